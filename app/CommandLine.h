@@ -1,0 +1,21 @@
+#pragma once
+// The orlith command line: what the user asked for, or why the line is wrong.
+// Thread: main thread, once at start.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Orlith {
+
+struct CommandLine {
+  bool showHelp = false;
+  bool showVersion = false;
+  // Set when the line cannot be used; the program prints it and exits with 2.
+  std::optional<std::string> error;
+};
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+std::string HelpText();
+
+}  // namespace Orlith

@@ -1,0 +1,1 @@
+// Placeholder so an area or unit with no sources yet still forms a target.

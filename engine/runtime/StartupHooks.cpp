@@ -1,0 +1,57 @@
+#include "engine/runtime/StartupHooks.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+struct Entry {
+  StartupPhase phase;
+  std::string name;
+  StartupHooks::Hook hook;
+};
+
+std::vector<Entry>& Entries() {
+  static std::vector<Entry> entries;
+  return entries;
+}
+
+}  // namespace
+
+void StartupHooks::Register(StartupPhase phase, std::string name, Hook hook) {
+  Entries().push_back({phase, std::move(name), hook});
+}
+
+std::size_t StartupHooks::RunPhase(StartupPhase phase) {
+  std::size_t ran = 0;
+  auto& entries = Entries();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].phase != phase) continue;
+    entries[i].hook();
+    ++ran;
+  }
+  return ran;
+}
+
+std::size_t StartupHooks::RunBeforeSceneLoad() {
+  std::size_t ran = 0;
+  for (auto phase : {StartupPhase::SubsystemRegistration, StartupPhase::AfterAssembliesLoaded,
+                     StartupPhase::BeforeSplashScreen, StartupPhase::BeforeSceneLoad}) {
+    ran += RunPhase(phase);
+  }
+  return ran;
+}
+
+std::size_t StartupHooks::Count() { return Entries().size(); }
+
+std::vector<std::string> StartupHooks::NamesInOrder() {
+  std::vector<const Entry*> sorted;
+  for (const auto& entry : Entries()) sorted.push_back(&entry);
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const Entry* a, const Entry* b) { return a->phase < b->phase; });
+  std::vector<std::string> names;
+  for (const auto* entry : sorted) names.push_back(entry->name);
+  return names;
+}
+
+}  // namespace Engine

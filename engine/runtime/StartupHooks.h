@@ -1,0 +1,46 @@
+#pragma once
+// Start-up hooks: static, argument-less functions that the system declares and the
+// player runs in phase order at start-up, before the first scene loads (or, for
+// AfterSceneLoad, right after it). Nothing of the system calls them itself.
+// Thread: main thread.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+enum class StartupPhase {
+  SubsystemRegistration = 0,  // resets of static state
+  AfterAssembliesLoaded = 1,
+  BeforeSplashScreen = 2,
+  BeforeSceneLoad = 3,        // set-ups that must precede the first scene's content
+  AfterSceneLoad = 4,
+};
+
+class StartupHooks {
+ public:
+  using Hook = void (*)();
+
+  static void Register(StartupPhase phase, std::string name, Hook hook);
+  // Runs the hooks of one phase in registration order; returns how many ran.
+  static std::size_t RunPhase(StartupPhase phase);
+  // Runs every phase up to and including BeforeSceneLoad; returns how many ran.
+  static std::size_t RunBeforeSceneLoad();
+  static std::size_t Count();
+  // Names in the order they would run, for tests and diagnostics.
+  static std::vector<std::string> NamesInOrder();
+};
+
+}  // namespace Engine
+
+#include "engine/runtime/StaticReset.h"
+
+// ENGINE_STARTUP_HOOK(Engine::StartupPhase::BeforeSceneLoad, &Type::Method)
+#define ENGINE_STARTUP_HOOK(phase, function)                                       \
+  namespace {                                                                     \
+  const bool ENGINE_CONCAT(engineStartupHook_, __LINE__) = [] {                    \
+    ::Engine::StartupHooks::Register(phase, #function, function);                  \
+    return true;                                                                  \
+  }();                                                                            \
+  }

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds and runs every test: the default build, then the
+# sanitizer build of the same tests. Fails on any failure or when no test ran.
+# ORLITH_TEST_PRESETS="default" runs only the first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+presets="${ORLITH_TEST_PRESETS:-default asan}"
+for preset in $presets; do
+  echo "== $preset: build" >&2
+  ./scripts/build.sh "$preset"
+  echo "== $preset: test" >&2
+  ctest --preset "$preset" -j "$(nproc)"
+done
