@@ -1,54 +1,69 @@
 # Helpers that keep every target built the same way. Sources are picked up by
 # folder, so adding a file to an area or unit needs no edit here.
+#
+# Engine areas and code units are static libraries with their dependencies
+# declared, so a test of one area builds only that area and what it stands on.
+# liborlith.so takes every unit and every area whole, so the program carries one
+# copy of the engine's statics and every static registration.
 
 add_library(orlith_warnings INTERFACE)
 target_compile_options(orlith_warnings INTERFACE -Wall -Wextra -Werror)
 
-# orlith_engine_area(<area> [DEPS targets...])
-# One object library per engine area; all of them make up the shared engine library.
+function(orlith_static_library target)
+  cmake_parse_arguments(ARG "" "INCLUDE" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    set(ARG_SOURCES "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
+  endif()
+  add_library(${target} STATIC ${ARG_SOURCES})
+  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}" ${ARG_INCLUDE})
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE orlith_warnings)
+endfunction()
+
+# orlith_engine_area(<area> [DEPS targets...]) -> target engine_<area>
 function(orlith_engine_area area)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-       "${CMAKE_CURRENT_SOURCE_DIR}/${area}/*.cpp")
-  set(target engine_${area})
-  if(NOT sources)
-    set(sources "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
-  endif()
-  add_library(${target} OBJECT ${sources})
-  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
-  target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE orlith_warnings)
-  set_property(GLOBAL APPEND PROPERTY ORLITH_ENGINE_AREAS ${target})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${area}/*.cpp")
+  orlith_static_library(engine_${area} SOURCES ${sources} DEPS ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY ORLITH_LIBRARIES engine_${area})
 endfunction()
 
-# orlith_unit(<Unit> [DEPS targets...])
-# One object library per code unit of src/ (Tarv.<Unit>); all of them make up liborlith.so.
+# orlith_unit(<Unit> [DEPS targets...]) -> target tarv_<unit> (Tarv.Core -> tarv_core)
 function(orlith_unit unit)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-       "${CMAKE_CURRENT_SOURCE_DIR}/Tarv.${unit}/*.cpp")
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/Tarv.${unit}/*.cpp")
   string(TOLOWER "tarv_${unit}" target)
   string(REPLACE "." "_" target "${target}")
-  if(NOT sources)
-    set(sources "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
-  endif()
-  add_library(${target} OBJECT ${sources})
-  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
-  target_link_libraries(${target} PUBLIC orlith_engine ${ARG_DEPS} PRIVATE orlith_warnings)
-  set_property(GLOBAL APPEND PROPERTY ORLITH_UNITS ${target})
+  orlith_static_library(${target} SOURCES ${sources} DEPS ${ARG_DEPS}
+                        INCLUDE "${PROJECT_SOURCE_DIR}/src")
+  set_property(GLOBAL APPEND PROPERTY ORLITH_LIBRARIES ${target})
 endfunction()
 
-# orlith_test(<name> DIR <folder> LIBS targets...)
-# One GoogleTest executable per folder of tests/; each test case is a CTest test.
+# orlith_link_whole(<target> <PRIVATE|PUBLIC> libraries...)
+# Links static libraries with every object kept (static registrations included),
+# then plainly, so their own dependencies follow.
+function(orlith_link_whole target scope)
+  set(whole "")
+  foreach(lib IN LISTS ARGN)
+    list(APPEND whole "$<TARGET_FILE:${lib}>")
+  endforeach()
+  target_link_libraries(${target} ${scope} -Wl,--whole-archive ${whole} -Wl,--no-whole-archive ${ARGN})
+endfunction()
+
+# orlith_test(<name> DIR <folder under tests/> LIBS targets...)
+# One GoogleTest executable per folder; each test case is its own CTest test.
+# The libraries under test are linked whole, so their static registrations stay.
 function(orlith_test name)
-  cmake_parse_arguments(ARG "" "DIR" "LIBS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp")
+  cmake_parse_arguments(ARG "" "DIR" "LIBS;SUPPORT" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp")
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} orlith_testsupport GTest::gtest GTest::gmock orlith_warnings)
-  gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES TIMEOUT 120)
+  orlith_link_whole(${name} PRIVATE ${ARG_LIBS})
+  target_link_libraries(${name} PRIVATE ${ARG_SUPPORT}
+    orlith_testmain GTest::gtest GTest::gmock orlith_warnings)
+  gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST
+                       DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
 
 # orlith_bench(<name> SOURCES files... LIBS targets...)
