@@ -10,30 +10,31 @@ add_library(orlith_warnings INTERFACE)
 target_compile_options(orlith_warnings INTERFACE -Wall -Wextra -Werror)
 
 function(orlith_static_library target)
-  cmake_parse_arguments(ARG "" "INCLUDE" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "INCLUDE" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
   if(NOT ARG_SOURCES)
     set(ARG_SOURCES "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
   endif()
   add_library(${target} STATIC ${ARG_SOURCES})
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}" ${ARG_INCLUDE})
-  target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE orlith_warnings)
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS} orlith_warnings)
 endfunction()
 
-# orlith_engine_area(<area> [DEPS targets...]) -> target engine_<area>
+# orlith_engine_area(<area> [DEPS targets...] [PRIVATE_DEPS targets...]) -> target engine_<area>
+# PRIVATE_DEPS are libraries only the area's .cpp files see (curl, Boost, OpenSSL...).
 function(orlith_engine_area area)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${area}/*.cpp")
-  orlith_static_library(engine_${area} SOURCES ${sources} DEPS ${ARG_DEPS})
+  orlith_static_library(engine_${area} SOURCES ${sources} DEPS ${ARG_DEPS} PRIVATE_DEPS ${ARG_PRIVATE_DEPS})
   set_property(GLOBAL APPEND PROPERTY ORLITH_LIBRARIES engine_${area})
 endfunction()
 
-# orlith_unit(<Unit> [DEPS targets...]) -> target tarv_<unit> (Tarv.Core -> tarv_core)
+# orlith_unit(<Unit> [DEPS targets...] [PRIVATE_DEPS targets...]) -> target tarv_<unit> (Tarv.Core -> tarv_core)
 function(orlith_unit unit)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/Tarv.${unit}/*.cpp")
   string(TOLOWER "tarv_${unit}" target)
   string(REPLACE "." "_" target "${target}")
-  orlith_static_library(${target} SOURCES ${sources} DEPS ${ARG_DEPS}
+  orlith_static_library(${target} SOURCES ${sources} DEPS ${ARG_DEPS} PRIVATE_DEPS ${ARG_PRIVATE_DEPS}
                         INCLUDE "${PROJECT_SOURCE_DIR}/src")
   set_property(GLOBAL APPEND PROPERTY ORLITH_LIBRARIES ${target})
 endfunction()
