@@ -1,0 +1,58 @@
+#pragma once
+// The engine's shared random generator (static) and a seeded per-instance generator
+// (SeededRandom) that battle logic takes by injection so that a seed reproduces a run.
+// Owned by: Random static, reseeded by the static-reset list; SeededRandom a value.
+// Thread: Random any (it locks); a SeededRandom one thread at a time.
+
+#include <array>
+#include <cstdint>
+
+namespace Engine {
+
+// Xorshift128. Seeded from the operating system at start and at every static reset;
+// InitState makes the sequence reproducible.
+class Random {
+ public:
+  Random() = delete;
+
+  static void InitState(std::int32_t seed);
+
+  // An integer in [min, max): the upper bound is excluded; min when max <= min.
+  static std::int32_t Range(std::int32_t min, std::int32_t max);
+  // A float in [min, max] with both ends included (the bounds may come in either order).
+  static float Range(float min, float max);
+  // A float in [0, 1], both ends included.
+  static float Value();
+
+  // Back to a fresh, unpredictable seed (the state at start-up).
+  static void ResetState();
+};
+
+// The subtractive generator of Knuth (TAOCP 3.2.2) in the form the .NET runtime's
+// seeded Random uses, so the same seed gives the same sequence as that class.
+class SeededRandom {
+ public:
+  // Seeded from the operating system's random source.
+  SeededRandom();
+  explicit SeededRandom(std::int32_t seed);
+
+  // [0, INT32_MAX)
+  std::int32_t Next();
+  // [0, max); ArgumentOutOfRangeError when max < 0; 0 when max is 0.
+  std::int32_t Next(std::int32_t max);
+  // [min, max); min when they are equal; ArgumentOutOfRangeError when min > max.
+  std::int32_t Next(std::int32_t min, std::int32_t max);
+  // [0, 1)
+  double NextDouble();
+
+ private:
+  std::int32_t InternalSample();
+  double Sample();
+  double SampleForLargeRange();
+
+  std::array<std::int32_t, 56> seedArray_{};
+  int inext_ = 0;
+  int inextp_ = 21;
+};
+
+}  // namespace Engine
