@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/runtime/Dispatcher.h"
 #include "engine/runtime/StaticReset.h"
 
 namespace {
@@ -14,6 +15,7 @@ class StaticResetListener : public testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+  Engine::Dispatcher::SetMainThread();
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new StaticResetListener);
   return RUN_ALL_TESTS();
