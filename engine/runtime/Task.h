@@ -360,6 +360,17 @@ class ContextAwaiter {
 class TaskPromiseBase {
  public:
   TaskPromiseBase() noexcept : resumer_(AsyncContext::Capture()) {}
+  // A member coroutine of an object that is shared-owned (engine objects are) keeps its
+  // object's memory alive while it runs, so a resumed handler whose owner was destroyed
+  // meanwhile still reads its own fields safely. The promise is built from the
+  // coroutine's parameters; for a member function the first one is the object itself.
+  template <class Self, class... Args>
+    requires requires(Self& self) { self.weak_from_this(); }
+  explicit TaskPromiseBase(Self& self, Args&...) noexcept
+      : resumer_(AsyncContext::Capture()),
+        keepAlive_(std::shared_ptr<const void>(self.weak_from_this().lock())) {}
+  template <class Self, class... Args>
+  explicit TaskPromiseBase(Self&, Args&...) noexcept : resumer_(AsyncContext::Capture()) {}
 
   std::suspend_never initial_suspend() noexcept { return {}; }
   void unhandled_exception() noexcept { error_ = std::current_exception(); }
@@ -394,6 +405,7 @@ class TaskPromiseBase {
   AsyncContext::Snapshot resumer_;  // the context of whoever runs this coroutine right now
   AsyncContext::Snapshot own_;      // this flow's context while it is suspended
   std::exception_ptr error_;
+  std::shared_ptr<const void> keepAlive_;  // the object of a member coroutine, if shared-owned
 };
 
 template <class Inner>
@@ -424,6 +436,8 @@ template <class T>
 class TaskPromise : public TaskPromiseBase {
  public:
   TaskPromise() = default;
+  template <class Self, class... Args>
+  explicit TaskPromise(Self& self, Args&... args) noexcept : TaskPromiseBase(self, args...) {}
   TaskPromise(const TaskPromise&) = delete;
   TaskPromise& operator=(const TaskPromise&) = delete;
   // Destroyed before finishing: the frame was abandoned, and so is its task.
@@ -463,6 +477,8 @@ template <>
 class TaskPromise<void> : public TaskPromiseBase {
  public:
   TaskPromise() = default;
+  template <class Self, class... Args>
+  explicit TaskPromise(Self& self, Args&... args) noexcept : TaskPromiseBase(self, args...) {}
   TaskPromise(const TaskPromise&) = delete;
   TaskPromise& operator=(const TaskPromise&) = delete;
   ~TaskPromise() {

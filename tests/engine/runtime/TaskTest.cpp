@@ -545,3 +545,33 @@ TEST(Task, AForeignAwaiterResumingOnAnotherThreadStillContinuesOnTheMainThread) 
 }
 
 }  // namespace
+
+namespace {
+
+// A shared-owned object whose member coroutine outlives the last outside owner.
+class KeptAliveOwner : public std::enable_shared_from_this<KeptAliveOwner> {
+ public:
+  explicit KeptAliveOwner(Engine::TaskCompletionSource<int> source) : source_(std::move(source)) {}
+  Engine::Task<int> AddLater(int extra) { co_return (co_await source_.GetTask()) + extra + field_; }
+  static inline int destroyed = 0;
+  ~KeptAliveOwner() { ++destroyed; }
+
+ private:
+  Engine::TaskCompletionSource<int> source_;
+  int field_ = 100;
+};
+
+TEST(TaskMemberCoroutine, OwnerReleasedMidAwaitStaysReadableUntilTheCoroutineEnds) {
+  KeptAliveOwner::destroyed = 0;
+  Engine::TaskCompletionSource<int> source;
+  auto owner = std::make_shared<KeptAliveOwner>(source);
+  auto task = owner->AddLater(2);
+  owner.reset();
+  EXPECT_EQ(KeptAliveOwner::destroyed, 0);
+  source.SetResult(1);
+  ASSERT_TRUE(task.IsCompleted());
+  EXPECT_EQ(task.Result(), 103);
+  EXPECT_EQ(KeptAliveOwner::destroyed, 1);
+}
+
+}  // namespace
