@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "engine/runtime/Errors.h"
+#include "engine/scene/Math/Matrix4x4.h"
+
+namespace Engine {
+namespace {
+
+TEST(MathMatrixTest, TrsAppliesScaleThenRotationThenTranslation) {
+  const Vector3 position(10, -5, 2);
+  const Quaternion rotation = Quaternion::Euler(15, 70, -30);
+  const Vector3 scale(2, 0.5f, 3);
+  const Matrix4x4 m = Matrix4x4::TRS(position, rotation, scale);
+  for (const Vector3 p : {Vector3(1, 2, 3), Vector3(-4, 0, 0.5f), Vector3::Zero()}) {
+    const Vector3 expected = rotation * Vector3::Scale(scale, p) + position;
+    EXPECT_EQ(m.MultiplyPoint3x4(p), expected) << p;
+    EXPECT_EQ(m.MultiplyPoint(p), expected) << p;
+  }
+  EXPECT_EQ(m.MultiplyVector({1, 0, 0}), rotation * Vector3(2, 0, 0));
+  EXPECT_EQ(Matrix4x4::Translate(position) * Matrix4x4::Rotate(rotation) * Matrix4x4::Scale(scale),
+            m);
+}
+
+TEST(MathMatrixTest, InverseUndoesTheTransformAndIsZeroWhenSingular) {
+  const Matrix4x4 m = Matrix4x4::TRS({3, 4, 5}, Quaternion::Euler(40, 10, 80), {2, 2, 0.25f});
+  const Matrix4x4 inverse = m.Inverse();
+  EXPECT_EQ(m * inverse, Matrix4x4::Identity());
+  EXPECT_EQ(inverse.MultiplyPoint3x4(m.MultiplyPoint3x4({7, -1, 2})), Vector3(7, -1, 2));
+  EXPECT_EQ(Matrix4x4::Scale({1, 0, 1}).Inverse(), Matrix4x4::Zero());
+  EXPECT_TRUE(Matrix4x4::Identity().Inverse().IsIdentity());
+}
+
+TEST(MathMatrixTest, MultiplyPointDividesByWAndMultiplyPoint3x4DoesNot) {
+  Matrix4x4 projective = Matrix4x4::Identity();
+  projective.m32 = 1.0f;  // w = z
+  projective.m33 = 0.0f;
+  EXPECT_EQ(projective.MultiplyPoint({2, 4, 4}), Vector3(0.5f, 1, 1));
+  EXPECT_EQ(projective.MultiplyPoint3x4({2, 4, 4}), Vector3(2, 4, 4));
+  EXPECT_EQ(projective * Vector4(2, 4, 4, 1), Vector4(2, 4, 4, 4));
+}
+
+TEST(MathMatrixTest, OrthoMapsTheViewBoxOntoTheClipCube) {
+  const Matrix4x4 ortho = Matrix4x4::Ortho(-2, 2, -1, 1, 0.1f, 100);
+  EXPECT_EQ(ortho.MultiplyPoint({2, 1, -0.1f}), Vector3(1, 1, -1));
+  EXPECT_EQ(ortho.MultiplyPoint({-2, -1, -100}), Vector3(-1, -1, 1));
+  EXPECT_EQ(ortho.MultiplyPoint({0, 0, -50.05f}), Vector3(0, 0, 0));
+  const Matrix4x4 offCentre = Matrix4x4::Ortho(0, 800, 0, 600, -1, 1);
+  EXPECT_EQ(offCentre.MultiplyPoint({400, 150, 0}), Vector3(0, -0.5f, 0));
+}
+
+TEST(MathMatrixTest, ElementsRowsAndColumnsAgree) {
+  Matrix4x4 m;
+  for (int i = 0; i < 16; ++i) m[i] = static_cast<float>(i);
+  EXPECT_EQ(m(1, 2), 9.0f);  // index = row + column * 4
+  EXPECT_EQ(m.m12, 9.0f);
+  EXPECT_EQ(m.GetColumn(3), Vector4(12, 13, 14, 15));
+  EXPECT_EQ(m.GetRow(1), Vector4(1, 5, 9, 13));
+  EXPECT_EQ(m.Transpose().GetRow(3), Vector4(12, 13, 14, 15));
+  m.SetRow(0, {-1, -2, -3, -4});
+  EXPECT_EQ(m.m03, -4.0f);
+  m.SetColumn(0, {7, 7, 7, 7});
+  EXPECT_EQ(m.m30, 7.0f);
+  EXPECT_THROW(m(4, 0), IndexOutOfRangeError);
+  EXPECT_THROW(m[16], IndexOutOfRangeError);
+  EXPECT_THROW(m.GetColumn(-1), IndexOutOfRangeError);
+}
+
+TEST(MathMatrixTest, DeterminantOfScaleAndRotation) {
+  EXPECT_FLOAT_EQ(Matrix4x4::Scale({2, 3, 4}).Determinant(), 24.0f);
+  EXPECT_NEAR(Matrix4x4::Rotate(Quaternion::Euler(33, 44, 55)).Determinant(), 1.0f, 1e-5f);
+  EXPECT_NEAR(Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(0, 90, 0), {2, 2, 2}).Determinant(), 8.0f,
+              1e-4f);
+}
+
+}  // namespace
+}  // namespace Engine
