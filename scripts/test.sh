@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds and runs every test: the default build, then the
 # sanitizer build of the same tests. Fails on any failure or when no test ran.
-# ORLITH_TEST_PRESETS="default" runs only the first.
+# Then the fuzz targets run for a few seconds each (ORLITH_FUZZ=0 skips them).
+# ORLITH_TEST_PRESETS="default" runs only the first preset.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 presets="${ORLITH_TEST_PRESETS:-default asan}"
@@ -11,3 +12,7 @@ for preset in $presets; do
   echo "== $preset: test" >&2
   ctest --preset "$preset" -j "$(nproc)"
 done
+if [[ "${ORLITH_FUZZ:-1}" != 0 ]]; then
+  echo "== fuzz" >&2
+  ./scripts/fuzz.sh
+fi
