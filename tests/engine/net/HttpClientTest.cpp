@@ -1,0 +1,454 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/net/HttpClient.h"
+#include "engine/runtime/Errors.h"
+#include "tests/engine/net/NetTestFixture.h"
+
+namespace NetTest {
+namespace {
+
+using Engine::HttpClient;
+using Engine::HttpFailureText;
+using Engine::HttpMethod;
+using Engine::HttpRequest;
+using Engine::HttpResponse;
+using testing::HasSubstr;
+using testing::Not;
+using TestSupport::BackendAnswer;
+using TestSupport::BackendRequest;
+using TestSupport::ContentCoding;
+
+class HttpClientTest : public NetFixture {
+ protected:
+  HttpRequest Request(HttpMethod method, const std::string& path) {
+    return HttpRequest(method, backend_.Url(path));
+  }
+
+  // Sends, pumps until the response and returns it (fails the test on an error).
+  HttpResponse Fetch(HttpRequest request) {
+    auto task = HttpClient::Send(std::move(request));
+    EXPECT_TRUE(Await(task)) << "no response in time";
+    return task.Result();
+  }
+
+  // Sends and returns the message of the error the request fails with.
+  template <class Error>
+  std::string FailureOf(HttpRequest request, double seconds = 5.0) {
+    auto task = HttpClient::Send(std::move(request));
+    EXPECT_TRUE(Await(task, seconds)) << "no outcome in time";
+    try {
+      task.Result();
+    } catch (const Error& e) {
+      return e.what();
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << "failed with another kind of error: " << e.what();
+      return {};
+    }
+    ADD_FAILURE() << "the request succeeded";
+    return {};
+  }
+
+  BackendRequest OnlyRequest() {
+    auto journal = backend_.Journal();
+    EXPECT_EQ(journal.size(), 1u);
+    return journal.empty() ? BackendRequest{} : journal.front();
+  }
+};
+
+std::vector<std::uint8_t> Bytes(const std::string& text) {
+  return std::vector<std::uint8_t>(text.begin(), text.end());
+}
+
+// The names of `names` in the order they appear in `received`.
+std::vector<std::string> OrderAmong(const BackendRequest& received,
+                                    const std::vector<std::string>& names) {
+  std::vector<std::string> order;
+  for (const auto& name : received.HeaderNames()) {
+    if (std::find(names.begin(), names.end(), name) != names.end()) order.push_back(name);
+  }
+  return order;
+}
+
+// ---- Requests on the wire ----
+
+// The shape of the backend API's requests: the configured headers in a fixed order, among
+// them a Content-Type and an Accept-Encoding of the caller's own.
+const std::vector<Engine::HttpHeader> kApiHeaders = {
+    {"X-Client-Key", "k1"},
+    {"Content-Type", "text/plain"},
+    {"Accept-Encoding", "gzip, deflate"},
+    {"X-Device-Os", "Linux 6.1"},
+    {"X-Platform", "linux"},
+    {"User-Agent", "Orlith/0.1"},
+    {"Authorization", "Bearer abc"},
+    {"X-Session-Id", "s-42"},
+    {"X-Session-Version", "1"},
+};
+
+TEST_F(HttpClientTest, EveryMethodArrivesWithItsHeadersInTheOrderGivenAndItsBody) {
+  struct Case {
+    HttpMethod method;
+    std::string wireName;
+    std::string body;
+  };
+  // 2 MiB is past the size at which curl would otherwise announce Expect: 100-continue.
+  const std::string bigBody(2 * 1024 * 1024, 'b');
+  const std::vector<Case> cases = {
+      {HttpMethod::Get, "GET", ""},         {HttpMethod::Post, "POST", bigBody},
+      {HttpMethod::Put, "PUT", "put body"}, {HttpMethod::Patch, "PATCH", "patch body"},
+      {HttpMethod::Delete, "DELETE", ""},
+  };
+  std::vector<std::string> names;
+  for (const auto& header : kApiHeaders) names.push_back(header.Name);
+
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.wireName);
+    backend_.ClearJournal();
+    backend_.Route(c.wireName, "/api/v1/thing", BackendAnswer::Text(200, "ok"));
+    HttpRequest request = Request(c.method, "/api/v1/thing?x=1");
+    request.Headers = kApiHeaders;
+    request.SetBody(c.body);
+    HttpResponse response = Fetch(request);
+
+    EXPECT_EQ(response.StatusCode, 200);
+    BackendRequest received = OnlyRequest();
+    EXPECT_EQ(received.Method, c.wireName);
+    EXPECT_EQ(received.Query, "x=1");
+    EXPECT_EQ(OrderAmong(received, names), names);
+    EXPECT_EQ(received.Body, c.body);
+    for (const auto& header : kApiHeaders) {
+      EXPECT_EQ(received.Header(header.Name), header.Value) << header.Name;
+    }
+    // No header of the transport's own that would duplicate or change the caller's.
+    const std::vector<std::string> receivedNames = received.HeaderNames();
+    for (const std::string name : {"Accept-Encoding", "Content-Type", "User-Agent"}) {
+      EXPECT_EQ(std::count(receivedNames.begin(), receivedNames.end(), name), 1) << name;
+    }
+    EXPECT_EQ(received.Header("Expect"), std::nullopt);
+  }
+}
+
+TEST_F(HttpClientTest, GetAndBodilessDeleteCarryNoBodyAndNoLength) {
+  for (HttpMethod method : {HttpMethod::Get, HttpMethod::Delete}) {
+    backend_.ClearJournal();
+    backend_.Route(std::string(Engine::HttpMethodName(method)), "/x", BackendAnswer::Text(200, ""));
+    HttpRequest request = Request(method, "/x");
+    request.AddHeader("Content-Type", "text/plain");  // configured headers still go out
+    Fetch(request);
+    BackendRequest received = OnlyRequest();
+    EXPECT_EQ(received.Body, "");
+    EXPECT_EQ(received.Header("Content-Length"), std::nullopt);
+    EXPECT_EQ(received.Header("Transfer-Encoding"), std::nullopt);
+    EXPECT_EQ(received.Header("Content-Type"), "text/plain");
+  }
+}
+
+TEST_F(HttpClientTest, PostWithAnEmptyBodyUploadsNothingAndGetsNoInventedContentType) {
+  backend_.Route("POST", "/x", BackendAnswer::Text(200, ""));
+  Fetch(Request(HttpMethod::Post, "/x"));
+  BackendRequest received = OnlyRequest();
+  EXPECT_EQ(received.Body, "");
+  EXPECT_EQ(received.Header("Content-Length"), "0");
+  EXPECT_EQ(received.Header("Content-Type"), std::nullopt);
+}
+
+TEST_F(HttpClientTest, HeaderWithEmptyValueIsSentEmptyNotDropped) {
+  backend_.Route("GET", "/x", BackendAnswer::Text(200, ""));
+  HttpRequest request = Request(HttpMethod::Get, "/x");
+  request.AddHeader("X-Empty", "");
+  Fetch(request);
+  EXPECT_EQ(OnlyRequest().Header("X-Empty"), "");
+}
+
+// ---- Responses ----
+
+TEST_F(HttpClientTest, GzipAndDeflateCodedBodiesAreDecodedWhateverTheSize) {
+  struct Case {
+    ContentCoding coding;
+    const char* name;
+  };
+  std::string large;
+  for (int i = 0; i < 20000; ++i) large += "line " + std::to_string(i) + "\n";  // > 64 KiB
+  for (const auto& c :
+       {Case{ContentCoding::Identity, "identity"}, Case{ContentCoding::Gzip, "gzip"},
+        Case{ContentCoding::Deflate, "deflate"}, Case{ContentCoding::RawDeflate, "raw deflate"}}) {
+    for (const std::string& body : {std::string("{\"ok\":true}"), large}) {
+      SCOPED_TRACE(std::string(c.name) + " of " + std::to_string(body.size()) + " bytes");
+      backend_.Route("GET", "/coded", BackendAnswer::Text(200, body).WithCoding(c.coding));
+      HttpResponse response = Fetch(Request(HttpMethod::Get, "/coded"));
+      EXPECT_EQ(response.StatusCode, 200);
+      EXPECT_EQ(response.Text(), body);
+    }
+  }
+}
+
+TEST_F(HttpClientTest, CorruptCodedBodyFailsAsUndecodableResponse) {
+  backend_.Route(
+      "GET", "/bad",
+      BackendAnswer::Text(200, "this is not gzip").WithHeader("Content-Encoding", "gzip"));
+  std::string message = FailureOf<Engine::HttpRequestError>(Request(HttpMethod::Get, "/bad"));
+  EXPECT_THAT(message, HasSubstr(HttpFailureText::BodyNotDecoded));
+  EXPECT_THAT(message, HasSubstr("gzip"));
+
+  backend_.Route("GET", "/br", BackendAnswer::Text(200, "xx").WithHeader("Content-Encoding", "br"));
+  EXPECT_THAT(FailureOf<Engine::HttpRequestError>(Request(HttpMethod::Get, "/br")),
+              HasSubstr("unsupported content coding 'br'"));
+}
+
+TEST_F(HttpClientTest, EveryStatusIsAResponseNotAnError) {
+  for (int status : {200, 204, 304, 401, 404, 500, 503}) {
+    SCOPED_TRACE(status);
+    std::string body = (status == 204 || status == 304) ? "" : "status " + std::to_string(status);
+    backend_.Route("GET", "/status", BackendAnswer::Text(status, body));
+    HttpResponse response = Fetch(Request(HttpMethod::Get, "/status"));
+    EXPECT_EQ(response.StatusCode, status);
+    EXPECT_EQ(response.Text(), body);
+  }
+}
+
+TEST_F(HttpClientTest, ResponseHeadersKeepTheirOrder) {
+  backend_.Route("GET", "/h",
+                 BackendAnswer::Text(200, "")
+                     .WithHeader("X-Zeta", "1")
+                     .WithHeader("X-Alpha", "2")
+                     .WithHeader("X-Alpha", "3"));
+  HttpResponse response = Fetch(Request(HttpMethod::Get, "/h"));
+  std::vector<Engine::HttpHeader> ours;
+  for (const auto& header : response.Headers) {
+    if (header.Name.rfind("X-", 0) == 0) ours.push_back(header);
+  }
+  EXPECT_EQ(ours,
+            (std::vector<Engine::HttpHeader>{{"X-Zeta", "1"}, {"X-Alpha", "2"}, {"X-Alpha", "3"}}));
+  EXPECT_EQ(response.Header("x-alpha"), "2");
+}
+
+// ---- Failures to obtain a response ----
+
+TEST_F(HttpClientTest, EachWayOfGettingNoResponseHasItsOwnText) {
+  std::uint16_t deadPort = [] {
+    TestSupport::LoopbackBackend closed;
+    return closed.Port();
+  }();
+  backend_.Route("GET", "/slow", BackendAnswer::Text(200, "late").WithDelay(3.0));
+  backend_.Route("GET", "/drop", BackendAnswer::Drop());
+
+  struct Case {
+    std::string name;
+    HttpRequest request;
+    std::string_view expected;
+  };
+  HttpRequest refused(HttpMethod::Get, "http://127.0.0.1:" + std::to_string(deadPort) + "/x");
+  HttpRequest slow = Request(HttpMethod::Get, "/slow");
+  slow.TimeoutSeconds = 0.3;
+  HttpRequest tls(HttpMethod::Get, "https://127.0.0.1:" + std::to_string(backend_.Port()) + "/x");
+  const std::vector<Case> cases = {
+      {"refused", refused, HttpFailureText::ConnectionRefused},
+      {"time-out", slow, HttpFailureText::TimedOut},
+      {"dropped", Request(HttpMethod::Get, "/drop"), HttpFailureText::ClosedWithoutResponse},
+      {"TLS to a plain server", tls, HttpFailureText::TlsHandshakeFailed},
+  };
+  std::vector<std::string> messages;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string message = FailureOf<Engine::HttpRequestError>(c.request);
+    EXPECT_THAT(message, HasSubstr(c.expected));
+    EXPECT_THAT(message, HasSubstr("HTTP GET "));
+    for (const auto& other : cases) {
+      if (other.expected != c.expected) {
+        EXPECT_THAT(message, Not(HasSubstr(other.expected)));
+      }
+    }
+  }
+}
+
+TEST_F(HttpClientTest, UnresolvableHostNameHasItsOwnText) {
+  // .invalid never resolves (RFC 6761); a resolver that does not answer at all shows up as a
+  // time-out instead, which says nothing about the client.
+  HttpRequest request(HttpMethod::Get, "http://no-such-host.invalid/x");
+  request.TimeoutSeconds = 3.0;
+  std::string message = FailureOf<Engine::HttpRequestError>(request, 6.0);
+  if (message.find(HttpFailureText::TimedOut) != std::string::npos) {
+    GTEST_SKIP() << "no DNS answer in this environment: " << message;
+  }
+  EXPECT_THAT(message, HasSubstr(HttpFailureText::NameNotResolved));
+}
+
+TEST_F(HttpClientTest, FailureMessagesLeaveOutTheQuery) {
+  std::uint16_t deadPort = [] {
+    TestSupport::LoopbackBackend closed;
+    return closed.Port();
+  }();
+  HttpRequest request(HttpMethod::Get,
+                      "http://127.0.0.1:" + std::to_string(deadPort) + "/login?token=s3cr3t");
+  std::string message = FailureOf<Engine::HttpRequestError>(request);
+  EXPECT_THAT(message, HasSubstr("/login"));
+  EXPECT_THAT(message, Not(HasSubstr("s3cr3t")));
+}
+
+TEST_F(HttpClientTest, RequestsThatCannotBeSentFailWithArgumentError) {
+  struct Case {
+    std::string name;
+    HttpRequest request;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"not a URL", HttpRequest(HttpMethod::Get, "not a url")});
+  cases.push_back({"other scheme", HttpRequest(HttpMethod::Get, "ftp://127.0.0.1/x")});
+  HttpRequest getWithBody = Request(HttpMethod::Get, "/x");
+  getWithBody.SetBody("body");
+  cases.push_back({"GET with a body", getWithBody});
+  HttpRequest lineBreak = Request(HttpMethod::Get, "/x");
+  lineBreak.AddHeader("X-Injected", "a\r\nHost: evil");
+  cases.push_back({"header value with a line break", lineBreak});
+  HttpRequest badName = Request(HttpMethod::Get, "/x");
+  badName.AddHeader("Bad Name", "v");
+  cases.push_back({"header name with a space", badName});
+  HttpRequest noTimeout = Request(HttpMethod::Get, "/x");
+  noTimeout.TimeoutSeconds = 0;
+  cases.push_back({"zero time-out", noTimeout});
+  HttpRequest formWithType = Request(HttpMethod::Post, "/x");
+  formWithType.FormParts.push_back({"f", "", "", Bytes("v")});
+  formWithType.AddHeader("Content-Type", "text/plain");
+  cases.push_back({"form with a Content-Type header", formWithType});
+
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto task = HttpClient::Send(c.request);
+    EXPECT_FALSE(task.IsCompleted()) << "completed inside Send";
+    ASSERT_TRUE(Await(task));
+    EXPECT_THROW(task.Result(), Engine::ArgumentError);
+  }
+  EXPECT_EQ(backend_.RequestCount(), 0u);
+}
+
+// ---- Cancellation and completion ----
+
+TEST_F(HttpClientTest, CancellingMidRequestFailsTheTaskAsCanceledAtOnce) {
+  backend_.Route("GET", "/slow", BackendAnswer::Text(200, "late").WithDelay(5.0));
+  Engine::CancellationTokenSource source;
+  auto task = HttpClient::Send(Request(HttpMethod::Get, "/slow"), source.Token());
+  ASSERT_TRUE(PumpUntil([&] { return backend_.RequestCount() == 1; }));
+  PumpFor(0.05);
+  EXPECT_FALSE(task.IsCompleted());
+
+  source.Cancel();
+  auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(Await(task, 1.0));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+  EXPECT_TRUE(task.IsCanceled());
+  EXPECT_THROW(task.Result(), Engine::OperationCanceledError);
+  EXPECT_EQ(HttpClient::ActiveCount(), 0u);
+}
+
+TEST_F(HttpClientTest, AlreadyCancelledTokenSendsNothingAndCompletesOnALaterPoll) {
+  Engine::CancellationTokenSource source;
+  source.Cancel();
+  auto task = HttpClient::Send(Request(HttpMethod::Get, "/x"), source.Token());
+  EXPECT_FALSE(task.IsCompleted());
+  ASSERT_TRUE(Await(task));
+  EXPECT_THROW(task.Result(), Engine::OperationCanceledError);
+  EXPECT_EQ(backend_.RequestCount(), 0u);
+}
+
+TEST_F(HttpClientTest, AnAwaitingCoroutineResumesOnTheMainThreadDuringThePump) {
+  backend_.Route("GET", "/x", BackendAnswer::Text(200, "hello"));
+  bool resumedOnMain = false;
+  int pollDepth = 0;
+  auto flow = [&]() -> Engine::Task<std::string> {
+    HttpResponse response = co_await HttpClient::Send(Request(HttpMethod::Get, "/x"));
+    resumedOnMain = Engine::Dispatcher::IsMainThread();
+    co_return response.Text() + " after " + std::to_string(pollDepth);
+  };
+  auto task = flow();
+  EXPECT_FALSE(task.IsCompleted());
+  ASSERT_TRUE(PumpUntil([&] {
+    pollDepth = 1;
+    Engine::NetPump::PollAll();
+    pollDepth = 0;
+    return task.IsCompleted();
+  }));
+  EXPECT_TRUE(resumedOnMain);
+  EXPECT_EQ(task.Result(), "hello after 1");
+}
+
+TEST_F(HttpClientTest, ManyConcurrentRequestsEachGetTheirOwnAnswer) {
+  backend_.Route("GET", "/echo*", [](const BackendRequest& request) {
+    return BackendAnswer::Text(200, request.Target);
+  });
+  std::vector<Engine::Task<HttpResponse>> tasks;
+  for (int i = 0; i < 50; ++i) {
+    tasks.push_back(HttpClient::Send(Request(HttpMethod::Get, "/echo/" + std::to_string(i))));
+  }
+  ASSERT_TRUE(PumpUntil([&] {
+    return std::all_of(tasks.begin(), tasks.end(), [](auto& t) { return t.IsCompleted(); });
+  }));
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(tasks[i].Result().Text(), "/echo/" + std::to_string(i));
+}
+
+// ---- Multipart ----
+
+struct ReceivedPart {
+  std::string headers;
+  std::string content;
+};
+
+// A minimal multipart/form-data reader, enough to see that the parts arrived intact.
+std::vector<ReceivedPart> SplitMultipart(const BackendRequest& request) {
+  std::string type = request.Header("Content-Type").value_or("");
+  std::size_t at = type.find("boundary=");
+  if (at == std::string::npos) return {};
+  std::string delimiter = "--" + type.substr(at + 9);
+  std::vector<ReceivedPart> parts;
+  const std::string& body = request.Body;
+  std::size_t pos = body.find(delimiter);
+  while (pos != std::string::npos) {
+    pos += delimiter.size();
+    if (body.compare(pos, 2, "--") == 0) break;
+    pos += 2;  // CRLF
+    std::size_t headerEnd = body.find("\r\n\r\n", pos);
+    std::size_t next = body.find("\r\n" + delimiter, headerEnd);
+    if (headerEnd == std::string::npos || next == std::string::npos) break;
+    parts.push_back(
+        {body.substr(pos, headerEnd - pos), body.substr(headerEnd + 4, next - headerEnd - 4)});
+    pos = next + 2;
+  }
+  return parts;
+}
+
+TEST_F(HttpClientTest, MultipartUploadArrivesIntact) {
+  backend_.Route("POST", "/upload", BackendAnswer::Text(200, "stored"));
+  std::vector<std::uint8_t> image;
+  for (int i = 0; i < 3000; ++i) image.push_back(static_cast<std::uint8_t>((i * 7) % 256));
+  image[10] = 0;  // NULs and CRLF bytes in the file must survive
+  image[11] = '\r';
+  image[12] = '\n';
+
+  HttpRequest request = Request(HttpMethod::Post, "/upload");
+  request.AddHeader("Authorization", "Bearer w");
+  request.FormParts.push_back({"job", "", "", Bytes("job-17")});
+  request.FormParts.push_back({"image", "avatar.png", "image/png", image});
+  HttpResponse response = Fetch(request);
+  EXPECT_EQ(response.Text(), "stored");
+
+  BackendRequest received = OnlyRequest();
+  EXPECT_THAT(received.Header("Content-Type").value_or(""), HasSubstr("multipart/form-data"));
+  EXPECT_EQ(received.Header("Authorization"), "Bearer w");
+  EXPECT_EQ(received.Header("Expect"), std::nullopt);
+  auto parts = SplitMultipart(received);
+  ASSERT_EQ(parts.size(), 2u);
+  EXPECT_THAT(parts[0].headers, HasSubstr("name=\"job\""));
+  EXPECT_THAT(parts[0].headers, Not(HasSubstr("filename")));
+  EXPECT_EQ(parts[0].content, "job-17");
+  EXPECT_THAT(parts[1].headers, HasSubstr("name=\"image\""));
+  EXPECT_THAT(parts[1].headers, HasSubstr("filename=\"avatar.png\""));
+  EXPECT_THAT(parts[1].headers, HasSubstr("Content-Type: image/png"));
+  EXPECT_EQ(parts[1].content, std::string(image.begin(), image.end()));
+}
+
+}  // namespace
+}  // namespace NetTest

@@ -1,0 +1,54 @@
+#pragma once
+// The fixture of the network tests: a loopback backend and a frame pump that drives the
+// network the way the player loop does (NetPump, then the dispatcher), against real time.
+// Owned by: each test. Thread: the test's (main) thread; the backend runs its own.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "engine/net/NetPump.h"
+#include "engine/runtime/Dispatcher.h"
+#include "engine/runtime/Task.h"
+#include "tests/support/backend/LoopbackBackend.h"
+
+namespace NetTest {
+
+class NetFixture : public testing::Test {
+ protected:
+  void SetUp() override { Engine::Dispatcher::SetMainThread(); }
+
+  // One frame of the player loop, as far as the network is concerned.
+  static void PumpFrame() {
+    Engine::NetPump::PollAll();
+    Engine::Dispatcher::RunPending();
+  }
+
+  // Pumps frames until done() holds or the seconds pass; returns done().
+  static bool PumpUntil(const std::function<bool()>& done, double seconds = 5.0) {
+    auto deadline = std::chrono::steady_clock::now() +
+                    std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+    while (!done()) {
+      if (std::chrono::steady_clock::now() >= deadline) return false;
+      PumpFrame();
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+  }
+
+  // Pumps for a while regardless, for tests that something does not happen.
+  static void PumpFor(double seconds) {
+    PumpUntil([] { return false; }, seconds);
+  }
+
+  template <class T>
+  static bool Await(Engine::Task<T>& task, double seconds = 5.0) {
+    return PumpUntil([&] { return task.IsCompleted(); }, seconds);
+  }
+
+  TestSupport::LoopbackBackend backend_;
+};
+
+}  // namespace NetTest
