@@ -1,14 +1,43 @@
 #include "app/CommandLine.h"
 
+#include <charconv>
+#include <system_error>
+
 namespace Orlith {
+namespace {
+
+// A whole number of frames, 0 or more, written in plain decimal digits.
+std::optional<std::int64_t> ParseFrameCount(const std::string& text) {
+  if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+  std::int64_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
+
+}  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine line;
-  for (const auto& arg : args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
       line.showHelp = true;
     } else if (arg == "--version") {
       line.showVersion = true;
+    } else if (arg == "--frames") {
+      if (i + 1 >= args.size()) {
+        line.error = "option --frames needs a number of frames (try --help)";
+        return line;
+      }
+      const std::string& value = args[++i];
+      line.frames = ParseFrameCount(value);
+      if (!line.frames) {
+        line.error = "option --frames needs a whole number of frames, 0 or more, not '" + value +
+                     "' (try --help)";
+        return line;
+      }
     } else {
       line.error = "unknown option '" + arg + "' (try --help)";
       return line;
@@ -20,11 +49,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 std::string HelpText() {
   return "usage: orlith [options]\n"
          "\n"
-         "Runs the Orlith game client.\n"
+         "Runs the Orlith game client (headless) until it is asked to quit: by the game,\n"
+         "by SIGINT or SIGTERM, or after --frames frames.\n"
          "\n"
          "options:\n"
          "  -h, --help     show this text and exit\n"
-         "  --version      print the version and exit\n";
+         "  --version      print the version and exit\n"
+         "  --frames N     run N frames, then quit the normal way\n";
 }
 
 }  // namespace Orlith

@@ -2,6 +2,7 @@
 // The orlith command line: what the user asked for, or why the line is wrong.
 // Thread: main thread, once at start.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,9 @@ namespace Orlith {
 struct CommandLine {
   bool showHelp = false;
   bool showVersion = false;
+  // --frames N: run N frames, then quit through the normal quit path. Unset: run until the
+  // program is asked to quit (a signal, or the game itself).
+  std::optional<std::int64_t> frames;
   // Set when the line cannot be used; the program prints it and exits with 2.
   std::optional<std::string> error;
 };

@@ -17,4 +17,34 @@ TEST(CommandLine, UnknownOptionNamesTheOption) {
   EXPECT_NE(line.error->find("--bogus"), std::string::npos);
 }
 
+TEST(CommandLine, FramesTakesAWholeNumberAndWithoutItTheRunHasNoLimit) {
+  EXPECT_FALSE(Orlith::ParseCommandLine({}).frames.has_value());
+  auto line = Orlith::ParseCommandLine({"--frames", "3"});
+  ASSERT_FALSE(line.error.has_value());
+  EXPECT_EQ(line.frames, 3);
+  EXPECT_EQ(Orlith::ParseCommandLine({"--frames", "0"}).frames, 0);
+  EXPECT_EQ(Orlith::ParseCommandLine({"--frames", "2", "--frames", "5"}).frames, 5);
+}
+
+TEST(CommandLine, ABadFrameCountIsAnErrorThatQuotesIt) {
+  const char* bad[] = {"-1", "three", "3.5", "", " 3", "3x", "+3", "99999999999999999999"};
+  for (const char* value : bad) {
+    SCOPED_TRACE(value);
+    auto line = Orlith::ParseCommandLine({"--frames", value});
+    ASSERT_TRUE(line.error.has_value());
+    EXPECT_NE(line.error->find("--frames"), std::string::npos);
+    EXPECT_NE(line.error->find(std::string("'") + value + "'"), std::string::npos) << *line.error;
+  }
+  auto missing = Orlith::ParseCommandLine({"--frames"});
+  ASSERT_TRUE(missing.error.has_value());
+  EXPECT_NE(missing.error->find("--frames"), std::string::npos);
+}
+
+TEST(CommandLine, HelpNamesEveryOption) {
+  const std::string help = Orlith::HelpText();
+  for (const char* option : {"--help", "--version", "--frames"}) {
+    EXPECT_NE(help.find(option), std::string::npos) << option;
+  }
+}
+
 }  // namespace

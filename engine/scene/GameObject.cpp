@@ -1,0 +1,189 @@
+#include "engine/scene/GameObject.h"
+
+#include <typeinfo>
+
+#include "engine/runtime/Errors.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/internal/Lifecycle.h"
+
+namespace Engine {
+namespace {
+
+std::vector<std::string_view> SplitPath(std::string_view path) {
+  std::vector<std::string_view> segments;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const std::size_t slash = path.find('/', start);
+    const std::size_t end = slash == std::string_view::npos ? path.size() : slash;
+    if (end > start) segments.push_back(path.substr(start, end - start));
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  return segments;
+}
+
+// The active child of `parent` named `name`, or nullptr.
+GameObject* ActiveChildNamed(const Transform& parent, std::string_view name) {
+  for (std::int32_t i = 0; i < parent.ChildCount(); ++i) {
+    GameObject* child = parent.GetChild(i)->GetGameObject().Get();
+    if (child != nullptr && child->ActiveInHierarchy() && child->Name() == name) return child;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+GameObject::GameObject() = default;
+GameObject::~GameObject() = default;
+
+std::shared_ptr<GameObject> GameObject::CreateDetached(std::string name) {
+  auto object = std::make_shared<GameObject>();
+  object->SetName(std::move(name));
+  auto transform = std::make_shared<Engine::Transform>();
+  transform->gameObject_ = object.get();
+  object->transform_ = transform.get();
+  object->components_.push_back(std::move(transform));
+  return object;
+}
+
+Ref<GameObject> GameObject::Create(std::string name) {
+  ENGINE_ASSERT_MAIN_THREAD("GameObject::Create");
+  std::shared_ptr<GameObject> object = CreateDetached(std::move(name));
+  const std::int32_t scene = SceneManager::CreationSceneHandle();
+  object->sceneHandle_ = scene;
+  SceneManager::AddRoot(scene, object, -1);
+  ObjectTree::RefreshActivation(*object);
+  return Ref<GameObject>(object.get());
+}
+
+Ref<GameObject> GameObject::Find(std::string_view nameOrPath) {
+  ENGINE_ASSERT_MAIN_THREAD("GameObject::Find");
+  const bool fromRoot = !nameOrPath.empty() && nameOrPath.front() == '/';
+  const std::vector<std::string_view> segments = SplitPath(nameOrPath);
+  if (segments.empty()) return nullptr;
+  for (const Ref<GameObject>& root : SceneManager::AllRootsForSearch()) {
+    if (!root || !root->ActiveInHierarchy()) continue;
+    for (const auto& node : ObjectTree::Subtree(*root)) {
+      if (fromRoot && node.get() != root.Get()) break;
+      if (!node->IsAlive() || !node->ActiveInHierarchy() || node->Name() != segments[0]) continue;
+      GameObject* current = node.get();
+      for (std::size_t i = 1; i < segments.size() && current != nullptr; ++i) {
+        current = ActiveChildNamed(*current->transform_, segments[i]);
+      }
+      if (current != nullptr) return Ref<GameObject>(current);
+    }
+  }
+  return nullptr;
+}
+
+Scene GameObject::GetScene() const {
+  if (SceneManager::Find(sceneHandle_) == nullptr) return Scene();
+  return Scene(sceneHandle_);
+}
+
+void GameObject::SetActive(bool value) {
+  ENGINE_ASSERT_MAIN_THREAD("GameObject::SetActive");
+  if (activeSelf_ == value) return;
+  activeSelf_ = value;
+  ObjectTree::RefreshActivation(*this);
+}
+
+Ref<Component> GameObject::AddComponent(std::string_view typeName) {
+  return AttachComponent(ComponentRegistry::Create(typeName));
+}
+
+Ref<Component> GameObject::AttachComponent(std::shared_ptr<Component> component) {
+  ENGINE_ASSERT_MAIN_THREAD("GameObject::AddComponent");
+  if (!IsAlive()) {
+    throw NullReferenceError("AddComponent: the GameObject has been destroyed");
+  }
+  if (destroying_) {
+    throw InvalidOperationError("AddComponent: '" + Name() + "' is being destroyed");
+  }
+  if (dynamic_cast<Engine::Transform*>(component.get()) != nullptr) {
+    ReplaceTransform(component);
+    return Ref<Component>(component.get());
+  }
+  component->gameObject_ = this;
+  components_.push_back(component);
+  if (activeInHierarchy_) ComponentLifecycle::Activate(*component);
+  return Ref<Component>(component.get());
+}
+
+void GameObject::ReplaceTransform(const std::shared_ptr<Component>& replacement) {
+  auto* next = static_cast<Engine::Transform*>(replacement.get());
+  Engine::Transform* old = transform_;
+  if (typeid(*old) != typeid(Engine::Transform) || typeid(*next) == typeid(Engine::Transform)) {
+    throw InvalidOperationError("AddComponent: '" + Name() + "' already has a " + old->TypeName());
+  }
+  next->gameObject_ = this;
+  next->localPosition_ = old->localPosition_;
+  next->localRotation_ = old->localRotation_;
+  next->localScale_ = old->localScale_;
+  next->parent_ = old->parent_;
+  next->children_ = std::move(old->children_);
+  old->children_.clear();
+  for (const auto& child : next->children_) child->transform_->parent_ = next;
+  std::shared_ptr<Component> retired = components_[0];
+  components_[0] = replacement;
+  transform_ = next;
+  old->parent_ = nullptr;
+  old->gameObject_ = nullptr;
+  old->MarkDestroyed();
+  ObjectTree::Bury(std::move(retired));
+  next->OnParentChanged();
+}
+
+std::vector<Ref<Component>> GameObject::AllComponents() const {
+  std::vector<Ref<Component>> all;
+  all.reserve(components_.size());
+  for (const auto& component : components_) {
+    if (component->IsAlive()) all.emplace_back(component.get());
+  }
+  return all;
+}
+
+void GameObject::VisitComponentsInChildren(bool includeInactive,
+                                           const std::function<bool(Component&)>& visit) const {
+  if (!IsAlive()) return;
+  auto* self = const_cast<GameObject*>(this);
+  for (const auto& node : ObjectTree::Subtree(*self)) {
+    if (!includeInactive && !node->activeInHierarchy_) continue;
+    const auto components = node->components_;  // a visitor may add or remove some
+    for (const auto& component : components) {
+      if (component->IsAlive() && !visit(*component)) return;
+    }
+  }
+}
+
+void GameObject::VisitComponentsInParents(bool includeInactive,
+                                          const std::function<bool(Component&)>& visit) const {
+  const GameObject* node = this;
+  while (node != nullptr && node->IsAlive()) {
+    if (includeInactive || node->activeInHierarchy_) {
+      const auto components = node->components_;
+      for (const auto& component : components) {
+        if (component->IsAlive() && !visit(*component)) return;
+      }
+    }
+    Engine::Transform* parent = node->transform_->parent_;
+    node = parent != nullptr ? parent->OwnerUnchecked() : nullptr;
+  }
+}
+
+void GameObject::SendRectTransformDimensionsChange() {
+  if (!activeInHierarchy_) return;
+  const auto components = components_;
+  for (const auto& component : components) {
+    auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+    if (behaviour != nullptr && behaviour->IsAlive() && behaviour->awoken_) {
+      ComponentLifecycle::Call(*behaviour, &Behaviour::OnRectTransformDimensionsChange);
+    }
+  }
+}
+
+void GameObject::DestroyNow() { ObjectTree::DestroyGameObject(*this); }
+
+}  // namespace Engine

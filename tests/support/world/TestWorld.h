@@ -1,0 +1,76 @@
+#pragma once
+// TestWorld: a fresh engine for one test. Statics are reset (by the test main, before the
+// test), this thread is the main thread, every clock is virtual and moves only when the
+// world steps a frame, and the log is captured (and printed only when the test fails).
+// Objects are built in code or from a JSON prefab; the world tears its objects down without
+// messages when it goes.
+// Owned by: the test (a fixture member or a local). Thread: the test's thread.
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Debug.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/PrefabData.h"
+#include "engine/scene/SceneManager.h"
+
+namespace Orlith::Testing {
+
+class TestWorld {
+ public:
+  // The frame length Step and friends use unless told otherwise.
+  static constexpr double kFrame = 1.0 / 60.0;
+
+  TestWorld();
+  ~TestWorld();
+  TestWorld(const TestWorld&) = delete;
+  TestWorld& operator=(const TestWorld&) = delete;
+
+  // ---- The player ----
+  // Runs the start-up hooks and loads the first built-in scene, as the program does;
+  // answers how many hooks ran. Tests of single objects need not call it.
+  std::size_t StartPlayer();
+  // One frame of dt seconds.
+  void Step(double dt = kFrame);
+  void StepFrames(int frames, double dt = kFrame);
+  // Steps frames of dt until the predicate holds (tested before each frame) or timeout
+  // seconds of virtual time have passed; answers whether it held.
+  bool RunUntil(const std::function<bool()>& predicate, double timeoutSeconds, double dt = kFrame);
+  // Loads a scene (built-in by name) and steps until the load is done; false when it is
+  // unknown or does not finish within a second of frames.
+  bool LoadScene(std::string_view name, Engine::LoadSceneMode mode = Engine::LoadSceneMode::Single);
+
+  // ---- Objects ----
+  Engine::Ref<Engine::GameObject> CreateObject(std::string name = "Test Object");
+  // An object holding one component of type T.
+  template <class T>
+  Engine::Ref<T> CreateWith(std::string name = "Test Object") {
+    return CreateObject(std::move(name))->template AddComponent<T>();
+  }
+  // Reads a prefab document and keeps it for the world's life.
+  std::shared_ptr<Engine::PrefabData> LoadPrefab(
+      std::string_view json, const Engine::PrefabData::AssetResolver& resolver = {});
+  // Reads a one-root prefab document and instantiates it into the active scene.
+  Engine::Ref<Engine::GameObject> InstantiateJson(
+      std::string_view json, const Engine::PrefabData::AssetResolver& resolver = {});
+
+  // ---- The log ----
+  std::vector<Engine::LogEntry> Logs() const { return capture_->Entries(); }
+  std::size_t LogCount(Engine::LogType type) const { return capture_->Count(type); }
+  bool Logged(Engine::LogType type, std::string_view fragment) const {
+    return capture_->Contains(type, fragment);
+  }
+  // Errors and exceptions logged so far (a healthy test usually expects none).
+  std::size_t FailureCount() const;
+  void ClearLog() { capture_->Clear(); }
+
+ private:
+  std::unique_ptr<Engine::Debug::Capture> capture_;
+  std::vector<std::shared_ptr<Engine::PrefabData>> prefabs_;
+};
+
+}  // namespace Orlith::Testing
