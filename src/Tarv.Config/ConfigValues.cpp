@@ -1,0 +1,52 @@
+#include "Tarv.Config/ConfigValues.h"
+
+#include <mutex>
+#include <utility>
+
+#include "Tarv.Config/ConfigTexts.h"
+#include "engine/runtime/StaticReset.h"
+
+namespace Tarv::Config {
+namespace {
+
+struct State {
+  std::mutex mutex;
+  ConfigValues::Addresses addresses = ConfigValues::CompiledIn();
+};
+
+State& Shared() {
+  static State state;
+  return state;
+}
+
+std::string Read(std::string ConfigValues::Addresses::*member) {
+  auto& state = Shared();
+  std::lock_guard lock(state.mutex);
+  return state.addresses.*member;
+}
+
+}  // namespace
+
+ENGINE_STATIC_RESET("Tarv::Config::ConfigValues", { ConfigValues::Reset(); })
+
+ConfigValues::Addresses ConfigValues::CompiledIn() {
+  return {std::string(ConfigTexts::kBaseUrl), std::string(ConfigTexts::kRealtimeUrl),
+          std::string(ConfigTexts::kChannelUrl), std::string(ConfigTexts::kSessionUrl),
+          std::string(ConfigTexts::kSessionUrlAlt)};
+}
+
+std::string ConfigValues::GetBaseUrl() { return Read(&Addresses::baseUrl); }
+std::string ConfigValues::GetRealtimeUrl() { return Read(&Addresses::realtimeUrl); }
+std::string ConfigValues::GetChannelUrl() { return Read(&Addresses::channelUrl); }
+std::string ConfigValues::GetSessionUrl() { return Read(&Addresses::sessionUrl); }
+std::string ConfigValues::GetSessionUrlAlt() { return Read(&Addresses::sessionUrlAlt); }
+
+void ConfigValues::SetAddressesForTesting(Addresses addresses) {
+  auto& state = Shared();
+  std::lock_guard lock(state.mutex);
+  state.addresses = std::move(addresses);
+}
+
+void ConfigValues::Reset() { SetAddressesForTesting(CompiledIn()); }
+
+}  // namespace Tarv::Config

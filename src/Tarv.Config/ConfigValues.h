@@ -1,0 +1,40 @@
+#pragma once
+// The compiled-in addresses of the backend API and of the three realtime services,
+// with one seam through which tests and the local backend point them elsewhere.
+// Owned by: static state, returned to the compiled-in texts by the static-reset list.
+// Thread: any (locked); set the seam before the API client's first use (it reads once).
+
+#include <string>
+
+namespace Tarv::Config {
+
+class ConfigValues {
+ public:
+  ConfigValues() = delete;
+
+  struct Addresses {
+    std::string baseUrl;
+    std::string realtimeUrl;
+    std::string channelUrl;
+    std::string sessionUrl;
+    std::string sessionUrlAlt;
+  };
+
+  // Base address of the backend API (the API client adds its path prefix).
+  static std::string GetBaseUrl();
+  // Address to which the realtime client connects.
+  static std::string GetRealtimeUrl();
+  // Address of the second realtime channel.
+  static std::string GetChannelUrl();
+  // Address of the online session connection, and its alternative.
+  static std::string GetSessionUrl();
+  static std::string GetSessionUrlAlt();
+
+  // The compiled-in texts (ConfigTexts.h).
+  static Addresses CompiledIn();
+  // The seam: replaces all five until the next static reset (or Reset).
+  static void SetAddressesForTesting(Addresses addresses);
+  static void Reset();
+};
+
+}  // namespace Tarv::Config

@@ -1,0 +1,55 @@
+#pragma once
+// The base of the game's definition assets: the members every kind has, the category by
+// kind, the asset key and the category tests.
+// Owned by: the content system (loaded assets); everyone else holds Ref<DataDefinition>.
+// Thread: main thread.
+//
+// The ten kinds DefinitionKind1..10 derive from it and are told apart by their type.
+//
+// The members are the asset's serialized fields, public as in the content. `Name` is the
+// display name and hides Engine::Object::Name(), the asset's object name.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Tarv.Data/AssetReference.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
+
+namespace Engine {
+class Sprite;
+}
+
+namespace Tarv::Data {
+
+class DataDefinition : public Engine::Object {
+ public:
+  DataDefinition() = default;
+
+  // The category text of the definition's kind (DataTexts.h): the first kind in the
+  // order 1 to 10 that the definition is (or derives from); the default category for
+  // none, for DefinitionKind5 and for any other definition.
+  static std::string GetKindLabel(const Engine::Ref<DataDefinition>& definition);
+  // The runtime key of the definition's asset, for the kinds 6, 1, 2 and 4 only; none
+  // without a reference or with a key that is not valid.
+  static std::optional<std::string> GetAssetKey(const Engine::Ref<DataDefinition>& definition);
+  // Whether the category text equals DataTexts::kCategoryA / kCategoryB.
+  static bool IsCategoryA(const DataDefinition& definition);
+  static bool IsCategoryB(const DataDefinition& definition);
+
+  Engine::Ref<Engine::Sprite> Icon;
+  Engine::Ref<Engine::Object> Image2;
+  std::shared_ptr<AssetReference> Asset;
+  Engine::Ref<Engine::Object> Extra;
+  // One of the five kind keys of Config::KindLabels.
+  std::optional<std::string> KindKey;
+  std::optional<std::string> Name;
+  // May hold composite-format placeholders that the display texts fill.
+  std::optional<std::string> Description;
+  std::int64_t Value = 0;
+  std::optional<std::string> Category;
+};
+
+}  // namespace Tarv::Data

@@ -1,0 +1,49 @@
+#pragma once
+// The fixed texts of the definition assets: category texts (the first part of composite
+// item ids "<category>:<id>" and the inventory's collection names), catalog key rules,
+// id and name texts and the validation messages. docs/core-config.md lists them.
+// Owned by: constants. Thread: any.
+
+#include <string_view>
+
+namespace Tarv::Data::DataTexts {
+
+// ---- categories by definition kind (the default is also that of stackable items)
+inline constexpr std::string_view kCategoryDefault = "item";
+inline constexpr std::string_view kCategory1 = "gear";
+inline constexpr std::string_view kCategory2 = "costume";
+inline constexpr std::string_view kCategory3 = "pet";
+inline constexpr std::string_view kCategory4 = "mount";
+inline constexpr std::string_view kCategory5 = "relic";
+inline constexpr std::string_view kCategory6 = "badge";
+inline constexpr std::string_view kCategory7 = "frame";
+// Ids that the player owns outright.
+inline constexpr std::string_view kCategory8 = "unit";
+inline constexpr std::string_view kCategory9 = "title";
+// The categories that DataDefinition::IsCategoryA / IsCategoryB test; A is also the
+// category of every NumberedEntryList.
+inline constexpr std::string_view kCategoryA = "stage";
+inline constexpr std::string_view kCategoryB = "bundle";
+
+// ---- catalogs: every key starts with the key prefix; a prefixed catalog's keys are its
+// prefix, the separator and at least one more character
+inline constexpr std::string_view kCatalogKeyPrefix = "tarv_";
+inline constexpr std::string_view kCatalogSeparator = "/";
+inline constexpr std::string_view kAssetCatalogInvalid =
+    "AssetCatalog: an entry is missing, has a blank, duplicate or unprefixed key, or has no "
+    "valid asset reference";
+inline constexpr std::string_view kPrefixedCatalogBadPrefix =
+    "PrefixedCatalog: the catalog prefix is blank or does not start with the key prefix";
+inline constexpr std::string_view kPrefixedCatalogInvalid =
+    "PrefixedCatalog: an entry is missing, badly keyed, duplicated, without a live object or "
+    "of an unknown kind in the catalog ";
+
+// ---- texts
+inline constexpr std::string_view kKnownPrefix = "res_";
+inline constexpr std::string_view kNumberedEntryIdPrefix = "stage_";
+inline constexpr std::string_view kNumberedEntryName = "Stage ";
+inline constexpr std::string_view kNumberedEntryNumberFormat = "N0";
+inline constexpr std::string_view kJoinOpening = "- ";
+inline constexpr std::string_view kJoinSeparator = ": ";
+
+}  // namespace Tarv::Data::DataTexts

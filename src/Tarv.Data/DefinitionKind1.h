@@ -1,0 +1,20 @@
+#pragma once
+// Definition kind 1: gear items.
+// Owned by: the content system (loaded assets). Thread: main thread.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "Tarv.Data/DataDefinition.h"
+
+namespace Tarv::Data {
+
+class DefinitionKind1 : public DataDefinition {
+ public:
+  DefinitionKind1() = default;
+
+  std::int64_t Number1 = 0;
+};
+
+}  // namespace Tarv::Data

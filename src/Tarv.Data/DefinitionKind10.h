@@ -1,0 +1,14 @@
+#pragma once
+// Definition kind 10: titles.
+// Owned by: the content system (loaded assets). Thread: main thread.
+
+#include "Tarv.Data/DataDefinition.h"
+
+namespace Tarv::Data {
+
+class DefinitionKind10 : public DataDefinition {
+ public:
+  DefinitionKind10() = default;
+};
+
+}  // namespace Tarv::Data

@@ -1,0 +1,14 @@
+#pragma once
+// Definition kind 4: mounts.
+// Owned by: the content system (loaded assets). Thread: main thread.
+
+#include "Tarv.Data/DataDefinition.h"
+
+namespace Tarv::Data {
+
+class DefinitionKind4 : public DataDefinition {
+ public:
+  DefinitionKind4() = default;
+};
+
+}  // namespace Tarv::Data

@@ -1,0 +1,14 @@
+#pragma once
+// Definition kind 8: frames.
+// Owned by: the content system (loaded assets). Thread: main thread.
+
+#include "Tarv.Data/DataDefinition.h"
+
+namespace Tarv::Data {
+
+class DefinitionKind8 : public DataDefinition {
+ public:
+  DefinitionKind8() = default;
+};
+
+}  // namespace Tarv::Data

@@ -1,0 +1,32 @@
+#pragma once
+// Small text operations over definition content: a trimmed pair join, the known-prefix
+// test, the id text of a numbered entry and the cut of an "_<digit>" index suffix.
+// Owned by: stateless. Thread: any.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Tarv::Data {
+
+class NumberedEntry;
+
+class TextUtil {
+ public:
+  TextUtil() = delete;
+
+  // None when either text is none, empty or white space only; else the opening text,
+  // a trimmed, the separator text and b trimmed (DataTexts.h).
+  static std::optional<std::string> JoinTrimmed(std::optional<std::string_view> a,
+                                                std::optional<std::string_view> b);
+  // Whether the text starts with DataTexts::kKnownPrefix (ordinal); false for none.
+  static bool HasKnownPrefix(std::optional<std::string_view> text);
+  // DataTexts::kNumberedEntryIdPrefix followed by the entry's number in decimal.
+  static std::string PrefixedNumber(const NumberedEntry& entry);
+  // "item_3" -> "item": the text before its last '_' when that '_' is not the first
+  // character and exactly one character, a decimal digit, follows it; otherwise the
+  // text unchanged.
+  static std::string StripIndexSuffix(std::string_view text);
+};
+
+}  // namespace Tarv::Data

@@ -1,0 +1,18 @@
+#pragma once
+// The body of a menu action endpoint with one member, a text.
+// Owned by: the endpoint call that builds it. Thread: any.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/records/Record.h"
+
+namespace Tarv::Dto {
+
+struct MenuActionsRequest585 {
+  std::optional<std::string> text;
+};
+ENGINE_RECORD(MenuActionsRequest585, (text, "dGV4dDU4NQ==" /* text585 */));
+
+}  // namespace Tarv::Dto

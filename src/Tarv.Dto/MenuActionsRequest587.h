@@ -1,0 +1,18 @@
+#pragma once
+// The body of a menu action endpoint with one member, a 64-bit value.
+// Owned by: the endpoint call that builds it. Thread: any.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/records/Record.h"
+
+namespace Tarv::Dto {
+
+struct MenuActionsRequest587 {
+  std::int64_t value = 0;
+};
+ENGINE_RECORD(MenuActionsRequest587, (value, "dmFsdWU1ODc=" /* value587 */));
+
+}  // namespace Tarv::Dto
