@@ -1,0 +1,13 @@
+// Puts the network first in every frame, so completions and socket events of this frame are
+// delivered before input, continuations and Update see the world.
+
+#include "engine/net/NetPump.h"
+#include "engine/scene/Player.h"
+
+namespace {
+
+void PollNetwork() { static_cast<void>(Engine::NetPump::PollAll()); }
+
+}  // namespace
+
+ENGINE_PLAYER_LOOP_SYSTEM(Engine::PlayerLoopPhase::NetworkPoll, &PollNetwork)
