@@ -383,7 +383,9 @@ void CoroutineScheduler::Reset() {
   all.insert(all.end(), scheduler.endOfFrame.begin(), scheduler.endOfFrame.end());
   scheduler.endOfFrame.clear();
   for (const auto& state : all) {
-    if (state->owner != nullptr) state->owner->coroutines_.clear();
+    // A finished state may outlive its owner (destroyed, memory released at the end of its
+    // frame) until the next RunWaiting: only a live coroutine's owner may be touched.
+    if (!state->finished && state->owner != nullptr) state->owner->coroutines_.clear();
     state->finished = true;
     state->running = false;
     state->DestroyFrames();

@@ -5,6 +5,7 @@
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Player.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "tests/engine/scene/SceneTestSupport.h"
@@ -318,6 +319,17 @@ TEST_F(CoroutineTest, AMemberCoroutineKeepsItsComponentReadableAfterTheComponent
   EXPECT_TRUE(resumed);
   EXPECT_TRUE(engineCallFailed);
   EXPECT_EQ(title, "the screen's title");
+}
+
+// The quit path destroys a host whose coroutine is still waiting; the test then ends before
+// another frame runs, so the static reset meets the stopped coroutine of a released owner.
+TEST_F(CoroutineTest, AResetAfterTheQuitPathDoesNotTouchTheOwnerOfAStoppedCoroutine) {
+  auto forever = []() -> Coroutine {
+    for (;;) co_yield nullptr;
+  };
+  host_->StartCoroutine(forever());
+  world_.StepFrames(1);
+  Player::RunQuitPath();
 }
 
 }  // namespace
