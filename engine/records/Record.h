@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/records/MsgPackSerializerOptions.h"
 #include "engine/records/RecordField.h"
 #include "engine/records/ValueCodec.h"
 
@@ -45,6 +46,7 @@ T FromJson(std::string_view text) {
 // Records as maps of their keys in declaration order, every key written.
 template <typename T>
 std::vector<std::uint8_t> ToMsgPack(const T& value) {
+  MsgPackSerializer::NoteUse();  // resolvers are fixed from the first use on
   MsgPackWriter writer;
   ValueCodec<T>::WriteMsgPack(writer, value);
   return writer.Take();
@@ -55,6 +57,7 @@ std::vector<std::uint8_t> ToMsgPack(const T& value) {
 // malformed raises SerializationError naming the path and the offset.
 template <typename T>
 T FromMsgPack(std::span<const std::uint8_t> bytes) {
+  MsgPackSerializer::NoteUse();
   MsgPackReader reader(bytes);
   T value{};
   try {

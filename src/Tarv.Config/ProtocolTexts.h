@@ -237,4 +237,57 @@ inline constexpr std::string_view kListKindD = "single";
 inline constexpr std::string_view kDisplayKind = "bundle";
 inline constexpr std::string_view kCodeKindE = "video";
 
+// ---- realtime client and second channel (connection, logs, channel envelopes)
+namespace RealtimeClientTexts {
+// The address's query: this key with the URI-escaped session token.
+inline constexpr std::string_view kTokenQueryKey = "token";
+// Close reasons: the client's own disconnect, the normal close and the policy close
+// (after which the service does not want the client back).
+inline constexpr std::string_view kDisconnectReason = "client disconnect";
+inline constexpr std::string_view kNormalCloseReason = "normal closure";
+inline constexpr std::string_view kPolicyCloseReason = "policy violation";
+inline constexpr std::string_view kStaleCloseWarning =
+    "RealtimeClient: ignored the close of a socket that is no longer current";
+inline constexpr std::string_view kFingerprintNullMarker = "<none>";
+inline constexpr std::string_view kDropWarningPrefix = "RealtimeClient: dropped a message: ";
+inline constexpr std::string_view kSessionTextInfoPrefix = "RealtimeClient: session text ok=";
+inline constexpr std::string_view kSessionTextErrorPrefix = "RealtimeClient: session text error: ";
+inline constexpr std::string_view kSeparator = " | ";
+inline constexpr std::string_view kProbeSentPrefix = "RealtimeClient: probe sent ";
+inline constexpr std::string_view kProbeNotSentPrefix =
+    "RealtimeClient: probe not sent, socket closed: ";
+inline constexpr std::string_view kProbeReplyPrefix = "RealtimeClient: probe reply ";
+inline constexpr std::string_view kSendTextRefusedPrefix =
+    "RealtimeClient: session text refused, open=";
+inline constexpr std::string_view kSendTextInvalid =
+    "RealtimeClient: session text refused: blank or longer than 128 characters";
+inline constexpr std::string_view kSendTextSentPrefix = "RealtimeClient: session text sent: ";
+}  // namespace RealtimeClientTexts
+
+namespace Channel {
+inline constexpr std::string_view kSessionKind = "session";
+inline constexpr std::string_view kFeedKind = "feed";
+inline constexpr std::string_view kAccountKind = "account";
+inline constexpr std::string_view kHelloType = "hello";
+inline constexpr std::string_view kFeedTextType = "feed_text";
+inline constexpr std::string_view kFeedCountType = "feed_count";
+inline constexpr std::string_view kFeedEntryType = "feed_entry";
+inline constexpr std::string_view kFeedSnapshotType = "feed_snapshot";
+inline constexpr std::string_view kDispatchType = "dispatch";
+inline constexpr std::string_view kBalanceAddedType = "balance_added";
+inline constexpr std::string_view kStatusType = "status";
+inline constexpr std::string_view kMissingKeyError =
+    "RealtimeChannel: no channel key; hello not sent";
+inline constexpr std::string_view kHelloRejectedWarning = "RealtimeChannel: hello rejected: ";
+inline constexpr std::string_view kCloseWarningFormat =
+    "RealtimeChannel: connection lost ({0}), reconnecting";
+inline constexpr std::string_view kUnknownAccountTypeWarning =
+    "RealtimeChannel: unknown account message: ";
+inline constexpr std::string_view kLogPrefix = "RealtimeChannel: ";
+inline constexpr std::string_view kDropWarningPrefix = "RealtimeChannel: dropped a message: ";
+inline constexpr std::string_view kNoPayloadError = "RealtimeChannel: the message has no payload";
+inline constexpr std::string_view kBadPayloadError = "RealtimeChannel: the payload does not decode";
+}  // namespace Channel
+// ---- end of realtime client and second channel
+
 }  // namespace Tarv::Config::ProtocolTexts

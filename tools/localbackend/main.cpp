@@ -20,6 +20,10 @@
 #include "tools/localbackend/SessionProtocol.h"
 #define ORLITH_LOCALBACKEND_SESSION_PROTOCOL 1
 #endif
+#if __has_include("tools/localbackend/RealtimeService.h")
+#include "tools/localbackend/RealtimeService.h"
+#define ORLITH_LOCALBACKEND_REALTIME 1
+#endif
 
 namespace {
 
@@ -90,6 +94,9 @@ int main(int argc, char** argv) {
     if (options->staticFolder) backend.ServeStatic("/", *options->staticFolder);
 #ifdef ORLITH_LOCALBACKEND_SESSION_PROTOCOL
     auto session = LocalBackend::InstallSessionProtocol(backend);  // lives while serving
+#endif
+#ifdef ORLITH_LOCALBACKEND_REALTIME
+    auto realtime = LocalBackend::InstallRealtimeService(backend);  // /realtime and /channel
 #endif
     std::printf("%s\n", backend.BaseUrl().c_str());
     std::fflush(stdout);

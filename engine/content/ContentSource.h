@@ -1,0 +1,72 @@
+#pragma once
+// Where the content system fetches served content from: the catalogue, its hash and the
+// bundle files, by path relative to the content's base. HttpContentSource serves them over
+// HTTP (the content server); MemoryContentSource holds them in memory (fast tests, tools).
+// Owned by: shared between the content system and whoever configured it.
+// Thread: main thread only.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/runtime/Cancellation.h"
+#include "engine/runtime/Task.h"
+
+namespace Engine {
+
+class ContentSource {
+ public:
+  virtual ~ContentSource() = default;
+  // The bytes of the file at path. Completes on a later frame; fails with HttpRequestError
+  // (naming the file) when the file cannot be had whole, OperationCanceledError on cancel.
+  virtual Task<std::vector<std::uint8_t>> Fetch(std::string path, CancellationToken token) = 0;
+  // Where path is fetched from, for messages.
+  virtual std::string Describe(std::string_view path) const = 0;
+};
+
+class HttpContentSource final : public ContentSource {
+ public:
+  // baseUrl: "http://127.0.0.1:8080/content" (a trailing '/' is dropped).
+  explicit HttpContentSource(std::string baseUrl, double timeoutSeconds = 120.0);
+  Task<std::vector<std::uint8_t>> Fetch(std::string path, CancellationToken token) override;
+  std::string Describe(std::string_view path) const override;
+  const std::string& BaseUrl() const { return baseUrl_; }
+
+ private:
+  std::string baseUrl_;
+  double timeoutSeconds_;
+};
+
+class MemoryContentSource final : public ContentSource {
+ public:
+  MemoryContentSource() = default;
+
+  void Put(std::string path, std::vector<std::uint8_t> bytes);
+  void Put(std::string path, std::string_view text);
+  void Remove(const std::string& path);
+  // The next fetches of path deliver only the first `keep` bytes, as a connection that was
+  // cut mid-file would, `times` times (then the whole file again).
+  void CutShort(std::string path, std::size_t keep, int times = 1);
+  // Fetches take this many frames (at least 1).
+  void SetFrames(int frames) { frames_ = frames < 1 ? 1 : frames; }
+  // Fetches of path so far.
+  int FetchCount(std::string_view path) const;
+
+  Task<std::vector<std::uint8_t>> Fetch(std::string path, CancellationToken token) override;
+  std::string Describe(std::string_view path) const override;
+
+ private:
+  struct Cut {
+    std::size_t keep = 0;
+    int times = 0;
+  };
+  std::map<std::string, std::vector<std::uint8_t>, std::less<>> files_;
+  std::map<std::string, Cut, std::less<>> cuts_;
+  std::map<std::string, int, std::less<>> fetches_;
+  int frames_ = 1;
+};
+
+}  // namespace Engine

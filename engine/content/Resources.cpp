@@ -1,0 +1,103 @@
+#include "engine/content/Resources.h"
+
+#include <fstream>
+#include <map>
+
+#include "engine/content/internal/AssetReader.h"
+#include "engine/runtime/Dispatcher.h"
+#include "engine/runtime/StaticReset.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Debug.h"
+
+namespace Engine {
+namespace fs = std::filesystem;
+namespace {
+
+struct ResourceState {
+  std::optional<fs::path> root;
+  // path + '\n' + type -> the loaded resource (null: looked for and not there)
+  std::map<std::string, detail::ReadAsset, std::less<>> loaded;
+  std::int32_t unloadCalls = 0;
+};
+
+ResourceState& State() {
+  static ResourceState state;
+  return state;
+}
+
+ENGINE_STATIC_RESET("Resources", { State() = ResourceState(); })
+
+// The endings a resource file may have, in the order they are tried.
+constexpr std::string_view kEndings[] = {
+    ".png", ".jpg", ".jpeg", ".sprite.json", ".asset.json", ".prefab.json", ".spriteatlas.json",
+    ".wav", ".txt", ".json", ".bytes"};
+
+// A resource path is a relative path of plain segments: nothing may reach outside the folder.
+bool IsSafe(std::string_view path) {
+  if (path.empty() || path.front() == '/') return false;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    const std::string_view segment = path.substr(start, end - start);
+    if (segment.empty() || segment == "." || segment == ".." ||
+        segment.find('\\') != std::string_view::npos) {
+      return false;
+    }
+    start = end + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Resources::SetRoot(fs::path folder) {
+  State().root = std::move(folder);
+  State().loaded.clear();
+}
+
+fs::path Resources::Root() {
+  if (State().root) return *State().root;
+  return fs::path(Application::DataPath()) / "Resources";
+}
+
+Ref<Object> Resources::LoadObject(std::string_view path, std::string_view type) {
+  ResourceState& state = State();
+  const std::string key = std::string(path) + "\n" + std::string(type);
+  if (auto it = state.loaded.find(key); it != state.loaded.end()) return it->second.result;
+  if (!IsSafe(path)) return nullptr;
+  const fs::path root = Root();
+  for (std::string_view ending : kEndings) {
+    const std::string file = std::string(path) + std::string(ending);
+    std::ifstream in(root / file, std::ios::binary);
+    if (!in) continue;
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
+    try {
+      detail::ReadAsset read = detail::ReadAssetFile(bytes, file, type, "resource " + file, {});
+      state.loaded[key] = read;
+      return read.result;
+    } catch (const Error& error) {
+      Debug::LogError(std::string("Resources.Load: ") + error.what());
+      state.loaded[key] = detail::ReadAsset{};
+      return nullptr;
+    }
+  }
+  state.loaded[key] = detail::ReadAsset{};
+  return nullptr;
+}
+
+std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
+  ++State().unloadCalls;
+  auto operation = std::make_shared<AsyncOperation>();
+  operation->SetProgress(0.0f);
+  std::weak_ptr<AsyncOperation> weak = operation;
+  Dispatcher::PostNextFrame([weak] {
+    if (auto live = weak.lock()) live->Complete();
+  });
+  return operation;
+}
+
+std::int32_t Resources::UnloadUnusedAssetsCalls() { return State().unloadCalls; }
+
+}  // namespace Engine

@@ -1,0 +1,352 @@
+#include "engine/content/internal/AssetReader.h"
+
+#include <unordered_set>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/content/ScriptableObject.h"
+#include "engine/content/TextAsset.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/Texture2D.h"
+#include "engine/runtime/Errors.h"
+#include "engine/scene/PrefabData.h"
+#include "engine/scene/SerializedFields.h"
+
+namespace Engine::detail {
+namespace {
+
+struct Ending {
+  std::string_view text;
+  AssetFormat format;
+};
+
+// Longer endings first: "x.sprite.json" is a sprite description, not a text file.
+constexpr Ending kEndings[] = {
+    {".spriteatlas.json", AssetFormat::SpriteAtlasJson},
+    {".sprite.json", AssetFormat::SpriteJson},
+    {".asset.json", AssetFormat::DataAsset},
+    {".prefab.json", AssetFormat::Prefab},
+    {".scene.json", AssetFormat::Scene},
+    {".png", AssetFormat::Image},
+    {".jpg", AssetFormat::Image},
+    {".jpeg", AssetFormat::Image},
+    {".wav", AssetFormat::Wav},
+    {".txt", AssetFormat::Text},
+    {".json", AssetFormat::Text},
+    {".bytes", AssetFormat::Text},
+};
+
+bool EndsWith(std::string_view text, std::string_view ending) {
+  return text.size() >= ending.size() &&
+         text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+}
+
+const Ending* EndingOf(std::string_view path) {
+  for (const Ending& ending : kEndings) {
+    if (EndsWith(path, ending.text)) return &ending;
+  }
+  return nullptr;
+}
+
+std::string_view AsText(std::span<const std::uint8_t> bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+FieldValue ParseJson(std::span<const std::uint8_t> bytes, std::string_view label) {
+  try {
+    return FieldValue::FromJson(AsText(bytes));
+  } catch (const FormatError& error) {
+    throw FormatError(std::string(label) + ": " + error.what());
+  }
+}
+
+void CollectGuids(const FieldValue& value, std::vector<std::string>& out,
+                  std::unordered_set<std::string>& seen) {
+  if (value.GetKind() == FieldValue::Kind::Array) {
+    for (const FieldValue& item : value.Items()) CollectGuids(item, out, seen);
+    return;
+  }
+  if (value.GetKind() != FieldValue::Kind::Object) return;
+  if (value.Members().size() == 1 && value.Members()[0].first == "guid" &&
+      value.Members()[0].second.GetKind() == FieldValue::Kind::String) {
+    const std::string& guid = value.Members()[0].second.AsString();
+    if (!guid.empty() && seen.insert(guid).second) out.push_back(guid);
+    return;
+  }
+  for (const auto& member : value.Members()) CollectGuids(member.second, out, seen);
+}
+
+// Reads the fields of data assets: references to other assets by guid, none by local id.
+class DataAssetReader final : public FieldReadContext {
+ public:
+  DataAssetReader(std::string_view label, const GuidResolver& resolve) : resolve_(resolve) {
+    SetPath(std::string(label));
+  }
+  Ref<Object> ResolveLocal(std::int64_t) override {
+    Fail("a data asset has no local ids to refer to");
+  }
+  Ref<Object> ResolveAsset(std::string_view guid) override {
+    Ref<Object> found = resolve_ ? resolve_(guid) : Ref<Object>();
+    if (!found) Fail("asset " + std::string(guid) + " was not found");
+    return found;
+  }
+
+ private:
+  const GuidResolver& resolve_;
+};
+
+[[noreturn]] void Fail(std::string_view label, const std::string& what) {
+  throw FormatError(std::string(label) + ": " + what);
+}
+
+const FieldValue& Need(const FieldValue& object, std::string_view member, std::string_view label) {
+  const FieldValue* found =
+      object.GetKind() == FieldValue::Kind::Object ? object.Find(member) : nullptr;
+  if (found == nullptr) Fail(label, "needs \"" + std::string(member) + "\"");
+  return *found;
+}
+
+std::vector<float> Floats(const FieldValue& value, std::size_t count, std::string_view label,
+                          std::string_view member) {
+  if (value.GetKind() != FieldValue::Kind::Array || value.Items().size() != count) {
+    Fail(label,
+         "\"" + std::string(member) + "\" must be a list of " + std::to_string(count) + " numbers");
+  }
+  std::vector<float> out;
+  for (const FieldValue& item : value.Items()) {
+    if (!item.IsNumber()) Fail(label, "\"" + std::string(member) + "\" must hold numbers");
+    out.push_back(static_cast<float>(item.AsDouble()));
+  }
+  return out;
+}
+
+std::shared_ptr<Object> SharedOf(const Ref<Object>& object) {
+  return object ? object.Get()->shared_from_this() : nullptr;
+}
+
+Ref<Object> ResolveReference(const FieldValue& value, const GuidResolver& resolve,
+                             std::string_view label, std::string_view member) {
+  const FieldValue* guid =
+      value.GetKind() == FieldValue::Kind::Object ? value.Find("guid") : nullptr;
+  if (guid == nullptr || guid->GetKind() != FieldValue::Kind::String) {
+    Fail(label, "\"" + std::string(member) + "\" must be a reference {\"guid\": \"...\"}");
+  }
+  Ref<Object> found = resolve ? resolve(guid->AsString()) : Ref<Object>();
+  if (!found) Fail(label, "asset " + guid->AsString() + " was not found");
+  return found;
+}
+
+std::shared_ptr<Texture2D> TextureOf(const Ref<Object>& object, std::string_view label) {
+  if (auto sprite = object.As<Sprite>()) {
+    Ref<Texture2D> texture = sprite->GetTexture();
+    if (texture) return std::static_pointer_cast<Texture2D>(SharedOf(texture));
+  }
+  if (auto texture = object.As<Texture2D>()) {
+    return std::static_pointer_cast<Texture2D>(SharedOf(texture));
+  }
+  Fail(label, "\"texture\" names a " + object->TypeName() + ", not a texture");
+}
+
+ReadAsset ReadSprite(std::span<const std::uint8_t> bytes, std::string_view label, std::string name,
+                     const GuidResolver& resolve) {
+  const FieldValue document = ParseJson(bytes, label);
+  if (document.GetKind() != FieldValue::Kind::Object) Fail(label, "must be a JSON object");
+  std::shared_ptr<Texture2D> texture = TextureOf(
+      ResolveReference(Need(document, "texture", label), resolve, label, "texture"), label);
+  Rect rect(0.0f, 0.0f, static_cast<float>(texture->Width()),
+            static_cast<float>(texture->Height()));
+  if (const FieldValue* value = document.Find("rect")) {
+    auto v = Floats(*value, 4, label, "rect");
+    rect = Rect(v[0], v[1], v[2], v[3]);
+  }
+  Vector2 pivot(0.5f, 0.5f);
+  if (const FieldValue* value = document.Find("pivot")) {
+    auto v = Floats(*value, 2, label, "pivot");
+    pivot = Vector2(v[0], v[1]);
+  }
+  float ppu = 100.0f;
+  if (const FieldValue* value = document.Find("ppu"))
+    ppu = Floats(FieldValue::Array({*value}), 1, label, "ppu")[0];
+  Vector4 border;
+  if (const FieldValue* value = document.Find("border")) {
+    auto v = Floats(*value, 4, label, "border");
+    border = Vector4(v[0], v[1], v[2], v[3]);
+  }
+  try {
+    auto sprite = Sprite::Create(std::move(texture), rect, pivot, ppu, border, std::move(name));
+    return {sprite, Ref<Object>(sprite)};
+  } catch (const ArgumentError& error) {
+    Fail(label, error.what());
+  }
+}
+
+ReadAsset ReadAtlas(std::span<const std::uint8_t> bytes, std::string_view label, std::string name,
+                    const GuidResolver& resolve) {
+  const FieldValue document = ParseJson(bytes, label);
+  if (document.GetKind() != FieldValue::Kind::Object) Fail(label, "must be a JSON object");
+  std::string tag = name;
+  if (const FieldValue* value = document.Find("tag")) {
+    if (value->GetKind() != FieldValue::Kind::String) Fail(label, "\"tag\" must be a text");
+    tag = value->AsString();
+  }
+  std::vector<std::shared_ptr<Sprite>> sprites;
+  const FieldValue& list = Need(document, "sprites", label);
+  if (list.GetKind() != FieldValue::Kind::Array) Fail(label, "\"sprites\" must be a list");
+  for (const FieldValue& item : list.Items()) {
+    Ref<Object> found = ResolveReference(item, resolve, label, "sprites");
+    auto sprite = found.As<Sprite>();
+    if (!sprite) Fail(label, "\"sprites\" names a " + found->TypeName() + ", not a sprite");
+    sprites.push_back(std::static_pointer_cast<Sprite>(SharedOf(sprite)));
+  }
+  auto atlas = SpriteAtlas::Create(std::move(tag), std::move(sprites));
+  atlas->SetName(std::move(name));
+  return {atlas, Ref<Object>(atlas)};
+}
+
+ReadAsset ReadDataAsset(std::span<const std::uint8_t> bytes, std::string_view label,
+                        std::string name, const GuidResolver& resolve) {
+  const FieldValue document = ParseJson(bytes, label);
+  if (document.GetKind() != FieldValue::Kind::Object) Fail(label, "must be a JSON object");
+  const FieldValue& type = Need(document, "type", label);
+  if (type.GetKind() != FieldValue::Kind::String) Fail(label, "\"type\" must be a text");
+  std::shared_ptr<ScriptableObject> asset;
+  try {
+    asset = ScriptableObject::CreateInstance(type.AsString());
+  } catch (const Error& error) {
+    Fail(label, error.what());
+  }
+  asset->SetName(std::move(name));
+  if (const FieldValue* fields = document.Find("fields")) {
+    if (fields->GetKind() != FieldValue::Kind::Object)
+      Fail(label, "\"fields\" must be a JSON object");
+    DataAssetReader reader(std::string(label) + ".fields", resolve);
+    asset->ReadFields(*fields, reader);
+  }
+  return {asset, Ref<Object>(asset)};
+}
+
+ReadAsset ReadPrefab(std::span<const std::uint8_t> bytes, std::string_view label, std::string name,
+                     const GuidResolver& resolve, bool scene) {
+  std::shared_ptr<PrefabData> prefab;
+  try {
+    PrefabData::AssetResolver resolver;
+    if (resolve) resolver = [&resolve](std::string_view guid) { return resolve(guid); };
+    prefab = PrefabData::FromJson(AsText(bytes), std::move(name), resolver);
+  } catch (const FormatError& error) {
+    Fail(label, error.what());
+  }
+  if (scene) return {prefab, Ref<Object>(prefab)};
+  try {
+    Ref<GameObject> root = prefab->Root();
+    return {prefab, Ref<Object>(root)};
+  } catch (const InvalidOperationError& error) {
+    Fail(label, error.what());
+  }
+}
+
+}  // namespace
+
+AssetFormat FormatOfPath(std::string_view path) {
+  const Ending* ending = EndingOf(path);
+  return ending == nullptr ? AssetFormat::Unknown : ending->format;
+}
+
+std::string AssetNameOfPath(std::string_view path) {
+  const std::size_t slash = path.find_last_of('/');
+  std::string_view file = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  if (const Ending* ending = EndingOf(file)) file.remove_suffix(ending->text.size());
+  return std::string(file);
+}
+
+std::string DefaultTypeOf(AssetFormat format) {
+  switch (format) {
+    case AssetFormat::Image:
+      return "Texture2D";
+    case AssetFormat::SpriteJson:
+      return "Sprite";
+    case AssetFormat::Prefab:
+      return "GameObject";
+    case AssetFormat::Scene:
+      return "Scene";
+    case AssetFormat::Wav:
+      return "AudioClip";
+    case AssetFormat::Text:
+      return "TextAsset";
+    case AssetFormat::SpriteAtlasJson:
+      return "SpriteAtlas";
+    case AssetFormat::DataAsset:
+    case AssetFormat::Unknown:
+      break;
+  }
+  return {};
+}
+
+std::vector<std::string> ReferencedGuids(std::span<const std::uint8_t> bytes, AssetFormat format,
+                                         std::string_view label) {
+  std::vector<std::string> guids;
+  switch (format) {
+    case AssetFormat::SpriteJson:
+    case AssetFormat::DataAsset:
+    case AssetFormat::Prefab:
+    case AssetFormat::Scene:
+    case AssetFormat::SpriteAtlasJson: {
+      std::unordered_set<std::string> seen;
+      CollectGuids(ParseJson(bytes, label), guids, seen);
+      break;
+    }
+    default:
+      break;
+  }
+  return guids;
+}
+
+ReadAsset ReadAssetFile(std::span<const std::uint8_t> bytes, std::string_view path,
+                        std::string_view type, std::string_view label,
+                        const GuidResolver& resolve) {
+  std::string name = AssetNameOfPath(path);
+  switch (FormatOfPath(path)) {
+    case AssetFormat::Image: {
+      std::shared_ptr<Texture2D> texture;
+      try {
+        texture = Texture2D::FromImage(bytes, name);
+      } catch (const FormatError& error) {
+        Fail(label, error.what());
+      }
+      if (type == "Sprite") {
+        auto sprite = Sprite::Create(texture,
+                                     Rect(0.0f, 0.0f, static_cast<float>(texture->Width()),
+                                          static_cast<float>(texture->Height())),
+                                     Vector2(0.5f, 0.5f), 100.0f, Vector4(), name);
+        return {sprite, Ref<Object>(sprite)};
+      }
+      return {texture, Ref<Object>(texture)};
+    }
+    case AssetFormat::SpriteJson:
+      return ReadSprite(bytes, label, std::move(name), resolve);
+    case AssetFormat::SpriteAtlasJson:
+      return ReadAtlas(bytes, label, std::move(name), resolve);
+    case AssetFormat::DataAsset:
+      return ReadDataAsset(bytes, label, std::move(name), resolve);
+    case AssetFormat::Prefab:
+      return ReadPrefab(bytes, label, std::move(name), resolve, false);
+    case AssetFormat::Scene:
+      return ReadPrefab(bytes, label, std::move(name), resolve, true);
+    case AssetFormat::Wav: {
+      try {
+        auto clip = AudioClip::FromWav(bytes, name);
+        return {clip, Ref<Object>(clip)};
+      } catch (const FormatError& error) {
+        Fail(label, error.what());
+      }
+    }
+    case AssetFormat::Text: {
+      auto text = TextAsset::Create(bytes, std::move(name));
+      return {text, Ref<Object>(text)};
+    }
+    case AssetFormat::Unknown:
+      break;
+  }
+  Fail(label, "the file kind of '" + std::string(path) + "' is not a content format");
+}
+
+}  // namespace Engine::detail

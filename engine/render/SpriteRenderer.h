@@ -1,0 +1,26 @@
+#pragma once
+// Engine::SpriteRenderer: draws a sprite, tinted by a colour (alpha included).
+// Owned by: its GameObject. Thread: main thread only.
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Math/Color.h"
+
+namespace Engine {
+
+class SpriteRenderer final : public Renderer {
+  ENGINE_COMPONENT(SpriteRenderer, Renderer)
+  ENGINE_FIELDS(sprite_, color_)
+
+ public:
+  Ref<Engine::Sprite> Sprite() const { return sprite_; }
+  void SetSprite(Ref<Engine::Sprite> sprite) { sprite_ = std::move(sprite); }
+  Engine::Color Color() const { return color_; }
+  void SetColor(Engine::Color color) { color_ = color; }
+
+ private:
+  Ref<Engine::Sprite> sprite_;
+  Engine::Color color_ = Engine::Color::White();
+};
+
+}  // namespace Engine

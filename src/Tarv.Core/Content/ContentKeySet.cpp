@@ -1,0 +1,28 @@
+#include "Tarv.Core/Content/ContentKeySet.h"
+
+#include <algorithm>
+
+#include "Tarv.Core/Content/ContentPreparer.h"
+#include "Tarv.Core/Content/ContentTexts.h"
+#include "engine/runtime/Errors.h"
+
+namespace Tarv::Core {
+
+void ContentKeySet::Add(std::string_view key) {
+  const bool blank = std::all_of(key.begin(), key.end(), [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+  });
+  if (key.empty() || blank) {
+    throw Engine::ArgumentError(std::string(ContentTexts::kKeySetEmptyKey) + " (parameter " +
+                                std::string(ContentTexts::kKeySetParameter) + ")");
+  }
+  if (!set_.insert(std::string(key)).second) return;
+  keys_.emplace_back(key);
+}
+
+Engine::Task<bool> ContentKeySet::PrepareAsync(Engine::CancellationToken cancellation,
+                                               std::string label) const {
+  return ContentPreparer::PrepareAsync(keys_, std::move(cancellation), std::move(label), true);
+}
+
+}  // namespace Tarv::Core

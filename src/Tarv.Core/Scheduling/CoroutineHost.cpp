@@ -1,0 +1,63 @@
+#include "Tarv.Core/Scheduling/CoroutineHost.h"
+
+#include <string>
+#include <utility>
+
+#include "Tarv.Core/CoreServiceTexts.h"
+#include "engine/runtime/StaticReset.h"
+#include "engine/scene/GameObject.h"
+
+namespace Tarv::Core {
+namespace {
+
+struct HostState {
+  Engine::Ref<Engine::GameObject> hostObject;
+  Engine::Ref<CoroutineHost::Runner> runner;
+};
+
+HostState& Host() {
+  static HostState state;
+  return state;
+}
+
+Engine::Coroutine RunAfterRoutine(std::function<void()> callback, float seconds) {
+  co_yield Engine::WaitForSeconds(seconds);
+  if (callback) callback();
+}
+
+Engine::Coroutine RunNextFrameRoutine(std::function<void()> callback) {
+  co_yield nullptr;
+  if (callback) callback();
+}
+
+}  // namespace
+
+Engine::Ref<CoroutineHost::Runner> CoroutineHost::EnsureHost() {
+  HostState& state = Host();
+  state.hostObject = Engine::GameObject::Find(CoreServiceTexts::kCoroutineHostName);
+  if (!state.hostObject) {
+    state.hostObject =
+        Engine::GameObject::Create(std::string(CoreServiceTexts::kCoroutineHostName));
+    state.runner = state.hostObject->AddComponent<Runner>();
+    Engine::Object::DontDestroyOnLoad(state.hostObject);
+    return state.runner;
+  }
+  state.runner = state.hostObject->GetComponent<Runner>();
+  // An object of that name that we did not make: give it a runner rather than fail.
+  if (!state.runner) state.runner = state.hostObject->AddComponent<Runner>();
+  return state.runner;
+}
+
+Engine::CoroutineHandle CoroutineHost::RunAfter(std::function<void()> callback, float seconds) {
+  return EnsureHost()->StartCoroutine(RunAfterRoutine(std::move(callback), seconds));
+}
+
+Engine::CoroutineHandle CoroutineHost::RunNextFrame(std::function<void()> callback) {
+  return EnsureHost()->StartCoroutine(RunNextFrameRoutine(std::move(callback)));
+}
+
+void CoroutineHost::ResetStatics() { Host() = HostState(); }
+
+ENGINE_STATIC_RESET("Tarv::Core::CoroutineHost", { Tarv::Core::CoroutineHost::ResetStatics(); })
+
+}  // namespace Tarv::Core

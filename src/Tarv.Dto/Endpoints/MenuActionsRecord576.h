@@ -1,0 +1,13 @@
+#pragma once
+// An element of the list of MenuActionsApi.Get576; the calling screens read members that no one has
+// named yet, so it is declared empty.
+// Owned by: the call that builds or decodes it. Thread: any.
+
+#include "engine/records/Record.h"
+
+namespace Tarv::Dto {
+
+struct MenuActionsRecord576 {};
+ENGINE_RECORD(MenuActionsRecord576);
+
+}  // namespace Tarv::Dto

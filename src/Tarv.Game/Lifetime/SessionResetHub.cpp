@@ -1,0 +1,71 @@
+#include "Tarv.Game/Lifetime/SessionResetHub.h"
+
+#include <algorithm>
+
+#include "Tarv.Core/Hubs/TypeEventBus.h"
+#include "Tarv.Game/Lifetime/SharedIcons.h"
+#include "engine/runtime/StaticReset.h"
+
+namespace Tarv::Game {
+
+namespace {
+
+std::array<Engine::Ref<Engine::Sprite>, SharedIcons::kCount>& Icons() {
+  static std::array<Engine::Ref<Engine::Sprite>, SharedIcons::kCount> icons;
+  return icons;
+}
+
+Core::TypeEventBus::Handler<Managers::SessionResetEvent> ResetHandler(
+    SessionResetHub* hub, void (SessionResetHub::*method)(const Managers::SessionResetEvent&)) {
+  return Core::TypeEventBus::Handler<Managers::SessionResetEvent>::Bind(hub, method);
+}
+
+}  // namespace
+
+const Engine::Ref<Engine::Sprite>& SharedIcons::Get(std::size_t slot) { return Icons().at(slot); }
+void SharedIcons::Set(std::size_t slot, Engine::Ref<Engine::Sprite> sprite) {
+  Icons().at(slot) = std::move(sprite);
+}
+void SharedIcons::ResetStatics() { Icons() = {}; }
+
+void SessionResetHub::Awake() {
+  Core::SingletonBehaviour<SessionResetHub>::Awake();
+  Engine::Object::DontDestroyOnLoad(GetGameObject());
+  const Engine::Ref<Engine::Sprite>* icons[] = {&iconB_, &iconA_, &iconD_, &accentFrame_,
+                                                &fifthIcon_};
+  for (std::size_t i = 0; i < SharedIcons::kCount; ++i) SharedIcons::Set(i, *icons[i]);
+  Core::TypeEventBus::Subscribe<Managers::SessionResetEvent>(
+      ResetHandler(this, &SessionResetHub::OnSessionReset));
+}
+
+void SessionResetHub::OnDestroy() {
+  Core::TypeEventBus::Unsubscribe<Managers::SessionResetEvent>(
+      ResetHandler(this, &SessionResetHub::OnSessionReset));
+  Core::SingletonBehaviour<SessionResetHub>::OnDestroy();
+}
+
+void SessionResetHub::SetIcons(std::array<Engine::Ref<Engine::Sprite>, 5> icons) {
+  iconB_ = std::move(icons[0]);
+  iconA_ = std::move(icons[1]);
+  iconD_ = std::move(icons[2]);
+  accentFrame_ = std::move(icons[3]);
+  fifthIcon_ = std::move(icons[4]);
+}
+
+void SessionResetHub::OnSessionReset(const Managers::SessionResetEvent&) { RunCleanups(); }
+
+void SessionResetHub::Register(Cleanup cleanup) { cleanups_.push_back(std::move(cleanup)); }
+
+void SessionResetHub::Unregister(const Cleanup& cleanup) {
+  auto found = std::find(cleanups_.begin(), cleanups_.end(), cleanup);
+  if (found != cleanups_.end()) cleanups_.erase(found);
+}
+
+void SessionResetHub::RunCleanups() {
+  const std::vector<Cleanup> snapshot = cleanups_;
+  for (const Cleanup& cleanup : snapshot) cleanup();
+}
+
+}  // namespace Tarv::Game
+
+ENGINE_STATIC_RESET("Tarv::Game::SharedIcons", { Tarv::Game::SharedIcons::ResetStatics(); })

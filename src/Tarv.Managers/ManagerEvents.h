@@ -1,0 +1,39 @@
+#pragma once
+// The change events of the account and player-state managers and the session reset, one
+// distinct type each, published on Core::TypeEventBus synchronously after the value is
+// stored. Views subscribe while they are shown.
+// Owned by: values (published by const reference). Thread: main thread.
+
+#include <cstdint>
+#include <string>
+
+namespace Tarv::Managers {
+
+// The session ends (sign-out, or the notice panel's restart): session-scoped components
+// and the player-state manager tear down.
+struct SessionResetEvent {};
+
+struct BalanceChanged {
+  std::int64_t value = 0;
+};
+struct WalletValueAChanged {
+  std::int64_t value = 0;
+};
+struct WalletValueBChanged {
+  std::int64_t value = 0;
+};
+struct WalletValueDChanged {
+  std::int64_t value = 0;
+};
+struct WalletValueEChanged {
+  std::int64_t value = 0;
+};
+struct WalletValueFChanged {
+  std::int64_t value = 0;
+};
+struct ProfileNameChanged {
+  std::string name;
+};
+struct PickListChanged {};
+
+}  // namespace Tarv::Managers

@@ -1,0 +1,49 @@
+#include "Tarv.Managers/SessionValues.h"
+
+#include <memory>
+
+#include "engine/runtime/StaticReset.h"
+
+namespace Tarv::Managers {
+
+namespace {
+
+struct State {
+  std::int64_t profileValue = 0;
+  bool signedIn = false;
+  std::string loginName;
+  std::string playerId;
+};
+
+State& Values() {
+  static State state;
+  return state;
+}
+
+}  // namespace
+
+SessionValues::StateStore& SessionValues::Store() { return *Http::SessionStateStore::Require(); }
+std::int64_t SessionValues::ProfileValue() { return Values().profileValue; }
+void SessionValues::SetProfileValue(std::int64_t value) { Values().profileValue = value; }
+bool SessionValues::SignedIn() { return Values().signedIn; }
+void SessionValues::SetSignedIn(bool value) { Values().signedIn = value; }
+const std::string& SessionValues::LoginName() { return Values().loginName; }
+void SessionValues::SetLoginName(std::string name) { Values().loginName = std::move(name); }
+const std::string& SessionValues::PlayerId() { return Values().playerId; }
+void SessionValues::SetPlayerId(std::string id) { Values().playerId = std::move(id); }
+
+void SessionValues::Reset() {
+  State& s = Values();
+  Store().Invalidate();
+  s.profileValue = 0;
+  s.signedIn = false;
+  s.loginName.clear();
+  s.playerId.clear();
+}
+
+void SessionValues::ResetStatics() { Values() = State{}; }
+
+}  // namespace Tarv::Managers
+
+ENGINE_STATIC_RESET("Tarv::Managers::SessionValues",
+                    { Tarv::Managers::SessionValues::ResetStatics(); })

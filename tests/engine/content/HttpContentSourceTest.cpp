@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "engine/content/Addressables.h"
+#include "engine/content/BundleCache.h"
+#include "engine/content/ContentSource.h"
+#include "engine/content/TextAsset.h"
+#include "engine/net/NetPump.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Player.h"
+#include "tests/engine/content/ContentTestSupport.h"
+#include "tests/support/backend/LoopbackBackend.h"
+
+namespace {
+
+using Engine::Addressables;
+using Engine::AsyncOperationStatus;
+
+// The content server end to end: the served layout over HTTP from the loopback backend.
+class HttpContentSourceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::ContentPackager packager;
+    packager.AddBundle("text");
+    packager.AddTextFile("text", "notes.txt", std::string(4096, 'n'), "Text/Notes", {"boot"});
+    output_ = packager.Build("2.0.0", "content/catalog.json");
+    folder_ = std::filesystem::path(Engine::Application::TemporaryCachePath()) / "served";
+    Engine::ContentPackager::WriteTo(output_, folder_);
+    backend_.ServeStatic("/", folder_);
+    // The network's own loop system lives in engine_net's registration, which a test binary
+    // links only when something names it: poll here (a second poll in a frame does nothing).
+    Engine::Player::AddLoopSystem(Engine::PlayerLoopPhase::NetworkPoll, "network",
+                                  [] { Engine::NetPump::PollAll(); });
+    Addressables::SetContentSource(std::make_shared<Engine::HttpContentSource>(backend_.BaseUrl()));
+    Addressables::SetCatalogPath("content/catalog.json");
+  }
+
+  // The network runs on real time: step frames until done or 20 s of wall clock.
+  template <class T>
+  bool AwaitReal(const Engine::AsyncOperationHandle<T>& handle) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!handle.IsDone()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      world_.Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+
+  const Engine::CatalogBundle& Bundle() const { return output_.catalog.bundles.front(); }
+
+  Orlith::Testing::TestWorld world_;
+  TestSupport::LoopbackBackend backend_;
+  Engine::ContentPackager::Output output_;
+  std::filesystem::path folder_;
+};
+
+TEST_F(HttpContentSourceTest, ServedContentLoadsAndAnInterruptedBundleDownloadLeavesNothingCached) {
+  // The bundle's first request is cut off without an answer.
+  backend_.Route("GET", "/content/" + Bundle().file,
+                 std::vector<TestSupport::BackendAnswer>{TestSupport::BackendAnswer::Drop()});
+  auto failed = Addressables::DownloadDependenciesAsync("boot");
+  ASSERT_TRUE(AwaitReal(failed));
+  EXPECT_EQ(failed.Status(), AsyncOperationStatus::Failed);
+  EXPECT_EQ(Addressables::ContentVersion(), "2.0.0");
+  Engine::BundleCache cache(Addressables::BundleCacheFolder());
+  EXPECT_TRUE(cache.Contents().empty());
+
+  backend_.RemoveRoute("GET", "/content/" + Bundle().file);
+  auto text = Addressables::LoadAssetAsync<Engine::TextAsset>("Text/Notes");
+  ASSERT_TRUE(AwaitReal(text));
+  ASSERT_EQ(text.Status(), AsyncOperationStatus::Succeeded) << text.OperationExceptionText();
+  EXPECT_EQ(text.Result()->DataSize(), 4096);
+  EXPECT_TRUE(cache.Has(Bundle().id, Bundle().sha256, Bundle().size));
+  EXPECT_EQ(backend_.Requests("GET", "/content/catalog.json").size(), 1u);
+}
+
+TEST_F(HttpContentSourceTest, AMissingCatalogueFailsInitialisationAndLoadsFindNothing) {
+  Addressables::SetCatalogPath("elsewhere/catalog.json");
+  auto init = Addressables::InitializeAsync();
+  ASSERT_TRUE(AwaitReal(init));
+  EXPECT_EQ(init.Status(), AsyncOperationStatus::Failed);
+  EXPECT_NE(init.OperationExceptionText().find("404"), std::string::npos)
+      << init.OperationExceptionText();
+  auto locations = Addressables::LoadResourceLocationsAsync("boot");
+  ASSERT_TRUE(AwaitReal(locations));
+  EXPECT_EQ(locations.Status(), AsyncOperationStatus::Succeeded);
+  EXPECT_TRUE(locations.Result().empty());
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+#include "Tarv.Game/Errors/ApiErrorHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <exception>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "Tarv.Config/ProtocolTexts.h"
+#include "Tarv.Config/SessionTokens.h"
+#include "Tarv.Game/Errors/SystemNoticePanel.h"
+#include "Tarv.Game/GameTexts.h"
+#include "Tarv.Managers/SessionValues.h"
+#include "engine/platform/CrashReporter.h"
+#include "engine/runtime/Errors.h"
+#include "engine/runtime/StaticReset.h"
+#include "tests/support/world/TestWorld.h"
+
+namespace Tarv::Game {
+namespace {
+
+using Http::ApiErrorBody;
+using Http::ApiException;
+
+std::exception_ptr Api(std::int32_t status, std::optional<ApiErrorBody> body,
+                       std::optional<std::string> errorText = std::nullopt) {
+  return std::make_exception_ptr(
+      ApiException(status, "http://127.0.0.1/api/x", "raw", std::move(body), std::move(errorText)));
+}
+
+ApiErrorBody Body(std::optional<std::string> code, std::optional<std::string> message) {
+  ApiErrorBody body;
+  body.Code = std::move(code);
+  body.Message = std::move(message);
+  return body;
+}
+
+// The exception nested inside `levels` outer failures, as wrapping code passes it on.
+std::exception_ptr Wrapped(std::exception_ptr inner, int levels) {
+  for (int i = 0; i < levels; ++i) {
+    try {
+      try {
+        std::rethrow_exception(inner);
+      } catch (...) {
+        std::throw_with_nested(Engine::InvalidOperationError("outer " + std::to_string(i)));
+      }
+    } catch (...) {
+      inner = std::current_exception();
+    }
+  }
+  return inner;
+}
+
+std::map<std::string, std::string> Tags() {
+  std::map<std::string, std::string> tags;
+  const Engine::CrashScope scope = Engine::CrashReporter::Scope();
+  for (const auto& [key, value] : scope.Tags()) tags[key] = value;
+  return tags;
+}
+
+struct Case {
+  const char* name;
+  std::function<std::exception_ptr()> exception;
+  bool signedIn;
+  bool forbiddenNotice;
+  bool captured;
+  std::map<std::string, std::string> tags;
+};
+
+class ApiErrorHandlerTest : public testing::Test {
+ protected:
+  Orlith::Testing::TestWorld world_;
+};
+
+TEST(ApiErrorHandlerCases, EachFailureShowsOneNoticeAndReportsWithTheRightTags) {
+  const std::string forbidden(Config::ProtocolTexts::kForbiddenErrorCode);
+  const std::string missing(GameTexts::kMissingValue);
+  const Case cases[] = {
+      {"403 with the forbidden code",
+       [&] { return Api(403, Body(forbidden, "no")); },
+       true,
+       true,
+       false,
+       {}},
+      {"the same inside two wrappers",
+       [&] { return Wrapped(Api(403, Body(forbidden, "no")), 2); },
+       true,
+       true,
+       false,
+       {}},
+      {"403 with another code",
+       [] { return Api(403, Body("OTHER", "no")); },
+       true,
+       false,
+       true,
+       {}},
+      {"403 whose error text holds the forbidden code",
+       [&] { return Api(403, std::nullopt, R"({"code":")" + forbidden + R"(","message":"m"})"); },
+       false,
+       true,
+       false,
+       {}},
+      {"500 with code and message, signed in",
+       [] { return Api(500, Body("E42", "broken")); },
+       true,
+       false,
+       true,
+       {{"api.error_code", "E42"},
+        {"api.error_message", "broken"},
+        {"api.status", "500"},
+        {"player.login_name", "pat"},
+        {"player.id", "77"}}},
+      {"a body without a code",
+       [] { return Api(500, Body(std::nullopt, "broken")); },
+       false,
+       false,
+       true,
+       {{"api.error_code", missing}, {"api.error_message", "broken"}, {"api.status", "500"}}},
+      {"the forbidden code without 403",
+       [&] { return Api(500, Body(forbidden, "m")); },
+       false,
+       false,
+       true,
+       {{"api.error_code", forbidden}, {"api.error_message", "m"}, {"api.status", "500"}}},
+      {"a cancellation",
+       [] { return std::make_exception_ptr(Engine::OperationCanceledError("x")); },
+       false,
+       false,
+       true,
+       {}},
+      {"an error text that is not an error body",
+       [] { return Api(502, std::nullopt, "<html>gateway</html>"); },
+       false,
+       false,
+       true,
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Every case from a clean start: the panel, the reporter and the session values.
+    Engine::StaticReset::ResetAll();
+    Orlith::Testing::TestWorld world;
+    Managers::SessionValues::SetSignedIn(c.signedIn);
+    Managers::SessionValues::SetLoginName("pat");
+    Managers::SessionValues::SetPlayerId("77");
+
+    ApiErrorHandler::Handle(c.exception());
+
+    Engine::Ref<SystemNoticePanel> panel = SystemNoticePanel::Instance();
+    EXPECT_EQ(panel->NoticeCCount(), c.forbiddenNotice ? 1 : 0);
+    EXPECT_EQ(panel->NoticeACount(), c.forbiddenNotice ? 0 : 1);
+    EXPECT_EQ(Engine::CrashReporter::CapturedEvents().size(), c.captured ? 1u : 0u);
+    EXPECT_EQ(Tags(), c.tags);
+    // The user identity goes with the identity tags.
+    EXPECT_EQ(Engine::CrashReporter::Scope().User().has_value(), c.tags.count("player.id") != 0);
+  }
+}
+
+TEST_F(ApiErrorHandlerTest, NoExceptionShowsTheGeneralNoticeAndCapturesNothing) {
+  ApiErrorHandler::Handle(nullptr);
+  EXPECT_EQ(SystemNoticePanel::Instance()->NoticeACount(), 1);
+  EXPECT_TRUE(Engine::CrashReporter::CapturedEvents().empty());
+  EXPECT_TRUE(Tags().empty());
+}
+
+TEST_F(ApiErrorHandlerTest, TheCaptureIsTheExceptionAsPassedAndTagsNeverHoldTheSessionToken) {
+  Config::SessionTokens::SetToken(std::string("secret-token-9"));
+  ApiErrorHandler::ReportAndShow(Wrapped(Api(500, Body("E1", "token secret-token-9 rejected")), 1));
+  ASSERT_EQ(Engine::CrashReporter::CapturedEvents().size(), 1u);
+  EXPECT_EQ(Engine::CrashReporter::CapturedEvents()[0].message, "outer 0");
+  EXPECT_EQ(Tags()["api.error_message"], "token [redacted] rejected");
+}
+
+TEST_F(ApiErrorHandlerTest, ExtractErrorReadsTheDataEntriesAndUnwrapFindsTheInnermostCause) {
+  ApiErrorHandler::ExtractedError error = ApiErrorHandler::ExtractError(Api(418, Body("T", "x")));
+  EXPECT_EQ(error.status, 418);
+  ASSERT_TRUE(error.body.has_value());
+  EXPECT_EQ(error.body->Code, "T");
+  // A JSON null or another shape is no body; neither throws.
+  EXPECT_FALSE(ApiErrorHandler::ExtractError(Api(400, std::nullopt, "null")).body.has_value());
+  EXPECT_FALSE(ApiErrorHandler::ExtractError(Api(400, std::nullopt, "[1,2]")).body.has_value());
+  EXPECT_EQ(
+      ApiErrorHandler::ExtractError(std::make_exception_ptr(Engine::TimeoutError("t"))).status, 0);
+
+  std::exception_ptr inner = std::make_exception_ptr(Engine::TimeoutError("root"));
+  std::exception_ptr outer = std::make_exception_ptr(
+      ApiException(500, "u", "r", std::nullopt, std::nullopt, std::nullopt, Wrapped(inner, 1)));
+  try {
+    std::rethrow_exception(ApiErrorHandler::Unwrap(outer));
+  } catch (const Engine::TimeoutError& root) {
+    EXPECT_STREQ(root.what(), "root");
+  }
+  EXPECT_EQ(ApiErrorHandler::Unwrap(nullptr), nullptr);
+}
+
+TEST_F(ApiErrorHandlerTest, HandleForbiddenShowsTheForbiddenNoticeOnlyForTheForbiddenCode) {
+  ApiException forbidden(403, "u", "r",
+                         Body(std::string(Config::ProtocolTexts::kForbiddenErrorCode), "m"),
+                         std::nullopt);
+  ApiErrorHandler::HandleForbidden(forbidden);
+  EXPECT_EQ(SystemNoticePanel::Instance()->NoticeCCount(), 1);
+  EXPECT_TRUE(Engine::CrashReporter::CapturedEvents().empty());
+  ApiErrorHandler::HandleForbidden(ApiException(403, "u", "r", std::nullopt, std::nullopt));
+  EXPECT_EQ(SystemNoticePanel::Instance()->NoticeACount(), 1);
+  EXPECT_EQ(Engine::CrashReporter::CapturedEvents().size(), 1u);
+  EXPECT_TRUE(Tags().empty());
+}
+
+}  // namespace
+}  // namespace Tarv::Game

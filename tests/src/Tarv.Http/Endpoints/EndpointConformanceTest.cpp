@@ -1,0 +1,676 @@
+// The conformance table: every endpoint operation called once against the loopback backend,
+// with the method, path (encoded arguments included), decrypted body, canned answer and
+// delivered result it must produce, and the shared store's state afterwards where it commits.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Tarv.Config/ProtocolTexts.h"
+#include "Tarv.Dto/Endpoints/AccountRequest392.h"
+#include "Tarv.Dto/Endpoints/AccountRequest394.h"
+#include "Tarv.Dto/Endpoints/AccountRequest415Entry.h"
+#include "Tarv.Dto/Endpoints/BattleEventRecord.h"
+#include "Tarv.Dto/Endpoints/PlayerDataRequest742.h"
+#include "Tarv.Dto/MenuActionsEntry.h"
+#include "Tarv.Dto/StateRecord.h"
+#include "Tarv.Http/Endpoints/AccountApi.h"
+#include "Tarv.Http/Endpoints/ActionPanelApi.h"
+#include "Tarv.Http/Endpoints/ActionPanelApiB.h"
+#include "Tarv.Http/Endpoints/ActionPanelApiC.h"
+#include "Tarv.Http/Endpoints/ActionPopupApiA.h"
+#include "Tarv.Http/Endpoints/ActionPopupApiB.h"
+#include "Tarv.Http/Endpoints/ActionPopupApiC.h"
+#include "Tarv.Http/Endpoints/ActionPopupApiD.h"
+#include "Tarv.Http/Endpoints/ActionPopupApiE.h"
+#include "Tarv.Http/Endpoints/ActionPopupApiF.h"
+#include "Tarv.Http/Endpoints/AuthApi.h"
+#include "Tarv.Http/Endpoints/BattleFlowApi.h"
+#include "Tarv.Http/Endpoints/BattleRulesApi.h"
+#include "Tarv.Http/Endpoints/BootPrefetchApi.h"
+#include "Tarv.Http/Endpoints/CollectionPanelApi.h"
+#include "Tarv.Http/Endpoints/GrantClaimApi.h"
+#include "Tarv.Http/Endpoints/HubApi.h"
+#include "Tarv.Http/Endpoints/MarkerPanelApiA.h"
+#include "Tarv.Http/Endpoints/MarkerPanelApiB.h"
+#include "Tarv.Http/Endpoints/MarkerPanelApiC.h"
+#include "Tarv.Http/Endpoints/MarkerPanelApiD.h"
+#include "Tarv.Http/Endpoints/MenuActionsApi.h"
+#include "Tarv.Http/Endpoints/MenuListApi.h"
+#include "Tarv.Http/Endpoints/MenuPanelApi.h"
+#include "Tarv.Http/Endpoints/MessageLinkApi.h"
+#include "Tarv.Http/Endpoints/MessageScreenApi.h"
+#include "Tarv.Http/Endpoints/OverlayDetailApi.h"
+#include "Tarv.Http/Endpoints/OverlayStateApi.h"
+#include "Tarv.Http/Endpoints/OverlayViewApi.h"
+#include "Tarv.Http/Endpoints/PlatformTicketApi.h"
+#include "Tarv.Http/Endpoints/PlayerDataApi.h"
+#include "Tarv.Http/Endpoints/PlayerScreenApi.h"
+#include "Tarv.Http/Endpoints/PooledListApi.h"
+#include "Tarv.Http/Endpoints/PooledListApiA.h"
+#include "Tarv.Http/Endpoints/PopupFrameworkApiA.h"
+#include "Tarv.Http/Endpoints/PopupFrameworkApiB.h"
+#include "Tarv.Http/Endpoints/PopupFrameworkApiC.h"
+#include "Tarv.Http/Endpoints/PopupFrameworkApiD.h"
+#include "Tarv.Http/Endpoints/SessionViewApi.h"
+#include "Tarv.Http/Endpoints/SessionViewApiB.h"
+#include "Tarv.Http/Endpoints/SingleAttemptApi.h"
+#include "Tarv.Http/Endpoints/SpareLookupApi.h"
+#include "Tarv.Http/Endpoints/StateBootstrapApi.h"
+#include "Tarv.Http/Endpoints/StateBootstrapApiB.h"
+#include "Tarv.Http/Endpoints/WidgetDataApi.h"
+#include "Tarv.Http/JsonTextCodec.h"
+#include "tests/src/Tarv.Http/Endpoints/EndpointCatalog.h"
+#include "tests/src/Tarv.Http/Endpoints/EndpointFixture.h"
+#include "tests/support/session/SessionAnswer.h"
+
+namespace Tarv::Http::Testing {
+namespace {
+
+using TestSupport::SessionAnswer;
+
+struct Row {
+  const char* call;
+  std::function<Engine::Task<std::string>()> run;
+  std::string method;
+  std::string target;  // after the API prefix, the query included
+  std::string body;    // the JSON the backend decrypted; empty: no body was uploaded
+  SessionAnswer answer;
+  std::string expected;     // the delivered result as text (EndpointFixture.h)
+  std::string stored = "";  // the store's state afterwards; empty: not looked at
+};
+
+// The call as text (for the trace and the coverage check) and as a task of its rendered result.
+#define OP(...) #__VA_ARGS__, [] { return Rendered(__VA_ARGS__); }
+
+SessionAnswer Ok(std::string json) { return SessionAnswer::Json(std::move(json)); }
+SessionAnswer NoContent() { return SessionAnswer::Empty(); }
+
+const std::string kEmpty = "{}";
+const std::string kList = "[{}]";
+const std::string kDone = "done";
+const std::string kAccount = R"({"account387":{"status":"ok","linkFlags":null,"kind":"k",)"
+                             R"("balance":5,"loginName":"u","linked":null},"token387":"t"})";
+const std::string kGrant = R"({"kind751":"k","id751":"i","amount751":3})";
+const std::string kGrantModel = R"({"First":"k","Second":"i","Number":3})";
+const std::string kStatus = R"({"id1067":1,"ref1067":"r","flagA1067":true,"flagB1067":false,)"
+                            R"("flagC1067":true,"flagD1067":false,"number1067":5,"refB1067":"b",)"
+                            R"("refC1067":null})";
+const std::string kStatusModel = R"({"Id":1,"Ref":"r","FlagA":true,"FlagB":false,"FlagC":true,)"
+                                 R"("FlagD":false,"Number":5,"RefB":"b","RefC":null})";
+const std::string kEntryJson = R"({"entryId":1,"intA":2,"intB":3,"intC":4,"textA":"x",)"
+                               R"("textB":null,"intD":5,"intE":6,"intF":7,"intG":8,"intH":9,)"
+                               R"("floatA":0.5,"floatB":1.0})";
+// The selection body {a, amount, b, entries, c, d} of ("a", "b", ["x"], "c", "d", 8).
+const std::string kSelection =
+    R"({"a507":"a","amount507":8,"b507":"b","entries507":["x"],"c507":"c","d507":"d"})";
+const std::string kSubmission = R"({"d415":"d","c415":"c","a415":"a","amount415":5,)"
+                                R"("extra415":null,"entries415":["x"],"b415":"b"})";
+
+std::optional<std::vector<Dto::MenuActionsEntry>> Entries() {
+  Dto::MenuActionsEntry entry{1, 2, 3, 4, "x", std::nullopt, 5, 6, 7, 8, 9, 0.5f, 1.0f};
+  return std::vector<Dto::MenuActionsEntry>{entry};
+}
+Dto::BattleEventRecord Event() { return {"b1", "00ff", 3, "kind", "x", 1, 2, {}}; }
+std::optional<std::vector<Dto::AccountRequest415Entry>> Extra() {
+  return std::vector<Dto::AccountRequest415Entry>{{1, "one"}};
+}
+Dto::TextArray Nine() { return Texts({"1", "2", "3", "4", "5", "6", "7", "8", "9"}); }
+
+const std::vector<Row>& Rows() {
+  static const std::vector<Row> rows = {
+      // ---- PlatformTicketApi, AuthApi
+      {OP(PlatformTicketApi::Post1163("0A1B")), "POST", "platform-ticket/1163",
+       R"({"ticket1163":"0A1B"})", Ok(R"({"textA1163":"a","textB1163":"b"})"),
+       R"({"textA1163":"a","textB1163":"b"})"},
+      {OP(AuthApi::Post487("user", "pass")), "POST", "auth/487",
+       R"({"id390":0,"password390":"pass","spare390":null,"name390":"user"})", Ok(kAccount),
+       kAccount},
+      {OP(AuthApi::Post488("user", "pass", "m@x.y", std::nullopt)), "POST", "auth/488",
+       R"({"mail488":"m@x.y","password488":"pass","name488":"user","code488":null})", Ok(kEmpty),
+       kEmpty},
+      {OP(AuthApi::Post489("text")), "POST", "auth/489", R"({"text489":"text"})", Ok(kEmpty),
+       kDone},
+      // ---- StateBootstrapApi, StateBootstrapApiB, BootPrefetchApi, HubApi
+      {OP(StateBootstrapApi::Get984()), "GET", "state-bootstrap/984", "", Ok(kList), kList},
+      {OP(StateBootstrapApi::Post985("v")), "POST", "state-bootstrap/985", R"({"text524":"v"})",
+       Ok(kEmpty), kDone},
+      {OP(StateBootstrapApi::Post986("a", "b")), "POST", "state-bootstrap/986",
+       R"({"first986":"a","second986":"b"})", Ok(kEmpty), kDone},
+      {OP(StateBootstrapApiB::Get1146()), "GET", "state-bootstrap-b/1146", "", Ok(kList), kList},
+      {OP(StateBootstrapApiB::Post1147("v")), "POST", "state-bootstrap-b/1147",
+       R"({"text524":"v"})", Ok(kEmpty), kDone},
+      {OP(StateBootstrapApiB::Post1148("a", "b")), "POST", "state-bootstrap-b/1148",
+       R"({"first986":"a","second986":"b"})", Ok(kEmpty), kDone},
+      {OP(BootPrefetchApi::Get1180()), "GET", "boot-prefetch/1180", "", Ok(kList), kList},
+      {OP(BootPrefetchApi::Get1181()), "GET", "boot-prefetch/1181", "", Ok(kList), kList},
+      {OP(BootPrefetchApi::Post1182("e1")), "POST", "boot-prefetch/1182", R"({"text524":"e1"})",
+       Ok(kEmpty), kDone},
+      {OP(HubApi::Get1167()), "GET", "hub/1167", "", Ok(kList), kList},
+      {OP(HubApi::Post1168("h")), "POST", "hub/1168", R"({"text1168":"h"})", Ok(kEmpty), kDone},
+      {OP(HubApi::Post1169("a", "b")), "POST", "hub/1169", R"({"first1169":"a","second1169":"b"})",
+       Ok(kEmpty), kDone},
+      {OP(HubApi::Post1170(Texts({"x", std::nullopt}))), "POST", "hub/1170",
+       R"({"texts1170":["x",null]})", Ok(kEmpty), kDone},
+      // ---- BattleRulesApi, BattleFlowApi, SingleAttemptApi
+      {OP(BattleRulesApi::Post1047("a", "b", 7, "t")), "POST", "battle-rules/1047",
+       R"({"first1047":"a","second1047":"b","amount1047":7,"text1047":"t"})", Ok(kEmpty), kDone},
+      {OP(BattleRulesApi::Post1048(Event())), "POST", "battle-rules/1048",
+       R"({"battleId":"b1","eventId":"00ff","sequence":3,"kind":"kind","text":"x","valueA":1,"valueB":2,"entries":[]})",
+       Ok(kEmpty), kDone},
+      {OP(BattleFlowApi::Call1096()), "GET", "battle-flow/1096", "", Ok(StateResultJson("k1")),
+       StateJson("k1"), StateJson("k1")},
+      {OP(BattleFlowApi::Get1097()), "GET", "battle-flow/1097", "",
+       Ok(R"({"states1097":[)" + StateJson("k0") + "," + StateJson("k1", true) + "]}"),
+       R"({"states1097":[)" + StateJson("k0") + "," + StateJson("k1", true) + "]}",
+       StateJson("k1", true)},
+      {OP(BattleFlowApi::Post1098("k1")), "POST", "battle-flow/1098", R"({"key1100":"k1"})",
+       Ok(StateResultJson("k1")), StateResultJson("k1"), StateJson("k1")},
+      {OP(BattleFlowApi::Post1099("k1")), "POST", "battle-flow/1099", R"({"key1100":"k1"})",
+       Ok(kEmpty), kDone, "null"},
+      {OP(BattleFlowApi::Post1100("k1")), "POST", "battle-flow/1100", R"({"key1100":"k1"})",
+       Ok(kEmpty), kDone, "null"},
+      {OP(BattleFlowApi::Post1101("k1", "t")), "POST", "battle-flow/1101",
+       R"({"key1101":"k1","text1101":"t"})", Ok(kEmpty), kDone, "null"},
+      {OP(BattleFlowApi::Post1102("k1", "s", "t")), "POST", "battle-flow/1102",
+       R"({"key1102":"k1","second1102":"s","third1102":"t"})",
+       Ok(R"({"key1102":"k1","list1102":["x"]})"), R"({"key1102":"k1","list1102":["x"]})", "null"},
+      {OP(SingleAttemptApi::PostOnce1043("t", 5)), "POST", "single-attempt/1043",
+       R"({"text1043":"t","number1043":5})", Ok(kEmpty), kDone},
+      // ---- ActionPanelApi, ActionPanelApiC
+      {OP(ActionPanelApi::Post941(9)), "POST", "action-panel/941", R"({"value397":9})", Ok(kEmpty),
+       kEmpty},
+      {OP(ActionPanelApi::Post942(9)), "POST", "action-panel/942", R"({"value397":9})", Ok(kEmpty),
+       kDone},
+      {OP(ActionPanelApi::Post943(4)), "POST", "action-panel/943", R"({"number718":4})", Ok(kList),
+       kList},
+      {OP(ActionPanelApi::Post944(9)), "POST", "action-panel/944", R"({"value397":9})", Ok(kEmpty),
+       kDone},
+      {OP(ActionPanelApi::Get945()), "GET", "action-panel/945", "", Ok(kList), kList},
+      {OP(ActionPanelApi::Post946(12)), "POST", "action-panel/946", R"({"amount946":12})",
+       Ok(kEmpty), kDone},
+      {OP(ActionPanelApi::Post947()), "POST", "action-panel/947", kEmpty, Ok(kEmpty), kDone},
+      {OP(ActionPanelApi::Post948(7)), "POST", "action-panel/948", R"({"value397":7})", Ok(kEmpty),
+       kDone},
+      {OP(ActionPanelApi::Post949(4)), "POST", "action-panel/949", R"({"number718":4})", Ok(kEmpty),
+       kEmpty},
+      {OP(ActionPanelApi::Post950(9)), "POST", "action-panel/950", R"({"value397":9})", Ok(kEmpty),
+       kDone},
+      {OP(ActionPanelApi::Post951()), "POST", "action-panel/951", "", Ok(kEmpty), kEmpty},
+      {OP(ActionPanelApi::Post952(9)), "POST", "action-panel/952", R"({"value397":9})", Ok(kEmpty),
+       kDone},
+      {OP(ActionPanelApi::Post953()), "POST", "action-panel/953", kEmpty, Ok(kEmpty), kDone},
+      {OP(ActionPanelApi::Post954(3)), "POST", "action-panel/954", R"({"id954":3})", Ok(kEmpty),
+       kDone},
+      {OP(ActionPanelApiC::Get1122()), "GET", "action-panel-c/1122", "", Ok(kEmpty), kEmpty},
+      {OP(ActionPanelApiC::Post1123("v")), "POST", "action-panel-c/1122", R"({"value1123":"v"})",
+       Ok(kEmpty), kDone},
+      // ---- AccountApi
+      {OP(AccountApi::Get387()), "GET", "account/387", "", Ok(kAccount), kAccount},
+      {OP(AccountApi::Get388()), "GET", "account/388", "", Ok(kList), kList},
+      {OP(AccountApi::Delete389(42)), "DELETE", "account/389/42", "", NoContent(), "true"},
+      {OP(AccountApi::PostSignIn(7)), "POST", "account/sign-in",
+       R"({"id390":7,"password390":null,"spare390":null,"name390":null})", Ok(kAccount), kAccount},
+      {OP(AccountApi::GetState()), "GET", "account/state", "", Ok(kEmpty),
+       Render(Dto::StateRecord{})},
+      {OP(AccountApi::Post392(Dto::AccountRequest392{"a", "b", "c", "d", "e"})), "POST",
+       "account/388", R"({"a392":"a","b392":"b","c392":"c","d392":"d","e392":"e"})", Ok(kEmpty),
+       kEmpty},
+      {OP(AccountApi::Get393()), "GET", "account/393", "", Ok(kEmpty), kEmpty},
+      {OP(AccountApi::Patch394(Dto::AccountRequest394{1, 2, 3, 4, 5})), "PATCH", "account/394",
+       R"({"a394":1,"b394":2,"c394":3,"d394":4,"e394":5})", Ok(kEmpty), kDone},
+      {OP(AccountApi::GetEntries()), "GET", "account/entries", "", Ok(kList), kList},
+      {OP(AccountApi::Get396("q")), "GET", "account/396/q", "", Ok(kList), kList},
+      {OP(AccountApi::Post397(5)), "POST", "account/397", R"({"value397":5})", Ok(kEmpty), kEmpty},
+      {OP(AccountApi::Get398()), "GET", "account/398", "", Ok(kEmpty), kEmpty},
+      {OP(AccountApi::Post399("item")), "POST", "account/399", R"({"value399":"item"})", Ok(kEmpty),
+       kEmpty},
+      {OP(AccountApi::Get400()), "GET", "account/400", "", Ok(kEmpty), kEmpty},
+      {OP(AccountApi::Post401()), "POST", "account/400", kEmpty, Ok(kEmpty), kEmpty},
+      {OP(AccountApi::Patch402(Texts({"a", "b"}))), "PATCH", "account/402",
+       R"({"entries402":["a","b"]})", NoContent(), "true"},
+      {OP(AccountApi::Patch403("a", "b", "c", "d", "e", "f")), "PATCH", "account/403",
+       R"({"a403":"a","b403":"b","c403":"c","d403":"d","e403":"e","f403":"f"})", NoContent(),
+       "true"},
+      {OP(AccountApi::Post404("sword", 2)), "POST", "account/404",
+       R"({"itemId404":"sword","quantity404":2})", NoContent(), "true"},
+      {OP(AccountApi::Post405("sword", 2)), "POST", "account/405",
+       R"({"itemId404":"sword","quantity404":2})", NoContent(), "true"},
+      {OP(AccountApi::Post406("sword", 2)), "POST", "account/406",
+       R"({"itemId404":"sword","quantity404":2})", NoContent(), "true"},
+      {OP(AccountApi::Post407("v")), "POST", "account/407", R"({"value407":"v"})", Ok(kEmpty),
+       kDone},
+      {OP(AccountApi::Post408("t")), "POST", "account/408", R"({"text408":"t"})", Ok(kEmpty),
+       kDone},
+      {OP(AccountApi::Post409()), "POST", "account/409", kEmpty, Ok(kEmpty), kDone},
+      {OP(AccountApi::Post410()), "POST", "account/410", kEmpty, Ok(kEmpty), kDone},
+      {OP(AccountApi::Post411()), "POST", "account/411", kEmpty, Ok(kEmpty), kDone},
+      {OP(AccountApi::Post412("t")), "POST", "account/412", R"({"text412":"t"})", Ok(kEmpty),
+       kDone},
+      {OP(AccountApi::Patch413("t")), "PATCH", "account/413", R"({"text413":"t"})", Ok(kEmpty),
+       kDone},
+      {OP(AccountApi::Post414("v")), "POST", "account/414", R"({"value414":"v"})", Ok(kEmpty),
+       kEmpty},
+      {OP(AccountApi::Post415("a", "b", Texts({"x"}), "c", "d", 5)), "POST", "account/415",
+       kSubmission, Ok(StateResultJson("k1")), StateResultJson("k1"), StateJson("k1")},
+      {OP(AccountApi::Get416()), "GET", "account/416", "", Ok(kEmpty), kEmpty},
+      {OP(AccountApi::Post417("gift", 3)), "POST", "account/416",
+       R"({"number417":3,"text417":"gift"})", Ok(kList), kList},
+      {OP(AccountApi::Get418()), "GET", "account/418", "", Ok(kEmpty), kEmpty},
+      {OP(AccountApi::Post419("a", "b")), "POST", "account/419", R"({"a419":"a","b419":"b"})",
+       Ok(kEmpty), kDone},
+      // ---- MenuPanelApi, MenuListApi
+      {OP(MenuPanelApi::Get501()), "GET", "menu-panel/501", "", Ok(kEmpty), kEmpty},
+      {OP(MenuPanelApi::Post502("t")), "POST", "menu-panel/502", R"({"text502":"t"})", Ok(kEmpty),
+       kEmpty},
+      {OP(MenuPanelApi::Post503("t", 4)), "POST", "menu-panel/503",
+       R"({"text503":"t","number503":4})", Ok(kEmpty), kEmpty},
+      {OP(MenuPanelApi::Post504("t")), "POST", "menu-panel/504", R"({"text502":"t"})", Ok(kEmpty),
+       kEmpty},
+      {OP(MenuPanelApi::Post505("t")), "POST", "menu-panel/505", R"({"text502":"t"})", Ok(kEmpty),
+       kEmpty},
+      {OP(MenuPanelApi::Post506("t")), "POST", "menu-panel/506", R"({"text502":"t"})", Ok(kEmpty),
+       kEmpty},
+      {OP(MenuPanelApi::Post507("a", "b", Texts({"x"}), "c", "d", 8)), "POST", "menu-panel/507",
+       kSelection, Ok(StateResultJson("k1")), StateResultJson("k1"), StateJson("k1")},
+      {OP(MenuListApi::Get523("x")), "GET", "menu-list/523/x", "", Ok(kEmpty), kEmpty},
+      {OP(MenuListApi::Post524("t")), "POST", "menu-list/524", R"({"text524":"t"})", Ok(kEmpty),
+       kDone},
+      {OP(MenuListApi::Get525()), "GET", "menu-list/525", "", Ok(kEmpty), kEmpty},
+      {OP(MenuListApi::Get526()), "GET", "menu-list/526", "", Ok(kEmpty), kEmpty},
+      {OP(MenuListApi::Post527("t")), "POST", "menu-list/527", R"({"text524":"t"})", Ok(kEmpty),
+       kDone},
+      {OP(MenuListApi::Get528(-3)), "GET", "menu-list/528/-3", "", Ok(kEmpty), kEmpty},
+      {OP(MenuListApi::Post529("t")), "POST", "menu-list/529", R"({"text524":"t"})", Ok(kEmpty),
+       kDone},
+      {OP(MenuListApi::Get530()), "GET", "menu-list/530", "", Ok(kEmpty), kEmpty},
+      {OP(MenuListApi::Post531()), "POST", "menu-list/531", "", Ok(kEmpty), kDone},
+      // ---- OverlayViewApi, CollectionPanelApi, SessionViewApi, WidgetDataApi
+      {OP(OverlayViewApi::Post357("t")), "POST", "overlay-view/357", R"({"text357":"t"})",
+       Ok(kEmpty), kEmpty},
+      {OP(OverlayViewApi::Get358()), "GET", "overlay-view/358", "", Ok(kEmpty), kEmpty},
+      {OP(OverlayViewApi::Post359("t")), "POST", "overlay-view/359", R"({"text359":"t"})",
+       Ok(kEmpty), kDone},
+      {OP(OverlayViewApi::Post360("a", "b", 2)), "POST", "overlay-view/360",
+       R"({"a360":"a","b360":"b","number360":2})", Ok(kEmpty), kEmpty},
+      {OP(CollectionPanelApi::Get370()), "GET", "collection-panel/370", "", Ok(kEmpty), kEmpty},
+      {OP(CollectionPanelApi::Post371("v")), "POST", "collection-panel/371", R"({"value371":"v"})",
+       Ok(kEmpty), kEmpty},
+      {OP(SessionViewApi::Get377()), "GET", "session-view/377", "", Ok(kList), kList},
+      {OP(SessionViewApi::Get378()), "GET", "session-view/378", "", Ok(kEmpty), kEmpty},
+      {OP(SessionViewApi::Post379(2, "t")), "POST", "session-view/379",
+       R"({"number379":2,"text379":"t"})", Ok(kEmpty), kDone},
+      {OP(WidgetDataApi::Get497()), "GET", "widget-data/497", "", Ok(kList), kList},
+      // ---- MenuActionsApi
+      {OP(MenuActionsApi::Get571()), "GET", "menu-actions/571", "", Ok(kEmpty), kEmpty},
+      {OP(MenuActionsApi::Call572()), "GET", "menu-actions/571", "", Ok(kEmpty), kEmpty},
+      {OP(MenuActionsApi::Get573()), "GET", "menu-actions/573", "", Ok(kEmpty), kEmpty},
+      {OP(MenuActionsApi::Get574()), "GET", "menu-actions/574", "", Ok(kEmpty), kEmpty},
+      {OP(MenuActionsApi::Post575("t")), "POST", "menu-actions/575", R"({"text575":"t"})",
+       Ok(kEmpty), kDone},
+      {OP(MenuActionsApi::Get576()), "GET", "menu-actions/576", "", Ok(kList), kList},
+      {OP(MenuActionsApi::Post577(5)), "POST", "menu-actions/577", R"({"value577":5})", Ok(kEmpty),
+       kDone},
+      {OP(MenuActionsApi::Post578()), "POST", "menu-actions/578", "", Ok(kEmpty), kEmpty},
+      {OP(MenuActionsApi::Post579("t")), "POST", "menu-actions/579", R"({"text579":"t"})",
+       Ok(kEmpty), kEmpty},
+      {OP(MenuActionsApi::Post580(Entries())), "POST", "menu-actions/580",
+       R"({"entries580":[)" + kEntryJson + "]}", Ok(R"({"id580":"x1"})"), R"({"id580":"x1"})"},
+      {OP(MenuActionsApi::Post581("k", Entries())), "POST", "menu-actions/581",
+       R"({"key581":"k","entries581":[)" + kEntryJson + "]}", Ok(kList), kList},
+      {OP(MenuActionsApi::Post582("k", 5, std::nullopt)), "POST", "menu-actions/582",
+       R"({"key582":"k","value582":5,"entries582":null})", Ok(kEmpty), kEmpty},
+      {OP(MenuActionsApi::Post583("k", 5, std::vector<std::int64_t>{1, 2})), "POST",
+       "menu-actions/583", R"({"key583":"k","value583":5,"ids583":[1,2]})", Ok(kEmpty), kEmpty},
+      {OP(MenuActionsApi::Post584("a", "b", "c", Texts({"e", std::nullopt}), "d", "e", 9)), "POST",
+       "menu-actions/584",
+       R"({"a584":"a","b584":"b","amount584":9,"c584":"c","entries584":["e",null],"d584":"d","e584":"e"})",
+       Ok(kEmpty), kEmpty},
+      {OP(MenuActionsApi::Post585("t")), "POST", "menu-actions/585", R"({"text585":"t"})",
+       Ok(kEmpty), kEmpty},
+      {OP(MenuActionsApi::Post586(5)), "POST", "menu-actions/586", R"({"value586":5})", Ok(kEmpty),
+       kEmpty},
+      {OP(MenuActionsApi::Post587(5)), "POST", "menu-actions/587", R"({"value587":5})", Ok(kEmpty),
+       kEmpty},
+      {OP(MenuActionsApi::Post588("t")), "POST", "menu-actions/588", R"({"text588":"t"})",
+       Ok(kEmpty), kDone},
+      {OP(MenuActionsApi::Post589()), "POST", "menu-actions/589", kEmpty, Ok(kEmpty), kDone},
+      {OP(MenuActionsApi::Get590()), "GET", "menu-actions/590", "", Ok(kList), kList},
+      {OP(MenuActionsApi::Post591(1)), "POST", "menu-actions/591", R"({"value591":1})", Ok(kEmpty),
+       kDone},
+      {OP(MenuActionsApi::Post592(2)), "POST", "menu-actions/592", R"({"value591":2})", Ok(kEmpty),
+       kDone},
+      {OP(MenuActionsApi::Post593()), "POST", "menu-actions/593", "", Ok(kEmpty), kDone},
+      {OP(MenuActionsApi::Post594()), "POST", "menu-actions/594", "", Ok(kEmpty), kDone},
+      {OP(MenuActionsApi::Post595()), "POST", "menu-actions/595", "", Ok(kEmpty), kDone},
+      {OP(MenuActionsApi::Get596()), "GET", "menu-actions/596", "", Ok(kList), kList},
+      {OP(MenuActionsApi::Post597(3)), "POST", "menu-actions/597", R"({"value591":3})", Ok(kEmpty),
+       kDone},
+      {OP(MenuActionsApi::Get598()), "GET", "menu-actions/598", "", Ok(kList), kList},
+      {OP(MenuActionsApi::Get599()), "GET", "menu-actions/599", "", Ok(kList), kList},
+      {OP(MenuActionsApi::Post600("t")), "POST", "menu-actions/600", R"({"text600":"t"})",
+       Ok(kEmpty), kDone},
+      {OP(MenuActionsApi::Post601(6)), "POST", "menu-actions/601", R"({"value397":6})", Ok(kEmpty),
+       kDone},
+      // ---- MessageScreenApi, OverlayDetailApi, OverlayStateApi
+      {OP(MessageScreenApi::Get857()), "GET", "message-screen/857", "", Ok(kEmpty), kEmpty},
+      {OP(MessageScreenApi::Post858()), "POST", "message-screen/858", kEmpty, Ok(kEmpty), kEmpty},
+      {OP(MessageScreenApi::Post859(4)), "POST", "message-screen/859", R"({"number859":4})",
+       Ok(kEmpty), kEmpty},
+      {OP(MessageScreenApi::Post860(4)), "POST", "message-screen/860", R"({"number860":4})",
+       Ok(kEmpty), kEmpty},
+      {OP(MessageScreenApi::Post861()), "POST", "message-screen/861", kEmpty, Ok(kEmpty), kEmpty},
+      {OP(MessageScreenApi::Post862()), "POST", "message-screen/862", kEmpty, Ok(kEmpty), kEmpty},
+      {OP(MessageScreenApi::Get863("x")), "GET", "message-screen/863/x", "", Ok(kEmpty), kEmpty},
+      {OP(OverlayDetailApi::Get551()), "GET", "overlay-detail/551", "", Ok(kEmpty), kEmpty},
+      {OP(OverlayDetailApi::Post552("t")), "POST", "overlay-detail/552", R"({"text552":"t"})",
+       Ok(kEmpty), kDone},
+      {OP(OverlayDetailApi::Get553()), "GET", "overlay-detail/553", "", Ok(kEmpty), kEmpty},
+      {OP(OverlayDetailApi::Patch554(Nine())), "PATCH", "overlay-detail/554",
+       R"({"texts554":["1","2","3","4","5","6","7","8","9"]})", Ok(kEmpty), kEmpty},
+      {OP(OverlayStateApi::Get925()), "GET", "overlay-state/925", "", Ok(kEmpty), kEmpty},
+      {OP(OverlayStateApi::Get926(2)), "GET", "overlay-state/926/2", "", Ok(kEmpty), kEmpty},
+      {OP(OverlayStateApi::Post927("t")), "POST", "overlay-state/927", R"({"text927":"t"})",
+       Ok(kEmpty), kEmpty},
+      {OP(OverlayStateApi::Get928()), "GET", "overlay-state/928", "", Ok(kEmpty), kEmpty},
+      {OP(OverlayStateApi::PostOnce929("t")), "POST", "overlay-state/929", R"({"text524":"t"})",
+       Ok(kEmpty), kEmpty},
+      // ---- ActionPopupApiA/B/C, GrantClaimApi, MarkerPanelApiA, SpareLookupApi
+      {OP(ActionPopupApiA::Get564()), "GET", "action-popup-a/564", "", Ok(kEmpty), kEmpty},
+      {OP(ActionPopupApiA::Post565()), "POST", "action-popup-a/565", "", Ok(kEmpty), kEmpty},
+      {OP(ActionPopupApiB::Get711()), "GET", "action-popup-b/711", "", Ok(kEmpty), kEmpty},
+      {OP(ActionPopupApiB::Post712("t")), "POST", "action-popup-b/711", R"({"text712":"t"})",
+       Ok(kEmpty), kDone},
+      {OP(ActionPopupApiC::Post718(3)), "POST", "action-popup-c/718", R"({"number718":3})",
+       Ok(kEmpty), kEmpty},
+      {OP(ActionPopupApiC::Post719("t")), "POST", "action-popup-c/719", R"({"text719":"t"})",
+       Ok(kEmpty), kDone},
+      {OP(ActionPopupApiC::Post720("t")), "POST", "action-popup-c/720", R"({"text719":"t"})",
+       Ok(kEmpty), kDone},
+      {OP(ActionPopupApiC::Post721("t")), "POST", "action-popup-c/721", R"({"text719":"t"})",
+       Ok(kEmpty), kDone},
+      {OP(GrantClaimApi::GetGrants()), "GET", "grant-claim/grants", "", Ok(kEmpty), kEmpty},
+      {OP(GrantClaimApi::ClaimGrant("e1")), "POST", "grant-claim/claim", R"({"entryId":"e1"})",
+       Ok(kEmpty), kDone},
+      {OP(MarkerPanelApiA::Post917(4)), "POST", "marker-panel-a/917", R"({"value917":4})",
+       Ok(kEmpty), kDone},
+      {OP(SpareLookupApi::Get921()), "GET", "spare-lookup/921", "", Ok(kList), kList},
+      // ---- PlayerDataApi
+      {OP(PlayerDataApi::Post732("p1")), "POST", "player/p1;visit", "", Ok(kEmpty), kDone},
+      {OP(PlayerDataApi::Get733("p1")), "GET", "player/p1", "", Ok(kEmpty), kEmpty},
+      {OP(PlayerDataApi::Get734("p1")), "GET", "player/p1/734", "", Ok(kEmpty), kEmpty},
+      {OP(PlayerDataApi::Get735("p1")), "GET", "player/p1/735", "", Ok(kEmpty), kEmpty},
+      {OP(PlayerDataApi::Get736("p1", -2)), "GET", "player/p1/736/-2", "", Ok(kEmpty), kEmpty},
+      {OP(PlayerDataApi::Get737("p1")), "GET", "player/p1/737", "", Ok(kEmpty), kEmpty},
+      {OP(PlayerDataApi::Get738("p1")), "GET", "player/p1/738", "", Ok(kEmpty), kEmpty},
+      {OP(PlayerDataApi::Get739("p1")), "GET", "player/p1/739", "", Ok(kEmpty), kEmpty},
+      {OP(PlayerDataApi::Post740("p1", "t")), "POST", "player/p1/740", R"({"text408":"t"})",
+       Ok(R"([1,"a",{"k":null},[true]])"), R"([1,"a",{"k":null},[true]])"},
+      {OP(PlayerDataApi::Post741("p1")), "POST", "player/p1/741", "", Ok(kEmpty), kDone},
+      {OP(PlayerDataApi::Post742("p1", "t")), "POST", "player/p1/742", R"({"text742":"t"})",
+       Ok(kEmpty), kEmpty},
+      {OP(PlayerDataApi::Post743("p1", "a", "b", Texts({"x"}), "c", "d", 8)), "POST",
+       "player/p1/743", kSelection, Ok(StateResultJson("k1")), StateResultJson("k1"),
+       StateJson("k1")},
+      {OP(PlayerDataApi::Post744("p1", "t")), "POST", "player/p1/744", R"({"text744":"t"})",
+       Ok(kEmpty), kDone},
+      {OP(PlayerDataApi::Get745("p1")), "GET", "player/p1/745", "", Ok(kList), kList},
+      {OP(PlayerDataApi::Get746("p1")), "GET", "player/p1/742", "", Ok(kList), kList},
+      {OP(PlayerDataApi::Post747("p1", 3)), "POST", "player/p1/747", R"({"number747":3})",
+       Ok(kEmpty), kDone},
+      {OP(PlayerDataApi::Get748("p1")), "GET", "player/p1/748", "", Ok(kList), kList},
+      {OP(PlayerDataApi::Post749("p1", "t")), "POST", "player/p1/749", R"({"text524":"t"})",
+       Ok(kEmpty), kDone},
+      {OP(PlayerDataApi::Get750("p1")), "GET", "player/p1/750", "", Ok(kEmpty), kEmpty},
+      {OP(PlayerDataApi::Post751("p1", "t", 2)), "POST", "player/p1/751",
+       R"({"text751":"t","number751":2})", Ok("[" + kGrant + "]"), "[" + kGrant + "]"},
+      {OP(PlayerDataApi::Get752("p1")), "GET", "player/p1/752", "", Ok("17"), "17"},
+      {OP(PlayerDataApi::Get753("p1")), "GET", "player/p1/753", "", Ok(kEmpty), kEmpty},
+      {OP(PlayerDataApi::Post754("p1", "t")), "POST", "player/p1/754", R"({"text719":"t"})",
+       Ok(kGrant), kGrant},
+      {OP(PlayerDataApi::Get755("p1")), "GET", "player/p1/755", "", Ok(kEmpty), kEmpty},
+      {OP(PlayerDataApi::Get756("p1")), "GET", "player/p1/756", "", Ok(kEmpty), kEmpty},
+      {OP(PlayerDataApi::Post757("p1", "t")), "POST", "player/p1/757", R"({"text757":"t"})",
+       Ok(kGrant), kGrant},
+      {OP(PlayerDataApi::Get758("p1")), "GET", "player/p1/758", "", Ok(kEmpty), kEmpty},
+      {OP(PlayerDataApi::Get759("p1", "f")), "GET", "player/p1/759?filter=f", "", Ok(kList), kList},
+      {OP(PlayerDataApi::Get760("p1")), "GET", "player/p1/760", "", Ok(kList), kList},
+      {OP(PlayerDataApi::Get761("p1")), "GET", "player/p1/761", "", Ok(kList), kList},
+      {OP(PlayerDataApi::Post762("p1", "t")), "POST", "player/p1/762", R"({"text762":"t"})",
+       Ok(kEmpty), kEmpty},
+      {OP(PlayerDataApi::Post763("p1")), "POST", "player/p1/763", kEmpty, Ok(R"("s")"), R"("s")"},
+      {OP(PlayerDataApi::Call764("p1")), "DELETE", "player/p1/762", "", Ok(R"("d")"), R"("d")"},
+      {OP(PlayerDataApi::Post765("p1", 5)), "POST", "player/p1/765", R"({"value397":5})",
+       Ok(R"("r")"), R"("r")"},
+      {OP(PlayerDataApi::Post766("p1", 5)), "POST", "player/p1/766", R"({"amount766":5})",
+       Ok(R"("r")"), R"("r")"},
+      {OP(PlayerDataApi::Post767("p1", "primary", "a", "b")), "POST", "player/p1/767/primary/send",
+       R"({"a767":"a","b767":"b"})", Ok(R"("r")"), R"("r")"},
+      {OP(PlayerDataApi::Post768("p1", "other", "a")), "POST", "player/p1/767/secondary/send",
+       R"({"a767":"a","b767":"standard"})", Ok(R"("r")"), R"("r")"},
+      {OP(PlayerDataApi::Get769("p1")), "GET", "player/p1/761", "", Ok(kList), kList},
+      {OP(PlayerDataApi::Post770("p1")), "POST", "player/p1/770", kEmpty, Ok(kEmpty), kEmpty},
+      {OP(PlayerDataApi::Post771("p1", "a", "b", Texts({"x"}), "c", "d", 8)), "POST",
+       "player/p1/771", kSelection, Ok(StateResultJson("k1")), StateResultJson("k1"),
+       StateJson("k1")},
+      {OP(PlayerDataApi::Get772("p1")), "GET", "player/p1/772", "", Ok(kEmpty), kEmpty},
+      {OP(PlayerDataApi::Post773("p1", "t")), "POST", "player/p1/773", R"({"text524":"t"})",
+       Ok(kEmpty), kDone},
+      // ---- MessageLinkApi
+      {OP(MessageLinkApi::Get879()), "GET", "message-link/879", "",
+       Ok(R"({"number879":2,"kind879":1,"entries879":[{"number885":1,"refA885":"a","refB885":null,"refC885":"c","count885":4}]})"),
+       R"({"number879":2,"kind879":1,"entries879":[{"number885":1,"refA885":"a","refB885":null,"refC885":"c","count885":4}]})"},
+      {OP(MessageLinkApi::Post881("t")), "POST", "message-link/881", R"({"text881":"t"})",
+       Ok(kEmpty), kDone},
+      {OP(MessageLinkApi::Get882()), "GET", "message-link/882", "", Ok(kEmpty), kEmpty},
+      {OP(MessageLinkApi::Get883()), "GET", "message-link/883", "", Ok(kEmpty), kEmpty},
+      {OP(MessageLinkApi::Get884()), "GET", "message-link/884", "", Ok(kEmpty), kEmpty},
+      {OP(MessageLinkApi::Get885(-1)), "GET", "message-link/885/-1", "",
+       Ok(R"({"number885":1,"refA885":"a","refB885":"b","refC885":"c","count885":4})"),
+       R"({"number885":1,"refA885":"a","refB885":"b","refC885":"c","count885":4})"},
+      {OP(MessageLinkApi::Get886()), "GET", "message-link/886", "", Ok(kEmpty), kEmpty},
+      {OP(MessageLinkApi::Call887(3, "t")), "POST", "message-link/887/3", R"({"text881":"t"})",
+       Ok(kEmpty), kEmpty},
+      {OP(MessageLinkApi::Call888(3, "t")), "POST", "message-link/888/3", R"({"text881":"t"})",
+       Ok(kEmpty), kEmpty},
+      {OP(MessageLinkApi::Call889(3, "t")), "POST", "message-link/889/3", R"({"text881":"t"})",
+       Ok(kEmpty), kEmpty},
+      {OP(MessageLinkApi::Post890(2, "t")), "POST", "message-link/890",
+       R"({"number890":2,"text890":"t"})", Ok(kEmpty), kEmpty},
+      {OP(MessageLinkApi::Post891("message-link/custom", "t")), "POST", "message-link/custom",
+       R"({"text881":"t"})", Ok(kEmpty), kEmpty},
+      {OP(MessageLinkApi::Post892(2)), "POST", "message-link/892", R"({"number892":2})", Ok(kEmpty),
+       kEmpty},
+      {OP(MessageLinkApi::Post893("a", "b", Texts({"x"}), "c", "d", 8)), "POST", "message-link/893",
+       kSelection, Ok(StateResultJson("k1")), StateResultJson("k1"), StateJson("k1")},
+      // ---- PooledListApiA, PooledListApi
+      {OP(PooledListApiA::Get994()), "GET", "pooled-list-a/994", "", Ok(kEmpty), kEmpty},
+      {OP(PooledListApiA::Get995()), "GET", "pooled-list-a/995", "", Ok(kEmpty), kEmpty},
+      {OP(PooledListApi::Get1198()), "GET", "pooled-list/1198", "", Ok(kEmpty), kEmpty},
+      {OP(PooledListApi::Get1199()), "GET", "pooled-list/1199", "", Ok(kList), kList},
+      {OP(PooledListApi::Get1200("i1")), "GET", "pooled-list/1200/i1", "", Ok(kEmpty), kEmpty},
+      {OP(PooledListApi::Get1201()), "GET", "pooled-list/1201", "", Ok(kEmpty), kEmpty},
+      {OP(PooledListApi::Get1202()), "GET", "pooled-list/1202", "", Ok(kList), kList},
+      {OP(PooledListApi::Post1203("a", "b")), "POST", "pooled-list/1202",
+       R"({"first1203":"a","second1203":"b"})", Ok(kEmpty), kDone},
+      {OP(PooledListApi::Get1204()), "GET", "pooled-list/1204", "", Ok(kEmpty), kEmpty},
+      {OP(PooledListApi::Post1205("t")), "POST", "pooled-list/1204", R"({"text408":"t"})",
+       Ok(kEmpty), kDone},
+      {OP(PooledListApi::Get1206()), "GET", "pooled-list/1206", "", Ok(kList), kList},
+      {OP(PooledListApi::Post1207("t")), "POST", "pooled-list/1206", R"({"text744":"t"})",
+       Ok(kEmpty), kDone},
+      {OP(PooledListApi::Get1208()), "GET", "pooled-list/1208", "", Ok(kList), kList},
+      {OP(PooledListApi::Post1209("i")), "POST", "pooled-list/1209", R"({"id1209":"i"})",
+       Ok(kEmpty), kEmpty},
+      {OP(PooledListApi::Post1210("k", "a", "b", Texts({}), "c", "d", 7)), "POST",
+       "pooled-list/1210",
+       R"({"key1210":"k","a1210":"a","amount1210":7,"b1210":"b","entries1210":[],"c1210":"c","d1210":"d"})",
+       Ok(StateResultJson("k1")), StateResultJson("k1"), StateJson("k1")},
+      {OP(PooledListApi::Get1211()), "GET", "pooled-list/1211", "", Ok(kList), kList},
+      {OP(PooledListApi::Get1212("i")), "GET", "pooled-list/1212/i", "", Ok(kEmpty), kEmpty},
+      {OP(PooledListApi::Post1213("t", 2)), "POST", "pooled-list/1213",
+       R"({"text1213":"t","number1213":2})", Ok("[" + kGrant + "]"), "[" + kGrant + "]"},
+      {OP(PooledListApi::Get1214()), "GET", "pooled-list/1214", "", Ok(kList), kList},
+      {OP(PooledListApi::Post1215(3)), "POST", "pooled-list/1215", R"({"number747":3})", Ok(kEmpty),
+       kDone},
+      {OP(PooledListApi::Get1216()), "GET", "pooled-list/1216", "", Ok(kEmpty), kEmpty},
+      {OP(PooledListApi::Post1217("t")), "POST", "pooled-list/1216", R"({"text1217":"t"})",
+       Ok(kEmpty), kDone},
+      // ---- PlayerScreenApi
+      {OP(PlayerScreenApi::Get1001()), "GET", "player-screen/1001", "", Ok(kEmpty), kEmpty},
+      {OP(PlayerScreenApi::Get1002(-5)), "GET", "player-screen/1001/page/-5", "", Ok(kEmpty),
+       kEmpty},
+      {OP(PlayerScreenApi::Get1003()), "GET", "player-screen/1003", "", Ok(kEmpty), kEmpty},
+      {OP(PlayerScreenApi::Get1004()), "GET", "player-screen/1004", "", Ok(kEmpty), kEmpty},
+      {OP(PlayerScreenApi::Post1005("t")), "POST", "player-screen/1005", R"({"text408":"t"})",
+       Ok("[]"), "[]"},
+      {OP(PlayerScreenApi::Post1006()), "POST", "player-screen/1006", "", Ok(kEmpty), kDone},
+      {OP(PlayerScreenApi::Post1007("i")), "POST", "player-screen/1007", R"({"text742":"i"})",
+       Ok(kEmpty), kEmpty},
+      {OP(PlayerScreenApi::Post1008("a", "b", Texts({"x"}), "c", "d", 8)), "POST",
+       "player-screen/1008", kSelection, Ok(StateResultJson("k1")), StateResultJson("k1"),
+       StateJson("k1")},
+      {OP(PlayerScreenApi::Post1009("t")), "POST", "player-screen/1009", R"({"text744":"t"})",
+       Ok(kEmpty), kDone},
+      // ---- ActionPanelApiB
+      {OP(ActionPanelApiB::Get1067("custom/status")), "GET", "custom/status", "", Ok(kStatus),
+       kStatusModel},
+      {OP(ActionPanelApiB::Call1064()), "GET", "action-panel-b/1064", "", Ok(kStatus),
+       kStatusModel},
+      {OP(ActionPanelApiB::Call1065()), "GET", "action-panel-b/1065", "", Ok(kStatus),
+       kStatusModel},
+      {OP(ActionPanelApiB::Call1066()), "GET", "action-panel-b/1066", "", Ok(kStatus),
+       kStatusModel},
+      {OP(ActionPanelApiB::Post1071("custom/text", "t", true)), "POST", "custom/text",
+       R"({"text1071":"t","flag1071":true})", Ok(kEmpty), kEmpty},
+      {OP(ActionPanelApiB::Call1068("t", false)), "POST", "action-panel-b/1068",
+       R"({"text1071":"t","flag1071":false})", Ok(kEmpty), kEmpty},
+      {OP(ActionPanelApiB::Call1069("t", false)), "POST", "action-panel-b/1069",
+       R"({"text1071":"t","flag1071":false})", Ok(kEmpty), kEmpty},
+      {OP(ActionPanelApiB::Call1070("t", false)), "POST", "action-panel-b/1070",
+       R"({"text1071":"t","flag1071":false})", Ok(kEmpty), kEmpty},
+      {OP(ActionPanelApiB::Post1075("custom/submit", "a", "b", Texts({"x"}), "c", "d", 5, Extra())),
+       "POST", "custom/submit",
+       R"({"d415":"d","c415":"c","a415":"a","amount415":5,"extra415":[{"entryNumber415":1,"entryText415":"one"}],"entries415":["x"],"b415":"b"})",
+       Ok(StateResultJson("k1")), StateResultJson("k1"), StateJson("k1")},
+      {OP(ActionPanelApiB::Call1072("a", "b", Texts({"x"}), "c", "d", 5, std::nullopt)), "POST",
+       "action-panel-b/1072", kSubmission, Ok(StateResultJson("k1")), StateResultJson("k1"),
+       StateJson("k1")},
+      {OP(ActionPanelApiB::Call1073("a", "b", Texts({"x"}), "c", "d", 5, std::nullopt)), "POST",
+       "action-panel-b/1073", kSubmission, Ok(StateResultJson("k1")), StateResultJson("k1"),
+       StateJson("k1")},
+      {OP(ActionPanelApiB::Call1074("a", "b", Texts({"x"}), "c", "d", 5, std::nullopt)), "POST",
+       "action-panel-b/1074", kSubmission, Ok(StateResultJson("k1")), StateResultJson("k1"),
+       StateJson("k1")},
+      {OP(ActionPanelApiB::Post1079("custom/claim")), "POST", "custom/claim", "",
+       Ok("[" + kGrant + "]"), "[" + kGrant + "]"},
+      {OP(ActionPanelApiB::Call1076()), "POST", "action-panel-b/1076", "", Ok("[" + kGrant + "]"),
+       "[" + kGrant + "]"},
+      {OP(ActionPanelApiB::Call1077()), "POST", "action-panel-b/1077", "", Ok("[" + kGrant + "]"),
+       "[" + kGrant + "]"},
+      {OP(ActionPanelApiB::Post1078("t")), "POST", "action-panel-b/1078", R"({"text552":"t"})",
+       Ok("[" + kGrant + "]"), "[" + kGrant + "]"},
+      // ---- MarkerPanelApiB/C/D
+      {OP(MarkerPanelApiB::Post1029("t")), "POST", "marker-panel-b/1029", R"({"text524":"t"})",
+       Ok("[" + kGrant + "]"), "[" + kGrant + "]"},
+      {OP(MarkerPanelApiC::Get1033()), "GET", "marker-panel-c/1033", "", Ok(kEmpty), kEmpty},
+      {OP(MarkerPanelApiC::Post1034("t")), "POST", "marker-panel-c/1034", R"({"text1034":"t"})",
+       Ok(kEmpty), kEmpty},
+      {OP(MarkerPanelApiC::Post1035("a", "b", Texts({"x"}), "c", "d", 5)), "POST",
+       "marker-panel-c/1035", kSubmission, Ok(StateResultJson("k1")), StateResultJson("k1"),
+       StateJson("k1")},
+      {OP(MarkerPanelApiD::Get1054()), "GET", "marker-panel-d/1054", "", Ok(kEmpty), kEmpty},
+      {OP(MarkerPanelApiD::Get1055()), "GET", "marker-panel-d/1055", "", Ok(kList), kList},
+      {OP(MarkerPanelApiD::Post1056("t")), "POST", "marker-panel-d/1056", R"({"text1056":"t"})",
+       Ok(kEmpty), kDone},
+      // ---- PopupFrameworkApiA/B/C/D
+      {OP(PopupFrameworkApiA::Get1091()), "GET", "popup-framework-a/1091", "", Ok(kEmpty), kEmpty},
+      {OP(PopupFrameworkApiB::Get1139()), "GET", "popup-framework-b/1139", "", Ok(kEmpty), kEmpty},
+      {OP(PopupFrameworkApiB::Post1140()), "POST", "popup-framework-b/1139", "", Ok(kGrant),
+       kGrantModel},
+      {OP(PopupFrameworkApiC::Get1156()), "GET", "popup-framework-c/1156", "", Ok(kEmpty), kEmpty},
+      {OP(PopupFrameworkApiC::Post1157(2)), "POST", "popup-framework-c/1157", R"({"number1157":2})",
+       Ok(kGrant), kGrantModel},
+      {OP(PopupFrameworkApiD::Get1269()), "GET", "popup-framework-d/1269", "", Ok(kList), kList},
+      {OP(PopupFrameworkApiD::Post1270("t")), "POST", "popup-framework-d/1270",
+       R"({"text1270":"t"})", Ok(kEmpty), kDone},
+      // ---- SessionViewApiB, ActionPopupApiD/E/F
+      {OP(SessionViewApiB::Post1131("session-view-b/raw",
+                                    JsonTextCodec::Serialize(Dto::PlayerDataRequest742{"x"}))),
+       "POST", "session-view-b/raw", R"({"text742":"x"})", Ok(R"({"any":1})"),
+       R"(envelope {"any":1})"},
+      {OP(SessionViewApiB::Call1129("t")), "POST", "session-view-b/1129", R"({"text742":"t"})",
+       Ok(R"({"result1129":"ok","error1129":null})"), R"({"result1129":"ok","error1129":null})"},
+      {OP(SessionViewApiB::Call1130("t")), "POST", "session-view-b/1130", R"({"text1130":"t"})",
+       Ok(StateResultJson("k1")), StateResultJson("k1"), StateJson("k1")},
+      {OP(ActionPopupApiD::Get1190()), "GET", "action-popup-d/1190", "", Ok(kList), kList},
+      {OP(ActionPopupApiE::Post1194()), "POST", "action-popup-e/1194", kEmpty, Ok(kEmpty), kDone},
+      {OP(ActionPopupApiF::Get1259()), "GET", "action-popup-f/1259", "", Ok(kEmpty), kEmpty},
+      {OP(ActionPopupApiF::Get1260()), "GET", "action-popup-f/1260", "", Ok(kList), kList},
+      {OP(ActionPopupApiF::Post1261()), "POST", "action-popup-f/1259", kEmpty, Ok(kGrant), kGrant},
+  };
+  return rows;
+}
+
+// "AccountApi::Post404("sword", 2)" -> "AccountApi.Post404"
+std::string OperationOf(const char* call) {
+  std::string name(call);
+  name = name.substr(0, name.find('('));
+  name.replace(name.find("::"), 2, ".");
+  return name;
+}
+
+class EndpointConformanceTest : public EndpointFixture {};
+
+TEST_F(EndpointConformanceTest, TheTableHasOneRowForEveryOperation) {
+  std::map<std::string, int> rows;
+  for (const Row& row : Rows()) ++rows[OperationOf(row.call)];
+  std::map<std::string, int> declared;
+  for (const auto& info : EndpointCatalog::All()) ++declared[info.FullName()];
+  EXPECT_EQ(rows, declared);
+  EXPECT_EQ(declared.size(), 286u);
+}
+
+TEST_F(EndpointConformanceTest, EveryOperationSendsItsRequestAndDeliversItsResult) {
+  const std::string prefix = std::string(Config::ProtocolTexts::kPathPrefix) +
+                             std::string(Config::ProtocolTexts::kPathSeparator);
+  for (const Row& row : Rows()) {
+    SCOPED_TRACE(row.call);
+    session_.ClearJournal();
+    SessionStateStore::Install(std::make_shared<SessionStateStore::Store>());
+    session_.Route(row.method, row.target.substr(0, row.target.find('?')), row.answer);
+
+    Engine::Task<std::string> task = row.run();
+    Drive(task);
+    std::string result;
+    try {
+      result = std::move(task).Result();
+    } catch (const std::exception& failure) {
+      ADD_FAILURE() << "failed: " << failure.what();
+      continue;
+    }
+
+    const auto journal = Journal();
+    ASSERT_EQ(journal.size(), 1u);
+    const auto& request = journal.front();
+    EXPECT_EQ(request.Http.Method, row.method);
+    EXPECT_EQ(request.Http.Target, prefix + row.target);
+    if (row.body.empty()) {
+      EXPECT_TRUE(request.Http.Body.empty()) << "a body was uploaded: " << request.Json;
+    } else {
+      EXPECT_GT(request.Counter, 0) << "the body was not an envelope of the session";
+      EXPECT_EQ(request.Json, row.body);
+    }
+    EXPECT_EQ(result, row.expected);
+    if (!row.stored.empty()) {
+      EXPECT_EQ(StoredJson(), row.stored);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Tarv::Http::Testing

@@ -1,0 +1,117 @@
+// orlith-contentbuilder: turns the readable content sources into what the program uses:
+// the served layout (catalogue, its hash, bundles) for the content server, and the built-in
+// files (scenes, resources) that ship beside the program.
+//
+//   orlith-contentbuilder SOURCE_DIR SERVED_DIR PLAYER_DATA_DIR
+//
+// SOURCE_DIR/content.json lists the bundles and files (docs/content-format.md). Exits 1
+// with a message naming the file and what was wrong when a source is unusable.
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/content/ContentPackager.h"
+#include "engine/runtime/Errors.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+std::vector<std::uint8_t> ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw Engine::InvalidOperationError("cannot read " + path.string());
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string Text(const Json& object, const char* name, const std::string& where) {
+  auto it = object.find(name);
+  if (it == object.end() || !it->is_string()) {
+    throw Engine::FormatError("content.json: " + where + " needs \"" + name + "\" as a text");
+  }
+  return it->get<std::string>();
+}
+
+std::vector<std::string> Texts(const Json& object, const char* name) {
+  std::vector<std::string> texts;
+  auto it = object.find(name);
+  if (it == object.end()) return texts;
+  for (const Json& item : *it) texts.push_back(item.get<std::string>());
+  return texts;
+}
+
+void Copy(const fs::path& from, const fs::path& to) {
+  fs::create_directories(to.parent_path());
+  fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+}
+
+int Build(const fs::path& source, const fs::path& served, const fs::path& player) {
+  const std::vector<std::uint8_t> manifestBytes = ReadFile(source / "content.json");
+  const Json manifest = Json::parse(manifestBytes.begin(), manifestBytes.end(), nullptr, false);
+  if (manifest.is_discarded() || !manifest.is_object()) {
+    throw Engine::FormatError("content.json: not a JSON object");
+  }
+  Engine::ContentPackager packager;
+  const Json& bundles = manifest.at("bundles");
+  for (std::size_t b = 0; b < bundles.size(); ++b) {
+    const Json& bundle = bundles[b];
+    const std::string where = "bundles[" + std::to_string(b) + "]";
+    const std::string id = Text(bundle, "id", where);
+    packager.AddBundle(id, Texts(bundle, "deps"));
+    for (const Json& entry : bundle.at("files")) {
+      Engine::ContentPackager::File file;
+      const std::string relative = Text(entry, "file", where + ".files");
+      file.path = fs::path(relative).filename().string();
+      file.bytes = ReadFile(source / relative);
+      if (entry.contains("address")) file.address = Text(entry, "address", relative);
+      if (entry.contains("type")) file.type = Text(entry, "type", relative);
+      if (entry.contains("guid")) file.guid = Text(entry, "guid", relative);
+      file.labels = Texts(entry, "labels");
+      packager.AddFile(id, std::move(file));
+    }
+  }
+  const std::string catalog =
+      manifest.contains("catalog") ? Text(manifest, "catalog", "the manifest") : "catalog.json";
+  const std::string version =
+      manifest.contains("contentVersion") ? Text(manifest, "contentVersion", "the manifest") : "";
+  const Engine::ContentPackager::Output output = packager.Build(version, catalog);
+  fs::remove_all(served);
+  Engine::ContentPackager::WriteTo(output, served);
+
+  std::size_t builtIns = 0;
+  if (auto builtin = manifest.find("builtin"); builtin != manifest.end()) {
+    for (const std::string& scene : Texts(*builtin, "scenes")) {
+      Copy(source / scene, player / "scenes" / fs::path(scene).filename());
+      ++builtIns;
+    }
+    for (const std::string& resource : Texts(*builtin, "resources")) {
+      Copy(source / resource, player / "Resources" / resource);
+      ++builtIns;
+    }
+  }
+  std::printf(
+      "orlith-contentbuilder: %zu bundles, %zu entries (version %s) -> %s; %zu built-in files -> "
+      "%s\n",
+      output.catalog.bundles.size(), output.catalog.entries.size(), version.c_str(),
+      served.string().c_str(), builtIns, player.string().c_str());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fputs("usage: orlith-contentbuilder SOURCE_DIR SERVED_DIR PLAYER_DATA_DIR\n", stderr);
+    return 2;
+  }
+  try {
+    return Build(argv[1], argv[2], argv[3]);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "orlith-contentbuilder: %s\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The local backend's realtime side: the scripted realtime service at /realtime (welcome,
+// then idle; plain success replies to room, chat and join requests) and the second channel
+// at /channel (any non-empty channel key is accepted).
+// Owned by: main, for as long as it serves. Thread: main; the scripts run on the server thread.
+
+#include <memory>
+
+#include "tests/support/backend/LoopbackBackend.h"
+
+namespace LocalBackend {
+
+struct RealtimeService;
+std::shared_ptr<RealtimeService> InstallRealtimeService(TestSupport::LoopbackBackend& backend);
+
+}  // namespace LocalBackend
