@@ -97,33 +97,30 @@ void SceneLoader::EndLeaseWithoutHandOver() {
 // ---- Requests and reports ---------------------------------------------------------------------
 
 void SceneLoader::Request(const std::string& name) {
-  if (name.empty()) {
-    Engine::Debug::LogError("SceneLoader.Request: no scene name given", this);
-    return;
+  if (AcceptRequest("SceneLoader.Request", name)) {
+    StartCoroutine(ContentTransition(name, requestId_));
   }
-  if (isLoading_) {
-    Engine::Debug::LogWarning("SceneLoader.Request: a transition to '" + requestedName_ +
-                                  "' is running; '" + name + "' is dropped",
-                              this);
-    return;
-  }
-  ++requestId_;
-  StartCoroutine(ContentTransition(name, requestId_));
 }
 
 void SceneLoader::RequestBuiltIn(const std::string& name) {
+  if (AcceptRequest("SceneLoader.RequestBuiltIn", name)) {
+    StartCoroutine(BuiltInTransition(name, requestId_));
+  }
+}
+
+bool SceneLoader::AcceptRequest(std::string_view caller, const std::string& name) {
   if (name.empty()) {
-    Engine::Debug::LogError("SceneLoader.RequestBuiltIn: no scene name given", this);
-    return;
+    Engine::Debug::LogError(std::string(caller) + ": no scene name given", this);
+    return false;
   }
   if (isLoading_) {
-    Engine::Debug::LogWarning("SceneLoader.RequestBuiltIn: a transition to '" + requestedName_ +
+    Engine::Debug::LogWarning(std::string(caller) + ": a transition to '" + requestedName_ +
                                   "' is running; '" + name + "' is dropped",
                               this);
-    return;
+    return false;
   }
   ++requestId_;
-  StartCoroutine(BuiltInTransition(name, requestId_));
+  return true;
 }
 
 LoaderRequest SceneLoader::IsCurrentRequest(std::string_view sceneName) const {

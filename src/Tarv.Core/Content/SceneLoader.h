@@ -92,6 +92,9 @@ class SceneLoader final : public SingletonBehaviour<SceneLoader> {
  private:
   class EndGuard;
 
+  // Refuses an empty name or a request during a transition (logged under `caller`);
+  // otherwise starts a new request id.
+  bool AcceptRequest(std::string_view caller, const std::string& name);
   Engine::Coroutine ContentTransition(std::string name, std::int32_t id);
   Engine::Coroutine BuiltInTransition(std::string name, std::int32_t id);
   void Setup(const std::string& name, bool content);
