@@ -11,7 +11,7 @@
 
 namespace Tarv::Data {
 
-// A sub-record of a numbered entry; its fields come with the Parts that read them.
+// A sub-record of a numbered entry; it gains fields as the code that reads them is written.
 struct NumberedSubRecord {};
 
 class NumberedEntry : public DataDefinition {
