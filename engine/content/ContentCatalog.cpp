@@ -58,9 +58,10 @@ bool IsSafeId(std::string_view id) {
   return true;
 }
 
-// A relative path of plain segments: no empty, "." or ".." segment, no backslash, no
-// leading slash, no characters that would change a URL's meaning.
-bool IsSafeRelativePath(std::string_view path) {
+
+}  // namespace
+
+bool ContentCatalog::IsSafeRelativePath(std::string_view path) {
   if (path.empty() || path.front() == '/') return false;
   std::size_t start = 0;
   while (start <= path.size()) {
@@ -77,8 +78,6 @@ bool IsSafeRelativePath(std::string_view path) {
   }
   return true;
 }
-
-}  // namespace
 
 ContentCatalog ContentCatalog::Parse(std::string_view json, std::string_view source) {
   Json document = Json::parse(json.begin(), json.end(), nullptr, false);

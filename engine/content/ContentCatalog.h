@@ -37,6 +37,10 @@ class ContentCatalog {
   // format, a bundle id or file that is not safe as a path, a bad hash, a negative size, an
   // unknown dependency or bundle, or a guid used twice.
   static ContentCatalog Parse(std::string_view json, std::string_view source = "catalog.json");
+  // A relative path of plain segments: no empty, "." or ".." segment, no backslash, no
+  // leading slash, no characters that would change a URL's meaning. Nothing that passes can
+  // reach outside the folder it is joined to.
+  static bool IsSafeRelativePath(std::string_view path);
   std::string ToJson() const;
 
   // ---- Queries ----

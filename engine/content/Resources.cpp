@@ -3,6 +3,7 @@
 #include <fstream>
 #include <map>
 
+#include "engine/content/ContentCatalog.h"
 #include "engine/content/internal/AssetReader.h"
 #include "engine/runtime/Dispatcher.h"
 #include "engine/runtime/StaticReset.h"
@@ -32,22 +33,6 @@ constexpr std::string_view kEndings[] = {
     ".png", ".jpg", ".jpeg", ".sprite.json", ".asset.json", ".prefab.json", ".spriteatlas.json",
     ".wav", ".txt", ".json", ".bytes"};
 
-// A resource path is a relative path of plain segments: nothing may reach outside the folder.
-bool IsSafe(std::string_view path) {
-  if (path.empty() || path.front() == '/') return false;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    std::size_t end = path.find('/', start);
-    if (end == std::string_view::npos) end = path.size();
-    const std::string_view segment = path.substr(start, end - start);
-    if (segment.empty() || segment == "." || segment == ".." ||
-        segment.find('\\') != std::string_view::npos) {
-      return false;
-    }
-    start = end + 1;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -65,7 +50,7 @@ Ref<Object> Resources::LoadObject(std::string_view path, std::string_view type) 
   ResourceState& state = State();
   const std::string key = std::string(path) + "\n" + std::string(type);
   if (auto it = state.loaded.find(key); it != state.loaded.end()) return it->second.result;
-  if (!IsSafe(path)) return nullptr;
+  if (!ContentCatalog::IsSafeRelativePath(path)) return nullptr;
   const fs::path root = Root();
   for (std::string_view ending : kEndings) {
     const std::string file = std::string(path) + std::string(ending);
