@@ -37,38 +37,26 @@ FieldValue Rewrite(const FieldValue& value, const std::map<std::string, std::str
     return copy;
   }
   if (value.GetKind() != FieldValue::Kind::Object) return value;
-  // An asset reference: its address becomes the guid; it is not loaded with the holder, so
-  // it adds no dependency.
-  if (value.Members().size() == 1 && value.Members()[0].first == "$ref" &&
+  // {"$ref": ...} is an asset reference: it is not loaded with the holder, so it adds no
+  // dependency. {"guid": ...} is loaded with it. Both name an address or a guid.
+  if (value.Members().size() == 1 &&
       value.Members()[0].second.GetKind() == FieldValue::Kind::String) {
-    std::string guid = value.Members()[0].second.AsString();
-    if (!guid.empty() && guid.front() == '@') {
-      auto it = guidOfAddress.find(guid.substr(1));
-      if (it == guidOfAddress.end()) {
-        throw FormatError("content packager: " + label + " refers to address '" + guid.substr(1) +
-                          "', which no file has");
+    const std::string& member = value.Members()[0].first;
+    if (member == "$ref" || member == "guid") {
+      std::string guid = value.Members()[0].second.AsString();
+      if (!guid.empty() && guid.front() == '@') {
+        auto it = guidOfAddress.find(guid.substr(1));
+        if (it == guidOfAddress.end()) {
+          throw FormatError("content packager: " + label + " refers to address '" +
+                            guid.substr(1) + "', which no file has");
+        }
+        guid = it->second;
       }
-      guid = it->second;
+      if (member == "guid") referenced.push_back(guid);
+      FieldValue copy = FieldValue::MakeObject();
+      copy.Add(member, FieldValue::String(guid));
+      return copy;
     }
-    FieldValue copy = FieldValue::MakeObject();
-    copy.Add("$ref", FieldValue::String(guid));
-    return copy;
-  }
-  if (value.Members().size() == 1 && value.Members()[0].first == "guid" &&
-      value.Members()[0].second.GetKind() == FieldValue::Kind::String) {
-    std::string guid = value.Members()[0].second.AsString();
-    if (!guid.empty() && guid.front() == '@') {
-      auto it = guidOfAddress.find(guid.substr(1));
-      if (it == guidOfAddress.end()) {
-        throw FormatError("content packager: " + label + " refers to address '" + guid.substr(1) +
-                          "', which no file has");
-      }
-      guid = it->second;
-    }
-    referenced.push_back(guid);
-    FieldValue copy = FieldValue::MakeObject();
-    copy.Add("guid", FieldValue::String(guid));
-    return copy;
   }
   FieldValue copy = FieldValue::MakeObject();
   for (const auto& [name, member] : value.Members()) {
