@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -345,6 +347,31 @@ struct FieldTraits<std::vector<T>> {
   }
 };
 
+// Optional values: null in data is "none".
+template <class T>
+struct FieldTraits<std::optional<T>> {
+  static void Copy(std::optional<T>& to, const std::optional<T>& from, FieldRemap& remap) {
+    if (!from) {
+      to.reset();
+      return;
+    }
+    if (!to) to.emplace();
+    FieldTraits<T>::Copy(*to, *from, remap);
+  }
+  static void Read(std::optional<T>& to, const FieldValue& value, FieldReadContext& context) {
+    if (value.IsNull()) {
+      to.reset();
+      return;
+    }
+    T item{};
+    FieldTraits<T>::Read(item, value, context);
+    to = std::move(item);
+  }
+  static FieldValue Write(const std::optional<T>& from, FieldWriteContext& context) {
+    return from ? FieldTraits<T>::Write(*from, context) : FieldValue::Null();
+  }
+};
+
 // ---- Walking a declared field list ----------------------------------------------------------
 namespace FieldOps {
 
@@ -410,6 +437,33 @@ struct FieldTraits<T, std::enable_if_t<detail::HasEngineFields<T>>> {
     FieldValue object = FieldValue::MakeObject();
     FieldOps::Write(from.EngineFieldRefs(), T::EngineFieldNames(), object, context);
     return object;
+  }
+};
+
+// Shared declared structs (entries that content lists hold by pointer): null is an absent
+// entry; a copy is a new struct with copied fields, never a shared one.
+template <class T>
+struct FieldTraits<std::shared_ptr<T>, std::enable_if_t<detail::HasEngineFields<T>>> {
+  static void Copy(std::shared_ptr<T>& to, const std::shared_ptr<T>& from, FieldRemap& remap) {
+    if (!from) {
+      to.reset();
+      return;
+    }
+    auto copy = std::make_shared<T>();
+    FieldTraits<T>::Copy(*copy, *from, remap);
+    to = std::move(copy);
+  }
+  static void Read(std::shared_ptr<T>& to, const FieldValue& value, FieldReadContext& context) {
+    if (value.IsNull()) {
+      to.reset();
+      return;
+    }
+    auto item = std::make_shared<T>();
+    FieldTraits<T>::Read(*item, value, context);
+    to = std::move(item);
+  }
+  static FieldValue Write(const std::shared_ptr<T>& from, FieldWriteContext& context) {
+    return from ? FieldTraits<T>::Write(*from, context) : FieldValue::Null();
   }
 };
 

@@ -15,8 +15,12 @@
 namespace Tarv::Data {
 
 class AssetCatalog : public DataDefinition {
+  ENGINE_SCRIPTABLE_OBJECT(AssetCatalog, DataDefinition)
+  ENGINE_ASSET_FIELDS(Entries)
+
  public:
   struct Entry {
+    ENGINE_STRUCT_FIELDS(Key, Asset)
     std::optional<std::string> Key;
     std::shared_ptr<AssetReference> Asset;
   };

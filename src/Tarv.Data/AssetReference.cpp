@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/AssetReference.h"
 #include "engine/runtime/Guid.h"
 
 namespace Tarv::Data {
@@ -15,3 +16,26 @@ bool AssetReference::RuntimeKeyIsValid() const {
 }
 
 }  // namespace Tarv::Data
+
+namespace Engine {
+
+// Null (or a reference without a guid) is no reference, as the definitions' lookups expect.
+void FieldTraits<std::shared_ptr<Tarv::Data::AssetReference>>::Read(Pointer& to,
+                                                                    const FieldValue& value,
+                                                                    FieldReadContext& context) {
+  AssetReference read;
+  FieldTraits<AssetReference>::Read(read, value, context);
+  if (read.AssetGuid().empty()) {
+    to.reset();
+    return;
+  }
+  to = std::make_shared<Tarv::Data::AssetReference>(read.AssetGuid());
+}
+
+FieldValue FieldTraits<std::shared_ptr<Tarv::Data::AssetReference>>::Write(
+    const Pointer& from, FieldWriteContext& context) {
+  return FieldTraits<AssetReference>::Write(AssetReference(from ? from->AssetGuid() : ""),
+                                            context);
+}
+
+}  // namespace Engine

@@ -3,11 +3,14 @@
 // asset, which is also the runtime key the content system loads it by.
 // Owned by: a plain value inside its definition. Thread: any.
 //
-// Until engine/content gives its own reference type, the definitions carry this one; the
-// content system needs only RuntimeKey().
+// In content data it is spelled like the engine's asset reference ({"$ref": "<guid>"} or
+// null); the definitions hold it by pointer because typed references derive from it.
 
+#include <memory>
 #include <string>
 #include <utility>
+
+#include "engine/scene/SerializedFields.h"
 
 namespace Tarv::Data {
 
@@ -28,3 +31,15 @@ class AssetReference {
 };
 
 }  // namespace Tarv::Data
+
+namespace Engine {
+
+template <>
+struct FieldTraits<std::shared_ptr<Tarv::Data::AssetReference>> {
+  using Pointer = std::shared_ptr<Tarv::Data::AssetReference>;
+  static void Copy(Pointer& to, const Pointer& from, FieldRemap&) { to = from; }
+  static void Read(Pointer& to, const FieldValue& value, FieldReadContext& context);
+  static FieldValue Write(const Pointer& from, FieldWriteContext& context);
+};
+
+}  // namespace Engine

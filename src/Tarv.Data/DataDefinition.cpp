@@ -1,5 +1,8 @@
 #include "Tarv.Data/DataDefinition.h"
 
+#include <typeinfo>
+
+#include "Tarv.Data/CatalogItemDefinition.h"
 #include "Tarv.Data/DataTexts.h"
 #include "Tarv.Data/DefinitionKind1.h"
 #include "Tarv.Data/DefinitionKind10.h"
@@ -11,6 +14,8 @@
 #include "Tarv.Data/DefinitionKind7.h"
 #include "Tarv.Data/DefinitionKind8.h"
 #include "Tarv.Data/DefinitionKind9.h"
+#include "Tarv.Data/PresetItemDefinition.h"
+#include "Tarv.Data/WrappedItemDefinition.h"
 
 namespace Tarv::Data {
 namespace {
@@ -31,6 +36,11 @@ std::string_view KindLabel(const DataDefinition& d) {
   if (Is<DefinitionKind8>(d)) return DataTexts::kCategory7;
   if (Is<DefinitionKind9>(d)) return DataTexts::kCategory8;
   if (Is<DefinitionKind10>(d)) return DataTexts::kCategory9;
+  // The run-time item classes are final, so the exact type is the test.
+  const std::type_info& type = typeid(d);
+  if (type == typeid(CatalogItemDefinition)) return DataTexts::kCategoryCatalog;
+  if (type == typeid(PresetItemDefinition)) return DataTexts::kCategoryPreset;
+  if (type == typeid(WrappedItemDefinition)) return DataTexts::kCategoryWrapped;
   return DataTexts::kCategoryDefault;
 }
 

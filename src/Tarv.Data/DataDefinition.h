@@ -6,8 +6,10 @@
 //
 // The ten kinds DefinitionKind1..10 derive from it and are told apart by their type.
 //
-// The members are the asset's serialized fields, public as in the content. `Name` is the
-// display name and hides Engine::Object::Name(), the asset's object name.
+// The members are the asset's serialized fields, public as in the content and named there as
+// here. `Name` is the display name and hides Engine::Object::Name(), the asset's object name.
+// The item views read Image2 as the item's alternative icon, Extra as its frame and Value
+// as its number (the order of item lists).
 
 #include <cstdint>
 #include <memory>
@@ -15,22 +17,25 @@
 #include <string>
 
 #include "Tarv.Data/AssetReference.h"
+#include "engine/content/ScriptableObject.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 
-namespace Engine {
-class Sprite;
-}
-
 namespace Tarv::Data {
 
-class DataDefinition : public Engine::Object {
+class DataDefinition : public Engine::ScriptableObject {
+  ENGINE_SCRIPTABLE_OBJECT(DataDefinition, Engine::ScriptableObject)
+  ENGINE_ASSET_FIELDS(Icon, Image2, Asset, Extra, KindKey, Name, Description, Value, Category, Id,
+                      Grade, Flag)
+
  public:
   DataDefinition() = default;
 
   // The category text of the definition's kind (DataTexts.h): the first kind in the
-  // order 1 to 10 that the definition is (or derives from); the default category for
-  // none, for DefinitionKind5 and for any other definition.
+  // order 1 to 10 that the definition is (or derives from), then the three run-time item
+  // classes; the default category for none, for DefinitionKind5 and for any other
+  // definition.
   static std::string GetKindLabel(const Engine::Ref<DataDefinition>& definition);
   // The runtime key of the definition's asset, for the kinds 6, 1, 2 and 4 only; none
   // without a reference or with a key that is not valid.
@@ -50,6 +55,10 @@ class DataDefinition : public Engine::Object {
   std::optional<std::string> Description;
   std::int64_t Value = 0;
   std::optional<std::string> Category;
+  // The item's id, as inventories and grants name it.
+  std::optional<std::string> Id;
+  std::int32_t Grade = 0;
+  bool Flag = false;
 };
 
 }  // namespace Tarv::Data

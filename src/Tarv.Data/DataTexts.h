@@ -20,6 +20,11 @@ inline constexpr std::string_view kCategory7 = "frame";
 // Ids that the player owns outright.
 inline constexpr std::string_view kCategory8 = "unit";
 inline constexpr std::string_view kCategory9 = "title";
+// The items without a definition asset of their own, built at run time from a catalogue
+// group, the preset catalogue or an ExtraA definition.
+inline constexpr std::string_view kCategoryCatalog = "catalog";
+inline constexpr std::string_view kCategoryPreset = "preset";
+inline constexpr std::string_view kCategoryWrapped = "wrapped";
 // The categories that DataDefinition::IsCategoryA / IsCategoryB test; A is also the
 // category of every NumberedEntryList.
 inline constexpr std::string_view kCategoryA = "stage";

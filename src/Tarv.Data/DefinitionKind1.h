@@ -11,6 +11,9 @@
 namespace Tarv::Data {
 
 class DefinitionKind1 : public DataDefinition {
+  ENGINE_SCRIPTABLE_OBJECT(DefinitionKind1, DataDefinition)
+  ENGINE_ASSET_FIELDS(Number1)
+
  public:
   DefinitionKind1() = default;
 

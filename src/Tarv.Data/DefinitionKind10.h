@@ -7,6 +7,8 @@
 namespace Tarv::Data {
 
 class DefinitionKind10 : public DataDefinition {
+  ENGINE_SCRIPTABLE_OBJECT(DefinitionKind10, DataDefinition)
+
  public:
   DefinitionKind10() = default;
 };

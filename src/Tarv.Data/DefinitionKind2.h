@@ -7,6 +7,8 @@
 namespace Tarv::Data {
 
 class DefinitionKind2 : public DataDefinition {
+  ENGINE_SCRIPTABLE_OBJECT(DefinitionKind2, DataDefinition)
+
  public:
   DefinitionKind2() = default;
 };

@@ -7,6 +7,8 @@
 namespace Tarv::Data {
 
 class DefinitionKind3 : public DataDefinition {
+  ENGINE_SCRIPTABLE_OBJECT(DefinitionKind3, DataDefinition)
+
  public:
   DefinitionKind3() = default;
 };

@@ -7,6 +7,8 @@
 namespace Tarv::Data {
 
 class DefinitionKind4 : public DataDefinition {
+  ENGINE_SCRIPTABLE_OBJECT(DefinitionKind4, DataDefinition)
+
  public:
   DefinitionKind4() = default;
 };

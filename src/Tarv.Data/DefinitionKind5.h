@@ -11,6 +11,9 @@
 namespace Tarv::Data {
 
 class DefinitionKind5 : public DataDefinition {
+  ENGINE_SCRIPTABLE_OBJECT(DefinitionKind5, DataDefinition)
+  ENGINE_ASSET_FIELDS(Subkind)
+
  public:
   DefinitionKind5() = default;
 

@@ -11,6 +11,9 @@
 namespace Tarv::Data {
 
 class DefinitionKind6 : public DataDefinition {
+  ENGINE_SCRIPTABLE_OBJECT(DefinitionKind6, DataDefinition)
+  ENGINE_ASSET_FIELDS(Number1, Number2, Number3, AltDescription)
+
  public:
   DefinitionKind6() = default;
 

@@ -7,6 +7,8 @@
 namespace Tarv::Data {
 
 class DefinitionKind7 : public DataDefinition {
+  ENGINE_SCRIPTABLE_OBJECT(DefinitionKind7, DataDefinition)
+
  public:
   DefinitionKind7() = default;
 };

@@ -7,6 +7,8 @@
 namespace Tarv::Data {
 
 class DefinitionKind8 : public DataDefinition {
+  ENGINE_SCRIPTABLE_OBJECT(DefinitionKind8, DataDefinition)
+
  public:
   DefinitionKind8() = default;
 };

@@ -7,6 +7,8 @@
 namespace Tarv::Data {
 
 class DefinitionKind9 : public DataDefinition {
+  ENGINE_SCRIPTABLE_OBJECT(DefinitionKind9, DataDefinition)
+
  public:
   DefinitionKind9() = default;
 };

@@ -19,6 +19,8 @@ struct TableEntry {
 };
 
 class EntryTableDefinition : public DataDefinition {
+  ENGINE_SCRIPTABLE_OBJECT(EntryTableDefinition, DataDefinition)
+
  public:
   EntryTableDefinition() = default;
 

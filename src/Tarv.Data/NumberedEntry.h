@@ -15,6 +15,8 @@ namespace Tarv::Data {
 struct NumberedSubRecord {};
 
 class NumberedEntry : public DataDefinition {
+  ENGINE_SCRIPTABLE_OBJECT(NumberedEntry, DataDefinition)
+
  public:
   NumberedEntry() = default;
 

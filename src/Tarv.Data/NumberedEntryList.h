@@ -16,6 +16,8 @@
 namespace Tarv::Data {
 
 class NumberedEntryList : public DataDefinition {
+  ENGINE_SCRIPTABLE_OBJECT(NumberedEntryList, DataDefinition)
+
  public:
   static constexpr std::size_t kSlotCount = 6;
 

@@ -17,12 +17,16 @@
 namespace Tarv::Data {
 
 class PrefixedCatalog : public DataDefinition {
+  ENGINE_SCRIPTABLE_OBJECT(PrefixedCatalog, DataDefinition)
+  ENGINE_ASSET_FIELDS(Prefix, Entries)
+
  public:
   // The kinds of object an entry may hold.
   enum class Kind : std::int32_t { Prefab = 0, Sprite = 1, Audio = 2, Material = 3, Data = 4 };
   static bool IsDefinedKind(std::int32_t kind);
 
   struct Entry {
+    ENGINE_STRUCT_FIELDS(Key, KindNumber, Target)
     std::optional<std::string> Key;
     std::int32_t KindNumber = 0;
     Engine::Ref<Engine::Object> Target;

@@ -5,11 +5,13 @@
 
 #include <string>
 
-#include "engine/scene/Object.h"
+#include "engine/content/ScriptableObject.h"
 
 namespace Tarv::Data {
 
-class ScriptableRecord : public Engine::Object {
+class ScriptableRecord : public Engine::ScriptableObject {
+  ENGINE_SCRIPTABLE_OBJECT(ScriptableRecord, Engine::ScriptableObject)
+
  public:
   ScriptableRecord() = default;
 

@@ -15,6 +15,8 @@
 namespace Tarv::Data {
 
 class TextTableDefinition : public DataDefinition {
+  ENGINE_SCRIPTABLE_OBJECT(TextTableDefinition, DataDefinition)
+
  public:
   struct Pair {
     std::optional<std::string> Key;

@@ -230,8 +230,8 @@ auto ContentGetters::GetScopedAsync(Id id, Engine::Ref<Engine::GameObject> owner
 // ---- Extras
 // ----------------------------------------------------------------------------------------------
 
-auto ContentGetters::GetExtraADefinitionAsync(Id id) -> Load<OtherDefinition> {
-  return AssetCache::LoadAsync<OtherDefinition>(DefinitionKey(Texts::kExtraAPrefix, id));
+auto ContentGetters::GetExtraADefinitionAsync(Id id) -> Load<ExtraADefinition> {
+  return AssetCache::LoadAsync<ExtraADefinition>(DefinitionKey(Texts::kExtraAPrefix, id));
 }
 
 auto ContentGetters::GetExtraAPrefabAsync(Id id) -> Load<Engine::GameObject> {

@@ -11,11 +11,16 @@
 // + name + sprite suffix (set B: set prefix + the format filled with its three numbers).
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "Tarv.Core/Content/AssetCache.h"
+#include "Tarv.Data/CatalogItemDefinition.h"
 #include "Tarv.Data/DefinitionKind1.h"
 #include "Tarv.Data/DefinitionKind2.h"
 #include "Tarv.Data/DefinitionKind3.h"
@@ -23,6 +28,10 @@
 #include "Tarv.Data/DefinitionKind5.h"
 #include "Tarv.Data/DefinitionKind6.h"
 #include "Tarv.Data/DefinitionKind7.h"
+#include "Tarv.Data/PresetItemDefinition.h"
+#include "Tarv.Data/WrappedItemDefinition.h"
+#include "Tarv.Managers/PlayerState/PlayerInventory.h"
+#include "Tarv.Services/RewardDisplayEntry.h"
 #include "engine/content/ScriptableObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Task.h"
@@ -42,6 +51,8 @@ class ContentGetters {
   using StackableDefinition = Data::DefinitionKind5;
   using UnitDefinition = Data::DefinitionKind6;
   using EquipmentADefinition = Data::DefinitionKind7;
+  // Wrapped items show an ExtraA definition's id, name, description, icon and flag.
+  using ExtraADefinition = Data::DataDefinition;
   // The families whose definition classes the content has not declared yet load as data
   // assets of any type.
   using OtherDefinition = Engine::ScriptableObject;
@@ -93,7 +104,7 @@ class ContentGetters {
   static Load<Engine::GameObject> GetScopedAsync(Id id, Engine::Ref<Engine::GameObject> owner);
 
   // ---- Extras ----
-  static Load<OtherDefinition> GetExtraADefinitionAsync(Id id);
+  static Load<ExtraADefinition> GetExtraADefinitionAsync(Id id);
   static Load<Engine::GameObject> GetExtraAPrefabAsync(Id id);  // fails for a missing asset
   static Load<OtherDefinition> GetExtraBDefinitionAsync(Id id);
   static Load<Engine::GameObject> GetExtraBPrefabAsync(Id id);
@@ -116,9 +127,66 @@ class ContentGetters {
   static Load<Engine::Sprite> GetSpriteSetFAsync(std::string name);
   static Load<Engine::Sprite> GetSpriteSetGAsync(std::string name);
 
+  // ---- Items by category ----
+  // An item's definition. Loaded definitions belong to the asset cache (the pointer keeps
+  // only their memory); the run-time item definitions belong to the caller alone.
+  using Item = std::shared_ptr<Data::DataDefinition>;
+  using EntryFilter = std::function<bool(const Data::DataDefinition&)>;
+
+  // By the id's prefix first (catalogue items, then preset items), else by the category
+  // (ServicesTexts.h); null for a null category or one that names no kind.
+  static Engine::Task<Item> GetItemAsync(Id category, Id id);
+  // The category is the first of the kind texts the id contains (or the wrapped prefix it
+  // starts with); the whole text is the id.
+  static Engine::Task<Item> GetItemByCompositeIdAsync(Id compositeId);
+  // Grant kinds A, B and D are drawn with the shared icons without loading anything; any
+  // other kind is an item, and one that cannot be resolved fails with InvalidOperationError.
+  static Engine::Task<RewardDisplayEntry> GetRewardItemAsync(std::string kind, std::string id,
+                                                             std::int32_t amount);
+  static Engine::Task<std::shared_ptr<Data::CatalogItemDefinition>> GetDefinitionItemAsync(Id id);
+  static Engine::Task<std::shared_ptr<Data::PresetItemDefinition>> GetPresetItemAsync(Id id);
+  static Engine::Task<std::shared_ptr<Data::WrappedItemDefinition>> GetWrappedItemAsync(Id id);
+  // The definitions of the entries for one of the families EquipmentE, EquipmentC,
+  // EquipmentB and Stackable, all loaded together; missing ones left out, the filter applied,
+  // ordered by Value (not stable). Any other type gives an empty list without loading.
+  template <class T>
+  static Engine::Task<std::vector<Item>> LoadEntryDefinitionsAsync(
+      std::vector<Managers::InventoryEntry> entries, EntryFilter filter) {
+    return LoadEntryDefinitionsWith(std::move(entries), std::move(filter), FamilyGetter<T>());
+  }
+
   // ---- Variant ids ----
   // The variant id of an EquipmentC or EquipmentD item for the flag; other ids unchanged.
   static Id ResolveVariantId(std::string_view category, Id id, bool flag);
+
+ private:
+  using ItemGetter = std::function<Engine::Task<Item>(Id)>;
+  template <class T>
+  static ItemGetter FamilyGetter() {
+    if constexpr (std::is_same_v<T, EquipmentEDefinition>) {
+      return [](Id id) { return AsItem(GetEquipmentEDefinitionAsync(std::move(id))); };
+    } else if constexpr (std::is_same_v<T, EquipmentCDefinition>) {
+      return [](Id id) { return AsItem(GetEquipmentCDefinitionAsync(std::move(id))); };
+    } else if constexpr (std::is_same_v<T, EquipmentBDefinition>) {
+      return [](Id id) { return AsItem(GetEquipmentBDefinitionAsync(std::move(id))); };
+    } else if constexpr (std::is_same_v<T, StackableDefinition>) {
+      return [](Id id) { return AsItem(GetStackableDefinitionAsync(std::move(id))); };
+    } else {
+      return {};
+    }
+  }
+  template <class T>
+  static Engine::Task<Item> AsItem(Load<T> load) {
+    return RefAsItem(CastToDefinition(std::move(load)));
+  }
+  template <class T>
+  static Load<Data::DataDefinition> CastToDefinition(Load<T> load) {
+    Engine::Ref<T> found = co_await std::move(load);
+    co_return Engine::Ref<Data::DataDefinition>(found.Get());
+  }
+  static Engine::Task<Item> RefAsItem(Load<Data::DataDefinition> load);
+  static Engine::Task<std::vector<Item>> LoadEntryDefinitionsWith(
+      std::vector<Managers::InventoryEntry> entries, EntryFilter filter, ItemGetter getter);
 };
 
 }  // namespace Tarv::Services

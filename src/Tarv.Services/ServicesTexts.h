@@ -5,7 +5,10 @@
 // catalogue (content/content.json addresses follow them).
 // Owned by: constants. Thread: any.
 
+#include <cstdint>
 #include <string_view>
+
+#include "Tarv.Data/DataTexts.h"
 
 namespace Tarv::Services::ServicesTexts {
 
@@ -56,6 +59,42 @@ inline constexpr std::string_view kResolvedEnding2 = "_b";
 inline constexpr std::string_view kVariantConnector = "_";
 inline constexpr std::string_view kVariantSet = "a";
 inline constexpr std::string_view kVariantClear = "b";
+
+// ---- item resolution by category. The main category of each family is the kind label of
+// its definition class; the second texts and the named texts are other names of a family.
+inline constexpr std::string_view kEquipmentECategory = Data::DataTexts::kCategory1;
+inline constexpr std::string_view kEquipmentBCategory = Data::DataTexts::kCategory2;
+inline constexpr std::string_view kEquipmentCCategory = Data::DataTexts::kCategory3;
+inline constexpr std::string_view kEquipmentDCategory = Data::DataTexts::kCategory4;
+inline constexpr std::string_view kStackableCategory = Data::DataTexts::kCategoryDefault;
+inline constexpr std::string_view kUnitCategory = Data::DataTexts::kCategory5;
+inline constexpr std::string_view kEquipmentACategory = Data::DataTexts::kCategory6;
+inline constexpr std::string_view kCatalogCategory = Data::DataTexts::kCategoryCatalog;
+inline constexpr std::string_view kPresetCategory = Data::DataTexts::kCategoryPreset;
+inline constexpr std::string_view kWrappedCategory = Data::DataTexts::kCategoryWrapped;
+inline constexpr std::string_view kEquipmentBSecondCategory = "costumes";
+inline constexpr std::string_view kStackableSecondCategory = "items";
+// Resolves to the stackable definition whose id is this text itself, as grant kind C does.
+inline constexpr std::string_view kStackableNamedCategory = "ticket";
+inline constexpr std::string_view kCatalogSecondCategory = "catalogs";
+inline constexpr std::string_view kPresetSecondCategory = "presets";
+inline constexpr std::string_view kWrappedSecondCategory = "wraps";
+// Ids with these prefixes are catalogue items and wrapped items whatever their category.
+inline constexpr std::string_view kCatalogIdPrefix = "cg_";
+inline constexpr std::string_view kWrappedIdPrefix = "wrap_";
+// The catalogue asset, and its groups at prefix + group id + suffix.
+inline constexpr std::string_view kItemCatalogKey = "Items/Catalog/catalog";
+inline constexpr std::string_view kCatalogGroupPrefix = "Items/Catalog/";
+inline constexpr std::string_view kCatalogGroupSuffix = ".group";
+inline constexpr std::string_view kPresetCatalogKey = "Items/Presets/catalog";
+inline constexpr std::string_view kPresetNameSuffix = " (preset)";
+inline constexpr std::string_view kCatalogDescription = "An item from the catalogue.";
+inline constexpr std::string_view kPresetDescription = "A ready-made look.";
+// The failure of a reward whose item cannot be resolved: text 1, kind, text 2, id.
+inline constexpr std::string_view kRewardMissing1 = "ContentGetters: no item of kind '";
+inline constexpr std::string_view kRewardMissing2 = "' for id ";
+// Amounts of grant kind A from this one up are drawn with the accent frame.
+inline constexpr std::int32_t kFramedGrantKindAAmount = 1000;
 
 // ---- logs and errors
 inline constexpr std::string_view kEquipmentCLog1 =

@@ -3,17 +3,11 @@
 #include <algorithm>
 
 #include "Tarv.Core/Hubs/TypeEventBus.h"
-#include "Tarv.Game/Lifetime/SharedIcons.h"
-#include "engine/runtime/StaticReset.h"
+#include "Tarv.Core/SharedIcons.h"
 
 namespace Tarv::Game {
 
 namespace {
-
-std::array<Engine::Ref<Engine::Sprite>, SharedIcons::kCount>& Icons() {
-  static std::array<Engine::Ref<Engine::Sprite>, SharedIcons::kCount> icons;
-  return icons;
-}
 
 Core::TypeEventBus::Handler<Managers::SessionResetEvent> ResetHandler(
     SessionResetHub* hub, void (SessionResetHub::*method)(const Managers::SessionResetEvent&)) {
@@ -22,18 +16,14 @@ Core::TypeEventBus::Handler<Managers::SessionResetEvent> ResetHandler(
 
 }  // namespace
 
-const Engine::Ref<Engine::Sprite>& SharedIcons::Get(std::size_t slot) { return Icons().at(slot); }
-void SharedIcons::Set(std::size_t slot, Engine::Ref<Engine::Sprite> sprite) {
-  Icons().at(slot) = std::move(sprite);
-}
-void SharedIcons::ResetStatics() { Icons() = {}; }
-
 void SessionResetHub::Awake() {
   Core::SingletonBehaviour<SessionResetHub>::Awake();
   Engine::Object::DontDestroyOnLoad(GetGameObject());
   const Engine::Ref<Engine::Sprite>* icons[] = {&iconB_, &iconA_, &iconD_, &accentFrame_,
                                                 &fifthIcon_};
-  for (std::size_t i = 0; i < SharedIcons::kCount; ++i) SharedIcons::Set(i, *icons[i]);
+  for (std::size_t i = 0; i < Core::SharedIcons::kCount; ++i) {
+    Core::SharedIcons::Set(i, *icons[i]);
+  }
   Core::TypeEventBus::Subscribe<Managers::SessionResetEvent>(
       ResetHandler(this, &SessionResetHub::OnSessionReset));
 }
@@ -67,5 +57,3 @@ void SessionResetHub::RunCleanups() {
 }
 
 }  // namespace Tarv::Game
-
-ENGINE_STATIC_RESET("Tarv::Game::SharedIcons", { Tarv::Game::SharedIcons::ResetStatics(); })

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Tarv.Data/AssetCatalog.h"
+#include "Tarv.Data/CatalogItemDefinition.h"
 #include "Tarv.Data/DataDefinition.h"
 #include "Tarv.Data/DataTexts.h"
 #include "Tarv.Data/DefinitionKind1.h"
@@ -16,7 +17,9 @@
 #include "Tarv.Data/DefinitionKind8.h"
 #include "Tarv.Data/DefinitionKind9.h"
 #include "Tarv.Data/EntryTableDefinition.h"
+#include "Tarv.Data/PresetItemDefinition.h"
 #include "Tarv.Data/TypedAssetReference.h"
+#include "Tarv.Data/WrappedItemDefinition.h"
 #include "engine/runtime/Dispatcher.h"
 #include "engine/runtime/Errors.h"
 
@@ -51,7 +54,10 @@ TEST_F(DataDefinitionTest, KindLabelsFollowTheKindOrderWithTheDefaultForTheRest)
       {std::make_shared<DefinitionKind9>(), DataTexts::kCategory8},
       {std::make_shared<DefinitionKind10>(), DataTexts::kCategory9},
       {std::make_shared<DataDefinition>(), DataTexts::kCategoryDefault},
-      {std::make_shared<EntryTableDefinition>(), DataTexts::kCategoryDefault}};
+      {std::make_shared<EntryTableDefinition>(), DataTexts::kCategoryDefault},
+      {std::make_shared<CatalogItemDefinition>(), DataTexts::kCategoryCatalog},
+      {std::make_shared<PresetItemDefinition>(), DataTexts::kCategoryPreset},
+      {std::make_shared<WrappedItemDefinition>(), DataTexts::kCategoryWrapped}};
   for (const Case& c : cases) {
     EXPECT_EQ(DataDefinition::GetKindLabel(c.definition), c.label) << c.definition->TypeName();
   }

@@ -10,7 +10,7 @@
 #include "Tarv.Game/Lifetime/ExceptionLogForwarder.h"
 #include "Tarv.Game/Lifetime/PersistentObjectKeeper.h"
 #include "Tarv.Game/Lifetime/SessionResetHub.h"
-#include "Tarv.Game/Lifetime/SharedIcons.h"
+#include "Tarv.Core/SharedIcons.h"
 #include "Tarv.Managers/ManagerEvents.h"
 #include "engine/render/Texture2D.h"
 #include "engine/runtime/Errors.h"
@@ -23,6 +23,7 @@ namespace {
 
 using Engine::GameObject;
 using Engine::Ref;
+using Tarv::Core::SharedIcons;
 
 class SessionLifetimeTest : public testing::Test {
  protected:
