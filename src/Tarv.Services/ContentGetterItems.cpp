@@ -53,33 +53,51 @@ Engine::Task<Item> Widen(Engine::Task<std::shared_ptr<T>> task) {
 
 // How a category resolves: by a family getter with the id, by the stackable getter with the
 // category itself, or by one of the run-time builders.
-enum class Route { EquipmentA, EquipmentB, EquipmentC, EquipmentD, EquipmentE, Stackable,
-                   StackableNamed, Unit, Catalog, Preset, Wrapped };
+using Resolver = Engine::Task<Item> (*)(Id category, Id id);
 
 struct CategoryRoute {
   std::string_view category;
-  Route route;
+  Resolver resolve;
 };
 
-constexpr std::array kRoutes{
-    CategoryRoute{Texts::kEquipmentACategory, Route::EquipmentA},
-    CategoryRoute{Texts::kEquipmentBCategory, Route::EquipmentB},
-    CategoryRoute{Texts::kEquipmentBSecondCategory, Route::EquipmentB},
-    CategoryRoute{Texts::kEquipmentCCategory, Route::EquipmentC},
-    CategoryRoute{Texts::kEquipmentDCategory, Route::EquipmentD},
-    CategoryRoute{Texts::kEquipmentECategory, Route::EquipmentE},
-    CategoryRoute{Texts::kStackableCategory, Route::Stackable},
-    CategoryRoute{Texts::kStackableSecondCategory, Route::Stackable},
-    CategoryRoute{Config::ProtocolTexts::kGrantKindC, Route::StackableNamed},
-    CategoryRoute{Texts::kStackableNamedCategory, Route::StackableNamed},
-    CategoryRoute{Texts::kUnitCategory, Route::Unit},
-    CategoryRoute{Texts::kCatalogCategory, Route::Catalog},
-    CategoryRoute{Texts::kCatalogSecondCategory, Route::Catalog},
-    CategoryRoute{Texts::kPresetCategory, Route::Preset},
-    CategoryRoute{Texts::kPresetSecondCategory, Route::Preset},
-    CategoryRoute{Texts::kWrappedCategory, Route::Wrapped},
-    CategoryRoute{Texts::kWrappedSecondCategory, Route::Wrapped},
-};
+const std::array<CategoryRoute, 17>& Routes() {
+  using G = ContentGetters;
+  constexpr Resolver kA = [](Id, Id id) { return G::AsItem(G::GetEquipmentADefinitionAsync(id)); };
+  constexpr Resolver kB = [](Id, Id id) { return G::AsItem(G::GetEquipmentBDefinitionAsync(id)); };
+  constexpr Resolver kC = [](Id, Id id) { return G::AsItem(G::GetEquipmentCDefinitionAsync(id)); };
+  constexpr Resolver kD = [](Id, Id id) { return G::AsItem(G::GetEquipmentDDefinitionAsync(id)); };
+  constexpr Resolver kE = [](Id, Id id) { return G::AsItem(G::GetEquipmentEDefinitionAsync(id)); };
+  constexpr Resolver kStackable = [](Id, Id id) {
+    return G::AsItem(G::GetStackableDefinitionAsync(id));
+  };
+  constexpr Resolver kNamed = [](Id category, Id) {
+    return G::AsItem(G::GetStackableDefinitionAsync(category));
+  };
+  constexpr Resolver kUnit = [](Id, Id id) { return G::AsItem(G::GetUnitDefinitionAsync(id)); };
+  constexpr Resolver kCatalog = [](Id, Id id) { return Widen(G::GetDefinitionItemAsync(id)); };
+  constexpr Resolver kPreset = [](Id, Id id) { return Widen(G::GetPresetItemAsync(id)); };
+  constexpr Resolver kWrapped = [](Id, Id id) { return Widen(G::GetWrappedItemAsync(id)); };
+  static const std::array<CategoryRoute, 17> routes{{
+      {Texts::kEquipmentACategory, kA},
+      {Texts::kEquipmentBCategory, kB},
+      {Texts::kEquipmentBSecondCategory, kB},
+      {Texts::kEquipmentCCategory, kC},
+      {Texts::kEquipmentDCategory, kD},
+      {Texts::kEquipmentECategory, kE},
+      {Texts::kStackableCategory, kStackable},
+      {Texts::kStackableSecondCategory, kStackable},
+      {Config::ProtocolTexts::kGrantKindC, kNamed},
+      {Texts::kStackableNamedCategory, kNamed},
+      {Texts::kUnitCategory, kUnit},
+      {Texts::kCatalogCategory, kCatalog},
+      {Texts::kCatalogSecondCategory, kCatalog},
+      {Texts::kPresetCategory, kPreset},
+      {Texts::kPresetSecondCategory, kPreset},
+      {Texts::kWrappedCategory, kWrapped},
+      {Texts::kWrappedSecondCategory, kWrapped},
+  }};
+  return routes;
+}
 
 // The texts a composite id is searched for, in this order; the first found names the
 // category. The wrapped prefix must start the id.
@@ -141,35 +159,12 @@ Engine::Task<Item> ContentGetters::GetItemAsync(Id category, Id id) {
     co_return co_await Widen(GetPresetItemAsync(std::move(id)));
   }
   if (!category) co_return nullptr;
-  const auto route = std::find_if(kRoutes.begin(), kRoutes.end(), [&](const CategoryRoute& r) {
+  const auto& routes = Routes();
+  const auto route = std::find_if(routes.begin(), routes.end(), [&](const CategoryRoute& r) {
     return r.category == *category;
   });
-  if (route == kRoutes.end()) co_return nullptr;
-  switch (route->route) {
-    case Route::EquipmentA:
-      co_return co_await AsItem(GetEquipmentADefinitionAsync(std::move(id)));
-    case Route::EquipmentB:
-      co_return co_await AsItem(GetEquipmentBDefinitionAsync(std::move(id)));
-    case Route::EquipmentC:
-      co_return co_await AsItem(GetEquipmentCDefinitionAsync(std::move(id)));
-    case Route::EquipmentD:
-      co_return co_await AsItem(GetEquipmentDDefinitionAsync(std::move(id)));
-    case Route::EquipmentE:
-      co_return co_await AsItem(GetEquipmentEDefinitionAsync(std::move(id)));
-    case Route::Stackable:
-      co_return co_await AsItem(GetStackableDefinitionAsync(std::move(id)));
-    case Route::StackableNamed:
-      co_return co_await AsItem(GetStackableDefinitionAsync(std::move(category)));
-    case Route::Unit:
-      co_return co_await AsItem(GetUnitDefinitionAsync(std::move(id)));
-    case Route::Catalog:
-      co_return co_await Widen(GetDefinitionItemAsync(std::move(id)));
-    case Route::Preset:
-      co_return co_await Widen(GetPresetItemAsync(std::move(id)));
-    case Route::Wrapped:
-      co_return co_await Widen(GetWrappedItemAsync(std::move(id)));
-  }
-  co_return nullptr;
+  if (route == routes.end()) co_return nullptr;
+  co_return co_await route->resolve(std::move(category), std::move(id));
 }
 
 Engine::Task<Item> ContentGetters::GetItemByCompositeIdAsync(Id compositeId) {

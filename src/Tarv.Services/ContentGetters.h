@@ -155,6 +155,12 @@ class ContentGetters {
     return LoadEntryDefinitionsWith(std::move(entries), std::move(filter), FamilyGetter<T>());
   }
 
+  // A family getter's load as an item.
+  template <class T>
+  static Engine::Task<Item> AsItem(Load<T> load) {
+    return RefAsItem(CastToDefinition(std::move(load)));
+  }
+
   // ---- Variant ids ----
   // The variant id of an EquipmentC or EquipmentD item for the flag; other ids unchanged.
   static Id ResolveVariantId(std::string_view category, Id id, bool flag);
@@ -174,10 +180,6 @@ class ContentGetters {
     } else {
       return {};
     }
-  }
-  template <class T>
-  static Engine::Task<Item> AsItem(Load<T> load) {
-    return RefAsItem(CastToDefinition(std::move(load)));
   }
   template <class T>
   static Load<Data::DataDefinition> CastToDefinition(Load<T> load) {
