@@ -18,6 +18,11 @@ class SpriteRenderer final : public Renderer {
   Engine::Color Color() const { return color_; }
   void SetColor(Engine::Color color) { color_ = color; }
 
+  // The sprite's rect (rect size / pixels per unit, placed by the pivot at the object's
+  // origin) taken through the object's transform, as an axis-aligned world box. Without a
+  // sprite: the empty box of Renderer.
+  Engine::Bounds Bounds() const override;
+
  private:
   Ref<Engine::Sprite> sprite_;
   Engine::Color color_ = Engine::Color::White();
