@@ -35,6 +35,7 @@ void Component::SetName(std::string name) {
 void Component::CopyFieldsFrom(const Component&, FieldRemap&) {}
 void Component::ReadFields(const FieldValue&, FieldReadContext&) {}
 void Component::WriteFields(FieldValue&, FieldWriteContext&) const {}
+void* Component::FindFieldAddress(std::string_view, const std::type_info&) { return nullptr; }
 
 void Component::DestroyNow() { ObjectTree::DestroyComponent(*this); }
 

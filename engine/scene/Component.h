@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/ComponentRegistry.h"
@@ -41,6 +42,19 @@ class Component : public Object {
   template <class T>
   Ref<T> GetComponentInParent(bool includeInactive = false) const;
 
+  // ---- Fields by data name ----
+  // The declared field (ENGINE_FIELDS, base classes included) with this data name when it is
+  // exactly a T; nullptr when the type declares no such field or declares it with another
+  // type. Private fields are found too: this is the engine's reflection over declared fields.
+  template <class T>
+  T* FindField(std::string_view dataName) {
+    return static_cast<T*>(FindFieldAddress(dataName, typeid(T)));
+  }
+  template <class T>
+  const T* FindField(std::string_view dataName) const {
+    return const_cast<Component*>(this)->FindField<T>(dataName);
+  }
+
   // ---- Declaration hooks (written by ENGINE_COMPONENT and ENGINE_FIELDS) ----
   std::string TypeName() const override = 0;
   // A new, unattached component of this component's exact type.
@@ -51,6 +65,9 @@ class Component : public Object {
   virtual void ReadFields(const FieldValue& data, FieldReadContext& context);
   // Appends the serialized fields (name, value) in declaration order.
   virtual void WriteFields(FieldValue& object, FieldWriteContext& context) const;
+  // The address of the declared field with this data name and exact type, or nullptr; the
+  // type's own fields are searched before its base's.
+  virtual void* FindFieldAddress(std::string_view dataName, const std::type_info& type);
 
  protected:
   Component() = default;

@@ -10,6 +10,7 @@
 //     };
 // The data name of a member is its identifier without the trailing underscore ("panel").
 // A plain struct held in a field (or a list of them) declares ENGINE_STRUCT_FIELDS alike.
+// Component::FindField<T>(dataName) finds a declared field by its data name and exact type.
 // Field types: bool, integers, float, double, std::string, enums, the math value types,
 // Ref<T> to any engine object, std::vector of any of these, and declared structs. Another
 // type joins by specialising FieldTraits<T> (Copy, Read, Write).
@@ -419,6 +420,24 @@ void Write(Tuple fields, const std::vector<std::string>& names, FieldValue& obje
       std::make_index_sequence<std::tuple_size_v<Tuple>>{});
 }
 
+// The address of the field with this data name whose type is exactly `type`, or nullptr.
+template <class Tuple>
+void* FindAddress(Tuple fields, const std::vector<std::string>& names, std::string_view name,
+                  const std::type_info& type) {
+  void* found = nullptr;
+  ForEachIndexed(
+      fields,
+      [&](auto& field, auto index) {
+        using FieldType = std::remove_cvref_t<decltype(field)>;
+        if (found == nullptr && typeid(FieldType) == type &&
+            names[decltype(index)::value] == name) {
+          found = static_cast<void*>(&field);
+        }
+      },
+      std::make_index_sequence<std::tuple_size_v<Tuple>>{});
+  return found;
+}
+
 }  // namespace FieldOps
 
 // Declared structs are objects of their fields.
@@ -498,6 +517,13 @@ struct FieldTraits<std::shared_ptr<T>, std::enable_if_t<detail::HasEngineFields<
       const override {                                                                           \
     EngineBase::WriteFields(object, context);                                                    \
     ::Engine::FieldOps::Write(EngineFieldRefs(), EngineFieldNames(), object, context);           \
+  }                                                                                              \
+  void* FindFieldAddress(std::string_view dataName, const std::type_info& type) override {       \
+    if (void* found = ::Engine::FieldOps::FindAddress(EngineFieldRefs(), EngineFieldNames(),     \
+                                                      dataName, type)) {                         \
+      return found;                                                                              \
+    }                                                                                            \
+    return EngineBase::FindFieldAddress(dataName, type);                                         \
   }                                                                                              \
                                                                                                  \
  public:

@@ -6,6 +6,7 @@
 #include "Tarv.Core/Dispatch/MessageDispatchTable.h"
 #include "Tarv.Game/Errors/SystemNoticePanel.h"
 #include "Tarv.Game/GameTexts.h"
+#include "Tarv.Game/Visuals/ToggleStateView.h"
 #include "Tarv.Libs/Platform.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "engine/runtime/Utf8.h"
@@ -80,7 +81,82 @@ bool FeatureGate::Evaluate(const Core::DispatchDefinition& definition) const {
 
 void FeatureGate::Apply(Core::DispatchDefinition& definition) {
   const bool available = IsAvailable(definition);
-  if (target_) target_->SetActive(available);
+  if (useLockDisplay_) {
+    if (Engine::Ref<ToggleStateView> view = GetComponent<ToggleStateView>()) {
+      view->SetState(available);
+    }
+  } else if (target_) {
+    target_->SetActive(available);
+  }
+  if (!interceptClick_) return;
+  if (persistentListenerMode_) {
+    InterceptButtonClick();
+  } else {
+    InterceptTextClicks();
+  }
+}
+
+// The button's own listeners (wired in data and added in code) move into a copy the gate
+// keeps, and the button's click is left with the gate's listener alone. Keeping them on the
+// button beside the gate's listener would run them on every click, gated or not, and running
+// the button's click from the gate's listener would re-enter it without end.
+void FeatureGate::InterceptButtonClick() {
+  if (!target_) return;
+  Engine::Ref<Engine::Button> button = target_->GetComponentInChildren<Engine::Button>();
+  if (!button) return;
+  auto* click = button->FindField<Engine::Button::ButtonClickedEvent>(kButtonClickField);
+  if (click == nullptr) return;
+
+  std::erase_if(interceptedButtons_, [](const InterceptedButton& entry) { return !entry.button; });
+  for (const InterceptedButton& entry : interceptedButtons_) {
+    if (entry.button == button) {
+      persistentListenerMode_ = entry.ownListeners->GetPersistentEventCount() > 0;
+      return;
+    }
+  }
+
+  auto own = std::make_shared<const Engine::Button::ButtonClickedEvent>(std::move(*click));
+  persistentListenerMode_ = own->GetPersistentEventCount() > 0;
+  Engine::Button::ButtonClickedEvent gated;
+  // A gate destroyed meanwhile no longer gates: the click runs the button's own listeners.
+  gated.AddListener(Engine::UiEvent::Listener([gate = Engine::Ref<FeatureGate>(this), own] {
+    if (gate) {
+      gate->OnGatedClick([&own] { own->Invoke(); });
+    } else {
+      own->Invoke();
+    }
+  }));
+  *click = std::move(gated);
+  interceptedButtons_.push_back({button, std::move(own)});
+}
+
+void FeatureGate::InterceptTextClicks() {
+  if (!target_) return;
+  using TextClick = Engine::UiEvent1<std::string>;
+  std::erase_if(interceptedTextSources_,
+                [](const Engine::Ref<Engine::Behaviour>& source) { return !source; });
+  for (const Engine::Ref<Engine::Behaviour>& source :
+       target_->GetComponentsInChildren<Engine::Behaviour>()) {
+    auto* click = source->FindField<TextClick>(kTextClickField);
+    if (click == nullptr) continue;
+    // Wrapping the gate's own event again would stack a gate per arriving definition.
+    if (std::find(interceptedTextSources_.begin(), interceptedTextSources_.end(), source) !=
+        interceptedTextSources_.end()) {
+      continue;
+    }
+    auto wrapped = std::make_shared<const TextClick>(std::move(*click));
+    TextClick gated;
+    gated.AddListener(
+        TextClick::Listener([gate = Engine::Ref<FeatureGate>(this), wrapped](std::string text) {
+          if (gate) {
+            gate->OnGatedClick([&wrapped, &text] { wrapped->Invoke(text); });
+          } else {
+            wrapped->Invoke(text);
+          }
+        }));
+    *click = std::move(gated);
+    interceptedTextSources_.push_back(source);
+  }
 }
 
 void FeatureGate::OnGatedClick(const std::function<void()>& wrapped) {

@@ -1,0 +1,10 @@
+#include "engine/ui/Button.h"
+
+namespace Engine {
+
+void Button::Press() {
+  if (!IsActiveAndEnabled() || !interactable_) return;
+  onClick_.Invoke();
+}
+
+}  // namespace Engine

@@ -1,0 +1,35 @@
+#pragma once
+// Components the UI tests wire events to: a receiver whose invokable members record their
+// calls, and a holder of one event of each kind.
+// Owned by: the tests' objects. Thread: main thread.
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+#include "engine/ui/UiEvent.h"
+#include "engine/ui/UiEvent1.h"
+
+namespace Engine::UiTests {
+
+class UiReceiver final : public Behaviour {
+  ENGINE_COMPONENT(UiReceiver, Behaviour)
+  ENGINE_INVOKABLE(Hit, Take)
+
+ public:
+  void Hit() { calls.push_back("Hit"); }
+  void Take(std::string text) { calls.push_back("Take " + text); }
+
+  std::vector<std::string> calls;
+};
+
+class UiEventHolder final : public Behaviour {
+  ENGINE_COMPONENT(UiEventHolder, Behaviour)
+  ENGINE_FIELDS(clicked, picked)
+
+ public:
+  UiEvent clicked;
+  UiEvent1<std::string> picked;
+};
+
+}  // namespace Engine::UiTests
