@@ -309,7 +309,7 @@ Task<bool> RunInitialize(std::shared_ptr<State> state) {
     co_return false;
   }
   std::shared_ptr<ContentSource> source = state->source;
-  std::vector<std::uint8_t> bytes = co_await source->Fetch(id, {});
+  std::vector<std::uint8_t> bytes = co_await source->Fetch(id, {}, {});
   RequireCurrent(state, "InitializeAsync");
   const std::string text = TextOf(bytes);
   Locator locator = MakeLocator(id, text);
@@ -360,7 +360,8 @@ std::set<BundleCache::Key> BusyBundles(State& state) {
 }
 
 // Fetches one bundle into the cache unless it is there. Answers whether bytes were fetched.
-Task<bool> FetchBundle(std::shared_ptr<State> state, BundleRef bundle) {
+// onProgress hears of the bytes received while the fetch runs.
+Task<bool> FetchBundle(std::shared_ptr<State> state, BundleRef bundle, FetchProgress onProgress) {
   BundleCache& cache = CacheOf(*state);
   if (cache.Has(bundle.id, bundle.sha256, bundle.size)) co_return false;
   auto running = state->downloads.find(bundle.Key());
@@ -379,7 +380,8 @@ Task<bool> FetchBundle(std::shared_ptr<State> state, BundleRef bundle) {
   std::exception_ptr failure;
   try {
     std::shared_ptr<ContentSource> source = state->source;
-    std::vector<std::uint8_t> bytes = co_await source->Fetch(bundle.sourcePath, {});
+    std::vector<std::uint8_t> bytes =
+        co_await source->Fetch(bundle.sourcePath, {}, std::move(onProgress));
     RequireCurrent(state, "bundle download");
     cache.Store(bundle.id, bundle.sha256, bundle.size, bytes);
   } catch (...) {
@@ -518,14 +520,29 @@ Task<void> FetchAll(std::shared_ptr<State> state, std::vector<BundleRef> bundles
     if (!cache.Has(bundle.id, bundle.sha256, bundle.size)) total += bundle.size;
   }
   op->download.TotalBytes = total;
-  for (const BundleRef& bundle : bundles) {
-    const bool fetched = co_await FetchBundle(state, bundle);
-    RequireCurrent(state, op->name.c_str());
-    if (fetched) op->download.DownloadedBytes += bundle.size;
+  const auto count = [op, total, share](std::int64_t downloaded) {
+    op->download.DownloadedBytes = downloaded;
     if (total > 0) {
-      op->percent =
-          share * static_cast<float>(op->download.DownloadedBytes) / static_cast<float>(total);
+      op->percent = share * static_cast<float>(downloaded) / static_cast<float>(total);
     }
+  };
+  for (const BundleRef& bundle : bundles) {
+    // Bytes move while a bundle arrives, so a large one on a slow link shows progress; a
+    // bundle counts whole once stored (a cut one counts nothing more).
+    const std::int64_t before = op->download.DownloadedBytes;
+    const std::int64_t size = bundle.size;
+    FetchProgress partial = [count, before, size](std::uint64_t received) {
+      count(before + std::min<std::int64_t>(static_cast<std::int64_t>(received), size));
+    };
+    bool fetched = false;
+    try {
+      fetched = co_await FetchBundle(state, bundle, std::move(partial));
+    } catch (...) {
+      count(before);  // what arrived of a bundle that failed is thrown away
+      throw;
+    }
+    RequireCurrent(state, op->name.c_str());
+    count(before + (fetched ? size : 0));
   }
   op->download.IsDone = true;
 }
@@ -777,7 +794,7 @@ Task<void> RunCheckUpdates(
     for (const Locator& locator : state->locators) ids.push_back(locator.id);
     std::shared_ptr<ContentSource> source = state->source;
     for (const std::string& id : ids) {
-      std::vector<std::uint8_t> bytes = co_await source->Fetch(HashPathOf(id), {});
+      std::vector<std::uint8_t> bytes = co_await source->Fetch(HashPathOf(id), {}, {});
       RequireCurrent(state, "CheckForCatalogUpdates");
       const std::string served = TrimmedHash(TextOf(bytes));
       if (!ContentHash::IsSha256Hex(served)) {
@@ -817,10 +834,10 @@ Task<void> RunUpdateCatalogs(
         throw KeyNotFoundError("UpdateCatalogs: no catalogue has the id '" + id + "'");
       std::string expected = known->servedHash;
       if (expected.empty()) {
-        std::vector<std::uint8_t> hash = co_await source->Fetch(HashPathOf(id), {});
+        std::vector<std::uint8_t> hash = co_await source->Fetch(HashPathOf(id), {}, {});
         expected = TrimmedHash(TextOf(hash));
       }
-      std::vector<std::uint8_t> bytes = co_await source->Fetch(id, {});
+      std::vector<std::uint8_t> bytes = co_await source->Fetch(id, {}, {});
       RequireCurrent(state, "UpdateCatalogs");
       const std::string text = TextOf(bytes);
       const std::string actual = ContentHash::Sha256Hex(text);
@@ -850,7 +867,7 @@ Task<void> RunLoadCatalog(std::shared_ptr<State> state, std::string path,
     if (!state->source)
       throw InvalidOperationError("LoadContentCatalogAsync: no content source is set");
     std::shared_ptr<ContentSource> source = state->source;
-    std::vector<std::uint8_t> bytes = co_await source->Fetch(path, {});
+    std::vector<std::uint8_t> bytes = co_await source->Fetch(path, {}, {});
     RequireCurrent(state, "LoadContentCatalogAsync");
     const std::string text = TextOf(bytes);
     PutLocator(*state, MakeLocator(path, text));

@@ -5,8 +5,8 @@
 
 namespace Engine {
 
-HttpContentSource::HttpContentSource(std::string baseUrl, double timeoutSeconds)
-    : baseUrl_(std::move(baseUrl)), timeoutSeconds_(timeoutSeconds) {
+HttpContentSource::HttpContentSource(std::string baseUrl, double stallSeconds)
+    : baseUrl_(std::move(baseUrl)), stallSeconds_(stallSeconds) {
   while (!baseUrl_.empty() && baseUrl_.back() == '/') baseUrl_.pop_back();
 }
 
@@ -14,13 +14,16 @@ std::string HttpContentSource::Describe(std::string_view path) const {
   return baseUrl_ + "/" + std::string(path);
 }
 
-Task<std::vector<std::uint8_t>> HttpContentSource::Fetch(std::string path,
-                                                         CancellationToken token) {
+Task<std::vector<std::uint8_t>> HttpContentSource::Fetch(std::string path, CancellationToken token,
+                                                         FetchProgress onProgress) {
   // Nothing of `this` is touched after the first suspension: the source may be replaced
   // while a fetch runs.
   const std::string url = Describe(path);
   HttpRequest request(HttpMethod::Get, url);
-  request.TimeoutSeconds = timeoutSeconds_;
+  // A large bundle on a slow link may take long; only a stalled one fails.
+  request.TimeoutSeconds = kWholeFetchSeconds;
+  request.StallSeconds = stallSeconds_;
+  request.OnProgress = std::move(onProgress);
   HttpResponse response = co_await HttpClient::Send(std::move(request), token);
   if (response.StatusCode != 200) {
     throw HttpRequestError("content fetch " + url + ": HTTP status " +
@@ -53,7 +56,8 @@ std::string MemoryContentSource::Describe(std::string_view path) const {
 }
 
 Task<std::vector<std::uint8_t>> MemoryContentSource::Fetch(std::string path,
-                                                           CancellationToken token) {
+                                                           CancellationToken token,
+                                                           FetchProgress onProgress) {
   // Everything of `this` is read before the first suspension: the source may be replaced
   // while a fetch runs.
   ++fetches_[path];
@@ -73,6 +77,9 @@ Task<std::vector<std::uint8_t>> MemoryContentSource::Fetch(std::string path,
   for (int i = 0; i < frames; ++i) {
     co_await NextFrame();
     token.ThrowIfCancellationRequested();
+    if (onProgress && found && i + 1 < frames) {
+      onProgress(bytes.size() * static_cast<std::size_t>(i + 1) / static_cast<std::size_t>(frames));
+    }
   }
   if (!found) throw HttpRequestError("content fetch " + where + ": HTTP status 404");
   co_return bytes;

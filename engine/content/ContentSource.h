@@ -6,6 +6,7 @@
 // Thread: main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,27 +18,38 @@
 
 namespace Engine {
 
+// Told the bytes of a file received so far while it is fetched (on the main thread).
+using FetchProgress = std::function<void(std::uint64_t receivedBytes)>;
+
 class ContentSource {
  public:
   virtual ~ContentSource() = default;
   // The bytes of the file at path. Completes on a later frame; fails with HttpRequestError
   // (naming the file) when the file cannot be had whole, OperationCanceledError on cancel.
-  virtual Task<std::vector<std::uint8_t>> Fetch(std::string path, CancellationToken token) = 0;
+  // onProgress (may be empty) hears of the bytes received before the fetch completes.
+  virtual Task<std::vector<std::uint8_t>> Fetch(std::string path, CancellationToken token,
+                                                FetchProgress onProgress) = 0;
   // Where path is fetched from, for messages.
   virtual std::string Describe(std::string_view path) const = 0;
 };
 
 class HttpContentSource final : public ContentSource {
  public:
+  // A fetch fails once nothing has arrived for this long; one that keeps moving may take
+  // up to kWholeFetchSeconds.
+  static constexpr double kDefaultStallSeconds = 120.0;
+  static constexpr double kWholeFetchSeconds = 6.0 * 3600.0;
+
   // baseUrl: "http://127.0.0.1:8080/content" (a trailing '/' is dropped).
-  explicit HttpContentSource(std::string baseUrl, double timeoutSeconds = 120.0);
-  Task<std::vector<std::uint8_t>> Fetch(std::string path, CancellationToken token) override;
+  explicit HttpContentSource(std::string baseUrl, double stallSeconds = kDefaultStallSeconds);
+  Task<std::vector<std::uint8_t>> Fetch(std::string path, CancellationToken token,
+                                        FetchProgress onProgress) override;
   std::string Describe(std::string_view path) const override;
   const std::string& BaseUrl() const { return baseUrl_; }
 
  private:
   std::string baseUrl_;
-  double timeoutSeconds_;
+  double stallSeconds_;
 };
 
 class MemoryContentSource final : public ContentSource {
@@ -50,12 +62,14 @@ class MemoryContentSource final : public ContentSource {
   // The next fetches of path deliver only the first `keep` bytes, as a connection that was
   // cut mid-file would, `times` times (then the whole file again).
   void CutShort(std::string path, std::size_t keep, int times = 1);
-  // Fetches take this many frames (at least 1).
+  // Fetches take this many frames (at least 1); before each later frame the share of the
+  // file received so far is told, as a download over a link would.
   void SetFrames(int frames) { frames_ = frames < 1 ? 1 : frames; }
   // Fetches of path so far.
   int FetchCount(std::string_view path) const;
 
-  Task<std::vector<std::uint8_t>> Fetch(std::string path, CancellationToken token) override;
+  Task<std::vector<std::uint8_t>> Fetch(std::string path, CancellationToken token,
+                                        FetchProgress onProgress) override;
   std::string Describe(std::string_view path) const override;
 
  private:

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cassert>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "engine/runtime/Dispatcher.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/StaticReset.h"
+#include "engine/scene/Debug.h"
 
 namespace Engine {
 
@@ -159,10 +161,31 @@ struct Transfer {
   curl_mime* mime = nullptr;
   char errorBuffer[CURL_ERROR_SIZE] = {};
   HttpResponse response;
+  std::size_t reportedBytes = 0;  // body bytes last told to OnProgress
+  // The stall watch: bytes moved either way, when they last changed, and whether it cut.
+  curl_off_t movedBytes = 0;
+  std::chrono::steady_clock::time_point lastMovedAt;
+  bool stalled = false;
   TaskCompletionSource<HttpResponse> completion;
   std::shared_ptr<std::atomic<bool>> canceled = std::make_shared<std::atomic<bool>>(false);
   CancellationRegistration registration;
 };
+
+// Called by curl during Poll's perform; a non-zero answer aborts the transfer.
+int OnTransferInfo(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded) {
+  auto* transfer = static_cast<Transfer*>(user);
+  const auto now = std::chrono::steady_clock::now();
+  const curl_off_t moved = downloaded + uploaded;
+  if (moved != transfer->movedBytes) {
+    transfer->movedBytes = moved;
+    transfer->lastMovedAt = now;
+    return 0;
+  }
+  const std::chrono::duration<double> still = now - transfer->lastMovedAt;
+  if (still.count() < transfer->request.StallSeconds) return 0;
+  transfer->stalled = true;
+  return 1;
+}
 
 // What Poll hands to the awaiter once curl's bookkeeping is over.
 struct Finished {
@@ -255,6 +278,14 @@ std::string TransferFailureMessage(const Transfer& transfer, CURLcode code) {
   long osError = 0;
   curl_easy_getinfo(transfer.easy, CURLINFO_OS_ERRNO, &osError);
   std::string message = transfer.label + ": " + std::string(FailureText(code, osError));
+  if (transfer.stalled) {
+    message =
+        transfer.label + ": " + std::string(HttpFailureText::TimedOut) +
+        " with nothing moving for " +
+        std::to_string(static_cast<long long>(std::ceil(transfer.request.StallSeconds * 1000.0))) +
+        " ms";
+    return message;
+  }
   if (code == CURLE_OPERATION_TIMEDOUT) {
     message += " after " +
                std::to_string(
@@ -313,6 +344,10 @@ void Configure(Transfer& transfer) {
   if (!(request.TimeoutSeconds > 0) || !std::isfinite(request.TimeoutSeconds)) {
     throw ArgumentError(label + ": the time-out must be a positive number of seconds");
   }
+  if (!(request.StallSeconds >= 0) || !std::isfinite(request.StallSeconds)) {
+    throw ArgumentError(label +
+                        ": the stall limit must be 0 (none) or a positive number of seconds");
+  }
   bool hasForm = !request.FormParts.empty();
   if (request.Method == HttpMethod::Get && (!request.Body.empty() || hasForm)) {
     throw ArgumentError(label + ": a GET request carries no body");
@@ -368,6 +403,15 @@ void Configure(Transfer& transfer) {
   Check(curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
                          static_cast<long>(std::ceil(request.TimeoutSeconds * 1000.0))),
         label, "the time-out");
+  if (request.StallSeconds > 0) {
+    // curl's own low-speed limit averages over several seconds, so a burst followed by
+    // silence would pass; the stall is measured here from the last byte that moved.
+    transfer.lastMovedAt = std::chrono::steady_clock::now();
+    Check(curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, OnTransferInfo), label,
+          "the stall watch");
+    Check(curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &transfer), label, "the stall watch");
+    Check(curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L), label, "the stall watch");
+  }
   Check(curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headerList), label, "headers");
   Check(curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer), label, "errors");
   Check(curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody), label, "the body sink");
@@ -597,6 +641,24 @@ std::size_t HttpClient::Poll() {
       std::unique_ptr<Transfer> transfer = std::move(*found);
       state.active.erase(found);
       finished.push_back(FinishTransfer(std::move(transfer), code));
+    }
+  }
+
+  // Progress of the transfers still running, told after curl's bookkeeping (a callback may
+  // start or cancel requests) and only to what is not complete.
+  std::vector<std::pair<std::function<void(std::uint64_t)>, std::uint64_t>> progress;
+  for (const auto& transfer : state.active) {
+    const std::size_t received = transfer->response.Body.size();
+    if (transfer->request.OnProgress && received > transfer->reportedBytes) {
+      transfer->reportedBytes = received;
+      progress.emplace_back(transfer->request.OnProgress, received);
+    }
+  }
+  for (auto& [callback, received] : progress) {
+    try {
+      callback(received);
+    } catch (...) {
+      Debug::LogException(std::current_exception());  // one listener's fault stops no transfer
     }
   }
 

@@ -4,6 +4,7 @@
 // Owned by: a plain value; HttpClient::Send takes it by value. Thread: any (a value).
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -45,6 +46,12 @@ struct HttpRequest {
   std::vector<HttpFormPart> FormParts;
   // Whole-exchange limit from the start of the transfer (connect, send, receive).
   double TimeoutSeconds = 30.0;
+  // When above 0, the exchange also fails (timed out) once no byte has moved either way for
+  // this many seconds: a long download that keeps moving is not cut, a stalled one is.
+  double StallSeconds = 0.0;
+  // Called from HttpClient::Poll with the count of body bytes received so far, each time more
+  // have arrived before the response is complete (never from Send, never after completion).
+  std::function<void(std::uint64_t receivedBytes)> OnProgress;
 
   HttpRequest() = default;
   HttpRequest(HttpMethod method, std::string url) : Method(method), Url(std::move(url)) {}

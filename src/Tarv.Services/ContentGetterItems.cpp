@@ -27,8 +27,8 @@ constexpr std::int32_t kRuntimeItemGrade = 5;
 
 bool IsBlank(const Id& text) {
   return !text || std::all_of(text->begin(), text->end(), [](char c) {
-           return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-         });
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+  });
 }
 
 bool Contains(std::string_view text, std::string_view part) {
@@ -160,9 +160,8 @@ Engine::Task<Item> ContentGetters::GetItemAsync(Id category, Id id) {
   }
   if (!category) co_return nullptr;
   const auto& routes = Routes();
-  const auto route = std::find_if(routes.begin(), routes.end(), [&](const CategoryRoute& r) {
-    return r.category == *category;
-  });
+  const auto route = std::find_if(routes.begin(), routes.end(),
+                                  [&](const CategoryRoute& r) { return r.category == *category; });
   if (route == routes.end()) co_return nullptr;
   co_return co_await route->resolve(std::move(category), std::move(id));
 }

@@ -25,9 +25,9 @@ CachedIcon MakeIcon(std::string_view id) {
   icon.texture =
       Engine::Texture2D::Create(PresetCatalog::kIconSize, PresetCatalog::kIconSize, name);
   const float size = static_cast<float>(PresetCatalog::kIconSize);
-  icon.sprite = Engine::Sprite::Create(icon.texture, Engine::Rect(0, 0, size, size),
-                                       Engine::Vector2(0.5f, 0.5f), 100.0f, Engine::Vector4(),
-                                       name);
+  icon.sprite =
+      Engine::Sprite::Create(icon.texture, Engine::Rect(0, 0, size, size),
+                             Engine::Vector2(0.5f, 0.5f), 100.0f, Engine::Vector4(), name);
   return icon;
 }
 

@@ -256,6 +256,42 @@ TEST_F(AddressablesTest, ADownloadCutMidBundleLeavesNothingUsableAndTheNextAttem
   EXPECT_EQ(source_->FetchCount(extra.file), 2);
 }
 
+// A bundle shows its bytes while it arrives, so a large one keeps a download's progress
+// moving; the bytes of one that is cut are taken back.
+TEST_F(AddressablesTest, BytesMoveWhileABundleArrivesAndACutOneCountsNothing) {
+  const auto output = Package();
+  Serve(output);
+  source_->SetFrames(4);
+  const auto& extra = BundleOf(output, "extra");
+  const auto seen = [&](auto& handle) {
+    std::vector<std::int64_t> bytes;
+    EXPECT_TRUE(world_.RunUntil(
+        [&] {
+          bytes.push_back(handle.GetDownloadStatus().DownloadedBytes);
+          return handle.IsDone();
+        },
+        10.0));
+    return bytes;
+  };
+  const auto partial = [&](const std::vector<std::int64_t>& bytes) {
+    return std::any_of(bytes.begin(), bytes.end(),
+                       [&](std::int64_t b) { return b > 0 && b < extra.size; });
+  };
+
+  source_->CutShort(extra.file, static_cast<std::size_t>(extra.size / 2));
+  auto cut = Addressables::DownloadDependenciesAsync("Text/Notes");
+  EXPECT_TRUE(partial(seen(cut))) << "no partial progress was seen";
+  EXPECT_EQ(cut.Status(), AsyncOperationStatus::Failed);
+  EXPECT_EQ(cut.GetDownloadStatus().DownloadedBytes, 0);
+
+  auto whole = Addressables::DownloadDependenciesAsync("Text/Notes");
+  std::vector<std::int64_t> moving = seen(whole);
+  ASSERT_EQ(whole.Status(), AsyncOperationStatus::Succeeded) << whole.OperationExceptionText();
+  EXPECT_TRUE(std::is_sorted(moving.begin(), moving.end()));
+  EXPECT_TRUE(partial(moving)) << "no partial progress was seen";
+  EXPECT_EQ(whole.GetDownloadStatus().DownloadedBytes, extra.size);
+}
+
 TEST_F(AddressablesTest, ACachedBundleDamagedOnDiskIsFetchedAgain) {
   const auto output = Package();
   Serve(output);

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "engine/content/Addressables.h"
@@ -89,6 +91,30 @@ TEST_F(HttpContentSourceTest, AMissingCatalogueFailsInitialisationAndLoadsFindNo
   ASSERT_TRUE(AwaitReal(locations));
   EXPECT_EQ(locations.Status(), AsyncOperationStatus::Succeeded);
   EXPECT_TRUE(locations.Result().empty());
+}
+
+// A bundle that arrives slowly shows its bytes on the download as they come.
+TEST_F(HttpContentSourceTest, ABundleArrivingSlowlyShowsItsBytesAsTheyCome) {
+  std::ifstream file(folder_ / "content" / Bundle().file, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(static_cast<std::int64_t>(bytes.size()), Bundle().size);
+  const std::size_t half = bytes.size() / 2;
+  backend_.Route("GET", "/content/" + Bundle().file,
+                 TestSupport::BackendAnswer::Text(200, bytes).WithPause(half, 0.5));
+  auto download = Addressables::DownloadDependenciesAsync("boot");
+  bool partial = false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!download.IsDone() && std::chrono::steady_clock::now() < deadline) {
+    const std::int64_t downloaded = download.GetDownloadStatus().DownloadedBytes;
+    partial = partial || (downloaded > 0 && downloaded < Bundle().size);
+    world_.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(download.IsDone());
+  ASSERT_EQ(download.Status(), AsyncOperationStatus::Succeeded)
+      << download.OperationExceptionText();
+  EXPECT_TRUE(partial) << "the first half of the bundle was never shown";
+  EXPECT_EQ(download.GetDownloadStatus().DownloadedBytes, Bundle().size);
 }
 
 }  // namespace

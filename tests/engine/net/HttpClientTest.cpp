@@ -267,6 +267,32 @@ TEST_F(HttpClientTest, EachWayOfGettingNoResponseHasItsOwnText) {
   }
 }
 
+// A download that pauses mid-body: progress is told while it runs; the stall limit cuts it
+// only when the pause outlasts the limit, whatever the whole-exchange limit allows.
+TEST_F(HttpClientTest, ProgressIsToldWhileTheBodyArrivesAndOnlyAStallOutlastingTheLimitFails) {
+  const std::string body(200000, 'x');
+  backend_.Route("GET", "/paused", BackendAnswer::Text(200, body).WithPause(100000, 1.5));
+
+  std::vector<std::uint64_t> told;
+  HttpRequest moving = Request(HttpMethod::Get, "/paused");
+  moving.StallSeconds = 3;
+  moving.OnProgress = [&told](std::uint64_t received) { told.push_back(received); };
+  auto task = HttpClient::Send(std::move(moving));
+  ASSERT_TRUE(Await(task));
+  EXPECT_EQ(task.Result().Body.size(), body.size());
+  ASSERT_FALSE(told.empty());
+  EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+  EXPECT_LT(told.front(), body.size());
+  EXPECT_GE(told.back(), 100000u) << "the part before the pause was never told";
+
+  HttpRequest stalled = Request(HttpMethod::Get, "/paused");
+  stalled.StallSeconds = 0.5;
+  stalled.TimeoutSeconds = 60;
+  std::string message = FailureOf<Engine::HttpRequestError>(std::move(stalled));
+  EXPECT_THAT(message, HasSubstr(HttpFailureText::TimedOut));
+  EXPECT_THAT(message, HasSubstr("nothing moving for 500 ms"));
+}
+
 TEST_F(HttpClientTest, UnresolvableHostNameHasItsOwnText) {
   // .invalid never resolves (RFC 6761); a resolver that does not answer at all shows up as a
   // time-out instead, which says nothing about the client.
@@ -311,6 +337,9 @@ TEST_F(HttpClientTest, RequestsThatCannotBeSentFailWithArgumentError) {
   HttpRequest noTimeout = Request(HttpMethod::Get, "/x");
   noTimeout.TimeoutSeconds = 0;
   cases.push_back({"zero time-out", noTimeout});
+  HttpRequest negativeStall = Request(HttpMethod::Get, "/x");
+  negativeStall.StallSeconds = -1;
+  cases.push_back({"negative stall limit", negativeStall});
   HttpRequest formWithType = Request(HttpMethod::Post, "/x");
   formWithType.FormParts.push_back({"f", "", "", Bytes("v")});
   formWithType.AddHeader("Content-Type", "text/plain");

@@ -188,9 +188,9 @@ TEST_F(ContentGetterItemsTest, CompositeIdsFindTheirCategoryInOrder) {
     std::optional<std::string> expectedType;
   };
   const std::vector<Case> cases = {
-      {"gear+relic", "DefinitionKind1"},            // EquipmentE is tested before Unit
-      {"wrap_token", "WrappedItemDefinition"},      // the prefix wins over grant kind C
-      {"cg_hats:red", "CatalogItemDefinition"},     // no text: the id prefix still applies
+      {"gear+relic", "DefinitionKind1"},         // EquipmentE is tested before Unit
+      {"wrap_token", "WrappedItemDefinition"},   // the prefix wins over grant kind C
+      {"cg_hats:red", "CatalogItemDefinition"},  // no text: the id prefix still applies
       {"zzz", std::nullopt},
   };
   for (const Case& c : cases) {
@@ -241,8 +241,7 @@ TEST_F(ContentGetterItemsTest, ItemRewardsShowTheDefinitionAndAMissingOneFails) 
   EXPECT_TRUE(entry.Icon == Loaded("Sprites/icon"));
   EXPECT_TRUE(entry.AlternativeIcon == Loaded("Sprites/alt"));
   EXPECT_TRUE(entry.Overlay == Loaded("Sprites/frame"));
-  EXPECT_EQ(entry.AssetKey,
-            Engine::ContentPackager::GuidFor("Items/EquipmentB/b1/b1"));
+  EXPECT_EQ(entry.AssetKey, Engine::ContentPackager::GuidFor("Items/EquipmentB/b1/b1"));
   EXPECT_EQ(entry.Id, "b1");
   EXPECT_EQ(entry.Amount, 3);
 
@@ -258,11 +257,10 @@ TEST_F(ContentGetterItemsTest, ItemRewardsShowTheDefinitionAndAMissingOneFails) 
 
 TEST_F(ContentGetterItemsTest, EntryDefinitionsLoadTogetherFilteredAndOrderedByValue) {
   using Tarv::Managers::InventoryEntry;
-  const std::vector<InventoryEntry> entries = {
-      {"b2", 1}, {"nope", 1}, {"b3", 1}, {"b1", 2}};
-  std::vector<Item> found = Get(ContentGetters::LoadEntryDefinitionsAsync<
-                                ContentGetters::EquipmentBDefinition>(
-      entries, [](const Tarv::Data::DataDefinition& d) { return d.Name != "Hidden"; }));
+  const std::vector<InventoryEntry> entries = {{"b2", 1}, {"nope", 1}, {"b3", 1}, {"b1", 2}};
+  std::vector<Item> found =
+      Get(ContentGetters::LoadEntryDefinitionsAsync<ContentGetters::EquipmentBDefinition>(
+          entries, [](const Tarv::Data::DataDefinition& d) { return d.Name != "Hidden"; }));
   ASSERT_EQ(found.size(), 2u);
   EXPECT_EQ(found[0]->Id, "b1");
   EXPECT_EQ(found[1]->Id, "b2");

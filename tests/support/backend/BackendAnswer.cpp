@@ -80,4 +80,10 @@ BackendAnswer BackendAnswer::WithDelay(double seconds) && {
   return std::move(*this);
 }
 
+BackendAnswer BackendAnswer::WithPause(std::size_t afterBytes, double seconds) && {
+  PauseAfterBytes = afterBytes;
+  PauseSeconds = seconds;
+  return std::move(*this);
+}
+
 }  // namespace TestSupport

@@ -28,6 +28,10 @@ struct BackendAnswer {
   double DelaySeconds = 0;
   // Close the connection after reading the request, without answering.
   bool DropConnection = false;
+  // When above 0: send the head and the first PauseAfterBytes bytes of the (coded) body, wait
+  // this long, then send the rest, as a slow or stalled link would.
+  double PauseSeconds = 0;
+  std::size_t PauseAfterBytes = 0;
 
   static BackendAnswer Text(int status, std::string body);
   static BackendAnswer Json(int status, std::string body);
@@ -35,6 +39,7 @@ struct BackendAnswer {
   BackendAnswer WithHeader(std::string name, std::string value) &&;
   BackendAnswer WithCoding(ContentCoding coding) &&;
   BackendAnswer WithDelay(double seconds) &&;
+  BackendAnswer WithPause(std::size_t afterBytes, double seconds) &&;
 };
 
 // The content codings on their own, for tests that build bodies by hand.

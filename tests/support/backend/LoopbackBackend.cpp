@@ -369,6 +369,10 @@ class LoopbackBackend::Server::HttpSession : public std::enable_shared_from_this
       response_.prepare_payload();
     }
     response_.keep_alive(keepAlive_);
+    if (answer.PauseSeconds > 0) {
+      DeliverWithPause(answer.PauseAfterBytes, answer.PauseSeconds);
+      return;
+    }
     http::async_write(stream_, response_,
                       [self = shared_from_this()](beast::error_code ec, std::size_t) {
                         if (ec) return;
@@ -380,9 +384,41 @@ class LoopbackBackend::Server::HttpSession : public std::enable_shared_from_this
                       });
   }
 
+  // The response written by hand in two parts around a pause.
+  void DeliverWithPause(std::size_t afterBytes, double seconds) {
+    std::ostringstream head;
+    head << response_.base();
+    const std::string& body = response_.body();
+    const std::size_t first = std::min(afterBytes, body.size());
+    firstPart_ = head.str() + body.substr(0, first);
+    secondPart_ = body.substr(first);
+    asio::async_write(stream_, asio::buffer(firstPart_),
+                      [self = shared_from_this(), seconds](beast::error_code ec, std::size_t) {
+                        if (ec) return;
+                        self->timer_.expires_after(
+                            std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                std::chrono::duration<double>(seconds)));
+                        self->timer_.async_wait([self](beast::error_code waitEc) {
+                          if (waitEc) return;  // cut meanwhile
+                          asio::async_write(self->stream_, asio::buffer(self->secondPart_),
+                                            [self](beast::error_code writeEc, std::size_t) {
+                                              if (writeEc) return;
+                                              if (!self->keepAlive_) {
+                                                self->stream_.socket().shutdown(
+                                                    tcp::socket::shutdown_send, writeEc);
+                                                return;
+                                              }
+                                              self->ReadRequest();
+                                            });
+                        });
+                      });
+  }
+
   Server& server_;
   beast::tcp_stream stream_;
   asio::steady_timer timer_;
+  std::string firstPart_;
+  std::string secondPart_;
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
   http::response<http::string_body> response_;
