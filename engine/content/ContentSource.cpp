@@ -62,6 +62,7 @@ Task<std::vector<std::uint8_t>> MemoryContentSource::Fetch(std::string path,
   // while a fetch runs.
   ++fetches_[path];
   const int frames = frames_;
+  const bool trickle = trickle_;
   const std::string where = Describe(path);
   auto it = files_.find(path);
   const bool found = it != files_.end();
@@ -77,7 +78,7 @@ Task<std::vector<std::uint8_t>> MemoryContentSource::Fetch(std::string path,
   for (int i = 0; i < frames; ++i) {
     co_await NextFrame();
     token.ThrowIfCancellationRequested();
-    if (onProgress && found && i + 1 < frames) {
+    if (trickle && onProgress && found && i + 1 < frames) {
       onProgress(bytes.size() * static_cast<std::size_t>(i + 1) / static_cast<std::size_t>(frames));
     }
   }

@@ -62,9 +62,12 @@ class MemoryContentSource final : public ContentSource {
   // The next fetches of path deliver only the first `keep` bytes, as a connection that was
   // cut mid-file would, `times` times (then the whole file again).
   void CutShort(std::string path, std::size_t keep, int times = 1);
-  // Fetches take this many frames (at least 1); before each later frame the share of the
-  // file received so far is told, as a download over a link would.
+  // Fetches take this many frames (at least 1).
   void SetFrames(int frames) { frames_ = frames < 1 ? 1 : frames; }
+  // With trickle on, a fetch tells its share of the file after each of those frames, as a
+  // download that keeps moving does; off (the default), nothing moves until it is done, as
+  // over a stalled link.
+  void SetTrickle(bool on) { trickle_ = on; }
   // Fetches of path so far.
   int FetchCount(std::string_view path) const;
 
@@ -81,6 +84,7 @@ class MemoryContentSource final : public ContentSource {
   std::map<std::string, Cut, std::less<>> cuts_;
   std::map<std::string, int, std::less<>> fetches_;
   int frames_ = 1;
+  bool trickle_ = false;
 };
 
 }  // namespace Engine

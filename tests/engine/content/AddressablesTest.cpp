@@ -262,6 +262,7 @@ TEST_F(AddressablesTest, BytesMoveWhileABundleArrivesAndACutOneCountsNothing) {
   const auto output = Package();
   Serve(output);
   source_->SetFrames(4);
+  source_->SetTrickle(true);
   const auto& extra = BundleOf(output, "extra");
   const auto seen = [&](auto& handle) {
     std::vector<std::int64_t> bytes;

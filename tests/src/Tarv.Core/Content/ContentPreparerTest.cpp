@@ -134,7 +134,17 @@ TEST_F(ContentPreparerTest, ALongDownloadThatKeepsMovingSucceedsAndAStalledOneTi
   ASSERT_FALSE(moving.IsFaulted()) << "a download making progress must not time out";
   EXPECT_EQ(std::move(moving).Result(), ContentPreparer::kDownloaded);
 
+  // One bundle taking 200 s whose bytes keep arriving goes on too.
   Engine::BundleCache(Engine::Addressables::BundleCacheFolder()).Clean({});
+  source_->SetFrames(200);
+  source_->SetTrickle(true);
+  auto large = ContentPreparer::PrepareListAsync({"Keys/C"}, {}, "large", true);
+  ASSERT_TRUE(world_.RunUntil([&] { return large.IsCompleted(); }, 400.0, 1.0));
+  ASSERT_FALSE(large.IsFaulted()) << "a bundle still arriving must not time out";
+  EXPECT_EQ(std::move(large).Result(), ContentPreparer::kDownloaded);
+
+  Engine::BundleCache(Engine::Addressables::BundleCacheFolder()).Clean({});
+  source_->SetTrickle(false);
   source_->SetFrames(130);
   auto stalled = ContentPreparer::PrepareListAsync({"Keys/C"}, {}, "stalled", true);
   ASSERT_TRUE(world_.RunUntil([&] { return stalled.IsCompleted(); }, 400.0, 1.0));
