@@ -332,11 +332,7 @@ std::coroutine_handle<> TaskStateBase::Finish(std::unique_lock<std::mutex>& lock
 
 // ---- Completed tasks and timing ----
 
-Task<void> CompletedTask() {
-  auto state = std::make_shared<detail::TaskState<void>>();
-  state->TrySetValue();
-  return detail::TaskAccess::Make<void>(std::move(state));
-}
+Task<void> CompletedTask() { return detail::TaskAccess::MakeCompleted<void>(); }
 
 Task<void> NextFrame() {
   auto producer = std::make_shared<detail::Producer<void>>();

@@ -76,6 +76,32 @@ struct Nothing {};
 template <class T>
 using StoredType = std::conditional_t<std::is_void_v<T>, Nothing, T>;
 
+// A task created completed (FromResult, CompletedTask) keeps a small value in its handle
+// instead of in a shared state, so it costs no allocation and no locking. Values that are
+// large or whose move may throw keep the shared state: a handle must move cheaply and
+// without throwing.
+template <class T>
+inline constexpr bool kHeldInHandle =
+    std::conjunction_v<std::bool_constant<(sizeof(StoredType<T>) <= 4 * sizeof(void*))>,
+                       std::is_nothrow_move_constructible<StoredType<T>>,
+                       std::is_nothrow_destructible<StoredType<T>>>;
+struct NoValueInHandle {};
+template <class T>
+using HandleValue =
+    std::conditional_t<kHeldInHandle<T>, std::optional<StoredType<T>>, NoValueInHandle>;
+
+// What Result() hands out: a copy, or the value itself when it cannot be copied or Take.
+template <class T, bool Take>
+T ReadValue(StoredType<T>& value) {
+  if constexpr (std::is_void_v<T>) {
+    return;
+  } else if constexpr (Take || !std::is_copy_constructible_v<T>) {
+    return std::move(value);
+  } else {
+    return value;
+  }
+}
+
 // Runs handle, and every coroutine handed on from final suspensions inside it, from a loop
 // on this stack: long chains of completing tasks take constant stack whatever the compiler
 // does with symmetric transfer.
@@ -169,17 +195,11 @@ class TaskState : public TaskStateBase {
   }
   T CopyResult() {
     ThrowIfNotSucceeded();
-    if constexpr (std::is_void_v<T>) {
-      return;
-    } else if constexpr (std::is_copy_constructible_v<T>) {
-      return *value_;
-    } else {
-      return std::move(*value_);
-    }
+    return ReadValue<T, false>(*value_);
   }
   T TakeResult() {
     ThrowIfNotSucceeded();
-    if constexpr (!std::is_void_v<T>) return std::move(*value_);
+    return ReadValue<T, true>(*value_);
   }
 
  private:
@@ -201,15 +221,51 @@ class Producer {
   std::shared_ptr<TaskState<T>> state_;
 };
 
+template <class T, bool Take>
+class TaskAwaiter;
+
 struct TaskAccess {
   template <class T>
   static Task<T> Make(std::shared_ptr<TaskState<T>> state) {
     return Task<T>(std::move(state));
   }
+  // A completed task holding value in its handle (for T where kHeldInHandle<T>).
+  template <class T, class... U>
+  static Task<T> MakeCompleted(U&&... value) {
+    Task<T> task;
+    task.value_.emplace(std::forward<U>(value)...);
+    return task;
+  }
+  // The shared state of a task that has one (not one holding its value in the handle).
   template <class T>
   static const std::shared_ptr<TaskState<T>>& State(const Task<T>& task, const char* step) {
     if (!task.state_) ThrowEmptyTask(step);
     return task.state_;
+  }
+  // The value of a task that holds it in its handle, else null.
+  template <class T>
+  static StoredType<T>* ValueInHandle(const Task<T>& task) noexcept {
+    if constexpr (kHeldInHandle<T>) {
+      return task.value_ ? &*task.value_ : nullptr;
+    } else {
+      return nullptr;
+    }
+  }
+  // A shared state for any task: one holding its value in the handle moves it into a new
+  // completed state (the combinators that own their tasks use this).
+  template <class T>
+  static std::shared_ptr<TaskState<T>> Share(Task<T>& task, const char* step) {
+    if (StoredType<T>* value = ValueInHandle(task)) {
+      auto state = std::make_shared<TaskState<T>>();
+      state->TrySetValue(std::move(*value));
+      return state;
+    }
+    return State(task, step);
+  }
+  template <class T, bool Take>
+  static TaskAwaiter<T, Take> AwaiterOf(const Task<T>& task, const char* step) {
+    if (StoredType<T>* value = ValueInHandle(task)) return TaskAwaiter<T, Take>(nullptr, value);
+    return TaskAwaiter<T, Take>(State(task, step), nullptr);
   }
 };
 
@@ -225,16 +281,21 @@ class TaskAwaiter {
  public:
   static constexpr bool kResumesOnMainThread = true;
 
-  explicit TaskAwaiter(std::shared_ptr<TaskState<T>> state) : state_(std::move(state)) {}
+  // Either the awaited task's shared state, or the value a completed task holds in its
+  // handle (the handle outlives the co_await expression, and nothing suspends on it).
+  TaskAwaiter(std::shared_ptr<TaskState<T>> state, StoredType<T>* value) noexcept
+      : state_(std::move(state)), value_(value) {}
   TaskAwaiter(TaskAwaiter&& other) noexcept
-      : state_(std::move(other.state_)), registered_(std::exchange(other.registered_, {})) {}
+      : state_(std::move(other.state_)),
+        value_(other.value_),
+        registered_(std::exchange(other.registered_, {})) {}
   TaskAwaiter& operator=(TaskAwaiter&&) = delete;
   // A frame destroyed while waiting here unhooks itself, so nothing resumes freed memory.
   ~TaskAwaiter() {
     if (registered_) state_->RemoveContinuation(registered_);
   }
 
-  bool await_ready() const noexcept { return state_->IsCompleted(); }
+  bool await_ready() const noexcept { return value_ != nullptr || state_->IsCompleted(); }
 
   template <class P>
   bool await_suspend(std::coroutine_handle<P> handle) {
@@ -258,6 +319,7 @@ class TaskAwaiter {
 
   T await_resume() {
     registered_ = {};
+    if (value_ != nullptr) return ReadValue<T, Take>(*value_);
     if constexpr (Take) {
       return state_->TakeResult();
     } else {
@@ -267,6 +329,7 @@ class TaskAwaiter {
 
  private:
   std::shared_ptr<TaskState<T>> state_;
+  StoredType<T>* value_;
   std::coroutine_handle<> registered_;
 };
 
@@ -385,8 +448,9 @@ class TaskPromiseBase {
     using Raw = std::remove_cvref_t<A>;
     if constexpr (IsTask<Raw>::value) {
       using Value = typename Raw::ValueType;
-      using Awaiter = TaskAwaiter<Value, !std::is_lvalue_reference_v<A>>;
-      return ContextAwaiter<Awaiter>(Awaiter(TaskAccess::State(awaitable, "co_await")), this);
+      constexpr bool take = !std::is_lvalue_reference_v<A>;
+      return ContextAwaiter<TaskAwaiter<Value, take>>(
+          TaskAccess::AwaiterOf<Value, take>(awaitable, "co_await"), this);
     } else {
       using Awaiter = decltype(GetAwaiter(std::forward<A>(awaitable)));
       if constexpr (ResumesOnMainThread<Awaiter>) {
@@ -521,33 +585,55 @@ class [[nodiscard]] Task {
 
   // An empty handle; every query on it is a NullReferenceError.
   Task() noexcept = default;
-  Task(Task&&) noexcept = default;
-  Task& operator=(Task&&) noexcept = default;
+  // The moved-from handle is empty.
+  Task(Task&& other) noexcept : state_(std::move(other.state_)) { TakeValueOf(other); }
+  Task& operator=(Task&& other) noexcept {
+    if (this != &other) {
+      state_ = std::move(other.state_);
+      if constexpr (detail::kHeldInHandle<T>) value_.reset();
+      TakeValueOf(other);
+    }
+    return *this;
+  }
   Task(const Task&) = delete;
   Task& operator=(const Task&) = delete;
 
-  bool IsCompleted() const { return State("Task::IsCompleted")->IsCompleted(); }
+  bool IsCompleted() const { return HoldsValue() || State("Task::IsCompleted")->IsCompleted(); }
   // Completed with an exception other than OperationCanceledError.
-  bool IsFaulted() const { return State("Task::IsFaulted")->IsFaulted(); }
+  bool IsFaulted() const { return !HoldsValue() && State("Task::IsFaulted")->IsFaulted(); }
   // Completed with an OperationCanceledError.
-  bool IsCanceled() const { return State("Task::IsCanceled")->IsCanceled(); }
+  bool IsCanceled() const { return !HoldsValue() && State("Task::IsCanceled")->IsCanceled(); }
 
   // The value (a copy; moved out when T cannot be copied, or when called on an rvalue),
   // or the stored exception rethrown. InvalidOperationError while not complete.
-  T Result() & { return State("Task::Result")->CopyResult(); }
-  T Result() && { return State("Task::Result")->TakeResult(); }
+  T Result() & {
+    if (auto* value = detail::TaskAccess::ValueInHandle(*this))
+      return detail::ReadValue<T, false>(*value);
+    return State("Task::Result")->CopyResult();
+  }
+  T Result() && {
+    if (auto* value = detail::TaskAccess::ValueInHandle(*this))
+      return detail::ReadValue<T, true>(*value);
+    return State("Task::Result")->TakeResult();
+  }
 
   // Lets the task run to completion unobserved and empties this handle. A failure other
   // than cancellation goes to the unobserved-exception handler.
   void Forget() {
+    if constexpr (detail::kHeldInHandle<T>) {
+      if (value_) {
+        value_.reset();  // completed with a value: nothing left to report
+        return;
+      }
+    }
     auto state = std::exchange(state_, nullptr);
     if (!state) detail::ThrowEmptyTask("Task::Forget");
     state->MarkForgotten();
   }
 
   // For coroutines of other kinds; inside a Task, the promise does this itself.
-  auto operator co_await() & { return detail::TaskAwaiter<T, false>(State("co_await")); }
-  auto operator co_await() && { return detail::TaskAwaiter<T, true>(State("co_await")); }
+  auto operator co_await() & { return detail::TaskAccess::AwaiterOf<T, false>(*this, "co_await"); }
+  auto operator co_await() && { return detail::TaskAccess::AwaiterOf<T, true>(*this, "co_await"); }
 
  private:
   friend struct detail::TaskAccess;
@@ -556,8 +642,28 @@ class [[nodiscard]] Task {
   const std::shared_ptr<detail::TaskState<T>>& State(const char* step) const {
     return detail::TaskAccess::State(*this, step);
   }
+  bool HoldsValue() const noexcept {
+    if constexpr (detail::kHeldInHandle<T>) {
+      return value_.has_value();
+    } else {
+      return false;
+    }
+  }
+  // Moves other's value in; this handle holds none.
+  void TakeValueOf(Task& other) noexcept {
+    if constexpr (detail::kHeldInHandle<T>) {
+      if (other.value_) {
+        value_.emplace(std::move(*other.value_));
+        other.value_.reset();
+      }
+    }
+  }
 
+  // Null while the handle holds a completed task's value in value_ (or is empty).
   std::shared_ptr<detail::TaskState<T>> state_;
+  // Mutable like the shared state it stands in for: awaiting a const handle may move a
+  // move-only value out, as it would from the state.
+  [[no_unique_address]] mutable detail::HandleValue<T> value_;
 };
 
 inline Task<void> detail::TaskPromise<void>::get_return_object() {
@@ -568,9 +674,14 @@ inline Task<void> detail::TaskPromise<void>::get_return_object() {
 
 template <class T>
 Task<std::decay_t<T>> FromResult(T&& value) {
-  auto state = std::make_shared<detail::TaskState<std::decay_t<T>>>();
-  state->TrySetValue(std::forward<T>(value));
-  return detail::TaskAccess::Make(std::move(state));
+  using Value = std::decay_t<T>;
+  if constexpr (detail::kHeldInHandle<Value>) {
+    return detail::TaskAccess::MakeCompleted<Value>(std::forward<T>(value));
+  } else {
+    auto state = std::make_shared<detail::TaskState<Value>>();
+    state->TrySetValue(std::forward<T>(value));
+    return detail::TaskAccess::Make(std::move(state));
+  }
 }
 
 Task<void> CompletedTask();
@@ -701,7 +812,7 @@ template <class T, class Result>
 Task<Result> StartWhenAll(std::vector<Task<T>> tasks) {
   auto op = std::make_shared<WhenAllOp<T>>();
   op->states.reserve(tasks.size());
-  for (const auto& task : tasks) op->states.push_back(TaskAccess::State(task, "WhenAll"));
+  for (auto& task : tasks) op->states.push_back(TaskAccess::Share(task, "WhenAll"));
   auto result = TaskAccess::Make<Result>(op->producer.State());
   op->remaining.store(op->states.size() + 1);
   for (const auto& state : op->states) {
@@ -731,12 +842,21 @@ inline Task<void> WhenAll(std::vector<Task<void>> tasks) {
 template <class T>
 Task<std::size_t> WhenAny(std::vector<Task<T>>& tasks) {
   if (tasks.empty()) throw ArgumentError("WhenAny: the list of tasks is empty");
+  // Null for a task that holds its value in its handle: it has finished.
   std::vector<std::shared_ptr<detail::TaskState<T>>> states;
   states.reserve(tasks.size());
-  for (const auto& task : tasks) states.push_back(detail::TaskAccess::State(task, "WhenAny"));
+  for (const auto& task : tasks) {
+    states.push_back(detail::TaskAccess::ValueInHandle(task) != nullptr
+                         ? nullptr
+                         : detail::TaskAccess::State(task, "WhenAny"));
+  }
   auto producer = std::make_shared<detail::Producer<std::size_t>>();
   auto result = detail::TaskAccess::Make<std::size_t>(producer->State());
   for (std::size_t i = 0; i < states.size(); ++i) {
+    if (!states[i]) {
+      producer->State()->TrySetValue(i);
+      break;
+    }
     auto added = states[i]->AddContinuation(
         detail::Continuation{{}, false, [producer, i] { producer->State()->TrySetValue(i); }});
     if (added == detail::AddResult::Completed) {

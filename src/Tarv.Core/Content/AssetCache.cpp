@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <optional>
 #include <unordered_map>
@@ -21,10 +22,43 @@
 namespace Tarv::Core {
 namespace {
 
+// Keys are short paths and names. Eight bytes a step, each folded in by a 64x64->128-bit
+// multiply (the "mum" step of wyhash): a spread as good as the library's hash for such keys,
+// in fewer instructions and inline on the hit path (no call into the library).
 struct StringHash {
   using is_transparent = void;
+  // Not noexcept: the table then keeps each key's hash, so a lookup rehashes no stored key.
   std::size_t operator()(std::string_view text) const {
-    return std::hash<std::string_view>{}(text);
+    constexpr std::uint64_t kSeed = 0xa0761d6478bd642fULL;
+    constexpr std::uint64_t kPrime = 0xe7037ed1a0b428dbULL;
+    const char* bytes = text.data();
+    std::size_t left = text.size();
+    std::uint64_t hash = kSeed ^ left;
+    for (; left > 8; left -= 8, bytes += 8) hash = Mum(hash ^ Load<std::uint64_t>(bytes), kPrime);
+    // The last 0 to 8 bytes, read in two overlapping halves or byte by byte.
+    std::uint64_t tail = 0;
+    if (left >= 4) {
+      tail =
+          (std::uint64_t{Load<std::uint32_t>(bytes)} << 32) | Load<std::uint32_t>(bytes + left - 4);
+    } else if (left > 0) {
+      const auto byte = [bytes](std::size_t i) {
+        return std::uint64_t{static_cast<unsigned char>(bytes[i])};
+      };
+      tail = (byte(0) << 16) | (byte(left / 2) << 8) | byte(left - 1);
+    }
+    return Mum(hash ^ tail, kPrime ^ text.size());
+  }
+
+ private:
+  static std::uint64_t Mum(std::uint64_t a, std::uint64_t b) noexcept {
+    const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
+    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+  }
+  template <class Word>
+  static Word Load(const char* bytes) noexcept {
+    Word word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
   }
 };
 
@@ -74,9 +108,11 @@ struct CacheState {
   AssetLeaseScope* lastSceneScope = nullptr;
 };
 
+// Never destroyed: loads and scopes of other units' statics may still reach it at exit. A
+// pointer also keeps this accessor, called on every hit, to a test and a load.
 CacheState& Cache() {
-  static CacheState state;
-  return state;
+  static CacheState* const state = new CacheState;
+  return *state;
 }
 
 Engine::AsyncLocal<std::shared_ptr<AssetLeaseScope>>& Ambient() {
@@ -215,22 +251,71 @@ void NotifyDownloadStarting(const std::string& key, std::int32_t generation) {
   for (const auto& callback : callbacks) InvokeSafely(callback);
 }
 
+// Under the lock: the key's row when its object is loaded.
+Slot* FindLoadedSlot(CacheState& cache, std::string_view key) {
+  auto slot = cache.slots.find(key);
+  return slot != cache.slots.end() && slot->second.loaded ? &slot->second : nullptr;
+}
+
+// AssetCache::Track, under the lock. Inline: it is most of a cache hit's own work.
+[[gnu::always_inline]] inline void TrackIn(CacheState& cache,
+                                           const std::shared_ptr<AssetCacheEntry>& entry,
+                                           std::int32_t sceneHandle) {
+  std::shared_ptr<AssetLeaseScope> ambient = Ambient().Value();
+  AssetLeaseScope* target = ambient && !ambient->IsDisposed() ? ambient.get() : nullptr;
+  if (target == nullptr && cache.currentLease) target = cache.currentLease->Scope().get();
+  if (target == nullptr) {
+    if (cache.lastSceneScope != nullptr && cache.lastSceneHandle == sceneHandle &&
+        !cache.lastSceneScope->IsDisposed()) {
+      target = cache.lastSceneScope;
+    } else {
+      target = AssetCache::GetSceneScope(sceneHandle).get();
+    }
+  }
+  target->Retain(entry);
+  entry->LastUse = ++cache.useCounter;
+}
+
 }  // namespace
 
 // ---- Loads -------------------------------------------------------------------------------------
 
-AssetCache::LoadStart AssetCache::BeginLoad(std::string_view key, DownloadCallback onDownload,
-                                            const TypedLoader& loader) {
-  // The scene is read now: the load may finish after another scene became active.
-  const std::int32_t sceneHandle = Engine::SceneManager::GetActiveScene().Handle();
-  LoadStart start;
-  if (key.empty()) return start;
+std::int32_t AssetCache::ActiveSceneHandle() {
+  return Engine::SceneManager::GetActiveScene().Handle();
+}
+
+AssetCache::LoadedRow AssetCache::FindLoaded(std::string_view key) {
+  CacheState& cache = Cache();
+  LoadedRow row{std::unique_lock(cache.lock)};
+  if (Slot* slot = FindLoadedSlot(cache, key)) {
+    row.object = &slot->object;
+    row.entry = &slot->entry;
+  }
+  return row;
+}
+
+AssetCache::LoadedRow AssetCache::LeaseLoaded(std::string_view key, std::int32_t sceneHandle) {
+  CacheState& cache = Cache();
+  LoadedRow row{std::unique_lock(cache.lock)};
+  if (Slot* slot = FindLoadedSlot(cache, key)) {
+    TrackIn(cache, slot->entry, sceneHandle);
+    row.object = &slot->object;
+    row.entry = &slot->entry;
+  }
+  return row;
+}
+
+Engine::Task<Engine::Ref<Engine::Object>> AssetCache::BeginLoad(std::string_view key,
+                                                                std::int32_t sceneHandle,
+                                                                DownloadCallback onDownload,
+                                                                const TypedLoader& loader) {
   CacheState& cache = Cache();
   bool created = false;
   bool invokeNow = false;
   std::int32_t generation = 0;
   std::uint64_t loadId = 0;
   std::optional<Engine::TaskCompletionSource<Engine::Ref<Engine::Object>>> source;
+  Engine::Task<Engine::Ref<Engine::Object>> pending;
   {
     std::lock_guard guard(cache.lock);
     auto found = cache.slots.find(key);
@@ -239,12 +324,9 @@ AssetCache::LoadStart AssetCache::BeginLoad(std::string_view key, DownloadCallba
       found->second.entry = std::make_shared<AssetCacheEntry>();
     }
     Slot& slot = found->second;
-    Track(slot.entry, sceneHandle);
-    if (slot.loaded) {
-      start.kind = LoadStart::Kind::Cached;
-      start.object = slot.object;
-      return start;
-    }
+    TrackIn(cache, slot.entry, sceneHandle);
+    // Stored since the caller looked (by another thread): a hit after all.
+    if (slot.loaded) return Engine::FromResult(slot.object);
     if (!slot.inflight) {
       slot.inflight.emplace();
       slot.loadId = ++cache.nextLoadId;
@@ -253,13 +335,12 @@ AssetCache::LoadStart AssetCache::BeginLoad(std::string_view key, DownloadCallba
       loadId = slot.loadId;
       source = *slot.inflight;
     }
-    start.kind = LoadStart::Kind::Pending;
-    start.pending = slot.inflight->GetTask();
+    pending = slot.inflight->GetTask();
     if (onDownload) {
-      if (slot.downloadNotified && !start.pending.IsCompleted()) {
+      if (slot.downloadNotified && !pending.IsCompleted()) {
         invokeNow = true;
       } else {
-        slot.waiters.push_back(onDownload);
+        slot.waiters.push_back(std::move(onDownload));
         slot.hasWaiters = true;
       }
     }
@@ -293,7 +374,7 @@ AssetCache::LoadStart AssetCache::BeginLoad(std::string_view key, DownloadCallba
     }(std::string(key), generation, loadId, &loader, *source)
                                                                               .Forget();
   }
-  return start;
+  return pending;
 }
 
 Engine::Task<void> AssetCache::RunLoadAsync(std::string key, std::int32_t generation,
@@ -370,21 +451,6 @@ Engine::Task<Engine::Ref<Engine::Object>> AssetCache::LoadFromContentAsync(
   co_return outcome;
 }
 
-Engine::Ref<Engine::Object> AssetCache::TryGetLoadedObject(
-    std::string_view key, bool (*isType)(const Engine::Ref<Engine::Object>&)) {
-  if (key.empty()) return nullptr;
-  const std::int32_t sceneHandle = Engine::SceneManager::GetActiveScene().Handle();
-  CacheState& cache = Cache();
-  std::lock_guard guard(cache.lock);
-  auto slot = cache.slots.find(key);
-  if (slot == cache.slots.end() || !slot->second.loaded || !slot->second.object ||
-      !isType(slot->second.object)) {
-    return nullptr;
-  }
-  Track(slot->second.entry, sceneHandle);
-  return slot->second.object;
-}
-
 void AssetCache::ThrowWrongType(const std::string& key, const Engine::Object& found) {
   throw Engine::InvalidCastError("AssetCache.LoadAsync: the cached object of key '" + key +
                                  "' is a " + found.TypeName() + ", not the type asked for");
@@ -395,21 +461,13 @@ void AssetCache::ThrowWrongType(const std::string& key, const Engine::Object& fo
 std::recursive_mutex& AssetCache::Lock() { return Cache().lock; }
 
 void AssetCache::Track(const std::shared_ptr<AssetCacheEntry>& entry, std::int32_t sceneHandle) {
-  CacheState& cache = Cache();
-  std::lock_guard guard(cache.lock);
-  std::shared_ptr<AssetLeaseScope> ambient = Ambient().Value();
-  AssetLeaseScope* target = ambient && !ambient->IsDisposed() ? ambient.get() : nullptr;
-  if (target == nullptr && cache.currentLease) target = cache.currentLease->Scope().get();
-  if (target == nullptr) {
-    if (cache.lastSceneScope != nullptr && cache.lastSceneHandle == sceneHandle &&
-        !cache.lastSceneScope->IsDisposed()) {
-      target = cache.lastSceneScope;
-    } else {
-      target = GetSceneScope(sceneHandle).get();
-    }
-  }
-  target->Retain(entry);
-  entry->LastUse = ++cache.useCounter;
+  std::lock_guard guard(Cache().lock);
+  TrackLocked(entry, sceneHandle);
+}
+
+void AssetCache::TrackLocked(const std::shared_ptr<AssetCacheEntry>& entry,
+                             std::int32_t sceneHandle) {
+  TrackIn(Cache(), entry, sceneHandle);
 }
 
 std::shared_ptr<AssetLeaseScope> AssetCache::GetSceneScope(std::int32_t sceneHandle) {

@@ -15,6 +15,8 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "Tarv.Core/Content/AssetCacheEntry.h"
@@ -52,19 +54,33 @@ class AssetCache {
   template <class T>
   static Engine::Task<Engine::Ref<T>> LoadAsync(std::string_view key,
                                                 DownloadCallback onDownload = {}) {
-    LoadStart start = BeginLoad(key, std::move(onDownload), LoaderOf<T>());
-    if (start.kind == LoadStart::Kind::Empty) return Engine::FromResult(Engine::Ref<T>());
-    if (start.kind == LoadStart::Kind::Cached) {
-      Engine::Ref<T> typed = start.object.template As<T>();
-      if (typed || !start.object) return Engine::FromResult(std::move(typed));
-      return CastAfter<T>(Engine::FromResult(std::move(start.object)), std::string(key));
+    // The scene is read now: the load may finish after another scene became active.
+    const std::int32_t sceneHandle = ActiveSceneHandle();
+    if (key.empty()) return Engine::FromResult(Engine::Ref<T>());
+    {
+      // A hit is answered under the lock, by a task that holds the object itself: no
+      // allocation, and one reference taken on the object.
+      const LoadedRow row = LeaseLoaded(key, sceneHandle);
+      if (row.object != nullptr) {
+        Engine::Ref<T> typed = Cast<T>(*row.object);
+        if (typed || !*row.object) return Engine::FromResult(std::move(typed));
+        // Another type: the task fails with InvalidCastError (nothing waits, nothing runs).
+        return CastAfter<T>(Engine::FromResult(*row.object), std::string(key));
+      }
     }
-    return CastAfter<T>(std::move(start.pending), std::string(key));
+    return CastAfter<T>(BeginLoad(key, sceneHandle, std::move(onDownload), LoaderOf<T>()),
+                        std::string(key));
   }
   // The cached live T of the key (leasing its entry like a load), or an empty Ref.
   template <class T>
   static Engine::Ref<T> TryGetLoaded(std::string_view key) {
-    return TryGetLoadedObject(key, &IsA<T>).template As<T>();
+    if (key.empty()) return nullptr;
+    const std::int32_t sceneHandle = ActiveSceneHandle();
+    const LoadedRow row = FindLoaded(key);
+    if (row.object == nullptr) return nullptr;
+    Engine::Ref<T> typed = Cast<T>(*row.object);
+    if (typed) TrackLocked(*row.entry, sceneHandle);
+    return typed;
   }
 
   // ---- Trimming and settings ----
@@ -95,6 +111,8 @@ class AssetCache {
   static std::recursive_mutex& Lock();
   // Leases the entry to the ambient scope, the transition lease or the scene's scope.
   static void Track(const std::shared_ptr<AssetCacheEntry>& entry, std::int32_t sceneHandle);
+  // Track for a caller that holds the lock.
+  static void TrackLocked(const std::shared_ptr<AssetCacheEntry>& entry, std::int32_t sceneHandle);
   static std::shared_ptr<AssetLeaseScope> GetSceneScope(std::int32_t sceneHandle);
   static void RegisterObjectScope(AssetLeaseHolder& holder, std::shared_ptr<AssetLeaseScope> scope);
   static void UnregisterObjectScope(const AssetLeaseHolder& holder);
@@ -121,16 +139,14 @@ class AssetCache {
     Engine::Ref<Engine::Object> (*resources)(std::string_view key);
     ContentLoad (*content)(const std::string& key);
   };
-  struct LoadStart {
-    enum class Kind { Empty, Cached, Pending } kind = Kind::Empty;
-    Engine::Ref<Engine::Object> object;
-    Engine::Task<Engine::Ref<Engine::Object>> pending;
+  // A loaded key's object and entry, with the lock held so that the pointers stay valid
+  // while the caller reads them.
+  struct LoadedRow {
+    std::unique_lock<std::recursive_mutex> guard;
+    const Engine::Ref<Engine::Object>* object = nullptr;  // null when the key is not loaded
+    const std::shared_ptr<AssetCacheEntry>* entry = nullptr;
   };
 
-  template <class T>
-  static bool IsA(const Engine::Ref<Engine::Object>& object) {
-    return static_cast<bool>(object.template As<T>());
-  }
   template <class T>
   static const TypedLoader& LoaderOf() {
     static const TypedLoader loader{
@@ -147,22 +163,39 @@ class AssetCache {
         }};
     return loader;
   }
+  // Ref::As, answering the usual case without a dynamic_cast: the object is exactly a T
+  // (asset types are mostly final classes).
+  template <class T>
+  static Engine::Ref<T> Cast(const Engine::Ref<Engine::Object>& object) {
+    if constexpr (requires { static_cast<T*>(std::declval<Engine::Object*>()); }) {
+      Engine::Object* raw = object.Get();
+      if (raw != nullptr && typeid(*raw) == typeid(T)) return Engine::Ref<T>(static_cast<T*>(raw));
+    }
+    return object.template As<T>();
+  }
   template <class T>
   static Engine::Task<Engine::Ref<T>> CastAfter(Engine::Task<Engine::Ref<Engine::Object>> pending,
                                                 std::string key) {
     // Awaited as an lvalue: joined loads share one result, which must not be moved out.
     Engine::Ref<Engine::Object> object = co_await pending;
     if (!object) co_return Engine::Ref<T>();
-    Engine::Ref<T> typed = object.template As<T>();
+    Engine::Ref<T> typed = Cast<T>(object);
     if (!typed) ThrowWrongType(key, *object);
     co_return typed;
   }
   [[noreturn]] static void ThrowWrongType(const std::string& key, const Engine::Object& found);
 
-  static LoadStart BeginLoad(std::string_view key, DownloadCallback onDownload,
-                             const TypedLoader& loader);
-  static Engine::Ref<Engine::Object> TryGetLoadedObject(
-      std::string_view key, bool (*isType)(const Engine::Ref<Engine::Object>&));
+  static std::int32_t ActiveSceneHandle();
+  // Take the lock and find the key's loaded object; LeaseLoaded also leases its entry as
+  // Track does (one call, so that a hit looks the key up once).
+  static LoadedRow FindLoaded(std::string_view key);
+  static LoadedRow LeaseLoaded(std::string_view key, std::int32_t sceneHandle);
+  // Leases the key's entry (creating it) and answers its object: at once when cached, else
+  // through the key's running load, which this call joins or starts.
+  static Engine::Task<Engine::Ref<Engine::Object>> BeginLoad(std::string_view key,
+                                                             std::int32_t sceneHandle,
+                                                             DownloadCallback onDownload,
+                                                             const TypedLoader& loader);
   static Engine::Task<void> RunLoadAsync(std::string key, std::int32_t generation,
                                          std::uint64_t loadId, const TypedLoader* loader);
   static Engine::Task<Engine::Ref<Engine::Object>> LoadFromContentAsync(std::string key,

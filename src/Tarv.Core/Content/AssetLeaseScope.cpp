@@ -22,10 +22,8 @@ bool AssetLeaseScope::Contains(const std::shared_ptr<AssetCacheEntry>& entry) co
   return entries_.contains(entry.get());
 }
 
-bool AssetLeaseScope::Retain(const std::shared_ptr<AssetCacheEntry>& entry) {
+bool AssetLeaseScope::RetainOther(const std::shared_ptr<AssetCacheEntry>& entry) {
   ThrowIfDisposed("Retain");
-  // A scope that retains the same entry again (every cache hit) is told by one compare.
-  if (!order_.empty() && order_.back() == entry) return false;
   if (!entries_.insert(entry.get()).second) return false;
   order_.push_back(entry);
   ++entry->RefCount;

@@ -38,7 +38,11 @@ class AssetLeaseScope : public std::enable_shared_from_this<AssetLeaseScope> {
   // ---- Commands ----
   // Adds the entry (counting it once). The caller holds the cache's lock.
   // InvalidOperationError on a disposed scope.
-  bool Retain(const std::shared_ptr<AssetCacheEntry>& entry);
+  bool Retain(const std::shared_ptr<AssetCacheEntry>& entry) {
+    // A scope that retains the same entry again (every cache hit) is told by one compare.
+    if (!disposed_ && !order_.empty() && order_.back() == entry) return false;
+    return RetainOther(entry);
+  }
   // Leases every key the cache holds the object under to this scope. False for a missing,
   // destroyed or uncached object. InvalidOperationError on a disposed scope.
   bool AddObject(const Engine::Ref<Engine::Object>& object);
@@ -54,6 +58,7 @@ class AssetLeaseScope : public std::enable_shared_from_this<AssetLeaseScope> {
 
  private:
   void ThrowIfDisposed(const char* step) const;
+  bool RetainOther(const std::shared_ptr<AssetCacheEntry>& entry);
 
   // In the order retained, so a disposal stamps them in that order.
   std::vector<std::shared_ptr<AssetCacheEntry>> order_;

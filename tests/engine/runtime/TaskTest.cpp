@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <memory>
@@ -373,6 +374,92 @@ TEST(Task, MoveOnlyResultsAreMovedOutOfAnAwaitedTask) {
   EXPECT_EQ(task.Result(), 7);
   Task<std::unique_ptr<int>> ready = Engine::FromResult(std::make_unique<int>(8));
   EXPECT_EQ(*std::move(ready).Result(), 8);
+}
+
+// ---- Tasks created completed ----
+
+// What a copyable value's completed task must do, however it keeps the value: answer as
+// completed, copy on lvalue reads and awaits, move on rvalue ones, and leave a moved-from
+// or forgotten handle empty.
+template <class T>
+void ExpectActsAsACompletedTask(const T& value) {
+  Task<T> task = Engine::FromResult(value);
+  EXPECT_TRUE(task.IsCompleted());
+  EXPECT_FALSE(task.IsFaulted());
+  EXPECT_FALSE(task.IsCanceled());
+  EXPECT_EQ(task.Result(), value);
+  EXPECT_EQ(task.Result(), value);  // an lvalue read copies
+
+  Task<T> awaited = [](const Task<T>& ready) -> Task<T> {
+    T first = co_await ready;  // an lvalue await copies too
+    T second = co_await ready;
+    EXPECT_EQ(first, second);
+    co_return second;
+  }(task);
+  ASSERT_TRUE(awaited.IsCompleted());
+  EXPECT_EQ(awaited.Result(), value);
+
+  Task<T> moved = std::move(task);
+  EXPECT_THROW(task.IsCompleted(), Engine::NullReferenceError);  // NOLINT: use after move
+  EXPECT_THROW(task.Result(), Engine::NullReferenceError);       // NOLINT: use after move
+  Task<T> assigned = Engine::FromResult(T{});
+  assigned = std::move(moved);
+  EXPECT_THROW(moved.Forget(), Engine::NullReferenceError);  // NOLINT: use after move
+  Task<T> taken = [](Task<T> ready) -> Task<T> {
+    co_return co_await std::move(ready);
+  }(std::move(assigned));
+  EXPECT_EQ(std::move(taken).Result(), value);
+
+  Task<T> forgotten = Engine::FromResult(value);
+  forgotten.Forget();
+  EXPECT_THROW(forgotten.IsCompleted(), Engine::NullReferenceError);
+}
+
+TEST(Task, ATaskCreatedCompletedActsAsAnyCompletedTaskWhateverTheSizeOfItsValue) {
+  ExpectActsAsACompletedTask(7);
+  ExpectActsAsACompletedTask(std::string("a text too long for the short-string buffer"));
+  ExpectActsAsACompletedTask(std::make_shared<int>(3));
+  // Larger than a handle keeps inline: held in a shared state instead.
+  ExpectActsAsACompletedTask(std::array<std::string, 4>{"a", "b", "c", "d"});
+
+  Task<void> done = Engine::CompletedTask();
+  EXPECT_TRUE(done.IsCompleted());
+  EXPECT_FALSE(done.IsFaulted());
+  EXPECT_NO_THROW(done.Result());
+  Task<void> after = [](Task<void> ready) -> Task<void> { co_await ready; }(std::move(done));
+  EXPECT_TRUE(after.IsCompleted());
+  EXPECT_THROW(done.Result(), Engine::NullReferenceError);  // NOLINT: use after move
+}
+
+TEST(Task, AMoveOnlyValueOfACompletedTaskIsMovedOutOnceAndTheHandleStaysCompleted) {
+  Task<std::unique_ptr<int>> ready = Engine::FromResult(std::make_unique<int>(4));
+  Task<int> reader = [](const Task<std::unique_ptr<int>>& t) -> Task<int> {
+    std::unique_ptr<int> p = co_await t;  // cannot be copied: moved out even from an lvalue
+    co_return *p;
+  }(ready);
+  EXPECT_EQ(reader.Result(), 4);
+  EXPECT_TRUE(ready.IsCompleted());
+  EXPECT_FALSE(ready.Result());
+}
+
+TEST(Task, CompletedTasksGiveTheCombinatorsTheirValues) {
+  std::vector<Task<std::string>> tasks;
+  TaskCompletionSource<std::string> later;
+  tasks.push_back(Engine::FromResult(std::string("first")));
+  tasks.push_back(later.GetTask());
+  tasks.push_back(Engine::FromResult(std::string("third")));
+  EXPECT_EQ(Engine::WhenAny(tasks).Result(), 0u);
+  EXPECT_EQ(tasks[0].Result(), "first");  // WhenAny leaves the value where it was
+  Task<std::vector<std::string>> all = Engine::WhenAll(std::move(tasks));
+  EXPECT_FALSE(all.IsCompleted());
+  later.SetResult("second");
+  ASSERT_TRUE(all.IsCompleted());
+  EXPECT_EQ(all.Result(), (std::vector<std::string>{"first", "second", "third"}));
+
+  std::vector<Task<void>> none;
+  none.push_back(Engine::CompletedTask());
+  none.push_back(Engine::CompletedTask());
+  EXPECT_TRUE(Engine::WhenAll(std::move(none)).IsCompleted());
 }
 
 // ---- Combinators ----

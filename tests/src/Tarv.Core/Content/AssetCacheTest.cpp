@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "Tarv.Core/Content/AssetCache.h"
 #include "Tarv.Core/Content/AssetLeaseScope.h"
@@ -90,6 +91,60 @@ TEST_F(AssetCacheTest, EmptyUnknownAndWrongTypeKeysGiveNothingOrFailOnlyTheirCal
   EXPECT_THROW(std::move(wrong).Result(), Engine::InvalidCastError);
   EXPECT_TRUE(AssetCache::TryGetLoaded<Engine::Sprite>("Art/B"));
   EXPECT_FALSE(AssetCache::TryGetLoaded<Engine::TextAsset>("Art/B"));
+}
+
+// Loads a cached key again as T and says what its task held; a hit completes in the call.
+template <class T>
+std::string HitAs(std::string_view key, int* told) {
+  auto task = AssetCache::LoadAsync<T>(key, [told] { ++*told; });
+  if (!task.IsCompleted()) return "pending";
+  try {
+    return std::move(task).Result() ? "object" : "nothing";
+  } catch (const Engine::InvalidCastError&) {
+    return "invalid cast";
+  }
+}
+
+template <class T>
+bool Cached(std::string_view key) {
+  return static_cast<bool>(AssetCache::TryGetLoaded<T>(key));
+}
+
+TEST_F(AssetCacheTest, AHitLeasesAndAnswersAtOnceForTheObjectsOwnTypeAndItsBasesOnly) {
+  Ref<Engine::Sprite> sprite = Load<Engine::Sprite>("Art/A");
+  ASSERT_TRUE(sprite);
+  auto entry = AssetCache::FindEntry("Art/A");
+  ASSERT_TRUE(entry);
+  struct Case {
+    const char* type;
+    std::string (*hit)(std::string_view, int*);
+    bool (*tryGet)(std::string_view);
+    std::string answer;
+  };
+  const Case cases[] = {
+      {"its own type", &HitAs<Engine::Sprite>, &Cached<Engine::Sprite>, "object"},
+      {"a base type", &HitAs<Engine::Object>, &Cached<Engine::Object>, "object"},
+      {"another type", &HitAs<Engine::TextAsset>, &Cached<Engine::TextAsset>, "invalid cast"},
+  };
+  int told = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    const std::int64_t before = entry->LastUse;
+    EXPECT_EQ(c.hit("Art/A", &told), c.answer);
+    EXPECT_GT(entry->LastUse, before);  // every load leases, whatever it answers,
+    EXPECT_EQ(entry->RefCount, 1);      // here to the one scene scope
+    const std::int64_t loaded = entry->LastUse;
+    const bool handsOut = c.answer == "object";
+    EXPECT_EQ(c.tryGet("Art/A"), handsOut);
+    EXPECT_EQ(entry->LastUse > loaded, handsOut);  // TryGetLoaded leases only what it gives
+  }
+  EXPECT_EQ(told, 0);  // download callbacks are ignored on hits
+  EXPECT_EQ(Fetches("art"), 1);
+
+  Engine::Object::DestroyImmediate(sprite);
+  EXPECT_EQ(HitAs<Engine::Sprite>("Art/A", &told), "nothing");
+  EXPECT_EQ(HitAs<Engine::TextAsset>("Art/A", &told), "nothing");
+  EXPECT_FALSE(Cached<Engine::Sprite>("Art/A"));
 }
 
 TEST_F(AssetCacheTest, ABuiltInResourceWinsOverContentAndHoldsNoContentHandle) {
