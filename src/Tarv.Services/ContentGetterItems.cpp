@@ -25,12 +25,6 @@ using Id = ContentGetters::Id;
 
 constexpr std::int32_t kRuntimeItemGrade = 5;
 
-bool IsBlank(const Id& text) {
-  return !text || std::all_of(text->begin(), text->end(), [](char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-  });
-}
-
 bool Contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
@@ -202,7 +196,7 @@ Engine::Task<RewardDisplayEntry> ContentGetters::GetRewardItemAsync(std::string 
 
 Engine::Task<std::shared_ptr<Data::CatalogItemDefinition>> ContentGetters::GetDefinitionItemAsync(
     Id id) {
-  if (IsBlank(id)) co_return nullptr;
+  if (IsBlankId(id)) co_return nullptr;
   Engine::Ref<ItemCatalog> catalog =
       co_await AssetCache::LoadAsync<ItemCatalog>(Texts::kItemCatalogKey);
   if (!catalog) co_return nullptr;
@@ -225,7 +219,7 @@ Engine::Task<std::shared_ptr<Data::CatalogItemDefinition>> ContentGetters::GetDe
 
 Engine::Task<std::shared_ptr<Data::PresetItemDefinition>> ContentGetters::GetPresetItemAsync(
     Id id) {
-  if (IsBlank(id)) co_return nullptr;
+  if (IsBlankId(id)) co_return nullptr;
   Engine::Ref<PresetCatalog> catalog =
       co_await AssetCache::LoadAsync<PresetCatalog>(Texts::kPresetCatalogKey);
   if (!catalog) co_return nullptr;
@@ -242,7 +236,7 @@ Engine::Task<std::shared_ptr<Data::PresetItemDefinition>> ContentGetters::GetPre
 
 Engine::Task<std::shared_ptr<Data::WrappedItemDefinition>> ContentGetters::GetWrappedItemAsync(
     Id id) {
-  if (IsBlank(id)) co_return nullptr;
+  if (IsBlankId(id)) co_return nullptr;
   Engine::Ref<ExtraADefinition> source = co_await GetExtraADefinitionAsync(std::move(id));
   if (!source) co_return nullptr;
 

@@ -21,9 +21,6 @@ bool IsSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
-bool IsBlank(const ContentGetters::Id& text) {
-  return !text || std::all_of(text->begin(), text->end(), IsSpace);
-}
 
 std::string Trimmed(std::string_view text) {
   std::size_t start = 0;
@@ -61,6 +58,10 @@ Engine::Task<Engine::Ref<T>> Scoped(Engine::Ref<Engine::GameObject> owner, Inner
 
 }  // namespace
 
+bool ContentGetters::IsBlankId(const Id& id) {
+  return !id || std::all_of(id->begin(), id->end(), IsSpace);
+}
+
 // ---- Key shapes
 // ----------------------------------------------------------------------------------
 
@@ -86,7 +87,7 @@ std::string ContentGetters::SpriteSetBKey(std::int64_t a, std::int64_t b, std::i
 }
 
 std::optional<std::string> ContentGetters::JoinedKey(const Id& a, const Id& b) {
-  if (IsBlank(a) || IsBlank(b)) return std::nullopt;
+  if (IsBlankId(a) || IsBlankId(b)) return std::nullopt;
   return std::string(Texts::kEquipmentCPrefix) + Trimmed(*a) + std::string(Texts::kJoinSeparator) +
          Trimmed(*b);
 }
@@ -114,7 +115,7 @@ auto ContentGetters::GetEquipmentBPrefabAsync(Id id, DownloadCallback onDownload
 }
 
 auto ContentGetters::GetEquipmentCDefinitionAsync(Id id) -> Load<EquipmentCDefinition> {
-  if (IsBlank(id)) return Engine::FromResult(Engine::Ref<EquipmentCDefinition>());
+  if (IsBlankId(id)) return Engine::FromResult(Engine::Ref<EquipmentCDefinition>());
   const std::string key = DefinitionKey(Texts::kEquipmentCPrefix, id);
   Engine::Debug::Log(std::string(Texts::kEquipmentCLog1) + *id +
                      std::string(Texts::kEquipmentCLog2) + *id +

@@ -70,6 +70,8 @@ class ContentGetters {
   static std::string SpriteSetBKey(std::int64_t a, std::int64_t b, std::int64_t c);
   // None when either text is none or blank.
   static std::optional<std::string> JoinedKey(const Id& a, const Id& b);
+  // Whether the id is none, empty or white space only.
+  static bool IsBlankId(const Id& id);
 
   // ---- Item families ----
   static Load<EquipmentADefinition> GetEquipmentADefinitionAsync(Id id);  // null id: none, no load
