@@ -3,6 +3,8 @@
 # sanitizer build of the same tests. Fails on any failure or when no test ran.
 # Then the fuzz targets run for a few seconds each (ORLITH_FUZZ=0 skips them).
 # ORLITH_TEST_PRESETS="default" runs only the first preset.
+# ORLITH_TEST_PRUNE=1 removes each preset's build folder once its tests passed, so a
+# machine with little disk holds one build at a time (CI sets it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 presets="${ORLITH_TEST_PRESETS:-default asan}"
@@ -11,6 +13,9 @@ for preset in $presets; do
   ./scripts/build.sh "$preset"
   echo "== $preset: test" >&2
   ctest --preset "$preset" -j "$(nproc)"
+  if [[ "${ORLITH_TEST_PRUNE:-0}" == 1 ]]; then
+    rm -rf "build/$preset"
+  fi
 done
 if [[ "${ORLITH_FUZZ:-1}" != 0 ]]; then
   echo "== fuzz" >&2
