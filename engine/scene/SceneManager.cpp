@@ -175,6 +175,7 @@ SceneManager::SceneState& SceneManager::NewScene(std::string name, std::string p
   scene->path = std::move(path);
   scene->buildIndex = buildIndex;
   manager.scenes.push_back(std::move(scene));
+  RefreshLiveActive();
   return *manager.scenes.back();
 }
 
@@ -192,6 +193,17 @@ void SceneManager::RemoveScene(std::int32_t handle) {
   scenes.erase(std::remove_if(scenes.begin(), scenes.end(),
                               [&](const auto& scene) { return scene->handle == handle; }),
                scenes.end());
+  RefreshLiveActive();
+}
+
+void SceneManager::SetActiveHandle(std::int32_t handle) {
+  Manager().activeHandle = handle;
+  RefreshLiveActive();
+}
+
+void SceneManager::RefreshLiveActive() {
+  const std::int32_t handle = Manager().activeHandle;
+  liveActiveHandle_ = Find(handle) != nullptr ? handle : 0;
 }
 
 std::int32_t SceneManager::CreationSceneHandle() {
@@ -202,7 +214,7 @@ std::int32_t SceneManager::CreationSceneHandle() {
   // first scene load takes its objects over.
   SceneState& scene = NewScene("Untitled", "Untitled", -1);
   scene.loaded = true;
-  manager.activeHandle = scene.handle;
+  SetActiveHandle(scene.handle);
   return scene.handle;
 }
 
@@ -446,8 +458,7 @@ Scene SceneManager::GetSceneByBuildIndex(std::int32_t buildIndex) {
 }
 
 Scene SceneManager::GetActiveScene() {
-  const std::int32_t handle = Manager().activeHandle;
-  return Find(handle) != nullptr ? Scene(handle) : Scene();
+  return liveActiveHandle_ != 0 ? Scene(liveActiveHandle_) : Scene();
 }
 
 bool SceneManager::SetActiveScene(Scene scene) {
@@ -457,7 +468,7 @@ bool SceneManager::SetActiveScene(Scene scene) {
   Data& manager = Manager();
   if (manager.activeHandle == state->handle) return true;
   const Scene previous(manager.activeHandle);
-  manager.activeHandle = state->handle;
+  SetActiveHandle(state->handle);
   Raise(manager.activeSceneChanged, "activeSceneChanged", previous, scene);
   return true;
 }
@@ -535,10 +546,10 @@ void SceneManager::UnloadNow(std::int32_t handle, bool chooseNewActive) {
   scene->roots.clear();
   RemoveScene(handle);
   if (chooseNewActive && manager.activeHandle == handle) {
-    manager.activeHandle = 0;
+    SetActiveHandle(0);
     for (const auto& other : manager.scenes) {
       if (other->loaded) {
-        manager.activeHandle = other->handle;
+        SetActiveHandle(other->handle);
         break;
       }
     }
@@ -565,7 +576,7 @@ void SceneManager::ActivateLoadedScene(Operation& op) {
   const std::int32_t previousActive = manager.activeHandle;
   if (op.mode == LoadSceneMode::Single) {
     // Objects made by OnDestroy of the old scenes land in the new one, asleep until it wakes.
-    manager.activeHandle = handle;
+    SetActiveHandle(handle);
     std::vector<std::int32_t> others;
     for (const auto& scene : manager.scenes) {
       if (scene->handle != handle) others.push_back(scene->handle);
@@ -576,7 +587,7 @@ void SceneManager::ActivateLoadedScene(Operation& op) {
   if (op.mode == LoadSceneMode::Single) {
     Raise(manager.activeSceneChanged, "activeSceneChanged", Scene(previousActive), Scene(handle));
   } else if (SceneManager::Find(manager.activeHandle) == nullptr) {
-    manager.activeHandle = handle;
+    SetActiveHandle(handle);
     Raise(manager.activeSceneChanged, "activeSceneChanged", Scene(previousActive), Scene(handle));
   }
   Raise(manager.sceneLoaded, "sceneLoaded", Scene(handle), op.mode);
@@ -641,7 +652,7 @@ void SceneManager::LoadFirstScene() {
     RemoveScene(other);
   }
   const std::int32_t previous = manager.activeHandle;
-  manager.activeHandle = handle;
+  SetActiveHandle(handle);
   if (previous != handle) {
     Raise(manager.activeSceneChanged, "activeSceneChanged", Scene(previous), Scene(handle));
   }
@@ -677,7 +688,7 @@ void SceneManager::Reset() {
   manager.operations.clear();
   manager.builtIns.clear();
   manager.departed.clear();
-  manager.activeHandle = 0;
+  SetActiveHandle(0);
   manager.nextHandle = 1;
   manager.buildingHandle = 0;
   manager.sceneLoaded.Clear();

@@ -71,6 +71,9 @@ class SceneManager {
   static Scene GetSceneByName(std::string_view name);
   static Scene GetSceneByBuildIndex(std::int32_t buildIndex);
   static Scene GetActiveScene();
+  // GetActiveScene().Handle() (0 when no loaded scene is active) without building a Scene:
+  // the asset cache asks on every load, hits included.
+  static std::int32_t ActiveSceneHandle() noexcept { return liveActiveHandle_; }
   // False (and nothing changes) for a scene that is not loaded.
   static bool SetActiveScene(Scene scene);
   // Moves a root GameObject into another loaded scene; ArgumentError otherwise.
@@ -96,6 +99,11 @@ class SceneManager {
   struct BuiltInScene;
   struct Data;
   static Data& Manager();
+  // The active handle when that scene is in the loaded list (or the surviving scene), else
+  // 0; kept by SetActiveHandle, NewScene and RemoveScene, the only writers of what it reads.
+  static inline std::int32_t liveActiveHandle_ = 0;
+  static void SetActiveHandle(std::int32_t handle);
+  static void RefreshLiveActive();
   static SceneState* Find(std::int32_t handle);
   // A loaded scene, or the record of one that was unloaded (names only).
   static const SceneState* FindOrDeparted(std::int32_t handle);

@@ -280,10 +280,6 @@ Slot* FindLoadedSlot(CacheState& cache, std::string_view key) {
 
 // ---- Loads -------------------------------------------------------------------------------------
 
-std::int32_t AssetCache::ActiveSceneHandle() {
-  return Engine::SceneManager::GetActiveScene().Handle();
-}
-
 AssetCache::LoadedRow AssetCache::FindLoaded(std::string_view key) {
   CacheState& cache = Cache();
   LoadedRow row{std::unique_lock(cache.lock)};

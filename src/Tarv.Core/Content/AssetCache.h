@@ -28,6 +28,7 @@
 #include "engine/runtime/Task.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 namespace Tarv::Core {
 
@@ -185,7 +186,7 @@ class AssetCache {
   }
   [[noreturn]] static void ThrowWrongType(const std::string& key, const Engine::Object& found);
 
-  static std::int32_t ActiveSceneHandle();
+  static std::int32_t ActiveSceneHandle() { return Engine::SceneManager::ActiveSceneHandle(); }
   // Take the lock and find the key's loaded object; LeaseLoaded also leases its entry as
   // Track does (one call, so that a hit looks the key up once).
   static LoadedRow FindLoaded(std::string_view key);
