@@ -22,13 +22,21 @@ void StartupHooks::Register(StartupPhase phase, std::string name, Hook hook) {
   Entries().push_back({phase, std::move(name), hook});
 }
 
-std::size_t StartupHooks::RunPhase(StartupPhase phase) {
+std::size_t StartupHooks::RunPhase(StartupPhase phase, const FailureHandler& onFailure) {
   std::size_t ran = 0;
   auto& entries = Entries();
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (entries[i].phase != phase) continue;
-    entries[i].hook();
     ++ran;
+    if (!onFailure) {
+      entries[i].hook();
+      continue;
+    }
+    try {
+      entries[i].hook();
+    } catch (...) {
+      onFailure(entries[i].name, std::current_exception());
+    }
   }
   return ran;
 }

@@ -5,6 +5,8 @@
 // Thread: main thread.
 
 #include <cstddef>
+#include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,7 @@ enum class StartupPhase {
   SubsystemRegistration = 0,  // resets of static state
   AfterAssembliesLoaded = 1,
   BeforeSplashScreen = 2,
-  BeforeSceneLoad = 3,        // set-ups that must precede the first scene's content
+  BeforeSceneLoad = 3,  // set-ups that must precede the first scene's content
   AfterSceneLoad = 4,
 };
 
@@ -22,9 +24,13 @@ class StartupHooks {
  public:
   using Hook = void (*)();
 
+  // Told when a hook throws, with the hook's name; the phase goes on with the next hook.
+  using FailureHandler = std::function<void(const std::string& hook, std::exception_ptr error)>;
+
   static void Register(StartupPhase phase, std::string name, Hook hook);
-  // Runs the hooks of one phase in registration order; returns how many ran.
-  static std::size_t RunPhase(StartupPhase phase);
+  // Runs the hooks of one phase in registration order; returns how many ran, those that threw
+  // included. Without a handler, a hook's error leaves the phase and the rest do not run.
+  static std::size_t RunPhase(StartupPhase phase, const FailureHandler& onFailure = {});
   // Runs every phase up to and including BeforeSceneLoad; returns how many ran.
   static std::size_t RunBeforeSceneLoad();
   static std::size_t Count();
@@ -37,10 +43,10 @@ class StartupHooks {
 #include "engine/runtime/StaticReset.h"
 
 // ENGINE_STARTUP_HOOK(Engine::StartupPhase::BeforeSceneLoad, &Type::Method)
-#define ENGINE_STARTUP_HOOK(phase, function)                                       \
-  namespace {                                                                     \
-  const bool ENGINE_CONCAT(engineStartupHook_, __LINE__) = [] {                    \
-    ::Engine::StartupHooks::Register(phase, #function, function);                  \
-    return true;                                                                  \
-  }();                                                                            \
+#define ENGINE_STARTUP_HOOK(phase, function)                      \
+  namespace {                                                     \
+  const bool ENGINE_CONCAT(engineStartupHook_, __LINE__) = [] {   \
+    ::Engine::StartupHooks::Register(phase, #function, function); \
+    return true;                                                  \
+  }();                                                            \
   }

@@ -112,20 +112,21 @@ std::size_t Player::Start() {
   Dispatcher::SetMainThread();
   state.started = true;
   std::size_t ran = 0;
+  // One hook that fails must not keep the others of its phase from running.
+  const StartupHooks::FailureHandler logFailure = [](const std::string& hook,
+                                                     std::exception_ptr error) {
+    try {
+      std::rethrow_exception(error);
+    } catch (...) {
+      LogFailure("start-up hook " + hook);
+    }
+  };
   for (auto phase : {StartupPhase::SubsystemRegistration, StartupPhase::AfterAssembliesLoaded,
                      StartupPhase::BeforeSplashScreen, StartupPhase::BeforeSceneLoad}) {
-    try {
-      ran += StartupHooks::RunPhase(phase);
-    } catch (...) {
-      LogFailure("start-up hooks of phase " + std::to_string(static_cast<int>(phase)));
-    }
+    ran += StartupHooks::RunPhase(phase, logFailure);
   }
   SceneManager::LoadFirstScene();
-  try {
-    ran += StartupHooks::RunPhase(StartupPhase::AfterSceneLoad);
-  } catch (...) {
-    LogFailure("start-up hooks of phase AfterSceneLoad");
-  }
+  ran += StartupHooks::RunPhase(StartupPhase::AfterSceneLoad, logFailure);
   return ran;
 }
 

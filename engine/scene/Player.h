@@ -31,7 +31,7 @@ class Player {
   // ---- Start-up ----
   // Makes this thread the main thread, runs the start-up hooks and loads the first scene;
   // answers how many hooks ran. A second call is an InvalidOperationError. A hook that throws
-  // is logged and ends its phase; the start goes on with the next phase.
+  // is logged, and the hooks after it still run.
   static std::size_t Start();
   static bool IsStarted();
 

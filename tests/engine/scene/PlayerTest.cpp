@@ -1,11 +1,12 @@
-#include "engine/scene/Player.h"
-
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 #include "engine/runtime/Dispatcher.h"
 #include "engine/runtime/StartupHooks.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Player.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
@@ -23,6 +24,10 @@ bool recordHooks = false;
 void ResetHook() {
   if (recordHooks) Journal::Note("hook reset");
 }
+bool breakHook = false;
+void BrokenHook() {
+  if (breakHook) throw std::runtime_error("the broken hook broke");
+}
 void SetUpHook() {
   if (recordHooks) Journal::Note("hook set-up");
 }
@@ -32,6 +37,7 @@ void AfterSceneHook() {
   }
 }
 ENGINE_STARTUP_HOOK(StartupPhase::AfterSceneLoad, &AfterSceneHook)
+ENGINE_STARTUP_HOOK(StartupPhase::BeforeSceneLoad, &BrokenHook)
 ENGINE_STARTUP_HOOK(StartupPhase::BeforeSceneLoad, &SetUpHook)
 ENGINE_STARTUP_HOOK(StartupPhase::SubsystemRegistration, &ResetHook)
 
@@ -41,7 +47,10 @@ class PlayerTest : public testing::Test {
     Journal::Clear();
     recordHooks = true;
   }
-  ~PlayerTest() override { recordHooks = false; }
+  ~PlayerTest() override {
+    recordHooks = false;
+    breakHook = false;
+  }
   Orlith::Testing::TestWorld world_;
 };
 
@@ -52,6 +61,16 @@ TEST_F(PlayerTest, StartUpRunsTheHookPhasesInOrderAroundTheFirstScene) {
   EXPECT_EQ(Journal::Lines(), (Lines{"hook reset", "hook set-up", "first scene built",
                                      "hook after scene, active = First"}));
   EXPECT_THROW(Player::Start(), InvalidOperationError);
+}
+
+TEST_F(PlayerTest, AHookThatThrowsIsLoggedAndTheRestOfItsPhaseStillRuns) {
+  SceneManager::RegisterBuiltInScene("First", [](Scene) { Journal::Note("first scene built"); });
+  breakHook = true;
+  EXPECT_EQ(world_.StartPlayer(), StartupHooks::Count());
+  EXPECT_EQ(Journal::Lines(), (Lines{"hook reset", "hook set-up", "first scene built",
+                                     "hook after scene, active = First"}));
+  EXPECT_TRUE(
+      world_.Logged(LogType::Error, "start-up hook &BrokenHook failed: the broken hook broke"));
 }
 
 TEST_F(PlayerTest, ObjectsMadeByStartUpHooksJoinTheFirstScene) {
