@@ -11,6 +11,7 @@
 #include "Tarv.Core/Content/AssetLeaseHolder.h"
 #include "Tarv.Core/Content/AssetSizeEstimator.h"
 #include "Tarv.Core/Content/ContentTexts.h"
+#include "Tarv.Core/Content/KeyTable.h"
 #include "engine/runtime/AsyncLocal.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Dispatcher.h"
@@ -21,46 +22,6 @@
 
 namespace Tarv::Core {
 namespace {
-
-// Keys are short paths and names. Eight bytes a step, each folded in by a 64x64->128-bit
-// multiply (the "mum" step of wyhash): a spread as good as the library's hash for such keys,
-// in fewer instructions and inline on the hit path (no call into the library).
-struct StringHash {
-  using is_transparent = void;
-  // Not noexcept: the table then keeps each key's hash, so a lookup rehashes no stored key.
-  std::size_t operator()(std::string_view text) const {
-    constexpr std::uint64_t kSeed = 0xa0761d6478bd642fULL;
-    constexpr std::uint64_t kPrime = 0xe7037ed1a0b428dbULL;
-    const char* bytes = text.data();
-    std::size_t left = text.size();
-    std::uint64_t hash = kSeed ^ left;
-    for (; left > 8; left -= 8, bytes += 8) hash = Mum(hash ^ Load<std::uint64_t>(bytes), kPrime);
-    // The last 0 to 8 bytes, read in two overlapping halves or byte by byte.
-    std::uint64_t tail = 0;
-    if (left >= 4) {
-      tail =
-          (std::uint64_t{Load<std::uint32_t>(bytes)} << 32) | Load<std::uint32_t>(bytes + left - 4);
-    } else if (left > 0) {
-      const auto byte = [bytes](std::size_t i) {
-        return std::uint64_t{static_cast<unsigned char>(bytes[i])};
-      };
-      tail = (byte(0) << 16) | (byte(left / 2) << 8) | byte(left - 1);
-    }
-    return Mum(hash ^ tail, kPrime ^ text.size());
-  }
-
- private:
-  static std::uint64_t Mum(std::uint64_t a, std::uint64_t b) noexcept {
-    const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
-    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
-  }
-  template <class Word>
-  static Word Load(const char* bytes) noexcept {
-    Word word;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-  }
-};
 
 // Everything the cache knows of one key: its entry (the entry table), its object when
 // loaded (the loaded table), its content handle (the handle table) and its running load
@@ -90,7 +51,7 @@ struct HolderScope {
 
 struct CacheState {
   std::recursive_mutex lock;
-  std::unordered_map<std::string, Slot, StringHash, std::equal_to<>> slots;
+  KeyTable<Slot> slots;
   std::int32_t loadedCount = 0;
   std::unordered_map<const void*, ObjectKeys> keysByObject;
   std::deque<std::string> loadOrder;
@@ -125,7 +86,7 @@ Engine::AsyncLocal<std::shared_ptr<AssetLeaseScope>>& Ambient() {
 void ClearForStaticReset() {
   CacheState& cache = Cache();
   std::lock_guard guard(cache.lock);
-  cache.slots.clear();
+  cache.slots.Clear();
   cache.loadedCount = 0;
   cache.keysByObject.clear();
   cache.loadOrder.clear();
@@ -154,38 +115,37 @@ void ReleaseHandle(const Engine::OperationHandle& handle) {
 
 // Under the lock.
 void RemoveLoaded(CacheState& cache, const std::string& key) {
-  auto slot = cache.slots.find(key);
-  if (slot == cache.slots.end()) return;
-  if (slot->second.loaded) {
-    auto keys = cache.keysByObject.find(slot->second.object.Identity());
+  Slot* slot = cache.slots.Find(key);
+  if (slot == nullptr) return;
+  if (slot->loaded) {
+    auto keys = cache.keysByObject.find(slot->object.Identity());
     if (keys != cache.keysByObject.end()) {
       std::erase(keys->second.keys, key);
       if (keys->second.keys.empty()) cache.keysByObject.erase(keys);
     }
-    slot->second.loaded = false;
+    slot->loaded = false;
     --cache.loadedCount;
   }
-  cache.slots.erase(slot);
+  cache.slots.Erase(key);
 }
 
 // Under the lock.
 bool TryStore(CacheState& cache, const std::string& key, const Engine::Ref<Engine::Object>& object,
               std::int32_t generation, const Engine::OperationHandle& handle) {
   if (generation != cache.generation) return false;
-  auto found = cache.slots.find(key);
-  if (found != cache.slots.end() && found->second.loaded) return false;
+  if (const Slot* found = cache.slots.Find(key); found != nullptr && found->loaded) return false;
   if (cache.loadedCount >= AssetCache::kUntrackedLimit) {
     const std::size_t steps = cache.loadOrder.size();
     for (std::size_t i = 0; i < steps; ++i) {
       std::string front = std::move(cache.loadOrder.front());
       cache.loadOrder.pop_front();
-      auto row = cache.slots.find(front);
-      const bool hasEntry = row != cache.slots.end() && row->second.loaded;
-      if (hasEntry && row->second.handle.IsValid()) {
+      const Slot* row = cache.slots.Find(front);
+      const bool hasEntry = row != nullptr && row->loaded;
+      if (hasEntry && row->handle.IsValid()) {
         cache.loadOrder.push_back(std::move(front));
         continue;
       }
-      if (hasEntry && row->second.entry->RefCount > row->second.entry->PinCount) {
+      if (hasEntry && row->entry->RefCount > row->entry->PinCount) {
         cache.loadOrder.push_back(std::move(front));
         continue;
       }
@@ -193,7 +153,7 @@ bool TryStore(CacheState& cache, const std::string& key, const Engine::Ref<Engin
       break;
     }
   }
-  Slot& slot = cache.slots[key];
+  Slot& slot = *cache.slots.TryEmplace(key).first;
   if (!slot.entry) slot.entry = std::make_shared<AssetCacheEntry>();
   slot.loaded = true;
   slot.object = object;
@@ -231,8 +191,8 @@ bool HasDownloadWaiters(const std::string& key, std::int32_t generation) {
   CacheState& cache = Cache();
   std::lock_guard guard(cache.lock);
   if (generation != cache.generation) return false;
-  auto slot = cache.slots.find(key);
-  return slot != cache.slots.end() && slot->second.hasWaiters;
+  const Slot* slot = cache.slots.Find(key);
+  return slot != nullptr && slot->hasWaiters;
 }
 
 void NotifyDownloadStarting(const std::string& key, std::int32_t generation) {
@@ -241,20 +201,20 @@ void NotifyDownloadStarting(const std::string& key, std::int32_t generation) {
     CacheState& cache = Cache();
     std::lock_guard guard(cache.lock);
     if (generation != cache.generation) return;
-    auto slot = cache.slots.find(key);
-    if (slot == cache.slots.end() || !slot->second.hasWaiters) return;
-    slot->second.downloadNotified = true;
-    callbacks = std::move(slot->second.waiters);
-    slot->second.waiters.clear();
-    slot->second.hasWaiters = false;
+    Slot* slot = cache.slots.Find(key);
+    if (slot == nullptr || !slot->hasWaiters) return;
+    slot->downloadNotified = true;
+    callbacks = std::move(slot->waiters);
+    slot->waiters.clear();
+    slot->hasWaiters = false;
   }
   for (const auto& callback : callbacks) InvokeSafely(callback);
 }
 
 // Under the lock: the key's row when its object is loaded.
 Slot* FindLoadedSlot(CacheState& cache, std::string_view key) {
-  auto slot = cache.slots.find(key);
-  return slot != cache.slots.end() && slot->second.loaded ? &slot->second : nullptr;
+  Slot* slot = cache.slots.Find(key);
+  return slot != nullptr && slot->loaded ? slot : nullptr;
 }
 
 // AssetCache::Track, under the lock. Inline: it is most of a cache hit's own work.
@@ -314,12 +274,9 @@ Engine::Task<Engine::Ref<Engine::Object>> AssetCache::BeginLoad(std::string_view
   Engine::Task<Engine::Ref<Engine::Object>> pending;
   {
     std::lock_guard guard(cache.lock);
-    auto found = cache.slots.find(key);
-    if (found == cache.slots.end()) {
-      found = cache.slots.emplace(std::string(key), Slot{}).first;
-      found->second.entry = std::make_shared<AssetCacheEntry>();
-    }
-    Slot& slot = found->second;
+    auto [found, made] = cache.slots.TryEmplace(key);
+    if (made) found->entry = std::make_shared<AssetCacheEntry>();
+    Slot& slot = *found;
     TrackIn(cache, slot.entry, sceneHandle);
     // Stored since the caller looked (by another thread): a hit after all.
     if (slot.loaded) return Engine::FromResult(slot.object);
@@ -353,9 +310,8 @@ Engine::Task<Engine::Ref<Engine::Object>> AssetCache::BeginLoad(std::string_view
         co_await RunLoadAsync(k, g, id, l);
         CacheState& state = Cache();
         std::lock_guard guard(state.lock);
-        auto slot = state.slots.find(k);
-        if (g == state.generation && slot != state.slots.end() && slot->second.loaded)
-          outcome = slot->second.object;
+        const Slot* slot = state.slots.Find(k);
+        if (g == state.generation && slot != nullptr && slot->loaded) outcome = slot->object;
       } catch (...) {
         failure = std::current_exception();
       }
@@ -391,14 +347,14 @@ Engine::Task<void> AssetCache::RunLoadAsync(std::string key, std::int32_t genera
   {
     CacheState& cache = Cache();
     std::lock_guard guard(cache.lock);
-    auto slot = cache.slots.find(key);
-    if (slot != cache.slots.end() && slot->second.inflight && slot->second.loadId == loadId) {
-      slot->second.inflight.reset();
-      slot->second.waiters.clear();
-      slot->second.hasWaiters = false;
-      slot->second.downloadNotified = false;
+    Slot* slot = cache.slots.Find(key);
+    if (slot != nullptr && slot->inflight && slot->loadId == loadId) {
+      slot->inflight.reset();
+      slot->waiters.clear();
+      slot->hasWaiters = false;
+      slot->downloadNotified = false;
       // A failed load leaves no entry.
-      if (!slot->second.loaded) cache.slots.erase(slot);
+      if (!slot->loaded) cache.slots.Erase(key);
     }
   }
   if (failure) std::rethrow_exception(failure);
@@ -511,8 +467,7 @@ std::vector<std::shared_ptr<AssetCacheEntry>> AssetCache::EntriesOfObject(
   auto keys = cache.keysByObject.find(object.Identity());
   if (keys == cache.keysByObject.end()) return entries;
   for (const std::string& key : keys->second.keys) {
-    auto slot = cache.slots.find(key);
-    if (slot != cache.slots.end()) entries.push_back(slot->second.entry);
+    if (const Slot* slot = cache.slots.Find(key)) entries.push_back(slot->entry);
   }
   return entries;
 }
@@ -561,12 +516,12 @@ std::int32_t AssetCache::TrimCore(std::int64_t budgetBytes, double now) {
     };
     std::vector<Candidate> candidates;
     std::int64_t sum = 0;
-    for (auto& [key, slot] : cache.slots) {
-      if (!slot.loaded || slot.entry->RefCount != 0) continue;
+    cache.slots.ForEach([&](const std::string& key, Slot& slot) {
+      if (!slot.loaded || slot.entry->RefCount != 0) return;
       const std::int64_t size = EntrySize(*slot.entry, slot.object);
       sum += size;
       candidates.push_back({key, slot.entry, size});
-    }
+    });
     std::int64_t count = static_cast<std::int64_t>(candidates.size());
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
       return a.entry->LastUse < b.entry->LastUse;
@@ -577,16 +532,15 @@ std::int32_t AssetCache::TrimCore(std::int64_t budgetBytes, double now) {
           cache.expiry > 0.0 ? (now - candidate.entry->ReleasedAt < cache.expiry && fits) : fits;
       if (stays) continue;
       const std::int64_t size = candidate.entry->EstimatedBytes;
-      auto slot = cache.slots.find(candidate.key);
-      if (slot != cache.slots.end()) released.push_back(slot->second.handle);
+      if (const Slot* slot = cache.slots.Find(candidate.key)) released.push_back(slot->handle);
       RemoveLoaded(cache, candidate.key);
       ++evicted;
       sum -= size;
       --count;
     }
     std::erase_if(cache.loadOrder, [&cache](const std::string& key) {
-      auto slot = cache.slots.find(key);
-      return slot == cache.slots.end() || !slot->second.loaded;
+      const Slot* slot = cache.slots.Find(key);
+      return slot == nullptr || !slot->loaded;
     });
   }
   for (const auto& handle : released) ReleaseHandle(handle);
@@ -637,11 +591,12 @@ bool AssetCache::HasExpiredEntries() {
   std::lock_guard guard(cache.lock);
   if (cache.expiry <= 0.0) return false;
   const double now = NowSeconds();
-  for (const auto& [key, slot] : cache.slots) {
-    if (slot.loaded && slot.entry->RefCount == 0 && cache.expiry <= now - slot.entry->ReleasedAt)
-      return true;
-  }
-  return false;
+  bool expired = false;
+  cache.slots.ForEach([&](const std::string&, const Slot& slot) {
+    expired = expired || (slot.loaded && slot.entry->RefCount == 0 &&
+                          cache.expiry <= now - slot.entry->ReleasedAt);
+  });
+  return expired;
 }
 
 double AssetCache::NowSeconds() {
@@ -696,10 +651,10 @@ void AssetCache::Reset() {
     for (auto& [holder, row] : objectScopes) {
       if (row.scope) row.scope->Dispose();
     }
-    for (auto& [key, slot] : cache.slots) {
+    cache.slots.ForEach([&](const std::string&, const Slot& slot) {
       if (slot.handle.IsValid()) handles.push_back(slot.handle);
-    }
-    cache.slots.clear();
+    });
+    cache.slots.Clear();
     cache.loadedCount = 0;
     cache.keysByObject.clear();
     cache.loadOrder.clear();
@@ -712,15 +667,15 @@ void AssetCache::Reset() {
 std::shared_ptr<AssetCacheEntry> AssetCache::FindEntry(std::string_view key) {
   CacheState& cache = Cache();
   std::lock_guard guard(cache.lock);
-  auto slot = cache.slots.find(key);
-  return slot == cache.slots.end() ? nullptr : slot->second.entry;
+  const Slot* slot = cache.slots.Find(key);
+  return slot == nullptr ? nullptr : slot->entry;
 }
 
 bool AssetCache::IsLoading(std::string_view key) {
   CacheState& cache = Cache();
   std::lock_guard guard(cache.lock);
-  auto slot = cache.slots.find(key);
-  return slot != cache.slots.end() && slot->second.inflight.has_value();
+  const Slot* slot = cache.slots.Find(key);
+  return slot != nullptr && slot->inflight.has_value();
 }
 
 }  // namespace Tarv::Core
