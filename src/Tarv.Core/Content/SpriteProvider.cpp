@@ -16,8 +16,8 @@ Engine::WaitUntil Finished(const Engine::AsyncOperationHandle<T>& handle) {
 
 }  // namespace
 
-SpriteProvider::EntryPtr SpriteProvider::MakeDefaultEntry() {
-  auto entry = std::make_shared<Entry>();
+SpriteProvider::SpriteEntryPtr SpriteProvider::MakeDefaultEntry() {
+  auto entry = std::make_shared<SpriteEntry>();
   entry->name = std::string(ContentTexts::kDefaultEntryName);
   return entry;
 }
@@ -86,7 +86,7 @@ void SpriteProvider::Prepare(const std::string& name) {
   }
   if (!table_->FindVariant(name, {})) return;
   InvalidateEntries();
-  auto entry = std::make_shared<Entry>();
+  auto entry = std::make_shared<SpriteEntry>();
   entry->name = name;
   entries_[name] = entry;
   StartCoroutine(LoadEntryRoutine(entry));
@@ -106,7 +106,7 @@ void SpriteProvider::InvalidateEntries() {
   entries_.clear();
 }
 
-Engine::Coroutine SpriteProvider::LoadEntryRoutine(EntryPtr entry) {
+Engine::Coroutine SpriteProvider::LoadEntryRoutine(SpriteEntryPtr entry) {
   if (!table_ || entry->isLoading || entry->isReady) co_return;
   std::optional<Engine::AssetReference> reference =
       table_->FindVariant(entry->name, entry->loadedKey ? *entry->loadedKey : std::string());
@@ -125,7 +125,7 @@ Engine::Coroutine SpriteProvider::LoadEntryRoutine(EntryPtr entry) {
   if (entry->isReady) loadCompleted_.Invoke(entry->name);
 }
 
-void SpriteProvider::OnLoadCompleted(Entry& entry) {
+void SpriteProvider::OnLoadCompleted(SpriteEntry& entry) {
   if (!entry.isLoading) return;
   if (HoldsLiveSprite(entry.pendingHandle)) {
     entry.loadedHandle = entry.pendingHandle;
@@ -146,12 +146,12 @@ void SpriteProvider::OnLoadCompleted(Entry& entry) {
 
 // ---- Taking and giving back ---------------------------------------------------------------------
 
-TakenArt SpriteProvider::HandOut(Entry& entry) {
+TakenArt SpriteProvider::HandOut(SpriteEntry& entry) {
   TakenArt taken;
   taken.sprite = entry.loadedHandle.Result();
   entry.isReady = false;
   taken.ticket = nextTicket_++;
-  tickets_[taken.ticket] = entry.loadedHandle;
+  tickets_[taken.ticket] = TakenSprite{entry.loadedHandle};
   entry.loadedHandle = {};
   return taken;
 }
@@ -161,7 +161,7 @@ std::optional<TakenArt> SpriteProvider::TryTake(const std::string& name) {
   if (name.empty()) return std::nullopt;
   auto found = entries_.find(name);
   if (found == entries_.end()) return std::nullopt;
-  EntryPtr entry = found->second;
+  SpriteEntryPtr entry = found->second;
   if (!entry->isReady || !HoldsLiveSprite(entry->loadedHandle)) return std::nullopt;
   TakenArt taken = HandOut(*entry);
   StartCoroutine(LoadEntryRoutine(entry));
@@ -193,7 +193,7 @@ void SpriteProvider::Release(std::int32_t ticket) {
   if (ticket == 0) return;
   auto found = tickets_.find(ticket);
   if (found == tickets_.end()) return;
-  Engine::AssetHandle<Engine::Sprite> handle = found->second;
+  Engine::AssetHandle<Engine::Sprite> handle = found->second.handle;
   tickets_.erase(found);
   ReleaseIfValid(handle);
 }
@@ -201,14 +201,14 @@ void SpriteProvider::Release(std::int32_t ticket) {
 void SpriteProvider::ReleaseAll() {
   auto tickets = std::move(tickets_);
   tickets_.clear();
-  for (auto& [ticket, handle] : tickets) ReleaseIfValid(handle);
+  for (auto& [ticket, taken] : tickets) ReleaseIfValid(taken.handle);
   auto entries = std::move(entries_);
   entries_.clear();
   for (auto& [name, entry] : entries) {
     if (entry->isReady) ReleaseIfValid(entry->loadedHandle);
     if (entry->isLoading) ReleaseIfValid(entry->pendingHandle);
   }
-  Entry& fallback = *defaultEntry_;
+  SpriteEntry& fallback = *defaultEntry_;
   if (fallback.isReady) ReleaseIfValid(fallback.loadedHandle);
   if (fallback.isLoading) ReleaseIfValid(fallback.pendingHandle);
   fallback.loadedKey = std::string();

@@ -60,7 +60,7 @@ class SpriteProvider final : public SingletonBehaviour<SpriteProvider> {
   void OnDestroy() override;
 
  private:
-  struct Entry {
+  struct SpriteEntry {
     std::string name;
     std::optional<std::string> loadedKey;
     std::string pendingKey;
@@ -70,29 +70,33 @@ class SpriteProvider final : public SingletonBehaviour<SpriteProvider> {
     Engine::AssetHandle<Engine::Sprite> loadedHandle;
     Engine::AssetHandle<Engine::Sprite> pendingHandle;
   };
-  using EntryPtr = std::shared_ptr<Entry>;
+  using SpriteEntryPtr = std::shared_ptr<SpriteEntry>;
+  // A sprite handed out: its handle stays here until the ticket comes back.
+  struct TakenSprite {
+    Engine::AssetHandle<Engine::Sprite> handle;
+  };
 
-  Engine::Coroutine LoadEntryRoutine(EntryPtr entry);
+  Engine::Coroutine LoadEntryRoutine(SpriteEntryPtr entry);
   Engine::Coroutine ReloadDefaultRoutine();
   Engine::Coroutine WaitDefaultRoutine(std::int32_t generation);
-  void OnLoadCompleted(Entry& entry);
+  void OnLoadCompleted(SpriteEntry& entry);
   void InvalidateEntries();
   void ReleaseAll();
   void ReleaseTableHandle();
-  TakenArt HandOut(Entry& entry);
+  TakenArt HandOut(SpriteEntry& entry);
   static bool HoldsLiveSprite(const Engine::AssetHandle<Engine::Sprite>& handle);
-  static EntryPtr MakeDefaultEntry();
+  static SpriteEntryPtr MakeDefaultEntry();
   template <class T>
   static void ReleaseIfValid(const Engine::AsyncOperationHandle<T>& handle) {
     if (handle.IsValid()) Engine::Addressables::Release(handle);
   }
 
-  std::map<std::string, EntryPtr, std::less<>> entries_;
-  std::map<std::int32_t, Engine::AssetHandle<Engine::Sprite>> tickets_;
+  std::map<std::string, SpriteEntryPtr, std::less<>> entries_;
+  std::map<std::int32_t, TakenSprite> tickets_;
   Engine::Ref<SpriteVariantTable> table_;
   Engine::AssetHandle<SpriteVariantTable> tableHandle_;
   bool tableHandleHeld_ = false;
-  EntryPtr defaultEntry_ = MakeDefaultEntry();
+  SpriteEntryPtr defaultEntry_ = MakeDefaultEntry();
   std::int32_t nextTicket_ = 1;
   std::int32_t generation_ = 0;
   bool defaultReady_ = false;
