@@ -25,10 +25,10 @@ void MessageDispatchTable::Initialize(
     Engine::Debug::LogWarning(T::kDispatchNoSources, this);
     return;
   }
-  std::vector<std::shared_ptr<DispatchDefinition>> definitions;
+  std::vector<std::shared_ptr<MessageDefinition>> definitions;
   definitions.reserve(sources.size());
   for (const auto& source : sources) {
-    auto definition = std::make_shared<DispatchDefinition>();
+    auto definition = std::make_shared<MessageDefinition>();
     definition->CopyFrom(source.get());
     definitions.push_back(std::move(definition));
   }
@@ -36,7 +36,7 @@ void MessageDispatchTable::Initialize(
   initialized_ = true;
 }
 
-std::shared_ptr<DispatchDefinition> MessageDispatchTable::Find(std::string_view type) const {
+std::shared_ptr<MessageDefinition> MessageDispatchTable::Find(std::string_view type) const {
   if (!initialized_) return nullptr;
   if (type.empty()) {
     Engine::Debug::LogWarning(T::kDispatchFindNoType, this);
@@ -93,7 +93,7 @@ void MessageDispatchTable::Dispatch(const DispatchMessage* message) {
     Engine::Debug::LogWarning(T::kDispatchNoMessage, this);
     return;
   }
-  std::shared_ptr<DispatchDefinition> definition;
+  std::shared_ptr<MessageDefinition> definition;
   if (definitions_) {
     for (const auto& candidate : *definitions_) {
       if (candidate->Type == message->Type) {
@@ -108,7 +108,7 @@ void MessageDispatchTable::Dispatch(const DispatchMessage* message) {
                               this);
     return;
   }
-  definition->Apply(*message);
+  definition->ApplyState(*message);
   const std::vector<Handler>* list = nullptr;
   if (handlers_) {
     const auto found = handlers_->find(message->Type);

@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Tarv.Core/Dispatch/DispatchDefinition.h"
 #include "Tarv.Core/Dispatch/DispatchMessage.h"
+#include "Tarv.Core/Dispatch/MessageDefinition.h"
 #include "Tarv.Core/Singletons/SingletonBehaviour.h"
 #include "engine/runtime/Delegate.h"
 
@@ -25,7 +25,7 @@ class MessageDispatchTable final : public SingletonBehaviour<MessageDispatchTabl
   ENGINE_COMPONENT(MessageDispatchTable, SingletonBehaviour<MessageDispatchTable>)
 
  public:
-  using Handler = Engine::Delegate<DispatchDefinition&>;
+  using Handler = Engine::Delegate<MessageDefinition&>;
 
   MessageDispatchTable() = default;
 
@@ -33,7 +33,7 @@ class MessageDispatchTable final : public SingletonBehaviour<MessageDispatchTabl
   void Initialize(const std::vector<std::shared_ptr<DispatchMessage>>& sources);
   bool IsInitialized() const { return initialized_; }
   // The first definition of exactly this type; nothing before Initialize.
-  std::shared_ptr<DispatchDefinition> Find(std::string_view type) const;
+  std::shared_ptr<MessageDefinition> Find(std::string_view type) const;
   // Before the component has awoken the collections are made on demand.
   void Subscribe(std::string_view type, const Handler& handler);
   // Removes the first occurrence; an emptied list stays, so the type dispatches silently.
@@ -50,7 +50,7 @@ class MessageDispatchTable final : public SingletonBehaviour<MessageDispatchTabl
 
  private:
   bool initialized_ = false;
-  std::optional<std::vector<std::shared_ptr<DispatchDefinition>>> definitions_;
+  std::optional<std::vector<std::shared_ptr<MessageDefinition>>> definitions_;
   std::optional<std::map<std::string, std::vector<Handler>, std::less<>>> handlers_;
 };
 

@@ -35,31 +35,31 @@ PlayerValues CurrentPlayer() {
   return {manager->Profile->Amount(5), manager->Profile->Value1, true};
 }
 
-bool AllowListed(const Core::DispatchDefinition& definition, const PlayerValues& player) {
+bool AllowListed(const Core::MessageDefinition& definition, const PlayerValues& player) {
   return player.known && std::find(definition.Payload.begin(), definition.Payload.end(),
                                    player.id) != definition.Payload.end();
 }
 
 }  // namespace
 
-bool FeatureGate::IsNoticeOnly(const Core::DispatchDefinition& definition) {
+bool FeatureGate::IsNoticeOnly(const Core::MessageDefinition& definition) {
   return !definition.FlagA && !definition.FlagB && !definition.FlagC;
 }
 
-bool FeatureGate::IsAvailable(const Core::DispatchDefinition& definition) const {
+bool FeatureGate::IsAvailable(const Core::MessageDefinition& definition) const {
   if (definition.FlagA) return false;  // always hidden
   if (definition.FlagB) return Evaluate(definition);
   if (definition.FlagC) return AllowListed(definition, CurrentPlayer());
   return definition.Tag && definition.Tag->Flag;
 }
 
-bool FeatureGate::Evaluate(const Core::DispatchDefinition& definition) const {
+bool FeatureGate::Evaluate(const Core::MessageDefinition& definition) const {
   const PlayerValues player = CurrentPlayer();
   if (AllowListed(definition, player)) return true;
-  const std::shared_ptr<Core::DispatchValues>& condition = definition.State;
-  if (condition && condition->Pair) {
-    if (condition->Pair->A && player.value < *condition->Pair->A) return false;
-    if (condition->Pair->B && player.value > *condition->Pair->B) return false;
+  const std::shared_ptr<Core::ValueRef>& condition = definition.State;
+  if (condition) {
+    if (condition->Pair.A && player.value < *condition->Pair.A) return false;
+    if (condition->Pair.B && player.value > *condition->Pair.B) return false;
   }
   if (!condition || condition->Texts.empty()) return true;
   std::vector<std::string> platforms;
@@ -79,7 +79,7 @@ bool FeatureGate::Evaluate(const Core::DispatchDefinition& definition) const {
   return Contains(platforms, platform);
 }
 
-void FeatureGate::Apply(Core::DispatchDefinition& definition) {
+void FeatureGate::Apply(Core::MessageDefinition& definition) {
   const bool available = IsAvailable(definition);
   if (useLockDisplay_) {
     if (Engine::Ref<ToggleStateView> view = GetComponent<ToggleStateView>()) {
@@ -161,7 +161,7 @@ void FeatureGate::InterceptTextClicks() {
 
 void FeatureGate::OnGatedClick(const std::function<void()>& wrapped) {
   if (Core::MessageDispatchTable::HasInstance()) {
-    std::shared_ptr<Core::DispatchDefinition> definition =
+    std::shared_ptr<Core::MessageDefinition> definition =
         Core::MessageDispatchTable::Instance()->Find(messageType_);
     if (definition && IsNoticeOnly(*definition)) {
       if (auto panel = SystemNoticePanel::Instance()) {
@@ -178,7 +178,7 @@ void FeatureGate::OnGatedClick(const std::function<void()>& wrapped) {
 void FeatureGate::Start() {
   Engine::Ref<Core::MessageDispatchTable> table = Core::MessageDispatchTable::Instance();
   if (!table) return;
-  if (std::shared_ptr<Core::DispatchDefinition> definition = table->Find(messageType_)) {
+  if (std::shared_ptr<Core::MessageDefinition> definition = table->Find(messageType_)) {
     Apply(*definition);
   }
 }

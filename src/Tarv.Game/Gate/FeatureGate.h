@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Tarv.Core/Dispatch/DispatchDefinition.h"
+#include "Tarv.Core/Dispatch/MessageDefinition.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -51,18 +51,18 @@ class FeatureGate final : public Engine::Behaviour {
   // ToggleStateView beside the gate) and, with click interception, routes the target's
   // clicks through OnGatedClick. Each click event is intercepted once: a repeated Apply does
   // not stack. Nothing for no definition.
-  void Apply(Core::DispatchDefinition& definition);
+  void Apply(Core::MessageDefinition& definition);
   // Availability of an evaluated definition: the allow list, the bounds over the profile's
   // first value, then the platform list.
-  bool Evaluate(const Core::DispatchDefinition& definition) const;
+  bool Evaluate(const Core::MessageDefinition& definition) const;
   // The availability the flags decide: always hidden, evaluated, allow-listed, else notice
   // only (available when its notice is enabled).
-  bool IsAvailable(const Core::DispatchDefinition& definition) const;
+  bool IsAvailable(const Core::MessageDefinition& definition) const;
   // A gated click: for a notice-only definition the notice panel's message (with the notice
   // text when enabled), without running the element's action; otherwise the action once.
   void OnGatedClick(const std::function<void()>& wrapped);
 
-  static bool IsNoticeOnly(const Core::DispatchDefinition& definition);
+  static bool IsNoticeOnly(const Core::MessageDefinition& definition);
 
  protected:
   void Start() override;

@@ -64,7 +64,7 @@ TEST_F(MessageDispatchTableTest, AMessageIsCopiedIntoItsDefinitionAndHandedToEve
   EXPECT_EQ(definition->Tag->Text, "note");
 
   std::vector<std::string> seen;
-  Handler handler([&](DispatchDefinition& d) { seen.push_back(d.Type + (d.FlagA ? "+" : "-")); });
+  Handler handler([&](MessageDefinition& d) { seen.push_back(d.Type + (d.FlagA ? "+" : "-")); });
   table_->Subscribe("Gift", handler);
   table_->Subscribe("Gift", handler);  // twice: runs twice
   DispatchMessage message;
@@ -75,8 +75,9 @@ TEST_F(MessageDispatchTableTest, AMessageIsCopiedIntoItsDefinitionAndHandedToEve
   table_->Dispatch(&message);
   EXPECT_EQ(seen, (std::vector<std::string>{"Gift+", "Gift+"}));
   EXPECT_EQ(definition->Payload, (std::vector<std::int64_t>{1, 2}));
-  ASSERT_TRUE(definition->State && definition->State->Pair);
-  EXPECT_FALSE(definition->State->Pair->A);
+  ASSERT_TRUE(definition->State);
+  EXPECT_FALSE(definition->State->Pair.A);
+  EXPECT_FALSE(definition->State->Pair.B);
   EXPECT_EQ(definition->Tag->Text, "note");  // no note in the message: kept
 
   table_->Unsubscribe("Gift", handler);
@@ -90,7 +91,7 @@ TEST_F(MessageDispatchTableTest, TypesAreComparedExactlyAndAnEmptiedListDispatch
   message.Type = "Notice";
   table_->Dispatch(&message);
   EXPECT_EQ(Warnings("nobody subscribed to message type 'Notice'"), 1u);
-  Handler handler([](DispatchDefinition&) {});
+  Handler handler([](MessageDefinition&) {});
   table_->Subscribe("Notice", handler);
   table_->Unsubscribe("Notice", handler);
   table_->Dispatch(&message);
@@ -101,8 +102,8 @@ TEST_F(MessageDispatchTableTest, AFailingHandlerIsLoggedAndTheNextStillReceivesT
   Initialize();
   int received = 0;
   table_->Subscribe("Gift",
-                    Handler([](DispatchDefinition&) { throw std::runtime_error("bad gift"); }));
-  table_->Subscribe("Gift", Handler([&](DispatchDefinition&) { ++received; }));
+                    Handler([](MessageDefinition&) { throw std::runtime_error("bad gift"); }));
+  table_->Subscribe("Gift", Handler([&](MessageDefinition&) { ++received; }));
   DispatchMessage message;
   message.Type = "Gift";
   table_->Dispatch(&message);
@@ -113,9 +114,9 @@ TEST_F(MessageDispatchTableTest, AFailingHandlerIsLoggedAndTheNextStillReceivesT
 TEST_F(MessageDispatchTableTest, AHandlerThatUnsubscribesDuringDispatchBreaksNoDelivery) {
   Initialize();
   std::vector<std::string> calls;
-  Handler later([&](DispatchDefinition&) { calls.push_back("later"); });
+  Handler later([&](MessageDefinition&) { calls.push_back("later"); });
   Handler leaving;
-  leaving = Handler([&](DispatchDefinition&) {
+  leaving = Handler([&](MessageDefinition&) {
     calls.push_back("leaving");
     table_->Unsubscribe("Gift", leaving);
     table_->Unsubscribe("Gift", later);
@@ -130,7 +131,7 @@ TEST_F(MessageDispatchTableTest, AHandlerThatUnsubscribesDuringDispatchBreaksNoD
 }
 
 TEST_F(MessageDispatchTableTest, BadArgumentsWarnWithTheirOwnTextsAndChangeNothing) {
-  Handler handler([](DispatchDefinition&) {});
+  Handler handler([](MessageDefinition&) {});
   table_->Subscribe("", handler);
   table_->Subscribe("Gift", Handler());
   table_->Unsubscribe("", handler);
@@ -146,8 +147,8 @@ TEST_F(MessageDispatchTableTest, BadArgumentsWarnWithTheirOwnTextsAndChangeNothi
   EXPECT_EQ(table_->HandlerCount("Gift"), 0u);
 }
 
-TEST(DispatchDefinitionTest, CopyingFromASourceWithoutTagOrStatePairIsANullReference) {
-  DispatchDefinition definition;
+TEST(MessageDefinitionTest, CopyingFromASourceWithoutTagOrStatePairIsANullReference) {
+  MessageDefinition definition;
   definition.CopyFrom(nullptr);
   EXPECT_EQ(definition.Type, "");  // unfilled
   auto noTag = Source("A");

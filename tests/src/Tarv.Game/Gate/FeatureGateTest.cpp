@@ -1,9 +1,8 @@
-#include "Tarv.Game/Gate/FeatureGate.h"
-
 #include <gtest/gtest.h>
 
 #include "Tarv.Core/Dispatch/MessageDispatchTable.h"
 #include "Tarv.Game/Errors/SystemNoticePanel.h"
+#include "Tarv.Game/Gate/FeatureGate.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "engine/scene/Application.h"
 #include "tests/src/Tarv.Game/StateRecords.h"
@@ -12,8 +11,8 @@
 namespace Tarv::Game {
 namespace {
 
-using Core::DispatchDefinition;
 using Core::DispatchMessage;
+using Core::MessageDefinition;
 
 class FeatureGateTest : public testing::Test {
  protected:
@@ -31,19 +30,19 @@ class FeatureGateTest : public testing::Test {
     object->SetActive(true);
   }
 
-  bool ShownFor(DispatchDefinition definition) {
+  bool ShownFor(MessageDefinition definition) {
     definition.Type = "feature";
     gate_->Apply(definition);
     return target_->ActiveSelf();
   }
 
-  static DispatchDefinition Evaluated(std::optional<std::int32_t> min,
-                                      std::optional<std::int32_t> max,
-                                      std::vector<std::string> platforms = {}) {
-    DispatchDefinition definition;
+  static MessageDefinition Evaluated(std::optional<std::int32_t> min,
+                                     std::optional<std::int32_t> max,
+                                     std::vector<std::string> platforms = {}) {
+    MessageDefinition definition;
     definition.FlagB = true;
-    definition.State = std::make_shared<Core::DispatchValues>();
-    definition.State->Pair = Core::DispatchValuePair{min, max};
+    definition.State = std::make_shared<Core::ValueRef>();
+    definition.State->Pair = Core::ValuePair{min, max};
     definition.State->Texts = std::move(platforms);
     return definition;
   }
@@ -54,21 +53,21 @@ class FeatureGateTest : public testing::Test {
 };
 
 TEST_F(FeatureGateTest, TheFirstFlagThatIsSetDecides) {
-  DispatchDefinition hidden;
+  MessageDefinition hidden;
   hidden.FlagA = true;
   hidden.FlagC = true;
   hidden.Payload = {77};
   EXPECT_FALSE(ShownFor(hidden));
 
-  DispatchDefinition allowListed;
+  MessageDefinition allowListed;
   allowListed.FlagC = true;
   EXPECT_FALSE(ShownFor(allowListed));
   allowListed.Payload = {5, 77};
   EXPECT_TRUE(ShownFor(allowListed));
 
-  DispatchDefinition noticeOnly;
+  MessageDefinition noticeOnly;
   EXPECT_FALSE(ShownFor(noticeOnly));
-  noticeOnly.Tag = std::make_shared<Core::DispatchNote>(Core::DispatchNote{true, "soon"});
+  noticeOnly.Tag = std::make_shared<Core::FlagRef>(Core::FlagRef{true, "soon"});
   EXPECT_TRUE(ShownFor(noticeOnly));
 }
 
@@ -78,7 +77,7 @@ TEST_F(FeatureGateTest, AnEvaluatedDefinitionChecksBoundsThenPlatforms) {
   EXPECT_FALSE(ShownFor(Evaluated(std::nullopt, 9)));
   EXPECT_TRUE(ShownFor(Evaluated(std::nullopt, std::nullopt)));
   // The allow list wins over the bounds.
-  DispatchDefinition listed = Evaluated(100, std::nullopt);
+  MessageDefinition listed = Evaluated(100, std::nullopt);
   listed.Payload = {77};
   EXPECT_TRUE(ShownFor(listed));
 

@@ -203,7 +203,7 @@ TEST_F(RealtimeChannelTest, DispatchMessagesReachTheDispatchTable) {
   std::vector<std::vector<std::int64_t>> seen;
   table->Subscribe("gift",
                    Tarv::Core::MessageDispatchTable::Handler(
-                       [&](Tarv::Core::DispatchDefinition& d) { seen.push_back(d.Payload); }));
+                       [&](Tarv::Core::MessageDefinition& d) { seen.push_back(d.Payload); }));
   ASSERT_TRUE(ConnectAccepted());
   Tarv::Models::DispatchPayload payload;
   payload.Type = std::string("gift");

@@ -1,11 +1,13 @@
 #pragma once
 // One entry of the message dispatch table: the definition of a message type, filled from a
 // definition source and updated by every received message of its type. The session services
-// read its three flags and its tag after Find, and handlers receive it on dispatch.
+// read its three flags and its tag after Find, and handlers receive it on dispatch. Its state
+// and tag are copies of the message's parts, never shared with the message.
 // Owned by: the table (shared with whoever looked it up). Thread: main thread.
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,10 +15,28 @@
 
 namespace Tarv::Core {
 
-class DispatchDefinition {
+// Two optional 32-bit values.
+struct ValuePair {
+  std::optional<std::int32_t> A;
+  std::optional<std::int32_t> B;
+};
+
+// A definition's state: a value pair and texts.
+struct ValueRef {
+  ValuePair Pair;
+  std::vector<std::string> Texts;
+};
+
+// A definition's tag: a flag and a text.
+struct FlagRef {
+  bool Flag = false;
+  std::string Text;
+};
+
+class MessageDefinition {
  public:
-  std::shared_ptr<DispatchValues> State;
-  std::shared_ptr<DispatchNote> Tag;
+  std::shared_ptr<ValueRef> State;
+  std::shared_ptr<FlagRef> Tag;
   std::int64_t ValueA = 0;
   std::string Type;
   std::int64_t ValueB = 0;
@@ -31,7 +51,7 @@ class DispatchDefinition {
   void CopyFrom(const DispatchMessage* source);
   // A received message's state: its flag and ids, and copies of its state (an absent pair
   // gives two empty values) and tag where it has them. The rest stays.
-  void Apply(const DispatchMessage& message);
+  void ApplyState(const DispatchMessage& message);
 };
 
 }  // namespace Tarv::Core
