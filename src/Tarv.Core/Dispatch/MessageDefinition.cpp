@@ -7,13 +7,13 @@ namespace {
 
 std::shared_ptr<ValueRef> CopyState(const DispatchValues& values) {
   auto state = std::make_shared<ValueRef>();
-  if (values.Pair) state->Pair = ValuePair{values.Pair->A, values.Pair->B};
+  if (values.Pair) state->Pair = *values.Pair;
   state->Texts = values.Texts;
   return state;
 }
 
 std::shared_ptr<FlagRef> CopyTag(const DispatchNote& note) {
-  return std::make_shared<FlagRef>(FlagRef{note.Flag, note.Text});
+  return std::make_shared<FlagRef>(note);
 }
 
 }  // namespace

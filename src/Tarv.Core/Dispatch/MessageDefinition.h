@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,22 +14,14 @@
 
 namespace Tarv::Core {
 
-// Two optional 32-bit values.
-struct ValuePair {
-  std::optional<std::int32_t> A;
-  std::optional<std::int32_t> B;
-};
+// A definition's pair and tag have the message's shapes; the definition holds copies.
+using ValuePair = DispatchValuePair;
+using FlagRef = DispatchNote;
 
-// A definition's state: a value pair and texts.
+// A definition's state: a value pair (two empty values when the message had none) and texts.
 struct ValueRef {
   ValuePair Pair;
   std::vector<std::string> Texts;
-};
-
-// A definition's tag: a flag and a text.
-struct FlagRef {
-  bool Flag = false;
-  std::string Text;
 };
 
 class MessageDefinition {
