@@ -107,8 +107,10 @@ class KeyTable {
       hole = next;
     }
     cells_[hole] = Cell{};
-    // The last row takes the erased row's place in the dense list.
+    // The last row takes the erased row's place in the dense list. The erased value dies
+    // only once the table is whole again: its destructor may call back into the table.
     const std::size_t position = erased->position;
+    std::unique_ptr<Row> doomed = std::move(rows_[position]);
     if (position + 1 != rows_.size()) {
       rows_[position] = std::move(rows_.back());
       rows_[position]->position = position;
@@ -118,6 +120,8 @@ class KeyTable {
   }
 
   void Clear() noexcept {
+    // As in Erase: the values die after the table is empty.
+    std::vector<std::unique_ptr<Row>> doomed = std::move(rows_);
     rows_.clear();
     cells_.clear();
   }

@@ -88,5 +88,38 @@ TEST(KeyTable, ClearForgetsEveryKeyAndTheTableWorksAfterwards) {
   EXPECT_EQ(Contents(table), (std::map<std::string, int>{{"3", 3}}));
 }
 
+// A value whose destructor uses the table, as a cache row's release of its content may.
+struct Probe {
+  KeyTable<Probe>* table = nullptr;
+  std::vector<std::string>* seen = nullptr;
+  ~Probe() {
+    if (table == nullptr) return;
+    seen->push_back(table->Find("kept") != nullptr ? "kept found" : "kept missing");
+    table->TryEmplace("added while erasing");
+  }
+};
+
+TEST(KeyTable, AValueDestroyedByEraseOrClearSeesAWholeTable) {
+  std::vector<std::string> seen;
+  KeyTable<Probe> table;
+  table.TryEmplace("kept");
+  for (int i = 0; i < 20; ++i) table.TryEmplace("filler-" + std::to_string(i));
+  Probe* gone = table.TryEmplace("gone").first;
+  gone->table = &table;
+  gone->seen = &seen;
+  ASSERT_TRUE(table.Erase("gone"));
+  EXPECT_EQ(seen, (std::vector<std::string>{"kept found"}));
+  EXPECT_NE(table.Find("added while erasing"), nullptr);
+  EXPECT_EQ(table.Find("gone"), nullptr);
+  EXPECT_EQ(table.Size(), 22u);
+
+  Probe* kept = table.Find("kept");
+  kept->table = &table;
+  kept->seen = &seen;
+  table.Clear();
+  EXPECT_EQ(seen.back(), "kept missing");
+  EXPECT_EQ(table.Size(), 1u);  // what a destructor adds after the clear stays
+}
+
 }  // namespace
 }  // namespace Tarv::Core
