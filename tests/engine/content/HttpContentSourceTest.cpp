@@ -43,13 +43,7 @@ class HttpContentSourceTest : public ::testing::Test {
   // The network runs on real time: step frames until done or 20 s of wall clock.
   template <class T>
   bool AwaitReal(const Engine::AsyncOperationHandle<T>& handle) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!handle.IsDone()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      world_.Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return world_.RunUntilRealTime([&] { return handle.IsDone(); }, 20);
   }
 
   const Engine::CatalogBundle& Bundle() const { return output_.catalog.bundles.front(); }

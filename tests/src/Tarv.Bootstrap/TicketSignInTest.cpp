@@ -3,12 +3,10 @@
 // a backend that checks it with its own copy of the secret, and the answer becomes the result.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <regex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "Tarv.Core/Crypto/SessionCrypto.h"
@@ -92,17 +90,10 @@ class TicketSignInTest : public testing::Test {
     ASSERT_TRUE(Core::SessionCrypto::IsActive());
   }
 
-  // Steps frames until the task completes; the backend answers on its own thread against real
-  // time, so each frame leaves it a moment.
+  // Steps frames until the task completes; the backend answers on its own thread.
   template <class T>
   bool RunFrames(const Engine::Task<T>& task) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!task.IsCompleted()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      world_.Step();
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return true;
+    return world_.RunUntilRealTime([&] { return task.IsCompleted(); }, 10);
   }
 
   Result SignIn() {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "engine/runtime/Dispatcher.h"
 #include "engine/scene/Player.h"
@@ -45,6 +47,19 @@ bool TestWorld::RunUntil(const std::function<bool()>& predicate, double timeoutS
     if (elapsed >= timeoutSeconds) return false;
     Step(dt);
     elapsed += dt;
+  }
+  return true;
+}
+
+bool TestWorld::RunUntilRealTime(const std::function<bool()>& predicate, double realSeconds,
+                                 double dt) {
+  const auto deadline = std::chrono::steady_clock::now() +
+                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                            std::chrono::duration<double>(realSeconds));
+  while (!predicate()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    Step(dt);
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
   return true;
 }

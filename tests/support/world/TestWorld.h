@@ -40,6 +40,10 @@ class TestWorld {
   // Steps frames of dt until the predicate holds (tested before each frame) or timeout
   // seconds of virtual time have passed; answers whether it held.
   bool RunUntil(const std::function<bool()>& predicate, double timeoutSeconds, double dt = kFrame);
+  // The same, bounded by realSeconds of wall-clock time and pausing a moment after each
+  // frame: for work on other threads (a loopback server), which virtual time does not move.
+  bool RunUntilRealTime(const std::function<bool()>& predicate, double realSeconds,
+                        double dt = kFrame);
   // Loads a scene (built-in by name) and steps until the load is done; false when it is
   // unknown or does not finish within a second of frames.
   bool LoadScene(std::string_view name, Engine::LoadSceneMode mode = Engine::LoadSceneMode::Single);

@@ -7,9 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "Tarv.Config/SessionTokens.h"
 #include "Tarv.Game/Realtime/RealtimeClient.h"
@@ -32,17 +30,14 @@ class RealtimeFixture : public testing::Test {
   // Steps frames of dt virtual seconds until done() holds or the real seconds pass.
   bool PumpUntil(const std::function<bool()>& done, double realSeconds = 5.0,
                  double dt = Orlith::Testing::TestWorld::kFrame) {
-    const auto deadline = std::chrono::steady_clock::now() +
-                          std::chrono::milliseconds(static_cast<int>(realSeconds * 1000));
-    while (!done()) {
-      if (std::chrono::steady_clock::now() >= deadline) return false;
-      // The player's network phase lives in engine_net's loop system, which a test binary
-      // keeps only when it links that area whole; poll here so either way works.
-      Engine::NetPump::PollAll();
-      world_.Step(dt);
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    return true;
+    // The player's network phase lives in engine_net's loop system, which a test binary
+    // keeps only when it links that area whole; poll here so either way works.
+    return world_.RunUntilRealTime(
+        [&] {
+          Engine::NetPump::PollAll();
+          return done();
+        },
+        realSeconds, dt);
   }
 
   // Frames for a while of real time, for "nothing happens" checks.

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Tarv.Config/ProtocolTexts.h"
@@ -39,15 +37,12 @@ class RealtimeChannelTest : public testing::Test {
   }
 
   bool PumpUntil(const std::function<bool()>& done, double realSeconds = 5.0, double dt = 0.05) {
-    const auto deadline = std::chrono::steady_clock::now() +
-                          std::chrono::milliseconds(static_cast<int>(realSeconds * 1000));
-    while (!done()) {
-      if (std::chrono::steady_clock::now() >= deadline) return false;
-      Engine::NetPump::PollAll();
-      world_.Step(dt);
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    return true;
+    return world_.RunUntilRealTime(
+        [&] {
+          Engine::NetPump::PollAll();
+          return done();
+        },
+        realSeconds, dt);
   }
   void PumpFor(double realSeconds, double dt = 0.05) {
     PumpUntil([] { return false; }, realSeconds, dt);
