@@ -16,6 +16,17 @@ class NetPump {
   // I/O handlers ran. An exception thrown by a WebSocket event handler comes out of here
   // after the HTTP completions of this call were delivered; calling again carries on.
   static std::size_t PollAll();
+
+  // Exchanges this process started and has not seen finish: HTTP requests not yet completed
+  // and WebSockets connecting, closing or with a message not yet written.
+  static std::size_t InFlight();
+
+  // Polls the network and runs the dispatcher's posted work until nothing is in flight, no
+  // local peer (LocalPeers) is busy and a whole pass ran nothing, without moving any clock:
+  // what the network owes the caller has then arrived. Sleeps in short slices meanwhile.
+  // maxRealSeconds only bounds a hang (a peer that never answers); answers false when it ran
+  // out. Work that a peer starts later on its own (a timed push) is not waited for.
+  static bool Settle(double maxRealSeconds);
 };
 
 }  // namespace Engine

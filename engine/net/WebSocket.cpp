@@ -213,6 +213,9 @@ class WebSocket::Impl {
   virtual void Send(bool text, std::string data) = 0;
   virtual void BeginClose(std::uint16_t code, std::string reason) = 0;
   virtual void AbortConnect() = 0;
+  // Whether an exchange the client started is unfinished: connecting, closing, or a message
+  // queued or being written. An open connection waiting for the peer is not in flight.
+  virtual bool InFlight() const = 0;
   // Static reset: forget the connection without raising anything, release what it holds.
   virtual void Abandon() = 0;
 
@@ -540,6 +543,12 @@ class Session final : public WebSocket::Impl {
     });
   }
 
+  bool InFlight() const override {
+    if (finished_ || abandoned_) return false;
+    return state == WebSocketState::Connecting || state == WebSocketState::Closing || writing_ ||
+           !queue_.empty();
+  }
+
   websocket::stream<Transport> ws_;
   tcp::resolver resolver_;
   asio::steady_timer connectTimer_;
@@ -669,6 +678,14 @@ void WebSocket::Close(std::uint16_t code, std::string reason) {
     case WebSocketState::Closed:
       break;
   }
+}
+
+std::size_t WebSocket::InFlightCount() {
+  std::size_t count = 0;
+  for (const auto& [weak, impl] : TheLoop().sockets) {
+    if (!weak.expired() && impl->InFlight()) ++count;
+  }
+  return count;
 }
 
 std::size_t WebSocket::Poll() {

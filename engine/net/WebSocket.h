@@ -83,6 +83,9 @@ class WebSocket : public std::enable_shared_from_this<WebSocket> {
   // Runs the WebSocket I/O that is ready, without blocking; NetPump::PollAll calls it.
   // Returns the number of handlers run.
   static std::size_t Poll();
+  // Connections with an exchange of ours unfinished: connecting, closing, or a message not
+  // yet handed to the transport. Open connections that only wait for the peer do not count.
+  static std::size_t InFlightCount();
 
   class Impl;
 

@@ -88,12 +88,12 @@ TEST_F(ApiClientSendTest, ServerErrorThreeTimesFailsWithTheThirdAfterExactlyTwoH
 
   ASSERT_TRUE(PumpUntil([&] { return RequestCount("POST", "items") == 1 && WaitingForRetry(); }));
   Dispatcher::AdvanceTo(0.375);
-  PumpFor(0.05);
+  Settle();
   EXPECT_EQ(RequestCount("POST", "items"), 1u);
   Dispatcher::AdvanceTo(0.5);
   ASSERT_TRUE(PumpUntil([&] { return RequestCount("POST", "items") == 2 && WaitingForRetry(); }));
   Dispatcher::AdvanceTo(0.875);
-  PumpFor(0.05);
+  Settle();
   EXPECT_EQ(RequestCount("POST", "items"), 2u);
   Dispatcher::AdvanceTo(1.0);
   ASSERT_TRUE(PumpUntil([&] { return call.IsCompleted(); }));
@@ -439,7 +439,7 @@ TEST_F(ApiClientSendTest, CancelledBeforeTheCallNothingIsSent) {
   source.Cancel();
   auto call = ApiClient::Get("/status", false, source.Token());
   EXPECT_TRUE(call.IsCanceled());
-  PumpFor(0.05);
+  Settle();
   EXPECT_EQ(http_.RequestCount(), 0u);
 }
 

@@ -15,6 +15,7 @@
 #include "Tarv.Http/ApiClient.h"
 #include "Tarv.Http/SecureSessionHandshake.h"
 #include "engine/net/HttpClient.h"
+#include "engine/net/NetPump.h"
 #include "engine/runtime/Dispatcher.h"
 #include "engine/runtime/Task.h"
 #include "tests/support/backend/LoopbackBackend.h"
@@ -53,10 +54,10 @@ class ApiTestFixture : public ::testing::Test {
     return true;
   }
 
-  // Pumps for a stretch of real time (to show that nothing more happens).
-  static void PumpFor(double seconds) {
-    PumpUntil([] { return false; }, seconds);
-  }
+  // Pumps until every request on the wire has been answered and its continuations ran,
+  // without moving the virtual clock: what is due by now has then happened (to show that
+  // nothing more happens).
+  static void Settle() { ASSERT_TRUE(Engine::NetPump::Settle(10)) << "the network did not settle"; }
 
   // Runs the task to its end: whenever nothing is on the wire and a timer waits, the
   // virtual clock moves on by one step.

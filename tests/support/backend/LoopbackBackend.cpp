@@ -1,6 +1,7 @@
 #include "tests/support/backend/LoopbackBackend.h"
 
 #include <algorithm>
+#include <atomic>
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <deque>
 #include <fstream>
+#include <future>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -16,6 +18,8 @@
 #include <stdexcept>
 #include <thread>
 #include <utility>
+
+#include "engine/runtime/LocalPeers.h"
 
 namespace TestSupport {
 namespace {
@@ -103,8 +107,13 @@ class LoopbackBackend::Server {
   void AddSocket(int id, const std::shared_ptr<SocketSession>& session);
   void WithSocket(int id, std::function<void(SocketSession&)> action);
   void CutEverything();
+  // Whether a WebSocket session has read or been handed something it has not finished
+  // answering: asked from another thread, answered by the server thread (LocalPeers).
+  bool Busy();
 
   asio::io_context ioc_;
+  // Counts socket handlers run, so a probe can tell that one ran between its two rounds.
+  std::atomic<std::uint64_t> activity_{0};
   tcp::acceptor acceptor_{ioc_};
   std::uint16_t port_ = 0;
   std::vector<std::weak_ptr<HttpSession>> httpSessions_;
@@ -154,6 +163,16 @@ class LoopbackBackend::Server::SocketSession : public std::enable_shared_from_th
     Cut(beast::get_lowest_layer(ws_).socket());
   }
 
+  // Unfinished work the client will see: an answer queued or being written, or bytes it
+  // sent that are not read yet (a deaf session never reads them, and owes nothing).
+  bool Busy() {
+    if (ended_) return false;
+    if (writing_ || !queue_.empty()) return true;
+    if (script_.Deaf) return false;
+    beast::error_code ec;
+    return beast::get_lowest_layer(ws_).socket().available(ec) > 0 && !ec;
+  }
+
  private:
   struct Outgoing {
     SocketMessage message;
@@ -161,6 +180,7 @@ class LoopbackBackend::Server::SocketSession : public std::enable_shared_from_th
   };
 
   void OnAccept(beast::error_code ec) {
+    ++server_.activity_;
     if (ec) {
       End();
       return;
@@ -186,6 +206,7 @@ class LoopbackBackend::Server::SocketSession : public std::enable_shared_from_th
   }
 
   void OnRead(beast::error_code ec) {
+    ++server_.activity_;
     if (ec) {
       if (ec == websocket::error::closed) RecordClientClose();
       // Our own close took over the reading; its completion ends the session.
@@ -233,6 +254,7 @@ class LoopbackBackend::Server::SocketSession : public std::enable_shared_from_th
     auto self = shared_from_this();
     if (next.close) {
       ws_.async_close(*next.close, [self](beast::error_code ec) {
+        ++self->server_.activity_;
         // Success means this operation read the client's answer (the pending read then ends
         // with operation_aborted); otherwise the read got it and recorded it.
         self->writing_ = false;
@@ -244,6 +266,7 @@ class LoopbackBackend::Server::SocketSession : public std::enable_shared_from_th
     }
     ws_.text(next.message.IsText);
     ws_.async_write(asio::buffer(next.message.Data), [self](beast::error_code ec, std::size_t) {
+      ++self->server_.activity_;
       self->writing_ = false;
       if (ec) {
         self->End();
@@ -500,6 +523,34 @@ void LoopbackBackend::Server::WithSocket(int id, std::function<void(SocketSessio
   });
 }
 
+bool LoopbackBackend::Server::Busy() {
+  {
+    std::lock_guard lock(stopMutex_);
+    if (stopped_) return false;
+  }
+  // Two rounds on the server thread: completions already queued when the probe arrived run
+  // between them, and any handler that ran in between means more may follow.
+  auto answer = std::make_shared<std::promise<bool>>();
+  std::future<bool> busy = answer->get_future();
+  asio::post(ioc_, [this, answer] {
+    const std::uint64_t before = activity_.load();
+    asio::post(ioc_, [this, answer, before] {
+      bool result = activity_.load() != before;
+      for (auto& [id, weak] : sockets_) {
+        if (auto session = weak.lock(); session && session->Busy()) result = true;
+      }
+      answer->set_value(result);
+    });
+  });
+  // A server thread stuck in a script hook counts as busy; Settle's own limit ends the wait.
+  if (busy.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready) return true;
+  try {
+    return busy.get();
+  } catch (const std::future_error&) {
+    return false;  // the server stopped and dropped the probe unrun
+  }
+}
+
 void LoopbackBackend::Server::CutEverything() {
   for (auto& weak : httpSessions_) {
     if (auto session = weak.lock()) session->CutNow();
@@ -632,9 +683,14 @@ void LoopbackBackend::Server::RecordReceived(int id, const SocketMessage& messag
 // ---------------------------------------------------------------------------------------------
 // LoopbackBackend: the public face; every call either takes the lock or posts to the server.
 
-LoopbackBackend::LoopbackBackend(std::uint16_t port) : server_(std::make_shared<Server>(port)) {}
+LoopbackBackend::LoopbackBackend(std::uint16_t port)
+    : server_(std::make_shared<Server>(port)),
+      peerId_(Engine::LocalPeers::Add([server = server_] { return server->Busy(); })) {}
 
-LoopbackBackend::~LoopbackBackend() { Stop(); }
+LoopbackBackend::~LoopbackBackend() {
+  Engine::LocalPeers::Remove(peerId_);
+  Stop();
+}
 
 void LoopbackBackend::Stop() { server_->Stop(); }
 

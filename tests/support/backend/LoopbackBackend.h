@@ -86,6 +86,8 @@ class LoopbackBackend {
  private:
   class Server;
   std::shared_ptr<Server> server_;
+  // Registration with Engine::LocalPeers, so NetPump::Settle waits for this server's answers.
+  std::uint64_t peerId_ = 0;
 };
 
 }  // namespace TestSupport

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
-#include <thread>
 
+#include "engine/net/NetPump.h"
 #include "engine/runtime/Dispatcher.h"
 #include "engine/scene/Player.h"
 #include "engine/scene/Time.h"
@@ -53,16 +55,29 @@ bool TestWorld::RunUntil(const std::function<bool()>& predicate, double timeoutS
 
 bool TestWorld::RunUntilRealTime(const std::function<bool()>& predicate, double realSeconds,
                                  double dt) {
-  const auto deadline = std::chrono::steady_clock::now() +
-                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                            std::chrono::duration<double>(realSeconds));
-  while (!predicate()) {
-    if (std::chrono::steady_clock::now() >= deadline) return false;
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                           std::chrono::duration<double>(realSeconds));
+  while (true) {
+    const double left = std::chrono::duration<double>(deadline - Clock::now()).count();
+    const bool settled = SettleNetwork(std::max(left, 0.0));
+    if (predicate()) return true;
+    if (!settled || Clock::now() >= deadline) return false;
     Step(dt);
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
-  return true;
 }
+
+bool TestWorld::RunForSettled(double virtualSeconds, double dt, double realSeconds) {
+  // Frames are counted, not summed, so that 0.1 s of 1/60 s frames is 6 frames exactly.
+  const auto frames = static_cast<long>(std::llround(virtualSeconds / dt));
+  for (long i = 0; i < frames; ++i) {
+    if (!SettleNetwork(realSeconds)) return false;
+    Step(dt);
+  }
+  return SettleNetwork(realSeconds);
+}
+
+bool TestWorld::SettleNetwork(double realSeconds) { return Engine::NetPump::Settle(realSeconds); }
 
 bool TestWorld::LoadScene(std::string_view name, Engine::LoadSceneMode mode) {
   std::shared_ptr<Engine::AsyncOperation> operation =

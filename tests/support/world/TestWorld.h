@@ -40,10 +40,20 @@ class TestWorld {
   // Steps frames of dt until the predicate holds (tested before each frame) or timeout
   // seconds of virtual time have passed; answers whether it held.
   bool RunUntil(const std::function<bool()>& predicate, double timeoutSeconds, double dt = kFrame);
-  // The same, bounded by realSeconds of wall-clock time and pausing a moment after each
-  // frame: for work on other threads (a loopback server), which virtual time does not move.
+  // For work on other threads (a loopback server), which virtual time does not move: before
+  // each test of the predicate the network settles (NetPump::Settle: every exchange the
+  // client started has finished and what it delivered has run), then one frame of dt is
+  // stepped. Virtual time therefore moves by whole frames between settled network states,
+  // the same on a fast machine and a loaded one. realSeconds of wall-clock time only bound
+  // a hang; answers whether the predicate held.
   bool RunUntilRealTime(const std::function<bool()>& predicate, double realSeconds,
                         double dt = kFrame);
+  // Steps frames of dt covering virtualSeconds, settling the network before each one: for
+  // checks that nothing (more) happens within that much virtual time. False when a settle
+  // ran out of realSeconds.
+  bool RunForSettled(double virtualSeconds, double dt = kFrame, double realSeconds = 10.0);
+  // Lets the network settle without moving any clock; false after realSeconds (a hang).
+  static bool SettleNetwork(double realSeconds = 10.0);
   // Loads a scene (built-in by name) and steps until the load is done; false when it is
   // unknown or does not finish within a second of frames.
   bool LoadScene(std::string_view name, Engine::LoadSceneMode mode = Engine::LoadSceneMode::Single);

@@ -123,7 +123,7 @@ TEST_F(RealtimeConnectionTest, ServerClosesAreClassifiedByCodeAndReason) {
   for (const CloseCase& c : cases) {
     SCOPED_TRACE(c.name);
     client_->Disconnect();
-    PumpFor(0.05);
+    Settle();
     finished_.clear();
     closes_.clear();
     const std::size_t peersBefore = service_.Peers().size();
@@ -137,12 +137,13 @@ TEST_F(RealtimeConnectionTest, ServerClosesAreClassifiedByCodeAndReason) {
     EXPECT_EQ(client_->IsReconnecting(), c.reconnects);
     EXPECT_EQ(finished_, c.reportsFinished ? std::vector<bool>{false} : std::vector<bool>{});
     if (c.reconnects) {
-      // The first attempt comes after a second of real time and reaches the service again.
+      // The first attempt comes after one unscaled second and reaches the service again.
       ASSERT_TRUE(PumpUntil([&] { return client_->State() == RealtimeConnectionState::Idle; }));
       EXPECT_EQ(finished_, std::vector<bool>{true});
       EXPECT_EQ(service_.Peers().size(), peersBefore + 2);
     } else {
-      PumpFor(0.3, 0.1);
+      // Longer than the longest reconnect wait: no attempt is ever made.
+      RunFor(10.0, 0.1);
       EXPECT_EQ(service_.Peers().size(), peersBefore + 1);
     }
   }
@@ -170,7 +171,7 @@ TEST_F(RealtimeConnectionTest, NormalCloseDuringASessionDoesNotInterruptIt) {
   EXPECT_FALSE(client_->SessionInterrupted());
 }
 
-TEST_F(RealtimeConnectionTest, ReconnectBacksOffOneTwoFourThenEightSecondsOfRealTime) {
+TEST_F(RealtimeConnectionTest, ReconnectBacksOffOneTwoFourThenEightUnscaledSeconds) {
   // Nothing is served at this path: every attempt fails, and each waits out its 5 s.
   client_->Connect(backend_.SocketUrl("/nowhere"));
   ASSERT_TRUE(PumpUntil([&] { return !finished_.empty(); }, 20.0, 0.05));
@@ -211,7 +212,7 @@ TEST_F(RealtimeConnectionTest, DisconnectClosesWithItsReasonAndNeverReconnects) 
   EXPECT_EQ(*peer.ClientCloseCode, 1000);
   EXPECT_EQ(peer.ClientCloseReason, Texts::kDisconnectReason);
   // The socket's own late close report is the end of it: no loop.
-  PumpFor(0.3);
+  RunFor(10.0, 0.1);
   EXPECT_FALSE(client_->IsReconnecting());
   EXPECT_EQ(service_.Peers().size(), 1u);
 }
@@ -221,7 +222,7 @@ TEST_F(RealtimeConnectionTest, DisconnectWhileConnectingAbandonsTheSocket) {
   client_->Opened.Add([&] { ++opened; });
   client_->Connect(service_.Url());
   client_->Disconnect();
-  PumpFor(0.3);
+  RunFor(10.0, 0.1);
   EXPECT_EQ(opened, 0);
   EXPECT_FALSE(client_->IsReconnecting());
   for (const auto& peer : service_.Peers()) EXPECT_FALSE(peer.Open);
@@ -230,7 +231,7 @@ TEST_F(RealtimeConnectionTest, DisconnectWhileConnectingAbandonsTheSocket) {
 TEST_F(RealtimeConnectionTest, ConnectAfterDisconnectReconnectsAgainAfterAnUnexpectedClose) {
   ASSERT_TRUE(ConnectAndWait(RealtimeConnectionState::Idle));
   client_->Disconnect();
-  PumpFor(0.2);
+  Settle();
   finished_.clear();
   ASSERT_TRUE(ConnectAndWait(RealtimeConnectionState::Idle));
   EXPECT_FALSE(client_->StopRequested());
@@ -244,7 +245,8 @@ TEST_F(RealtimeConnectionTest, StartReconnectLoopRunsOneLoopAndStopReportsTheOut
   client_->Connect(backend_.SocketUrl("/nowhere"));
   ASSERT_TRUE(PumpUntil([&] { return client_->IsReconnecting(); }));
   client_->StartReconnectLoop();
-  PumpFor(0.1);
+  // Well inside the first attempt's one-second wait: a second loop would have scheduled too.
+  RunFor(0.1);
   EXPECT_EQ(scheduled_.size(), 1u);
   client_->StopReconnectLoop();
   EXPECT_FALSE(client_->IsReconnecting());

@@ -1,8 +1,8 @@
 #pragma once
 // The fixture of the realtime client tests: a test world (virtual clocks), a loopback backend
 // serving the scripted realtime service, a session token and one RealtimeClient. Frames step
-// the virtual clock; between frames the test sleeps a little real time so the socket I/O of
-// both sides gets to run.
+// the virtual clock; between frames the socket I/O settles, so how much virtual time a wait
+// covers never depends on the machine's speed.
 // Owned by: each test. Thread: the test's (main) thread.
 
 #include <gtest/gtest.h>
@@ -11,7 +11,6 @@
 
 #include "Tarv.Config/SessionTokens.h"
 #include "Tarv.Game/Realtime/RealtimeClient.h"
-#include "engine/net/NetPump.h"
 #include "tests/support/backend/LoopbackBackend.h"
 #include "tests/support/realtime/RealtimeBackend.h"
 #include "tests/support/world/TestWorld.h"
@@ -27,23 +26,22 @@ class RealtimeFixture : public testing::Test {
     client_ = world_.CreateWith<Tarv::Game::RealtimeClient>("Realtime");
   }
 
-  // Steps frames of dt virtual seconds until done() holds or the real seconds pass.
-  bool PumpUntil(const std::function<bool()>& done, double realSeconds = 5.0,
+  // Steps frames of dt virtual seconds until done() holds, letting the socket I/O of both
+  // sides settle before each test (TestWorld::RunUntilRealTime); the real seconds only bound
+  // a hang.
+  bool PumpUntil(const std::function<bool()>& done, double realSeconds = 10.0,
                  double dt = Orlith::Testing::TestWorld::kFrame) {
-    // The player's network phase lives in engine_net's loop system, which a test binary
-    // keeps only when it links that area whole; poll here so either way works.
-    return world_.RunUntilRealTime(
-        [&] {
-          Engine::NetPump::PollAll();
-          return done();
-        },
-        realSeconds, dt);
+    return world_.RunUntilRealTime(done, realSeconds, dt);
   }
 
-  // Frames for a while of real time, for "nothing happens" checks.
-  void PumpFor(double realSeconds, double dt = Orlith::Testing::TestWorld::kFrame) {
-    PumpUntil([] { return false; }, realSeconds, dt);
+  // Exactly virtualSeconds of frames, settled between frames, for "nothing (more) happens
+  // within this much time" checks.
+  void RunFor(double virtualSeconds, double dt = Orlith::Testing::TestWorld::kFrame) {
+    ASSERT_TRUE(world_.RunForSettled(virtualSeconds, dt)) << "the network did not settle";
   }
+
+  // Lets what is under way on the sockets finish, without moving any clock.
+  void Settle() { ASSERT_TRUE(world_.SettleNetwork()) << "the network did not settle"; }
 
   // Pushes a session signal after whatever was pushed before and waits for it, so that
   // everything pushed earlier has been handled (or dropped) by then.

@@ -10,7 +10,6 @@
 #include "Tarv.Managers/Channel/ChannelEnvelope.h"
 #include "Tarv.Managers/Channel/RealtimeChannel.h"
 #include "Tarv.Models/Wire/ChannelTextPayload.h"
-#include "engine/net/NetPump.h"
 #include "engine/runtime/Errors.h"
 #include "tests/support/backend/LoopbackBackend.h"
 #include "tests/support/realtime/ChannelBackend.h"
@@ -36,17 +35,16 @@ class RealtimeChannelTest : public testing::Test {
     world_.Step();  // Start: the feed gets its send callback
   }
 
-  bool PumpUntil(const std::function<bool()>& done, double realSeconds = 5.0, double dt = 0.05) {
-    return world_.RunUntilRealTime(
-        [&] {
-          Engine::NetPump::PollAll();
-          return done();
-        },
-        realSeconds, dt);
+  // Frames of dt until done() holds, the sockets settled before each test; the real
+  // seconds only bound a hang.
+  bool PumpUntil(const std::function<bool()>& done, double realSeconds = 10.0, double dt = 0.05) {
+    return world_.RunUntilRealTime(done, realSeconds, dt);
   }
-  void PumpFor(double realSeconds, double dt = 0.05) {
-    PumpUntil([] { return false; }, realSeconds, dt);
+  // Exactly virtualSeconds of settled frames: for "nothing (more) happens" checks.
+  void RunFor(double virtualSeconds, double dt = 0.05) {
+    ASSERT_TRUE(world_.RunForSettled(virtualSeconds, dt)) << "the network did not settle";
   }
+  void Settle() { ASSERT_TRUE(world_.SettleNetwork()) << "the network did not settle"; }
   // Pushes a count after everything pushed before and waits for it.
   bool Flush() {
     static std::int32_t marker = 1000;
@@ -101,7 +99,7 @@ TEST_F(RealtimeChannelTest, OnlyProtocolErrorAndAbnormalClosesReconnect) {
   for (const Case& c : {Case{1000, false}, Case{4001, false}, Case{1002, true}}) {
     SCOPED_TRACE(c.code);
     channel_->Disconnect();
-    PumpFor(0.05);
+    Settle();
     accepted_ = disconnected_ = 0;
     const std::size_t peersBefore = service_.Peers().size();
     ASSERT_TRUE(ConnectAccepted());
@@ -112,7 +110,7 @@ TEST_F(RealtimeChannelTest, OnlyProtocolErrorAndAbnormalClosesReconnect) {
       ASSERT_TRUE(PumpUntil([&] { return !channel_->Reconnecting(); }));
       EXPECT_EQ(service_.Peers().size(), peersBefore + 2);
     } else {
-      PumpFor(0.5, 0.1);  // 20 s of scaled time
+      RunFor(20.0, 0.1);  // well past the 5 s wait and the 2 s settling of a reconnect
       EXPECT_EQ(service_.Peers().size(), peersBefore + 1);
     }
   }
@@ -132,7 +130,7 @@ TEST_F(RealtimeChannelTest, MissingKeySendsNoHelloAndLogsNoKey) {
   key_.reset();
   channel_->Connect();
   ASSERT_TRUE(PumpUntil([&] { return channel_->IsConnected(); }));
-  PumpFor(0.1);
+  RunFor(1.0);
   EXPECT_EQ(Hellos(), 0u);
   EXPECT_TRUE(world_.Logged(Engine::LogType::Error, Texts::kMissingKeyError));
 }
@@ -213,7 +211,7 @@ TEST_F(RealtimeChannelTest, ConnectWhileOpeningLeavesOnlyTheNewSocketTalking) {
   channel_->Connect();
   channel_->Connect();  // the first is still opening: it is closed and let go
   ASSERT_TRUE(PumpUntil([&] { return accepted_ >= 1; }));
-  PumpFor(0.3);
+  RunFor(10.0, 0.1);
   EXPECT_EQ(accepted_, 1);
   EXPECT_EQ(disconnected_, 0);
   EXPECT_LE(Hellos(), 1u);
