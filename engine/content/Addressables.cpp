@@ -12,6 +12,7 @@
 #include "engine/content/ContentHash.h"
 #include "engine/content/internal/AssetReader.h"
 #include "engine/runtime/StaticReset.h"
+#include "engine/runtime/Utf8.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/PrefabData.h"
@@ -124,15 +125,6 @@ std::string CacheNameOf(const std::string& catalogPath) {
 
 std::string TextOf(const std::vector<std::uint8_t>& bytes) {
   return std::string(bytes.begin(), bytes.end());
-}
-
-std::string TrimmedHash(std::string text) {
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {
-    text.pop_back();
-  }
-  std::size_t start = 0;
-  while (start < text.size() && (text[start] == ' ' || text[start] == '\n')) ++start;
-  return text.substr(start);
 }
 
 void WriteCatalogCopy(const std::string& locatorId, const std::string& text) {
@@ -796,7 +788,7 @@ Task<void> RunCheckUpdates(
     for (const std::string& id : ids) {
       std::vector<std::uint8_t> bytes = co_await source->Fetch(HashPathOf(id), {}, {});
       RequireCurrent(state, "CheckForCatalogUpdates");
-      const std::string served = TrimmedHash(TextOf(bytes));
+      const std::string served = Utf8::Trim(TextOf(bytes));
       if (!ContentHash::IsSha256Hex(served)) {
         throw FormatError("CheckForCatalogUpdates: " + source->Describe(HashPathOf(id)) +
                           " is not a SHA-256 hex digest");
@@ -835,7 +827,7 @@ Task<void> RunUpdateCatalogs(
       std::string expected = known->servedHash;
       if (expected.empty()) {
         std::vector<std::uint8_t> hash = co_await source->Fetch(HashPathOf(id), {}, {});
-        expected = TrimmedHash(TextOf(hash));
+        expected = Utf8::Trim(TextOf(hash));
       }
       std::vector<std::uint8_t> bytes = co_await source->Fetch(id, {}, {});
       RequireCurrent(state, "UpdateCatalogs");

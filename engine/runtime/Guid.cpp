@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/runtime/Errors.h"
+#include "engine/runtime/Utf8.h"
 
 namespace Engine {
 namespace {
@@ -29,14 +30,6 @@ bool IsHyphenPosition(std::size_t i) {
   return false;
 }
 
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-std::string_view TrimAscii(std::string_view text) {
-  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 }  // namespace
 
 Guid Guid::NewGuid() {
@@ -57,17 +50,17 @@ Guid Guid::NewGuid() {
 }
 
 std::optional<Guid> Guid::TryParse(std::string_view text) {
-  text = TrimAscii(text);
-  if (text.size() != kTextLength) return std::nullopt;
+  const std::string trimmed = Utf8::Trim(text);
+  if (trimmed.size() != kTextLength) return std::nullopt;
   Bytes bytes{};
   std::size_t byte = 0;
   int high = -1;
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  for (std::size_t i = 0; i < trimmed.size(); ++i) {
     if (IsHyphenPosition(i)) {
-      if (text[i] != '-') return std::nullopt;
+      if (trimmed[i] != '-') return std::nullopt;
       continue;
     }
-    int value = HexValue(text[i]);
+    int value = HexValue(trimmed[i]);
     if (value < 0) return std::nullopt;
     if (high < 0) {
       high = value;

@@ -231,6 +231,16 @@ bool Utf8::IsWhiteSpace(char32_t c) {
   }
 }
 
+bool Utf8::IsNullOrWhiteSpace(std::optional<std::string_view> text) {
+  if (!text) return true;
+  for (std::size_t i = 0; i < text->size();) {
+    CodePoint cp = DecodeAt(*text, i);
+    if (!cp.valid || !IsWhiteSpace(cp.value)) return false;
+    i += cp.length;
+  }
+  return true;
+}
+
 std::string Utf8::Trim(std::string_view text) { return TrimEnd(TrimStart(text)); }
 
 std::string Utf8::TrimStart(std::string_view text) {

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -62,6 +63,9 @@ class Utf8 {
   // U+0020, U+0085, U+00A0, U+1680, U+2000-U+200A, U+2028, U+2029, U+202F, U+205F,
   // U+3000.
   static bool IsWhiteSpace(char32_t codePoint);
+  // Whether the text is none, empty or white space only: the one blankness test of the
+  // program, so that a text is blank exactly when Trim leaves it empty.
+  static bool IsNullOrWhiteSpace(std::optional<std::string_view> text);
   // Remove white space at both ends, at the start, at the end. What stays is copied
   // byte for byte.
   static std::string Trim(std::string_view text);

@@ -11,6 +11,7 @@
 
 #include "engine/runtime/Numeric.h"
 #include "engine/runtime/StaticReset.h"
+#include "engine/runtime/Utf8.h"
 
 namespace Engine {
 
@@ -38,18 +39,11 @@ SystemInfo::Overrides CurrentOverrides() {
   return State().overrides;
 }
 
-std::string Trim(std::string text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r\n");
-  return text.substr(first, last - first + 1);
-}
-
 std::string ReadFirstLine(const char* path) {
   std::ifstream in(path);
   std::string line;
   std::getline(in, line);
-  return Trim(line);
+  return Utf8::Trim(line);
 }
 
 // PRETTY_NAME of /etc/os-release, without its quotes; empty if absent.
@@ -59,7 +53,7 @@ std::string DistributionName() {
   while (std::getline(in, line)) {
     constexpr std::string_view kKey = "PRETTY_NAME=";
     if (line.rfind(kKey, 0) != 0) continue;
-    std::string value = Trim(line.substr(kKey.size()));
+    std::string value = Utf8::Trim(line.substr(kKey.size()));
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front()) {
       value = value.substr(1, value.size() - 2);

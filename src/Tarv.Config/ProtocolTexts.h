@@ -143,6 +143,11 @@ inline constexpr std::array<std::string_view, 41> kAllTypes = {
 // selects the first side, every other text the second.
 inline constexpr std::string_view kSideA = "a";
 inline constexpr std::string_view kSideB = "b";
+// The most slots a room side has. The room messages carry no capacity of their own, so a
+// slot index at or past this bound (RoomSlotPayload.SlotIndex), or a side list longer
+// than it (RoomPayload), cannot be meant: the client refuses that message as undecodable
+// instead of growing the side.
+inline constexpr std::int32_t kMaxRoomSlots = 64;
 
 // Progress state texts of ProgressNotice.State / ProgressReport.State (kinds 1 to 4; 3 is
 // complete). Any other text is no progress.

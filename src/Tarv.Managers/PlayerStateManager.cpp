@@ -73,7 +73,7 @@ void PlayerStateManager::LoadFromState(const Dto::StateRecord* state) {
   flags->LoadFrom(state->flags ? &*state->flags : nullptr);
 
   const auto& roster = RequirePart(state->roster, "roster list");
-  Roster built;
+  RosterList built;
   for (const Dto::RosterEntryRecord& record : roster) {
     auto entry = std::make_shared<RosterEntry>();
     entry->Id = record.id.value_or("");
@@ -85,7 +85,7 @@ void PlayerStateManager::LoadFromState(const Dto::StateRecord* state) {
     }
     built.push_back(std::move(entry));
   }
-  RosterEntries = std::move(built);
+  Roster = std::move(built);
 
   PickList = RequirePart(state->pickList, "id array");
 
@@ -100,8 +100,8 @@ Engine::Task<void> PlayerStateManager::RefreshOwnedContentAsync() {
   if (!IsAlive()) co_return;
   const std::int32_t generation = ++generation_;
   std::shared_ptr<Core::AssetLeaseScope> scope = Core::AssetLeaseScope::Create();
-  Roster roster = RosterEntries.value_or(Roster{});
-  std::shared_ptr<OwnedContent> result;
+  RosterList roster = Roster.value_or(RosterList{});
+  std::shared_ptr<Managers::OwnedContent> result;
   try {
     // Everything the build loads is leased to the new scope; the previous ambient scope
     // comes back when the restorer goes, whether the build succeeded or failed.
@@ -117,7 +117,7 @@ Engine::Task<void> PlayerStateManager::RefreshOwnedContentAsync() {
     scope->Dispose();
     co_return;
   }
-  Owned = result;
+  OwnedContent = result;
   OwnedListA = result ? result->ListA : Definitions{};
   OwnedListB = result ? result->ListB : Definitions{};
   std::shared_ptr<Core::AssetLeaseScope> previous = std::exchange(ownedScope_, std::move(scope));
@@ -169,7 +169,7 @@ void PlayerStateManager::DropOwnedContent() {
 }
 
 void PlayerStateManager::ReleaseOwnedContent() {
-  Owned.reset();
+  OwnedContent.reset();
   std::shared_ptr<Core::AssetLeaseScope> previous = std::exchange(ownedScope_, nullptr);
   if (previous) previous->Dispose();
 }
@@ -177,15 +177,15 @@ void PlayerStateManager::ReleaseOwnedContent() {
 // ---- roster
 
 const std::vector<RosterItem>* PlayerStateManager::GetRosterItems(std::string_view entryId) const {
-  for (const auto& entry : RequirePart(RosterEntries, "roster")) {
+  for (const auto& entry : RequirePart(Roster, "roster")) {
     if (entry && entry->Id == entryId) return &entry->Items;
   }
   return nullptr;
 }
 
 RosterItem* PlayerStateManager::FindRosterItem(std::string_view itemId) {
-  if (!RosterEntries) throw Engine::NullReferenceError("PlayerStateManager: no roster");
-  for (const auto& entry : *RosterEntries) {
+  if (!Roster) throw Engine::NullReferenceError("PlayerStateManager: no roster");
+  for (const auto& entry : *Roster) {
     if (!entry) continue;
     for (RosterItem& item : entry->Items) {
       if (item.Id == itemId) return &item;
@@ -195,20 +195,20 @@ RosterItem* PlayerStateManager::FindRosterItem(std::string_view itemId) {
 }
 
 void PlayerStateManager::AddRosterEntry(std::shared_ptr<RosterEntry> entry) {
-  if (!RosterEntries) throw Engine::NullReferenceError("PlayerStateManager: no roster");
-  RosterEntries->push_back(std::move(entry));
+  if (!Roster) throw Engine::NullReferenceError("PlayerStateManager: no roster");
+  Roster->push_back(std::move(entry));
 }
 
 void PlayerStateManager::RemoveRosterEntry(std::string_view entryId) {
-  if (!RosterEntries) throw Engine::NullReferenceError("PlayerStateManager: no roster");
-  auto found = std::find_if(RosterEntries->begin(), RosterEntries->end(),
+  if (!Roster) throw Engine::NullReferenceError("PlayerStateManager: no roster");
+  auto found = std::find_if(Roster->begin(), Roster->end(),
                             [&](const auto& entry) { return entry && entry->Id == entryId; });
-  if (found != RosterEntries->end()) RosterEntries->erase(found);
+  if (found != Roster->end()) Roster->erase(found);
 }
 
 void PlayerStateManager::ReplaceRosterItems(std::string_view entryId, const RosterEntry& entry) {
-  if (!RosterEntries) throw Engine::NullReferenceError("PlayerStateManager: no roster");
-  for (const auto& held : *RosterEntries) {
+  if (!Roster) throw Engine::NullReferenceError("PlayerStateManager: no roster");
+  for (const auto& held : *Roster) {
     if (held && held->Id == entryId) {
       held->Items = entry.Items;
       return;

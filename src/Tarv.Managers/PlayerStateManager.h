@@ -34,7 +34,7 @@ class PlayerStateManager final : public Core::SingletonBehaviour<PlayerStateMana
   ENGINE_COMPONENT(PlayerStateManager, Core::SingletonBehaviour<PlayerStateManager>)
 
  public:
-  using Roster = std::vector<std::shared_ptr<RosterEntry>>;
+  using RosterList = std::vector<std::shared_ptr<RosterEntry>>;
   using Profiles = std::vector<std::shared_ptr<UnitProfile>>;
   using Definitions = std::vector<Engine::Ref<Data::DataDefinition>>;
 
@@ -44,12 +44,13 @@ class PlayerStateManager final : public Core::SingletonBehaviour<PlayerStateMana
   std::shared_ptr<PlayerProfile> Profile;
   std::shared_ptr<PlayerCounters> Counters;
   std::shared_ptr<PlayerTotals> Totals;
-  std::optional<Roster> RosterEntries;
+  std::optional<RosterList> Roster;
   std::shared_ptr<PlayerFlagRecord> Flags;
   std::optional<std::vector<std::int64_t>> PickList;
   std::shared_ptr<void> AuxObject;  // set and read by screens only
   std::shared_ptr<PlayerInventory> Inventory;
-  std::shared_ptr<OwnedContent> Owned;
+  // The member has its type's name, so inside the class the type is Managers::OwnedContent.
+  std::shared_ptr<Managers::OwnedContent> OwnedContent;
   std::optional<Definitions> OwnedListA;
   std::optional<Definitions> OwnedListB;
   bool StateFlag = false;

@@ -1,7 +1,5 @@
 #include "Tarv.Services/ContentGetters.h"
 
-#include <algorithm>
-
 #include "Tarv.Core/Content/AssetLeaseScope.h"
 #include "Tarv.Core/Content/ContentPreparer.h"
 #include "Tarv.Data/DataTexts.h"
@@ -9,6 +7,7 @@
 #include "Tarv.Services/ServicesTexts.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/Format.h"
+#include "engine/runtime/Utf8.h"
 #include "engine/scene/Debug.h"
 
 namespace Tarv::Services {
@@ -16,19 +15,6 @@ namespace {
 
 namespace Texts = ServicesTexts;
 using Core::AssetCache;
-
-bool IsSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-
-std::string Trimmed(std::string_view text) {
-  std::size_t start = 0;
-  std::size_t end = text.size();
-  while (start < end && IsSpace(text[start])) ++start;
-  while (end > start && IsSpace(text[end - 1])) --end;
-  return std::string(text.substr(start, end - start));
-}
 
 std::string Text(const ContentGetters::Id& id) { return id.value_or(std::string()); }
 
@@ -58,9 +44,7 @@ Engine::Task<Engine::Ref<T>> Scoped(Engine::Ref<Engine::GameObject> owner, Inner
 
 }  // namespace
 
-bool ContentGetters::IsBlankId(const Id& id) {
-  return !id || std::all_of(id->begin(), id->end(), IsSpace);
-}
+bool ContentGetters::IsBlankId(const Id& id) { return Engine::Utf8::IsNullOrWhiteSpace(id); }
 
 // ---- Key shapes
 // ----------------------------------------------------------------------------------
@@ -88,8 +72,8 @@ std::string ContentGetters::SpriteSetBKey(std::int64_t a, std::int64_t b, std::i
 
 std::optional<std::string> ContentGetters::JoinedKey(const Id& a, const Id& b) {
   if (IsBlankId(a) || IsBlankId(b)) return std::nullopt;
-  return std::string(Texts::kEquipmentCPrefix) + Trimmed(*a) + std::string(Texts::kJoinSeparator) +
-         Trimmed(*b);
+  return std::string(Texts::kEquipmentCPrefix) + Engine::Utf8::Trim(*a) +
+         std::string(Texts::kJoinSeparator) + Engine::Utf8::Trim(*b);
 }
 
 // ---- Item families

@@ -1,18 +1,14 @@
 #include "Tarv.Core/Content/ContentKeySet.h"
 
-#include <algorithm>
-
 #include "Tarv.Core/Content/ContentPreparer.h"
 #include "Tarv.Core/Content/ContentTexts.h"
 #include "engine/runtime/Errors.h"
+#include "engine/runtime/Utf8.h"
 
 namespace Tarv::Core {
 
 void ContentKeySet::Add(std::string_view key) {
-  const bool blank = std::all_of(key.begin(), key.end(), [](char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-  });
-  if (key.empty() || blank) {
+  if (Engine::Utf8::IsNullOrWhiteSpace(key)) {
     throw Engine::ArgumentError(std::string(ContentTexts::kKeySetEmptyKey) + " (parameter " +
                                 std::string(ContentTexts::kKeySetParameter) + ")");
   }

@@ -1,6 +1,5 @@
 #include "Tarv.Core/Content/ContentPreparer.h"
 
-#include <algorithm>
 #include <unordered_set>
 
 #include "Tarv.Core/Content/ContentTexts.h"
@@ -9,6 +8,7 @@
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/SemaphoreSlim.h"
 #include "engine/runtime/StaticReset.h"
+#include "engine/runtime/Utf8.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/Time.h"
 
@@ -31,12 +31,6 @@ ENGINE_STATIC_RESET("Tarv::Core::ContentPreparer", {
   State().busy.store(0);
   State().progress = 100;
 })
-
-bool IsBlank(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-  });
-}
 
 void ReleaseIfValid(const Engine::OperationHandle& handle) {
   if (handle.IsValid()) Engine::Addressables::Release(handle);
@@ -105,7 +99,7 @@ std::vector<std::string> ContentPreparer::DistinctKeys(const std::vector<std::st
   std::vector<std::string> distinct;
   std::unordered_set<std::string_view> seen;
   for (const std::string& key : keys) {
-    if (key.empty() || IsBlank(key) || seen.contains(key)) continue;
+    if (Engine::Utf8::IsNullOrWhiteSpace(key) || seen.contains(key)) continue;
     seen.insert(key);
     distinct.push_back(key);
   }

@@ -1,7 +1,6 @@
 #include "Tarv.Game/Realtime/RealtimeClient.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <utility>
 
@@ -23,6 +22,7 @@
 #include "engine/runtime/Dispatcher.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/PercentEncoding.h"
+#include "engine/runtime/Utf8.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/Time.h"
 
@@ -33,35 +33,11 @@ namespace {
 namespace Texts = Config::ProtocolTexts::RealtimeClientTexts;
 namespace Types = Config::ProtocolTexts::Realtime;
 
-std::string_view Trim(std::string_view text) {
-  auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-  while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
+// The close reason, trimmed, against a reason literal in any ASCII case.
 bool ReasonIs(const std::optional<std::string>& reason, std::string_view literal) {
-  return EqualsIgnoreCase(Trim(reason ? std::string_view(*reason) : std::string_view()), literal);
+  return Engine::Utf8::ToLowerInvariant(Engine::Utf8::Trim(reason.value_or(std::string()))) ==
+         Engine::Utf8::ToLowerInvariant(literal);
 }
-
-// The UTF-16 length of a UTF-8 text: one unit per code point below U+10000, two above.
-std::size_t Utf16Length(std::string_view text) {
-  std::size_t units = 0;
-  for (unsigned char c : text) {
-    if ((c & 0xC0) == 0x80) continue;  // continuation byte
-    units += (c >= 0xF0) ? 2 : 1;
-  }
-  return units;
-}
-
-bool IsBlank(const Models::TextOrNil& text) { return !text || Trim(*text).empty(); }
 
 const char* BoolText(bool value) { return value ? "True" : "False"; }
 
@@ -370,7 +346,8 @@ bool RealtimeClient::SendSessionText(const Models::TextOrNil& text) {
                               this);
     return false;
   }
-  if (IsBlank(text) || Utf16Length(*text) > 128) {
+  // Create's own rule: a text it would refuse is refused here with false, never an error.
+  if (!Models::RealtimeMessage::IsValidSessionText(text)) {
     Engine::Debug::LogWarning(Texts::kSendTextInvalid, this);
     return false;
   }
@@ -416,7 +393,7 @@ void RealtimeClient::RequestStats() {
 
 void RealtimeClient::SendChat(const Models::TextOrNil& text, const Models::TextOrNil& messageId,
                               ErrorCallback onError) {
-  const std::string trimmed(Trim(text ? std::string_view(*text) : std::string_view()));
+  const std::string trimmed = Engine::Utf8::Trim(text.value_or(std::string()));
   if (trimmed.empty()) return;
   Models::RealtimeMessage message;
   message.SetChatType();

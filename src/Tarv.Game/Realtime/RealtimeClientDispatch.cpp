@@ -3,7 +3,6 @@
 
 #include <openssl/evp.h>
 
-#include <cctype>
 #include <exception>
 #include <string>
 
@@ -20,6 +19,7 @@
 #include "Tarv.Models/Wire/TextPayload.h"
 #include "Tarv.Models/Wire/WelcomePayload.h"
 #include "engine/runtime/Errors.h"
+#include "engine/runtime/Utf8.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/Time.h"
 
@@ -45,14 +45,6 @@ T& Require(const std::shared_ptr<T>& record, std::string_view what) {
                                      " payload is nil");
   }
   return *record;
-}
-
-bool IsBlank(const Models::TextOrNil& text) {
-  if (!text) return true;
-  for (unsigned char c : *text) {
-    if (!std::isspace(c)) return false;
-  }
-  return true;
 }
 
 const char* BoolText(bool value) { return value ? "True" : "False"; }
@@ -157,7 +149,10 @@ void RealtimeClient::Dispatch(const std::vector<std::uint8_t>& bytes,
     }
     if (state_ == RealtimeConnectionState::InSession && length > 0) {
       auto line = Decode<Models::SessionTextLine>(reply);
-      if (!line || IsBlank(line->Sender) || IsBlank(line->Line)) return;
+      if (!line || Engine::Utf8::IsNullOrWhiteSpace(line->Sender) ||
+          Engine::Utf8::IsNullOrWhiteSpace(line->Line)) {
+        return;
+      }
       SessionTextReceived.Invoke(line);
     }
     return;
@@ -274,6 +269,13 @@ void RealtimeClient::Dispatch(const std::vector<std::uint8_t>& bytes,
   if (reply.IsRoomSlotType()) {
     auto payload = Decode<Models::RoomSlotPayload>(reply);
     auto& slot = Require(payload, "room-slot");
+    // A negative index is meant (nobody is placed, the change is still reported); one past
+    // the last slot a side can have is not, whatever the participant.
+    if (slot.SlotIndex >= Types::kMaxRoomSlots) {
+      throw Engine::SerializationError(
+          "RealtimeClient: the room-slot index " + std::to_string(slot.SlotIndex) +
+          " is past the last of the " + std::to_string(Types::kMaxRoomSlots) + " slots of a side");
+    }
     if (!session.Room) return;
     const std::string side = slot.Side.value_or("");
     if (slot.Participant && slot.SlotIndex >= 0) {

@@ -1,9 +1,11 @@
 #include "Tarv.Game/Session/RoomState.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "Tarv.Config/ProtocolTexts.h"
+#include "engine/runtime/Errors.h"
 
 namespace Tarv::Game {
 
@@ -13,8 +15,15 @@ namespace Realtime = Config::ProtocolTexts::Realtime;
 
 bool IsSideA(std::string_view side) { return side == Realtime::kSideA; }
 
+// The list's length, refused past the slot bound before anything is built from it.
 std::int32_t CountOf(const Models::RecordList<Models::ParticipantRecord>& list) {
-  return list ? static_cast<std::int32_t>(list->size()) : 0;
+  const std::size_t count = list ? list->size() : 0;
+  if (count > static_cast<std::size_t>(Realtime::kMaxRoomSlots)) {
+    throw Engine::ArgumentOutOfRangeError(
+        "RoomState: a side of " + std::to_string(count) + " slots is more than the " +
+        std::to_string(Realtime::kMaxRoomSlots) + " a room side has (Parameter 'list')");
+  }
+  return static_cast<std::int32_t>(count);
 }
 
 void RemoveReady(std::vector<std::int64_t>& ids, std::int64_t id) {
@@ -41,9 +50,10 @@ std::shared_ptr<RoomState> RoomState::FromPayload(const Models::RoomPayload& pay
 }
 
 void RoomState::Refresh(const Models::RoomPayload& payload) {
+  // The sides first: a payload refused for its size leaves the whole room as it was.
+  SetSides(payload.SideA, payload.SideB);
   OwnerId = payload.OwnerId;
   Value = payload.Value;
-  SetSides(payload.SideA, payload.SideB);
   SetReadyIds(payload.ReadyIds);
   if (payload.Texts) Texts = *payload.Texts;
 }
@@ -136,6 +146,11 @@ bool RoomState::ClearReady(std::int64_t id) {
 
 RoomState::Slots& RoomState::EnsureSideLength(RoomState& room, std::string_view side,
                                               std::int32_t length) {
+  if (length > Realtime::kMaxRoomSlots) {
+    throw Engine::ArgumentOutOfRangeError(
+        "RoomState.EnsureSideLength: " + std::to_string(length) + " slots is more than the " +
+        std::to_string(Realtime::kMaxRoomSlots) + " a room side has (Parameter 'length')");
+  }
   Slots& slots = room.SideSlots(side);
   if (length > 0 && slots.size() < static_cast<std::size_t>(length)) {
     slots.resize(static_cast<std::size_t>(length));
@@ -146,6 +161,11 @@ RoomState::Slots& RoomState::EnsureSideLength(RoomState& room, std::string_view 
 void RoomState::PlaceAt(RoomState& room, const Participant& participant, std::string_view side,
                         std::int32_t index) {
   if (!participant || index < 0) return;
+  if (index >= Realtime::kMaxRoomSlots) {
+    throw Engine::ArgumentOutOfRangeError(
+        "RoomState.PlaceAt: slot " + std::to_string(index) + " is past the last of the " +
+        std::to_string(Realtime::kMaxRoomSlots) + " slots a room side has (Parameter 'index')");
+  }
   Slots& slots = EnsureSideLength(room, side, index + 1);
   slots[static_cast<std::size_t>(index)] = participant;
 }

@@ -2,7 +2,8 @@
 // What the realtime client knows of the current room: its values, its two sides of
 // participant slots (a slot may be empty) and its ready list, and the local rearranging
 // that the online session screens do before they send the matching requests. A side is
-// named by text: the side-A text selects SideA, every other text SideB.
+// named by text: the side-A text selects SideA, every other text SideB. A side never has
+// more than Realtime::kMaxRoomSlots slots: what would exceed it is refused unchanged.
 // Owned by: the realtime session state (replaced whole, never shared). Thread: main thread.
 
 #include <cstdint>
@@ -42,10 +43,11 @@ class RoomState {
 
   // ---- from the room messages
   // A new room built from the payload: both sides padded to the longer one, absent lists
-  // empty.
+  // empty. ArgumentOutOfRangeError for a side list longer than the slot bound.
   static std::shared_ptr<RoomState> FromPayload(const Models::RoomPayload& payload);
   // The refresh: owner, value, sides and ready ids replaced, texts only when present; the
-  // id, label, detail and flags stay.
+  // id, label, detail and flags stay. A side list longer than the slot bound is an
+  // ArgumentOutOfRangeError and leaves the room as it was.
   void Refresh(const Models::RoomPayload& payload);
 
   // ---- queries
@@ -61,6 +63,7 @@ class RoomState {
   Participant GetParticipant(std::int64_t id) const;
 
   // ---- local changes (nothing is sent)
+  // ArgumentOutOfRangeError (nothing changed) for a list longer than the slot bound.
   void SetSides(const Models::RecordList<Models::ParticipantRecord>& a,
                 const Models::RecordList<Models::ParticipantRecord>& b);
   // Empties the participant's slot; the ready list is left alone.
@@ -75,9 +78,11 @@ class RoomState {
 
   // ---- slot helpers
   // Grows the side to `length` (new slots empty) when it is shorter; the side's slots.
+  // ArgumentOutOfRangeError for a length past the slot bound.
   static Slots& EnsureSideLength(RoomState& room, std::string_view side, std::int32_t length);
   // Puts the participant at the index, growing the side; nothing for no participant or a
-  // negative index.
+  // negative index, ArgumentOutOfRangeError (nothing changed) for an index at or past the
+  // slot bound.
   static void PlaceAt(RoomState& room, const Participant& participant, std::string_view side,
                       std::int32_t index);
   static Slots BuildSlots(const Models::RecordList<Models::ParticipantRecord>& list,

@@ -12,8 +12,6 @@ namespace Tarv::Models {
 
 namespace {
 
-constexpr std::size_t kMaxSessionTextUnits = 128;
-
 // "01-AB-FF": the payload as upper-case hex pairs joined by hyphens.
 std::string HyphenatedHex(std::span<const std::uint8_t> bytes) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -54,9 +52,13 @@ void ThrowPayloadFailure(bool serializerError, std::string_view recordName,
 
 }  // namespace Detail
 
+bool RealtimeMessage::IsValidSessionText(const TextOrNil& text) {
+  return !Engine::Utf8::IsNullOrWhiteSpace(text) &&
+         Engine::Utf8::Utf16Length(*text) <= kMaxSessionTextUnits;
+}
+
 RealtimeMessage RealtimeMessage::Create(const TextOrNil& text) {
-  if (!text || Engine::Utf8::Trim(*text).empty() ||
-      Engine::Utf8::Utf16Length(*text) > kMaxSessionTextUnits) {
+  if (!IsValidSessionText(text)) {
     throw Engine::ArgumentError(std::string(ModelTexts::kSessionTextInvalid) + " (Parameter '" +
                                 std::string(ModelTexts::kSessionTextParameter) + "')");
   }

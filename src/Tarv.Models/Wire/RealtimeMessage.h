@@ -5,6 +5,7 @@
 // Also the codec entry points of both realtime envelopes and the typed payload unwrap.
 // Owned by: whoever builds it; nothing keeps it after sending. Thread: any.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -36,9 +37,13 @@ struct RealtimeMessage {
   TextOrNil Id = Detail::NewMessageId();
 
   // ---- construction
+  static constexpr std::size_t kMaxSessionTextUnits = 128;
+  // Whether Create takes the text: not none, empty or white space only
+  // (Engine::Utf8::IsNullOrWhiteSpace), at most kMaxSessionTextUnits UTF-16 code units.
+  static bool IsValidSessionText(const TextOrNil& text);
   // The session text message: Type is the session-text type and the payload a
-  // SessionTextPayload holding the text unchanged. ArgumentError for none, empty or
-  // white-space-only text and for more than 128 UTF-16 code units.
+  // SessionTextPayload holding the text unchanged. ArgumentError for a text that
+  // IsValidSessionText refuses.
   static RealtimeMessage Create(const TextOrNil& text);
 
   // ---- codec

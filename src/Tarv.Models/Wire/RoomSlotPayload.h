@@ -13,7 +13,8 @@ namespace Tarv::Models {
 
 struct RoomSlotPayload {
   TextOrNil Side;
-  std::int32_t SlotIndex = 0;  // negative leaves the slots unchanged
+  // Negative leaves the slots unchanged; Realtime::kMaxRoomSlots or more is undecodable.
+  std::int32_t SlotIndex = 0;
   std::shared_ptr<ParticipantRecord> Participant;
 };
 ENGINE_RECORD(RoomSlotPayload, (Side, 0), (SlotIndex, 1), (Participant, 2));

@@ -42,6 +42,10 @@ TEST(Guid, EmptyIsAllZerosAndDefault) {
 TEST(Guid, ParseReadsEitherCaseAndPrintsLowerCase) {
   Guid guid = Guid::Parse(" 0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0\n");
   EXPECT_EQ(guid.ToString(), "0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0");
+  // White space around it is the Unicode set (here U+3000 and U+00A0).
+  EXPECT_EQ(Guid::Parse("\xE3\x80\x80"
+                        "0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0\xC2\xA0"),
+            guid);
   EXPECT_EQ(guid.ToBytes()[0], 0x0F);
   EXPECT_EQ(guid.ToBytes()[15], 0xF0);
   Guid fresh = Guid::NewGuid();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/runtime/Errors.h"
@@ -177,6 +178,58 @@ TEST(Utf8, TrimRemovesUnicodeWhiteSpaceAtTheEndsOnly) {
             "\xE2\x80\x8B"
             "a");
   EXPECT_EQ(Utf8::Trim(" \xFF "), "\xFF");
+}
+
+// The one blankness rule: a text is blank exactly when it is none or Trim leaves nothing
+// of it, for every character of the white-space set and for the look-alikes that are not.
+TEST(Utf8, BlanknessAndTrimFollowTheSameWhiteSpaceSet) {
+  const char32_t white[] = {0x09,   0x0A,   0x0B,   0x0C,   0x0D,   0x20,   0x85,   0xA0,   0x1680,
+                            0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005, 0x2006, 0x2007, 0x2008,
+                            0x2009, 0x200A, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000};
+  for (char32_t c : white) {
+    const std::string ws = Utf8::Encode(c);
+    SCOPED_TRACE(testing::Message() << "U+" << std::hex << std::uppercase << uint32_t(c));
+    EXPECT_TRUE(Utf8::IsNullOrWhiteSpace(ws));
+    EXPECT_TRUE(Utf8::IsNullOrWhiteSpace(ws + " " + ws));
+    EXPECT_FALSE(Utf8::IsNullOrWhiteSpace(ws + "x" + ws));
+    EXPECT_EQ(Utf8::Trim(ws + "x" + ws + "y" + ws), "x" + ws + "y");
+    EXPECT_EQ(Utf8::Trim(ws + ws), "");
+  }
+
+  struct Case {
+    const char* name;
+    std::optional<std::string> text;
+    bool blank;
+  };
+  const Case cases[] = {
+      {"none", std::nullopt, true},
+      {"empty", std::string(), true},
+      {"ASCII run", std::string(" \t\r\n\v\f"), true},
+      {"ideographic and no-break spaces", std::string("\xE3\x80\x80\xC2\xA0"), true},
+      {"zero-width space", std::string("\xE2\x80\x8B"), false},
+      {"byte-order mark", std::string("\xEF\xBB\xBF"), false},
+      {"Mongolian vowel separator", std::string("\xE1\xA0\x8E"), false},
+      {"NUL", std::string(1, '\0'), false},
+      {"ill-formed byte", std::string(" \xFF "), false},
+      {"U+3000 cut short", std::string("\xE3\x80"), false},
+      {"a letter among spaces", std::string("\xC2\xA0 a\xE3\x80\x80"), false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Utf8::IsNullOrWhiteSpace(c.text), c.blank) << c.name;
+    if (c.text) {
+      EXPECT_EQ(Utf8::Trim(*c.text).empty(), c.blank) << c.name;
+    }
+  }
+  // Every code point agrees with the set: alone, it is blank exactly when it is white space.
+  for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+    if (c >= 0xD800 && c <= 0xDFFF) continue;
+    const std::string one = Utf8::Encode(c);
+    if (Utf8::IsNullOrWhiteSpace(one) != Utf8::IsWhiteSpace(c) ||
+        Utf8::TrimStart(one).empty() != Utf8::IsWhiteSpace(c)) {
+      ADD_FAILURE() << "U+" << std::hex << uint32_t(c);
+      break;
+    }
+  }
 }
 
 TEST(Utf8, InvariantCasingMapsAsciiAndKeepsEverythingElse) {

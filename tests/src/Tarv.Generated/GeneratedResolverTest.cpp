@@ -13,11 +13,18 @@
 #include "Tarv.Models/Wire/ParticipantRecord.h"
 #include "Tarv.Models/Wire/RealtimeMessage.h"
 #include "Tarv.Models/Wire/RoomPayload.h"
+#include "Tarv.Models/Wire/RoomSlotPayload.h"
 
 namespace Tarv::Generated {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+
+// A record that no message carries: being a record must not make a type served.
+struct UnservedRecord {
+  std::int32_t Value = 0;
+};
+ENGINE_RECORD(UnservedRecord, (Value, 0));
 
 TEST(GeneratedResolver, ServesThe60RecordTypesAndThe14CollectionsOnce) {
   const GeneratedResolver& resolver = GeneratedResolver::Instance();
@@ -48,24 +55,43 @@ TEST(GeneratedResolver, TheTypedLookupIsCachedAndUnservedTypesGiveNone) {
   EXPECT_EQ(resolver.GetFormatter<std::string>(), nullptr);
   EXPECT_EQ(resolver.GetFormatter<std::int32_t>(), nullptr);
   EXPECT_EQ(resolver.CreateFormatter(typeid(double)), nullptr);
+  EXPECT_EQ(resolver.GetFormatter<UnservedRecord>(), nullptr);
+  EXPECT_EQ(resolver.GetFormatter<std::vector<std::shared_ptr<UnservedRecord>>>(), nullptr);
+  EXPECT_EQ(resolver.CreateFormatter(typeid(UnservedRecord)), nullptr);
   // The type-argument form makes a new formatter each time.
   auto a = resolver.CreateFormatter(typeid(Models::RoomPayload));
   auto b = resolver.CreateFormatter(typeid(Models::RoomPayload));
   EXPECT_NE(a.get(), b.get());
 }
 
-TEST(GeneratedResolver, RecordFormattersWriteWhatTheRecordDeclarationWrites) {
+TEST(GeneratedResolver, ARecordFormatterWritesTheWireBytesAndReadsThemBack) {
   const GeneratedResolver& resolver = GeneratedResolver::Instance();
-  Models::BoardSnapshot snapshot;
-  snapshot.Units = std::vector<std::shared_ptr<Models::BoardUnit>>{
-      std::make_shared<Models::BoardUnit>(), nullptr};
-  snapshot.Flag9 = true;
+  const MessageFormatter<Models::RoomSlotPayload>* formatter =
+      resolver.GetFormatter<Models::RoomSlotPayload>();
+  ASSERT_NE(formatter, nullptr);
+  Models::RoomSlotPayload slot{std::string("a"), 3, nullptr};
   Engine::MsgPackWriter writer;
-  resolver.GetFormatter<Models::BoardSnapshot>()->Write(writer, &snapshot);
-  resolver.GetFormatter<Models::BoardSnapshot>()->Write(writer, nullptr);
-  Bytes expected = Engine::ToMsgPack(snapshot);
-  expected.push_back(0xC0);
-  EXPECT_EQ(writer.Take(), expected);
+  formatter->Write(writer, &slot);
+  formatter->Write(writer, nullptr);
+  // fixmap of 3: "0" -> "a", "1" -> 3, "2" -> nil; then the nil of the absent record.
+  const Bytes bytes = writer.Take();
+  EXPECT_EQ(bytes, (Bytes{0x83, 0xA1, 0x30, 0xA1, 0x61, 0xA1, 0x31, 0x03, 0xA1, 0x32, 0xC0, 0xC0}));
+  Engine::MsgPackReader reader(bytes);
+  std::shared_ptr<Models::RoomSlotPayload> read = formatter->Read(reader);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(*read, slot);
+  EXPECT_EQ(formatter->Read(reader), nullptr);
+  reader.ExpectEnd();
+
+  // Past 15 keys the header is a map16; key "0" holds a list that keeps its nil element.
+  Models::BoardSnapshot snapshot;
+  snapshot.Units = std::vector<std::shared_ptr<Models::BoardUnit>>{nullptr};
+  Engine::MsgPackWriter large;
+  resolver.GetFormatter<Models::BoardSnapshot>()->Write(large, &snapshot);
+  const Bytes snapshotBytes = large.Take();
+  const Bytes prefix{0xDE, 0x00, 0x11, 0xA1, 0x30, 0x91, 0xC0};
+  ASSERT_GE(snapshotBytes.size(), prefix.size());
+  EXPECT_EQ(Bytes(snapshotBytes.begin(), snapshotBytes.begin() + prefix.size()), prefix);
 }
 
 TEST(GeneratedResolver, ReadingNilGivesNoneAndConsumesOneByte) {

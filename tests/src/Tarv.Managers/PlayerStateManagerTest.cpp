@@ -101,9 +101,9 @@ TEST_F(PlayerStateManagerTest, LoadFromStateRebuildsEverythingAndPublishesNothin
   EXPECT_EQ(SessionValues::PlayerId(), "77");
   EXPECT_EQ(manager_->Counters->Values[4], 5);
   EXPECT_EQ(manager_->Totals->Values[0], 6'000'000'000);
-  ASSERT_EQ(manager_->RosterEntries->size(), 2u);
-  EXPECT_EQ((*manager_->RosterEntries)[0]->Items[1].Count, 2);
-  EXPECT_EQ((*manager_->RosterEntries)[0]->Detail, "d");
+  ASSERT_EQ(manager_->Roster->size(), 2u);
+  EXPECT_EQ((*manager_->Roster)[0]->Items[1].Count, 2);
+  EXPECT_EQ((*manager_->Roster)[0]->Detail, "d");
   EXPECT_TRUE(manager_->Flags->Flag);
   EXPECT_TRUE(manager_->StateFlag);
   EXPECT_EQ(manager_->Inventory->Profile(), manager_->Profile);
@@ -124,7 +124,7 @@ TEST_F(PlayerStateManagerTest, AMissingPartStopsTheLoadThereAndStartsNoTicker) {
   state.flags.reset();
   EXPECT_THROW(manager_->LoadFromState(&state), Engine::NullReferenceError);
   EXPECT_NE(manager_->Loadout(), nullptr);  // the steps before stay applied
-  EXPECT_FALSE(manager_->RosterEntries.has_value());
+  EXPECT_FALSE(manager_->Roster.has_value());
   EXPECT_FALSE(manager_->HasTicker());
   EXPECT_THROW(manager_->LoadFromState(nullptr), Engine::NullReferenceError);
 }
@@ -215,8 +215,8 @@ TEST_F(PlayerStateManagerTest, OnlyTheRefreshStartedLastAppliesItsResult) {
   world_.Step();
   EXPECT_TRUE(first.IsCompleted());
   EXPECT_TRUE(second.IsCompleted());
-  ASSERT_NE(manager_->Owned, nullptr);
-  EXPECT_EQ(manager_->Owned->Value, 2);
+  ASSERT_NE(manager_->OwnedContent, nullptr);
+  EXPECT_EQ(manager_->OwnedContent->Value, 2);
   EXPECT_TRUE(manager_->OwnedListA.has_value());
   std::shared_ptr<Core::AssetLeaseScope> applied = manager_->OwnedContentScope();
   ASSERT_NE(applied, nullptr);
@@ -229,7 +229,7 @@ TEST_F(PlayerStateManagerTest, OnlyTheRefreshStartedLastAppliesItsResult) {
   builds_.back().SetResult(Content(3));
   world_.Step();
   EXPECT_TRUE(stale.IsCompleted());
-  EXPECT_EQ(manager_->Owned, nullptr);
+  EXPECT_EQ(manager_->OwnedContent, nullptr);
   EXPECT_EQ(manager_->OwnedContentScope(), nullptr);
 }
 
@@ -242,7 +242,7 @@ TEST_F(PlayerStateManagerTest, AFailedBuildFaultsTheRefreshAndKeepsThePreviousCo
   builds_.back().SetException(std::make_exception_ptr(Engine::InvalidOperationError("build")));
   world_.Step();
   EXPECT_TRUE(failing.IsFaulted());
-  EXPECT_EQ(manager_->Owned->Value, 1);
+  EXPECT_EQ(manager_->OwnedContent->Value, 1);
   EXPECT_THROW(failing.Result(), Engine::InvalidOperationError);
 }
 

@@ -177,10 +177,15 @@ TEST_F(ContentGettersTest, SetBFallsBackAndJoinedKeysGiveThePartSetsPrefab) {
   EXPECT_EQ(world_.LogCount(Engine::LogType::Warning), 1u);
 
   EXPECT_FALSE(Await(ContentGetters::GetJoinedKeyAsync(std::string("left"), std::string("  "))));
-  Ref<Engine::GameObject> prefab =
-      Await(ContentGetters::GetJoinedKeyAsync(std::string(" left "), std::string("right")));
-  ASSERT_TRUE(prefab);
-  EXPECT_EQ(prefab->Name(), "P");
+  // Blank and trimmed by the Unicode rule: U+3000 and U+00A0 are white space too.
+  EXPECT_FALSE(
+      Await(ContentGetters::GetJoinedKeyAsync(std::string("left"), std::string("\xE3\x80\x80"))));
+  for (const char* left : {" left ", "\xE3\x80\x80left\xC2\xA0"}) {
+    Ref<Engine::GameObject> prefab =
+        Await(ContentGetters::GetJoinedKeyAsync(std::string(left), std::string("right")));
+    ASSERT_TRUE(prefab) << left;
+    EXPECT_EQ(prefab->Name(), "P");
+  }
 }
 
 TEST_F(ContentGettersTest, AScopedGetterLeasesToItsOwnerAndLeavesTheScopeItEntered) {

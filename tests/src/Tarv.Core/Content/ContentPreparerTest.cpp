@@ -57,8 +57,10 @@ TEST_F(ContentPreparerTest, ResultCodesTellNothingToPrepareFromNothingToDownload
   // Blank keys answer at once, without waiting for the gate or a frame.
   auto blank = ContentPreparer::PrepareListAsync({" "}, {}, "blank", true);
   EXPECT_TRUE(blank.IsCompleted());
-  EXPECT_EQ(ContentPreparer::DistinctKeys({"b", "", "a", "b", " ", "a"}),
-            (std::vector<std::string>{"b", "a"}));
+  // Blank is the Unicode rule: an ideographic or a no-break space is no key either.
+  EXPECT_EQ(
+      ContentPreparer::DistinctKeys({"b", "", "a", "b", " ", "\xE3\x80\x80", "a", "\xC2\xA0"}),
+      (std::vector<std::string>{"b", "a"}));
 }
 
 TEST_F(ContentPreparerTest, ADownloadShowsItsProgressOnTheViewAndHidesItAfterwards) {
@@ -158,6 +160,7 @@ TEST_F(ContentPreparerTest, AKeySetKeepsEachKeyOnceInOrderAndRefusesBlankKeys) {
   keys.Add("Keys/B");
   EXPECT_EQ(keys.Keys(), (std::vector<std::string>{"Keys/B", "Keys/A"}));
   EXPECT_THROW(keys.Add("  "), Engine::ArgumentError);
+  EXPECT_THROW(keys.Add("\xE3\x80\x80\xC2\xA0"), Engine::ArgumentError);  // U+3000, U+00A0
   auto prepared = keys.PrepareAsync({}, "set");
   ASSERT_TRUE(Await(prepared));
   EXPECT_TRUE(std::move(prepared).Result());

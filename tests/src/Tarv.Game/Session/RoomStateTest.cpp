@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <limits>
 #include <memory>
 #include <vector>
 
 #include "Tarv.Config/ProtocolTexts.h"
 #include "Tarv.Game/Session/RealtimeSessionState.h"
+#include "engine/runtime/Errors.h"
 
 namespace Tarv::Game {
 namespace {
@@ -113,6 +116,58 @@ TEST(RoomState, PlaceAtGrowsTheSideAndIgnoresNegativeIndexesAndAbsentParticipant
   EXPECT_EQ(RoomState::BuildSlots(std::nullopt, 2).size(), 2u);
   EXPECT_EQ(Ids(RoomState::BuildSlots(List({P(1), P(2), P(3)}), 2)),
             (std::vector<std::int64_t>{1, 2}));
+}
+
+TEST(RoomState, SlotsPastTheBoundAreRefusedAndLeaveTheRoomAsItWas) {
+  constexpr std::int32_t kMax = Realtime::kMaxRoomSlots;
+  // INT32_MAX used to overflow index + 1 and write outside the side; the others grew a side
+  // to whatever the number said.
+  for (std::int32_t index : {kMax, kMax + 1, 1'000'000, std::numeric_limits<std::int32_t>::max()}) {
+    SCOPED_TRACE(index);
+    RoomState room;
+    room.SetSides(List({P(1)}), List({P(2)}));
+    EXPECT_THROW(RoomState::PlaceAt(room, P(7), A, index), Engine::ArgumentOutOfRangeError);
+    if (index > kMax) {
+      EXPECT_THROW(RoomState::EnsureSideLength(room, B, index), Engine::ArgumentOutOfRangeError);
+    }
+    EXPECT_EQ(Ids(room.SideA), (std::vector<std::int64_t>{1}));
+    EXPECT_EQ(Ids(room.SideB), (std::vector<std::int64_t>{2}));
+  }
+  RoomState room;
+  RoomState::PlaceAt(room, P(7), A, kMax - 1);  // the last slot is still a slot
+  EXPECT_EQ(room.SlotCount(), kMax);
+  EXPECT_EQ(room.SideA.back()->Id, 7);
+  EXPECT_EQ(RoomState::EnsureSideLength(room, B, kMax).size(), static_cast<std::size_t>(kMax));
+}
+
+TEST(RealtimeSessionState, ARoomWithASideLongerThanTheBoundIsRefusedWhole) {
+  Models::RoomPayload first;
+  first.RoomId = "r1";
+  first.OwnerId = 1;
+  first.Value = 5;
+  first.SideA = List({P(1)});
+  RealtimeSessionState session;
+  session.ApplyRoom(first);
+  const std::shared_ptr<RoomState> room = session.Room;
+
+  Models::RoomPayload tooLong;
+  tooLong.RoomId = "r2";
+  tooLong.OwnerId = 2;
+  tooLong.Value = 6;
+  tooLong.RoomFlag = true;
+  tooLong.SideB = std::vector<Participant>(Realtime::kMaxRoomSlots + 1);
+  EXPECT_THROW(session.ApplyRoom(tooLong), Engine::ArgumentOutOfRangeError);
+  EXPECT_EQ(session.Room, room);
+  EXPECT_FALSE(session.RoomFlag);
+  EXPECT_THROW(session.RefreshRoom(tooLong), Engine::ArgumentOutOfRangeError);
+  EXPECT_EQ(room->OwnerId, 1);
+  EXPECT_EQ(room->Value, 5);
+  EXPECT_EQ(Ids(room->SideA), (std::vector<std::int64_t>{1}));
+  EXPECT_EQ(room->SideB.size(), 1u);
+
+  tooLong.SideB->pop_back();  // exactly the bound is a room
+  session.ApplyRoom(tooLong);
+  EXPECT_EQ(session.Room->SlotCount(), Realtime::kMaxRoomSlots);
 }
 
 TEST(RealtimeSessionState, RoomsAreBuiltFromPayloadsAndRefreshedInPlace) {
