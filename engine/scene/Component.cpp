@@ -32,6 +32,11 @@ void Component::SetName(std::string name) {
   gameObject_->SetName(std::move(name));
 }
 
+bool Component::CompareTag(std::string_view tag) const {
+  if (!IsAlive() || gameObject_ == nullptr) ThrowDetached("Component::CompareTag");
+  return gameObject_->CompareTag(tag);
+}
+
 void Component::CopyFieldsFrom(const Component&, FieldRemap&) {}
 void Component::ReadFields(const FieldValue&, FieldReadContext&) {}
 void Component::WriteFields(FieldValue&, FieldWriteContext&) const {}

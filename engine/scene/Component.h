@@ -29,10 +29,14 @@ class Component : public Object {
   // The GameObject's name; setting it renames the GameObject.
   const std::string& Name() const override;
   void SetName(std::string name) override;
+  // The GameObject's tag test.
+  bool CompareTag(std::string_view tag) const;
 
   // Sibling components, as GameObject's.
   template <class T>
   Ref<T> GetComponent() const;
+  template <class T>
+  bool TryGetComponent(Ref<T>& component) const;
   template <class T>
   std::vector<Ref<T>> GetComponents() const;
   template <class T>
@@ -73,7 +77,8 @@ class Component : public Object {
   Component() = default;
 
   // Called after the fields were set from data or from Instantiate's copy, before any
-  // message; components that cache derived state refresh it here.
+  // message, and after an animation wrote them; components that cache derived state
+  // refresh it here.
   virtual void OnFieldsChanged() {}
 
   // The raw owner; valid while the component is attached (checked by the public getters).
@@ -87,6 +92,7 @@ class Component : public Object {
   friend class ObjectCopier;
   friend class PrefabData;
   friend class Behaviour;
+  friend class AnimationClipBinding;  // refreshes the components an animation wrote
 
   void DestroyNow() override;
   [[noreturn]] void ThrowDetached(const char* step) const;

@@ -1,10 +1,14 @@
 #include "engine/scene/GameObject.h"
 
+#include <algorithm>
+#include <functional>
 #include <typeinfo>
 
 #include "engine/runtime/Errors.h"
+#include "engine/runtime/StaticReset.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Debug.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/internal/Lifecycle.h"
 
@@ -32,6 +36,20 @@ GameObject* ActiveChildNamed(const Transform& parent, std::string_view name) {
   }
   return nullptr;
 }
+
+// The dimension-change handlers running now, innermost last, and whether another change
+// arrived for each while it ran.
+struct DimensionCall {
+  const Behaviour* behaviour;
+  bool again;
+};
+
+std::vector<DimensionCall>& DimensionCalls() {
+  static std::vector<DimensionCall> calls;
+  return calls;
+}
+
+ENGINE_STATIC_RESET("Engine::GameObject dimension-change calls", { DimensionCalls().clear(); })
 
 }  // namespace
 
@@ -76,6 +94,52 @@ Ref<GameObject> GameObject::Find(std::string_view nameOrPath) {
     }
   }
   return nullptr;
+}
+
+void GameObject::VisitTagged(std::string_view tag, const std::function<bool(GameObject&)>& visit) {
+  for (const Ref<GameObject>& root : SceneManager::AllRootsForSearch()) {
+    if (!root || !root->ActiveInHierarchy()) continue;
+    for (const auto& node : ObjectTree::Subtree(*root.Get())) {
+      if (node->IsAlive() && node->ActiveInHierarchy() && node->CompareTag(tag) && !visit(*node)) {
+        return;
+      }
+    }
+  }
+}
+
+Ref<GameObject> GameObject::FindWithTag(std::string_view tag) {
+  ENGINE_ASSERT_MAIN_THREAD("GameObject::FindWithTag");
+  Ref<GameObject> found;
+  VisitTagged(tag, [&found](GameObject& object) {
+    found = Ref<GameObject>(&object);
+    return false;
+  });
+  return found;
+}
+
+std::vector<Ref<GameObject>> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+  ENGINE_ASSERT_MAIN_THREAD("GameObject::FindGameObjectsWithTag");
+  std::vector<Ref<GameObject>> found;
+  VisitTagged(tag, [&found](GameObject& object) {
+    found.emplace_back(&object);
+    return true;
+  });
+  return found;
+}
+
+void GameObject::SetLayer(std::int32_t layer) {
+  if (layer < 0 || layer > 31) {
+    throw ArgumentOutOfRangeError("GameObject::SetLayer: layer " + std::to_string(layer) + " of '" +
+                                  Name() + "' is outside 0..31");
+  }
+  layer_ = layer;
+}
+
+void GameObject::SetTag(std::string tag) {
+  if (tag.empty()) {
+    throw ArgumentError("GameObject::SetTag: the tag of '" + Name() + "' cannot be empty");
+  }
+  tag_ = std::move(tag);
 }
 
 Scene GameObject::GetScene() const {
@@ -133,6 +197,8 @@ void GameObject::ReplaceTransform(const std::shared_ptr<Component>& replacement)
   old->gameObject_ = nullptr;
   old->MarkDestroyed();
   ObjectTree::Bury(std::move(retired));
+  // The new type derives its own values from the local ones it took over, then from its place.
+  next->OnLocalValuesChanged();
   next->OnParentChanged();
 }
 
@@ -178,9 +244,35 @@ void GameObject::SendRectTransformDimensionsChange() {
   const auto components = components_;
   for (const auto& component : components) {
     auto* behaviour = dynamic_cast<Behaviour*>(component.get());
-    if (behaviour != nullptr && behaviour->IsAlive() && behaviour->awoken_) {
-      ComponentLifecycle::Call(*behaviour, &Behaviour::OnRectTransformDimensionsChange);
+    if (behaviour == nullptr || !behaviour->IsAlive() || !behaviour->awoken_) continue;
+    if (!activeInHierarchy_) return;  // an earlier handler deactivated or destroyed the object
+    std::vector<DimensionCall>& calls = DimensionCalls();
+    auto running = std::find_if(calls.begin(), calls.end(), [behaviour](const DimensionCall& c) {
+      return c.behaviour == behaviour;
+    });
+    if (running != calls.end()) {
+      running->again = true;  // reported once its handler returns
+      continue;
     }
+    // Nested sends push and pop above this entry, so its index stays valid.
+    const std::size_t slot = calls.size();
+    calls.push_back({behaviour, false});
+    for (int round = 1;; ++round) {
+      ComponentLifecycle::Call(*behaviour, &Behaviour::OnRectTransformDimensionsChange);
+      std::vector<DimensionCall>& now = DimensionCalls();
+      if (!now[slot].again) break;
+      now[slot].again = false;
+      if (!behaviour->IsAlive() || !activeInHierarchy_) break;
+      if (round >= kMaxDimensionRounds) {
+        Debug::LogError("OnRectTransformDimensionsChange of " + behaviour->TypeName() + " on '" +
+                            Name() + "' did not settle after " +
+                            std::to_string(kMaxDimensionRounds) +
+                            " rounds: its handler keeps changing the rect's size",
+                        behaviour);
+        break;
+      }
+    }
+    DimensionCalls().resize(slot);
   }
 }
 

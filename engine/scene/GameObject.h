@@ -6,6 +6,7 @@
 // Owned by: its scene (roots) or its parent's Transform (children); a prefab's template
 // objects belong to the prefab and are never active. Thread: main thread only.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +31,13 @@ class GameObject final : public Object {
   // Finds an active GameObject by name, or by a path "Parent/Child" from a root. Inactive
   // objects are never found.
   static Ref<GameObject> Find(std::string_view nameOrPath);
+  // The first active GameObject with this tag in hierarchy order, or an empty Ref.
+  static Ref<GameObject> FindWithTag(std::string_view tag);
+  // Every active GameObject with this tag, in hierarchy order.
+  static std::vector<Ref<GameObject>> FindGameObjectsWithTag(std::string_view tag);
+
+  // The tag every object starts with.
+  static constexpr std::string_view kUntagged = "Untagged";
 
   // ---- Queries ----
   Ref<Engine::Transform> GetTransform() const { return Ref<Engine::Transform>(transform_); }
@@ -38,6 +46,16 @@ class GameObject final : public Object {
   // The scene holding the object; an invalid Scene for a prefab's template.
   Scene GetScene() const;
   std::string TypeName() const override { return "GameObject"; }
+
+  // The layer (0..31) cameras cull by; 0 ("Default") unless set.
+  std::int32_t Layer() const { return layer_; }
+  // ArgumentOutOfRangeError outside 0..31.
+  void SetLayer(std::int32_t layer);
+  // A free-form label ("MainCamera"); "Untagged" unless set.
+  const std::string& Tag() const { return tag_; }
+  // ArgumentError for an empty tag.
+  void SetTag(std::string tag);
+  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
   // ---- Commands ----
   // Activating runs Awake (first time) and OnEnable on every behaviour that becomes active
@@ -64,6 +82,14 @@ class GameObject final : public Object {
       }
     }
     return nullptr;
+  }
+  // The same as GetComponent, in the try form: answers whether there is one and hands it
+  // over (emptied when there is none). Kept as an out-parameter because the answer-and-value
+  // pair is the whole point of the call.
+  template <class T>
+  bool TryGetComponent(Ref<T>& component) const {
+    component = GetComponent<T>();
+    return static_cast<bool>(component);
   }
   template <class T>
   std::vector<Ref<T>> GetComponents() const {
@@ -122,9 +148,13 @@ class GameObject final : public Object {
   void VisitComponentsInParents(bool includeInactive,
                                 const std::function<bool(Component&)>& visit) const;
 
-  // Sends OnRectTransformDimensionsChange to the awake behaviours of this object (the UI
-  // layout calls it when a rect's size changes).
+  // Sends OnRectTransformDimensionsChange to the awake behaviours of this object while it is
+  // active (the UI's rects call it when a rect's size changes). A behaviour is never
+  // re-entered: a change reported while its handler runs is delivered once more after the
+  // handler returns, and a handler that keeps changing the size is cut off after
+  // kMaxDimensionRounds rounds with an error naming the object.
   void SendRectTransformDimensionsChange();
+  static constexpr int kMaxDimensionRounds = 8;
 
   GameObject();  // use Create(); public only for make_shared
   ~GameObject() override;
@@ -140,6 +170,9 @@ class GameObject final : public Object {
 
   // A GameObject with a plain Transform, in no scene and no parent yet.
   static std::shared_ptr<GameObject> CreateDetached(std::string name);
+  // Every active object of the loaded scenes with this tag, in hierarchy order, until
+  // `visit` answers false.
+  static void VisitTagged(std::string_view tag, const std::function<bool(GameObject&)>& visit);
   Ref<Component> AttachComponent(std::shared_ptr<Component> component);
   void ReplaceTransform(const std::shared_ptr<Component>& replacement);
   void DestroyNow() override;
@@ -147,6 +180,8 @@ class GameObject final : public Object {
   std::vector<std::shared_ptr<Component>> components_;
   Engine::Transform* transform_ = nullptr;  // == components_[0]
   std::int32_t sceneHandle_ = 0;            // 0: not in a scene (a prefab's template)
+  std::int32_t layer_ = 0;
+  std::string tag_ = std::string(kUntagged);
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool destroying_ = false;
@@ -157,6 +192,10 @@ class GameObject final : public Object {
 template <class T>
 Ref<T> Component::GetComponent() const {
   return GetGameObject()->template GetComponent<T>();
+}
+template <class T>
+bool Component::TryGetComponent(Ref<T>& component) const {
+  return GetGameObject()->template TryGetComponent<T>(component);
 }
 template <class T>
 std::vector<Ref<T>> Component::GetComponents() const {

@@ -46,6 +46,8 @@ class ObjectCopier {
   std::shared_ptr<GameObject> Clone(const GameObject& source) {
     std::shared_ptr<GameObject> copy = GameObject::CreateDetached(source.Name());
     copy->activeSelf_ = source.activeSelf_;
+    copy->layer_ = source.layer_;
+    copy->tag_ = source.tag_;
     const Transform& sourceTransform = *source.transform_;
     if (typeid(sourceTransform) != typeid(Transform)) {
       copy->ReplaceTransform(sourceTransform.CreateSameType());

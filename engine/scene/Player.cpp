@@ -165,6 +165,7 @@ void Player::RunFrame(double deltaSeconds) {
   RunSystems(PlayerLoopPhase::Tweens);
   RunSystems(PlayerLoopPhase::Animators);
   BehaviourUpdater::RunLateUpdate();
+  RunSystems(PlayerLoopPhase::CanvasUpdate);
   RunSystems(PlayerLoopPhase::Render);
   CoroutineScheduler::RunEndOfFrame();
   ObjectTree::RunDeferredDestroys();

@@ -6,10 +6,10 @@
 //   2. Input::BeginFrame, input systems    predicate or an operation; due invokes
 //   3. queued main-thread continuations 8. tween systems, 9. animator systems
 //      (Dispatcher: AdvanceTo, BeginFrame, 10. LateUpdate
-//      RunPending)                      11. render systems (render, capture)
-//   4. scene loads and unloads          12. end-of-frame coroutines
-//   5. Start for new behaviours         13. deferred destroys, then freed memory released
-//   6. Update
+//      RunPending)                      11. canvas update systems (the UI's rebuilds)
+//   4. scene loads and unloads          12. render systems (render, capture)
+//   5. Start for new behaviours         13. end-of-frame coroutines
+//   6. Update                           14. deferred destroys, then freed memory released
 // The quit path (Application::Quit, a signal, the frame limit) sends OnApplicationQuit, raises
 // Application's quitting event, saves the preferences, and destroys every scene's objects.
 // Owned by: static state, reset between tests. Thread: main thread, except
@@ -21,8 +21,10 @@
 
 namespace Engine {
 
-// The phases other engine areas hook their per-frame work into.
-enum class PlayerLoopPhase { NetworkPoll = 0, Input, Tweens, Animators, Render };
+// The phases other engine areas hook their per-frame work into (the enumerators are not in
+// frame order; the frame order is the list above). CanvasUpdate runs after LateUpdate and
+// before Render, so that what the UI draws reflects every change the frame made.
+enum class PlayerLoopPhase { NetworkPoll = 0, Input, Tweens, Animators, Render, CanvasUpdate };
 
 class Player {
  public:

@@ -14,6 +14,8 @@ constexpr std::string_view kObjects = "objects";
 constexpr std::string_view kName = "name";
 constexpr std::string_view kId = "id";
 constexpr std::string_view kActive = "active";
+constexpr std::string_view kLayer = "layer";
+constexpr std::string_view kTag = "tag";
 constexpr std::string_view kTransform = "transform";
 constexpr std::string_view kComponents = "components";
 constexpr std::string_view kChildren = "children";
@@ -53,6 +55,20 @@ class PrefabData::Reader final : public FieldReadContext {
       bool active = true;
       FieldTraits<bool>::Read(active, *value, *this);
       object->activeSelf_ = active;
+    }
+    if (const FieldValue* value = data.Find(kLayer)) {
+      Scope scope(*this, kLayer);
+      std::int32_t layer = 0;
+      FieldTraits<std::int32_t>::Read(layer, *value, *this);
+      if (layer < 0 || layer > 31) Fail("layer " + std::to_string(layer) + " is outside 0..31");
+      object->layer_ = layer;
+    }
+    if (const FieldValue* value = data.Find(kTag)) {
+      Scope scope(*this, kTag);
+      std::string tag;
+      FieldTraits<std::string>::Read(tag, *value, *this);
+      if (tag.empty()) Fail("a tag cannot be empty");
+      object->tag_ = std::move(tag);
     }
     ReadId(data, object.get());
     if (const FieldValue* transform = data.Find(kTransform)) {
@@ -280,6 +296,11 @@ class PrefabData::Writer final : public FieldWriteContext {
     data.Add(std::string(kName), FieldValue::String(object.Name()));
     data.Add(std::string(kId), FieldValue::Integer(ids_.at(&object)));
     data.Add(std::string(kActive), FieldValue::Bool(object.ActiveSelf()));
+    // Only when set, so dumps of untagged objects on the default layer stay as they were.
+    if (object.Layer() != 0) data.Add(std::string(kLayer), FieldValue::Integer(object.Layer()));
+    if (!object.CompareTag(GameObject::kUntagged)) {
+      data.Add(std::string(kTag), FieldValue::String(object.Tag()));
+    }
     const std::vector<Ref<Engine::Component>> components = object.AllComponents();
     data.Add(std::string(kTransform), WriteComponent(*components.front().Get(), true));
     FieldValue list = FieldValue::Array();

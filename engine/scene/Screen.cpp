@@ -20,6 +20,7 @@ struct ScreenState {
   float dpi = kHeadlessDpi;
   Engine::FullScreenMode mode = Engine::FullScreenMode::Windowed;
   Resolution desktop = kHeadlessDesktop;
+  std::optional<Rect> safeArea;
 };
 
 ScreenState& State() {
@@ -96,6 +97,14 @@ std::vector<Resolution> Screen::Resolutions() {
 }
 
 void Screen::SetDpi(float dpi) { State().dpi = dpi; }
+
+Rect Screen::SafeArea() {
+  const auto& s = State();
+  if (s.safeArea) return *s.safeArea;
+  return {0.0f, 0.0f, static_cast<float>(s.width), static_cast<float>(s.height)};
+}
+
+void Screen::SetSafeArea(std::optional<Rect> area) { State().safeArea = area; }
 
 void Screen::SetDesktopResolution(Resolution resolution) {
   if (resolution.width <= 0 || resolution.height <= 0) {

@@ -5,8 +5,11 @@
 // Owned by: static state (reset between tests). Thread: main thread.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/scene/Math/Rect.h"
 
 namespace Engine {
 
@@ -49,9 +52,15 @@ class Screen {
   static Resolution CurrentResolution();
   // The display modes offered, smallest first.
   static std::vector<Resolution> Resolutions();
+  // The part of the drawing area not covered by notches or rounded corners, in pixels from
+  // the bottom-left. On a desktop the whole area (it follows resolution changes) unless a
+  // test has set one.
+  static Rect SafeArea();
 
   // ---- Fed by a window or by tests ---------------------------------------------------------
   static void SetDpi(float dpi);
+  // A fixed safe area, or std::nullopt for the whole drawing area again.
+  static void SetSafeArea(std::optional<Rect> area);
   // The desktop's own mode (what CurrentResolution reports outside exclusive full screen).
   static void SetDesktopResolution(Resolution resolution);
 };

@@ -212,6 +212,20 @@ void Transform::SetRotation(Quaternion value) {
   SetLocalRotation(parent_ != nullptr ? Quaternion::Inverse(parent_->Rotation()) * value : value);
 }
 
+void Transform::Rotate(Vector3 eulerAngles, Space relativeTo) {
+  const Quaternion turn = Quaternion::Euler(eulerAngles);
+  if (relativeTo == Space::Self) {
+    SetLocalRotation(localRotation_ * turn);
+  } else {
+    SetRotation(turn * Rotation());
+  }
+}
+
+void Transform::Rotate(Vector3 axis, float angle, Space relativeTo) {
+  const Vector3 worldAxis = relativeTo == Space::Self ? TransformDirection(axis) : axis;
+  SetRotation(Quaternion::AngleAxis(angle, worldAxis) * Rotation());
+}
+
 Vector3 Transform::LossyScale() const {
   if (parent_ == nullptr) return localScale_;
   // The scale left once the world rotation is taken out of the world matrix.

@@ -19,6 +19,9 @@ namespace Engine {
 
 class GameObject;
 
+// The space a rotation is given in, with the engine's numbering.
+enum class Space : std::int32_t { World = 0, Self = 1 };
+
 class Transform : public Component {
   ENGINE_COMPONENT(Transform, Component)
   ENGINE_FIELDS(localPosition_, localRotation_, localScale_)
@@ -72,6 +75,15 @@ class Transform : public Component {
   // The world scale as far as a scale can describe it (exact without skew).
   Vector3 LossyScale() const;
 
+  // Turns the object by Euler angles in degrees (z, then x, then y), about its own axes
+  // (Self) or the world's (World).
+  void Rotate(Vector3 eulerAngles, Space relativeTo = Space::Self);
+  void Rotate(float xAngle, float yAngle, float zAngle, Space relativeTo = Space::Self) {
+    Rotate(Vector3{xAngle, yAngle, zAngle}, relativeTo);
+  }
+  // Turns the object by angle degrees about an axis given in that space.
+  void Rotate(Vector3 axis, float angle, Space relativeTo = Space::Self);
+
   Matrix4x4 LocalToWorldMatrix() const;
   Matrix4x4 WorldToLocalMatrix() const;
   // Local point to world point (position, rotation and scale apply).
@@ -88,6 +100,11 @@ class Transform : public Component {
   virtual void OnChildrenChanged() {}
   // After a local value changed (set directly or through a world setter).
   virtual void OnLocalValuesChanged() {}
+  // Sets the local position without OnLocalValuesChanged: for a derived transform that
+  // computes its own local position from other values.
+  void SetLocalPositionQuietly(Vector3 value) { localPosition_ = value; }
+  // The parent without a handle (derived transforms walking up on every read).
+  Transform* RawParent() const { return parent_; }
 
  private:
   friend class GameObject;

@@ -52,6 +52,17 @@ TEST(ScreenTest, ResolutionsAreTheCommonModesUpToTheDesktop) {
   EXPECT_EQ(odd.front().refreshRate, 75);
 }
 
+TEST(ScreenTest, TheSafeAreaIsTheWholeScreenOnADesktopUnlessATestSetsOne) {
+  EXPECT_EQ(Screen::SafeArea(), Rect(0, 0, 1920, 1080));
+  Screen::SetResolution(1280, 720, false);
+  EXPECT_EQ(Screen::SafeArea(), Rect(0, 0, 1280, 720));
+  Screen::SetSafeArea(Rect(44, 0, 1192, 700));
+  Screen::SetResolution(1000, 800, false);
+  EXPECT_EQ(Screen::SafeArea(), Rect(44, 0, 1192, 700));
+  Screen::SetSafeArea(std::nullopt);
+  EXPECT_EQ(Screen::SafeArea(), Rect(0, 0, 1000, 800));
+}
+
 TEST(ScreenTest, DpiIsFedByTheWindow) {
   Screen::SetDpi(0.0f);
   EXPECT_EQ(Screen::Dpi(), 0.0f);

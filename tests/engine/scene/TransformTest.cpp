@@ -76,6 +76,32 @@ TEST_F(TransformTest, SetParentKeepsTheWorldPlacementOrTheLocalValuesAsAsked) {
   EXPECT_FALSE(local->Parent());
 }
 
+TEST_F(TransformTest, RotateTurnsAboutTheOwnAxesOrTheWorldsAsAsked) {
+  Ref<Transform> parent = Make("Parent");
+  parent->SetLocalRotation(Quaternion::Euler(0, 0, 90));
+  Ref<Transform> child = Make("Child", parent);
+  child->SetLocalRotation(Quaternion::Euler(90, 0, 0));
+
+  // About its own z (which points along the world's -y): the local rotation gains the turn.
+  child->Rotate({0, 0, 30});
+  ExpectNear(child->LocalRotation() * Vector3::Right(),
+             Quaternion::Euler(90, 0, 0) * Quaternion::Euler(0, 0, 30) * Vector3::Right());
+  // About the world's z: the world rotation gains the turn in front.
+  const Quaternion before = child->Rotation();
+  child->Rotate(0, 0, 45, Space::World);
+  ExpectNear(child->Rotation() * Vector3::Up(),
+             Quaternion::Euler(0, 0, 45) * before * Vector3::Up());
+  // An axis and an angle, in either space.
+  const Quaternion again = child->Rotation();
+  child->Rotate(Vector3::Forward(), 20, Space::Self);
+  ExpectNear(child->Rotation() * Vector3::Up(),
+             again * Quaternion::AngleAxis(20, Vector3::Forward()) * Vector3::Up());
+  const Quaternion last = child->Rotation();
+  child->Rotate(Vector3::Up(), -60, Space::World);
+  ExpectNear(child->Rotation() * Vector3::Right(),
+             Quaternion::AngleAxis(-60, Vector3::Up()) * last * Vector3::Right());
+}
+
 TEST_F(TransformTest, AParentInsideTheOwnSubtreeIsRefused) {
   Ref<Transform> root = Make("Root");
   Ref<Transform> child = Make("Child", root);

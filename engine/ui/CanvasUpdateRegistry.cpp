@@ -1,0 +1,247 @@
+#include "engine/ui/CanvasUpdateRegistry.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
+#include "engine/runtime/Errors.h"
+#include "engine/runtime/StaticReset.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Debug.h"
+#include "engine/scene/Player.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+
+namespace Engine {
+namespace {
+
+struct Entry {
+  Ref<Object> life;        // the target's liveness
+  CanvasElement* element;  // nullptr once unregistered
+};
+
+// The targets of one stage for the next run, each once.
+class StageQueue {
+ public:
+  void Add(Ref<Object> life, CanvasElement* element) {
+    auto found = index_.find(element);
+    if (found != index_.end()) {
+      Entry& old = entries_[found->second];
+      if (old.life) return;  // already waiting
+      // A dead target's memory was reused by a new one: the old entry stays skipped.
+      old.element = nullptr;
+    }
+    index_[element] = entries_.size();
+    entries_.push_back({std::move(life), element});
+  }
+
+  void Remove(const CanvasElement* element) {
+    auto found = index_.find(element);
+    if (found == index_.end()) return;
+    entries_[found->second].element = nullptr;
+    index_.erase(found);
+  }
+
+  bool Contains(const CanvasElement* element) const {
+    auto found = index_.find(element);
+    return found != index_.end() && entries_[found->second].life;
+  }
+
+  bool Empty() const { return index_.empty(); }
+
+  std::vector<Entry> Take() {
+    std::vector<Entry> taken = std::move(entries_);
+    entries_.clear();
+    index_.clear();
+    return taken;
+  }
+
+ private:
+  std::vector<Entry> entries_;
+  std::unordered_map<const CanvasElement*, std::size_t> index_;
+};
+
+struct RegistryState {
+  std::array<StageQueue, kCanvasUpdateStageCount> queues;
+  std::vector<Entry> running;  // the stage being run, so that unregistering reaches it
+  std::vector<Ref<Canvas>> canvases;
+  std::vector<Ref<CanvasScaler>> scalers;
+  CanvasUpdateCounters counters;
+  bool updating = false;
+};
+
+RegistryState& State() {
+  static RegistryState state;
+  return state;
+}
+
+ENGINE_STATIC_RESET("Engine::CanvasUpdateRegistry", { State() = RegistryState{}; })
+
+StageQueue& QueueOf(CanvasUpdateStage stage) {
+  const auto index = static_cast<std::int32_t>(stage);
+  if (index < 0 || index >= kCanvasUpdateStageCount) {
+    throw ArgumentOutOfRangeError("CanvasUpdateRegistry: stage " + std::to_string(index) +
+                                  " does not exist");
+  }
+  return State().queues[static_cast<std::size_t>(index)];
+}
+
+template <class T>
+void RemoveFrom(std::vector<Ref<T>>& list, const T& item) {
+  list.erase(
+      std::remove_if(list.begin(), list.end(),
+                     [&item](const Ref<T>& entry) { return !entry || entry.Get() == &item; }),
+      list.end());
+}
+
+// How many transforms lie above a target (0 for targets that are not components).
+int DepthOf(const Object* target) {
+  const auto* component = dynamic_cast<const Component*>(target);
+  if (component == nullptr) return 0;
+  int depth = 0;
+  for (Ref<Transform> up = component->GetTransform()->Parent(); up; up = up->Parent()) ++depth;
+  return depth;
+}
+
+}  // namespace
+
+// ---- Rebuild targets ----
+
+void CanvasUpdateRegistry::RegisterForRebuild(CanvasUpdateStage stage, CanvasElement& element) {
+  auto* object = dynamic_cast<Object*>(&element);
+  if (object == nullptr) {
+    throw ArgumentError(
+        "CanvasUpdateRegistry::RegisterForRebuild: a rebuild target must be an "
+        "engine object");
+  }
+  Ref<Object> life(object);
+  if (!life) return;  // destroyed: nothing to rebuild
+  QueueOf(stage).Add(std::move(life), &element);
+}
+
+void CanvasUpdateRegistry::UnregisterForRebuild(CanvasUpdateStage stage,
+                                                const CanvasElement& element) {
+  QueueOf(stage).Remove(&element);
+  // A stage being run skips it too (it may be waiting further down the same run).
+  for (Entry& entry : State().running) {
+    if (entry.element == &element) entry.element = nullptr;
+  }
+}
+
+void CanvasUpdateRegistry::UnregisterForRebuild(const CanvasElement& element) {
+  for (std::int32_t i = 0; i < kCanvasUpdateStageCount; ++i) {
+    UnregisterForRebuild(static_cast<CanvasUpdateStage>(i), element);
+  }
+}
+
+bool CanvasUpdateRegistry::IsRegisteredForRebuild(CanvasUpdateStage stage,
+                                                  const CanvasElement& element) {
+  return QueueOf(stage).Contains(&element);
+}
+
+// ---- The update ----
+
+void CanvasUpdateRegistry::PerformUpdate() {
+  RegistryState& state = State();
+  if (state.updating) return;
+  state.updating = true;
+  struct Done {
+    ~Done() {
+      State().updating = false;
+      State().running.clear();
+    }
+  } done;
+  ++state.counters.updates;
+  RunScalers();
+  for (std::int32_t i = 0; i < kCanvasUpdateStageCount; ++i) {
+    RunStage(static_cast<CanvasUpdateStage>(i));
+  }
+}
+
+void CanvasUpdateRegistry::RunScalers() {
+  RegistryState& state = State();
+  // Scalers first: a changed factor drives its canvas at once.
+  const std::vector<Ref<CanvasScaler>> scalers = state.scalers;
+  for (const Ref<CanvasScaler>& scaler : scalers) {
+    if (scaler) scaler->Apply(false);
+  }
+  const std::vector<Ref<Canvas>> canvases = state.canvases;
+  for (const Ref<Canvas>& canvas : canvases) {
+    if (canvas) canvas->Drive(false);
+  }
+}
+
+void CanvasUpdateRegistry::RunStage(CanvasUpdateStage stage) {
+  RegistryState& state = State();
+  StageQueue& queue = QueueOf(stage);
+  if (queue.Empty()) return;
+  state.running = queue.Take();
+  if (stage == CanvasUpdateStage::Layout) {
+    // Parents first, so that a child's layout sees its parent's final size.
+    std::vector<std::pair<int, std::size_t>> order;
+    order.reserve(state.running.size());
+    for (std::size_t i = 0; i < state.running.size(); ++i) {
+      order.emplace_back(DepthOf(state.running[i].life.Get()), i);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Entry> sorted;
+    sorted.reserve(order.size());
+    for (const auto& [depth, i] : order) sorted.push_back(std::move(state.running[i]));
+    state.running = std::move(sorted);
+  }
+  // By index: a rebuild may unregister later entries (they are nulled, not removed).
+  for (std::size_t i = 0; i < state.running.size(); ++i) {
+    Entry& entry = state.running[i];
+    if (entry.element == nullptr || !entry.life) continue;
+    CanvasElement* element = entry.element;
+    const Object* context = entry.life.Get();
+    ++state.counters.rebuilds;
+    try {
+      element->Rebuild(stage);
+    } catch (...) {
+      Debug::LogException(std::current_exception(), context);
+    }
+  }
+  state.running.clear();
+}
+
+bool CanvasUpdateRegistry::IsUpdating() { return State().updating; }
+
+CanvasUpdateCounters CanvasUpdateRegistry::Counters() { return State().counters; }
+
+CanvasUpdateCounters& CanvasUpdateRegistry::MutableCounters() { return State().counters; }
+
+// ---- Canvases and scalers ----
+
+std::vector<Ref<Canvas>> CanvasUpdateRegistry::EnabledCanvases() {
+  std::vector<Ref<Canvas>> live;
+  for (const Ref<Canvas>& canvas : State().canvases) {
+    if (canvas && canvas->IsActiveAndEnabled()) live.push_back(canvas);
+  }
+  return live;
+}
+
+void CanvasUpdateRegistry::AddCanvas(Canvas& canvas) {
+  RemoveFrom(State().canvases, canvas);
+  State().canvases.emplace_back(&canvas);
+}
+
+void CanvasUpdateRegistry::RemoveCanvas(const Canvas& canvas) {
+  RemoveFrom(State().canvases, canvas);
+}
+
+void CanvasUpdateRegistry::AddScaler(CanvasScaler& scaler) {
+  RemoveFrom(State().scalers, scaler);
+  State().scalers.emplace_back(&scaler);
+}
+
+void CanvasUpdateRegistry::RemoveScaler(const CanvasScaler& scaler) {
+  RemoveFrom(State().scalers, scaler);
+}
+
+}  // namespace Engine
+
+ENGINE_PLAYER_LOOP_SYSTEM(Engine::PlayerLoopPhase::CanvasUpdate,
+                          &Engine::CanvasUpdateRegistry::PerformUpdate)
