@@ -1,7 +1,6 @@
 #include "Tarv.Core/Content/AssetCache.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <deque>
@@ -19,6 +18,7 @@
 #include "engine/runtime/StaticReset.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Time.h"
 
 namespace Tarv::Core {
 namespace {
@@ -599,10 +599,7 @@ bool AssetCache::HasExpiredEntries() {
   return expired;
 }
 
-double AssetCache::NowSeconds() {
-  using Clock = std::chrono::steady_clock;
-  return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
-}
+double AssetCache::NowSeconds() { return Engine::Time::RealtimeSinceStartupAsDouble(); }
 
 // ---- Scenes and start-up -----------------------------------------------------------------------
 

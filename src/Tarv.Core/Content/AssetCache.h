@@ -97,7 +97,8 @@ class AssetCache {
   static double ExpirySeconds();
   static std::int32_t GetEntryCount();
   static bool HasExpiredEntries();
-  // Seconds of a steady high-resolution clock.
+  // The clock of release times and expiry: the engine's real time since start-up, which the
+  // memory janitor keeps to as well (virtual under test: it moves as the test world steps).
   static double NowSeconds();
 
   // ---- Transitions ----

@@ -1,6 +1,10 @@
 #include "Tarv.Core/Content/ContentBoot.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Core/Content/ScreenNavigator.h"
@@ -13,6 +17,38 @@
 #include "engine/scene/SceneManager.h"
 
 namespace Tarv::Core {
+namespace {
+
+// Where the content source fetches path from, in its log form.
+std::string AddressOf(std::string_view path) {
+  std::shared_ptr<Engine::ContentSource> source = Engine::Addressables::GetContentSource();
+  return ContentBoot::WithoutQuery(source ? source->Describe(path) : std::string(path));
+}
+
+// A failure's text as part of one log line: on one line, and every address of ours in it
+// (a fetch failure names what it fetched) in its log form.
+std::string ReasonOf(std::string text) {
+  if (std::shared_ptr<Engine::ContentSource> source = Engine::Addressables::GetContentSource()) {
+    for (std::string_view path : {ContentBoot::kCatalogPath, ContentBoot::kCatalogHashPath}) {
+      const std::string full = source->Describe(path);
+      const std::string shown = ContentBoot::WithoutQuery(full);
+      if (full == shown) continue;
+      for (std::size_t at = text.find(full); at != std::string::npos;
+           at = text.find(full, at + shown.size())) {
+        text.replace(at, full.size(), shown);
+      }
+    }
+  }
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  std::replace(text.begin(), text.end(), '\r', ' ');
+  return text;
+}
+
+}  // namespace
+
+std::string ContentBoot::WithoutQuery(std::string_view address) {
+  return std::string(address.substr(0, address.find_first_of("?#")));
+}
 
 std::optional<std::string> ContentBoot::ConfiguredUrl() {
   const char* url = std::getenv(std::string(kContentUrlVariable).c_str());
@@ -38,9 +74,12 @@ Engine::Coroutine ContentBoot::Run() {
   // The waits capture by reference: g++ 12 destroys a by-value capture of a yielded wait twice.
   co_yield Engine::WaitUntil([&init] { return init.IsDone(); });
   if (init.Status() != Engine::AsyncOperationStatus::Succeeded) {
-    Engine::Debug::LogWarning(
-        "content: the catalogue is not available: " + init.OperationExceptionText(), this);
+    Engine::Debug::LogWarning("content: the catalogue at " + AddressOf(kCatalogPath) +
+                                  " is not available (" + ReasonOf(init.OperationExceptionText()) +
+                                  ")",
+                              this);
   } else {
+    co_yield UpdateCatalogue();
     Engine::Debug::Log(
         "content: catalogue " + Engine::Addressables::ContentVersion() + " is active", this);
   }
@@ -64,6 +103,37 @@ Engine::Coroutine ContentBoot::Run() {
       "content: the first scene '" + first + "' is open, shown over transition art '" + art + "'",
       this);
   done_ = true;
+}
+
+// The kept catalogue is used at once (an offline start); the server's hash tells whether it
+// is still the served one.
+Engine::Coroutine ContentBoot::UpdateCatalogue() {
+  std::string failedAt;
+  std::string reason;
+  std::vector<std::string> stale;
+  auto check = Engine::Addressables::CheckForCatalogUpdates();
+  co_yield Engine::WaitUntil([&check] { return check.IsDone(); });
+  if (check.Status() == Engine::AsyncOperationStatus::Succeeded) {
+    stale = check.Result();
+  } else {
+    failedAt = AddressOf(kCatalogHashPath);
+    reason = ReasonOf(check.OperationExceptionText());
+  }
+  Engine::Addressables::Release(check);
+  if (!stale.empty()) {
+    auto update = Engine::Addressables::UpdateCatalogs(std::move(stale));
+    co_yield Engine::WaitUntil([&update] { return update.IsDone(); });
+    if (update.Status() != Engine::AsyncOperationStatus::Succeeded) {
+      failedAt = AddressOf(kCatalogPath);
+      reason = ReasonOf(update.OperationExceptionText());
+    }
+    Engine::Addressables::Release(update);
+  }
+  if (failedAt.empty()) co_return;
+  Engine::Debug::LogWarning("content: the catalogue update from " + failedAt + " failed (" +
+                                reason + "); the kept catalogue " +
+                                Engine::Addressables::ContentVersion() + " is used",
+                            this);
 }
 
 }  // namespace Tarv::Core

@@ -22,6 +22,13 @@ using Engine::SceneManager;
 
 bool IsUsable(const Engine::Scene& scene) { return scene.IsValid() && scene.IsLoaded(); }
 
+// The loaded built-in scene of a requested name: by its last path segment, else by the name.
+Engine::Scene FindBuiltInScene(const std::string& name) {
+  Engine::Scene scene = SceneManager::GetSceneByName(ContentSceneKeys::LastSegment(name));
+  if (!IsUsable(scene)) scene = SceneManager::GetSceneByName(name);
+  return scene;
+}
+
 std::string FailureText(const Engine::Task<std::int32_t>& task) {
   try {
     (void)const_cast<Engine::Task<std::int32_t>&>(task).Result();
@@ -347,12 +354,13 @@ Engine::Coroutine SceneLoader::BuiltInScenePhase(std::string name) {
       hasFailed_ = true;
       co_return;
     }
+    pendingBuiltInLoad_ = load;
     while (!load->IsDone()) {
       Progress(0.15f + 0.65f * std::clamp(load->Progress(), 0.0f, 1.0f));
       co_yield nullptr;
     }
-    newScene_ = SceneManager::GetSceneByName(ContentSceneKeys::LastSegment(name));
-    if (!IsUsable(newScene_)) newScene_ = SceneManager::GetSceneByName(name);
+    pendingBuiltInLoad_.reset();
+    newScene_ = FindBuiltInScene(name);
     if (!IsUsable(newScene_)) {
       Engine::Debug::LogError("SceneLoader: the built-in scene '" + name + "' did not come up",
                               this);
@@ -429,6 +437,7 @@ Engine::Coroutine SceneLoader::RollbackPhase() {
   ReleaseTransitionLease();
   if (IsUsable(oldScene_)) SceneManager::SetActiveScene(oldScene_);
   RestoreOldSceneBehaviours();
+  co_yield FinishInterruptedLoad();
   if (pendingSceneHandle_ && pendingSceneHandle_->IsValid()) {
     auto unload = Engine::Addressables::UnloadSceneAsync(*pendingSceneHandle_, false);
     // By reference: g++ 12 destroys a by-value capture of a yielded wait twice.
@@ -441,6 +450,36 @@ Engine::Coroutine SceneLoader::RollbackPhase() {
     if (unload) {
       while (!unload->IsDone()) co_yield nullptr;
     }
+  }
+}
+
+// A scene load that a failure broke off is still under way: it is let finish so that its scene
+// goes with the rollback instead of staying behind. A content scene loaded with its activation
+// held back must be activated too: until it is, it holds every later scene operation (the
+// rollback's unloads included) in the scene manager's queue.
+Engine::Coroutine SceneLoader::FinishInterruptedLoad() {
+  if (pendingSceneHandle_ && pendingSceneHandle_->IsValid()) {
+    if (!pendingSceneHandle_->IsDone()) {
+      co_yield Engine::WaitUntil(
+          [this] { return !pendingSceneHandle_->IsValid() || pendingSceneHandle_->IsDone(); });
+    }
+    if (!pendingSceneHandle_->IsValid()) {
+      pendingSceneHandle_.reset();
+    } else if (pendingSceneHandle_->Status() != AsyncOperationStatus::Succeeded) {
+      Engine::Addressables::Release(*pendingSceneHandle_);
+      pendingSceneHandle_.reset();
+    } else {
+      std::shared_ptr<Engine::AsyncOperation> activation =
+          pendingSceneHandle_->Result().ActivateAsync();
+      if (activation && !activation->IsDone()) co_yield activation;
+      if (pendingSceneHandle_->IsValid()) newScene_ = pendingSceneHandle_->Result().Scene();
+    }
+  }
+  if (pendingBuiltInLoad_) {
+    std::shared_ptr<Engine::AsyncOperation> load = std::move(pendingBuiltInLoad_);
+    pendingBuiltInLoad_.reset();
+    if (!load->IsDone()) co_yield load;
+    if (!IsUsable(newScene_)) newScene_ = FindBuiltInScene(requestedName_);
   }
 }
 
@@ -518,6 +557,7 @@ void SceneLoader::EndRequest() {
   oldScene_ = Engine::Scene();
   newScene_ = Engine::Scene();
   pendingSceneHandle_.reset();
+  pendingBuiltInLoad_.reset();
   Status(ContentTexts::kStatusEnded);
   LogVerbose("transition ended");
 }

@@ -106,6 +106,7 @@ class SceneLoader final : public SingletonBehaviour<SceneLoader> {
   Engine::Coroutine WaitPhase(std::int32_t id);
   Engine::Coroutine UnloadPhase();
   Engine::Coroutine RollbackPhase();
+  Engine::Coroutine FinishInterruptedLoad();
   Engine::Coroutine ClosingPhase();
   Engine::Coroutine FadePhase(float seconds);
   void GuardFailure(std::exception_ptr error);
@@ -132,6 +133,8 @@ class SceneLoader final : public SingletonBehaviour<SceneLoader> {
   std::string oldSceneName_;
   Engine::Scene newScene_;
   std::optional<Engine::AsyncOperationHandle<Engine::SceneInstance>> pendingSceneHandle_;
+  // The built-in scene load under way (none once it is done).
+  std::shared_ptr<Engine::AsyncOperation> pendingBuiltInLoad_;
   double transitionShownAt_ = 0.0;
   std::shared_ptr<ContentBusyToken> busyToken_;
   std::shared_ptr<TransitionLease> transitionLease_;

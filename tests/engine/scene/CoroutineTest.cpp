@@ -43,6 +43,32 @@ class Screen : public Behaviour {
   std::string title_ = "the screen's title";
 };
 
+// An object whose messages and coroutines go into the journal under "Target.".
+class Target : public Behaviour {
+  ENGINE_COMPONENT(Target, Behaviour)
+
+ protected:
+  void Update() override { Journal::Note("Target.Update"); }
+  void LateUpdate() override { Journal::Note("Target.LateUpdate"); }
+  void OnDisable() override { Journal::Note("Target.OnDisable"); }
+  void OnDestroy() override { Journal::Note("Target.OnDestroy"); }
+};
+
+// Destroys its victim (deferred) from its Update, once.
+class Destroyer : public Behaviour {
+  ENGINE_COMPONENT(Destroyer, Behaviour)
+
+ public:
+  Ref<GameObject> victim;
+
+ protected:
+  void Update() override {
+    if (!victim) return;
+    Object::Destroy(victim);
+    victim = nullptr;
+  }
+};
+
 class CoroutineTest : public testing::Test {
  protected:
   CoroutineTest() {
@@ -229,6 +255,77 @@ TEST_F(CoroutineTest, DeactivationAndDestructionStopCoroutinesButDisablingDoesNo
     if (parent) Object::DestroyImmediate(parent);
   }
   // Reactivating does not bring a stopped coroutine back.
+}
+
+TEST_F(CoroutineTest, ADeferredDestroyLetsCoroutinesRunOutTheirFrameAndStopsThemAtItsEnd) {
+  // However Destroy is asked for, the object lives to the end of the frame it takes effect
+  // in: its frame and end-of-frame coroutines still run there, then the deferred destroy
+  // stops them with the object, and nothing of it runs in later frames.
+  enum class From { BetweenFrames, AnotherUpdate, ItsOwnCoroutine };
+  struct Case {
+    const char* name;
+    From from;
+    Lines destroyFrame;  // the journal of the frame the destroy takes effect in
+  };
+  const Lines plain = {"Target.Update",       "Target.tick",      "Target.LateUpdate",
+                       "Target.end of frame", "Target.OnDisable", "Target.OnDestroy"};
+  const Case cases[] = {
+      {"asked between frames: the next frame", From::BetweenFrames, plain},
+      {"asked in another object's Update", From::AnotherUpdate, plain},
+      {"asked by its own coroutine, which goes on to its next yield",
+       From::ItsOwnCoroutine,
+       {"Target.Update", "Target.tick", "Target.destroy asked", "Target.after the call",
+        "Target.LateUpdate", "Target.end of frame", "Target.OnDisable", "Target.OnDestroy"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ref<Target> target = world_.CreateWith<Target>("Target");
+    Ref<Destroyer> destroyer = world_.CreateWith<Destroyer>("Destroyer");
+    bool destroyNow = false;
+    auto ticker = [&]() -> Coroutine {
+      while (true) {
+        co_yield nullptr;
+        Journal::Note("Target.tick");
+        if (destroyNow) {
+          destroyNow = false;
+          Object::Destroy(target->GetGameObject());
+          Journal::Note("Target.destroy asked");
+          Journal::Note(target ? "Target.after the call" : "Target.already gone");
+        }
+      }
+    };
+    auto endOfFrame = []() -> Coroutine {
+      while (true) {
+        co_yield WaitForEndOfFrame();
+        Journal::Note("Target.end of frame");
+      }
+    };
+    CoroutineHandle ticking = target->StartCoroutine(ticker());
+    CoroutineHandle ending = target->StartCoroutine(endOfFrame());
+    world_.Step();
+    Journal::Clear();
+    switch (c.from) {
+      case From::BetweenFrames:
+        Object::Destroy(target->GetGameObject());
+        EXPECT_TRUE(target);  // alive until its frame ends
+        break;
+      case From::AnotherUpdate:
+        destroyer->victim = target->GetGameObject();
+        break;
+      case From::ItsOwnCoroutine:
+        destroyNow = true;
+        break;
+    }
+    world_.Step();
+    EXPECT_EQ(Journal::Of("Target."), c.destroyFrame);
+    EXPECT_FALSE(target);
+    EXPECT_FALSE(ticking.IsRunning());
+    EXPECT_FALSE(ending.IsRunning());
+    Journal::Clear();
+    world_.StepFrames(2);
+    EXPECT_EQ(Journal::Of("Target."), Lines{});
+    Object::DestroyImmediate(destroyer->GetGameObject());
+  }
 }
 
 TEST_F(CoroutineTest, AnExceptionEndsOnlyItsOwnCoroutineAndIsLogged) {

@@ -64,12 +64,20 @@ struct Session {
   std::string id;
   Bytes key;
   std::int64_t nextCounter = 1;
-  // Every request envelope received, by counter: a counter comes once, unless its
-  // envelope is a byte-identical retransmission.
-  std::map<std::int64_t, std::string> received;
+  // The replay window over request counters: the highest one taken, and the envelope of
+  // every counter taken less than the window's width behind it (at most that many), so a
+  // byte-identical retransmission inside the window is told apart from a replay.
+  std::int64_t highestCounter = 0;
+  std::map<std::int64_t, std::string> window;
   std::string lastReply;
   bool expired = false;
 };
+
+// An expired session takes no request again: nothing of its window is needed.
+void Expire(Session& session) {
+  session.expired = true;
+  session.window.clear();
+}
 
 struct RouteEntry {
   std::vector<SessionAnswer> answers;
@@ -232,7 +240,7 @@ class SessionBackend::State {
   }
 
   // Opens the request body into the entry; the refusal to answer when it does not open
-  // or its counter was used for another envelope.
+  // or the window refuses its counter.
   std::optional<SessionAnswer> OpenLocked(Session& session, SessionRequest& entry) {
     const std::string& body = entry.Http.Body;
     Tarv::Core::OpenedEnvelope opened;
@@ -241,15 +249,32 @@ class SessionBackend::State {
     } catch (const Engine::Error& e) {
       return SessionAnswer::Error(400, std::string(kBadEnvelope), e.what());
     }
-    auto seen = session.received.find(opened.Counter);
-    if (opened.Counter < 1 || (seen != session.received.end() && seen->second != body)) {
+    const std::int64_t counter = opened.Counter;
+    auto refused = [counter](std::string_view why) {
       return SessionAnswer::Error(
           400, std::string(kReplayed),
-          "request counter " + std::to_string(opened.Counter) + " was used before");
+          "request counter " + std::to_string(counter) + " " + std::string(why));
+    };
+    if (counter < 1) return refused("is below 1");
+    // Both are at least 0 here, so the difference cannot overflow.
+    if (session.highestCounter - counter >= kWindowWidth) {
+      return refused("is " + std::to_string(kWindowWidth) +
+                     " or more behind the highest one taken");
     }
-    entry.Retransmission = seen != session.received.end();
-    session.received.emplace(opened.Counter, body);
-    entry.Counter = opened.Counter;
+    auto seen = session.window.find(counter);
+    if (seen != session.window.end()) {
+      if (seen->second != body) return refused("was used before");
+      entry.Retransmission = true;
+    } else {
+      session.window.emplace(counter, body);
+      if (counter > session.highestCounter) {
+        session.highestCounter = counter;
+        // Counters that fell out of the window are refused above: their envelopes can go.
+        session.window.erase(session.window.begin(),
+                             session.window.lower_bound(counter - kWindowWidth + 1));
+      }
+    }
+    entry.Counter = counter;
     entry.Json = std::move(opened.Plain);
     return std::nullopt;
   }
@@ -377,12 +402,18 @@ std::vector<std::string> SessionBackend::SessionIds() const {
 void SessionBackend::ExpireSession(std::string_view sessionId) {
   std::lock_guard lock(state_->mutex);
   auto found = state_->sessions.find(std::string(sessionId));
-  if (found != state_->sessions.end()) found->second.expired = true;
+  if (found != state_->sessions.end()) Expire(found->second);
 }
 
 void SessionBackend::ExpireAllSessions() {
   std::lock_guard lock(state_->mutex);
-  for (auto& [id, session] : state_->sessions) session.expired = true;
+  for (auto& [id, session] : state_->sessions) Expire(session);
+}
+
+std::size_t SessionBackend::WindowEnvelopeCount(std::string_view sessionId) const {
+  std::lock_guard lock(state_->mutex);
+  auto found = state_->sessions.find(std::string(sessionId));
+  return found == state_->sessions.end() ? 0 : found->second.window.size();
 }
 
 void SessionBackend::Route(std::string method, std::string path, SessionAnswer answer) {

@@ -9,6 +9,7 @@
 // outside the session backend's lock, so they may call back into it.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Tarv.Core/Crypto/ReplayWindow.h"
 #include "tests/support/backend/BackendRequest.h"
 #include "tests/support/backend/LoopbackBackend.h"
 #include "tests/support/session/KeyExchangeAnswer.h"
@@ -55,6 +57,16 @@ class SessionBackend {
   // The backend forgets the session: its next request gets the expiry answer.
   void ExpireSession(std::string_view sessionId);
   void ExpireAllSessions();
+
+  // ---- the request replay window, as the client keeps one for replies: a counter is
+  // taken once, only when it is at least 1 and less than kWindowWidth behind the highest
+  // one taken; a byte-identical retransmission (a client retry) of an envelope whose
+  // counter is still inside the window is taken again, marked in the journal, and answered
+  // afresh by its route. Anything else is refused with 400 REPLAYED.
+  static constexpr std::int64_t kWindowWidth = Tarv::Core::ReplayWindow::kWidth;
+  // The request envelopes kept for the session's window (at most kWindowWidth; none for
+  // an unknown or expired session).
+  std::size_t WindowEnvelopeCount(std::string_view sessionId) const;
 
   // ---- routes over decrypted JSON; path is the endpoint path ("player/state"), matched
   // without the query, exactly or, when it ends in '*', by prefix (the longest wins).

@@ -23,7 +23,8 @@ struct SessionRequest {
   // the body did not open.
   std::int64_t Counter = 0;
   std::string Json;
-  // The body was a byte-identical copy of an envelope received before (a client retry).
+  // The body was a byte-identical copy of an envelope taken before whose counter is still
+  // inside the replay window (a client retry).
   bool Retransmission = false;
   // The status the backend answered.
   int Status = 0;

@@ -6,6 +6,7 @@
 
 #include "Tarv.Core/Content/AssetCache.h"
 #include "Tarv.Core/Content/AssetLeaseScope.h"
+#include "Tarv.Core/Content/AssetMemoryJanitor.h"
 #include "Tarv.Core/Content/AssetSizeEstimator.h"
 #include "engine/content/Resources.h"
 #include "engine/content/TextAsset.h"
@@ -191,16 +192,46 @@ TEST_F(AssetCacheTest, TrimEvictsByBudgetCountAndExpiryAndNeverWhatIsInUse) {
   }
   EXPECT_EQ(AssetCache::Trim(0), 0);  // in use: not a candidate whatever the budget
   scope->Dispose();
-  const double released = AssetCache::NowSeconds();
-  // Within the budget and the expiry both stay; past the expiry both go.
-  EXPECT_EQ(AssetCache::TrimCore(AssetCache::kDefaultBudgetBytes, released + 60.0), 0);
+  // Expiry runs on the world's clock: within the budget and the expiry both stay, and once
+  // the world has run for longer than the expiry since the release, both go.
+  using Orlith::Testing::TestWorld;
+  world_.Step(60.0);
+  EXPECT_FALSE(AssetCache::HasExpiredEntries());
+  EXPECT_EQ(AssetCache::TrimToBudget(), 0);
+  world_.Step(AssetCache::kDefaultExpirySeconds - 60.0 - TestWorld::kFrame);
+  EXPECT_FALSE(AssetCache::HasExpiredEntries());
+  EXPECT_EQ(AssetCache::TrimToBudget(), 0);
   EXPECT_EQ(AssetCache::GetEntryCount(), 2);
-  EXPECT_EQ(AssetCache::TrimCore(AssetCache::kDefaultBudgetBytes, released + 121.0), 2);
+  world_.StepFrames(2);
+  EXPECT_TRUE(AssetCache::HasExpiredEntries());
+  EXPECT_EQ(AssetCache::TrimToBudget(), 2);
   EXPECT_EQ(AssetCache::GetEntryCount(), 0);
   EXPECT_EQ(Engine::Addressables::LoadedAssetCount(), 0);  // their content handles were released
   EXPECT_THROW(AssetCache::Trim(-1), Engine::ArgumentOutOfRangeError);
   EXPECT_THROW(AssetCache::SetExpirySeconds(std::nan("")), Engine::ArgumentOutOfRangeError);
   EXPECT_THROW(AssetCache::SetBudgetBytes(-5), Engine::ArgumentOutOfRangeError);
+}
+
+TEST_F(AssetCacheTest, TheJanitorsPassEvictsWhatExpiredByTheWorldsClockAndKeepsTheRest) {
+  Tarv::Core::AssetMemoryJanitor::ResetState();
+  auto early = AssetLeaseScope::Create();
+  auto late = AssetLeaseScope::Create();
+  {
+    auto restorer = early->Enter();
+    ASSERT_TRUE(Load<Engine::Sprite>("Art/A"));
+  }
+  {
+    auto restorer = late->Enter();
+    ASSERT_TRUE(Load<Engine::Sprite>("Art/B"));
+  }
+  early->Dispose();
+  world_.Step(70.0);
+  late->Dispose();
+  world_.Step(60.0);  // A was released 130 s ago, B 60 s ago
+  Tarv::Core::AssetMemoryJanitor::Start();
+  ASSERT_TRUE(world_.RunUntil([] { return !Tarv::Core::AssetMemoryJanitor::IsRunning(); }, 1.0));
+  EXPECT_FALSE(AssetCache::FindEntry("Art/A"));
+  EXPECT_TRUE(AssetCache::FindEntry("Art/B"));
 }
 
 TEST_F(AssetCacheTest, WithinBudgetTheOldestUseGoesFirstOnceMoreThan64AreReleased) {
@@ -219,7 +250,7 @@ TEST_F(AssetCacheTest, WithinBudgetTheOldestUseGoesFirstOnceMoreThan64AreRelease
     ASSERT_TRUE(AssetCache::TryGetLoaded<Engine::TextAsset>("r0"));
   }
   again->Dispose();
-  EXPECT_EQ(AssetCache::TrimCore(AssetCache::kDefaultBudgetBytes, AssetCache::NowSeconds()), 1);
+  EXPECT_EQ(AssetCache::TrimToBudget(), 1);
   EXPECT_FALSE(AssetCache::FindEntry("r1"));
   EXPECT_TRUE(AssetCache::FindEntry("r0"));
   EXPECT_EQ(AssetCache::GetEntryCount(), 64);
