@@ -35,12 +35,21 @@ void Time::BeginFrame(double unscaledDelta) {
     throw ArgumentOutOfRangeError("Time::BeginFrame: a frame cannot last " +
                                   std::to_string(unscaledDelta) + " seconds");
   }
+  if (captureDeltaTime_ > 0.0f) unscaledDelta = static_cast<double>(captureDeltaTime_);
   ++frameCount_;
   unscaledDeltaTime_ = unscaledDelta;
   unscaledTime_ += unscaledDelta;
   deltaTime_ = unscaledDelta * static_cast<double>(timeScale_);
   scaledTime_ += deltaTime_;
   if (!systemClock_) virtualRealtime_ += unscaledDelta;
+}
+
+void Time::SetCaptureDeltaTime(float seconds) {
+  if (std::isnan(seconds) || seconds < 0.0f) {
+    throw ArgumentOutOfRangeError("Time::SetCaptureDeltaTime: a capture step cannot be " +
+                                  std::to_string(seconds) + " seconds");
+  }
+  captureDeltaTime_ = seconds;
 }
 
 void Time::UseSystemClock(bool useSystemClock) {
@@ -71,6 +80,7 @@ void Time::Reset() {
   systemClockStart_ = 0.0;
   frameCount_ = 0;
   timeScale_ = 1.0f;
+  captureDeltaTime_ = 0.0f;
   systemClock_ = false;
 }
 

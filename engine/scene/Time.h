@@ -40,9 +40,17 @@ class Time {
   static float TimeScale() { return timeScale_; }
   static void SetTimeScale(float scale);
 
+  // While above 0, every frame lasts exactly this many unscaled seconds, however much real
+  // time passed: a capture (the avatar worker's frames) moves tweens, animators and
+  // particles by one step per frame. 0 (the default) follows the clock. A negative or
+  // not-a-number step is an ArgumentOutOfRangeError.
+  static float CaptureDeltaTime() { return captureDeltaTime_; }
+  static void SetCaptureDeltaTime(float seconds);
+
   // ---- Driving the clocks (the player and the test world) ----
-  // Starts a frame that follows the previous one by unscaledDelta seconds (>= 0). With the
-  // virtual clock real time moves by the same amount.
+  // Starts a frame that follows the previous one by unscaledDelta seconds (>= 0), or by the
+  // capture step while one is set. With the virtual clock real time moves by the same
+  // amount.
   static void BeginFrame(double unscaledDelta);
   // Real time from the system's monotonic clock (a real run) or virtual (tests, the default).
   static void UseSystemClock(bool useSystemClock);
@@ -60,6 +68,7 @@ class Time {
   static inline double systemClockStart_ = 0.0;
   static inline std::int32_t frameCount_ = 0;
   static inline float timeScale_ = 1.0f;
+  static inline float captureDeltaTime_ = 0.0f;
   static inline bool systemClock_ = false;
 };
 

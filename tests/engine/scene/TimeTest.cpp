@@ -33,6 +33,23 @@ TEST(TimeTest, ANegativeScaleOrFrameIsRefused) {
   EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
 }
 
+TEST(TimeTest, ACaptureStepFixesEveryFrameUntilItIsCleared) {
+  Orlith::Testing::TestWorld world;
+  EXPECT_THROW(Time::SetCaptureDeltaTime(-0.5f), ArgumentOutOfRangeError);
+  Time::SetCaptureDeltaTime(0.25f);
+  Time::SetTimeScale(2.0f);
+  world.Step(3.0);  // a long real frame still moves one capture step
+  EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 0.25f);
+  EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.5f);
+  EXPECT_DOUBLE_EQ(Time::RealtimeSinceStartupAsDouble(), 0.25);
+  Time::SetCaptureDeltaTime(0.0f);
+  world.Step(3.0);
+  EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 3.0f);
+  Time::SetCaptureDeltaTime(0.25f);
+  Time::Reset();
+  EXPECT_FLOAT_EQ(Time::CaptureDeltaTime(), 0.0f);
+}
+
 TEST(TimeTest, TheSystemClockCarriesOnFromTheVirtualOne) {
   Orlith::Testing::TestWorld world;
   world.Step(100.0);
