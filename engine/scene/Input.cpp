@@ -11,6 +11,7 @@
 
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/StaticReset.h"
+#include "engine/runtime/Utf8.h"
 
 namespace Engine {
 
@@ -34,7 +35,10 @@ struct TouchEvent {
   Vector2 position;
   TouchPhase phase;
 };
-using Event = std::variant<KeyEvent, MouseMoveEvent, ScrollEvent, TouchEvent>;
+struct TextEvent {
+  std::string text;
+};
+using Event = std::variant<KeyEvent, MouseMoveEvent, ScrollEvent, TouchEvent, TextEvent>;
 
 // What a frame reads; written only by BeginFrame on the main thread.
 struct FrameState {
@@ -43,6 +47,7 @@ struct FrameState {
   std::bitset<kKeyCount> up;
   Vector2 mousePosition;
   Vector2 scrollDelta;
+  std::string inputString;
   std::vector<Touch> touches;
   // The end of a touch that began in the same frame, held back one frame so the
   // press is seen first.
@@ -103,6 +108,8 @@ void Apply(FrameState& frame, const KeyEvent& event) {
 void Apply(FrameState& frame, const MouseMoveEvent& event) { frame.mousePosition = event.position; }
 
 void Apply(FrameState& frame, const ScrollEvent& event) { frame.scrollDelta += event.delta; }
+
+void Apply(FrameState& frame, const TextEvent& event) { frame.inputString += event.text; }
 
 void Apply(FrameState& frame, const TouchEvent& event) {
   auto it = std::find_if(frame.touches.begin(), frame.touches.end(),
@@ -180,6 +187,8 @@ std::vector<Touch> Input::Touches() { return State().frame.touches; }
 
 bool Input::TouchSupported() { return State().touchSupported; }
 
+std::string Input::InputString() { return State().frame.inputString; }
+
 void Input::BeginFrame() {
   auto& s = State();
   std::vector<Event> events;
@@ -191,6 +200,7 @@ void Input::BeginFrame() {
   frame.down.reset();
   frame.up.reset();
   frame.scrollDelta = Vector2::Zero();
+  frame.inputString.clear();
   std::erase_if(frame.touches, [](const Touch& t) {
     return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
   });
@@ -221,5 +231,10 @@ void Input::FeedTouch(std::int32_t fingerId, Vector2 position, TouchPhase phase)
 }
 
 void Input::SetTouchSupported(bool supported) { State().touchSupported = supported; }
+
+void Input::FeedText(std::string_view utf8) {
+  if (utf8.empty()) return;
+  Push(TextEvent{Utf8::Sanitize(utf8)});
+}
 
 }  // namespace Engine

@@ -2,11 +2,14 @@
 // Keyboard, mouse and touch state as the frame sees it. A window or a test feeds
 // events at any time; the player's input phase (BeginFrame) applies them, so a key
 // pressed between frames reads as down (GetKeyDown) for exactly the next frame, and a
-// value read twice in one frame reads the same.
+// value read twice in one frame reads the same. Typed text follows the same model: what was
+// fed between two frames is the next frame's InputString, for that frame only.
 // Owned by: static state (reset between tests). Thread: Feed* from any thread; the
 // rest on the main thread.
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Math/Vector2.h"
@@ -204,6 +207,9 @@ class Input {
   static Touch GetTouch(std::int32_t index);
   static std::vector<Touch> Touches();
   static bool TouchSupported();
+  // The text typed since the previous frame (UTF-8, in the order it was typed); empty in a
+  // frame without typing. Only characters: editing keys (Backspace, Return, arrows) are keys.
+  static std::string InputString();
 
   // ---- The player's input phase ----------------------------------------------------------
   // Forgets last frame's presses and releases and applies the events fed since then,
@@ -221,6 +227,9 @@ class Input {
   // begins and ends between two frames reads Began for one frame, then Ended.
   static void FeedTouch(std::int32_t fingerId, Vector2 position, TouchPhase phase);
   static void SetTouchSupported(bool supported);
+  // Characters a window's text events (or a test) typed. Ill-formed UTF-8 is kept as U+FFFD
+  // per ill-formed part, so InputString is always well-formed.
+  static void FeedText(std::string_view utf8);
 };
 
 }  // namespace Engine

@@ -189,7 +189,12 @@ PrefabData::~PrefabData() {
 std::shared_ptr<PrefabData> PrefabData::FromJson(std::string_view json, std::string name,
                                                  const AssetResolver& resolver) {
   ENGINE_ASSERT_MAIN_THREAD("PrefabData::FromJson");
-  const FieldValue document = FieldValue::FromJson(json);
+  return FromDocument(FieldValue::FromJson(json), std::move(name), resolver);
+}
+
+std::shared_ptr<PrefabData> PrefabData::FromDocument(const FieldValue& document, std::string name,
+                                                     const AssetResolver& resolver) {
+  ENGINE_ASSERT_MAIN_THREAD("PrefabData::FromDocument");
   auto prefab = std::make_shared<PrefabData>();
   prefab->SetName(std::move(name));
 

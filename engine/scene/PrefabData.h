@@ -29,6 +29,11 @@ class PrefabData final : public Object {
   // ("objects[0].children[1].components[0].fields.speed: expected a number, found a text").
   static std::shared_ptr<PrefabData> FromJson(std::string_view json, std::string name = "Prefab",
                                               const AssetResolver& resolver = {});
+  // Reads a document already in the data model (what FromJson parses the text into, and what
+  // PrefabBuilder writes), by the same rules and with the same errors.
+  static std::shared_ptr<PrefabData> FromDocument(const FieldValue& document,
+                                                  std::string name = "Prefab",
+                                                  const AssetResolver& resolver = {});
 
   // ---- Queries ----
   std::vector<Ref<GameObject>> Roots() const;

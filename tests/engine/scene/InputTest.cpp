@@ -3,7 +3,9 @@
 #include <thread>
 
 #include "engine/runtime/Errors.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/Input.h"
+#include "tests/support/world/TestWorld.h"
 
 namespace Engine {
 namespace {
@@ -132,6 +134,56 @@ TEST(InputTest, EventsFedFromAnotherThreadArriveAtTheNextFrame) {
   Input::BeginFrame();
   EXPECT_EQ(Input::MousePosition(), Vector3(99, 0, 0));
   EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+}
+
+TEST(InputTest, TypedTextIsTheNextFramesInputStringForThatFrameOnly) {
+  Input::FeedText("ab");
+  Input::FeedKey(KeyCode::Backspace, true);  // editing keys stay keys
+  Input::FeedText("c\xC3\xA9");              // "cé"
+  EXPECT_EQ(Input::InputString(), "");       // nothing changes until the frame begins
+  Input::BeginFrame();
+  EXPECT_EQ(Input::InputString(), "abc\xC3\xA9");
+  EXPECT_EQ(Input::InputString(), "abc\xC3\xA9");  // the same all frame long
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Backspace));
+  Input::FeedText("d");  // typed during the frame: the next frame's
+  EXPECT_EQ(Input::InputString(), "abc\xC3\xA9");
+  Input::BeginFrame();
+  EXPECT_EQ(Input::InputString(), "d");
+  Input::BeginFrame();
+  EXPECT_EQ(Input::InputString(), "");
+  Input::FeedText("");
+  Input::BeginFrame();
+  EXPECT_EQ(Input::InputString(), "");
+}
+
+TEST(InputTest, IllFormedTypedTextArrivesWithReplacementCharacters) {
+  Input::FeedText("x\xFFy\xE2\x82");  // a stray byte, then a cut three-byte sequence
+  Input::BeginFrame();
+  EXPECT_EQ(Input::InputString(), "x\xEF\xBF\xBDy\xEF\xBF\xBD");
+}
+
+// Reads the typed text in every Update, as an input field does.
+class TextReader final : public Behaviour {
+  ENGINE_COMPONENT(TextReader, Behaviour)
+
+ public:
+  std::vector<std::string> seen;
+
+ protected:
+  void Update() override { seen.push_back(Input::InputString()); }
+};
+
+TEST(InputTest, ThePlayersInputPhaseHandsTypedTextToOneFramesUpdates) {
+  Orlith::Testing::TestWorld world;
+  Ref<TextReader> reader = world.CreateWith<TextReader>();
+  world.Step();
+  Input::FeedText("hi");
+  world.Step();
+  world.Step();
+  Input::FeedText("x");
+  Input::FeedText("y");
+  world.Step();
+  EXPECT_EQ(reader->seen, (std::vector<std::string>{"", "hi", "", "xy"}));
 }
 
 TEST(InputTest, KeyNumbersAreTheEngines) {
