@@ -23,6 +23,8 @@ Task<std::vector<std::uint8_t>> HttpContentSource::Fetch(std::string path, Cance
   // A large bundle on a slow link may take long; only a stalled one fails.
   request.TimeoutSeconds = kWholeFetchSeconds;
   request.StallSeconds = stallSeconds_;
+  // Bundles are the largest bodies the client fetches; a file past this fails.
+  request.MaxBodyBytes = HttpRequest::kContentMaxBodyBytes;
   request.OnProgress = std::move(onProgress);
   HttpResponse response = co_await HttpClient::Send(std::move(request), token);
   if (response.StatusCode != 200) {

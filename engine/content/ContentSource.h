@@ -36,7 +36,7 @@ class ContentSource {
 class HttpContentSource final : public ContentSource {
  public:
   // A fetch fails once nothing has arrived for this long; one that keeps moving may take
-  // up to kWholeFetchSeconds.
+  // up to kWholeFetchSeconds. A file over HttpRequest::kContentMaxBodyBytes fails.
   static constexpr double kDefaultStallSeconds = 120.0;
   static constexpr double kWholeFetchSeconds = 6.0 * 3600.0;
 

@@ -11,10 +11,12 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/net/internal/AddressForMessages.h"
 #include "engine/runtime/Dispatcher.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/StaticReset.h"
@@ -70,14 +72,34 @@ bool IsTokenChar(char c) {
 // client undoes whatever the response's Content-Encoding names, so the header order the
 // caller gave is never disturbed by a header of curl's.
 
+// More codings than this on one response is a fault or an attack (curl, decoding itself,
+// stops at the same count): each layer could otherwise cost a full body's worth of work.
+constexpr std::size_t kMaxCodings = 5;
+
+// Response headers, all blocks together, past this are not a response we read. Below curl's
+// own 300 KB cut, which would report the failure as a connection reset (a transient fault).
+constexpr std::size_t kMaxHeaderBytes = 256 * 1024;
+
+// A body (as received or decoded) larger than the request allows; what names how.
+struct BodyOverLimit {
+  std::string what;
+};
+
+std::string OverLimitDetail(std::uint64_t limit, std::string_view what) {
+  return "limit " + std::to_string(limit) + " bytes: " + std::string(what);
+}
+
+// Stops at `limit` bytes of output, so a small body that inflates without end (a
+// decompression bomb) costs at most the limit.
 std::vector<std::uint8_t> Inflate(const std::vector<std::uint8_t>& input, int windowBits,
-                                  std::string_view coding) {
+                                  std::string_view coding, std::uint64_t limit) {
   z_stream stream{};
   if (inflateInit2(&stream, windowBits) != Z_OK) {
     throw HttpRequestError(std::string("inflateInit2 failed for ") + std::string(coding));
   }
   std::vector<std::uint8_t> output;
-  output.reserve(input.size() * 4 + 64);
+  output.reserve(static_cast<std::size_t>(
+      std::min<std::uint64_t>(static_cast<std::uint64_t>(input.size()) * 4 + 64, limit)));
   stream.next_in = const_cast<Bytef*>(input.data());
   stream.avail_in = static_cast<uInt>(input.size());
   std::uint8_t chunk[64 * 1024];
@@ -87,7 +109,12 @@ std::vector<std::uint8_t> Inflate(const std::vector<std::uint8_t>& input, int wi
     stream.avail_out = sizeof(chunk);
     result = inflate(&stream, Z_NO_FLUSH);
     if (result != Z_OK && result != Z_STREAM_END) break;
-    output.insert(output.end(), chunk, chunk + (sizeof(chunk) - stream.avail_out));
+    const std::size_t produced = sizeof(chunk) - stream.avail_out;
+    if (produced > limit - output.size()) {
+      inflateEnd(&stream);
+      throw BodyOverLimit{std::string(coding) + " decodes to more"};
+    }
+    output.insert(output.end(), chunk, chunk + produced);
     if (result == Z_OK && stream.avail_in == 0 && stream.avail_out != 0) {
       result = Z_BUF_ERROR;  // input ended before the stream did
       break;
@@ -111,9 +138,10 @@ bool HasZlibHeader(const std::vector<std::uint8_t>& body) {
 }
 
 // Undoes the codings in reverse order of application. Throws HttpRequestError with the
-// coding and what was wrong (the caller adds the request to the message).
+// coding and what was wrong (the caller adds the request to the message), BodyOverLimit when
+// a decoded body outgrows the limit.
 std::vector<std::uint8_t> DecodeBody(std::vector<std::uint8_t> body,
-                                     std::string_view contentEncoding) {
+                                     std::string_view contentEncoding, std::uint64_t limit) {
   std::vector<std::string> codings;
   std::string_view rest = contentEncoding;
   while (!rest.empty()) {
@@ -123,15 +151,18 @@ std::vector<std::uint8_t> DecodeBody(std::vector<std::uint8_t> body,
     if (token.empty()) continue;
     std::string lowered(token);
     std::transform(lowered.begin(), lowered.end(), lowered.begin(), Lower);
+    if (lowered == "identity") continue;
+    if (codings.size() == kMaxCodings) {
+      throw HttpRequestError("more than " + std::to_string(kMaxCodings) + " content codings");
+    }
     codings.push_back(std::move(lowered));
   }
   for (auto coding = codings.rbegin(); coding != codings.rend(); ++coding) {
-    if (*coding == "identity") continue;
     if (body.empty()) break;  // 304, 204: nothing was coded
     if (*coding == "gzip" || *coding == "x-gzip") {
-      body = Inflate(body, 15 + 16, "gzip");
+      body = Inflate(body, 15 + 16, "gzip", limit);
     } else if (*coding == "deflate") {
-      body = Inflate(body, HasZlibHeader(body) ? 15 : -15, "deflate");
+      body = Inflate(body, HasZlibHeader(body) ? 15 : -15, "deflate", limit);
     } else {
       throw HttpRequestError("unsupported content coding '" + *coding + "'");
     }
@@ -154,14 +185,20 @@ struct Transfer {
   }
 
   HttpRequest request;
-  std::string label;  // "HTTP GET http://host:port/path" for messages (no query: it may carry
-                      // secrets)
+  std::string label;  // "HTTP GET http://host:port/path" for messages (AddressForMessages)
   CURL* easy = nullptr;
   curl_slist* headerList = nullptr;
   curl_mime* mime = nullptr;
   char errorBuffer[CURL_ERROR_SIZE] = {};
   HttpResponse response;
   std::size_t reportedBytes = 0;  // body bytes last told to OnProgress
+  // The response being read: the status of its latest header block and the header bytes of
+  // all its blocks so far.
+  int blockStatus = 0;
+  std::size_t headerBytes = 0;
+  bool headersOverLimit = false;
+  // Set when the body outgrew request.MaxBodyBytes: how (the transfer was cut at once).
+  std::string bodyOverLimit;
   // The stall watch: bytes moved either way, when they last changed, and whether it cut.
   curl_off_t movedBytes = 0;
   std::chrono::steady_clock::time_point lastMovedAt;
@@ -194,23 +231,69 @@ struct Finished {
   bool canceled = false;
 };
 
+// Drops what arrived of a body that may not be had, at once rather than with the transfer.
+void CutBody(Transfer& transfer, std::string what) {
+  transfer.bodyOverLimit = OverLimitDetail(transfer.request.MaxBodyBytes, what);
+  std::vector<std::uint8_t>().swap(transfer.response.Body);
+}
+
+// Answering anything but the count given makes curl abort the transfer (a write error).
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
   auto* transfer = static_cast<Transfer*>(user);
   std::size_t bytes = size * count;
-  transfer->response.Body.insert(transfer->response.Body.end(), data, data + bytes);
+  auto& body = transfer->response.Body;
+  if (bytes > transfer->request.MaxBodyBytes - body.size()) {
+    CutBody(*transfer, "more arrived");
+    return 0;
+  }
+  body.insert(body.end(), data, data + bytes);
   return bytes;
+}
+
+// The status code of a status line ("HTTP/1.1 200 OK", "HTTP/2 304"); 0 when unreadable.
+int StatusOfLine(std::string_view line) {
+  std::size_t space = line.find(' ');
+  if (space == std::string_view::npos || line.size() < space + 4) return 0;
+  int status = 0;
+  for (std::size_t i = space + 1; i < space + 4; ++i) {
+    if (line[i] < '0' || line[i] > '9') return 0;
+    status = status * 10 + (line[i] - '0');
+  }
+  return status;
+}
+
+// At the end of a final header block: a body announced as larger than the limit is refused
+// before any of it is read. Answers false to cut the transfer.
+bool AnnouncedBodyFits(Transfer& transfer) {
+  const int status = transfer.blockStatus;
+  if (status < 200 || status == 204 || status == 304) return true;  // no body follows
+  std::optional<std::string> length = transfer.response.Header("Content-Length");
+  if (!length || length->empty() || length->size() > 19 ||
+      length->find_first_not_of("0123456789") != std::string::npos) {
+    return true;  // none, or not a number: curl judges it
+  }
+  if (std::stoull(*length) <= transfer.request.MaxBodyBytes) return true;
+  CutBody(transfer, "Content-Length " + *length);
+  return false;
 }
 
 std::size_t OnHeaderLine(char* data, std::size_t size, std::size_t count, void* user) {
   auto* transfer = static_cast<Transfer*>(user);
   std::size_t bytes = size * count;
+  transfer->headerBytes += bytes;
+  if (transfer->headerBytes > kMaxHeaderBytes) {
+    transfer->headersOverLimit = true;
+    transfer->response.Headers.clear();
+    return 0;
+  }
   std::string_view line(data, bytes);
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
   auto& headers = transfer->response.Headers;
   if (line.substr(0, 5) == "HTTP/") {
     headers.clear();  // a new header block: a 100 Continue came first
+    transfer->blockStatus = StatusOfLine(line);
   } else if (line.empty()) {
-    // end of a header block
+    if (!AnnouncedBodyFits(*transfer)) return 0;
   } else if ((line.front() == ' ' || line.front() == '\t') && !headers.empty()) {
     headers.back().Value += " ";  // obsolete line folding
     headers.back().Value += Trim(line);
@@ -275,6 +358,14 @@ std::string_view FailureText(CURLcode code, long osError) {
 }
 
 std::string TransferFailureMessage(const Transfer& transfer, CURLcode code) {
+  if (!transfer.bodyOverLimit.empty()) {
+    return transfer.label + ": " + std::string(HttpFailureText::BodyOverLimit) + " (" +
+           transfer.bodyOverLimit + ")";
+  }
+  if (transfer.headersOverLimit) {
+    return transfer.label + ": " + std::string(HttpFailureText::UnreadableResponse) +
+           " (headers over the limit of " + std::to_string(kMaxHeaderBytes) + " bytes)";
+  }
   long osError = 0;
   curl_easy_getinfo(transfer.easy, CURLINFO_OS_ERRNO, &osError);
   std::string message = transfer.label + ": " + std::string(FailureText(code, osError));
@@ -302,7 +393,8 @@ std::string TransferFailureMessage(const Transfer& transfer, CURLcode code) {
 // ---------------------------------------------------------------------------------------------
 // Building the curl request. Throws ArgumentError for requests that cannot be sent as given.
 
-// Returns "scheme://host[:port]/path" of a valid http(s) address; throws ArgumentError.
+// Returns the address as messages show it (AddressForMessages) once curl has found it a
+// valid http(s) address; throws ArgumentError.
 std::string CheckedAddressForMessages(const HttpRequest& request) {
   std::string method(HttpMethodName(request.Method));
   CURLU* url = curl_url();
@@ -323,9 +415,7 @@ std::string CheckedAddressForMessages(const HttpRequest& request) {
     throw ArgumentError("HTTP " + method + ": scheme '" + scheme +
                         "' is not supported (http and https are)");
   }
-  std::string port = part(CURLUPART_PORT);
-  return scheme + "://" + part(CURLUPART_HOST) + (port.empty() ? "" : ":" + port) +
-         part(CURLUPART_PATH);
+  return detail::AddressForMessages(request.Url);
 }
 
 void Check(CURLcode code, const std::string& label, const char* option) {
@@ -347,6 +437,9 @@ void Configure(Transfer& transfer) {
   if (!(request.StallSeconds >= 0) || !std::isfinite(request.StallSeconds)) {
     throw ArgumentError(label +
                         ": the stall limit must be 0 (none) or a positive number of seconds");
+  }
+  if (request.MaxBodyBytes == 0) {
+    throw ArgumentError(label + ": the response body limit must be above 0 bytes");
   }
   bool hasForm = !request.FormParts.empty();
   if (request.Method == HttpMethod::Get && (!request.Body.empty() || hasForm)) {
@@ -552,7 +645,12 @@ Finished FinishTransfer(std::unique_ptr<Transfer> transfer, CURLcode code) {
   transfer->response.StatusCode = static_cast<int32_t>(status);
   if (auto encoding = transfer->response.Header("Content-Encoding")) {
     try {
-      transfer->response.Body = DecodeBody(std::move(transfer->response.Body), *encoding);
+      transfer->response.Body =
+          DecodeBody(std::move(transfer->response.Body), *encoding, transfer->request.MaxBodyBytes);
+    } catch (const BodyOverLimit& over) {
+      CutBody(*transfer, over.what);
+      finished.error =
+          std::make_exception_ptr(HttpRequestError(TransferFailureMessage(*transfer, code)));
     } catch (const HttpRequestError& e) {
       finished.error = std::make_exception_ptr(
           HttpRequestError(transfer->label + ": " + std::string(HttpFailureText::BodyNotDecoded) +

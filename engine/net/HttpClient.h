@@ -30,6 +30,8 @@ struct HttpFailureText {
   static constexpr std::string_view TlsCertificateRejected = "TLS certificate rejected";
   static constexpr std::string_view UnreadableResponse = "unreadable response";
   static constexpr std::string_view BodyNotDecoded = "response body could not be decoded";
+  // The body, as sent or once decoded, is larger than the request's MaxBodyBytes.
+  static constexpr std::string_view BodyOverLimit = "response body over the limit";
   static constexpr std::string_view TransferFailed = "transfer failed";
 };
 

@@ -33,6 +33,11 @@ struct HttpFormPart {
 };
 
 struct HttpRequest {
+  // Response body limits. API answers are small, so anything past 8 MiB is a fault or an
+  // attack; content files (the catalogue, bundles) are the largest bodies the client fetches.
+  static constexpr std::uint64_t kDefaultMaxBodyBytes = 8ull * 1024 * 1024;
+  static constexpr std::uint64_t kContentMaxBodyBytes = 64ull * 1024 * 1024;
+
   HttpMethod Method = HttpMethod::Get;
   std::string Url;  // absolute http:// or https:// address
   // Sent in this order after the transport's own Host and Accept lines. The client adds no
@@ -49,6 +54,10 @@ struct HttpRequest {
   // When above 0, the exchange also fails (timed out) once no byte has moved either way for
   // this many seconds: a long download that keeps moving is not cut, a stalled one is.
   double StallSeconds = 0.0;
+  // The most body bytes the response may have, on the wire and once its content coding is
+  // undone: past it the exchange fails (HttpFailureText::BodyOverLimit) and what arrived is
+  // dropped. A Content-Length above it fails before any of the body is read. Above 0.
+  std::uint64_t MaxBodyBytes = kDefaultMaxBodyBytes;
   // Called from HttpClient::Poll with the count of body bytes received so far, each time more
   // have arrived before the response is complete (never from Send, never after completion).
   std::function<void(std::uint64_t receivedBytes)> OnProgress;

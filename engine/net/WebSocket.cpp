@@ -23,6 +23,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/net/internal/AddressForMessages.h"
 #include "engine/runtime/Dispatcher.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/StaticReset.h"
@@ -61,8 +62,8 @@ struct ParsedUrl {
   std::string port;        // always set
   std::string target;      // path and query, at least "/"
   std::string hostHeader;  // host[:port] as the Host header wants it
-  std::string label;       // scheme://host[:port]/path for messages: never the query, which may
-                           // carry a session token
+  std::string label;       // for messages (AddressForMessages): never the query, which
+                           // carries the session token
 };
 
 ParsedUrl ParseUrl(const std::string& url) {
@@ -120,8 +121,7 @@ ParsedUrl ParseUrl(const std::string& url) {
       parsed.port == defaultPort ? hostForHeader : hostForHeader + ":" + parsed.port;
   if (pathAndQuery.empty() || pathAndQuery.front() == '?') pathAndQuery = "/" + pathAndQuery;
   parsed.target = pathAndQuery;
-  parsed.label =
-      scheme + "://" + parsed.hostHeader + pathAndQuery.substr(0, pathAndQuery.find('?'));
+  parsed.label = detail::AddressForMessages(url);
   return parsed;
 }
 
@@ -434,6 +434,8 @@ class Session final : public WebSocket::Impl {
     timeouts.idle_timeout = websocket::stream_base::none();
     timeouts.keep_alive_pings = false;
     ws_.set_option(timeouts);
+    // Checked against each frame's header, before its payload is buffered.
+    ws_.read_message_max(WebSocket::MaxMessageBytes);
     ws_.control_callback([this](websocket::frame_type kind, beast::string_view payload) {
       Clock::time_point now = Clock::now();
       lastReceived_ = now;
@@ -464,7 +466,11 @@ class Session final : public WebSocket::Impl {
       std::vector<std::uint8_t> bytes(begin, begin + data.size());
       buffer_.consume(buffer_.size());
       // Reading goes on before the handlers run, so a handler that throws does not stall it.
-      Read();
+      // Once our close is under way its operation does the reading: a read started then can
+      // find the peer's close frame already buffered, claim it, and wait for the write side
+      // that the close operation holds while it waits for the read side (Beast 1.74), so
+      // neither would finish before the close time-out.
+      if (state != WebSocketState::Closing) Read();
       if (text) {
         owner_.OnText.Invoke(owner_, std::string(bytes.begin(), bytes.end()));
       } else {
@@ -475,6 +481,13 @@ class Session final : public WebSocket::Impl {
 
   void OnReadFailed(const beast::error_code& ec) {
     if (ec == websocket::error::closed) return FinishWithPeerReason();
+    if (ec == websocket::error::message_too_big) {
+      // Beast has sent the peer a 1009 close frame and cut the connection.
+      const std::string text =
+          "message over the limit of " + std::to_string(WebSocket::MaxMessageBytes) + " bytes";
+      return Finish("WebSocket " + Url().label + ": read: " + text, WebSocket::MessageTooBig,
+                    "read: " + text);
+    }
     // Our close took over the reading; its completion reports (see WriteNext).
     if (ec == asio::error::operation_aborted && state == WebSocketState::Closing) return;
     Lost(state == WebSocketState::Closing ? "close" : "read", ec);
@@ -634,7 +647,8 @@ int32_t WebSocket::Latency() const { return impl_->latencyMs; }
 void WebSocket::Connect() {
   assert(Dispatcher::IsMainThread() && "WebSocket::Connect is for the main thread");
   if (impl_->state != WebSocketState::New) {
-    throw InvalidOperationError("WebSocket " + url_ + ": Connect may be called once");
+    throw InvalidOperationError("WebSocket " + detail::AddressForMessages(url_) +
+                                ": Connect may be called once");
   }
   impl_->Begin();
 }

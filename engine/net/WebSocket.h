@@ -28,6 +28,10 @@ class WebSocket : public std::enable_shared_from_this<WebSocket> {
   static constexpr std::uint16_t AbnormalClosure = 1006;
   // Close code reported when the peer's close frame carried no code.
   static constexpr std::uint16_t NoStatusReceived = 1005;
+  // Close code sent and reported when the peer sends a message over MaxMessageBytes.
+  static constexpr std::uint16_t MessageTooBig = 1009;
+  // The largest incoming message accepted (realtime envelopes are far smaller).
+  static constexpr std::size_t MaxMessageBytes = 16 * 1024 * 1024;
 
   // Throws ArgumentError unless url is a ws:// or wss:// address.
   static std::shared_ptr<WebSocket> Create(std::string url);

@@ -10,6 +10,7 @@
 #include "engine/content/BundleCache.h"
 #include "engine/content/ContentSource.h"
 #include "engine/content/TextAsset.h"
+#include "engine/net/HttpClient.h"
 #include "engine/net/NetPump.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Player.h"
@@ -85,6 +86,41 @@ TEST_F(HttpContentSourceTest, AMissingCatalogueFailsInitialisationAndLoadsFindNo
   ASSERT_TRUE(AwaitReal(locations));
   EXPECT_EQ(locations.Status(), AsyncOperationStatus::Succeeded);
   EXPECT_TRUE(locations.Result().empty());
+}
+
+// Content fetches have the content limit, not the API answers' smaller one: a file past
+// the API limit arrives whole, one past the content limit fails naming it, whether its length
+// says so up front or it just keeps coming.
+TEST_F(HttpContentSourceTest, AFetchMayBeLargerThanAnApiAnswerButNotPastTheContentLimit) {
+  constexpr std::uint64_t kLimit = Engine::HttpRequest::kContentMaxBodyBytes;
+  const std::string large(Engine::HttpRequest::kDefaultMaxBodyBytes + 1, 'c');
+  backend_.Route("GET", "/large.bin", TestSupport::BackendAnswer::Text(200, large));
+  backend_.Route("GET", "/claimed.bin", TestSupport::BackendAnswer::EndlessBody(kLimit + 1));
+  backend_.Route("GET", "/endless.bin", TestSupport::BackendAnswer::EndlessBody());
+  Engine::HttpContentSource source(backend_.BaseUrl());
+  auto fetch = [&](const std::string& path) {
+    auto task = source.Fetch(path, {}, {});
+    EXPECT_TRUE(world_.RunUntilRealTime([&] { return task.IsCompleted(); }, 20));
+    return task;
+  };
+
+  auto whole = fetch("large.bin");
+  ASSERT_TRUE(whole.IsCompleted());
+  EXPECT_EQ(whole.Result().size(), large.size());
+  for (const std::string path : {"claimed.bin", "endless.bin"}) {
+    SCOPED_TRACE(path);
+    auto over = fetch(path);
+    ASSERT_TRUE(over.IsCompleted());
+    try {
+      over.Result();
+      ADD_FAILURE() << "a file over the content limit was fetched";
+    } catch (const Engine::HttpRequestError& e) {
+      EXPECT_NE(std::string(e.what()).find(Engine::HttpFailureText::BodyOverLimit),
+                std::string::npos)
+          << e.what();
+      EXPECT_NE(std::string(e.what()).find("limit 67108864 bytes"), std::string::npos) << e.what();
+    }
+  }
 }
 
 // A bundle that arrives slowly shows its bytes on the download as they come.

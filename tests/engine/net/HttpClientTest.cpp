@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -201,6 +203,121 @@ TEST_F(HttpClientTest, CorruptCodedBodyFailsAsUndecodableResponse) {
               HasSubstr("unsupported content coding 'br'"));
 }
 
+// ---- Response size limits ----
+
+// A body never ends, or announces more than the limit allows: the request fails naming the
+// limit, the transfer is cut (the server sees its client go away) and nothing is kept. The
+// announced one fails on its head, before any of its body is taken.
+TEST_F(HttpClientTest, ABodyOverTheLimitFailsTheRequestAndCutsTheTransfer) {
+  struct Case {
+    std::string name;
+    BackendAnswer answer;
+    std::string detail;
+    bool bodyTaken;
+  };
+  const std::vector<Case> cases = {
+      {"chunked without end", BackendAnswer::EndlessBody(), "limit 8388608 bytes", true},
+      {"a length over the limit", BackendAnswer::EndlessBody(1ull << 30),
+       "limit 8388608 bytes: Content-Length 1073741824", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    backend_.Route("GET", "/endless", c.answer);
+    std::uint64_t told = 0;
+    HttpRequest request = Request(HttpMethod::Get, "/endless");
+    request.OnProgress = [&told](std::uint64_t received) { told = received; };
+    std::string message = FailureOf<Engine::HttpRequestError>(std::move(request));
+    EXPECT_THAT(message, HasSubstr(HttpFailureText::BodyOverLimit));
+    EXPECT_THAT(message, HasSubstr(c.detail));
+    EXPECT_LE(told, HttpRequest::kDefaultMaxBodyBytes);
+    if (!c.bodyTaken) {
+      EXPECT_EQ(told, 0u) << "body bytes were taken before the length was judged";
+    }
+    EXPECT_EQ(HttpClient::ActiveCount(), 0u);
+    EXPECT_TRUE(backend_.WaitUntil([&] { return backend_.EndlessAnswersRunning() == 0; }, 10))
+        << "the server is still sending";
+  }
+}
+
+// The limit holds for the body as sent and as decoded, and a body of exactly the limit is
+// whole: the edge is the same whichever way the bytes came.
+TEST_F(HttpClientTest, ABodyOfExactlyTheLimitArrivesAndOneByteMoreFails) {
+  constexpr std::uint64_t kLimit = 1000;
+  for (ContentCoding coding : {ContentCoding::Identity, ContentCoding::Gzip}) {
+    for (std::uint64_t size : {kLimit, kLimit + 1}) {
+      SCOPED_TRACE(std::to_string(size) + (coding == ContentCoding::Gzip ? " gzip" : ""));
+      const std::string body(static_cast<std::size_t>(size), 'b');
+      backend_.Route("GET", "/edge", BackendAnswer::Text(200, body).WithCoding(coding));
+      HttpRequest request = Request(HttpMethod::Get, "/edge");
+      request.MaxBodyBytes = kLimit;
+      auto task = HttpClient::Send(std::move(request));
+      ASSERT_TRUE(Await(task));
+      if (size == kLimit) {
+        EXPECT_EQ(task.Result().Text(), body);
+      } else {
+        try {
+          task.Result();
+          ADD_FAILURE() << "a body over the limit was accepted";
+        } catch (const Engine::HttpRequestError& e) {
+          EXPECT_THAT(e.what(), HasSubstr(HttpFailureText::BodyOverLimit));
+          EXPECT_THAT(e.what(), HasSubstr("limit 1000 bytes"));
+        }
+      }
+    }
+  }
+}
+
+// A small coded body that inflates far past the limit (about 16 KiB on the wire, 16 MiB of
+// zeros inflated, against a 256 KiB limit): the inflation stops at the limit and the request
+// fails. The default limit behaves the same; a smaller one keeps the bomb cheap to build.
+TEST_F(HttpClientTest, ACodedBodyThatInflatesPastTheLimitFailsInsteadOfTakingTheMemory) {
+  constexpr std::uint64_t kLimit = 256 * 1024;
+  const std::string zeros(16 * 1024 * 1024, '\0');
+  struct Case {
+    ContentCoding coding;
+    const char* header;
+    const char* name;
+  };
+  for (const auto& c : {Case{ContentCoding::Gzip, "gzip", "gzip"},
+                        Case{ContentCoding::Deflate, "deflate", "deflate"},
+                        Case{ContentCoding::RawDeflate, "deflate", "raw deflate"}}) {
+    SCOPED_TRACE(c.name);
+    const std::string bomb = TestSupport::EncodeContent(zeros, c.coding, 9);
+    ASSERT_LT(bomb.size(), kLimit / 8) << "the coded body itself must be well under the limit";
+    backend_.Route("GET", "/bomb",
+                   BackendAnswer::Text(200, bomb).WithHeader("Content-Encoding", c.header));
+    HttpRequest request = Request(HttpMethod::Get, "/bomb");
+    request.MaxBodyBytes = kLimit;
+    std::string message = FailureOf<Engine::HttpRequestError>(std::move(request));
+    EXPECT_THAT(message, HasSubstr(HttpFailureText::BodyOverLimit));
+    EXPECT_THAT(message,
+                HasSubstr("limit 262144 bytes: " + std::string(c.header) + " decodes to more"));
+  }
+}
+
+TEST_F(HttpClientTest, HeadersWithoutEndAreAnUnreadableResponseNotAReset) {
+  backend_.Route("GET", "/headers", BackendAnswer::EndlessHeaders());
+  std::string message = FailureOf<Engine::HttpRequestError>(Request(HttpMethod::Get, "/headers"));
+  EXPECT_THAT(message, HasSubstr(HttpFailureText::UnreadableResponse));
+  EXPECT_THAT(message, HasSubstr("headers over the limit"));
+  EXPECT_THAT(message, Not(HasSubstr(HttpFailureText::ConnectionReset)));
+  EXPECT_TRUE(backend_.WaitUntil([&] { return backend_.EndlessAnswersRunning() == 0; }, 10));
+}
+
+TEST_F(HttpClientTest, MoreContentCodingsThanAnyServerNeedsAreNotUndone) {
+  std::string body = "x";
+  std::string header;
+  for (int i = 0; i < 6; ++i) {
+    body = TestSupport::EncodeContent(body, ContentCoding::Gzip);
+    header += header.empty() ? "gzip" : ", gzip";
+  }
+  backend_.Route("GET", "/layers",
+                 BackendAnswer::Text(200, body).WithHeader("Content-Encoding", header));
+  std::string message = FailureOf<Engine::HttpRequestError>(Request(HttpMethod::Get, "/layers"));
+  EXPECT_THAT(message, HasSubstr(HttpFailureText::BodyNotDecoded));
+  EXPECT_THAT(message, HasSubstr("more than 5 content codings"));
+}
+
 TEST_F(HttpClientTest, EveryStatusIsAResponseNotAnError) {
   for (int status : {200, 204, 304, 401, 404, 500, 503}) {
     SCOPED_TRACE(status);
@@ -305,16 +422,25 @@ TEST_F(HttpClientTest, UnresolvableHostNameHasItsOwnText) {
   EXPECT_THAT(message, HasSubstr(HttpFailureText::NameNotResolved));
 }
 
-TEST_F(HttpClientTest, FailureMessagesLeaveOutTheQuery) {
+TEST_F(HttpClientTest, FailureMessagesLeaveOutTheQueryAndTheUserInformation) {
   std::uint16_t deadPort = [] {
     TestSupport::LoopbackBackend closed;
     return closed.Port();
   }();
-  HttpRequest request(HttpMethod::Get,
-                      "http://127.0.0.1:" + std::to_string(deadPort) + "/login?token=s3cr3t");
-  std::string message = FailureOf<Engine::HttpRequestError>(request);
-  EXPECT_THAT(message, HasSubstr("/login"));
-  EXPECT_THAT(message, Not(HasSubstr("s3cr3t")));
+  backend_.Route("GET", "/login", BackendAnswer::EndlessBody());
+  backend_.Route("GET", "/coded",
+                 BackendAnswer::Text(200, "xx").WithHeader("Content-Encoding", "gzip"));
+  const std::vector<std::string> urls = {
+      "http://user:s3cr3t@127.0.0.1:" + std::to_string(deadPort) + "/login?token=s3cr3t#s3cr3t",
+      backend_.Url("/login?token=s3cr3t"),
+      backend_.Url("/coded?token=s3cr3t"),
+  };
+  for (const auto& url : urls) {
+    SCOPED_TRACE(url);
+    std::string message = FailureOf<Engine::HttpRequestError>(HttpRequest(HttpMethod::Get, url));
+    EXPECT_THAT(message, HasSubstr("127.0.0.1:"));
+    EXPECT_THAT(message, Not(HasSubstr("s3cr3t")));
+  }
 }
 
 TEST_F(HttpClientTest, RequestsThatCannotBeSentFailWithArgumentError) {
@@ -340,6 +466,9 @@ TEST_F(HttpClientTest, RequestsThatCannotBeSentFailWithArgumentError) {
   HttpRequest negativeStall = Request(HttpMethod::Get, "/x");
   negativeStall.StallSeconds = -1;
   cases.push_back({"negative stall limit", negativeStall});
+  HttpRequest noBody = Request(HttpMethod::Get, "/x");
+  noBody.MaxBodyBytes = 0;
+  cases.push_back({"zero body limit", noBody});
   HttpRequest formWithType = Request(HttpMethod::Post, "/x");
   formWithType.FormParts.push_back({"f", "", "", Bytes("v")});
   formWithType.AddHeader("Content-Type", "text/plain");
@@ -357,18 +486,30 @@ TEST_F(HttpClientTest, RequestsThatCannotBeSentFailWithArgumentError) {
 
 // ---- Cancellation and completion ----
 
-TEST_F(HttpClientTest, CancellingMidRequestFailsTheTaskAsCanceledAtOnce) {
-  backend_.Route("GET", "/slow", BackendAnswer::Text(200, "late").WithDelay(5.0));
+// The server holds its answer until the test lets it go, so a completion seen before that
+// can only be the cancellation's: the request does not wait for the server.
+TEST_F(HttpClientTest, CancellingMidRequestFailsTheTaskAsCanceledBeforeTheServerAnswers) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  struct Release {
+    std::promise<void>& promise;
+    ~Release() { promise.set_value(); }  // also on a failed assertion: the backend can stop
+  } releaseAtEnd{release};
+  std::atomic<bool> answered{false};
+  backend_.Route("GET", "/held", [released, &answered](const BackendRequest&) {
+    released.wait();
+    answered = true;
+    return BackendAnswer::Text(200, "late");
+  });
   Engine::CancellationTokenSource source;
-  auto task = HttpClient::Send(Request(HttpMethod::Get, "/slow"), source.Token());
+  auto task = HttpClient::Send(Request(HttpMethod::Get, "/held"), source.Token());
   ASSERT_TRUE(PumpUntil([&] { return backend_.RequestCount() == 1; }));
-  PumpFor(0.05);
+  PumpFrame();
   EXPECT_FALSE(task.IsCompleted());
 
   source.Cancel();
-  auto start = std::chrono::steady_clock::now();
-  ASSERT_TRUE(Await(task, 1.0));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+  ASSERT_TRUE(Await(task));
+  EXPECT_FALSE(answered) << "the task waited for the server's answer";
   EXPECT_TRUE(task.IsCanceled());
   EXPECT_THROW(task.Result(), Engine::OperationCanceledError);
   EXPECT_EQ(HttpClient::ActiveCount(), 0u);
@@ -395,12 +536,13 @@ TEST_F(HttpClientTest, AnAwaitingCoroutineResumesOnTheMainThreadDuringThePump) {
   };
   auto task = flow();
   EXPECT_FALSE(task.IsCompleted());
-  ASSERT_TRUE(PumpUntil([&] {
-    pollDepth = 1;
-    Engine::NetPump::PollAll();
-    pollDepth = 0;
-    return task.IsCompleted();
-  }));
+  // Every poll is marked, so the text says whether the coroutine went on inside a poll.
+  ASSERT_TRUE(PumpUntil([&] { return task.IsCompleted(); },
+                        [&] {
+                          pollDepth = 1;
+                          Engine::NetPump::PollAll();
+                          pollDepth = 0;
+                        }));
   EXPECT_TRUE(resumedOnMain);
   EXPECT_EQ(task.Result(), "hello after 1");
 }

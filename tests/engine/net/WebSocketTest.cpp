@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -18,6 +20,7 @@ using Engine::WebSocket;
 using Engine::WebSocketState;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using TestSupport::BackendAnswer;
 using TestSupport::SocketMessage;
 using TestSupport::SocketPeer;
@@ -140,6 +143,66 @@ TEST_F(WebSocketTest, PushesAndScriptedRepliesArriveInOrder) {
   EXPECT_EQ(asText(recorder->binaries[2]), "pushed");
 }
 
+// The largest message accepted arrives whole; one byte more fails the connection with 1009
+// (sent to the peer and reported), read from the frame's header, never buffered whole.
+TEST_F(WebSocketTest, AMessageOverTheLimitClosesWith1009AndAnError) {
+  for (std::size_t size : {WebSocket::MaxMessageBytes, WebSocket::MaxMessageBytes + 1}) {
+    SCOPED_TRACE(size);
+    auto [socket, recorder] = Open();
+    const int peer = backend_.LastPeerId();
+    backend_.Push(peer, SocketMessage::Binary(std::string(size, 'm')));
+    if (size == WebSocket::MaxMessageBytes) {
+      ASSERT_TRUE(PumpUntil([&] { return recorder->binaries.size() == 1; }));
+      EXPECT_EQ(recorder->binaries[0].size(), size);
+      EXPECT_TRUE(socket->IsOpen());
+      continue;
+    }
+    ASSERT_TRUE(PumpUntil([&] { return recorder->Closed(); }));
+    EXPECT_THAT(recorder->events, ElementsAre("open", "error", "close"));
+    EXPECT_EQ(recorder->closeCode, WebSocket::MessageTooBig);
+    EXPECT_EQ(recorder->closeReason, "read: message over the limit of 16777216 bytes");
+    EXPECT_THAT(recorder->errors[0], HasSubstr("read: message over the limit of 16777216 bytes"));
+    ASSERT_TRUE(backend_.WaitUntil(
+        [&] { return backend_.SocketPeers()[peer - 1].ClientCloseCode.has_value(); }, 5.0));
+    EXPECT_EQ(backend_.SocketPeers()[peer - 1].ClientCloseCode, WebSocket::MessageTooBig);
+  }
+}
+
+// The realtime address carries the session token in its query: no error text shows it.
+TEST_F(WebSocketTest, ErrorTextsLeaveOutTheQuery) {
+  std::vector<std::string> texts;
+  {
+    auto socket = WebSocket::Create("ws://127.0.0.1:" + std::to_string(DeadPort()) +
+                                    "/rt?token=s3cr3t#s3cr3t");
+    Recorder recorder(*socket);
+    socket->Connect();
+    try {
+      socket->Connect();
+    } catch (const Engine::InvalidOperationError& e) {
+      texts.push_back(e.what());
+    }
+    ASSERT_TRUE(PumpUntil([&] { return recorder.Closed(); }));
+    texts.insert(texts.end(), recorder.errors.begin(), recorder.errors.end());
+    texts.push_back(recorder.closeReason);
+  }
+  {
+    auto socket = WebSocket::Create(backend_.SocketUrl("/rt?token=s3cr3t"));
+    Recorder recorder(*socket);
+    socket->Connect();
+    ASSERT_TRUE(PumpUntil([&] { return socket->IsOpen(); }));
+    backend_.Drop(backend_.LastPeerId());
+    ASSERT_TRUE(PumpUntil([&] { return recorder.Closed(); }));
+    texts.insert(texts.end(), recorder.errors.begin(), recorder.errors.end());
+  }
+  ASSERT_EQ(texts.size(), 4u);
+  for (const auto& text : texts) {
+    EXPECT_THAT(text, Not(HasSubstr("s3cr3t")));
+  }
+  EXPECT_THAT(texts[0], HasSubstr("/rt: Connect may be called once"));
+  EXPECT_THAT(texts[1], HasSubstr("/rt: connect: "));
+  EXPECT_THAT(texts[3], HasSubstr("/rt: read: "));
+}
+
 TEST_F(WebSocketTest, SendingWhenNotOpenIsAnInvalidOperation) {
   auto socket = WebSocket::Create(backend_.SocketUrl("/rt"));
   EXPECT_THROW(socket->Send({1}), Engine::InvalidOperationError);
@@ -162,7 +225,7 @@ TEST_F(WebSocketTest, ServerCloseDeliversItsCodeAndReasonOnce) {
     auto [socket, recorder] = Open();
     backend_.Close(backend_.LastPeerId(), c.code, c.reason);
     ASSERT_TRUE(PumpUntil([&] { return recorder->Closed(); }));
-    PumpFor(0.05);
+    Settle();
     EXPECT_EQ(recorder->closeCode, c.code);
     EXPECT_EQ(recorder->closeReason, c.reason);
     EXPECT_EQ(recorder->closes, 1);
@@ -183,7 +246,7 @@ TEST_F(WebSocketTest, ClientCloseSendsCodeAndReasonAndEndsWithThePeersAnswer) {
   EXPECT_TRUE(recorder->errors.empty());
 
   ASSERT_TRUE(backend_.WaitUntil(
-      [&] { return backend_.SocketPeers().back().ClientCloseCode.has_value(); }, 2.0));
+      [&] { return backend_.SocketPeers().back().ClientCloseCode.has_value(); }, 5.0));
   SocketPeer peer = backend_.SocketPeers().back();
   EXPECT_EQ(peer.ClientCloseCode, 1000);
   EXPECT_EQ(peer.ClientCloseReason, "bye");
@@ -259,9 +322,10 @@ TEST_F(WebSocketTest, ClosingWhileConnectingEndsWith1006AndNoError) {
   auto socket = WebSocket::Create(backend_.SocketUrl("/slow-upgrade"));
   Recorder recorder(*socket);
   socket->Connect();
-  PumpFor(0.05);
+  // The upgrade request has reached the server: the attempt is in its handshake.
+  ASSERT_TRUE(PumpUntil([&] { return backend_.RequestCount() == 1; }));
   socket->Close(1000, "never mind");
-  ASSERT_TRUE(PumpUntil([&] { return recorder.Closed(); }, 1.0));
+  ASSERT_TRUE(PumpUntil([&] { return recorder.Closed(); }));
   EXPECT_THAT(recorder.events, ElementsAre("close"));
   EXPECT_EQ(recorder.closeCode, WebSocket::AbnormalClosure);
 }
@@ -281,7 +345,7 @@ TEST_F(WebSocketTest, DroppedHandleStaysAliveUntilItsCloseIsDelivered) {
   backend_.Close(backend_.LastPeerId(), 1000, "done");
   ASSERT_TRUE(PumpUntil([&] { return recorder.Closed(); }));
   EXPECT_EQ(recorder.closeReason, "done");
-  EXPECT_TRUE(PumpUntil([&] { return weak.expired(); }, 1.0)) << "kept alive after its close";
+  EXPECT_TRUE(PumpUntil([&] { return weak.expired(); })) << "kept alive after its close";
 }
 
 TEST_F(WebSocketTest, HandlerHoldingItsSocketIsReleasedAfterTheClose) {
@@ -295,7 +359,7 @@ TEST_F(WebSocketTest, HandlerHoldingItsSocketIsReleasedAfterTheClose) {
   ASSERT_TRUE(PumpUntil([&] { return weak.lock() && weak.lock()->IsOpen(); }));
   backend_.Drop(backend_.LastPeerId());
   ASSERT_TRUE(PumpUntil([&] { return closed; }));
-  EXPECT_TRUE(PumpUntil([&] { return weak.expired(); }, 1.0));
+  EXPECT_TRUE(PumpUntil([&] { return weak.expired(); }));
 }
 
 TEST_F(WebSocketTest, ThrowingHandlerLeavesThePumpAndTheSocketCarriesOn) {
@@ -307,14 +371,14 @@ TEST_F(WebSocketTest, ThrowingHandlerLeavesThePumpAndTheSocketCarriesOn) {
   socket->SendText("one");
   socket->SendText("two");
   bool threw = false;
-  ASSERT_TRUE(PumpUntil([&] {
-    try {
-      Engine::NetPump::PollAll();
-    } catch (const std::runtime_error& e) {
-      threw = std::string(e.what()) == "handler fault";
-    }
-    return calls == 2;
-  }));
+  ASSERT_TRUE(PumpUntil([&] { return calls == 2; },
+                        [&] {
+                          try {
+                            Engine::NetPump::PollAll();
+                          } catch (const std::runtime_error& e) {
+                            threw = std::string(e.what()) == "handler fault";
+                          }
+                        }));
   EXPECT_TRUE(threw);
   EXPECT_TRUE(socket->IsOpen());
   EXPECT_EQ(recorder->texts, (std::vector<std::string>{"one", "two"}));
@@ -326,17 +390,23 @@ TEST_F(WebSocketTest, PingsGiveALatencyReading) {
   auto socket = WebSocket::Create(backend_.SocketUrl("/rt"));
   socket->SetPingEnabled(true);
   socket->SetPingInterval(0.02);
+  const auto connected = std::chrono::steady_clock::now();
   socket->Connect();
   EXPECT_EQ(socket->Latency(), 0);
   ASSERT_TRUE(PumpUntil([&] { return socket->IsOpen(); }));
-  ASSERT_TRUE(PumpUntil([&] { return socket->Latency() > 0; }, 2.0));
-  EXPECT_LT(socket->Latency(), 1000);
+  ASSERT_TRUE(PumpUntil([&] { return socket->Latency() > 0; }));
+  // A round trip measured on this connection cannot outlast the connection itself.
+  const std::chrono::duration<double, std::milli> since =
+      std::chrono::steady_clock::now() - connected;
+  EXPECT_LE(socket->Latency(), static_cast<std::int32_t>(std::ceil(since.count())));
   EXPECT_TRUE(socket->IsOpen());
 }
 
 TEST_F(WebSocketTest, WithoutPingsNoLatencyIsMeasured) {
   auto [socket, recorder] = Open();
-  PumpFor(0.1);
+  socket->Send({1});
+  ASSERT_TRUE(PumpUntil([&] { return recorder->binaries.size() == 1; }));
+  Settle();
   EXPECT_EQ(socket->Latency(), 0);
 }
 

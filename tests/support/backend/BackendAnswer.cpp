@@ -8,9 +8,9 @@ namespace TestSupport {
 namespace {
 
 // windowBits picks the wrapper: 15 + 16 gzip, 15 zlib, -15 none (raw deflate).
-std::string Deflate(const std::string& body, int windowBits) {
+std::string Deflate(const std::string& body, int windowBits, int level) {
   z_stream stream{};
-  if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+  if (deflateInit2(&stream, level, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
     throw std::runtime_error("content coding: deflateInit2 failed");
   }
   std::string out;
@@ -29,16 +29,16 @@ std::string Deflate(const std::string& body, int windowBits) {
 
 }  // namespace
 
-std::string EncodeContent(const std::string& body, ContentCoding coding) {
+std::string EncodeContent(const std::string& body, ContentCoding coding, int level) {
   switch (coding) {
     case ContentCoding::Identity:
       return body;
     case ContentCoding::Gzip:
-      return Deflate(body, 15 + 16);
+      return Deflate(body, 15 + 16, level);
     case ContentCoding::Deflate:
-      return Deflate(body, 15);
+      return Deflate(body, 15, level);
     case ContentCoding::RawDeflate:
-      return Deflate(body, -15);
+      return Deflate(body, -15, level);
   }
   return body;
 }
@@ -62,6 +62,20 @@ BackendAnswer BackendAnswer::Json(int status, std::string body) {
 BackendAnswer BackendAnswer::Drop() {
   BackendAnswer answer;
   answer.DropConnection = true;
+  return answer;
+}
+
+BackendAnswer BackendAnswer::EndlessBody(std::uint64_t claimedLength) {
+  BackendAnswer answer;
+  answer.Headers.emplace_back("Content-Type", "application/octet-stream");
+  answer.Endless = EndlessPart::Body;
+  answer.ClaimedLength = claimedLength;
+  return answer;
+}
+
+BackendAnswer BackendAnswer::EndlessHeaders() {
+  BackendAnswer answer;
+  answer.Endless = EndlessPart::Headers;
   return answer;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A scripted answer of the loopback backend to one HTTP request: status, headers, body and
-// how it is delivered (content coding, a delay, or the connection closed with no answer).
+// how it is delivered (content coding, a delay, a pause, the connection closed with no
+// answer, or an answer that never ends).
 // Owned by: a plain value; routes keep copies. Thread: any (a value).
 
 #include <cstdint>
@@ -15,6 +16,13 @@ enum class ContentCoding {
   Gzip,        // gzip-coded (RFC 1952), "Content-Encoding: gzip"
   Deflate,     // zlib-wrapped deflate (RFC 1950), "Content-Encoding: deflate"
   RawDeflate,  // bare deflate without the zlib wrapper, as some servers send "deflate"
+};
+
+// The part of an answer that goes on without end, as from a broken or hostile server.
+enum class EndlessPart {
+  None,
+  Body,     // the head, then body bytes without end
+  Headers,  // the status line, then header lines without end
 };
 
 struct BackendAnswer {
@@ -32,17 +40,27 @@ struct BackendAnswer {
   // this long, then send the rest, as a slow or stalled link would.
   double PauseSeconds = 0;
   std::size_t PauseAfterBytes = 0;
+  // Not None: the answer is written until the client goes away (Coding, Delay and Pause do
+  // not apply). Body: Body's bytes (64 KiB of 'x' when empty) again and again, chunked, or
+  // after "Content-Length: ClaimedLength" when that is above 0 (and then only that many).
+  EndlessPart Endless = EndlessPart::None;
+  std::uint64_t ClaimedLength = 0;
 
   static BackendAnswer Text(int status, std::string body);
   static BackendAnswer Json(int status, std::string body);
   static BackendAnswer Drop();
+  // 200 with a body without end; claimedLength above 0 announces that Content-Length.
+  static BackendAnswer EndlessBody(std::uint64_t claimedLength = 0);
+  // 200 whose header lines never end.
+  static BackendAnswer EndlessHeaders();
   BackendAnswer WithHeader(std::string name, std::string value) &&;
   BackendAnswer WithCoding(ContentCoding coding) &&;
   BackendAnswer WithDelay(double seconds) &&;
   BackendAnswer WithPause(std::size_t afterBytes, double seconds) &&;
 };
 
-// The content codings on their own, for tests that build bodies by hand.
-std::string EncodeContent(const std::string& body, ContentCoding coding);
+// The content codings on their own, for tests that build bodies by hand. level is zlib's,
+// 1 (fastest, what answers use) to 9 (smallest).
+std::string EncodeContent(const std::string& body, ContentCoding coding, int level = 1);
 
 }  // namespace TestSupport

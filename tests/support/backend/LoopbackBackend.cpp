@@ -118,6 +118,8 @@ class LoopbackBackend::Server {
   std::uint16_t port_ = 0;
   std::vector<std::weak_ptr<HttpSession>> httpSessions_;
   std::map<int, std::weak_ptr<SocketSession>> sockets_;
+  // Endless answers still being written (read from any thread).
+  std::atomic<std::size_t> endlessRunning_{0};
   bool stopped_ = false;  // guarded by stopMutex_
   std::mutex stopMutex_;
   std::thread thread_;
@@ -186,6 +188,7 @@ class LoopbackBackend::Server::SocketSession : public std::enable_shared_from_th
       return;
     }
     server_.UpdatePeer(id_, [](SocketPeer& peer) { peer.Open = true; });
+    accepted_ = true;
     beast::get_lowest_layer(ws_).socket().set_option(tcp::no_delay(true), ec);
     if (script_.Deaf) {
       keepAlive_ = shared_from_this();  // no read holds the session; it lives until cut
@@ -197,6 +200,7 @@ class LoopbackBackend::Server::SocketSession : public std::enable_shared_from_th
         Enqueue(std::move(reply));
       }
     }
+    WriteNext();  // what was pushed or closed before the handshake was over
   }
 
   void Read() {
@@ -247,8 +251,11 @@ class LoopbackBackend::Server::SocketSession : public std::enable_shared_from_th
     }
   }
 
+  // Nothing is written before the accept has completed: the client can see the handshake
+  // answer (and the test push or close) while the accept is still finishing, and a frame
+  // written then would go out in the stream's pre-handshake state (masked, as a client's).
   void WriteNext() {
-    if (writing_ || queue_.empty() || ended_) return;
+    if (!accepted_ || writing_ || queue_.empty() || ended_) return;
     writing_ = true;
     Outgoing& next = queue_.front();
     auto self = shared_from_this();
@@ -295,6 +302,7 @@ class LoopbackBackend::Server::SocketSession : public std::enable_shared_from_th
   bool writing_ = false;
   bool closing_ = false;
   bool ended_ = false;
+  bool accepted_ = false;
   std::shared_ptr<SocketSession> keepAlive_;
 };
 
@@ -333,6 +341,7 @@ class LoopbackBackend::Server::HttpSession : public std::enable_shared_from_this
       stream_.socket().shutdown(tcp::socket::shutdown_send, ec);
       return;
     }
+    if (ec == http::error::header_limit) return RefuseHeaders();
     if (ec) return;  // the client went away or sent something unreadable
     Request request = parser_->release();
     BackendRequest record = server_.Record(request);
@@ -364,6 +373,7 @@ class LoopbackBackend::Server::HttpSession : public std::enable_shared_from_this
   }
 
   void Deliver(BackendAnswer answer) {
+    if (answer.Endless != EndlessPart::None) return DeliverEndless(answer);
     if (answer.DropConnection) {
       beast::error_code ec;
       stream_.socket().shutdown(tcp::socket::shutdown_both, ec);
@@ -437,11 +447,93 @@ class LoopbackBackend::Server::HttpSession : public std::enable_shared_from_this
                       });
   }
 
+  // 431 for a request whose header is over kHeaderLimit, then the connection ends. The rest
+  // of the request is read and dropped until the client closes: closing with it unread would
+  // reset the connection and could destroy the answer before the client read it.
+  void RefuseHeaders() {
+    const std::string text = "request header over " + std::to_string(kHeaderLimit) + " bytes";
+    firstPart_ =
+        "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Type: text/plain; "
+        "charset=utf-8\r\nContent-Length: " +
+        std::to_string(text.size()) + "\r\nConnection: close\r\n\r\n" + text;
+    asio::async_write(stream_, asio::buffer(firstPart_),
+                      [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                        if (ec) return;
+                        self->stream_.socket().shutdown(tcp::socket::shutdown_send, ec);
+                        self->stream_.expires_after(std::chrono::seconds(10));
+                        self->Drain();
+                      });
+  }
+
+  void Drain() {
+    secondPart_.resize(64 * 1024);
+    stream_.async_read_some(asio::buffer(secondPart_),
+                            [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                              if (ec) {
+                                self->stream_.socket().close(ec);
+                                return;
+                              }
+                              self->Drain();
+                            });
+  }
+
+  // Writes the head and then the endless part until a write fails: the client went away.
+  void DeliverEndless(const BackendAnswer& answer) {
+    const auto status = static_cast<unsigned>(answer.Status);
+    std::string head = "HTTP/1.1 " + std::to_string(status) + " " +
+                       std::string(http::obsolete_reason(http::int_to_status(status))) + "\r\n";
+    endlessLeft_ = UINT64_MAX;
+    if (answer.Endless == EndlessPart::Headers) {
+      endlessPart_.clear();
+      for (int i = 0; i < 64; ++i) endlessPart_ += "X-Filler: " + std::string(1000, 'h') + "\r\n";
+    } else {
+      for (const auto& [name, value] : answer.Headers) head += name + ": " + value + "\r\n";
+      const std::string block = answer.Body.empty() ? std::string(64 * 1024, 'x') : answer.Body;
+      if (answer.ClaimedLength > 0) {
+        head += "Content-Length: " + std::to_string(answer.ClaimedLength) + "\r\n\r\n";
+        endlessPart_ = block;
+        endlessLeft_ = answer.ClaimedLength;
+      } else {
+        std::ostringstream size;
+        size << std::hex << block.size();
+        head += "Transfer-Encoding: chunked\r\n\r\n";
+        endlessPart_ = size.str() + "\r\n" + block + "\r\n";
+      }
+    }
+    ++server_.endlessRunning_;
+    firstPart_ = std::move(head);
+    asio::async_write(stream_, asio::buffer(firstPart_),
+                      [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                        if (ec) return self->EndEndless();
+                        self->WriteEndless();
+                      });
+  }
+
+  void WriteEndless() {
+    const auto size =
+        static_cast<std::size_t>(std::min<std::uint64_t>(endlessPart_.size(), endlessLeft_));
+    if (size == 0) {  // a claimed length, all sent
+      beast::error_code ec;
+      stream_.socket().shutdown(tcp::socket::shutdown_send, ec);
+      return EndEndless();
+    }
+    if (endlessLeft_ != UINT64_MAX) endlessLeft_ -= size;
+    asio::async_write(stream_, asio::buffer(endlessPart_.data(), size),
+                      [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                        if (ec) return self->EndEndless();
+                        self->WriteEndless();
+                      });
+  }
+
+  void EndEndless() { --server_.endlessRunning_; }
+
   Server& server_;
   beast::tcp_stream stream_;
   asio::steady_timer timer_;
   std::string firstPart_;
   std::string secondPart_;
+  std::string endlessPart_;
+  std::uint64_t endlessLeft_ = 0;
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
   http::response<http::string_body> response_;
@@ -748,6 +840,10 @@ std::vector<BackendRequest> LoopbackBackend::Requests(std::string_view method,
     if (request.Method == method && request.Path == path) matching.push_back(request);
   }
   return matching;
+}
+
+std::size_t LoopbackBackend::EndlessAnswersRunning() const {
+  return server_->endlessRunning_.load();
 }
 
 std::size_t LoopbackBackend::RequestCount() const {

@@ -57,6 +57,9 @@ class LoopbackBackend {
   std::vector<BackendRequest> Requests(std::string_view method, std::string_view path) const;
   std::size_t RequestCount() const;
   void ClearJournal();
+  // Endless answers (BackendAnswer::Endless) still being written; each ends once its
+  // client has gone away.
+  std::size_t EndlessAnswersRunning() const;
 
   // ---- WebSocket ----
   // Upgrades to this exact path are accepted and run the script; others get 404.
