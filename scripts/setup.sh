@@ -10,8 +10,9 @@ PACKAGES=(
   libboost-dev libboost-system-dev
   nlohmann-json3-dev libmsgpack-cxx-dev libfmt-dev libhowardhinnant-date-dev
   libpng-dev libjpeg62-turbo-dev zlib1g-dev
-  libfreetype-dev fonts-dejavu-core
+  libfreetype-dev libharfbuzz-dev fonts-dejavu-core
   webp
+  libpixman-1-dev
   clang libclang-rt-14-dev
 )
 

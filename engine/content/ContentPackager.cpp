@@ -20,7 +20,12 @@ bool IsJsonFormat(detail::AssetFormat format) {
     case detail::AssetFormat::DataAsset:
     case detail::AssetFormat::Prefab:
     case detail::AssetFormat::Scene:
+    case detail::AssetFormat::FontAssetJson:
+    case detail::AssetFormat::TextSpritesJson:
+    case detail::AssetFormat::TextSettingsJson:
     case detail::AssetFormat::SpriteAtlasJson:
+    case detail::AssetFormat::AnimatorControllerJson:
+    case detail::AssetFormat::AnimationClipJson:
       return true;
     default:
       return false;

@@ -3,9 +3,11 @@
 #include <fstream>
 #include <map>
 
+#include "engine/content/BuiltinFonts.h"
 #include "engine/content/ContentCatalog.h"
 #include "engine/content/internal/AssetReader.h"
 #include "engine/runtime/Dispatcher.h"
+#include "engine/runtime/Errors.h"
 #include "engine/runtime/StaticReset.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Debug.h"
@@ -31,6 +33,7 @@ ENGINE_STATIC_RESET("Resources", { State() = ResourceState(); })
 // The endings a resource file may have, in the order they are tried.
 constexpr std::string_view kEndings[] = {
     ".png", ".jpg", ".jpeg", ".sprite.json", ".asset.json", ".prefab.json", ".spriteatlas.json",
+    ".ttf", ".otf", ".font.json", ".textsprites.json", ".textsettings.json",
     ".wav", ".txt", ".json", ".bytes"};
 
 
@@ -84,5 +87,13 @@ std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
 }
 
 std::int32_t Resources::UnloadUnusedAssetsCalls() { return State().unloadCalls; }
+
+Ref<Object> Resources::GetBuiltinResourceObject(std::string_view name) {
+  for (std::string_view font : kBuiltinFontNames) {
+    if (name == font) return BuiltinFonts::Default();
+  }
+  throw ArgumentError("Resources.GetBuiltinResource: '" + std::string(name) +
+                      "' is not a built-in resource");
+}
 
 }  // namespace Engine

@@ -41,6 +41,16 @@ class Resources {
   // is counted for diagnostics.
   static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
   static std::int32_t UnloadUnusedAssetsCalls();
+
+  // The resources built into the engine itself, by name: the two names of the built-in
+  // font (both answer BuiltinFonts::Default(), DejaVu Sans; empty when the install lacks
+  // it). ArgumentError for any other name.
+  static constexpr std::string_view kBuiltinFontNames[] = {"DejaVuSans.ttf", "BuiltinSans.ttf"};
+  template <class T>
+  static Ref<T> GetBuiltinResource(std::string_view name) {
+    return GetBuiltinResourceObject(name).template As<T>();
+  }
+  static Ref<Object> GetBuiltinResourceObject(std::string_view name);
 };
 
 }  // namespace Engine

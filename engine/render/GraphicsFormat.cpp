@@ -8,6 +8,8 @@ std::int64_t GraphicsFormatUtility::BytesPerPixel(GraphicsFormat format) {
   switch (format) {
     case GraphicsFormat::R8_UNorm:
       return 1;
+    case GraphicsFormat::R8G8B8_UNorm:
+      return 3;
     case GraphicsFormat::R32G32B32A32_SFloat:
       return 16;
     case GraphicsFormat::None:

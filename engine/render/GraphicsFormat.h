@@ -12,6 +12,7 @@ namespace Engine {
 enum class GraphicsFormat : std::int32_t {
   None = 0,
   R8_UNorm = 1,
+  R8G8B8_UNorm = 3,
   R8G8B8A8_UNorm = 4,
   R8G8B8A8_SRGB = 8,
   R32G32B32A32_SFloat = 52,

@@ -18,10 +18,12 @@ class SpriteRenderer final : public Renderer {
   Engine::Color Color() const { return color_; }
   void SetColor(Engine::Color color) { color_ = color; }
 
-  // The sprite's rect (rect size / pixels per unit, placed by the pivot at the object's
-  // origin) taken through the object's transform, as an axis-aligned world box. Without a
-  // sprite: the empty box of Renderer.
-  Engine::Bounds Bounds() const override;
+  // Bounds() is the sprite's rect (rect size / pixels per unit, placed by the pivot at the
+  // object's origin) taken through the object's transform, as an axis-aligned world box.
+
+ protected:
+  // The sprite's rect in the object's space. Without a sprite: the empty box of Renderer.
+  Engine::Bounds DrawnLocalBounds() const override;
 
  private:
   Ref<Engine::Sprite> sprite_;

@@ -111,6 +111,35 @@ bool Behaviour::InvokeDeclaredMember(std::string_view, const InvokeArgument&) { 
 
 bool Behaviour::DeclaresMember(std::string_view) const { return false; }
 
+// ---- Messages other engine areas send ----
+
+void Behaviour::SendDidApplyAnimationProperties() {
+  ENGINE_ASSERT_MAIN_THREAD("Behaviour::SendDidApplyAnimationProperties");
+  if (!IsAlive() || !awoken_ || destroyNotified_) return;
+  GameObject* owner = OwnerUnchecked();
+  if (owner == nullptr || !owner->ActiveInHierarchy()) return;
+  ComponentLifecycle::Call(*this, &Behaviour::OnDidApplyAnimationProperties);
+}
+
+void Behaviour::SendMouseMessage(MouseMessage message) {
+  ENGINE_ASSERT_MAIN_THREAD("Behaviour::SendMouseMessage");
+  if (!IsAlive() || !awoken_ || destroyNotified_) return;
+  GameObject* owner = OwnerUnchecked();
+  if (owner == nullptr || !owner->ActiveInHierarchy()) return;
+  switch (message) {
+    case MouseMessage::Enter:
+      return ComponentLifecycle::Call(*this, &Behaviour::OnMouseEnter);
+    case MouseMessage::Exit:
+      return ComponentLifecycle::Call(*this, &Behaviour::OnMouseExit);
+    case MouseMessage::Down:
+      return ComponentLifecycle::Call(*this, &Behaviour::OnMouseDown);
+    case MouseMessage::Up:
+      return ComponentLifecycle::Call(*this, &Behaviour::OnMouseUp);
+    case MouseMessage::UpAsButton:
+      return ComponentLifecycle::Call(*this, &Behaviour::OnMouseUpAsButton);
+  }
+}
+
 // ---- Destruction ----
 
 CancellationToken Behaviour::DestroyCancellationToken() {

@@ -35,8 +35,23 @@
 //  - OnRectTransformDimensionsChange() after the object's rect changed size (UI layout).
 //  - OnValidate()                     never sent by the player (an editor-time check in the
 //                                     engine it stands in for); components may declare it.
-// Messages other than 1-7 arrive only on behaviours whose Awake ran (pause, focus and
-// transform messages also only while the object is active in the hierarchy).
+//  - OnDidApplyAnimationProperties()  after an animator (or AnimationClip::SampleAnimation)
+//                                     wrote fields of this object's components, once per
+//                                     evaluation, after its events and transitions; the
+//                                     written components have refreshed from their fields.
+//  - OnGUI()                          sent by the immediate-mode GUI (engine/render) once
+//                                     per GUI event: a layout event, the input events, then
+//                                     repaint.
+//  - OnMouseEnter(), OnMouseExit()    the mouse came over or left the object's 2D collider
+//                                     (the nearest one under the mouse, through the main
+//                                     camera), in the UI's pointer phase (engine/ui).
+//  - OnMouseDown()                    the left button went down over the collider.
+//  - OnMouseUp()                      the left button came up after a press on the collider,
+//                                     wherever the mouse is then.
+//  - OnMouseUpAsButton()              the same, when it came up over the collider it went
+//                                     down on (after OnMouseUp).
+// Messages other than 1-7 arrive only on behaviours whose Awake ran (pause, focus, transform,
+// animation and mouse messages also only while the object is active in the hierarchy).
 // A message that throws is logged (Debug::LogException with the component as context) and
 // the engine carries on with the next component. Callbacks may destroy, add, activate or
 // deactivate anything, their own object included; the engine's walks survive it.
@@ -52,12 +67,14 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Coroutine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Math/Vector2.h"
 
 namespace Engine {
 
 // The argument of a member called by name: none, an integer, a float, a text or an object
-// (what animation events can carry).
-using InvokeArgument = std::variant<std::monostate, std::int32_t, float, std::string, Ref<Object>>;
+// (what animation events can carry), a flag or a 2D vector (what UI value events carry).
+using InvokeArgument =
+    std::variant<std::monostate, std::int32_t, float, std::string, Ref<Object>, bool, Vector2>;
 
 class Behaviour : public Component {
   ENGINE_ABSTRACT_COMPONENT(Behaviour, Component)
@@ -99,6 +116,14 @@ class Behaviour : public Component {
   virtual bool InvokeDeclaredMember(std::string_view memberName, const InvokeArgument& argument);
   virtual bool DeclaresMember(std::string_view memberName) const;
 
+  // ---- Messages other engine areas send ----
+  // OnDidApplyAnimationProperties, by the rules above (awake, object active in the
+  // hierarchy, a throwing message logged); the animation code calls it.
+  void SendDidApplyAnimationProperties();
+  // One of the collider mouse messages, by the same rules; the UI's pointer phase calls it.
+  enum class MouseMessage : std::int32_t { Enter, Exit, Down, Up, UpAsButton };
+  void SendMouseMessage(MouseMessage message);
+
   // ---- Destruction ----
   // Cancelled when the component is destroyed (already cancelled when it is).
   CancellationToken DestroyCancellationToken();
@@ -120,6 +145,13 @@ class Behaviour : public Component {
   virtual void OnTransformChildrenChanged() {}
   virtual void OnRectTransformDimensionsChange() {}
   virtual void OnValidate() {}
+  virtual void OnDidApplyAnimationProperties() {}
+  virtual void OnGUI() {}
+  virtual void OnMouseEnter() {}
+  virtual void OnMouseExit() {}
+  virtual void OnMouseDown() {}
+  virtual void OnMouseUp() {}
+  virtual void OnMouseUpAsButton() {}
 
  private:
   friend class ComponentLifecycle;
@@ -167,9 +199,16 @@ void CallWithArgument(Self& self, void (Self::*member)(Arg), std::string_view na
     if (auto* v = std::get_if<Ref<Object>>(&argument)) return (self.*member)(*v);
     if (std::holds_alternative<std::monostate>(argument)) return (self.*member)(Ref<Object>());
     ThrowInvokeArgument(name, "an object");
+  } else if constexpr (std::is_same_v<Plain, bool>) {
+    if (auto* v = std::get_if<bool>(&argument)) return (self.*member)(*v);
+    ThrowInvokeArgument(name, "a flag");
+  } else if constexpr (std::is_same_v<Plain, Vector2>) {
+    if (auto* v = std::get_if<Vector2>(&argument)) return (self.*member)(*v);
+    ThrowInvokeArgument(name, "a 2D vector");
   } else {
     static_assert(sizeof(Arg) == 0,
-                  "an invokable member takes nothing, int32_t, float, a text or Ref<Object>");
+                  "an invokable member takes nothing, int32_t, float, a text, Ref<Object>, "
+                  "bool or Vector2");
   }
 }
 template <class Self>
@@ -237,8 +276,9 @@ void CallWithArgument(Self& self, void (Self::*member)(), std::string_view, cons
   if (memberName == #member) return true;
 
 // The members of a behaviour that can be called by name (Invoke, animation events, listeners
-// wired in data). Each takes nothing, or one int32_t, float, std::string(_view) or Ref<Object>;
-// overloaded names cannot be listed. Needs ENGINE_COMPONENT earlier in the same class.
+// wired in data). Each takes nothing, or one int32_t, float, std::string(_view), Ref<Object>,
+// bool or Vector2; overloaded names cannot be listed. Needs ENGINE_COMPONENT earlier in the
+// same class.
 #define ENGINE_INVOKABLE(...)                                                                      \
  public:                                                                                           \
   bool InvokeDeclaredMember(std::string_view memberName, const ::Engine::InvokeArgument& argument) \

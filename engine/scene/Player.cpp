@@ -160,6 +160,7 @@ void Player::RunFrame(double deltaSeconds) {
 
   SceneManager::ProcessOperations();
   BehaviourUpdater::RunStart();
+  RunSystems(PlayerLoopPhase::UiEvents);
   BehaviourUpdater::RunUpdate();
   CoroutineScheduler::RunWaiting();
   RunSystems(PlayerLoopPhase::Tweens);

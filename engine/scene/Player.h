@@ -8,8 +8,9 @@
 //      (Dispatcher: AdvanceTo, BeginFrame, 10. LateUpdate
 //      RunPending)                      11. canvas update systems (the UI's rebuilds)
 //   4. scene loads and unloads          12. render systems (render, capture)
-//   5. Start for new behaviours         13. end-of-frame coroutines
-//   6. Update                           14. deferred destroys, then freed memory released
+//   5. Start for new behaviours, then   13. end-of-frame coroutines
+//      UI event systems (pointers)      14. deferred destroys, then freed memory released
+//   6. Update
 // The quit path (Application::Quit, a signal, the frame limit) sends OnApplicationQuit, raises
 // Application's quitting event, saves the preferences, and destroys every scene's objects.
 // Owned by: static state, reset between tests. Thread: main thread, except
@@ -23,8 +24,18 @@ namespace Engine {
 
 // The phases other engine areas hook their per-frame work into (the enumerators are not in
 // frame order; the frame order is the list above). CanvasUpdate runs after LateUpdate and
-// before Render, so that what the UI draws reflects every change the frame made.
-enum class PlayerLoopPhase { NetworkPoll = 0, Input, Tweens, Animators, Render, CanvasUpdate };
+// before Render, so that what the UI draws reflects every change the frame made. UiEvents
+// runs after Start and before Update, so that a listener wired in Start hears the first
+// click and Update sees what the pointers did this frame.
+enum class PlayerLoopPhase {
+  NetworkPoll = 0,
+  Input,
+  Tweens,
+  Animators,
+  Render,
+  CanvasUpdate,
+  UiEvents
+};
 
 class Player {
  public:

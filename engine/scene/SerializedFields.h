@@ -13,7 +13,8 @@
 // Component::FindField<T>(dataName) finds a declared field by its data name and exact type.
 // Field types: bool, integers, float, double, std::string, enums, the math value types,
 // Ref<T> to any engine object, std::vector of any of these, and declared structs. Another
-// type joins by specialising FieldTraits<T> (Copy, Read, Write).
+// type joins by specialising FieldTraits<T> (Copy, Read, Write) beside its own declaration,
+// as AnimationCurve does (engine/anim/AnimationCurve.h).
 // Owned by: static tables built on first use. Thread: main thread (they touch objects).
 
 #include <cstdint>

@@ -127,8 +127,11 @@ std::int32_t SystemInfo::GraphicsShaderLevel() {
 
 Engine::CopyTextureSupport SystemInfo::CopyTextureSupport() {
   if (auto value = CurrentOverrides().copyTextureSupport) return *value;
-  // The software renderer copies through blits only.
-  return Engine::CopyTextureSupport::None;
+  // The software renderer copies between textures and render textures of one size and format.
+  return static_cast<Engine::CopyTextureSupport>(
+      static_cast<std::int32_t>(Engine::CopyTextureSupport::Basic) |
+      static_cast<std::int32_t>(Engine::CopyTextureSupport::TextureToRT) |
+      static_cast<std::int32_t>(Engine::CopyTextureSupport::RTToTexture));
 }
 
 void SystemInfo::SetOverrides(Overrides overrides) {

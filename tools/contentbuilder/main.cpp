@@ -2,10 +2,12 @@
 // the served layout (catalogue, its hash, bundles) for the content server, and the built-in
 // files (scenes, resources) that ship beside the program.
 //
-//   orlith-contentbuilder SOURCE_DIR SERVED_DIR PLAYER_DATA_DIR
+//   orlith-contentbuilder SOURCE_DIR SERVED_DIR PLAYER_DATA_DIR [FONT_DIR]
 //
-// SOURCE_DIR/content.json lists the bundles and files (docs/content-format.md). Exits 1
-// with a message naming the file and what was wrong when a source is unusable.
+// SOURCE_DIR/content.json lists the bundles and files (docs/content-format.md). The built-in
+// fonts it lists are copied from FONT_DIR (fonts-dejavu-core's folder) into the built-in
+// resources, so the program never reads the system's font folders. Exits 1 with a message
+// naming the file and what was wrong when a source is unusable.
 
 #include <cstdio>
 #include <filesystem>
@@ -49,7 +51,8 @@ void Copy(const fs::path& from, const fs::path& to) {
   fs::copy_file(from, to, fs::copy_options::overwrite_existing);
 }
 
-int Build(const fs::path& source, const fs::path& served, const fs::path& player) {
+int Build(const fs::path& source, const fs::path& served, const fs::path& player,
+          const fs::path& fonts) {
   const std::vector<std::uint8_t> manifestBytes = ReadFile(source / "content.json");
   const Json manifest = Json::parse(manifestBytes.begin(), manifestBytes.end(), nullptr, false);
   if (manifest.is_discarded() || !manifest.is_object()) {
@@ -92,6 +95,18 @@ int Build(const fs::path& source, const fs::path& served, const fs::path& player
       Copy(source / resource, player / "Resources" / resource);
       ++builtIns;
     }
+    for (const std::string& font : Texts(*builtin, "fonts")) {
+      if (fonts.empty()) {
+        throw Engine::InvalidOperationError("content.json: builtin font " + font +
+                                            " needs the FONT_DIR argument");
+      }
+      if (!fs::is_regular_file(fonts / font)) {
+        throw Engine::InvalidOperationError("builtin font " + (fonts / font).string() +
+                                            " is missing (is fonts-dejavu-core installed?)");
+      }
+      Copy(fonts / font, player / "Resources" / "Fonts" / fs::path(font).filename());
+      ++builtIns;
+    }
   }
   std::printf(
       "orlith-contentbuilder: %zu bundles, %zu entries (version %s) -> %s; %zu built-in files -> "
@@ -104,12 +119,13 @@ int Build(const fs::path& source, const fs::path& served, const fs::path& player
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fputs("usage: orlith-contentbuilder SOURCE_DIR SERVED_DIR PLAYER_DATA_DIR\n", stderr);
+  if (argc != 4 && argc != 5) {
+    std::fputs("usage: orlith-contentbuilder SOURCE_DIR SERVED_DIR PLAYER_DATA_DIR [FONT_DIR]\n",
+               stderr);
     return 2;
   }
   try {
-    return Build(argv[1], argv[2], argv[3]);
+    return Build(argv[1], argv[2], argv[3], argc == 5 ? fs::path(argv[4]) : fs::path());
   } catch (const std::exception& error) {
     std::fprintf(stderr, "orlith-contentbuilder: %s\n", error.what());
     return 1;

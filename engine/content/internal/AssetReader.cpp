@@ -2,12 +2,18 @@
 
 #include <unordered_set>
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/content/ScriptableObject.h"
 #include "engine/content/TextAsset.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/text/Font.h"
+#include "engine/render/text/FontAsset.h"
+#include "engine/render/text/TextSettings.h"
+#include "engine/render/text/TextSpriteAsset.h"
 #include "engine/runtime/Errors.h"
 #include "engine/scene/PrefabData.h"
 #include "engine/scene/SerializedFields.h"
@@ -22,7 +28,12 @@ struct Ending {
 
 // Longer endings first: "x.sprite.json" is a sprite description, not a text file.
 constexpr Ending kEndings[] = {
+    {".textsettings.json", AssetFormat::TextSettingsJson},
+    {".textsprites.json", AssetFormat::TextSpritesJson},
+    {".font.json", AssetFormat::FontAssetJson},
     {".spriteatlas.json", AssetFormat::SpriteAtlasJson},
+    {".controller.json", AssetFormat::AnimatorControllerJson},
+    {".anim.json", AssetFormat::AnimationClipJson},
     {".sprite.json", AssetFormat::SpriteJson},
     {".asset.json", AssetFormat::DataAsset},
     {".prefab.json", AssetFormat::Prefab},
@@ -31,6 +42,8 @@ constexpr Ending kEndings[] = {
     {".jpg", AssetFormat::Image},
     {".jpeg", AssetFormat::Image},
     {".wav", AssetFormat::Wav},
+    {".ttf", AssetFormat::FontFile},
+    {".otf", AssetFormat::FontFile},
     {".txt", AssetFormat::Text},
     {".json", AssetFormat::Text},
     {".bytes", AssetFormat::Text},
@@ -203,6 +216,93 @@ ReadAsset ReadAtlas(std::span<const std::uint8_t> bytes, std::string_view label,
   return {atlas, Ref<Object>(atlas)};
 }
 
+// ---- Text: font assets, text sprite assets, text settings ----
+
+template <class T>
+std::shared_ptr<T> AssetOf(const FieldValue& value, const GuidResolver& resolve,
+                           std::string_view label, std::string_view member,
+                           std::string_view kind) {
+  Ref<Object> found = ResolveReference(value, resolve, label, member);
+  auto typed = found.As<T>();
+  if (!typed) {
+    Fail(label, "\"" + std::string(member) + "\" names a " + found->TypeName() + ", not a " +
+                    std::string(kind));
+  }
+  return std::static_pointer_cast<T>(SharedOf(typed));
+}
+
+// An optional list of font assets; it refers to them, it does not own them.
+std::vector<Ref<FontAsset>> FontAssetList(const FieldValue& document, std::string_view member,
+                                          const GuidResolver& resolve, std::string_view label) {
+  std::vector<Ref<FontAsset>> list;
+  const FieldValue* value = document.Find(member);
+  if (value == nullptr) return list;
+  if (value->GetKind() != FieldValue::Kind::Array) {
+    Fail(label, "\"" + std::string(member) + "\" must be a list");
+  }
+  for (const FieldValue& item : value->Items()) {
+    list.emplace_back(AssetOf<FontAsset>(item, resolve, label, member, "font asset"));
+  }
+  return list;
+}
+
+ReadAsset ReadFontAsset(std::span<const std::uint8_t> bytes, std::string_view label,
+                        std::string name, const GuidResolver& resolve) {
+  const FieldValue document = ParseJson(bytes, label);
+  if (document.GetKind() != FieldValue::Kind::Object) Fail(label, "must be a JSON object");
+  auto face = AssetOf<Font>(Need(document, "face", label), resolve, label, "face", "font");
+  std::shared_ptr<Font> boldFace;
+  if (const FieldValue* value = document.Find("boldFace"); value != nullptr && !value->IsNull()) {
+    boldFace = AssetOf<Font>(*value, resolve, label, "boldFace", "font");
+  }
+  auto asset = FontAsset::Create(std::move(name), std::move(face), std::move(boldFace));
+  if (const FieldValue* value = document.Find("fontFeatures")) {
+    if (value->GetKind() != FieldValue::Kind::Bool) {
+      Fail(label, "\"fontFeatures\" must be true or false");
+    }
+    asset->SetFontFeatures(value->AsBool());
+  }
+  asset->SetFallbackFontAssetTable(FontAssetList(document, "fallback", resolve, label));
+  return {asset, Ref<Object>(asset)};
+}
+
+ReadAsset ReadTextSprites(std::span<const std::uint8_t> bytes, std::string_view label,
+                          std::string name, const GuidResolver& resolve) {
+  const FieldValue document = ParseJson(bytes, label);
+  if (document.GetKind() != FieldValue::Kind::Object) Fail(label, "must be a JSON object");
+  const FieldValue& list = Need(document, "sprites", label);
+  if (list.GetKind() != FieldValue::Kind::Array) Fail(label, "\"sprites\" must be a list");
+  std::vector<TextSpriteAsset::NamedSprite> sprites;
+  for (const FieldValue& item : list.Items()) {
+    const FieldValue& spriteName = Need(item, "name", label);
+    if (spriteName.GetKind() != FieldValue::Kind::String) {
+      Fail(label, "a sprite's \"name\" must be a text");
+    }
+    sprites.push_back({spriteName.AsString(), AssetOf<Sprite>(Need(item, "sprite", label),
+                                                              resolve, label, "sprite", "sprite")});
+  }
+  try {
+    auto asset = TextSpriteAsset::Create(std::move(name), std::move(sprites));
+    return {asset, Ref<Object>(asset)};
+  } catch (const ArgumentError& error) {
+    Fail(label, error.what());
+  }
+}
+
+ReadAsset ReadTextSettings(std::span<const std::uint8_t> bytes, std::string_view label,
+                           std::string name, const GuidResolver& resolve) {
+  const FieldValue document = ParseJson(bytes, label);
+  if (document.GetKind() != FieldValue::Kind::Object) Fail(label, "must be a JSON object");
+  auto settings = TextSettings::Create(std::move(name));
+  settings->SetFallbackFontAssets(FontAssetList(document, "fallback", resolve, label));
+  if (const FieldValue* value = document.Find("defaultSpriteAsset");
+      value != nullptr && !value->IsNull()) {
+    settings->SetDefaultSpriteAsset(Ref<TextSpriteAsset>(AssetOf<TextSpriteAsset>(
+        *value, resolve, label, "defaultSpriteAsset", "text sprite asset")));
+  }
+  return {settings, Ref<Object>(settings)};
+}
+
 ReadAsset ReadDataAsset(std::span<const std::uint8_t> bytes, std::string_view label,
                         std::string name, const GuidResolver& resolve) {
   const FieldValue document = ParseJson(bytes, label);
@@ -244,6 +344,20 @@ ReadAsset ReadPrefab(std::span<const std::uint8_t> bytes, std::string_view label
   }
 }
 
+// Controllers and clips read themselves; their errors name the place in the document.
+template <class Asset>
+ReadAsset ReadAnimation(std::span<const std::uint8_t> bytes, std::string_view label,
+                        std::string name, const GuidResolver& resolve) {
+  try {
+    auto asset = Asset::FromJson(AsText(bytes), std::move(name), [&resolve](std::string_view guid) {
+      return resolve ? resolve(guid) : Ref<Object>();
+    });
+    return {asset, Ref<Object>(asset)};
+  } catch (const FormatError& error) {
+    Fail(label, error.what());
+  }
+}
+
 }  // namespace
 
 AssetFormat FormatOfPath(std::string_view path) {
@@ -272,8 +386,20 @@ std::string DefaultTypeOf(AssetFormat format) {
       return "AudioClip";
     case AssetFormat::Text:
       return "TextAsset";
+    case AssetFormat::FontFile:
+      return "Font";
+    case AssetFormat::FontAssetJson:
+      return "FontAsset";
+    case AssetFormat::TextSpritesJson:
+      return "TextSpriteAsset";
+    case AssetFormat::TextSettingsJson:
+      return "TextSettings";
     case AssetFormat::SpriteAtlasJson:
       return "SpriteAtlas";
+    case AssetFormat::AnimatorControllerJson:
+      return "RuntimeAnimatorController";
+    case AssetFormat::AnimationClipJson:
+      return "AnimationClip";
     case AssetFormat::DataAsset:
     case AssetFormat::Unknown:
       break;
@@ -289,7 +415,12 @@ std::vector<std::string> ReferencedGuids(std::span<const std::uint8_t> bytes, As
     case AssetFormat::DataAsset:
     case AssetFormat::Prefab:
     case AssetFormat::Scene:
-    case AssetFormat::SpriteAtlasJson: {
+    case AssetFormat::FontAssetJson:
+    case AssetFormat::TextSpritesJson:
+    case AssetFormat::TextSettingsJson:
+    case AssetFormat::SpriteAtlasJson:
+    case AssetFormat::AnimatorControllerJson:
+    case AssetFormat::AnimationClipJson: {
       std::unordered_set<std::string> seen;
       CollectGuids(ParseJson(bytes, label), guids, seen);
       break;
@@ -339,10 +470,28 @@ ReadAsset ReadAssetFile(std::span<const std::uint8_t> bytes, std::string_view pa
         Fail(label, error.what());
       }
     }
+    case AssetFormat::FontFile: {
+      try {
+        auto font = Font::FromBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), name);
+        return {font, Ref<Object>(font)};
+      } catch (const FormatError& error) {
+        Fail(label, error.what());
+      }
+    }
+    case AssetFormat::FontAssetJson:
+      return ReadFontAsset(bytes, label, std::move(name), resolve);
+    case AssetFormat::TextSpritesJson:
+      return ReadTextSprites(bytes, label, std::move(name), resolve);
+    case AssetFormat::TextSettingsJson:
+      return ReadTextSettings(bytes, label, std::move(name), resolve);
     case AssetFormat::Text: {
       auto text = TextAsset::Create(bytes, std::move(name));
       return {text, Ref<Object>(text)};
     }
+    case AssetFormat::AnimatorControllerJson:
+      return ReadAnimation<AnimatorController>(bytes, label, std::move(name), resolve);
+    case AssetFormat::AnimationClipJson:
+      return ReadAnimation<AnimationClip>(bytes, label, std::move(name), resolve);
     case AssetFormat::Unknown:
       break;
   }

@@ -3,13 +3,26 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/render/text/TextCaches.h"
 #include "engine/runtime/StaticReset.h"
 
 namespace Tarv::Core {
 namespace {
 
-struct PrunerState {
+// The text engine's caches (engine/render/text/TextCaches.h), as the pruner reaches them.
+PackageCaches TextEngineCaches() {
+  Engine::TextCacheMembers members = Engine::TextCaches::Members();
   PackageCaches caches;
+  caches.weakReferences = members.loadedFontAssets;
+  caches.entries = members.fontCaches;
+  caches.entryObject = std::move(members.fontOfCache);
+  caches.objects = members.globalFallbackChoices;
+  caches.keyedObjects = members.tableFallbackChoices;
+  return caches;
+}
+
+struct PrunerState {
+  PackageCaches caches = TextEngineCaches();
   std::vector<std::int32_t> intKeys;
   std::vector<std::string> otherKeys;
 };

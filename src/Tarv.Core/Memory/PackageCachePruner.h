@@ -1,9 +1,11 @@
 #pragma once
 // Drops dead entries from the text package's private static caches: a list of weak
 // references and three dictionaries whose entries point at engine objects. The package
-// exposes those members (it has no reflection to be searched by); while it exposes none, or
-// a member is missing, the pruner changes nothing and answers -1. Removal always happens after
-// the walk of a dictionary, never during it.
+// exposes those members (it has no reflection to be searched by): the text engine's list of
+// font assets, its per-font-asset caches and its two fallback-choice maps
+// (Engine::TextCaches::Members), from the start and again after the static reset. While a
+// member is missing (Expose without it), the pruner changes nothing and answers -1. Removal
+// always happens after the walk of a dictionary, never during it.
 // Owned by: static state (the exposed members and two reusable key lists), cleared by the
 // static reset. Thread: main thread.
 
@@ -35,7 +37,7 @@ class PackageCachePruner {
 
   static constexpr std::size_t kMinimumCapacity = 256;
 
-  // Set by the text package (and tests); replaces what was exposed before.
+  // Replaces what was exposed before (tests); the text engine's caches until then.
   static void Expose(PackageCaches caches);
 
   // PruneDeadEntries, then answers TrimWeakList.

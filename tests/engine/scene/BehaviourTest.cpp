@@ -309,5 +309,57 @@ TEST_F(BehaviourTest, PauseFocusAndQuitReachAwakeBehavioursOnActiveObjects) {
                                      "On.OnDestroy", "Off.OnDestroy"}));
 }
 
+TEST_F(BehaviourTest, TheAnimationMessageReachesOnlyAwakeBehavioursOnActiveObjects) {
+  // What the animation code sends after writing an object's fields.
+  Ref<Recorder> active = AddRecorder(world_.CreateObject("On"), "On");
+  Ref<Recorder> disabled = AddRecorder(world_.CreateObject("Disabled"), "Disabled");
+  disabled->SetEnabled(false);
+  Ref<GameObject> hidden = world_.CreateObject("Off");
+  Ref<Recorder> asleep = AddRecorder(hidden, "Off");
+  hidden->SetActive(false);
+  Ref<GameObject> never = world_.CreateObject("Never");
+  never->SetActive(false);
+  Ref<Recorder> unawoken = AddRecorder(never, "Never");
+  active->On("OnDidApplyAnimationProperties",
+             [](Recorder&) { throw InvalidOperationError("refresh went wrong"); });
+  Journal::Clear();
+
+  for (const Ref<Recorder>& recorder : {active, disabled, asleep, unawoken}) {
+    recorder->SendDidApplyAnimationProperties();
+  }
+  EXPECT_EQ(Journal::Lines(), (Lines{"On.OnDidApplyAnimationProperties",
+                                     "Disabled.OnDidApplyAnimationProperties"}));
+  EXPECT_EQ(world_.LogCount(LogType::Exception), 1u);  // logged, not thrown
+}
+
+TEST_F(BehaviourTest, MouseMessagesReachOnlyAwakeBehavioursOnActiveObjects) {
+  // What the UI's pointer phase sends to the behaviours of a collider's object.
+  using Message = Behaviour::MouseMessage;
+  const std::pair<Message, std::string> messages[] = {
+      {Message::Enter, "OnMouseEnter"}, {Message::Exit, "OnMouseExit"},
+      {Message::Down, "OnMouseDown"},   {Message::Up, "OnMouseUp"},
+      {Message::UpAsButton, "OnMouseUpAsButton"}};
+  Ref<Recorder> active = AddRecorder(world_.CreateObject("On"), "On");
+  Ref<Recorder> disabled = AddRecorder(world_.CreateObject("Disabled"), "Disabled");
+  disabled->SetEnabled(false);
+  Ref<GameObject> hidden = world_.CreateObject("Off");
+  Ref<Recorder> asleep = AddRecorder(hidden, "Off");
+  hidden->SetActive(false);
+  Ref<GameObject> never = world_.CreateObject("Never");
+  never->SetActive(false);
+  Ref<Recorder> unawoken = AddRecorder(never, "Never");
+  for (const auto& [message, name] : messages) {
+    SCOPED_TRACE(name);
+    active->On(name, [](Recorder&) { throw InvalidOperationError("handler went wrong"); });
+    Journal::Clear();
+    world_.ClearLog();
+    for (const Ref<Recorder>& recorder : {active, disabled, asleep, unawoken}) {
+      recorder->SendMouseMessage(message);
+    }
+    EXPECT_EQ(Journal::Lines(), (Lines{"On." + name, "Disabled." + name}));
+    EXPECT_EQ(world_.LogCount(LogType::Exception), 1u);  // logged, not thrown
+  }
+}
+
 }  // namespace
 }  // namespace Engine::SceneTests

@@ -93,7 +93,8 @@ TEST_F(PlayerTest, AFrameRunsItsPhasesInTheDocumentedOrder) {
         std::pair{PlayerLoopPhase::NetworkPoll, "network"},
         std::pair{PlayerLoopPhase::Animators, "animators"},
         std::pair{PlayerLoopPhase::Input, "input"}, std::pair{PlayerLoopPhase::Tweens, "tweens"},
-        std::pair{PlayerLoopPhase::CanvasUpdate, "canvas update"}}) {
+        std::pair{PlayerLoopPhase::CanvasUpdate, "canvas update"},
+        std::pair{PlayerLoopPhase::UiEvents, "ui events"}}) {
     const std::string label = name;
     ids.push_back(Player::AddLoopSystem(phase, label, [label] { Journal::Note(label); }));
   }
@@ -107,9 +108,10 @@ TEST_F(PlayerTest, AFrameRunsItsPhasesInTheDocumentedOrder) {
   recorder->StartCoroutine(routine());
   recorder->On("LateUpdate", [](Recorder& self) { Object::Destroy(self.GetGameObject()); });
   world_.Step();
-  EXPECT_EQ(Journal::Lines(), (Lines{"network", "input", "continuation", "R.Update", "coroutine",
-                                     "tweens", "animators", "R.LateUpdate", "canvas update",
-                                     "render", "end of frame", "R.OnDisable", "R.OnDestroy"}));
+  EXPECT_EQ(Journal::Lines(),
+            (Lines{"network", "input", "continuation", "ui events", "R.Update", "coroutine",
+                   "tweens", "animators", "R.LateUpdate", "canvas update", "render",
+                   "end of frame", "R.OnDisable", "R.OnDestroy"}));
   for (std::uint64_t id : ids) Player::RemoveLoopSystem(id);
   Journal::Clear();
   world_.Step();

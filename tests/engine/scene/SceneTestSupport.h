@@ -66,6 +66,13 @@ class Recorder : public Behaviour {
   void OnApplicationFocus(bool focused) override { Note(focused ? "Focus" : "Blur"); }
   void OnTransformParentChanged() override { Note("OnTransformParentChanged"); }
   void OnTransformChildrenChanged() override { Note("OnTransformChildrenChanged"); }
+  void OnDidApplyAnimationProperties() override { Note("OnDidApplyAnimationProperties"); }
+  void OnGUI() override { Note("OnGUI"); }
+  void OnMouseEnter() override { Note("OnMouseEnter"); }
+  void OnMouseExit() override { Note("OnMouseExit"); }
+  void OnMouseDown() override { Note("OnMouseDown"); }
+  void OnMouseUp() override { Note("OnMouseUp"); }
+  void OnMouseUpAsButton() override { Note("OnMouseUpAsButton"); }
 
  private:
   void Note(const std::string& message) {

@@ -18,7 +18,10 @@ TEST(SystemInfoTest, RealValuesDescribeThisLinuxMachine) {
   EXPECT_GT(SystemInfo::SystemMemorySize(), 0);
   EXPECT_GE(SystemInfo::ProcessorCount(), 1);
   EXPECT_EQ(SystemInfo::GraphicsShaderLevel(), 50);
-  EXPECT_EQ(SystemInfo::CopyTextureSupport(), CopyTextureSupport::None);
+  EXPECT_EQ(static_cast<std::int32_t>(SystemInfo::CopyTextureSupport()),
+            static_cast<std::int32_t>(CopyTextureSupport::Basic) |
+                static_cast<std::int32_t>(CopyTextureSupport::TextureToRT) |
+                static_cast<std::int32_t>(CopyTextureSupport::RTToTexture));
 }
 
 TEST(SystemInfoTest, OverridesReplaceOnlyWhatTheySet) {

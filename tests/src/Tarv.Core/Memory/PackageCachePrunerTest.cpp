@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "Tarv.Core/Memory/PackageCachePruner.h"
+#include "engine/render/text/TextCaches.h"
+#include "engine/render/text/TextGenerator.h"
+#include "engine/render/text/TextSettings.h"
+#include "tests/engine/render/text/TestFonts.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace Tarv::Core {
@@ -37,9 +41,6 @@ TEST(PackageCachePrunerTest, TrimListShrinksOnlyLargeListsThatAreAtMostAQuarterF
 
 TEST(PackageCachePrunerTest, DeadEntriesLeaveTheDictionariesAndMissingMembersGiveMinusOne) {
   Orlith::Testing::TestWorld world;
-  EXPECT_EQ(PackageCachePruner::Prune(), -1);  // the package exposes nothing
-  EXPECT_EQ(PackageCachePruner::PruneDeadEntries(), -1);
-
   auto alive = world.CreateObject("Font A");
   auto doomed = world.CreateObject("Font B");
   struct Entry {
@@ -74,6 +75,37 @@ TEST(PackageCachePrunerTest, DeadEntriesLeaveTheDictionariesAndMissingMembersGiv
   caches.objects = nullptr;  // a member of another package version: nothing is touched
   PackageCachePruner::Expose(caches);
   EXPECT_EQ(PackageCachePruner::PruneDeadEntries(), -1);
+}
+
+// The text engine's own caches are what the pruner reaches until something else is exposed.
+TEST(PackageCachePrunerTest, PrunesTheTextEnginesCachesOfDestroyedAndFreedFontAssets) {
+  using Orlith::Testing::DejaVuAsset;
+  auto sans = DejaVuAsset("DejaVuSans");
+  auto mono = DejaVuAsset("DejaVuSansMono");
+  auto serif = DejaVuAsset("DejaVuSerif");
+  serif->SetFallbackFontAssetTable({mono});
+  Engine::TextSettings::Instance()->SetFallbackFontAssets({sans});
+  Engine::TextGenerationSettings settings;
+  settings.fontAsset = serif;
+  settings.text = "\u2605\u05d0";  // the star from Mono's table, Alef from the global Sans
+  Engine::TextGenerator::GetPreferredValues(settings, 0, 0);
+  const Engine::TextCacheMembers members = Engine::TextCaches::Members();
+  // Serif's measurement and runs, Mono's and Sans's runs.
+  ASSERT_EQ(members.fontCaches->size(), 3u);
+
+  EXPECT_EQ(PackageCachePruner::PruneDeadEntries(), 0);
+  EXPECT_EQ(members.globalFallbackChoices->size(), 1u);
+  Engine::Object::DestroyImmediate(Engine::Ref<Engine::FontAsset>(mono));
+  EXPECT_EQ(PackageCachePruner::PruneDeadEntries(), 1);  // Mono's caches
+  EXPECT_EQ(members.fontCaches->size(), 2u);
+  EXPECT_EQ(members.globalFallbackChoices->size(), 1u);  // Sans lives
+  // The table's two choices: Mono, now destroyed, and "none" for Alef.
+  EXPECT_TRUE(members.tableFallbackChoices->empty());
+
+  mono.reset();
+  serif.reset();
+  EXPECT_EQ(PackageCachePruner::Prune(), 2);  // the freed assets leave the list of font assets
+  EXPECT_EQ(Engine::FontAsset::LoadedFontAssets().size(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,93 @@
+#include "engine/render/raster/Draw.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Shader.h"
+#include "engine/render/raster/Rasterizer.h"
+#include "engine/render/shaders/BuiltinShaders.h"
+#include "engine/runtime/Errors.h"
+#include "engine/scene/Time.h"
+
+namespace Engine::Raster {
+namespace {
+
+Vector4 TimeVector(float t) { return {t / 20.0f, t, t * 2.0f, t * 3.0f}; }
+
+void CheckIndices(const DrawRequest& request) {
+  if (request.indices.size() % 3 != 0) {
+    throw ArgumentError(std::string(request.what) + ": " + std::to_string(request.indices.size()) +
+                        " indices do not make whole triangles");
+  }
+  const auto count = static_cast<std::int64_t>(request.vertices.size());
+  for (std::size_t i = 0; i < request.indices.size(); ++i) {
+    const std::int32_t index = request.indices[i];
+    if (index < 0 || index >= count) {
+      throw ArgumentError(std::string(request.what) + ": index " + std::to_string(index) + " (at " +
+                          std::to_string(i) + ") is outside the " + std::to_string(count) +
+                          " vertices");
+    }
+  }
+}
+
+}  // namespace
+
+void SetEngineGlobals(const Target& target) {
+  static const std::int32_t time = Shader::PropertyToID(BuiltinShaders::kTime);
+  static const std::int32_t unscaled = Shader::PropertyToID(BuiltinShaders::kUnscaledTime);
+  static const std::int32_t screen = Shader::PropertyToID(BuiltinShaders::kScreenParams);
+  Shader::SetGlobalVector(time, TimeVector(Time::ScaledTime()));
+  Shader::SetGlobalVector(unscaled, TimeVector(Time::UnscaledTime()));
+  const auto w = static_cast<float>(target.Width());
+  const auto h = static_cast<float>(target.Height());
+  Shader::SetGlobalVector(screen, Vector4(w, h, 1.0f + 1.0f / w, 1.0f + 1.0f / h));
+}
+
+void Draw(Target& target, const DrawRequest& request) {
+  if (request.material == nullptr)
+    throw ArgumentNullError(std::string(request.what) + ": no material");
+  const Material& material = *request.material;
+  const Shader& shader = material.DrawingShader();
+  if (request.pass < -1 || request.pass >= shader.PassCount()) {
+    throw ArgumentOutOfRangeError(
+        std::string(request.what) + ": pass " + std::to_string(request.pass) + " is outside -1.." +
+        std::to_string(shader.PassCount() - 1) + " of shader '" + shader.Name() + "'");
+  }
+  CheckIndices(request);
+  SetEngineGlobals(target);
+
+  ShaderContext::Sources sources;
+  sources.shader = &shader;
+  sources.block = request.block;
+  sources.material = &material.Properties();
+  sources.globals = &Shader::Globals();
+  sources.keywords = &material.ShaderKeywords();
+  sources.objectToWorld = request.objectToWorld;
+  sources.viewProjection = request.viewProjection;
+  sources.targetSize = {target.Width(), target.Height()};
+  const ShaderContext context(sources);
+
+  PixelRect clip = target.Bounds().Intersect(PixelRect::Covering(request.viewport));
+  if (request.scissor) clip = clip.Intersect(*request.scissor);
+  if (clip.IsEmpty() || request.indices.empty()) return;
+
+  const std::int32_t first = request.pass < 0 ? 0 : request.pass;
+  const std::int32_t last = request.pass < 0 ? shader.PassCount() - 1 : request.pass;
+  std::vector<Varyings> transformed(request.vertices.size());
+  for (std::int32_t index = first; index <= last; ++index) {
+    const ShaderPass& pass = shader.Pass(index);
+    const VertexProgram vertex = pass.vertex(context);
+    for (std::size_t i = 0; i < request.vertices.size(); ++i) {
+      transformed[i] = vertex(request.vertices[i]);
+    }
+    RasterState state;
+    state.blend = pass.blend;
+    state.mask = request.mask.value_or(pass.mask);
+    state.colorWrite = pass.colorWrite;
+    state.viewport = request.viewport;
+    state.clip = clip;
+    DrawTriangles(target, state, transformed, request.indices, pass.fragment(context));
+  }
+}
+
+}  // namespace Engine::Raster

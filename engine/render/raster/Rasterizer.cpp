@@ -1,0 +1,590 @@
+// The triangle rasteriser. Coverage is decided on vertex positions snapped to 1/256 pixel with
+// exact integer edge functions, so that two triangles sharing an edge agree on every pixel
+// centre along it: each such pixel is covered by exactly one of them (the top-left rule).
+// Interpolation uses planes fitted to the unsnapped positions, evaluated per row in double
+// and along the row in float (FragmentSpan's formula).
+
+#include "engine/render/raster/Rasterizer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "engine/render/raster/Simd.h"
+
+namespace Engine::Raster {
+namespace {
+
+constexpr double kSubpixel = 256.0;
+constexpr std::int64_t kSubpixelUnits = 256;
+constexpr std::int64_t kHalfPixelUnits = 128;
+// Snapped coordinates stay within +-2^20 pixels (2^28 units), where the edge functions fit in
+// 64 bits; larger triangles are first clipped to that square.
+constexpr double kGuard = 1048576.0;
+constexpr std::int32_t kChunk = 128;
+constexpr int kSlots = FragmentSpan::kVaryingCount;
+
+struct ScreenVertex {
+  double x = 0.0;
+  double y = 0.0;
+  bool drawable = false;
+  std::array<float, kSlots> values{};
+};
+
+// value(x, y) = f0 + a * (x - x0) + b * (y - y0), one per varying slot.
+struct Planes {
+  double x0 = 0.0;
+  double y0 = 0.0;
+  std::array<double, kSlots> f0{};
+  std::array<double, kSlots> a{};
+  std::array<double, kSlots> b{};
+};
+
+struct Point {
+  double x;
+  double y;
+};
+
+std::array<float, kSlots> Flatten(const Varyings& v) {
+  return {v.color.r, v.color.g, v.color.b,  v.color.a,  v.uv.x,     v.uv.y,
+          v.uv2.x,   v.uv2.y,   v.custom.x, v.custom.y, v.custom.z, v.custom.w};
+}
+
+ScreenVertex ToScreen(const Varyings& v, const Rect& viewport) {
+  ScreenVertex out;
+  const double w = v.position.w;
+  const double x = v.position.x;
+  const double y = v.position.y;
+  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(w) || !(w > 0.0)) return out;
+  out.x = viewport.X() + (x / w + 1.0) * 0.5 * viewport.Width();
+  out.y = viewport.Y() + (y / w + 1.0) * 0.5 * viewport.Height();
+  out.drawable = std::isfinite(out.x) && std::isfinite(out.y);
+  out.values = Flatten(v);
+  return out;
+}
+
+bool FitPlanes(const ScreenVertex& p0, const ScreenVertex& p1, const ScreenVertex& p2,
+               Planes& planes) {
+  const double e1x = p1.x - p0.x;
+  const double e1y = p1.y - p0.y;
+  const double e2x = p2.x - p0.x;
+  const double e2y = p2.y - p0.y;
+  const double det = e1x * e2y - e2x * e1y;
+  if (det == 0.0 || !std::isfinite(det)) return false;
+  planes.x0 = p0.x;
+  planes.y0 = p0.y;
+  for (int k = 0; k < kSlots; ++k) {
+    const double f0 = p0.values[static_cast<std::size_t>(k)];
+    const double d1 = p1.values[static_cast<std::size_t>(k)] - f0;
+    const double d2 = p2.values[static_cast<std::size_t>(k)] - f0;
+    planes.f0[static_cast<std::size_t>(k)] = f0;
+    planes.a[static_cast<std::size_t>(k)] = (d1 * e2y - d2 * e1y) / det;
+    planes.b[static_cast<std::size_t>(k)] = (d2 * e1x - d1 * e2x) / det;
+  }
+  return true;
+}
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {  // b > 0
+  return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { return -FloorDiv(-a, b); }
+
+// One edge of a counter-clockwise triangle (y up), from A along (dx, dy). At the centre of
+// pixel (px, row) the edge function is E = dx * (Yc - ay) - dy * (Xc - ax) = slope * px + B,
+// positive on the inside. A centre on the edge (E = 0) is inside for a left edge (dy < 0: the
+// edge runs down) and a top edge (dy = 0, dx < 0: it runs left, the inside below it).
+struct Edge {
+  std::int64_t dx;
+  std::int64_t dy;
+  std::int64_t ax;
+  std::int64_t ay;
+  std::int64_t threshold;  // inside when E >= threshold: 0 on top and left edges, else 1
+  std::int64_t slope;      // -dy * 256
+  double inverseSlope;
+
+  Edge(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1)
+      : dx(x1 - x0), dy(y1 - y0), ax(x0), ay(y0) {
+    const bool topLeft = dy < 0 || (dy == 0 && dx < 0);
+    threshold = topLeft ? 0 : 1;
+    slope = -dy * kSubpixelUnits;
+    inverseSlope = slope != 0 ? 1.0 / static_cast<double>(slope) : 0.0;
+  }
+  std::int64_t Offset(std::int64_t rowCentre) const {
+    return dx * (rowCentre - ay) - dy * (kHalfPixelUnits - ax);
+  }
+};
+
+bool Inside(const Edge& e, std::int64_t offset, std::int32_t px) {
+  return e.slope * px + offset >= e.threshold;
+}
+
+std::int32_t ClampEstimate(double estimate, std::int32_t low, std::int32_t high) {
+  if (!(estimate > low)) return low;
+  if (!(estimate < high)) return high;
+  return static_cast<std::int32_t>(estimate);
+}
+
+// Narrows [low, high) to the pixels of the row inside every edge; false when none are.
+bool RowSpan(const std::array<Edge, 3>& edges, std::int64_t rowCentre, std::int32_t& low,
+             std::int32_t& high) {
+  for (const Edge& e : edges) {
+    const std::int64_t offset = e.Offset(rowCentre);
+    if (e.slope == 0) {
+      if (offset < e.threshold) return false;
+      continue;
+    }
+    // The boundary is near (threshold - offset) / slope; the estimate is then made exact.
+    const double boundary = static_cast<double>(e.threshold - offset) * e.inverseSlope;
+    if (e.slope > 0) {  // inside from some pixel on
+      std::int32_t first = ClampEstimate(std::ceil(boundary), low, high);
+      while (first > low && Inside(e, offset, first - 1)) --first;
+      while (first < high && !Inside(e, offset, first)) ++first;
+      low = first;
+    } else {  // inside up to some pixel
+      std::int32_t end = ClampEstimate(std::floor(boundary) + 1.0, low, high);
+      while (end < high && Inside(e, offset, end)) ++end;
+      while (end > low && !Inside(e, offset, end - 1)) --end;
+      high = end;
+    }
+    if (low >= high) return false;
+  }
+  return low < high;
+}
+
+bool Passes(MaskCompare compare, std::uint8_t reference, std::uint8_t value) {
+  switch (compare) {
+    case MaskCompare::Always:
+      return true;
+    case MaskCompare::Never:
+      return false;
+    case MaskCompare::Equal:
+      return reference == value;
+    case MaskCompare::NotEqual:
+      return reference != value;
+    case MaskCompare::Less:
+      return reference < value;
+    case MaskCompare::LessEqual:
+      return reference <= value;
+    case MaskCompare::Greater:
+      return reference > value;
+    case MaskCompare::GreaterEqual:
+      return reference >= value;
+  }
+  return true;
+}
+
+std::uint8_t Operate(const MaskState& state, std::uint8_t value) {
+  std::uint8_t result = value;
+  switch (state.operation) {
+    case MaskOperation::Keep:
+      return value;
+    case MaskOperation::Zero:
+      result = 0;
+      break;
+    case MaskOperation::Replace:
+      result = state.reference;
+      break;
+    case MaskOperation::IncrementSaturate:
+      result = value == 255 ? value : static_cast<std::uint8_t>(value + 1);
+      break;
+    case MaskOperation::DecrementSaturate:
+      result = value == 0 ? value : static_cast<std::uint8_t>(value - 1);
+      break;
+    case MaskOperation::Invert:
+      result = static_cast<std::uint8_t>(~value);
+      break;
+  }
+  return static_cast<std::uint8_t>((value & ~state.writeMask) | (result & state.writeMask));
+}
+
+// One pixel: s over the target's d.
+template <BlendMode Mode>
+inline F4 BlendPixel(F4 s, const std::uint8_t* bytes) {
+  if constexpr (Mode == BlendMode::Replace) {
+    return s;
+  } else {
+    const F4 d = UnpackRgba8(bytes);
+    const F4 one = Splat(1.0f);
+    if constexpr (Mode == BlendMode::Alpha) {
+      const F4 sa = SplatW(s);
+      F4 factor = sa;
+      factor[3] = 1.0f;
+      return s * factor + d * (one - sa);
+    } else if constexpr (Mode == BlendMode::Premultiplied) {
+      return s + d * (one - SplatW(s));
+    } else if constexpr (Mode == BlendMode::Additive) {
+      return s + d;
+    } else if constexpr (Mode == BlendMode::Multiply) {
+      return s * d;
+    } else {
+      return Max(s, d);
+    }
+  }
+}
+
+#if defined(__SSE2__)
+// One channel of four pixels, the same operations as BlendPixel's lane for that channel
+// (an alpha lane's factor of 1 is left out: s * 1 is s).
+template <BlendMode Mode, bool AlphaChannel>
+inline F4 BlendChannel(F4 s, F4 d, F4 sourceAlpha) {
+  if constexpr (Mode == BlendMode::Replace) {
+    return s;
+  } else if constexpr (Mode == BlendMode::Alpha) {
+    const F4 inverse = Splat(1.0f) - sourceAlpha;
+    if constexpr (AlphaChannel) {
+      return s + d * inverse;
+    } else {
+      return s * sourceAlpha + d * inverse;
+    }
+  } else if constexpr (Mode == BlendMode::Premultiplied) {
+    return s + d * (Splat(1.0f) - sourceAlpha);
+  } else if constexpr (Mode == BlendMode::Additive) {
+    return s + d;
+  } else if constexpr (Mode == BlendMode::Multiply) {
+    return s * d;
+  } else {
+    return Max(s, d);
+  }
+}
+
+// A channel of four pixels as bytes in 0..255 (PackRgba8's clamp and rounding).
+inline __m128i QuantiseChannel(F4 v) {
+  const __m128 c =
+      _mm_min_ps(_mm_max_ps(static_cast<__m128>(v), _mm_setzero_ps()), _mm_set1_ps(1.0f));
+  return _mm_cvtps_epi32(_mm_mul_ps(c, _mm_set1_ps(255.0f)));
+}
+
+inline F4 ChannelOf(__m128i pixels, int shift) {
+  const __m128i bytes = _mm_and_si128(_mm_srli_epi32(pixels, shift), _mm_set1_epi32(0xFF));
+  return static_cast<F4>(_mm_cvtepi32_ps(bytes)) * Splat(kByteToFloat);
+}
+#endif
+
+template <BlendMode Mode>
+void BlendSpanAs(Color32* dst, const Color* src, const std::uint8_t* keep, std::int32_t count) {
+  std::int32_t i = 0;
+#if defined(__SSE2__)
+  // Four pixels at a time, channel by channel, where all four are kept.
+  for (; i + 4 <= count; i += 4) {
+    std::uint32_t kept;
+    std::memcpy(&kept, keep + i, 4);
+    auto* bytes = reinterpret_cast<std::uint8_t*>(dst + i);
+    if (kept != 0x01010101u) {
+      for (int k = 0; k < 4; ++k) {
+        if (keep[i + k] != 0)
+          PackRgba8(BlendPixel<Mode>(Load(src[i + k]), bytes + 4 * k), bytes + 4 * k);
+      }
+      continue;
+    }
+    __m128 r = static_cast<__m128>(Load(src[i]));
+    __m128 g = static_cast<__m128>(Load(src[i + 1]));
+    __m128 b = static_cast<__m128>(Load(src[i + 2]));
+    __m128 a = static_cast<__m128>(Load(src[i + 3]));
+    _MM_TRANSPOSE4_PS(r, g, b, a);
+    __m128i pixels = _mm_setzero_si128();
+    if constexpr (Mode != BlendMode::Replace)
+      pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    const F4 sa = static_cast<F4>(a);
+    const __m128i outR =
+        QuantiseChannel(BlendChannel<Mode, false>(static_cast<F4>(r), ChannelOf(pixels, 0), sa));
+    const __m128i outG =
+        QuantiseChannel(BlendChannel<Mode, false>(static_cast<F4>(g), ChannelOf(pixels, 8), sa));
+    const __m128i outB =
+        QuantiseChannel(BlendChannel<Mode, false>(static_cast<F4>(b), ChannelOf(pixels, 16), sa));
+    const __m128i outA = QuantiseChannel(BlendChannel<Mode, true>(sa, ChannelOf(pixels, 24), sa));
+    const __m128i packed =
+        _mm_or_si128(_mm_or_si128(outR, _mm_slli_epi32(outG, 8)),
+                     _mm_or_si128(_mm_slli_epi32(outB, 16), _mm_slli_epi32(outA, 24)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes), packed);
+  }
+#endif
+  for (; i < count; ++i) {
+    if (keep[i] == 0) continue;
+    auto* bytes = reinterpret_cast<std::uint8_t*>(dst + i);
+    PackRgba8(BlendPixel<Mode>(Load(src[i]), bytes), bytes);
+  }
+}
+
+void BlendSpan(BlendMode mode, Color32* dst, const Color* src, const std::uint8_t* keep,
+               std::int32_t count) {
+  switch (mode) {
+    case BlendMode::Replace:
+      return BlendSpanAs<BlendMode::Replace>(dst, src, keep, count);
+    case BlendMode::Alpha:
+      return BlendSpanAs<BlendMode::Alpha>(dst, src, keep, count);
+    case BlendMode::Premultiplied:
+      return BlendSpanAs<BlendMode::Premultiplied>(dst, src, keep, count);
+    case BlendMode::Additive:
+      return BlendSpanAs<BlendMode::Additive>(dst, src, keep, count);
+    case BlendMode::Multiply:
+      return BlendSpanAs<BlendMode::Multiply>(dst, src, keep, count);
+    case BlendMode::Max:
+      return BlendSpanAs<BlendMode::Max>(dst, src, keep, count);
+  }
+}
+
+struct Fixed {
+  std::int64_t x;
+  std::int64_t y;
+};
+
+Fixed Snap(const Point& p) {
+  return {static_cast<std::int64_t>(std::nearbyint(p.x * kSubpixel)),
+          static_cast<std::int64_t>(std::nearbyint(p.y * kSubpixel))};
+}
+
+class TriangleWriter {
+ public:
+  TriangleWriter(Target& target, const RasterState& state, const FragmentProgram& fragment)
+      : target_(target), state_(state), fragment_(fragment) {}
+
+  // Covers one triangle (already within the guard square) with the given planes.
+  void Cover(const Point& p0, const Point& p1, const Point& p2, const Planes& planes) {
+    const Coverage coverage = Setup(p0, p1, p2);
+    if (!coverage.empty) CoverRows(&coverage, 1, planes);
+  }
+
+  // Covers two triangles that share an edge and one set of planes (a quad) row by row,
+  // shading the two parts of a row as one span where they meet. Each pixel is covered
+  // exactly as drawing the two one after the other covers it.
+  void CoverPair(const Point (&first)[3], const Point (&second)[3], const Planes& planes) {
+    const Coverage parts[2] = {Setup(first[0], first[1], first[2]),
+                               Setup(second[0], second[1], second[2])};
+    if (parts[0].empty) return CoverRows(&parts[1], parts[1].empty ? 0 : 1, planes);
+    if (parts[1].empty) return CoverRows(&parts[0], 1, planes);
+    CoverRows(parts, 2, planes);
+  }
+
+ private:
+  // A row is short (a sprite's is a few cache lines): the pixels it will blend over are asked
+  // for a few rows ahead, or each line's first read waits for memory.
+  static constexpr std::int64_t kPrefetchRows = 4;
+  void Prefetch(std::int32_t row, std::int32_t low, std::int32_t high) {
+    const auto* first = reinterpret_cast<const char*>(target_.Row(row) + low);
+    const auto* last = reinterpret_cast<const char*>(target_.Row(row) + high);
+    for (const char* line = first; line < last; line += 64) __builtin_prefetch(line, 1, 3);
+    __builtin_prefetch(last - 1, 1, 3);
+  }
+
+  // A snapped triangle, counter-clockwise, and the rows its pixel centres may lie on.
+  struct Coverage {
+    std::array<Edge, 3> edges;
+    std::int64_t firstRow;
+    std::int64_t lastRow;
+    bool empty;
+  };
+
+  Coverage Setup(const Point& p0, const Point& p1, const Point& p2) const {
+    Fixed v[3] = {Snap(p0), Snap(p1), Snap(p2)};
+    const std::int64_t area =
+        (v[1].x - v[0].x) * (v[2].y - v[0].y) - (v[2].x - v[0].x) * (v[1].y - v[0].y);
+    if (area < 0) std::swap(v[1], v[2]);  // both windings draw
+    const std::int64_t minY = std::min({v[0].y, v[1].y, v[2].y});
+    const std::int64_t maxY = std::max({v[0].y, v[1].y, v[2].y});
+    const PixelRect& clip = state_.clip;
+    Coverage coverage{
+        {Edge(v[0].x, v[0].y, v[1].x, v[1].y), Edge(v[1].x, v[1].y, v[2].x, v[2].y),
+         Edge(v[2].x, v[2].y, v[0].x, v[0].y)},
+        std::max<std::int64_t>(clip.y, CeilDiv(minY - kHalfPixelUnits, kSubpixelUnits)),
+        std::min<std::int64_t>(clip.YMax() - 1, FloorDiv(maxY - kHalfPixelUnits, kSubpixelUnits)),
+        area == 0};
+    coverage.empty = coverage.empty || coverage.firstRow > coverage.lastRow;
+    return coverage;
+  }
+
+  void CoverRows(const Coverage* parts, int count, const Planes& planes) {
+    if (count == 0) return;
+    std::int64_t firstRow = parts[0].firstRow;
+    std::int64_t lastRow = parts[0].lastRow;
+    for (int p = 1; p < count; ++p) {
+      firstRow = std::min(firstRow, parts[p].firstRow);
+      lastRow = std::max(lastRow, parts[p].lastRow);
+    }
+    const PixelRect& clip = state_.clip;
+    for (std::int64_t row = firstRow; row <= lastRow; ++row) {
+      const std::int64_t centre = row * kSubpixelUnits + kHalfPixelUnits;
+      std::int32_t spans[2][2];
+      int found = 0;
+      for (int p = 0; p < count; ++p) {
+        if (row < parts[p].firstRow || row > parts[p].lastRow) continue;
+        std::int32_t low = clip.x;
+        std::int32_t high = clip.XMax();
+        if (!RowSpan(parts[p].edges, centre, low, high)) continue;
+        spans[found][0] = low;
+        spans[found][1] = high;
+        ++found;
+      }
+      if (found == 2 && (spans[0][1] == spans[1][0] || spans[1][1] == spans[0][0])) {
+        spans[0][0] = std::min(spans[0][0], spans[1][0]);
+        spans[0][1] = std::max(spans[0][1], spans[1][1]);
+        found = 1;
+      }
+      for (int f = 0; f < found; ++f) {
+        if (row + kPrefetchRows <= lastRow) {
+          Prefetch(static_cast<std::int32_t>(row + kPrefetchRows), spans[f][0], spans[f][1]);
+        }
+        ShadeRow(static_cast<std::int32_t>(row), spans[f][0], spans[f][1], planes);
+      }
+    }
+  }
+
+  void ShadeRow(std::int32_t row, std::int32_t low, std::int32_t high, const Planes& planes) {
+    FragmentSpan span;
+    span.y = row;
+    const double dy = (static_cast<double>(row) + 0.5) - planes.y0;
+    const double dx = 0.5 - planes.x0;
+    for (int k = 0; k < kSlots; ++k) {
+      const auto s = static_cast<std::size_t>(k);
+      span.origin[k] = static_cast<float>(planes.f0[s] + planes.a[s] * dx + planes.b[s] * dy);
+      span.step[k] = static_cast<float>(planes.a[s]);
+    }
+    span.output = output_;
+    span.keep = keep_;
+    const MaskState& mask = state_.mask;
+    const bool tests = mask.compare != MaskCompare::Always;
+    const bool writesMask = mask.operation != MaskOperation::Keep;
+    for (std::int32_t start = low; start < high; start += kChunk) {
+      const std::int32_t count = std::min(kChunk, high - start);
+      span.x = start;
+      span.count = count;
+      bool any = true;
+      if (tests) {
+        any = false;
+        const std::uint8_t* maskRow = target_.MaskRow(row) + start;
+        const std::uint8_t reference = mask.reference & mask.readMask;
+        for (std::int32_t i = 0; i < count; ++i) {
+          keep_[i] = Passes(mask.compare, reference, maskRow[i] & mask.readMask) ? 1 : 0;
+          any = any || keep_[i] != 0;
+        }
+      } else {
+        std::memset(keep_, 1, static_cast<std::size_t>(count));
+      }
+      if (!any) continue;
+      fragment_(span);
+      if (state_.colorWrite)
+        BlendSpan(state_.blend, target_.Row(row) + start, output_, keep_, count);
+      if (writesMask) {
+        std::uint8_t* maskRow = target_.MaskRow(row) + start;
+        for (std::int32_t i = 0; i < count; ++i) {
+          if (keep_[i] != 0) maskRow[i] = Operate(mask, maskRow[i]);
+        }
+      }
+    }
+  }
+
+  Target& target_;
+  const RasterState& state_;
+  const FragmentProgram& fragment_;
+  Color output_[kChunk];
+  std::uint8_t keep_[kChunk];
+};
+
+// Whether two triangles (six indices) have exactly two vertices in common.
+bool SharesAnEdge(std::span<const std::int32_t> six) {
+  int shared = 0;
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 3; j < 6; ++j)
+      shared += six[static_cast<std::size_t>(i)] == six[static_cast<std::size_t>(j)] ? 1 : 0;
+  }
+  return shared == 2;
+}
+
+// Whether a vertex's values are what the planes give at its position, to float precision: the
+// second triangle of a quad mapped affinely lies on the first one's planes, and shading it with
+// them gives its own values.
+bool OnPlanes(const Planes& planes, const ScreenVertex& v) {
+  for (int k = 0; k < kSlots; ++k) {
+    const auto s = static_cast<std::size_t>(k);
+    const double predicted =
+        planes.f0[s] + planes.a[s] * (v.x - planes.x0) + planes.b[s] * (v.y - planes.y0);
+    const double actual = v.values[s];
+    if (std::fabs(predicted - actual) > 1e-7 * (1.0 + std::fabs(actual))) return false;
+  }
+  return true;
+}
+
+bool HasArea(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c) {
+  const double det = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+  return det != 0.0 && std::isfinite(det);
+}
+
+bool InsideGuard(const ScreenVertex& v) {
+  return std::fabs(v.x) <= kGuard && std::fabs(v.y) <= kGuard;
+}
+
+// Sutherland-Hodgman against one side of the guard square: keep points with
+// sign * coordinate <= kGuard on the given axis.
+std::vector<Point> ClipSide(const std::vector<Point>& polygon, bool onX, double sign) {
+  std::vector<Point> out;
+  const auto value = [&](const Point& p) { return sign * (onX ? p.x : p.y) - kGuard; };
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const Point& a = polygon[i];
+    const Point& b = polygon[(i + 1) % polygon.size()];
+    const double va = value(a);
+    const double vb = value(b);
+    if (va <= 0.0) out.push_back(a);
+    if ((va <= 0.0) != (vb <= 0.0)) {
+      const double t = va / (va - vb);
+      out.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+void DrawTriangles(Target& target, const RasterState& state, std::span<const Varyings> vertices,
+                   std::span<const std::int32_t> indices, const FragmentProgram& fragment) {
+  const PixelRect clip = state.clip.Intersect(target.Bounds());
+  if (clip.IsEmpty() || !fragment) return;
+  RasterState clipped = state;
+  clipped.clip = clip;
+  std::vector<ScreenVertex> screen(vertices.size());
+  for (std::size_t i = 0; i < vertices.size(); ++i)
+    screen[i] = ToScreen(vertices[i], state.viewport);
+
+  TriangleWriter writer(target, clipped, fragment);
+  const auto vertex = [&](std::size_t i) -> const ScreenVertex& {
+    return screen[static_cast<std::size_t>(indices[i])];
+  };
+  for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+    const ScreenVertex& a = vertex(t);
+    const ScreenVertex& b = vertex(t + 1);
+    const ScreenVertex& c = vertex(t + 2);
+    if (!a.drawable || !b.drawable || !c.drawable) continue;
+    Planes planes;
+    if (!FitPlanes(a, b, c, planes)) continue;
+    const bool guarded = InsideGuard(a) && InsideGuard(b) && InsideGuard(c);
+    if (guarded && t + 5 < indices.size() && SharesAnEdge(indices.subspan(t, 6))) {
+      const ScreenVertex& d = vertex(t + 3);
+      const ScreenVertex& e = vertex(t + 4);
+      const ScreenVertex& f = vertex(t + 5);
+      if (d.drawable && e.drawable && f.drawable && InsideGuard(d) && InsideGuard(e) &&
+          InsideGuard(f) && OnPlanes(planes, d) && OnPlanes(planes, e) && OnPlanes(planes, f) &&
+          HasArea(d, e, f)) {
+        writer.CoverPair({{a.x, a.y}, {b.x, b.y}, {c.x, c.y}}, {{d.x, d.y}, {e.x, e.y}, {f.x, f.y}},
+                         planes);
+        t += 3;
+        continue;
+      }
+    }
+    if (guarded) {
+      writer.Cover({a.x, a.y}, {b.x, b.y}, {c.x, c.y}, planes);
+      continue;
+    }
+    std::vector<Point> polygon = {{a.x, a.y}, {b.x, b.y}, {c.x, c.y}};
+    for (const bool onX : {true, false}) {
+      for (const double sign : {1.0, -1.0}) {
+        if (polygon.size() >= 3) polygon = ClipSide(polygon, onX, sign);
+      }
+    }
+    for (std::size_t i = 1; i + 1 < polygon.size(); ++i) {
+      writer.Cover(polygon[0], polygon[i], polygon[i + 1], planes);
+    }
+  }
+}
+
+}  // namespace Engine::Raster

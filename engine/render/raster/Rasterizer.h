@@ -1,0 +1,36 @@
+#pragma once
+// Raster::DrawTriangles: the rasteriser's core. Clip-space triangles go to the viewport's
+// pixels (y up); a pixel is covered when its centre lies inside, edges decided by the
+// top-left rule; covered pixels run the fragment program span by span, pass the mask test,
+// and are blended into the target with one quantisation to 8 bits. The rules are written
+// out in docs/render.md.
+// Owned by: stateless. Thread: any; one call writes only its clip rectangle, so calls on
+// disjoint rows of one target may run at once (given a fragment program that allows it).
+
+#include <cstdint>
+#include <span>
+
+#include "engine/render/ShaderProgram.h"
+#include "engine/render/raster/Target.h"
+#include "engine/scene/Math/Rect.h"
+
+namespace Engine::Raster {
+
+struct RasterState {
+  BlendMode blend = BlendMode::Alpha;
+  MaskState mask;
+  bool colorWrite = true;
+  // Where clip space -1..1 lands, in target pixels.
+  Rect viewport;
+  // The pixels the draw may write: within the target, the viewport, any scissor rectangle
+  // and the rows of a band.
+  PixelRect clip;
+};
+
+// Draws the triangles indices[3k], indices[3k + 1], indices[3k + 2] of vertices, in order.
+// Indices must lie within vertices (the caller checks them). A triangle with a vertex whose
+// position is not finite, or whose w is not above 0, draws nothing; so does one of no area.
+void DrawTriangles(Target& target, const RasterState& state, std::span<const Varyings> vertices,
+                   std::span<const std::int32_t> indices, const FragmentProgram& fragment);
+
+}  // namespace Engine::Raster

@@ -1,0 +1,321 @@
+// TextureSampler: point and bilinear reads of a texture's level 0, one at a time and along a
+// span. The span path gives the same bits as Sample for every pixel: it runs the same
+// operations in the same order and only shares what the pixels have in common (the two rows
+// when v is constant along the span, and then each column's blend of those rows), four
+// pixels' coordinates at a time.
+
+#include <algorithm>
+#include <array>
+
+#include "engine/render/ShaderProgram.h"
+#include "engine/render/raster/Simd.h"
+
+namespace Engine {
+namespace {
+
+using Raster::F4;
+using Raster::TexelLayout;
+using I4 = std::int32_t __attribute__((vector_size(16)));
+
+#define ENGINE_SAMPLER_INLINE inline __attribute__((always_inline))
+
+// Coordinates (in texels) are kept within +-2^24, where floats are still whole numbers and
+// the floor split is exact; not-a-number goes to the low end.
+constexpr float kCoordinateGuard = 16777216.0f;
+
+ENGINE_SAMPLER_INLINE float Guard(float t) {
+  if (!(t >= -kCoordinateGuard)) return -kCoordinateGuard;
+  if (t > kCoordinateGuard) return kCoordinateGuard;
+  return t;
+}
+
+ENGINE_SAMPLER_INLINE std::int32_t WrapIndex(std::int32_t i, std::int32_t size,
+                                             TextureWrapMode wrap) {
+  if (wrap == TextureWrapMode::Repeat) {
+    const std::int32_t r = i % size;
+    return r < 0 ? r + size : r;
+  }
+  return i < 0 ? 0 : (i >= size ? size - 1 : i);
+}
+
+template <TexelLayout Layout>
+ENGINE_SAMPLER_INLINE F4 TexelAt(const std::uint8_t* row, std::int32_t x) {
+  if constexpr (Layout == TexelLayout::Rgba8) {
+    return Raster::UnpackRgba8(row + static_cast<std::size_t>(x) * 4);
+  } else if constexpr (Layout == TexelLayout::Rgb8) {
+    const std::uint8_t* p = row + static_cast<std::size_t>(x) * 3;
+    const std::uint8_t rgba[4] = {p[0], p[1], p[2], 255};
+    return Raster::UnpackRgba8(rgba);
+  } else {
+    const std::uint8_t rgba[4] = {row[x], 0, 0, 255};
+    return Raster::UnpackRgba8(rgba);
+  }
+}
+
+template <TexelLayout Layout>
+ENGINE_SAMPLER_INLINE const std::uint8_t* RowAt(const Raster::TexelView& view, std::int32_t y) {
+  return view.data + static_cast<std::size_t>(y) * static_cast<std::size_t>(view.width) *
+                         static_cast<std::size_t>(Raster::BytesPerTexel(Layout));
+}
+
+// One axis of a bilinear read: the two texels (wrapped), the floor of the texel coordinate
+// before wrapping, and the weight of the second texel.
+struct Axis {
+  std::int32_t first;
+  std::int32_t second;
+  std::int32_t unwrapped;
+  float weight;
+};
+
+ENGINE_SAMPLER_INLINE Axis BilinearAxis(float coordinate, std::int32_t size, TextureWrapMode wrap) {
+  const float t = Guard(coordinate * static_cast<float>(size) - 0.5f);
+  const Raster::FloorSplit split = Raster::SplitFloor(t);
+  return {WrapIndex(split.whole, size, wrap), WrapIndex(split.whole + 1, size, wrap), split.whole,
+          split.fraction};
+}
+
+ENGINE_SAMPLER_INLINE std::int32_t PointIndex(float coordinate, std::int32_t size,
+                                              TextureWrapMode wrap) {
+  const float t = Guard(coordinate * static_cast<float>(size));
+  return WrapIndex(Raster::SplitFloor(t).whole, size, wrap);
+}
+
+// The blend of rows first, then columns.
+template <TexelLayout Layout>
+ENGINE_SAMPLER_INLINE F4 Bilinear(const std::uint8_t* row0, const std::uint8_t* row1,
+                                  const Axis& ax, float weightY) {
+  const F4 c00 = TexelAt<Layout>(row0, ax.first);
+  const F4 c01 = TexelAt<Layout>(row1, ax.first);
+  const F4 c10 = TexelAt<Layout>(row0, ax.second);
+  const F4 c11 = TexelAt<Layout>(row1, ax.second);
+  const F4 a = c00 + (c01 - c00) * Raster::Splat(weightY);
+  const F4 b = c10 + (c11 - c10) * Raster::Splat(weightY);
+  return a + (b - a) * Raster::Splat(ax.weight);
+}
+
+template <TexelLayout Layout>
+ENGINE_SAMPLER_INLINE F4 SampleOne(const Raster::TexelView& view, Engine::FilterMode filter,
+                                   TextureWrapMode wrap, float u, float v) {
+  if (filter == Engine::FilterMode::Point) {
+    return TexelAt<Layout>(RowAt<Layout>(view, PointIndex(v, view.height, wrap)),
+                           PointIndex(u, view.width, wrap));
+  }
+  const Axis ax = BilinearAxis(u, view.width, wrap);
+  const Axis ay = BilinearAxis(v, view.height, wrap);
+  return Bilinear<Layout>(RowAt<Layout>(view, ay.first), RowAt<Layout>(view, ay.second), ax,
+                          ay.weight);
+}
+
+Engine::Color ToColor(F4 v) {
+  Engine::Color colour;
+  Raster::Store(colour, v);
+  return colour;
+}
+
+const Raster::TexelView& FallbackView(DefaultTexture fallback) {
+  static const std::uint8_t kTexels[4][4] = {
+      {255, 255, 255, 255}, {0, 0, 0, 255}, {0, 0, 0, 0}, {128, 128, 128, 255}};
+  static const std::array<Raster::TexelView, 4> kViews = {
+      Raster::TexelView{kTexels[0], 1, 1, TexelLayout::Rgba8},
+      Raster::TexelView{kTexels[1], 1, 1, TexelLayout::Rgba8},
+      Raster::TexelView{kTexels[2], 1, 1, TexelLayout::Rgba8},
+      Raster::TexelView{kTexels[3], 1, 1, TexelLayout::Rgba8}};
+  const auto index = static_cast<std::size_t>(fallback);
+  return kViews[index < kViews.size() ? index : 0];
+}
+
+// Columns blended between the span's two rows, kept for a span that reads at most this many.
+constexpr std::int32_t kColumnCache = 512;
+
+// Four pixels' horizontal texel coordinates, split as SplitFloor(Guard(u * width - 0.5))
+// splits one: the same operations, lane by lane.
+struct Split4 {
+  alignas(16) std::int32_t whole[4];
+  alignas(16) float fraction[4];
+};
+
+ENGINE_SAMPLER_INLINE void SplitFour(float origin, float step, std::int32_t column, float width,
+                                     Split4& out) {
+  const F4 columns = Raster::Splat(static_cast<float>(column)) + F4{0.0f, 1.0f, 2.0f, 3.0f};
+  F4 t = (Raster::Splat(origin) + Raster::Splat(step) * columns) * Raster::Splat(width) -
+         Raster::Splat(0.5f);
+  // Guard: not-a-number and anything below go to the low end, anything above to the high.
+  t = t >= Raster::Splat(-kCoordinateGuard) ? t : Raster::Splat(-kCoordinateGuard);
+  t = t > Raster::Splat(kCoordinateGuard) ? Raster::Splat(kCoordinateGuard) : t;
+  I4 whole = __builtin_convertvector(t, I4);
+  const I4 over = __builtin_convertvector(whole, F4) > t;  // -1 where truncation went up
+  whole += over;
+  const F4 fraction = t - __builtin_convertvector(whole, F4);
+  std::memcpy(out.whole, &whole, sizeof(whole));
+  std::memcpy(out.fraction, &fraction, sizeof(fraction));
+}
+
+// Every sample times the tint, or as it is.
+template <bool Tinted>
+ENGINE_SAMPLER_INLINE F4 Tint(F4 sample, F4 tint) {
+  if constexpr (Tinted) {
+    return sample * tint;
+  } else {
+    (void)tint;
+    return sample;
+  }
+}
+
+// A span along which v is constant, bilinear.
+template <TexelLayout Layout, bool Tinted>
+void SampleRow(const Raster::TexelView& view, TextureWrapMode wrap, const FragmentSpan& span,
+               int uvSlot, F4 tint, Engine::Color* out) {
+  const std::int32_t count = span.count;
+  const Axis ay = BilinearAxis(span.Varying(uvSlot + 1, 0), view.height, wrap);
+  const std::uint8_t* row0 = RowAt<Layout>(view, ay.first);
+  const std::uint8_t* row1 = RowAt<Layout>(view, ay.second);
+  // u is affine in the column, so the columns read lie between those of the ends.
+  const Axis firstX = BilinearAxis(span.Varying(uvSlot, 0), view.width, wrap);
+  const Axis lastX = BilinearAxis(span.Varying(uvSlot, count - 1), view.width, wrap);
+  const std::int32_t low = std::min(firstX.unwrapped, lastX.unwrapped);
+  const std::int32_t high = std::max(firstX.unwrapped, lastX.unwrapped);
+  const std::int64_t columns = static_cast<std::int64_t>(high) - low + 2;
+  // Worth it when the span reads no more columns than it has pixels (and a half).
+  if (columns > kColumnCache || columns > count + count / 2 + 2) {
+    for (std::int32_t i = 0; i < count; ++i) {
+      const Axis ax = BilinearAxis(span.Varying(uvSlot, i), view.width, wrap);
+      Raster::Store(out[i], Tint<Tinted>(Bilinear<Layout>(row0, row1, ax, ay.weight), tint));
+    }
+    return;
+  }
+
+  // column[j]: texel column low + j blended between the two rows; step[j]: column[j + 1]
+  // minus column[j], the same difference Bilinear takes.
+  F4 column[kColumnCache];
+  F4 step[kColumnCache];
+  const F4 weightY = Raster::Splat(ay.weight);
+  const auto n = static_cast<std::int32_t>(columns);
+  const auto blend = [&](std::int32_t j, F4 c0, F4 c1) {
+    column[j] = c0 + (c1 - c0) * weightY;
+    if (j > 0) step[j - 1] = column[j] - column[j - 1];
+  };
+  std::int32_t j = 0;
+  if constexpr (Layout == TexelLayout::Rgba8) {
+    // Where four columns in a row lie inside the texture, their texels come in one load.
+    const std::int32_t inside = std::max(0, -low);
+    for (; j < inside && j < n; ++j) {
+      const std::int32_t x = WrapIndex(low + j, view.width, wrap);
+      blend(j, TexelAt<Layout>(row0, x), TexelAt<Layout>(row1, x));
+    }
+    for (; j + 4 <= n && low + j + 4 <= view.width; j += 4) {
+      F4 top[4];
+      F4 bottom[4];
+      Raster::UnpackRgba8x4(row0 + static_cast<std::size_t>(low + j) * 4, top);
+      Raster::UnpackRgba8x4(row1 + static_cast<std::size_t>(low + j) * 4, bottom);
+      for (int k = 0; k < 4; ++k) blend(j + k, top[k], bottom[k]);
+    }
+  }
+  for (; j < n; ++j) {
+    const std::int32_t x = WrapIndex(low + j, view.width, wrap);
+    blend(j, TexelAt<Layout>(row0, x), TexelAt<Layout>(row1, x));
+  }
+
+  const float width = static_cast<float>(view.width);
+  const float origin = span.origin[uvSlot];
+  const float du = span.step[uvSlot];
+  std::int32_t i = 0;
+  Split4 split;
+  for (; i + 4 <= count; i += 4) {
+    SplitFour(origin, du, span.x + i, width, split);
+    for (int k = 0; k < 4; ++k) {
+      const std::int32_t j = split.whole[k] - low;
+      Raster::Store(out[i + k],
+                    Tint<Tinted>(column[j] + step[j] * Raster::Splat(split.fraction[k]), tint));
+    }
+  }
+  for (; i < count; ++i) {
+    const float u = origin + du * static_cast<float>(span.x + i);
+    const Raster::FloorSplit one = Raster::SplitFloor(Guard(u * width - 0.5f));
+    const std::int32_t j = one.whole - low;
+    Raster::Store(out[i], Tint<Tinted>(column[j] + step[j] * Raster::Splat(one.fraction), tint));
+  }
+}
+
+template <TexelLayout Layout, bool Tinted>
+void SampleSpanAs(const Raster::TexelView& view, Engine::FilterMode filter, TextureWrapMode wrap,
+                  const FragmentSpan& span, int uvSlot, F4 tint, Engine::Color* out) {
+  if (filter == Engine::FilterMode::Bilinear && span.IsConstant(uvSlot + 1)) {
+    SampleRow<Layout, Tinted>(view, wrap, span, uvSlot, tint, out);
+    return;
+  }
+  for (std::int32_t i = 0; i < span.count; ++i) {
+    Raster::Store(out[i],
+                  Tint<Tinted>(SampleOne<Layout>(view, filter, wrap, span.Varying(uvSlot, i),
+                                                 span.Varying(uvSlot + 1, i)),
+                               tint));
+  }
+}
+
+template <bool Tinted>
+void SampleSpanIn(const Raster::TexelView& view, Engine::FilterMode filter, TextureWrapMode wrap,
+                  const FragmentSpan& span, int uvSlot, F4 tint, Engine::Color* out) {
+  if (span.count <= 0) return;
+  switch (view.layout) {
+    case TexelLayout::Rgb8:
+      return SampleSpanAs<TexelLayout::Rgb8, Tinted>(view, filter, wrap, span, uvSlot, tint, out);
+    case TexelLayout::R8:
+      return SampleSpanAs<TexelLayout::R8, Tinted>(view, filter, wrap, span, uvSlot, tint, out);
+    case TexelLayout::Rgba8:
+      break;
+  }
+  SampleSpanAs<TexelLayout::Rgba8, Tinted>(view, filter, wrap, span, uvSlot, tint, out);
+}
+
+}  // namespace
+
+TextureSampler::TextureSampler(DefaultTexture fallback) : view_(FallbackView(fallback)) {}
+
+TextureSampler::TextureSampler(const Texture& texture)
+    : view_(texture.SamplingView()), filter_(texture.FilterMode()), wrap_(texture.WrapMode()) {
+  if (view_.data == nullptr || view_.width < 1 || view_.height < 1) {
+    view_ = FallbackView(DefaultTexture::Clear);
+  }
+}
+
+Vector4 TextureSampler::TexelSize() const {
+  const auto w = static_cast<float>(view_.width);
+  const auto h = static_cast<float>(view_.height);
+  return {1.0f / w, 1.0f / h, w, h};
+}
+
+Engine::Color TextureSampler::Fetch(std::int32_t x, std::int32_t y) const {
+  const std::int32_t column = WrapIndex(x, view_.width, wrap_);
+  const std::int32_t row = WrapIndex(y, view_.height, wrap_);
+  switch (view_.layout) {
+    case TexelLayout::Rgb8:
+      return ToColor(TexelAt<TexelLayout::Rgb8>(RowAt<TexelLayout::Rgb8>(view_, row), column));
+    case TexelLayout::R8:
+      return ToColor(TexelAt<TexelLayout::R8>(RowAt<TexelLayout::R8>(view_, row), column));
+    case TexelLayout::Rgba8:
+      break;
+  }
+  return ToColor(TexelAt<TexelLayout::Rgba8>(RowAt<TexelLayout::Rgba8>(view_, row), column));
+}
+
+Engine::Color TextureSampler::Sample(Vector2 uv) const {
+  switch (view_.layout) {
+    case TexelLayout::Rgb8:
+      return ToColor(SampleOne<TexelLayout::Rgb8>(view_, filter_, wrap_, uv.x, uv.y));
+    case TexelLayout::R8:
+      return ToColor(SampleOne<TexelLayout::R8>(view_, filter_, wrap_, uv.x, uv.y));
+    case TexelLayout::Rgba8:
+      break;
+  }
+  return ToColor(SampleOne<TexelLayout::Rgba8>(view_, filter_, wrap_, uv.x, uv.y));
+}
+
+void TextureSampler::SampleSpan(const FragmentSpan& span, int uvSlot, Engine::Color* out) const {
+  SampleSpanIn<false>(view_, filter_, wrap_, span, uvSlot, Raster::Splat(1.0f), out);
+}
+
+void TextureSampler::SampleSpan(const FragmentSpan& span, int uvSlot, Engine::Color tint,
+                                Engine::Color* out) const {
+  SampleSpanIn<true>(view_, filter_, wrap_, span, uvSlot, Raster::Load(tint), out);
+}
+
+}  // namespace Engine

@@ -1,0 +1,74 @@
+#pragma once
+// Raster::Target: what the rasteriser draws into: RGBA8 pixels (straight colour, linear, rows
+// bottom-up like Texture2D) and an 8-bit mask of the same size, made on first use (zeros).
+// PixelRect: a rectangle of whole pixels.
+// Owned by: the render texture (or the screen) it belongs to. Thread: main thread, or the
+// drawing threads of one draw list (each on its own rows).
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "engine/scene/Math/Color32.h"
+#include "engine/scene/Math/Rect.h"
+
+namespace Engine::Raster {
+
+struct PixelRect {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+
+  std::int32_t XMax() const { return x + width; }
+  std::int32_t YMax() const { return y + height; }
+  bool IsEmpty() const { return width <= 0 || height <= 0; }
+  PixelRect Intersect(const PixelRect& other) const {
+    const std::int32_t x0 = std::max(x, other.x);
+    const std::int32_t y0 = std::max(y, other.y);
+    const std::int32_t x1 = std::min(XMax(), other.XMax());
+    const std::int32_t y1 = std::min(YMax(), other.YMax());
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  }
+  // The pixels whose centres lie inside a rectangle of float pixel coordinates (the minimum
+  // edges included, the maximum ones excluded).
+  static PixelRect Covering(const Rect& rect);
+  friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+class Target {
+ public:
+  // Transparent black; width and height at least 1 (the callers check their limits).
+  Target(std::int32_t width, std::int32_t height);
+
+  std::int32_t Width() const { return width_; }
+  std::int32_t Height() const { return height_; }
+  PixelRect Bounds() const { return {0, 0, width_, height_}; }
+
+  Color32* Row(std::int32_t y) { return pixels_.data() + RowStart(y); }
+  const Color32* Row(std::int32_t y) const { return pixels_.data() + RowStart(y); }
+  std::vector<Color32>& Pixels() { return pixels_; }
+  const std::vector<Color32>& Pixels() const { return pixels_; }
+
+  // The mask's row, made (zeros) on first use.
+  std::uint8_t* MaskRow(std::int32_t y);
+  bool HasMask() const { return !mask_.empty(); }
+  // The mask value at a pixel; 0 before the mask was made.
+  std::uint8_t MaskAt(std::int32_t x, std::int32_t y) const;
+
+  // Fills the part of the area inside the target.
+  void Fill(const PixelRect& area, Color32 colour);
+  void FillMask(const PixelRect& area, std::uint8_t value);
+
+ private:
+  std::size_t RowStart(std::int32_t y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+  }
+
+  std::int32_t width_;
+  std::int32_t height_;
+  std::vector<Color32> pixels_;
+  std::vector<std::uint8_t> mask_;
+};
+
+}  // namespace Engine::Raster

@@ -1,0 +1,167 @@
+// Texture sampling as blits and sprites see it: bilinear with texel centres at (i + 0.5) /
+// size, point, clamp and repeat; and the default sprite shader's span path giving the same
+// bytes as a plain per-pixel program over random quads.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "engine/render/Shader.h"
+#include "engine/render/shaders/BuiltinShaders.h"
+#include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/world/TestWorld.h"
+
+namespace {
+
+using Engine::Color;
+using Engine::Color32;
+using Engine::FilterMode;
+using Engine::RenderTexture;
+using Engine::Texture2D;
+using Engine::TextureWrapMode;
+using RenderTests::PixelAt;
+
+// The default sprite look written the plain way: one Sample per pixel.
+const bool kReferenceDeclared = [] {
+  Engine::ShaderDeclaration declaration;
+  declaration.properties = {Engine::ShaderProperty::Texture("_MainTex"),
+                            Engine::ShaderProperty::Color("_Color")};
+  Engine::ShaderPass pass;
+  pass.fragment = [](const Engine::ShaderContext& context) {
+    return Engine::PerPixel([texture = context.GetTexture(Engine::Shader::PropertyToID("_MainTex")),
+                             tint = context.GetColor(Engine::Shader::PropertyToID("_Color"))](
+                                Engine::Fragment& fragment) {
+      return texture.Sample(fragment.uv) * (fragment.color * tint);
+    });
+  };
+  declaration.passes = {pass};
+  return Engine::Shader::Register("Tests/SpriteReference", std::move(declaration));
+}();
+
+class SamplingTest : public testing::Test {
+ protected:
+  Orlith::Testing::TestWorld world_;
+};
+
+// Red along x (0, 80, 160, 240), green along y (0, 200).
+std::shared_ptr<Texture2D> Ramp() {
+  auto texture = Texture2D::Create(4, 2, "ramp");
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 4; ++x) {
+      texture->SetPixel(
+          x, y,
+          Color32(static_cast<std::uint8_t>(80 * x), static_cast<std::uint8_t>(200 * y), 0, 255));
+    }
+  }
+  return texture;
+}
+
+TEST_F(SamplingTest, BilinearBlendsTheNearestTexelCentresAndTheWrapModeDecidesTheEdges) {
+  // Blitted to twice its size, pixel centres fall a quarter texel either side of the texel
+  // centres: weights of 3/4 and 1/4. At a size of one it reads the texels themselves.
+  struct Case {
+    std::string name;
+    FilterMode filter;
+    TextureWrapMode wrap;
+    std::vector<int> reds;    // along the bottom row of the 8 x 4 target
+    std::vector<int> greens;  // up the first column
+  };
+  const std::vector<Case> cases = {
+      {"bilinear, clamped",
+       FilterMode::Bilinear,
+       TextureWrapMode::Clamp,
+       {0, 20, 60, 100, 140, 180, 220, 240},
+       {0, 50, 150, 200}},
+      {"bilinear, repeated",
+       FilterMode::Bilinear,
+       TextureWrapMode::Repeat,
+       {60, 20, 60, 100, 140, 180, 220, 180},
+       {50, 50, 150, 150}},
+      {"point",
+       FilterMode::Point,
+       TextureWrapMode::Clamp,
+       {0, 0, 80, 80, 160, 160, 240, 240},
+       {0, 0, 200, 200}},
+  };
+  auto texture = Ramp();
+  auto target = RenderTexture::Create(8, 4);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    texture->SetFilterMode(c.filter);
+    texture->SetWrapMode(c.wrap);
+    Engine::Graphics::Blit(texture.get(), target);
+    const std::vector<Color32> pixels = RenderTests::ReadBack(target);
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(PixelAt(pixels, 8, x, 0).r, c.reds[x]) << "x " << x;
+    for (int y = 0; y < 4; ++y) EXPECT_EQ(PixelAt(pixels, 8, 0, y).g, c.greens[y]) << "y " << y;
+  }
+
+  texture->SetFilterMode(FilterMode::Bilinear);
+  auto same = RenderTexture::Create(4, 2);
+  Engine::Graphics::Blit(texture.get(), same);
+  EXPECT_EQ(RenderTests::ReadBack(same), texture->GetPixels32());
+}
+
+TEST_F(SamplingTest, TheSpriteShadersSpanPathGivesTheSameBytesAsOneSamplePerPixel) {
+  ASSERT_TRUE(kReferenceDeclared);
+  std::mt19937 random(20240611u);
+  std::uniform_int_distribution<int> byte(0, 255);
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  auto texture = Texture2D::Create(37, 23, "noise");
+  std::vector<Color32> texels(37 * 23);
+  for (Color32& texel : texels) {
+    texel =
+        Color32(static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random)),
+                static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random)));
+  }
+  texture->SetPixels32(texels);
+
+  auto fast =
+      Engine::Material::Create(Engine::Shader::Find(Engine::BuiltinShaders::kSpriteDefault));
+  auto plain = Engine::Material::Create(Engine::Shader::Find("Tests/SpriteReference"));
+  for (auto& material : {fast, plain}) {
+    material->SetTexture("_MainTex", texture.get());
+    material->SetColor(Color(0.9f, 0.7f, 1.0f, 0.8f));
+  }
+  auto first = RenderTexture::Create(64, 64);
+  auto second = RenderTexture::Create(64, 64);
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    texture->SetWrapMode(round % 2 == 0 ? TextureWrapMode::Clamp : TextureWrapMode::Repeat);
+    texture->SetFilterMode(round < 3 ? FilterMode::Bilinear : FilterMode::Point);
+    RenderTests::Clear(first, Color(0.2f, 0.3f, 0.4f, 0.5f));
+    RenderTests::Clear(second, Color(0.2f, 0.3f, 0.4f, 0.5f));
+    for (int quad = 0; quad < 60; ++quad) {
+      // Axis-aligned quads (v constant along rows, the span path's shortcut) and turned
+      // ones, magnified and minified, uvs reaching beyond 0..1, constant and varying colours.
+      const float angle = quad % 3 == 0 ? unit(random) * 6.2831853f : 0.0f;
+      const float sx = 2.0f + unit(random) * 60.0f;
+      const float sy = 2.0f + unit(random) * 60.0f;
+      const float cx = unit(random) * 64.0f;
+      const float cy = unit(random) * 64.0f;
+      const float c = std::cos(angle), s = std::sin(angle);
+      std::vector<Engine::Vector3> corners;
+      for (const auto& [u, v] : std::vector<std::pair<float, float>>{
+               {-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}) {
+        corners.push_back({cx + c * u * sx - s * v * sy, cy + s * u * sx + c * v * sy, 0.0f});
+      }
+      const float u0 = unit(random) * 2.0f - 0.5f, v0 = unit(random) * 2.0f - 0.5f;
+      const float u1 = u0 + (unit(random) - 0.3f) * 2.0f, v1 = v0 + unit(random) * 1.5f;
+      std::vector<Color> colours(4, Color(unit(random), unit(random), unit(random), unit(random)));
+      if (quad % 4 == 1) colours[2] = Color(unit(random), unit(random), unit(random), unit(random));
+      auto mesh = RenderTests::MakeMesh(corners, {0, 1, 2, 0, 2, 3}, colours,
+                                        {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}});
+      RenderTests::DrawPixels(first, mesh, fast);
+      RenderTests::DrawPixels(second, mesh, plain);
+    }
+    const std::vector<Color32> a = RenderTests::ReadBack(first);
+    const std::vector<Color32> b = RenderTests::ReadBack(second);
+    int differing = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(a, std::vector<Color32>(a.size(), a.front()));  // something was drawn
+  }
+}
+
+}  // namespace
