@@ -38,6 +38,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                      "' (try --help)";
         return line;
       }
+    } else if (arg == "--screenshot") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        line.error = "option --screenshot needs the path of the PNG file to write (try --help)";
+        return line;
+      }
+      line.screenshot = args[++i];
     } else {
       line.error = "unknown option '" + arg + "' (try --help)";
       return line;
@@ -55,7 +61,10 @@ std::string HelpText() {
          "options:\n"
          "  -h, --help     show this text and exit\n"
          "  --version      print the version and exit\n"
-         "  --frames N     run N frames, then quit the normal way\n";
+         "  --frames N     run N frames, then quit the normal way\n"
+         "  --screenshot PATH\n"
+         "                 on the last frame, render the screen off-screen and write it\n"
+         "                 to PATH as a PNG of the screen size\n";
 }
 
 }  // namespace Orlith

@@ -15,6 +15,9 @@ struct CommandLine {
   // --frames N: run N frames, then quit through the normal quit path. Unset: run until the
   // program is asked to quit (a signal, or the game itself).
   std::optional<std::int64_t> frames;
+  // --screenshot PATH: render the screen off-screen on the run's last frame and write it to
+  // PATH as a PNG of the screen's size.
+  std::optional<std::string> screenshot;
   // Set when the line cannot be used; the program prints it and exits with 2.
   std::optional<std::string> error;
 };

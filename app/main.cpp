@@ -1,9 +1,13 @@
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Player.h"
 
@@ -26,6 +30,19 @@ void InstallQuitSignals() {
   sigaction(SIGTERM, &action, nullptr);
 }
 
+// Why a screenshot cannot be written to `path`, as far as can be told before the run: a
+// directory, or a folder that does not exist. The write itself may still fail.
+std::optional<std::string> ScreenshotPathProblem(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path file(path);
+  if (std::filesystem::is_directory(file, error)) return "it is a directory";
+  const std::filesystem::path folder = file.parent_path();
+  if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
+    return "the folder '" + folder.string() + "' does not exist";
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,11 +61,31 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  if (line.screenshot) {
+    if (const auto problem = ScreenshotPathProblem(*line.screenshot)) {
+      std::fprintf(stderr, "orlith: cannot write the screenshot to '%s': %s\n",
+                   line.screenshot->c_str(), problem->c_str());
+      return 1;
+    }
+  }
+
   InstallQuitSignals();
   const std::size_t hooks = Engine::Player::Start();
+  // The quit path raises the quitting event after the last frame and before the scenes are
+  // destroyed, whatever ended the run: the screen then still shows that frame.
+  std::optional<std::string> screenshotError;
+  if (line.screenshot) {
+    Engine::Application::Quitting().Add(std::function<void()>([&line, &screenshotError] {
+      screenshotError = Engine::ScreenCapture::WriteScreenshot(*line.screenshot);
+    }));
+  }
   std::printf("orlith %s: runtime initialised, %zu start-up hooks ran\n", ORLITH_VERSION, hooks);
   std::fflush(stdout);
   const std::int64_t frames = Engine::Player::RunRealTime(line.frames.value_or(-1));
   std::printf("orlith: quit after %lld frames\n", static_cast<long long>(frames));
+  if (screenshotError) {
+    std::fprintf(stderr, "orlith: %s\n", screenshotError->c_str());
+    return 1;
+  }
   return Engine::Application::ExitCode();
 }

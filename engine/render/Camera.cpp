@@ -6,6 +6,7 @@
 #include "engine/runtime/StaticReset.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Math/Mathf.h"
+#include "engine/scene/Math/Vector2.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Transform.h"
 
@@ -70,9 +71,22 @@ float Camera::Aspect() const {
   return SafeDivide(pixels.Width(), pixels.Height());
 }
 
+namespace {
+
+// The size of what the camera draws into: its live target texture, else the screen.
+Vector2 TargetSize(const Ref<RenderTexture>& texture) {
+  if (const RenderTexture* live = texture.Get()) {
+    return {static_cast<float>(live->Width()), static_cast<float>(live->Height())};
+  }
+  return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+}
+
+}  // namespace
+
 Engine::Rect Camera::PixelRect() const {
-  const float width = static_cast<float>(Screen::Width());
-  const float height = static_cast<float>(Screen::Height());
+  const Vector2 size = TargetSize(targetTexture_);
+  const float width = size.x;
+  const float height = size.y;
   const float xMin = Mathf::Clamp01(rect_.XMin());
   const float yMin = Mathf::Clamp01(rect_.YMin());
   const float xMax = Mathf::Clamp01(rect_.XMax());
@@ -82,8 +96,9 @@ Engine::Rect Camera::PixelRect() const {
 }
 
 void Camera::SetPixelRect(Engine::Rect pixels) {
-  const float width = static_cast<float>(Screen::Width());
-  const float height = static_cast<float>(Screen::Height());
+  const Vector2 size = TargetSize(targetTexture_);
+  const float width = size.x;
+  const float height = size.y;
   rect_ = Engine::Rect(SafeDivide(pixels.X(), width), SafeDivide(pixels.Y(), height),
                        SafeDivide(pixels.Width(), width), SafeDivide(pixels.Height(), height));
 }

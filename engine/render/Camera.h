@@ -2,9 +2,8 @@
 // Engine::Camera: an orthographic view of the world, as maths: where it looks (its object's
 // world position and rotation, looking along its forward, +z), what it sees (orthographic
 // size, aspect, clip planes), where on the screen it shows (the viewport rect) and the
-// conversions between world, viewport and screen points. Drawing with it belongs to the
-// renderer. Perspective cameras and render-texture targets are not built: a camera always
-// shows on the screen (Engine::Screen's size).
+// conversions between world, viewport and screen points, and drawing the scene into its target
+// texture or the screen (Render, in CameraRender.cpp). Perspective cameras are not built.
 // Owned by: its GameObject. Thread: main thread only.
 
 #include <cstdint>
@@ -12,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Math/Color.h"
 #include "engine/scene/Math/Matrix4x4.h"
@@ -63,7 +63,11 @@ class Camera final : public Behaviour {
   // The viewport in normalised screen coordinates (0..1 from the bottom-left).
   Engine::Rect Rect() const { return rect_; }
   void SetRect(Engine::Rect value) { rect_ = value; }
-  // The viewport in screen pixels: the rect, clipped to 0..1, times the screen size.
+  // Where it draws: a render texture, or the screen when empty (or destroyed).
+  Ref<RenderTexture> TargetTexture() const { return targetTexture_; }
+  void SetTargetTexture(Ref<RenderTexture> texture) { targetTexture_ = std::move(texture); }
+  // The viewport in pixels of the target: the rect, clipped to 0..1, times the target
+  // texture's size, or the screen's without one.
   Engine::Rect PixelRect() const;
   // Sets the rect from a rect in pixels.
   void SetPixelRect(Engine::Rect pixels);
@@ -82,6 +86,11 @@ class Camera final : public Behaviour {
   // flipped.
   Matrix4x4 WorldToCameraMatrix() const;
   Matrix4x4 CameraToWorldMatrix() const;
+
+  // ---- Drawing ----
+  // Draws the scene as the camera sees it into its target now: clears by the clear flags,
+  // then the scene pass (docs/render.md, "Scene pass").
+  void Render();
 
   // ---- Conversions ----
   // Viewport points are 0..1 across the view; screen points are pixels from the screen's
@@ -107,6 +116,7 @@ class Camera final : public Behaviour {
   float depth_ = 0.0f;
   std::int32_t cullingMask_ = -1;
   std::optional<float> aspect_;
+  Ref<RenderTexture> targetTexture_;
 };
 
 }  // namespace Engine

@@ -10,13 +10,19 @@ namespace Engine {
 
 class SpriteRenderer final : public Renderer {
   ENGINE_COMPONENT(SpriteRenderer, Renderer)
-  ENGINE_FIELDS(sprite_, color_)
+  ENGINE_FIELDS(sprite_, color_, flipX_, flipY_)
 
  public:
   Ref<Engine::Sprite> Sprite() const { return sprite_; }
   void SetSprite(Ref<Engine::Sprite> sprite) { sprite_ = std::move(sprite); }
   Engine::Color Color() const { return color_; }
   void SetColor(Engine::Color color) { color_ = color; }
+  // Mirror the drawn sprite about the object's origin along its x or y axis (the bounds
+  // follow: the rect is mirrored about the pivot).
+  bool FlipX() const { return flipX_; }
+  void SetFlipX(bool value) { flipX_ = value; }
+  bool FlipY() const { return flipY_; }
+  void SetFlipY(bool value) { flipY_ = value; }
 
   // Bounds() is the sprite's rect (rect size / pixels per unit, placed by the pivot at the
   // object's origin) taken through the object's transform, as an axis-aligned world box.
@@ -28,6 +34,8 @@ class SpriteRenderer final : public Renderer {
  private:
   Ref<Engine::Sprite> sprite_;
   Engine::Color color_ = Engine::Color::White();
+  bool flipX_ = false;
+  bool flipY_ = false;
 };
 
 }  // namespace Engine

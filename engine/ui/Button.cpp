@@ -3,8 +3,13 @@
 namespace Engine {
 
 void Button::Press() {
-  if (!IsActiveAndEnabled() || !interactable_) return;
+  if (!IsActiveAndEnabled() || !IsInteractable()) return;
   onClick_.Invoke();
+}
+
+void Button::OnPointerClick(PointerEventData& eventData) {
+  if (eventData.Button() != InputButton::Left) return;
+  Press();
 }
 
 }  // namespace Engine

@@ -1,17 +1,20 @@
 #pragma once
-// Engine::Button: a clickable UI element. Its click event is wired in data (the "onClick"
-// field) and in code (OnClick().AddListener); a press invokes it only while the button is
-// active, enabled and interactable.
+// Engine::Button: a clickable UI element, a Selectable. Its click event is wired in data (the
+// "onClick" field) and in code (OnClick().AddListener); a left click on it (the event
+// system's click: released over the object it was pressed on, not taken over by a drag)
+// calls Press(), which invokes the click event only while the button is active, enabled and
+// interactable (its own flag and every canvas group above it).
 // Owned by: its GameObject. Thread: main thread only.
 
-#include "engine/scene/Behaviour.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
 namespace Engine {
 
-class Button : public Behaviour {
-  ENGINE_COMPONENT(Button, Behaviour)
-  ENGINE_FIELDS(interactable_, onClick_)
+class Button : public Selectable, public IPointerClickHandler {
+  ENGINE_COMPONENT(Button, Selectable)
+  ENGINE_FIELDS(onClick_)
 
  public:
   // The type of the click event, distinct from other events of no argument.
@@ -19,8 +22,6 @@ class Button : public Behaviour {
 
   Button() = default;
 
-  bool Interactable() const { return interactable_; }
-  void SetInteractable(bool value) { interactable_ = value; }
   ButtonClickedEvent& OnClick() { return onClick_; }
   const ButtonClickedEvent& OnClick() const { return onClick_; }
 
@@ -28,8 +29,9 @@ class Button : public Behaviour {
   // enabled and interactable; nothing otherwise.
   void Press();
 
+  void OnPointerClick(PointerEventData& eventData) override;
+
  private:
-  bool interactable_ = true;
   ButtonClickedEvent onClick_;
 };
 

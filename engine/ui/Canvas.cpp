@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
+#include "engine/ui/GraphicRegistry.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -65,6 +66,12 @@ void Canvas::SetScaleFactor(float value) {
 
 std::int32_t Canvas::SortingLayerID() const { return SortingLayer::NameToID(sortingLayerName_); }
 
+void Canvas::SetOverrideSorting(bool value) {
+  if (value == overrideSorting_) return;
+  overrideSorting_ = value;
+  if (IsActiveAndEnabled()) GraphicRegistry::CanvasHierarchyChanged(*this);
+}
+
 void Canvas::SetSortingLayerID(std::int32_t id) {
   std::string name = SortingLayer::IDToName(id);
   sortingLayerName_ = name.empty() ? std::string(SortingLayer::kDefaultName) : std::move(name);
@@ -108,14 +115,20 @@ void Canvas::Awake() {
 void Canvas::OnEnable() {
   CanvasUpdateRegistry::AddCanvas(*this);
   Drive(true);
+  // The graphics below now belong to this canvas.
+  GraphicRegistry::CanvasHierarchyChanged(*this);
 }
 
 void Canvas::OnDisable() {
   CanvasUpdateRegistry::RemoveCanvas(*this);
   driven_ = false;
+  GraphicRegistry::CanvasHierarchyChanged(*this);
 }
 
-void Canvas::OnTransformParentChanged() { Drive(true); }
+void Canvas::OnTransformParentChanged() {
+  Drive(true);
+  GraphicRegistry::CanvasHierarchyChanged(*this);
+}
 
 // ---- Driving the root rect ----
 

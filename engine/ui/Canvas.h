@@ -65,7 +65,8 @@ class Canvas final : public Behaviour {
   std::int32_t SortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(std::int32_t order) { sortingOrder_ = order; }
   bool OverrideSorting() const { return overrideSorting_; }
-  void SetOverrideSorting(bool value) { overrideSorting_ = value; }
+  // Moves the canvas's graphics into a draw list of its own or back into its parent's.
+  void SetOverrideSorting(bool value);
 
   // ---- The tree ----
   // Whether no enabled canvas lies above this one.

@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Math/Mathf.h"
+#include "engine/ui/CanvasDrawList.h"
 
 namespace Engine {
 namespace {
@@ -21,7 +22,20 @@ void VisitGroups(const GameObject& object, const std::function<bool(const Canvas
 
 }  // namespace
 
-void CanvasGroup::SetAlpha(float value) { alpha_ = Mathf::Clamp01(value); }
+void CanvasGroup::SetAlpha(float value) {
+  const float alpha = Mathf::Clamp01(value);
+  if (alpha == alpha_) return;
+  alpha_ = alpha;
+  if (Enabled()) CanvasDrawList::MarkDirtyBelow(*GetGameObject());
+}
+
+void CanvasGroup::OnEnable() { CanvasDrawList::MarkDirtyBelow(*GetGameObject()); }
+
+void CanvasGroup::OnDisable() { CanvasDrawList::MarkDirtyBelow(*GetGameObject()); }
+
+void CanvasGroup::OnFieldsChanged() {
+  if (IsActiveAndEnabled()) CanvasDrawList::MarkDirtyBelow(*GetGameObject());
+}
 
 float CanvasGroup::EffectiveAlpha(const GameObject& object) {
   float alpha = 1.0f;

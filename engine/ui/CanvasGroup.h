@@ -31,6 +31,12 @@ class CanvasGroup final : public Behaviour {
   // False when an enabled group at or above the object does not block raycasts.
   static bool EffectiveBlocksRaycasts(const GameObject& object);
 
+ protected:
+  // The alpha below changes: the draw lists showing it are built again.
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnFieldsChanged() override;
+
  private:
   float alpha_ = 1.0f;
   bool interactable_ = true;

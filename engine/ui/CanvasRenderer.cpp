@@ -1,3 +1,14 @@
 #include "engine/ui/CanvasRenderer.h"
 
-// CanvasRenderer is header-only; this unit keeps its component registration in engine_ui.
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasDrawList.h"
+
+namespace Engine {
+
+void CanvasRenderer::SetAlpha(float alpha) {
+  if (alpha == alpha_) return;
+  alpha_ = alpha;
+  if (IsAlive()) CanvasDrawList::MarkDirtyBelow(*GetGameObject());
+}
+
+}  // namespace Engine

@@ -15,7 +15,8 @@ class CanvasRenderer final : public Component {
   CanvasRenderer() = default;
 
   float GetAlpha() const { return alpha_; }
-  void SetAlpha(float alpha) { alpha_ = alpha; }
+  // The draw list showing the graphic is built again.
+  void SetAlpha(float alpha);
 
  private:
   float alpha_ = 1.0f;

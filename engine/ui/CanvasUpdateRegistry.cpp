@@ -78,6 +78,12 @@ RegistryState& State() {
 
 ENGINE_STATIC_RESET("Engine::CanvasUpdateRegistry", { State() = RegistryState{}; })
 
+// Not reset: hooks are code, added once at load time.
+std::array<std::vector<void (*)()>, kCanvasUpdateStageCount>& StageHooks() {
+  static std::array<std::vector<void (*)()>, kCanvasUpdateStageCount> hooks;
+  return hooks;
+}
+
 StageQueue& QueueOf(CanvasUpdateStage stage) {
   const auto index = static_cast<std::int32_t>(stage);
   if (index < 0 || index >= kCanvasUpdateStageCount) {
@@ -172,8 +178,20 @@ void CanvasUpdateRegistry::RunScalers() {
   }
 }
 
+void CanvasUpdateRegistry::AddStageHook(CanvasUpdateStage stage, void (*hook)()) {
+  QueueOf(stage);  // checks the stage
+  StageHooks()[static_cast<std::size_t>(stage)].push_back(hook);
+}
+
 void CanvasUpdateRegistry::RunStage(CanvasUpdateStage stage) {
   RegistryState& state = State();
+  for (void (*hook)() : StageHooks()[static_cast<std::size_t>(stage)]) {
+    try {
+      hook();
+    } catch (...) {
+      Debug::LogException(std::current_exception(), nullptr);
+    }
+  }
   StageQueue& queue = QueueOf(stage);
   if (queue.Empty()) return;
   state.running = queue.Take();

@@ -71,6 +71,10 @@ class CanvasUpdateRegistry {
   // Runs an update now. Inside an update (a rebuild forcing another) it does nothing.
   static void PerformUpdate();
   static bool IsUpdating();
+  // Adds a function run at the start of a stage in every update, before the stage's
+  // targets: work that must look for changes no setter reports (a rect mask moved with an
+  // ancestor). Hooks are added at load time and stay for the program's life.
+  static void AddStageHook(CanvasUpdateStage stage, void (*hook)());
   static CanvasUpdateCounters Counters();
 
   // ---- Canvases ----

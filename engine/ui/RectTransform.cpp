@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Math/Matrix4x4.h"
+#include "engine/ui/GraphicRegistry.h"
 
 namespace Engine {
 namespace {
@@ -33,6 +34,8 @@ void RectTransform::SetPivot(Vector2 value) {
   if (Same(value, pivot_)) return;
   pivot_ = value;
   ValuesChanged();
+  // The rect moved in its own space without changing size: a graphic's mesh follows.
+  GraphicRegistry::RectMoved(*this);
 }
 
 void RectTransform::SetSizeDelta(Vector2 value) {
@@ -131,6 +134,9 @@ void RectTransform::Drive(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, V
 // ---- Keeping the derived values current ----
 
 void RectTransform::OnParentChanged() { ValuesChanged(); }
+
+// Children added, removed or reordered change the draw order of the graphics below.
+void RectTransform::OnChildrenChanged() { GraphicRegistry::ChildrenChanged(*this); }
 
 void RectTransform::OnLocalValuesChanged() {
   const Vector3 local = LocalPosition();

@@ -75,6 +75,7 @@ class RectTransform final : public Transform {
 
  protected:
   void OnParentChanged() override;
+  void OnChildrenChanged() override;
   void OnLocalValuesChanged() override;
   void OnFieldsChanged() override;
 

@@ -40,9 +40,22 @@ TEST(CommandLine, ABadFrameCountIsAnErrorThatQuotesIt) {
   EXPECT_NE(missing.error->find("--frames"), std::string::npos);
 }
 
+TEST(CommandLine, ScreenshotTakesAPath) {
+  EXPECT_FALSE(Orlith::ParseCommandLine({}).screenshot.has_value());
+  auto line = Orlith::ParseCommandLine({"--frames", "3", "--screenshot", "out/shot.png"});
+  ASSERT_FALSE(line.error.has_value());
+  EXPECT_EQ(line.screenshot, "out/shot.png");
+  for (const std::vector<std::string>& bad :
+       {std::vector<std::string>{"--screenshot"}, std::vector<std::string>{"--screenshot", ""}}) {
+    auto missing = Orlith::ParseCommandLine(bad);
+    ASSERT_TRUE(missing.error.has_value());
+    EXPECT_NE(missing.error->find("--screenshot"), std::string::npos);
+  }
+}
+
 TEST(CommandLine, HelpNamesEveryOption) {
   const std::string help = Orlith::HelpText();
-  for (const char* option : {"--help", "--version", "--frames"}) {
+  for (const char* option : {"--help", "--version", "--frames", "--screenshot"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }

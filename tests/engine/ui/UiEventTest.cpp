@@ -69,6 +69,29 @@ TEST_F(UiEventTest, AnArgumentReachesMembersThatTakeItAndIsIgnoredByOthers) {
   EXPECT_EQ(seen, "gold");
 }
 
+TEST(UiEventArgumentTest, FlagAndVectorArgumentsReachTheMembersWiredInData) {
+  Orlith::Testing::TestWorld world;
+  Ref<GameObject> panel = world.InstantiateJson(
+      R"({"objects": [{"name": "Panel", "components": [{"type": "UiReceiver", "id": 2},
+      {"type": "UiEventHolder", "fields": {
+        "toggled": {"persistentCalls": [{"target": {"ref": 2}, "methodName": "Flag"},
+                                        {"target": {"ref": 2}, "methodName": "Hit"}]},
+        "moved": {"persistentCalls": [{"target": {"ref": 2}, "methodName": "Move"}]},
+        "picked": {"persistentCalls": [{"target": {"ref": 2}, "methodName": "Flag"}]}}}]}]})");
+  Ref<UiReceiver> receiver = panel->GetComponent<UiReceiver>();
+  Ref<UiEventHolder> holder = panel->GetComponent<UiEventHolder>();
+  holder->toggled.Invoke(false);
+  holder->moved.Invoke(Vector2(0.25f, 1.0f));
+  EXPECT_EQ(receiver->calls, (Strings{"Flag off", "Hit", "Move 0.250000 1.000000"}));
+  // A member wired to an event of another argument type says what it wanted.
+  try {
+    holder->picked.Invoke("yes");
+    ADD_FAILURE() << "a text reached a member that takes a flag";
+  } catch (const ArgumentError& error) {
+    EXPECT_NE(std::string(error.what()).find("a flag"), std::string::npos) << error.what();
+  }
+}
+
 TEST_F(UiEventTest, RemoveListenerTakesOutEveryEqualListenerAndNoOther) {
   UiEvent& clicked = holder_->clicked;
   const UiEvent::Listener twice = Recording("twice");

@@ -22,6 +22,7 @@ TestWorld::TestWorld() {
 }
 
 TestWorld::~TestWorld() {
+  ui_.reset();
   // The objects go first and silently: a test's locals that components point at may be gone.
   Engine::Player::Reset();
   prefabs_.clear();

@@ -6,7 +6,10 @@
 // messages when it goes.
 // Owned by: the test (a fixture member or a local). Thread: the test's thread.
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,8 +18,14 @@
 
 #include "engine/scene/Debug.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Math/Vector2.h"
 #include "engine/scene/PrefabData.h"
 #include "engine/scene/SceneManager.h"
+
+namespace Engine {
+class UiDriver;
+}
 
 namespace Orlith::Testing {
 
@@ -72,6 +81,26 @@ class TestWorld {
   Engine::Ref<Engine::GameObject> InstantiateJson(
       std::string_view json, const Engine::PrefabData::AssetResolver& resolver = {});
 
+  // ---- Scripted UI input (Engine::UiDriver, docs/ui.md "Scripted input") ----
+  // The world's driver, made on first use. Queue several actions on it and PlayUi, or use
+  // the one-action wrappers below; each steps frames until the queue is done and answers a
+  // failure carrying the driver's message (ASSERT_TRUE(world.Click("Canvas/Ok"))). A failure
+  // is forgotten once answered, so the driver can be used again.
+  Engine::UiDriver& Ui();
+  [[nodiscard]] testing::AssertionResult PlayUi(double timeoutSeconds = 30.0);
+  [[nodiscard]] testing::AssertionResult Click(std::string path);
+  [[nodiscard]] testing::AssertionResult PointerDown(std::string path);
+  [[nodiscard]] testing::AssertionResult PointerUp();
+  [[nodiscard]] testing::AssertionResult Hover(std::string path);
+  [[nodiscard]] testing::AssertionResult LongPress(std::string path, double seconds);
+  [[nodiscard]] testing::AssertionResult Drag(std::string path, Engine::Vector2 screenDelta,
+                                              std::int32_t frames);
+  [[nodiscard]] testing::AssertionResult Scroll(std::string path, Engine::Vector2 delta);
+  [[nodiscard]] testing::AssertionResult Type(std::string path, std::string text);
+  [[nodiscard]] testing::AssertionResult PressKey(Engine::KeyCode key);
+  [[nodiscard]] testing::AssertionResult Touch(std::int32_t fingerId, std::string path,
+                                               Engine::TouchPhase phase);
+
   // ---- The log ----
   std::vector<Engine::LogEntry> Logs() const { return capture_->Entries(); }
   std::size_t LogCount(Engine::LogType type) const { return capture_->Count(type); }
@@ -85,6 +114,10 @@ class TestWorld {
  private:
   std::unique_ptr<Engine::Debug::Capture> capture_;
   std::vector<std::shared_ptr<Engine::PrefabData>> prefabs_;
+  // The deleter comes with the driver (TestWorldUi.cpp), so a world that never drives the UI
+  // does not need the UI layer.
+  using UiDriverPtr = std::unique_ptr<Engine::UiDriver, void (*)(Engine::UiDriver*)>;
+  UiDriverPtr ui_{nullptr, nullptr};
 };
 
 }  // namespace Orlith::Testing

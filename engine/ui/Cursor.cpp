@@ -1,0 +1,33 @@
+#include "engine/ui/Cursor.h"
+
+#include <utility>
+
+#include "engine/runtime/StaticReset.h"
+
+namespace Engine {
+namespace {
+
+struct CursorState {
+  std::optional<Cursor::Call> last;
+  std::int64_t calls = 0;
+};
+
+CursorState& State() {
+  static CursorState state;
+  return state;
+}
+
+ENGINE_STATIC_RESET("Engine::Cursor", { State() = CursorState{}; })
+
+}  // namespace
+
+void Cursor::SetCursor(Ref<Texture2D> texture, Vector2 hotspot, CursorMode mode) {
+  State().last = Call{std::move(texture), hotspot, mode};
+  ++State().calls;
+}
+
+std::optional<Cursor::Call> Cursor::LastCall() { return State().last; }
+
+std::int64_t Cursor::CallCount() { return State().calls; }
+
+}  // namespace Engine
