@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRegistry.h"
 #include "engine/ui/MaskableGraphic.h"
+#include "engine/ui/internal/CanvasOrder.h"
 
 namespace Engine {
 namespace {
@@ -38,28 +39,6 @@ bool IsOverlay(const Canvas& canvas) {
   const RenderMode mode = canvas.RenderMode();
   return mode == RenderMode::ScreenSpaceOverlay ||
          (mode == RenderMode::ScreenSpaceCamera && !canvas.WorldCamera());
-}
-
-// A canvas's place in hierarchy order: its scene's rank, then the sibling index of every
-// object from the root down (a later key is later in the hierarchy; a nested canvas comes
-// after its parent).
-std::vector<std::int64_t> HierarchyKey(const Canvas& canvas) {
-  std::vector<std::int64_t> key;
-  const Ref<GameObject> object = canvas.GetGameObject();
-  for (Ref<Transform> at = object->GetTransform(); at; at = at->Parent()) {
-    key.push_back(at->GetSiblingIndex());
-  }
-  const Scene scene = object->GetScene();
-  std::int32_t rank = SceneManager::SceneCount();  // the survive-scene-loads scene is last
-  for (std::int32_t i = 0; i < SceneManager::SceneCount(); ++i) {
-    if (SceneManager::GetSceneAt(i) == scene) {
-      rank = i;
-      break;
-    }
-  }
-  key.push_back(rank);
-  std::reverse(key.begin(), key.end());
-  return key;
 }
 
 }  // namespace
@@ -96,7 +75,7 @@ std::vector<const CanvasDrawList*> CanvasDrawList::All() {
     const CanvasDrawList* list = Of(canvas);
     if (list == nullptr) continue;
     keyed.push_back({list, IsOverlay(canvas), list->SortingLayerValue(), canvas.SortingOrder(),
-                     HierarchyKey(canvas)});
+                     detail::CanvasHierarchyKey(canvas)});
   }
   std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
     if (a.overlay != b.overlay) return !a.overlay;
@@ -268,6 +247,25 @@ void CanvasDrawList::Build() {
   }
   std::sort(itemsOf_.begin(), itemsOf_.end());
   built_ = true;
+}
+
+std::vector<std::int64_t> detail::CanvasHierarchyKey(const Canvas& canvas) {
+  std::vector<std::int64_t> key;
+  const Ref<GameObject> object = canvas.GetGameObject();
+  for (Ref<Transform> at = object->GetTransform(); at; at = at->Parent()) {
+    key.push_back(at->GetSiblingIndex());
+  }
+  const Scene scene = object->GetScene();
+  std::int32_t rank = SceneManager::SceneCount();  // the survive-scene-loads scene is last
+  for (std::int32_t i = 0; i < SceneManager::SceneCount(); ++i) {
+    if (SceneManager::GetSceneAt(i) == scene) {
+      rank = i;
+      break;
+    }
+  }
+  key.push_back(rank);
+  std::reverse(key.begin(), key.end());
+  return key;
 }
 
 }  // namespace Engine

@@ -20,6 +20,7 @@
 #include "engine/ui/GraphicRegistry.h"
 #include "engine/ui/MaskUtilities.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/internal/CanvasOrder.h"
 
 namespace Engine {
 namespace {
@@ -49,27 +50,6 @@ struct Target {
 Ref<Canvas> ParentCanvasOf(const Canvas& canvas) {
   const Ref<Transform> parent = canvas.GetTransform()->Parent();
   return parent ? Canvas::FindCanvasOf(*parent->GetGameObject()) : nullptr;
-}
-
-// A canvas's place in hierarchy order: its scene's rank, then the sibling index of every
-// object from the root down (a later key is later in the hierarchy).
-std::vector<std::int64_t> HierarchyKey(const Canvas& canvas) {
-  std::vector<std::int64_t> key;
-  const Ref<GameObject> object = canvas.GetGameObject();
-  for (Ref<Transform> at = object->GetTransform(); at; at = at->Parent()) {
-    key.push_back(at->GetSiblingIndex());
-  }
-  const Scene scene = object->GetScene();
-  std::int32_t rank = SceneManager::SceneCount();  // the survive-scene-loads scene is last
-  for (std::int32_t i = 0; i < SceneManager::SceneCount(); ++i) {
-    if (SceneManager::GetSceneAt(i) == scene) {
-      rank = i;
-      break;
-    }
-  }
-  key.push_back(rank);
-  std::reverse(key.begin(), key.end());
-  return key;
 }
 
 // The sorting canvases that receive pointers, topmost first.
@@ -107,7 +87,9 @@ std::vector<Target> OrderedTargets() {
   for (std::size_t i = 0; i < targets.size(); ++i) {
     for (std::size_t j = 0; j < targets.size(); ++j) {
       if (i != j && !keyed(targets[i], targets[j]) && !keyed(targets[j], targets[i])) {
-        if (targets[i].hierarchyKey.empty()) targets[i].hierarchyKey = HierarchyKey(*targets[i].sorting);
+        if (targets[i].hierarchyKey.empty()) {
+          targets[i].hierarchyKey = detail::CanvasHierarchyKey(*targets[i].sorting);
+        }
         break;
       }
     }
