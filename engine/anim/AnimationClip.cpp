@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/anim/AnimationClipBinding.h"
+#include "engine/anim/internal/AnimationDocumentReader.h"
 #include "engine/runtime/Errors.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -37,46 +38,11 @@ void SortKeys(std::vector<Key>& keys, const char* step) {
 
 // ---- Reading .anim.json ----
 
-class ClipReader final : public FieldReadContext {
+class ClipReader final : public detail::AnimationDocumentReader {
  public:
-  explicit ClipReader(const AnimationClip::AssetResolver& resolver) : resolver_(resolver) {}
-
-  Ref<Object> ResolveLocal(std::int64_t) override {
-    Fail("a clip has no local ids to refer to; name assets by {\"guid\": ...}");
-  }
-  Ref<Object> ResolveAsset(std::string_view guid) override {
-    Ref<Object> found = resolver_ ? resolver_(guid) : Ref<Object>();
-    if (!found) Fail("asset " + std::string(guid) + " was not found");
-    return found;
-  }
-
-  const FieldValue& Need(const FieldValue& object, std::string_view member) {
-    const FieldValue* found = object.Find(member);
-    if (found == nullptr) Fail("needs \"" + std::string(member) + "\"");
-    return *found;
-  }
-  void ExpectObject(const FieldValue& value) {
-    if (value.GetKind() != FieldValue::Kind::Object) {
-      Fail("expected an object, found " + std::string(detail::KindName(value.GetKind())));
-    }
-  }
-  const std::vector<FieldValue>& List(const FieldValue& value) {
-    if (value.GetKind() != FieldValue::Kind::Array) {
-      Fail("expected a list, found " + std::string(detail::KindName(value.GetKind())));
-    }
-    return value.Items();
-  }
-  float FiniteFloat(const FieldValue& value) {
-    float number = 0.0f;
-    FieldTraits<float>::Read(number, value, *this);
-    if (!std::isfinite(number)) Fail("the number is not finite");
-    return number;
-  }
-  std::string Text(const FieldValue& value) {
-    std::string text;
-    FieldTraits<std::string>::Read(text, value, *this);
-    return text;
-  }
+  explicit ClipReader(const AnimationClip::AssetResolver& resolver)
+      : AnimationDocumentReader(
+            resolver, "a clip has no local ids to refer to; name assets by {\"guid\": ...}") {}
 
   // The unattached component a curve's type stands for, made once per type to check the
   // curves' properties against its declared fields; nullptr for "GameObject".
@@ -95,7 +61,6 @@ class ClipReader final : public FieldReadContext {
   }
 
  private:
-  const AnimationClip::AssetResolver& resolver_;
   std::map<std::string, std::shared_ptr<Component>, std::less<>> prototypes_;
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/internal/AnimationDocumentReader.h"
 #include "engine/runtime/Errors.h"
 #include "engine/scene/SerializedFields.h"
 
@@ -11,55 +12,18 @@ namespace {
 
 // ---- Reading .controller.json ----
 
-class ControllerReader final : public FieldReadContext {
+class ControllerReader final : public detail::AnimationDocumentReader {
  public:
   explicit ControllerReader(const AnimatorController::AssetResolver& resolver)
-      : resolver_(resolver) {}
+      : AnimationDocumentReader(
+            resolver,
+            "a controller has no local ids to refer to; name clips by {\"guid\": ...}") {}
 
-  Ref<Object> ResolveLocal(std::int64_t) override {
-    Fail("a controller has no local ids to refer to; name clips by {\"guid\": ...}");
-  }
-  Ref<Object> ResolveAsset(std::string_view guid) override {
-    Ref<Object> found = resolver_ ? resolver_(guid) : Ref<Object>();
-    if (!found) Fail("asset " + std::string(guid) + " was not found");
-    return found;
-  }
-
-  const FieldValue& Need(const FieldValue& object, std::string_view member) {
-    const FieldValue* found = object.Find(member);
-    if (found == nullptr) Fail("needs \"" + std::string(member) + "\"");
-    return *found;
-  }
-  void ExpectObject(const FieldValue& value) {
-    if (value.GetKind() != FieldValue::Kind::Object) {
-      Fail("expected an object, found " + std::string(detail::KindName(value.GetKind())));
-    }
-  }
-  const std::vector<FieldValue>& List(const FieldValue& value) {
-    if (value.GetKind() != FieldValue::Kind::Array) {
-      Fail("expected a list, found " + std::string(detail::KindName(value.GetKind())));
-    }
-    return value.Items();
-  }
-  template <class T>
-  T Read(const FieldValue& value) {
-    T result{};
-    FieldTraits<T>::Read(result, value, *this);
-    return result;
-  }
-  float FiniteFloat(const FieldValue& value) {
-    const float number = Read<float>(value);
-    if (!std::isfinite(number)) Fail("the number is not finite");
-    return number;
-  }
   std::string Name(const FieldValue& value) {
     std::string text = Read<std::string>(value);
     if (text.empty()) Fail("the name is empty");
     return text;
   }
-
- private:
-  const AnimatorController::AssetResolver& resolver_;
 };
 
 void ReadParameters(ControllerReader& reader, const FieldValue& list,
