@@ -6,6 +6,7 @@
 
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/StaticReset.h"
+#include "engine/scene/internal/PrefabFormat.h"
 
 namespace Engine {
 namespace {
@@ -21,18 +22,7 @@ ENGINE_STATIC_RESET("Engine::PrefabBuilder", { LastId() = 0; })
 
 std::int64_t NextId() { return ++LastId(); }
 
-// The member names of the document format (docs/content-format.md).
-constexpr std::string_view kObjects = "objects";
-constexpr std::string_view kName = "name";
-constexpr std::string_view kId = "id";
-constexpr std::string_view kActive = "active";
-constexpr std::string_view kLayer = "layer";
-constexpr std::string_view kTag = "tag";
-constexpr std::string_view kTransform = "transform";
-constexpr std::string_view kComponents = "components";
-constexpr std::string_view kChildren = "children";
-constexpr std::string_view kType = "type";
-constexpr std::string_view kFields = "fields";
+using namespace detail::PrefabFormat;
 
 }  // namespace
 

@@ -5,22 +5,12 @@
 #include "engine/runtime/Errors.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/internal/Lifecycle.h"
+#include "engine/scene/internal/PrefabFormat.h"
 
 namespace Engine {
 namespace {
 
-// The member names of the document format (docs/content-format.md).
-constexpr std::string_view kObjects = "objects";
-constexpr std::string_view kName = "name";
-constexpr std::string_view kId = "id";
-constexpr std::string_view kActive = "active";
-constexpr std::string_view kLayer = "layer";
-constexpr std::string_view kTag = "tag";
-constexpr std::string_view kTransform = "transform";
-constexpr std::string_view kComponents = "components";
-constexpr std::string_view kChildren = "children";
-constexpr std::string_view kType = "type";
-constexpr std::string_view kFields = "fields";
+using namespace detail::PrefabFormat;
 
 }  // namespace
 
