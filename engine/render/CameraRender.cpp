@@ -6,38 +6,17 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
-#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/SceneDrawable.h"
 #include "engine/render/ScenePass.h"
-#include "engine/render/Shader.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayer.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/raster/Draw.h"
 #include "engine/render/raster/Screen.h"
-#include "engine/render/shaders/BuiltinShaders.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
 namespace {
-
-std::int32_t MainTexId() {
-  static const std::int32_t id = Shader::PropertyToID(BuiltinShaders::kMainTex);
-  return id;
-}
-
-// The material of a renderer with none: one of the default sprite shader, made again once
-// the static reset destroyed it.
-const Material* DefaultSpriteMaterial() {
-  static auto* slot = new std::shared_ptr<Material>;
-  if (!*slot || !(*slot)->IsAlive()) {
-    const Ref<Shader> shader = Shader::Find(BuiltinShaders::kSpriteDefault);
-    if (!shader) return nullptr;
-    *slot = Material::Create(shader);
-  }
-  return slot->get();
-}
 
 // A clear writes like any draw: one quantisation, to nearest.
 std::uint8_t Quantise(float value) {
@@ -66,7 +45,7 @@ bool DrawsBefore(const SortNode& a, const SortNode& b) {
 }
 
 struct DrawItem {
-  SpriteRenderer* renderer = nullptr;
+  SceneDrawable* drawable = nullptr;
   // Outermost group first, the renderer itself last.
   std::vector<SortNode> path;
 };
@@ -99,8 +78,13 @@ class SceneDraw {
   void Run(Raster::Target& target, const Rect& viewport) {
     Collect();
     std::stable_sort(items_.begin(), items_.end(), ItemDrawsBefore);
-    const Matrix4x4 viewProjection = camera_.ProjectionMatrix() * worldToCamera_;
-    for (const DrawItem& item : items_) Draw(*item.renderer, target, viewport, viewProjection);
+    SceneDrawContext context;
+    context.target = &target;
+    context.viewport = viewport;
+    context.viewProjection = camera_.ProjectionMatrix() * worldToCamera_;
+    context.worldToCamera = worldToCamera_;
+    context.camera = &camera_;
+    for (const DrawItem& item : items_) item.drawable->DrawScene(context);
   }
 
  private:
@@ -109,19 +93,20 @@ class SceneDraw {
   }
 
   void Collect() {
-    // One walk gives the hierarchy position of renderers and groups alike.
+    // One walk gives the hierarchy position of drawables and groups alike.
     const std::vector<Ref<Behaviour>> behaviours = Object::FindObjectsByType<Behaviour>();
     for (std::size_t i = 0; i < behaviours.size(); ++i) hierarchy_[behaviours[i].Get()] = i;
     for (const Ref<Behaviour>& behaviour : behaviours) {
-      auto* renderer = dynamic_cast<SpriteRenderer*>(behaviour.Get());
-      if (renderer == nullptr || !Draws(*renderer)) continue;
-      const float distance = DistanceOf(*renderer->GetTransform());
+      auto* drawable = dynamic_cast<SceneDrawable*>(behaviour.Get());
+      if (drawable == nullptr || !Draws(*behaviour, *drawable)) continue;
+      const float distance = DistanceOf(*behaviour->GetTransform());
       if (!(distance >= camera_.NearClipPlane() && distance <= camera_.FarClipPlane())) continue;
       DrawItem item;
-      item.renderer = renderer;
-      item.path.push_back({renderer, SortingLayer::GetLayerValueFromID(renderer->SortingLayerID()),
-                           renderer->SortingOrder(), distance, hierarchy_[renderer]});
-      for (Ref<Transform> at = renderer->GetTransform(); at; at = at->Parent()) {
+      item.drawable = drawable;
+      item.path.push_back({drawable,
+                           SortingLayer::GetLayerValueFromID(drawable->DrawSortingLayerID()),
+                           drawable->DrawSortingOrder(), distance, hierarchy_[behaviour.Get()]});
+      for (Ref<Transform> at = behaviour->GetTransform(); at; at = at->Parent()) {
         SortingGroup* group = GroupOn(*at->GetGameObject());
         if (group == nullptr) continue;
         item.path.push_back({group, SortingLayer::GetLayerValueFromID(group->SortingLayerID()),
@@ -133,60 +118,12 @@ class SceneDraw {
     }
   }
 
-  bool Draws(const SpriteRenderer& renderer) const {
-    if (!renderer.IsActiveAndEnabled() || renderer.ForceRenderingOff()) return false;
-    const std::int32_t layer = renderer.GetGameObject()->Layer();
+  bool Draws(const Behaviour& behaviour, const SceneDrawable& drawable) const {
+    if (!behaviour.IsActiveAndEnabled() || drawable.DrawsOverScreen()) return false;
+    const std::int32_t layer = behaviour.GetGameObject()->Layer();
     if (layer < 0 || layer > 31) return false;
     if (((static_cast<std::uint32_t>(camera_.CullingMask()) >> layer) & 1U) == 0) return false;
-    const Sprite* sprite = renderer.Sprite().Get();
-    return sprite != nullptr && sprite->GetTexture().Get() != nullptr;
-  }
-
-  static void Draw(SpriteRenderer& renderer, Raster::Target& target, const Rect& viewport,
-                   const Matrix4x4& viewProjection) {
-    const Sprite& sprite = *renderer.Sprite().Get();
-    const Texture2D& texture = *sprite.GetTexture().Get();
-    const Material* material = renderer.SharedMaterial().Get();
-    if (material == nullptr) material = DefaultSpriteMaterial();
-    if (material == nullptr) return;
-
-    // The sprite's rect about its pivot, in units; flips mirror it about the origin.
-    const float unitsPerPixel = 1.0f / sprite.PixelsPerUnit();
-    const Rect rect = sprite.Rect();
-    const Vector2 pivot = sprite.Pivot();
-    const float sx = renderer.FlipX() ? -1.0f : 1.0f;
-    const float sy = renderer.FlipY() ? -1.0f : 1.0f;
-    const float x0 = -pivot.x * unitsPerPixel * sx;
-    const float x1 = (rect.Width() - pivot.x) * unitsPerPixel * sx;
-    const float y0 = -pivot.y * unitsPerPixel * sy;
-    const float y1 = (rect.Height() - pivot.y) * unitsPerPixel * sy;
-    const float tw = static_cast<float>(texture.Width());
-    const float th = static_cast<float>(texture.Height());
-    const float u0 = rect.XMin() / tw;
-    const float u1 = rect.XMax() / tw;
-    const float v0 = rect.YMin() / th;
-    const float v1 = rect.YMax() / th;
-    const Color tint = renderer.Color();
-    const VertexInput vertices[4] = {{{x0, y0, 0.0f}, tint, {u0, v0}, {u0, v0}},
-                                     {{x1, y0, 0.0f}, tint, {u1, v0}, {u1, v0}},
-                                     {{x1, y1, 0.0f}, tint, {u1, v1}, {u1, v1}},
-                                     {{x0, y1, 0.0f}, tint, {u0, v1}, {u0, v1}}};
-    static const std::int32_t kIndices[6] = {0, 1, 2, 0, 2, 3};
-
-    // The sprite's texture is the draw's _MainTex, over whatever the block says.
-    MaterialPropertyBlock block = renderer.GetPropertyBlock();
-    block.SetTexture(MainTexId(), Ref<Texture>(sprite.GetTexture().Get()));
-
-    Raster::DrawRequest request;
-    request.material = material;
-    request.block = &block.Properties();
-    request.objectToWorld = renderer.GetTransform()->LocalToWorldMatrix();
-    request.viewProjection = viewProjection;
-    request.vertices = vertices;
-    request.indices = kIndices;
-    request.viewport = viewport;
-    request.what = "SpriteRenderer";
-    Raster::Draw(target, request);
+    return drawable.DrawsFor(camera_);
   }
 
   const Camera& camera_;
@@ -249,6 +186,38 @@ void RenderScreen() {
   for (const Ref<Camera>& camera : CamerasByDepth(false)) {
     if (Camera* live = camera.Get(); live != nullptr && live->IsActiveAndEnabled()) live->Render();
   }
+  RenderOverlays(screen);
+}
+
+void RenderOverlays(Raster::Target& screen) {
+  struct Overlay {
+    SceneDrawable* drawable;
+    SortNode key;
+  };
+  std::vector<Overlay> overlays;
+  const std::vector<Ref<Behaviour>> behaviours = Object::FindObjectsByType<Behaviour>();
+  for (std::size_t i = 0; i < behaviours.size(); ++i) {
+    auto* drawable = dynamic_cast<SceneDrawable*>(behaviours[i].Get());
+    if (drawable == nullptr || !behaviours[i]->IsActiveAndEnabled() ||
+        !drawable->DrawsOverScreen()) {
+      continue;
+    }
+    overlays.push_back({drawable,
+                        {drawable, SortingLayer::GetLayerValueFromID(drawable->DrawSortingLayerID()),
+                         drawable->DrawSortingOrder(), 0.0f, i}});
+  }
+  std::stable_sort(overlays.begin(), overlays.end(), [](const Overlay& a, const Overlay& b) {
+    return DrawsBefore(a.key, b.key);
+  });
+  if (overlays.empty()) return;
+  SceneDrawContext context;
+  context.target = &screen;
+  context.viewport = Rect(0.0f, 0.0f, static_cast<float>(screen.Width()),
+                          static_cast<float>(screen.Height()));
+  context.viewProjection = Matrix4x4::Ortho(0.0f, static_cast<float>(screen.Width()), 0.0f,
+                                            static_cast<float>(screen.Height()), -1.0f, 1.0f);
+  Raster::SetEngineGlobals(screen);
+  for (const Overlay& overlay : overlays) overlay.drawable->DrawScene(context);
 }
 
 }  // namespace ScenePass

@@ -8,18 +8,21 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/SceneDrawable.h"
+#include "engine/render/ShaderProgram.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Math/Bounds.h"
 
 namespace Engine {
 
-class Renderer : public Behaviour {
+class Renderer : public Behaviour, public SceneDrawable {
   ENGINE_ABSTRACT_COMPONENT(Renderer, Behaviour)
   ENGINE_FIELDS(sortingLayerName_, sortingOrder_, sharedMaterial_)
 
@@ -75,7 +78,29 @@ class Renderer : public Behaviour {
   // transform (a turned or mirrored box gets the box around it).
   virtual Engine::Bounds Bounds() const;
 
+  // ---- The scene pass (SceneDrawable) ----
+  // Not while rendering is forced off; else whether the kind has something to draw.
+  bool DrawsFor(const Camera& camera) const final;
+  std::int32_t DrawSortingLayerID() const final { return SortingLayerID(); }
+  std::int32_t DrawSortingOrder() const final { return sortingOrder_; }
+  // Each kind draws what it has; the base has nothing.
+  void DrawScene(const SceneDrawContext& context) override { (void)context; }
+
  protected:
+  // Whether the renderer has something to draw now (a sprite with a texture, particles...).
+  virtual bool HasSomethingToDraw() const { return false; }
+  // The material a draw uses: the shared one, else a material of DefaultShaderName() (one per
+  // shader, made again after a static reset); null when that shader cannot be found.
+  const Engine::Material* DrawMaterial() const;
+  // Draws triangles in the object's space (placed by objectToWorld) with DrawMaterial() and
+  // `block` (the renderer's property block with what the kind sets over it), in the camera's
+  // view. `mask` replaces the passes' mask state (sprite mask interaction). `what` names the
+  // draw in errors.
+  void DrawTriangles(const SceneDrawContext& context, std::span<const VertexInput> vertices,
+                     std::span<const std::int32_t> indices, const Matrix4x4& objectToWorld,
+                     const MaterialPropertyBlock& block, std::string_view what,
+                     const std::optional<MaskState>& mask = std::nullopt) const;
+
   Renderer() = default;
   // What the renderer draws, in its object's space. Here: an empty box at the origin, for a
   // renderer with nothing to draw.

@@ -23,6 +23,11 @@ std::vector<std::string>& Pending() {
   return pending;
 }
 
+ScenePass::ScreenPresenter& Presenter() {
+  static ScenePass::ScreenPresenter presenter;
+  return presenter;
+}
+
 ENGINE_STATIC_RESET("Engine::ScreenCapture", { Pending().clear(); })
 
 // The screen's pixels as they are, as an RGB PNG.
@@ -41,10 +46,10 @@ std::optional<std::string> WriteScreenPixels(const std::string& path) {
   return std::nullopt;
 }
 
-// The Render phase: target cameras every frame; the screen only for a capture.
+// The Render phase: target cameras every frame; the screen for a capture or a presenter.
 void RenderPhase() {
   ScenePass::RenderTargetCameras();
-  if (Pending().empty()) return;
+  if (Pending().empty() && !Presenter()) return;
   const std::vector<std::string> paths = std::move(Pending());
   Pending().clear();
   ScenePass::RenderScreen();
@@ -53,11 +58,20 @@ void RenderPhase() {
       Debug::LogError("ScreenCapture: " + *error);
     }
   }
+  if (Presenter()) Presenter()(Raster::ScreenTarget());
 }
 
 }  // namespace
 
 ENGINE_PLAYER_LOOP_SYSTEM(PlayerLoopPhase::Render, &RenderPhase)
+
+namespace ScenePass {
+
+void SetScreenPresenter(ScreenPresenter presenter) { Presenter() = std::move(presenter); }
+
+bool HasScreenPresenter() { return static_cast<bool>(Presenter()); }
+
+}  // namespace ScenePass
 
 void ScreenCapture::CaptureScreenshot(std::string path, std::int32_t superSize) {
   if (superSize != 1) {

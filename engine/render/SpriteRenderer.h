@@ -30,6 +30,11 @@ class SpriteRenderer final : public Renderer {
  protected:
   // The sprite's rect in the object's space. Without a sprite: the empty box of Renderer.
   Engine::Bounds DrawnLocalBounds() const override;
+  // A live sprite with a live texture.
+  bool HasSomethingToDraw() const override;
+  // The sprite's rect as a quad about the pivot, uvs from the rect over the texture, tinted by
+  // the colour, with the sprite's texture as _MainTex over the property block.
+  void DrawScene(const SceneDrawContext& context) override;
 
  private:
   Ref<Engine::Sprite> sprite_;
