@@ -87,6 +87,10 @@ void BuiltinShaders::DeclareAll() {
   copyPass.blend = BlendMode::Replace;
   copy.passes.push_back(std::move(copyPass));
   Shader::Register(kBlitCopy, std::move(copy));
+
+  DeclareUi();
+  DeclareEffects();
+  DeclareGui();
 }
 
 }  // namespace Engine

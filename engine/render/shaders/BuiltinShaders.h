@@ -13,6 +13,20 @@ inline constexpr std::string_view kSpriteDefault = "Sprites/Default";
 // `_MainTex` sampled at uv, written as it is (replace). What a blit without a material draws.
 inline constexpr std::string_view kBlitCopy = "Hidden/BlitCopy";
 
+// The UI's default look: `_MainTex` at uv times vertex colour (the canvas's alphas are in it);
+// alpha blending. Clip rects and masks come with each draw.
+inline constexpr std::string_view kUiDefault = "UI/Default";
+// UI text: the glyph coverage in `_MainTex`'s alpha times vertex colour; uv2 reaches the
+// fragment stage.
+inline constexpr std::string_view kUiText = "UI/Text";
+// Lines: `_MainTex` times vertex colour, alpha blending.
+inline constexpr std::string_view kLineDefault = "Lines/Default";
+// Particles: `_MainTex` times vertex colour, alpha or additive blending.
+inline constexpr std::string_view kParticlesAlpha = "Particles/Alpha Blended";
+inline constexpr std::string_view kParticlesAdditive = "Particles/Additive";
+// The immediate-mode GUI: `_MainTex` times vertex colour, alpha blending, clipped by the draw.
+inline constexpr std::string_view kGui = "Hidden/GUI";
+
 // ---- Property names ----
 inline constexpr std::string_view kMainTex = "_MainTex";
 inline constexpr std::string_view kColor = "_Color";
@@ -24,5 +38,9 @@ inline constexpr std::string_view kScreenParams = "_ScreenParams";
 
 // Declares the shaders above; Shader::Find runs it once, before its first lookup.
 void DeclareAll();
+// The parts of DeclareAll, each beside the code that draws with its shaders.
+void DeclareUi();         // UiShaders.cpp
+void DeclareEffects();    // EffectShaders.cpp: lines and particles
+void DeclareGui();        // GuiShaders.cpp
 
 }  // namespace Engine::BuiltinShaders
