@@ -1,0 +1,1 @@
+// The shaders this unit's components draw with, declared by name for Shader::Find.
