@@ -81,7 +81,7 @@ void Transform::SetParent(const Ref<Transform>& parentRef, bool worldPositionSta
       localPosition_ = worldPosition;
       localScale_ = worldScale;
     }
-    OnLocalValuesChanged();
+    OnReparentedKeepingWorld();
   }
   OnParentChanged();
   if (oldParent != nullptr) oldParent->transform_->OnChildrenChanged();

@@ -100,6 +100,9 @@ class Transform : public Component {
   virtual void OnChildrenChanged() {}
   // After a local value changed (set directly or through a world setter).
   virtual void OnLocalValuesChanged() {}
+  // After SetParent(parent, true) wrote the local values that keep the world placement under
+  // the new parent (a derived transform must take them even when they equal the old ones).
+  virtual void OnReparentedKeepingWorld() { OnLocalValuesChanged(); }
   // Sets the local position without OnLocalValuesChanged: for a derived transform that
   // computes its own local position from other values.
   void SetLocalPositionQuietly(Vector3 value) { localPosition_ = value; }

@@ -146,6 +146,14 @@ void RectTransform::OnLocalValuesChanged() {
   syncedLocal_ = Vector2(local.x, local.y);
 }
 
+void RectTransform::OnReparentedKeepingWorld() {
+  // The anchor reference is the new parent's: an unchanged local position is still a new
+  // anchored position.
+  const Vector3 local = LocalPosition();
+  anchoredPosition_ = Vector2(local.x, local.y) - AnchorReference(ParentRect());
+  syncedLocal_ = Vector2(local.x, local.y);
+}
+
 void RectTransform::OnFieldsChanged() {
   // Read from data, copied, or written by an animation: the rect values are the truth, the
   // local x, y among the fields are not. A copied tree's objects are not active yet, so

@@ -76,6 +76,7 @@ class RectTransform final : public Transform {
  protected:
   void OnParentChanged() override;
   void OnChildrenChanged() override;
+  void OnReparentedKeepingWorld() override;
   void OnLocalValuesChanged() override;
   void OnFieldsChanged() override;
 

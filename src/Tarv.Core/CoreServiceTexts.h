@@ -63,4 +63,7 @@ inline constexpr std::string_view kMusicVolumeParameter = "MusicVolume";
 inline constexpr std::string_view kEffectsVolumeParameter = "EffectsVolume";
 inline constexpr std::string_view kInterfaceVolumeParameter = "InterfaceVolume";
 
+// ---- drag-to-reorder item
+inline constexpr std::string_view kReorderPlaceholderName = "Reorder Placeholder";
+
 }  // namespace Tarv::Core::CoreServiceTexts

@@ -306,6 +306,19 @@ TEST_F(RectTransformTest, SettingLocalOrWorldPositionRewritesTheAnchoredPosition
   rect->SetParent(parent, false);
   ExpectNear(rect->AnchoredPosition(), {1045, 485}, "anchored kept");
   ExpectNear(rect->LocalPosition(), {845, 335}, "local from the anchored position");
+
+  // A move whose local position in the new parent happens to equal the one it had in the
+  // old: the anchored position still follows the new parent's reference point.
+  Ref<RectTransform> row = MakeRect("Row", other);
+  row->SetSizeDelta({200, 100});
+  rect->SetParent(row, false);
+  rect->SetAnchoredPosition({30, 40});  // local (-70, -10) in the row
+  Ref<RectTransform> twin = MakeRect("Twin", other);
+  twin->SetSizeDelta({300, 100});  // centred where the row is, its bottom-left elsewhere
+  const Vector3 before = rect->Position();
+  rect->SetParent(twin, true);
+  ExpectNear3(rect->Position(), before, "world kept with an equal local position");
+  ExpectNear(rect->AnchoredPosition(), {80, 40}, "anchored from the twin's bottom-left");
 }
 
 TEST_F(RectTransformTest, AParentsResizeAndPivotMoveItsChildrenAtOnce) {
