@@ -32,73 +32,108 @@ std::int32_t SystemSeed() {
 
 struct SharedState {
   std::mutex mutex;
-  std::uint32_t x = 0, y = 0, z = 0, w = 0;
-
-  void Seed(std::int32_t seed) {
-    // The usual seeding of xorshift128 from one word: an LCG step per state word.
-    x = static_cast<std::uint32_t>(seed);
-    y = x * 1812433253u + 1u;
-    z = y * 1812433253u + 1u;
-    w = z * 1812433253u + 1u;
-  }
-
-  std::uint32_t Next() {
-    std::uint32_t t = x ^ (x << 11);
-    x = y;
-    y = z;
-    z = w;
-    w = w ^ (w >> 19) ^ t ^ (t >> 8);
-    return w;
-  }
+  RandomStream stream{SystemSeed()};
 };
 
 SharedState& Shared() {
-  static SharedState* state = [] {
-    auto* s = new SharedState;  // never destroyed: usable during static destruction
-    s->Seed(SystemSeed());
-    return s;
-  }();
+  static auto* state = new SharedState;  // never destroyed: usable during static destruction
   return *state;
-}
-
-float ValueLocked(SharedState& s) {
-  constexpr std::uint32_t kMask = (1u << 23) - 1;
-  return static_cast<float>(s.Next() & kMask) / static_cast<float>(kMask);
 }
 
 }  // namespace
 
 ENGINE_STATIC_RESET("Engine::Random", { Random::ResetState(); })
 
+// ---- RandomStream
+
+RandomStream::RandomStream() : RandomStream(SystemSeed()) {}
+
+RandomStream::RandomStream(std::int32_t seed) { InitState(seed); }
+
+void RandomStream::InitState(std::int32_t seed) {
+  // The usual seeding of xorshift128 from one word: an LCG step per state word.
+  x_ = static_cast<std::uint32_t>(seed);
+  y_ = x_ * 1812433253u + 1u;
+  z_ = y_ * 1812433253u + 1u;
+  w_ = z_ * 1812433253u + 1u;
+}
+
+std::uint32_t RandomStream::NextBits() {
+  const std::uint32_t t = x_ ^ (x_ << 11);
+  x_ = y_;
+  y_ = z_;
+  z_ = w_;
+  w_ = w_ ^ (w_ >> 19) ^ t ^ (t >> 8);
+  return w_;
+}
+
+std::int32_t RandomStream::Range(std::int32_t min, std::int32_t max) {
+  if (max <= min) return min;
+  const auto range = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
+  const auto offset = (static_cast<std::uint64_t>(NextBits()) * range) >> 32;  // < range
+  return static_cast<std::int32_t>(min + static_cast<std::int64_t>(offset));
+}
+
+float RandomStream::Range(float min, float max) {
+  const float t = Value();
+  // This form reaches both ends exactly and cannot overflow; the clamp keeps rounding
+  // inside the bounds.
+  const float value = min * (1.0f - t) + max * t;
+  return std::clamp(value, std::min(min, max), std::max(min, max));
+}
+
+float RandomStream::Value() {
+  constexpr std::uint32_t kMask = (1u << 23) - 1;
+  return static_cast<float>(NextBits() & kMask) / static_cast<float>(kMask);
+}
+
+double RandomStream::NextDouble() {
+  // 53 bits from two draws: every double of that grid in [0, 1) is reachable, 1 is not.
+  const std::uint64_t high = NextBits() >> 6;  // 26 bits
+  const std::uint64_t low = NextBits() >> 5;   // 27 bits
+  return static_cast<double>((high << 27) | low) * (1.0 / 9007199254740992.0);
+}
+
+std::int32_t RandomStream::Next(std::int32_t n) {
+  if (n < 0) {
+    throw ArgumentOutOfRangeError("RandomStream::Next: the bound must not be negative, not " +
+                                  std::to_string(n));
+  }
+  return Range(0, n);
+}
+
+// ---- Random
+
 void Random::InitState(std::int32_t seed) {
   auto& s = Shared();
   std::lock_guard lock(s.mutex);
-  s.Seed(seed);
+  s.stream.InitState(seed);
 }
 
 void Random::ResetState() { InitState(SystemSeed()); }
 
 std::int32_t Random::Range(std::int32_t min, std::int32_t max) {
-  if (max <= min) return min;
   auto& s = Shared();
   std::lock_guard lock(s.mutex);
-  auto range = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
-  auto offset = (static_cast<std::uint64_t>(s.Next()) * range) >> 32;  // < range
-  return static_cast<std::int32_t>(min + static_cast<std::int64_t>(offset));
+  return s.stream.Range(min, max);
 }
 
 float Random::Range(float min, float max) {
-  float t = Value();
-  // This form reaches both ends exactly and cannot overflow; the clamp keeps rounding
-  // inside the bounds.
-  float value = min * (1.0f - t) + max * t;
-  return std::clamp(value, std::min(min, max), std::max(min, max));
+  auto& s = Shared();
+  std::lock_guard lock(s.mutex);
+  return s.stream.Range(min, max);
 }
 
 float Random::Value() {
   auto& s = Shared();
   std::lock_guard lock(s.mutex);
-  return ValueLocked(s);
+  return s.stream.Value();
+}
+
+double Random::NextDouble() {
+  auto& s = Shared();
+  std::lock_guard lock(s.mutex);
+  return s.stream.NextDouble();
 }
 
 // ---- SeededRandom

@@ -1,16 +1,51 @@
 #pragma once
-// The engine's shared random generator (static) and a seeded per-instance generator
-// (SeededRandom) that battle logic takes by injection so that a seed reproduces a run.
-// Owned by: Random static, reseeded by the static-reset list; SeededRandom a value.
-// Thread: Random any (it locks); a SeededRandom one thread at a time.
+// The engine's shared random generator (static), RandomStream (the same generator as an
+// instance, which battle rules are handed so that a seed reproduces a battle and a test can
+// script every draw) and SeededRandom (the subtractive generator of another runtime, for
+// sequences that must match it).
+// Owned by: Random static, reseeded by the static-reset list; RandomStream and SeededRandom
+// values. Thread: Random any (it locks); a stream or SeededRandom one thread at a time.
 
 #include <array>
 #include <cstdint>
 
 namespace Engine {
 
-// Xorshift128. Seeded from the operating system at start and at every static reset;
-// InitState makes the sequence reproducible.
+// Xorshift128, seeded from one word. Every draw is virtual so that a scripted stream (tests)
+// can stand in for it wherever a stream is handed.
+class RandomStream {
+ public:
+  // Seeded from the operating system's random source.
+  RandomStream();
+  explicit RandomStream(std::int32_t seed);
+  virtual ~RandomStream() = default;
+  RandomStream(const RandomStream&) = default;
+  RandomStream& operator=(const RandomStream&) = default;
+
+  void InitState(std::int32_t seed);
+
+  // An integer in [min, max): the upper bound is excluded; min when max <= min.
+  virtual std::int32_t Range(std::int32_t min, std::int32_t max);
+  // A float in [min, max] with both ends included (the bounds may come in either order).
+  virtual float Range(float min, float max);
+  // A float in [0, 1], both ends included.
+  virtual float Value();
+  // A double in [0, 1).
+  virtual double NextDouble();
+  // [0, n); ArgumentOutOfRangeError when n < 0; 0 when n is 0 (no draw).
+  virtual std::int32_t Next(std::int32_t n);
+
+ private:
+  std::uint32_t NextBits();
+
+  std::uint32_t x_ = 0;
+  std::uint32_t y_ = 0;
+  std::uint32_t z_ = 0;
+  std::uint32_t w_ = 0;
+};
+
+// One RandomStream shared by the whole program. Seeded from the operating system at start and
+// at every static reset; InitState makes the sequence reproducible.
 class Random {
  public:
   Random() = delete;
@@ -23,6 +58,8 @@ class Random {
   static float Range(float min, float max);
   // A float in [0, 1], both ends included.
   static float Value();
+  // A double in [0, 1).
+  static double NextDouble();
 
   // Back to a fresh, unpredictable seed (the state at start-up).
   static void ResetState();

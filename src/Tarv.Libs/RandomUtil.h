@@ -1,11 +1,17 @@
 #pragma once
 // Chance rolls in percent and random ranges for the battle rules, drawn from the
-// engine's shared generator, and random hexadecimal ids from the operating system's
+// engine's shared generator or from a stream the caller hands (battle rules draw only from
+// their battle's stream), and random hexadecimal ids from the operating system's
 // cryptographic generator.
-// Owned by: stateless (Engine::Random holds the generator state). Thread: any.
+// Owned by: stateless (Engine::Random and the streams hold the generator state).
+// Thread: any (a stream one thread at a time).
 
 #include <cstdint>
 #include <string>
+
+namespace Engine {
+class RandomStream;
+}
 
 namespace Tarv::Libs {
 
@@ -26,6 +32,12 @@ class RandomUtil {
   // Both bounds become floats first (so values beyond 2^24 lose their low bits), then
   // the engine's float range between them (both ends included), truncated toward zero.
   static std::int64_t RangeLong(std::int64_t min, std::int64_t max);
+
+  // The same four, drawing from `stream`.
+  static bool RollPercent(Engine::RandomStream& stream, float chance);
+  static bool RollPercentInt(Engine::RandomStream& stream, std::int32_t chance);
+  static std::int32_t RangeInt(Engine::RandomStream& stream, std::int32_t min, std::int32_t max);
+  static std::int64_t RangeLong(Engine::RandomStream& stream, std::int64_t min, std::int64_t max);
   // 20 lower-case hexadecimal digits of 10 bytes from the system's cryptographic
   // generator. Engine::InvalidOperationError when the system refuses them.
   static std::string NewHexId();

@@ -140,3 +140,42 @@ TEST(SeededRandom, RangesStayInBoundsAndBadBoundsThrow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shared generator is one RandomStream: a stream of the same seed draws the same values,
+// whatever mix of draws is asked.
+TEST(RandomStream, AStreamOfTheSameSeedMatchesTheSharedGeneratorDrawForDraw) {
+  Engine::RandomStream stream(12345);
+  Random::InitState(12345);
+  for (int i = 0; i < 200; ++i) {
+    switch (i % 4) {
+      case 0: ASSERT_EQ(stream.Range(-50, 50), Random::Range(-50, 50)); break;
+      case 1: ASSERT_EQ(stream.Range(0.0f, 100.0f), Random::Range(0.0f, 100.0f)); break;
+      case 2: ASSERT_EQ(stream.Value(), Random::Value()); break;
+      default: ASSERT_EQ(stream.NextDouble(), Random::NextDouble()); break;
+    }
+  }
+}
+
+TEST(RandomStream, NextAndNextDoubleStayInTheirHalfOpenRanges) {
+  Engine::RandomStream stream(3);
+  std::set<int> seen;
+  for (int i = 0; i < 2000; ++i) {
+    const double d = stream.NextDouble();
+    ASSERT_GE(d, 0.0);
+    ASSERT_LT(d, 1.0);
+    const int n = stream.Next(4);
+    ASSERT_GE(n, 0);
+    ASSERT_LT(n, 4);
+    seen.insert(n);
+  }
+  EXPECT_EQ(seen, (std::set<int>{0, 1, 2, 3}));
+  EXPECT_EQ(stream.Next(0), 0);
+  EXPECT_THROW(stream.Next(-1), Engine::ArgumentOutOfRangeError);
+  // A copy goes on from the same state.
+  Engine::RandomStream copy = stream;
+  EXPECT_EQ(copy.Range(0, 1000000), stream.Range(0, 1000000));
+}
+
+}  // namespace

@@ -3,9 +3,12 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "Tarv.Libs/RandomUtil.h"
 #include "engine/runtime/Random.h"
+#include "tests/support/random/ScriptedRandomStream.h"
 
 namespace Tarv::Libs {
 namespace {
@@ -46,6 +49,29 @@ TEST(RandomUtilTest, CertainRollsDrawNothingAndOthersDrawOnce) {
       EXPECT_TRUE(result);
     }
   }
+}
+
+// A handed stream gives every draw; the shared generator is never touched.
+TEST(RandomUtilTest, RollsOnAHandedStreamDrawFromItAlone) {
+  const float untouched = NextAfter(9, [] {});
+  Orlith::Testing::ScriptedRandomStream stream;
+  stream.QueueFloat(30.0).QueueFloat(30.5).QueueFloat(0.0).QueueInt(30).QueueInt(31).QueueInt(5);
+  bool results[8] = {};
+  const float after = NextAfter(9, [&] {
+    results[0] = RandomUtil::RollPercent(stream, 30.0f);            // 30 >= 30
+    results[1] = RandomUtil::RollPercent(stream, 30.0f);            // 30 < 30.5
+    results[2] = RandomUtil::RollPercent(stream, std::nanf(""));    // draws, fails
+    results[3] = RandomUtil::RollPercent(stream, 100.0f);           // no draw
+    results[4] = RandomUtil::RollPercentInt(stream, 30);            // 30 >= 30
+    results[5] = RandomUtil::RollPercentInt(stream, 30);            // 30 < 31
+    results[6] = RandomUtil::RollPercentInt(stream, 0);             // no draw
+    results[7] = RandomUtil::RangeInt(stream, 0, 10) == 5;
+  });
+  EXPECT_EQ(after, untouched);
+  const bool expected[8] = {true, false, false, true, true, false, false, true};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(results[i], expected[i]) << "roll " << i;
+  EXPECT_EQ(stream.Draws().size(), 6u);
+  EXPECT_TRUE(stream.AllUsed());
 }
 
 TEST(RandomUtilTest, IntegerRollsSucceedOnRollsUpToTheChanceInclusive) {
