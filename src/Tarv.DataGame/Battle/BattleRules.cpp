@@ -1,0 +1,1 @@
+// The battle units' shared rules: stat formulas, weighted picks, skill sets, summons.
