@@ -44,6 +44,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         return line;
       }
       line.screenshot = args[++i];
+    } else if (arg == "--window") {
+      line.window = true;
     } else {
       line.error = "unknown option '" + arg + "' (try --help)";
       return line;
@@ -55,8 +57,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 std::string HelpText() {
   return "usage: orlith [options]\n"
          "\n"
-         "Runs the Orlith game client (headless) until it is asked to quit: by the game,\n"
-         "by SIGINT or SIGTERM, or after --frames frames.\n"
+         "Runs the Orlith game client (headless unless --window) until it is asked to\n"
+         "quit: by the game, by SIGINT or SIGTERM, by closing the window, or after\n"
+         "--frames frames.\n"
          "\n"
          "options:\n"
          "  -h, --help     show this text and exit\n"
@@ -64,7 +67,8 @@ std::string HelpText() {
          "  --frames N     run N frames, then quit the normal way\n"
          "  --screenshot PATH\n"
          "                 on the last frame, render the screen off-screen and write it\n"
-         "                 to PATH as a PNG of the screen size\n";
+         "                 to PATH as a PNG of the screen size\n"
+         "  --window       show the screen in a window of the screen size (needs a display)\n";
 }
 
 }  // namespace Orlith

@@ -18,6 +18,9 @@ struct CommandLine {
   // --screenshot PATH: render the screen off-screen on the run's last frame and write it to
   // PATH as a PNG of the screen's size.
   std::optional<std::string> screenshot;
+  // --window: show the screen in a desktop window (input, resizing and closing included)
+  // instead of running headless.
+  bool window = false;
   // Set when the line cannot be used; the program prints it and exits with 2.
   std::optional<std::string> error;
 };

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "engine/platform/Window.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Player.h"
+#include "engine/ui/Cursor.h"
 
 #ifndef ORLITH_VERSION
 #error "ORLITH_VERSION must be defined by the build"
@@ -70,6 +72,16 @@ int main(int argc, char** argv) {
   }
 
   InstallQuitSignals();
+  if (line.window) {
+    if (const auto problem = Engine::Window::Open("Orlith")) {
+      std::fprintf(stderr, "orlith: %s\n", problem->c_str());
+      return 1;
+    }
+    // The cursor lives in the UI layer, above the window's: the program joins the two.
+    Engine::Cursor::SetPresenter([](const Engine::Cursor::Call& call) {
+      Engine::Window::SetCursorImage(call.texture, call.hotspot);
+    });
+  }
   const std::size_t hooks = Engine::Player::Start();
   // The quit path raises the quitting event after the last frame and before the scenes are
   // destroyed, whatever ended the run: the screen then still shows that frame.
@@ -83,6 +95,10 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   const std::int64_t frames = Engine::Player::RunRealTime(line.frames.value_or(-1));
   std::printf("orlith: quit after %lld frames\n", static_cast<long long>(frames));
+  if (line.window) {
+    Engine::Cursor::SetPresenter({});
+    Engine::Window::Close();
+  }
   if (screenshotError) {
     std::fprintf(stderr, "orlith: %s\n", screenshotError->c_str());
     return 1;

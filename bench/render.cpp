@@ -4,6 +4,10 @@
 //  - pixman 0.42 compositing the same quads: premultiplied copies of the textures made
 //    outside the timing, a bilinear scale transform, a solid component-alpha mask for the
 //    tint, OVER;
+//  - the same sprites turned by random angles, beside pixman compositing each one's bounding
+//    box through the inverse transform (it visits more pixels than the quad covers: both
+//    counts are reported, "px/s" over the quads' pixels, "box px/s" over the boxes');
+//  - the straight and turned frames drawn in bands on 1, 2, 4 and 8 render threads;
 //  - a memcpy of the 8 MB frame, the physical floor.
 // Each iteration clears the frame first, on both sides. Counters: pixels written per second.
 
@@ -20,6 +24,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/raster/Draw.h"
+#include "engine/render/raster/ThreadPool.h"
 #include "engine/render/shaders/BuiltinShaders.h"
 #include "engine/scene/Math/Matrix4x4.h"
 
@@ -37,6 +42,7 @@ struct Placed {
   float y;
   float scale;
   Engine::Color tint;
+  float angle;  // radians, for the turned frame: about the sprite's centre
 };
 
 // Soft discs of differing colours: every texel has some alpha, the edges fade out.
@@ -77,17 +83,17 @@ std::vector<Placed> MakeSprites() {
     sprite.y = std::floor(unit(random) * (kHeight - side));
     sprite.tint = Engine::Color(0.5f + 0.5f * unit(random), 0.5f + 0.5f * unit(random),
                                 0.5f + 0.5f * unit(random), 0.75f + 0.25f * unit(random));
+    sprite.angle = unit(random) * 6.2831853f;
     sprites.push_back(sprite);
   }
   return sprites;
 }
 
+double Side(const Placed& sprite) { return std::round(kSide * sprite.scale); }
+
 double CoveredPixels(const std::vector<Placed>& sprites) {
   double total = 0.0;
-  for (const Placed& sprite : sprites) {
-    const double side = std::round(kSide * sprite.scale);
-    total += side * side;
-  }
+  for (const Placed& sprite : sprites) total += Side(sprite) * Side(sprite);
   return total;
 }
 
@@ -101,50 +107,116 @@ Fixture& Shared() {
   return fixture;
 }
 
-void BM_SpritesRasteriser(benchmark::State& state) {
-  Fixture& fixture = Shared();
-  std::vector<std::shared_ptr<Engine::Material>> materials;
-  for (const auto& texture : fixture.textures) {
-    auto material =
-        Engine::Material::Create(Engine::Shader::Find(Engine::BuiltinShaders::kSpriteDefault));
-    material->SetTexture(Engine::BuiltinShaders::kMainTex, texture.get());
-    materials.push_back(material);
+// The side of the turned sprite's bounding box, in whole pixels (what pixman composites).
+int BoxSide(const Placed& sprite) {
+  const double side = Side(sprite);
+  return static_cast<int>(
+      std::ceil(side * (std::fabs(std::cos(sprite.angle)) + std::fabs(std::sin(sprite.angle)))));
+}
+
+double BoxPixels(const std::vector<Placed>& sprites) {
+  double total = 0.0;
+  for (const Placed& sprite : sprites)
+    total += static_cast<double>(BoxSide(sprite)) * BoxSide(sprite);
+  return total;
+}
+
+// The sprites' quads in pixels, straight or turned about their centres, and one material per
+// texture; drawn into the frame as a list.
+class RasterFrame {
+ public:
+  RasterFrame(const Fixture& fixture, bool turned) : sprites_(fixture.sprites) {
+    for (const auto& texture : fixture.textures) {
+      auto material =
+          Engine::Material::Create(Engine::Shader::Find(Engine::BuiltinShaders::kSpriteDefault));
+      material->SetTexture(Engine::BuiltinShaders::kMainTex, texture.get());
+      materials_.push_back(material);
+    }
+    for (const Placed& sprite : sprites_) {
+      const auto side = static_cast<float>(Side(sprite));
+      const float cx = sprite.x + side * 0.5f, cy = sprite.y + side * 0.5f;
+      const float c = turned ? std::cos(sprite.angle) : 1.0f;
+      const float s = turned ? std::sin(sprite.angle) : 0.0f;
+      const auto corner = [&](float u, float v) {
+        const float dx = (u - 0.5f) * side, dy = (v - 0.5f) * side;
+        return Engine::VertexInput{
+            {cx + c * dx - s * dy, cy + s * dx + c * dy, 0}, sprite.tint, {u, v}, {}};
+      };
+      quads_.push_back({corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
+    }
   }
-  // Quads in pixels, mapped to clip space by the draw's matrix.
-  std::vector<std::vector<Engine::VertexInput>> quads;
-  for (const Placed& sprite : fixture.sprites) {
-    const float side = std::round(kSide * sprite.scale);
-    const float x0 = sprite.x, y0 = sprite.y, x1 = sprite.x + side, y1 = sprite.y + side;
-    quads.push_back({{{x0, y0, 0}, sprite.tint, {0, 0}, {}},
-                     {{x1, y0, 0}, sprite.tint, {1, 0}, {}},
-                     {{x1, y1, 0}, sprite.tint, {1, 1}, {}},
-                     {{x0, y1, 0}, sprite.tint, {0, 1}, {}}});
-  }
-  const std::int32_t indices[6] = {0, 1, 2, 0, 2, 3};
-  const Engine::Matrix4x4 toClip =
-      Engine::Matrix4x4::Translate(Engine::Vector3(-1, -1, 0)) *
-      Engine::Matrix4x4::Scale(Engine::Vector3(2.0f / kWidth, 2.0f / kHeight, 1));
-  Engine::Raster::Target target(kWidth, kHeight);
-  for (auto _ : state) {
+
+  void Draw(Engine::Raster::Target& target) const {
+    static const std::int32_t indices[6] = {0, 1, 2, 0, 2, 3};
+    const Engine::Matrix4x4 toClip =
+        Engine::Matrix4x4::Translate(Engine::Vector3(-1, -1, 0)) *
+        Engine::Matrix4x4::Scale(Engine::Vector3(2.0f / kWidth, 2.0f / kHeight, 1));
     target.Fill(target.Bounds(), Engine::Color32(0, 0, 0, 0));
-    for (std::size_t i = 0; i < fixture.sprites.size(); ++i) {
+    for (std::size_t i = 0; i < sprites_.size(); ++i) {
       Engine::Raster::DrawRequest request;
-      request.material = materials[static_cast<std::size_t>(fixture.sprites[i].texture)].get();
+      request.material = materials_[static_cast<std::size_t>(sprites_[i].texture)].get();
       request.objectToWorld = toClip;
-      request.vertices = quads[i];
+      request.vertices = quads_[i];
       request.indices = indices;
       request.viewport = Engine::Rect(0, 0, kWidth, kHeight);
       Engine::Raster::Draw(target, request);
     }
+  }
+
+ private:
+  const std::vector<Placed>& sprites_;
+  std::vector<std::shared_ptr<Engine::Material>> materials_;
+  std::vector<std::vector<Engine::VertexInput>> quads_;
+};
+
+// One thread, drawing as it goes (no recording).
+void SpritesRasteriser(benchmark::State& state, bool turned) {
+  Fixture& fixture = Shared();
+  const RasterFrame frame(fixture, turned);
+  Engine::Raster::Target target(kWidth, kHeight);
+  for (auto _ : state) {
+    frame.Draw(target);
     benchmark::DoNotOptimize(target.Pixels().data());
     benchmark::ClobberMemory();
   }
   state.counters["px/s"] = benchmark::Counter(CoveredPixels(fixture.sprites),
                                               benchmark::Counter::kIsIterationInvariantRate);
 }
+
+void BM_SpritesRasteriser(benchmark::State& state) { SpritesRasteriser(state, false); }
 BENCHMARK(BM_SpritesRasteriser)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-void BM_SpritesPixman(benchmark::State& state) {
+void BM_TurnedSpritesRasteriser(benchmark::State& state) { SpritesRasteriser(state, true); }
+BENCHMARK(BM_TurnedSpritesRasteriser)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The frame recorded and drawn in bands on range(0) render threads (range(1): turned).
+void BM_SpritesRasteriserBands(benchmark::State& state) {
+  Fixture& fixture = Shared();
+  const RasterFrame frame(fixture, state.range(1) != 0);
+  Engine::Raster::SetRenderThreads(static_cast<std::int32_t>(state.range(0)));
+  Engine::Raster::Target target(kWidth, kHeight);
+  for (auto _ : state) {
+    {
+      const Engine::Raster::DrawRecording recording(target);
+      frame.Draw(target);
+    }
+    benchmark::DoNotOptimize(target.Pixels().data());
+    benchmark::ClobberMemory();
+  }
+  Engine::Raster::SetRenderThreads(0);
+  state.counters["px/s"] = benchmark::Counter(CoveredPixels(fixture.sprites),
+                                              benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_SpritesRasteriserBands)
+    ->ArgsProduct({{1, 2, 4, 8}, {0, 1}})
+    ->ArgNames({"threads", "turned"})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->UseRealTime();
+
+// Straight: each quad composited through a scale; turned: each quad's bounding box through
+// the inverse of its turn and scale (outside the texture pixman reads transparent).
+void SpritesPixman(benchmark::State& state, bool turned) {
   Fixture& fixture = Shared();
   // Premultiplied copies, top row first (pixman's order; it changes nothing here).
   std::vector<std::vector<std::uint32_t>> bits;
@@ -163,15 +235,41 @@ void BM_SpritesPixman(benchmark::State& state) {
   }
   std::vector<pixman_image_t*> sources;
   std::vector<pixman_image_t*> masks;
-  std::vector<int> sides;
+  struct Box {
+    int x;  // top-left, pixman's rows
+    int y;
+    int side;
+  };
+  std::vector<Box> boxes;
   for (const Placed& sprite : fixture.sprites) {
     auto& texels = bits[static_cast<std::size_t>(sprite.texture)];
     pixman_image_t* source =
         pixman_image_create_bits(PIXMAN_a8r8g8b8, kSide, kSide, texels.data(), kSide * 4);
-    const int side = static_cast<int>(std::round(kSide * sprite.scale));
+    const int side = static_cast<int>(Side(sprite));
     pixman_transform_t transform;
-    const pixman_fixed_t inverse = pixman_double_to_fixed(static_cast<double>(kSide) / side);
-    pixman_transform_init_scale(&transform, inverse, inverse);
+    const double inverse = static_cast<double>(kSide) / side;
+    if (!turned) {
+      pixman_transform_init_scale(&transform, pixman_double_to_fixed(inverse),
+                                  pixman_double_to_fixed(inverse));
+      boxes.push_back(
+          {static_cast<int>(sprite.x), kHeight - static_cast<int>(sprite.y) - side, side});
+    } else {
+      const int box = BoxSide(sprite);
+      const double cx = sprite.x + side * 0.5;
+      const double cy = kHeight - (sprite.y + side * 0.5);
+      const int bx = static_cast<int>(std::lround(cx - box * 0.5));
+      const int by = static_cast<int>(std::lround(cy - box * 0.5));
+      const double ox = cx - bx, oy = cy - by;
+      const double c = std::cos(sprite.angle) * inverse, s = std::sin(sprite.angle) * inverse;
+      const double half = kSide * 0.5;
+      const double m[3][3] = {
+          {c, s, half - (c * ox + s * oy)}, {-s, c, half - (-s * ox + c * oy)}, {0.0, 0.0, 1.0}};
+      for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column)
+          transform.matrix[row][column] = pixman_double_to_fixed(m[row][column]);
+      }
+      boxes.push_back({bx, by, box});
+    }
     pixman_image_set_transform(source, &transform);
     pixman_image_set_filter(source, PIXMAN_FILTER_BILINEAR, nullptr, 0);
     const Engine::Color& t = sprite.tint;
@@ -184,7 +282,6 @@ void BM_SpritesPixman(benchmark::State& state) {
     pixman_image_set_component_alpha(mask, 1);
     sources.push_back(source);
     masks.push_back(mask);
-    sides.push_back(side);
   }
   std::vector<std::uint32_t> frame(static_cast<std::size_t>(kWidth) * kHeight);
   pixman_image_t* destination =
@@ -192,21 +289,28 @@ void BM_SpritesPixman(benchmark::State& state) {
   for (auto _ : state) {
     std::memset(frame.data(), 0, frame.size() * 4);
     for (std::size_t i = 0; i < fixture.sprites.size(); ++i) {
-      const Placed& sprite = fixture.sprites[i];
-      pixman_image_composite32(PIXMAN_OP_OVER, sources[i], masks[i], destination, 0, 0, 0, 0,
-                               static_cast<int>(sprite.x),
-                               kHeight - static_cast<int>(sprite.y) - sides[i], sides[i], sides[i]);
+      const Box& box = boxes[i];
+      pixman_image_composite32(PIXMAN_OP_OVER, sources[i], masks[i], destination, 0, 0, 0, 0, box.x,
+                               box.y, box.side, box.side);
     }
     benchmark::DoNotOptimize(frame.data());
     benchmark::ClobberMemory();
   }
   state.counters["px/s"] = benchmark::Counter(CoveredPixels(fixture.sprites),
                                               benchmark::Counter::kIsIterationInvariantRate);
+  if (turned) {
+    state.counters["box px/s"] = benchmark::Counter(BoxPixels(fixture.sprites),
+                                                    benchmark::Counter::kIsIterationInvariantRate);
+  }
   pixman_image_unref(destination);
   for (pixman_image_t* image : sources) pixman_image_unref(image);
   for (pixman_image_t* image : masks) pixman_image_unref(image);
 }
+void BM_SpritesPixman(benchmark::State& state) { SpritesPixman(state, false); }
 BENCHMARK(BM_SpritesPixman)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_TurnedSpritesPixman(benchmark::State& state) { SpritesPixman(state, true); }
+BENCHMARK(BM_TurnedSpritesPixman)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_FrameMemcpy(benchmark::State& state) {
   std::vector<std::uint32_t> from(static_cast<std::size_t>(kWidth) * kHeight, 0x01020304u);

@@ -50,11 +50,13 @@ function(orlith_link_whole target scope)
   target_link_libraries(${target} ${scope} -Wl,--whole-archive ${whole} -Wl,--no-whole-archive ${ARGN})
 endfunction()
 
-# orlith_test(<name> DIR <folder under tests/> LIBS targets...)
+# orlith_test(<name> DIR <folder under tests/> LIBS targets... [LABELS labels...]
+#             [ENVIRONMENT VAR=value...])
 # One GoogleTest executable per folder; each test case is its own CTest test.
 # The libraries under test are linked whole, so their static registrations stay.
+# LABELS and ENVIRONMENT become those properties of every test case (ctest -L selects by label).
 function(orlith_test name)
-  cmake_parse_arguments(ARG "" "DIR" "LIBS;SUPPORT" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "LIBS;SUPPORT;LABELS;ENVIRONMENT" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp")
   if(NOT sources)
     return()
@@ -68,8 +70,15 @@ function(orlith_test name)
   orlith_link_whole(${name} PRIVATE ${ARG_LIBS})
   target_link_libraries(${name} PRIVATE ${ARG_SUPPORT}
     orlith_testmain GTest::gtest GTest::gmock orlith_warnings)
+  set(properties TIMEOUT 120)
+  if(ARG_LABELS)
+    list(APPEND properties LABELS "${ARG_LABELS}")
+  endif()
+  if(ARG_ENVIRONMENT)
+    list(APPEND properties ENVIRONMENT "${ARG_ENVIRONMENT}")
+  endif()
   gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST
-                       DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+                       DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
 
 # orlith_bench(<name> SOURCES files... LIBS targets...)

@@ -11,6 +11,8 @@ PACKAGES=(
   nlohmann-json3-dev libmsgpack-cxx-dev libfmt-dev libhowardhinnant-date-dev
   libpng-dev libjpeg62-turbo-dev zlib1g-dev
   libfreetype-dev libharfbuzz-dev fonts-dejavu-core
+  libsdl2-dev
+  xvfb xauth libx11-dev libxtst-dev
   webp
   libpixman-1-dev
   clang libclang-rt-14-dev

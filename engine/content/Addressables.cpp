@@ -73,6 +73,8 @@ struct State {
   std::map<BundleCache::Key, TaskCompletionSource<void>> downloads;
   std::map<std::int32_t, SceneRecord> scenes;
   EventToken unloadToken;
+  // Released assets flagged DontUnloadUnusedAsset: never unloaded, kept for the run.
+  std::vector<std::shared_ptr<Object>> neverUnloaded;
 };
 
 std::shared_ptr<State>& Current() {
@@ -422,7 +424,16 @@ void ReleaseBundle(State& state, const std::string& key) {
 void ReleaseAsset(State& state, const std::shared_ptr<LoadedAsset>& asset) {
   if (!asset || --asset->refs > 0) return;
   state.assets.erase(asset->key);
-  if (asset->owner) Object::DestroyImmediate(Ref<Object>(asset->owner.get()));
+  if (asset->owner) {
+    constexpr HideFlags kKeep = HideFlags::DontUnloadUnusedAsset;
+    const bool keep = asset->owner->HasHideFlag(kKeep) ||
+                      (asset->result && asset->result->HasHideFlag(kKeep));
+    if (keep) {
+      state.neverUnloaded.push_back(asset->owner);
+    } else {
+      Object::DestroyImmediate(Ref<Object>(asset->owner.get()));
+    }
+  }
   asset->owner.reset();
   asset->result.Reset();
   std::vector<std::shared_ptr<LoadedAsset>> deps = std::move(asset->deps);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/content/Resources.h"
+#include "engine/render/gui/GUI.h"
 #include "engine/runtime/StaticReset.h"
 #include "engine/scene/Debug.h"
 
@@ -20,6 +21,12 @@ BuiltinState& State() {
 }
 
 ENGINE_STATIC_RESET("BuiltinFonts", { State() = BuiltinState(); })
+
+// The GUI's default font is the engine's built-in one (engine/render cannot reach it itself).
+const bool guiFontSourceSet = [] {
+  GUI::SetDefaultFontSource([] { return BuiltinFonts::Default(); });
+  return true;
+}();
 
 std::shared_ptr<Font> SharedFont(const Ref<Font>& font) {
   return font ? std::static_pointer_cast<Font>(font.Get()->shared_from_this()) : nullptr;

@@ -18,20 +18,6 @@
 
 namespace Engine {
 
-// What the editor and the player would do with an object besides using it. Kept for the
-// code that sets it; the player reads none of the bits.
-enum class HideFlags : std::int32_t {
-  None = 0,
-  HideInHierarchy = 1,
-  HideInInspector = 2,
-  DontSaveInEditor = 4,
-  NotEditable = 8,
-  DontSaveInBuild = 16,
-  DontUnloadUnusedAsset = 32,
-  DontSave = 52,
-  HideAndDontSave = 61,
-};
-
 class ScriptableObject : public Object {
  public:
   using Factory = std::shared_ptr<ScriptableObject> (*)();
@@ -52,9 +38,6 @@ class ScriptableObject : public Object {
   static bool RegisterType(std::string_view name, Factory factory);
   static bool IsRegisteredType(std::string_view name);
 
-  std::int32_t GetHideFlags() const { return hideFlags_; }
-  void SetHideFlags(std::int32_t flags) { hideFlags_ = flags; }
-
   // ---- Declaration hooks (written by ENGINE_ASSET_FIELDS) ----
   // Sets the fields named in a data object; fields not given keep their values.
   virtual void ReadFields(const FieldValue& data, FieldReadContext& context);
@@ -63,9 +46,6 @@ class ScriptableObject : public Object {
 
  protected:
   ScriptableObject() = default;
-
- private:
-  std::int32_t hideFlags_ = 0;
 };
 
 }  // namespace Engine

@@ -10,6 +10,7 @@
 #include "engine/render/ScenePass.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayer.h"
+#include "engine/render/gui/GuiPass.h"
 #include "engine/render/raster/Draw.h"
 #include "engine/render/raster/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -145,6 +146,8 @@ void Camera::Render() {
   const Engine::Rect viewport = PixelRect();
   const Raster::PixelRect area = Raster::PixelRect::Covering(viewport).Intersect(target->Bounds());
   if (area.IsEmpty()) return;
+  // The clear and the scene's draws are drawn together, in bands, when the scope ends.
+  Raster::DrawRecording recording(*target);
   switch (clearFlags_) {
     case CameraClearFlags::Skybox:  // there are no skyboxes: the background colour shows
     case CameraClearFlags::SolidColor:
@@ -187,6 +190,7 @@ void RenderScreen() {
     if (Camera* live = camera.Get(); live != nullptr && live->IsActiveAndEnabled()) live->Render();
   }
   RenderOverlays(screen);
+  GuiPass::Repaint(screen);
 }
 
 void RenderOverlays(Raster::Target& screen) {
@@ -216,6 +220,7 @@ void RenderOverlays(Raster::Target& screen) {
                           static_cast<float>(screen.Height()));
   context.viewProjection = Matrix4x4::Ortho(0.0f, static_cast<float>(screen.Width()), 0.0f,
                                             static_cast<float>(screen.Height()), -1.0f, 1.0f);
+  Raster::DrawRecording recording(screen);
   Raster::SetEngineGlobals(screen);
   for (const Overlay& overlay : overlays) overlay.drawable->DrawScene(context);
 }

@@ -1,7 +1,10 @@
 #include "engine/render/ParticleSystemRenderer.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/shaders/BuiltinShaders.h"
 #include "engine/scene/Math/Matrix4x4.h"
+#include "engine/scene/Math/Quaternion.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
@@ -48,6 +51,45 @@ Engine::Bounds ParticleSystemRenderer::DrawnLocalBounds() const {
     }
   }
   return box;
+}
+
+bool ParticleSystemRenderer::HasSomethingToDraw() const {
+  const Ref<ParticleSystem> system = GetComponent<ParticleSystem>();
+  return system && !system->Particles().empty();
+}
+
+std::string_view ParticleSystemRenderer::DefaultShaderName() const {
+  return BuiltinShaders::kParticlesAlpha;
+}
+
+void ParticleSystemRenderer::DrawScene(const SceneDrawContext& context) {
+  const std::vector<DrawnParticle> drawn = DrawnParticles();
+  if (drawn.empty()) return;
+  // The camera's own right and up in the world: a square across them faces the camera.
+  Vector3 right = Vector3::Right();
+  Vector3 up = Vector3::Up();
+  if (context.camera != nullptr) {
+    const Quaternion rotation = context.camera->GetTransform()->Rotation();
+    right = rotation * Vector3::Right();
+    up = rotation * Vector3::Up();
+  }
+  std::vector<VertexInput> vertices;
+  std::vector<std::int32_t> indices;
+  vertices.reserve(drawn.size() * 4);
+  indices.reserve(drawn.size() * 6);
+  for (const DrawnParticle& particle : drawn) {
+    const Vector3 halfRight = right * (0.5f * particle.size);
+    const Vector3 halfUp = up * (0.5f * particle.size);
+    const Vector3 centre = particle.position;
+    const auto first = static_cast<std::int32_t>(vertices.size());
+    vertices.push_back({centre - halfRight - halfUp, particle.color, {0.0f, 0.0f}, {0.0f, 0.0f}});
+    vertices.push_back({centre + halfRight - halfUp, particle.color, {1.0f, 0.0f}, {1.0f, 0.0f}});
+    vertices.push_back({centre + halfRight + halfUp, particle.color, {1.0f, 1.0f}, {1.0f, 1.0f}});
+    vertices.push_back({centre - halfRight + halfUp, particle.color, {0.0f, 1.0f}, {0.0f, 1.0f}});
+    for (const std::int32_t k : {0, 1, 2, 0, 2, 3}) indices.push_back(first + k);
+  }
+  DrawTriangles(context, vertices, indices, Matrix4x4::Identity(), GetPropertyBlock(),
+                "ParticleSystemRenderer");
 }
 
 }  // namespace Engine

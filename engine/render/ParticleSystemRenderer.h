@@ -2,7 +2,8 @@
 // Engine::ParticleSystemRenderer: draws the live particles of the ParticleSystem on its own
 // object as billboards (squares facing the camera) with its material, sorted like any
 // renderer (sorting layer, then order). DrawnParticles() is what a draw reads: each particle
-// in world space, in emission order, so that the draw is a plain loop over quads.
+// in world space, in emission order, so that the draw is a plain loop over quads, all of them
+// one mesh in one draw (later particles over earlier ones).
 // Owned by: its GameObject. Thread: main thread only.
 
 #include <cstdint>
@@ -46,6 +47,14 @@ class ParticleSystemRenderer final : public Renderer {
   // The box in the object's space around every drawn square (empty at the origin without
   // particles).
   Engine::Bounds DrawnLocalBounds() const override;
+  // A ParticleSystem on the object with live particles.
+  bool HasSomethingToDraw() const override;
+  // Every drawn particle as a square in the plane of the camera's right and up axes (the
+  // world's xy plane in the screen's overlay pass), uvs 0..1 over it, vertex colour the
+  // particle's colour, in one draw of the material (`_MainTex` is the material's).
+  void DrawScene(const SceneDrawContext& context) override;
+  // "Particles/Alpha Blended".
+  std::string_view DefaultShaderName() const override;
 
  private:
   ParticleSystemRenderMode renderMode_ = ParticleSystemRenderMode::Billboard;

@@ -1,9 +1,15 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
+#include <vector>
 
 #include "engine/render/Shader.h"
+#include "engine/render/SpriteSkin.h"
 #include "engine/render/shaders/BuiltinShaders.h"
+#include "engine/runtime/Errors.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
@@ -14,18 +20,74 @@ std::int32_t MainTexId() {
   return id;
 }
 
+// One axis of a nine-slice: the four positions (units about the pivot) and texture
+// coordinates of its three bands. The borders keep their pixel size unless the size is
+// smaller than both together; then both shrink by the same factor.
+struct SliceAxis {
+  float position[4];
+  float uv[4];
+};
+
+SliceAxis Slice(float size, float pivot, float low, float high, float pixelsPerUnit, float rectMin,
+                float rectSize, float textureSize) {
+  SliceAxis axis{};
+  const float extent = std::max(size, 0.0f);  // NaN falls to 0 as well
+  float lowUnits = low / pixelsPerUnit;
+  float highUnits = high / pixelsPerUnit;
+  const float borders = lowUnits + highUnits;
+  if (borders > extent) {
+    const float shrink = extent / borders;
+    lowUnits *= shrink;
+    highUnits *= shrink;
+  }
+  const float start = -pivot * extent;
+  const float end = start + extent;
+  axis.position[0] = start;
+  axis.position[1] = start + lowUnits;
+  axis.position[2] = end - highUnits;
+  axis.position[3] = end;
+  axis.uv[0] = rectMin / textureSize;
+  axis.uv[1] = (rectMin + low) / textureSize;
+  axis.uv[2] = (rectMin + rectSize - high) / textureSize;
+  axis.uv[3] = (rectMin + rectSize) / textureSize;
+  return axis;
+}
+
+// The sliced rectangle's corners about the pivot, before flips.
+void SlicedExtent(const Sprite& sprite, Vector2 size, Vector2& min, Vector2& max) {
+  const Vector2 pivot = sprite.NormalizedPivot();
+  const float w = std::max(size.x, 0.0f);
+  const float h = std::max(size.y, 0.0f);
+  min = Vector2(-pivot.x * w, -pivot.y * h);
+  max = Vector2(min.x + w, min.y + h);
+}
+
 }  // namespace
+
+void SpriteRenderer::SetSize(Vector2 size) {
+  if (!std::isfinite(size.x) || !std::isfinite(size.y) || size.x < 0.0f || size.y < 0.0f) {
+    throw ArgumentError("SpriteRenderer::SetSize: the size (" + std::to_string(size.x) + ", " +
+                        std::to_string(size.y) + ") must be finite and not negative");
+  }
+  size_ = size;
+}
 
 Engine::Bounds SpriteRenderer::DrawnLocalBounds() const {
   const Engine::Sprite* sprite = sprite_.Get();
   if (sprite == nullptr) return Renderer::DrawnLocalBounds();
-  const float unitsPerPixel = 1.0f / sprite->PixelsPerUnit();
-  const Vector2 pivot = sprite->Pivot();
-  const Vector2 size = sprite->Rect().Size();
-  float xMin = -pivot.x * unitsPerPixel;
-  float xMax = (size.x - pivot.x) * unitsPerPixel;
-  float yMin = -pivot.y * unitsPerPixel;
-  float yMax = (size.y - pivot.y) * unitsPerPixel;
+  Vector2 min;
+  Vector2 max;
+  if (drawMode_ == SpriteDrawMode::Sliced) {
+    SlicedExtent(*sprite, size_, min, max);
+  } else {
+    const Engine::Bounds mesh = sprite->Bounds();
+    min = Vector2(mesh.Min().x, mesh.Min().y);
+    max = Vector2(mesh.Max().x, mesh.Max().y);
+  }
+  float xMin = min.x;
+  float xMax = max.x;
+  float yMin = min.y;
+  float yMax = max.y;
   if (flipX_) {
     xMin = -xMin;
     xMax = -xMax;
@@ -49,34 +111,70 @@ bool SpriteRenderer::HasSomethingToDraw() const {
 void SpriteRenderer::DrawScene(const SceneDrawContext& context) {
   const Engine::Sprite& sprite = *sprite_.Get();
   const Texture2D& texture = *sprite.GetTexture().Get();
-
-  // The sprite's rect about its pivot, in units; flips mirror it about the origin.
-  const float unitsPerPixel = 1.0f / sprite.PixelsPerUnit();
-  const Engine::Rect rect = sprite.Rect();
-  const Vector2 pivot = sprite.Pivot();
   const float sx = flipX_ ? -1.0f : 1.0f;
   const float sy = flipY_ ? -1.0f : 1.0f;
-  const float x0 = -pivot.x * unitsPerPixel * sx;
-  const float x1 = (rect.Width() - pivot.x) * unitsPerPixel * sx;
-  const float y0 = -pivot.y * unitsPerPixel * sy;
-  const float y1 = (rect.Height() - pivot.y) * unitsPerPixel * sy;
-  const float tw = static_cast<float>(texture.Width());
-  const float th = static_cast<float>(texture.Height());
-  const float u0 = rect.XMin() / tw;
-  const float u1 = rect.XMax() / tw;
-  const float v0 = rect.YMin() / th;
-  const float v1 = rect.YMax() / th;
-  const VertexInput vertices[4] = {{{x0, y0, 0.0f}, color_, {u0, v0}, {u0, v0}},
-                                   {{x1, y0, 0.0f}, color_, {u1, v0}, {u1, v0}},
-                                   {{x1, y1, 0.0f}, color_, {u1, v1}, {u1, v1}},
-                                   {{x0, y1, 0.0f}, color_, {u0, v1}, {u0, v1}}};
-  static const std::int32_t kIndices[6] = {0, 1, 2, 0, 2, 3};
+
+  std::vector<VertexInput> vertices;
+  std::vector<std::int32_t> indices;
+  if (drawMode_ == SpriteDrawMode::Sliced) {
+    // A 4 x 4 grid of vertices, row by row from the bottom; nine quads. Bands of no width
+    // (no border on that side) cover nothing.
+    const Engine::Rect rect = sprite.Rect();
+    const Vector2 pivot = sprite.NormalizedPivot();
+    const Vector4 border = sprite.Border();
+    const SliceAxis x = Slice(size_.x, pivot.x, border.x, border.z, sprite.PixelsPerUnit(),
+                              rect.XMin(), rect.Width(), static_cast<float>(texture.Width()));
+    const SliceAxis y = Slice(size_.y, pivot.y, border.y, border.w, sprite.PixelsPerUnit(),
+                              rect.YMin(), rect.Height(), static_cast<float>(texture.Height()));
+    vertices.reserve(16);
+    for (int row = 0; row < 4; ++row) {
+      for (int column = 0; column < 4; ++column) {
+        const Vector2 uv(x.uv[column], y.uv[row]);
+        vertices.push_back({{x.position[column] * sx, y.position[row] * sy, 0.0f}, color_, uv, uv});
+      }
+    }
+    indices.reserve(54);
+    for (int row = 0; row < 3; ++row) {
+      for (int column = 0; column < 3; ++column) {
+        const std::int32_t a = row * 4 + column;
+        for (std::int32_t index : {a, a + 1, a + 5, a, a + 5, a + 4}) indices.push_back(index);
+      }
+    }
+  } else {
+    const std::vector<Vector2>& positions = sprite.Vertices();
+    const std::vector<Vector2>& uvs = sprite.Uv();
+    std::vector<Vector3> bent;
+    bool skinned = false;
+    if (sprite.HasBoneWeights()) {
+      const Ref<SpriteSkin> skin = GetGameObject()->GetComponent<SpriteSkin>();
+      skinned = skin && skin->Enabled() &&
+                skin->Deform(sprite, GetTransform()->WorldToLocalMatrix(), bent);
+    }
+    vertices.reserve(positions.size());
+    for (std::size_t k = 0; k < positions.size(); ++k) {
+      const Vector3 p = skinned ? bent[k] : Vector3(positions[k].x, positions[k].y, 0.0f);
+      vertices.push_back({{p.x * sx, p.y * sy, p.z}, color_, uvs[k], uvs[k]});
+    }
+    indices.assign(sprite.Triangles().begin(), sprite.Triangles().end());
+  }
+
+  std::optional<MaskState> mask;
+  if (maskInteraction_ != SpriteMaskInteraction::None) {
+    // Reference 0 against the target's mask, which sprite masks set where they draw.
+    MaskState test;
+    test.compare = maskInteraction_ == SpriteMaskInteraction::VisibleInsideMask
+                       ? MaskCompare::NotEqual
+                       : MaskCompare::Equal;
+    test.reference = 0;
+    test.operation = MaskOperation::Keep;
+    mask = test;
+  }
 
   // The sprite's texture is the draw's _MainTex, over whatever the block says.
   MaterialPropertyBlock block = GetPropertyBlock();
   block.SetTexture(MainTexId(), Ref<Texture>(sprite.GetTexture().Get()));
-  DrawTriangles(context, vertices, kIndices, GetTransform()->LocalToWorldMatrix(), block,
-                "SpriteRenderer");
+  DrawTriangles(context, vertices, indices, GetTransform()->LocalToWorldMatrix(), block,
+                "SpriteRenderer", mask);
 }
 
 }  // namespace Engine

@@ -1,16 +1,33 @@
 #pragma once
-// Engine::SpriteRenderer: draws a sprite, tinted by a colour (alpha included).
+// Engine::SpriteRenderer: draws a sprite, tinted by a colour (alpha included): its mesh, or in
+// sliced mode the nine-slice of its border stretched to a size; optionally only inside or
+// outside the sprite masks drawn before it, and bent by a SpriteSkin on its object.
 // Owned by: its GameObject. Thread: main thread only.
+
+#include <cstdint>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Math/Color.h"
+#include "engine/scene/Math/Vector2.h"
 
 namespace Engine {
 
+enum class SpriteDrawMode : std::int32_t {
+  Simple = 0,  // the sprite's mesh at its own size
+  Sliced = 1,  // the nine-slice of the border at Size()
+};
+
+// How a sprite draws against the sprite masks (SpriteMask) drawn before it in the same pass.
+enum class SpriteMaskInteraction : std::int32_t {
+  None = 0,
+  VisibleInsideMask = 1,   // only where a mask was drawn (the target's mask is not 0)
+  VisibleOutsideMask = 2,  // only where none was (the target's mask is 0)
+};
+
 class SpriteRenderer final : public Renderer {
   ENGINE_COMPONENT(SpriteRenderer, Renderer)
-  ENGINE_FIELDS(sprite_, color_, flipX_, flipY_)
+  ENGINE_FIELDS(sprite_, color_, flipX_, flipY_, drawMode_, size_, maskInteraction_)
 
  public:
   Ref<Engine::Sprite> Sprite() const { return sprite_; }
@@ -24,16 +41,28 @@ class SpriteRenderer final : public Renderer {
   bool FlipY() const { return flipY_; }
   void SetFlipY(bool value) { flipY_ = value; }
 
-  // Bounds() is the sprite's rect (rect size / pixels per unit, placed by the pivot at the
-  // object's origin) taken through the object's transform, as an axis-aligned world box.
+  SpriteDrawMode DrawMode() const { return drawMode_; }
+  void SetDrawMode(SpriteDrawMode mode) { drawMode_ = mode; }
+  // The size in world units (before the transform) that sliced mode draws at, placed by the
+  // sprite's pivot. ArgumentError for a negative or non-finite component; a negative value
+  // read from data draws as 0.
+  Vector2 Size() const { return size_; }
+  void SetSize(Vector2 size);
+  SpriteMaskInteraction MaskInteraction() const { return maskInteraction_; }
+  void SetMaskInteraction(SpriteMaskInteraction value) { maskInteraction_ = value; }
+
+  // Bounds() is what it draws (the sprite's mesh bounds, or the sliced size about the pivot)
+  // taken through the object's transform, as an axis-aligned world box. A skin's bending is
+  // not followed.
 
  protected:
-  // The sprite's rect in the object's space. Without a sprite: the empty box of Renderer.
+  // What it draws in the object's space. Without a sprite: the empty box of Renderer.
   Engine::Bounds DrawnLocalBounds() const override;
   // A live sprite with a live texture.
   bool HasSomethingToDraw() const override;
-  // The sprite's rect as a quad about the pivot, uvs from the rect over the texture, tinted by
-  // the colour, with the sprite's texture as _MainTex over the property block.
+  // The sprite's mesh (bent by an enabled SpriteSkin on the object in simple mode), or the
+  // sliced nine-slice, uvs from the sprite, tinted by the colour, with the sprite's texture
+  // as _MainTex over the property block and the mask test of MaskInteraction().
   void DrawScene(const SceneDrawContext& context) override;
 
  private:
@@ -41,6 +70,9 @@ class SpriteRenderer final : public Renderer {
   Engine::Color color_ = Engine::Color::White();
   bool flipX_ = false;
   bool flipY_ = false;
+  SpriteDrawMode drawMode_ = SpriteDrawMode::Simple;
+  Vector2 size_ = Vector2(1.0f, 1.0f);
+  SpriteMaskInteraction maskInteraction_ = SpriteMaskInteraction::None;
 };
 
 }  // namespace Engine

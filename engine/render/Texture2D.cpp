@@ -4,8 +4,10 @@
 
 #include "engine/render/ImageConversion.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/raster/Recording.h"
 #include "engine/render/raster/Screen.h"
 #include "engine/runtime/Errors.h"
+#include "engine/scene/Debug.h"
 #include "engine/scene/Math/Mathf.h"
 
 namespace Engine {
@@ -131,8 +133,17 @@ std::shared_ptr<Texture2D> Texture2D::FromImage(std::span<const std::uint8_t> by
   return texture;
 }
 
+Texture2D::~Texture2D() {
+  try {
+    Raster::SettleRecordings();
+  } catch (...) {
+    Debug::LogException(std::current_exception());
+  }
+}
+
 void Texture2D::Reshape(std::int32_t width, std::int32_t height, TextureFormat format,
                         bool mipChain) {
+  Raster::SettleRecordings();  // recorded draws may sample the texels about to go
   const std::int32_t levels = mipChain ? FullChainLength(width, height) : 1;
   format_ = format;
   SetShape(width, height, GraphicsFormatOf(format), levels);
@@ -180,6 +191,7 @@ std::span<const std::uint8_t> Texture2D::LevelData(std::int32_t mipLevel) const 
 }
 
 std::span<std::uint8_t> Texture2D::LevelDataForCopy(std::int32_t mipLevel) {
+  Raster::SettleRecordings();  // recorded draws sample what is there now
   CheckLevel(mipLevel, "LevelDataForCopy");
   const auto level = static_cast<std::size_t>(mipLevel);
   return {data_.data() + levelStarts_[level], levelStarts_[level + 1] - levelStarts_[level]};
@@ -234,6 +246,7 @@ void Texture2D::SetPixel(std::int32_t x, std::int32_t y, Color32 color) {
   }
   const std::size_t index =
       static_cast<std::size_t>(y) * static_cast<std::size_t>(Width()) + static_cast<std::size_t>(x);
+  Raster::SettleRecordings();  // recorded draws sample what is there now
   Encode(color, format_, data_.data() + index * TexelBytes(format_));
 }
 

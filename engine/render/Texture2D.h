@@ -102,6 +102,7 @@ class Texture2D final : public Texture {
   std::string TypeName() const override { return "Texture2D"; }
 
   Texture2D() = default;  // use Create or FromImage; public only for make_shared
+  ~Texture2D() override;  // recorded draws that sample it are drawn first
 
  private:
   void Reshape(std::int32_t width, std::int32_t height, TextureFormat format, bool mipChain);

@@ -1,7 +1,7 @@
 #pragma once
 // Engine::Object: the base of everything the engine owns (GameObjects, components, assets):
-// an instance id, a name and a liveness flag; Destroy, DestroyImmediate, DontDestroyOnLoad,
-// Instantiate and the searches over the loaded scenes.
+// an instance id, a name, hide flags and a liveness flag; Destroy, DestroyImmediate,
+// DontDestroyOnLoad, Instantiate and the searches over the loaded scenes.
 // Owned by: the engine, through std::shared_ptr (a scene owns its roots, a GameObject its
 // components and children, the content system its assets); everyone else holds Ref<T>.
 // Thread: main thread only (asserted in debug builds).
@@ -23,6 +23,29 @@ class GameObject;
 class Transform;
 
 enum class FindObjectsInactive { Exclude = 0, Include = 1 };
+
+// What the editor and the player would do with an object besides using it, as bits. Code
+// sets them on the objects it makes for itself; the player reads only DontUnloadUnusedAsset
+// (the content system's unload never frees such an object). DontSave and HideAndDontSave
+// are the usual combinations.
+enum class HideFlags : std::int32_t {
+  None = 0,
+  HideInHierarchy = 1,
+  HideInInspector = 2,
+  DontSaveInEditor = 4,
+  NotEditable = 8,
+  DontSaveInBuild = 16,
+  DontUnloadUnusedAsset = 32,
+  DontSave = 52,
+  HideAndDontSave = 61,
+};
+
+constexpr HideFlags operator|(HideFlags a, HideFlags b) {
+  return static_cast<HideFlags>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
+}
+constexpr HideFlags operator&(HideFlags a, HideFlags b) {
+  return static_cast<HideFlags>(static_cast<std::int32_t>(a) & static_cast<std::int32_t>(b));
+}
 
 // Where and how Instantiate places the copy.
 struct InstantiateParameters {
@@ -53,6 +76,13 @@ class Object : public std::enable_shared_from_this<Object> {
   virtual std::string TypeName() const;
   // "<name> (<type>)".
   std::string ToString() const;
+  // Any combination of the bits, kept as set (values outside the enumerators included).
+  std::int32_t GetHideFlags() const { return hideFlags_; }
+  void SetHideFlags(std::int32_t flags) { hideFlags_ = flags; }
+  void SetHideFlags(HideFlags flags) { hideFlags_ = static_cast<std::int32_t>(flags); }
+  bool HasHideFlag(HideFlags flag) const {
+    return (hideFlags_ & static_cast<std::int32_t>(flag)) == static_cast<std::int32_t>(flag);
+  }
 
   // ---- Destruction ----
   // Destroys the object at the end of the current frame (the next one when called between
@@ -149,6 +179,7 @@ class Object : public std::enable_shared_from_this<Object> {
   std::shared_ptr<detail::ObjectLife> life_;
   std::string name_;
   std::int32_t instanceId_ = 0;
+  std::int32_t hideFlags_ = 0;
   bool destroyQueued_ = false;
 };
 

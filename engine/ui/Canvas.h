@@ -11,6 +11,10 @@
 // canvas update when the screen size or its camera changed. A nested canvas is a plain rect
 // of its parent's tree: its render mode, camera and scale factor are the root's; with
 // overrideSorting it draws and receives pointers at its own sorting layer and order.
+// Drawing: each sorting canvas is a SceneDrawable that draws its CanvasDrawList
+// (CanvasRendering.cpp): overlays over the screen, camera canvases in their camera's pass,
+// world canvases in the pass of every camera that sees their layer (docs/render.md,
+// "Canvases").
 // Owned by: its GameObject (Awake gives the object a RectTransform when it has none).
 // Thread: main thread only.
 
@@ -20,6 +24,7 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/render/SceneDrawable.h"
 #include "engine/scene/Behaviour.h"
 
 namespace Engine {
@@ -33,7 +38,7 @@ enum class RenderMode : std::int32_t {
   WorldSpace = 2,
 };
 
-class Canvas final : public Behaviour {
+class Canvas final : public Behaviour, public SceneDrawable {
   ENGINE_COMPONENT(Canvas, Behaviour)
   ENGINE_FIELDS(renderMode_, worldCamera_, sortingLayerName_, sortingOrder_, overrideSorting_)
 
@@ -79,6 +84,16 @@ class Canvas final : public Behaviour {
 
   // Runs a canvas update now (CanvasUpdateRegistry::PerformUpdate).
   static void ForceUpdateCanvases();
+
+  // ---- Drawing (SceneDrawable; only sorting canvases draw, nested ones are in their list) ----
+  // A camera canvas in its camera's pass; a world canvas in every camera's pass.
+  bool DrawsFor(const Camera& camera) const override;
+  // An overlay canvas, or a camera canvas without a live camera.
+  bool DrawsOverScreen() const override;
+  std::int32_t DrawSortingLayerID() const override { return SortingLayerID(); }
+  std::int32_t DrawSortingOrder() const override { return sortingOrder_; }
+  // Draws the canvas's draw list as the last canvas update built it.
+  void DrawScene(const SceneDrawContext& context) override;
 
  protected:
   void Awake() override;

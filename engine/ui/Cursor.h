@@ -1,10 +1,12 @@
 #pragma once
-// Engine::Cursor: the mouse cursor's image. Headless, SetCursor only records the call (the
-// last one, and how many there were), which is what tests read; the window of the renderer
-// shows the recorded image. An empty texture means the system's default cursor.
+// Engine::Cursor: the mouse cursor's image. SetCursor records the call (the last one, and how
+// many there were), which is what tests read, and hands it to the presenter when one is set:
+// the program sets one that shows it in the window (engine/platform sits below engine/ui, so
+// the window cannot ask for it). An empty texture means the system's default cursor.
 // Owned by: static state (reset between tests). Thread: main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "engine/render/Texture2D.h"
@@ -30,6 +32,11 @@ class Cursor {
   // The last call since start-up (or the last static reset), or nothing.
   static std::optional<Call> LastCall();
   static std::int64_t CallCount();
+
+  // What shows the cursor: called with every later SetCursor call, and at once with the last
+  // call when there was one. Empty: calls are only recorded. Dropped by the static reset.
+  using Presenter = std::function<void(const Call& call)>;
+  static void SetPresenter(Presenter presenter);
 };
 
 }  // namespace Engine

@@ -54,8 +54,8 @@ void Graphic::SetMaterial(Ref<Engine::Material> material) {
 Ref<Material> Graphic::DefaultGraphicMaterial() {
   std::shared_ptr<Engine::Material>& slot = DefaultMaterialSlot();
   if (!slot || !Ref<Engine::Material>(slot)) {
-    // The UI draws as sprites do: texture times vertex colour, alpha blended.
-    slot = Engine::Material::Create(Shader::Find(BuiltinShaders::kSpriteDefault));
+    // Texture times vertex colour, alpha blended; clips and masks come with each draw.
+    slot = Engine::Material::Create(Shader::Find(BuiltinShaders::kUiDefault));
     slot->SetName("Default UI Material");
   }
   return Ref<Engine::Material>(slot);

@@ -54,7 +54,7 @@ class Graphic : public Behaviour, public CanvasElement {
 
   // ---- Materials and textures ----
   // The material a graphic draws with when none is set: the engine's default UI material
-  // (one shared material of the Sprites/Default shader, made on first use, reset between
+  // (one shared material of the UI/Default shader, made on first use, reset between
   // tests).
   static Ref<Engine::Material> DefaultGraphicMaterial();
   // The set material, else the default one.

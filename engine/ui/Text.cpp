@@ -453,8 +453,8 @@ Ref<Material> Text::FontMaterial(const Ref<FontAsset>& font) {
     return Ref<Engine::Material>(found->second.material);
   }
   std::erase_if(materials, [](const auto& entry) { return !entry.second.font; });
-  // Glyphs draw as sprites do: coverage (the renderer's, per quad) times vertex colour.
-  auto material = Engine::Material::Create(Shader::Find(BuiltinShaders::kSpriteDefault));
+  // Glyph coverage (the glyph cache's, per quad) times vertex colour.
+  auto material = Engine::Material::Create(Shader::Find(BuiltinShaders::kUiText));
   material->SetName(font->Name() + " Material");
   materials[font.Get()] = FontMaterialEntry{font, material};
   return Ref<Engine::Material>(material);

@@ -53,9 +53,22 @@ TEST(CommandLine, ScreenshotTakesAPath) {
   }
 }
 
+TEST(CommandLine, WindowIsAFlagThatGoesWithTheOtherOptions) {
+  EXPECT_FALSE(Orlith::ParseCommandLine({}).window);
+  auto line = Orlith::ParseCommandLine({"--window", "--frames", "30", "--screenshot", "out.png"});
+  ASSERT_FALSE(line.error.has_value());
+  EXPECT_TRUE(line.window);
+  EXPECT_EQ(line.frames, 30);
+  EXPECT_EQ(line.screenshot, "out.png");
+  // It takes no value: what follows is read as the next option.
+  auto valued = Orlith::ParseCommandLine({"--window", "yes"});
+  ASSERT_TRUE(valued.error.has_value());
+  EXPECT_NE(valued.error->find("'yes'"), std::string::npos) << *valued.error;
+}
+
 TEST(CommandLine, HelpNamesEveryOption) {
   const std::string help = Orlith::HelpText();
-  for (const char* option : {"--help", "--version", "--frames", "--screenshot"}) {
+  for (const char* option : {"--help", "--version", "--frames", "--screenshot", "--window"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }

@@ -160,6 +160,67 @@ std::shared_ptr<Texture2D> TextureOf(const Ref<Object>& object, std::string_view
   Fail(label, "\"texture\" names a " + object->TypeName() + ", not a texture");
 }
 
+// The items of a list member, each checked by the caller; a member that is not a list fails.
+const std::vector<FieldValue>& ListOf(const FieldValue& value, std::string_view label,
+                                      std::string_view member) {
+  if (value.GetKind() != FieldValue::Kind::Array) {
+    Fail(label, "\"" + std::string(member) + "\" must be a list");
+  }
+  return value.Items();
+}
+
+std::int64_t WholeNumber(const FieldValue& value, std::int64_t max, std::string_view label,
+                         std::string_view member) {
+  if (value.GetKind() != FieldValue::Kind::Integer || value.AsInteger() < 0 ||
+      value.AsInteger() > max) {
+    Fail(label, "\"" + std::string(member) + "\" must hold whole numbers from 0 to " +
+                    std::to_string(max));
+  }
+  return value.AsInteger();
+}
+
+// "mesh": {"vertices": [[x, y], ...] in the rect's pixels, "triangles": [i, ...]}.
+void ReadSpriteMesh(const FieldValue& mesh, Sprite& sprite, std::string_view label) {
+  if (mesh.GetKind() != FieldValue::Kind::Object) Fail(label, "\"mesh\" must be an object");
+  std::vector<Vector2> vertices;
+  for (const FieldValue& item : ListOf(Need(mesh, "vertices", label), label, "mesh.vertices")) {
+    const std::vector<float> v = Floats(item, 2, label, "mesh.vertices");
+    vertices.emplace_back(v[0], v[1]);
+  }
+  std::vector<std::uint16_t> triangles;
+  for (const FieldValue& item : ListOf(Need(mesh, "triangles", label), label, "mesh.triangles")) {
+    triangles.push_back(
+        static_cast<std::uint16_t>(WholeNumber(item, 65535, label, "mesh.triangles")));
+  }
+  sprite.OverrideGeometry(vertices, triangles);
+}
+
+// "bones": {"bindPoses": [[16 numbers, row by row], ...],
+//           "weights": [[w0, w1, w2, w3, i0, i1, i2, i3], ...] one per vertex}.
+void ReadSpriteBones(const FieldValue& bones, Sprite& sprite, std::string_view label) {
+  if (bones.GetKind() != FieldValue::Kind::Object) Fail(label, "\"bones\" must be an object");
+  std::vector<Matrix4x4> bindPoses;
+  for (const FieldValue& item : ListOf(Need(bones, "bindPoses", label), label, "bones.bindPoses")) {
+    const std::vector<float> m = Floats(item, 16, label, "bones.bindPoses");
+    Matrix4x4 pose;
+    for (int row = 0; row < 4; ++row) {
+      for (int column = 0; column < 4; ++column) pose(row, column) = m[row * 4 + column];
+    }
+    bindPoses.push_back(pose);
+  }
+  std::vector<BoneWeight> weights;
+  for (const FieldValue& item : ListOf(Need(bones, "weights", label), label, "bones.weights")) {
+    const std::vector<float> w = Floats(item, 8, label, "bones.weights");
+    for (std::size_t i = 4; i < 8; ++i) {
+      WholeNumber(item.Items()[i], 65535, label, "bones.weights (bone indices)");
+    }
+    weights.push_back({w[0], w[1], w[2], w[3], static_cast<std::int32_t>(w[4]),
+                       static_cast<std::int32_t>(w[5]), static_cast<std::int32_t>(w[6]),
+                       static_cast<std::int32_t>(w[7])});
+  }
+  sprite.SetBones(std::move(bindPoses), std::move(weights));
+}
+
 ReadAsset ReadSprite(std::span<const std::uint8_t> bytes, std::string_view label, std::string name,
                      const GuidResolver& resolve) {
   const FieldValue document = ParseJson(bytes, label);
@@ -187,6 +248,8 @@ ReadAsset ReadSprite(std::span<const std::uint8_t> bytes, std::string_view label
   }
   try {
     auto sprite = Sprite::Create(std::move(texture), rect, pivot, ppu, border, std::move(name));
+    if (const FieldValue* mesh = document.Find("mesh")) ReadSpriteMesh(*mesh, *sprite, label);
+    if (const FieldValue* bones = document.Find("bones")) ReadSpriteBones(*bones, *sprite, label);
     return {sprite, Ref<Object>(sprite)};
   } catch (const ArgumentError& error) {
     Fail(label, error.what());

@@ -5,6 +5,7 @@
 
 #include "engine/render/Shader.h"
 #include "engine/render/raster/Rasterizer.h"
+#include "engine/render/raster/Recording.h"
 #include "engine/render/shaders/BuiltinShaders.h"
 #include "engine/runtime/Errors.h"
 #include "engine/scene/Time.h"
@@ -54,6 +55,8 @@ void Draw(Target& target, const DrawRequest& request) {
         std::to_string(shader.PassCount() - 1) + " of shader '" + shader.Name() + "'");
   }
   CheckIndices(request);
+  const bool recording = IsRecording(target);
+  if (!recording) SettleRecordings();
   SetEngineGlobals(target);
 
   ShaderContext::Sources sources;
@@ -86,7 +89,11 @@ void Draw(Target& target, const DrawRequest& request) {
     state.colorWrite = pass.colorWrite;
     state.viewport = request.viewport;
     state.clip = clip;
-    DrawTriangles(target, state, transformed, request.indices, pass.fragment(context));
+    if (recording) {
+      RecordDraw(target, state, transformed, request.indices, pass.fragment(context));
+    } else {
+      DrawTriangles(target, state, transformed, request.indices, pass.fragment(context));
+    }
   }
 }
 

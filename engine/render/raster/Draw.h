@@ -3,7 +3,13 @@
 // run over the vertices, their fragment stages over the covered pixels, with the property
 // lookup of ShaderContext (block, material, globals, shader defaults). The entry point of
 // blits, command buffers and the camera and screen passes.
-// Owned by: stateless (it sets the engine's globals before drawing). Thread: main thread.
+// DrawRecording: while one is open on a target, Draw runs the vertex stages and builds the
+// fragment programs at once (reading materials, blocks and globals in order) but leaves the
+// pixels for the scope's end, which draws the whole list in bands of rows on the render
+// threads (raster/ThreadPool.h), each band every draw clipped to its rows: the bytes of
+// drawing one by one on one thread.
+// Owned by: Draw is stateless (it sets the engine's globals before drawing); a DrawRecording
+// by the scope that opened it. Thread: main thread.
 
 #include <cstdint>
 #include <optional>
@@ -40,6 +46,23 @@ struct DrawRequest {
 // vertices, ArgumentOutOfRangeError for a pass the shader does not have; nothing is drawn
 // then. ArgumentNullError without a material.
 void Draw(Target& target, const DrawRequest& request);
+
+// Records the target's draws and fills until its end, then draws them in bands. Scopes nest
+// (the outermost end draws); a target below kBandedPixels (raster/Recording.h), or one
+// render thread, draws at once instead. Reading or writing any target's pixels meanwhile
+// (ReadPixels, blits, copies, captures) first draws what is recorded.
+class DrawRecording {
+ public:
+  explicit DrawRecording(Target& target);
+  // A fragment program that throws while the bands are drawn is logged here; the rest of the
+  // list is drawn.
+  ~DrawRecording();
+  DrawRecording(const DrawRecording&) = delete;
+  DrawRecording& operator=(const DrawRecording&) = delete;
+
+ private:
+  std::uint64_t id_ = 0;  // 0: the target draws at once
+};
 
 // Sets the globals the engine keeps for shaders: the time now and the target's size.
 void SetEngineGlobals(const Target& target);

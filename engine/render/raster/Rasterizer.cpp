@@ -363,8 +363,8 @@ class TriangleWriter {
   // for a few rows ahead, or each line's first read waits for memory.
   static constexpr std::int64_t kPrefetchRows = 4;
   void Prefetch(std::int32_t row, std::int32_t low, std::int32_t high) {
-    const auto* first = reinterpret_cast<const char*>(target_.Row(row) + low);
-    const auto* last = reinterpret_cast<const char*>(target_.Row(row) + high);
+    const auto* first = reinterpret_cast<const char*>(target_.DirectRow(row) + low);
+    const auto* last = reinterpret_cast<const char*>(target_.DirectRow(row) + high);
     for (const char* line = first; line < last; line += 64) __builtin_prefetch(line, 1, 3);
     __builtin_prefetch(last - 1, 1, 3);
   }
@@ -453,7 +453,7 @@ class TriangleWriter {
       bool any = true;
       if (tests) {
         any = false;
-        const std::uint8_t* maskRow = target_.MaskRow(row) + start;
+        const std::uint8_t* maskRow = target_.DirectMaskRow(row) + start;
         const std::uint8_t reference = mask.reference & mask.readMask;
         for (std::int32_t i = 0; i < count; ++i) {
           keep_[i] = Passes(mask.compare, reference, maskRow[i] & mask.readMask) ? 1 : 0;
@@ -465,9 +465,9 @@ class TriangleWriter {
       if (!any) continue;
       fragment_(span);
       if (state_.colorWrite)
-        BlendSpan(state_.blend, target_.Row(row) + start, output_, keep_, count);
+        BlendSpan(state_.blend, target_.DirectRow(row) + start, output_, keep_, count);
       if (writesMask) {
-        std::uint8_t* maskRow = target_.MaskRow(row) + start;
+        std::uint8_t* maskRow = target_.DirectMaskRow(row) + start;
         for (std::int32_t i = 0; i < count; ++i) {
           if (keep_[i] != 0) maskRow[i] = Operate(mask, maskRow[i]);
         }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/raster/Recording.h"
 #include "engine/runtime/Numeric.h"
 
 namespace Engine::Raster {
@@ -31,29 +32,78 @@ Target::Target(std::int32_t width, std::int32_t height)
       pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
               Color32(0, 0, 0, 0)) {}
 
+Target::~Target() { ForgetRecordings(*this); }
+
+Color32* Target::Row(std::int32_t y) {
+  SettleRecordings();
+  return DirectRow(y);
+}
+
+const Color32* Target::Row(std::int32_t y) const {
+  SettleRecordings();
+  return pixels_.data() + RowStart(y);
+}
+
+std::vector<Color32>& Target::Pixels() {
+  SettleRecordings();
+  return pixels_;
+}
+
+const std::vector<Color32>& Target::Pixels() const {
+  SettleRecordings();
+  return pixels_;
+}
+
 std::uint8_t* Target::MaskRow(std::int32_t y) {
-  if (mask_.empty()) mask_.assign(pixels_.size(), 0);
-  return mask_.data() + RowStart(y);
+  SettleRecordings();
+  return DirectMaskRow(y);
+}
+
+bool Target::HasMask() const {
+  SettleRecordings();
+  return !mask_.empty();
 }
 
 std::uint8_t Target::MaskAt(std::int32_t x, std::int32_t y) const {
+  SettleRecordings();
   if (mask_.empty()) return 0;
   return mask_[RowStart(y) + static_cast<std::size_t>(x)];
 }
 
 void Target::Fill(const PixelRect& area, Color32 colour) {
+  if (RecordFill(*this, area, colour)) return;
+  SettleRecordings();
+  DirectFill(area, colour);
+}
+
+void Target::FillMask(const PixelRect& area, std::uint8_t value) {
+  if (RecordFillMask(*this, area, value)) return;
+  SettleRecordings();
+  DirectFillMask(area, value);
+}
+
+std::uint8_t* Target::DirectMaskRow(std::int32_t y) {
+  MakeMask();
+  return mask_.data() + RowStart(y);
+}
+
+void Target::MakeMask() {
+  if (mask_.empty()) mask_.assign(pixels_.size(), 0);
+}
+
+void Target::DirectFill(const PixelRect& area, Color32 colour) {
   const PixelRect inside = area.Intersect(Bounds());
   for (std::int32_t y = inside.y; y < inside.YMax(); ++y) {
-    Color32* row = Row(y);
+    Color32* row = DirectRow(y);
     std::fill(row + inside.x, row + inside.XMax(), colour);
   }
 }
 
-void Target::FillMask(const PixelRect& area, std::uint8_t value) {
+void Target::DirectFillMask(const PixelRect& area, std::uint8_t value) {
   const PixelRect inside = area.Intersect(Bounds());
   if (inside.IsEmpty() || (mask_.empty() && value == 0)) return;
   for (std::int32_t y = inside.y; y < inside.YMax(); ++y) {
-    std::uint8_t* row = MaskRow(y);
+    std::uint8_t* row = DirectMaskRow(y);
     std::fill(row + inside.x, row + inside.XMax(), value);
   }
 }

@@ -1,9 +1,12 @@
 #pragma once
 // Raster::Target: what the rasteriser draws into: RGBA8 pixels (straight colour, linear, rows
 // bottom-up like Texture2D) and an 8-bit mask of the same size, made on first use (zeros).
-// PixelRect: a rectangle of whole pixels.
-// Owned by: the render texture (or the screen) it belongs to. Thread: main thread, or the
-// drawing threads of one draw list (each on its own rows).
+// PixelRect: a rectangle of whole pixels. While a DrawRecording (raster/Draw.h) holds draws
+// not yet drawn, every access to any target's pixels or mask through the public accessors
+// draws them first, and a fill of the recorded target joins the recording in order: callers
+// never see a half-drawn list.
+// Owned by: the render texture (or the screen) it belongs to. Thread: main thread; the
+// Direct* accessors also on the drawing threads of one recording (each on its own rows).
 
 #include <algorithm>
 #include <cstdint>
@@ -40,25 +43,37 @@ class Target {
  public:
   // Transparent black; width and height at least 1 (the callers check their limits).
   Target(std::int32_t width, std::int32_t height);
+  // A recording of this target still open or pending is dropped with it.
+  ~Target();
+  Target(const Target&) = delete;
+  Target& operator=(const Target&) = delete;
 
   std::int32_t Width() const { return width_; }
   std::int32_t Height() const { return height_; }
   PixelRect Bounds() const { return {0, 0, width_, height_}; }
 
-  Color32* Row(std::int32_t y) { return pixels_.data() + RowStart(y); }
-  const Color32* Row(std::int32_t y) const { return pixels_.data() + RowStart(y); }
-  std::vector<Color32>& Pixels() { return pixels_; }
-  const std::vector<Color32>& Pixels() const { return pixels_; }
+  Color32* Row(std::int32_t y);
+  const Color32* Row(std::int32_t y) const;
+  std::vector<Color32>& Pixels();
+  const std::vector<Color32>& Pixels() const;
 
   // The mask's row, made (zeros) on first use.
   std::uint8_t* MaskRow(std::int32_t y);
-  bool HasMask() const { return !mask_.empty(); }
+  bool HasMask() const;
   // The mask value at a pixel; 0 before the mask was made.
   std::uint8_t MaskAt(std::int32_t x, std::int32_t y) const;
 
-  // Fills the part of the area inside the target.
+  // Fills the part of the area inside the target; recorded when this target is recording.
   void Fill(const PixelRect& area, Color32 colour);
   void FillMask(const PixelRect& area, std::uint8_t value);
+
+  // ---- The rasteriser's own access: nothing recorded is drawn first ----
+  Color32* DirectRow(std::int32_t y) { return pixels_.data() + RowStart(y); }
+  // Makes the mask on first use: threads drawing bands need MakeMask called before they start.
+  std::uint8_t* DirectMaskRow(std::int32_t y);
+  void MakeMask();
+  void DirectFill(const PixelRect& area, Color32 colour);
+  void DirectFillMask(const PixelRect& area, std::uint8_t value);
 
  private:
   std::size_t RowStart(std::int32_t y) const {

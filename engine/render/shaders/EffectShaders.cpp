@@ -1,27 +1,68 @@
+// The line and particle looks: the texture times the vertex colour, which is where line and
+// particle renderers put their per-vertex tint. No `_Color`: a material of these shaders
+// tints nothing by itself, so a renderer's colours are what the pixels show.
 #include <string>
 #include <utility>
 
 #include "engine/render/Shader.h"
+#include "engine/render/raster/Simd.h"
 #include "engine/render/shaders/BuiltinShaders.h"
 
 namespace Engine {
+namespace {
+
+std::int32_t MainTexId() {
+  static const std::int32_t id = Shader::PropertyToID(BuiltinShaders::kMainTex);
+  return id;
+}
+
+bool ColourIsConstant(const FragmentSpan& span) {
+  for (int k = 0; k < 4; ++k) {
+    if (!span.IsConstant(FragmentSpan::kColor + k)) return false;
+  }
+  return true;
+}
+
+// texel × vertex colour; with weightByAlpha the rgb is then multiplied by the alpha, so that
+// the additive blend (the plain sum) adds the source in proportion to its coverage.
+FragmentStage TexelTimesVertexColour(bool weightByAlpha) {
+  return [weightByAlpha](const ShaderContext& context) -> FragmentProgram {
+    return [texture = context.GetTexture(MainTexId()), weightByAlpha](FragmentSpan& span) {
+      if (ColourIsConstant(span)) {
+        texture.SampleSpan(span, FragmentSpan::kUv, span.ColorAt(0), span.output);
+      } else {
+        texture.SampleSpan(span, FragmentSpan::kUv, span.output);
+        for (std::int32_t i = 0; i < span.count; ++i) {
+          Raster::Store(span.output[i],
+                        Raster::Load(span.output[i]) * Raster::Load(span.ColorAt(i)));
+        }
+      }
+      if (!weightByAlpha) return;
+      for (std::int32_t i = 0; i < span.count; ++i) {
+        Color& out = span.output[i];
+        out = Color(out.r * out.a, out.g * out.a, out.b * out.a, out.a);
+      }
+    };
+  };
+}
+
+void Declare(std::string_view name, std::string passName, BlendMode blend, bool weightByAlpha) {
+  ShaderDeclaration declaration;
+  declaration.properties = {ShaderProperty::Texture(std::string(BuiltinShaders::kMainTex))};
+  ShaderPass pass;
+  pass.name = std::move(passName);
+  pass.fragment = TexelTimesVertexColour(weightByAlpha);
+  pass.blend = blend;
+  declaration.passes.push_back(std::move(pass));
+  Shader::Register(name, std::move(declaration));
+}
+
+}  // namespace
 
 void BuiltinShaders::DeclareEffects() {
-  {
-    ShaderDeclaration declaration;
-    declaration.properties = {ShaderProperty::Texture(std::string(kMainTex))};
-    Shader::Register(kLineDefault, std::move(declaration));
-  }
-  {
-    ShaderDeclaration declaration;
-    declaration.properties = {ShaderProperty::Texture(std::string(kMainTex))};
-    Shader::Register(kParticlesAlpha, std::move(declaration));
-  }
-  {
-    ShaderDeclaration declaration;
-    declaration.properties = {ShaderProperty::Texture(std::string(kMainTex))};
-    Shader::Register(kParticlesAdditive, std::move(declaration));
-  }
+  Declare(kLineDefault, "Line", BlendMode::Alpha, false);
+  Declare(kParticlesAlpha, "Particles", BlendMode::Alpha, false);
+  Declare(kParticlesAdditive, "Particles", BlendMode::Additive, true);
 }
 
 }  // namespace Engine

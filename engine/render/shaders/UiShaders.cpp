@@ -1,22 +1,186 @@
+// The UI's built-in shaders: UI/Default (texture times vertex colour), UI/Text (glyph coverage
+// times vertex colour) and the stencil-only pass of masks. All three discard what the stencil
+// must not see: fragments of alpha 0 (so a mask's stencil follows its graphic's shape; with
+// alpha blending such a fragment would have left the colour as it was anyway) and, when the
+// draw asks, fragments outside the clip rect in the root canvas's space.
+#include "engine/render/shaders/UiShaders.h"
+
+#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "engine/render/Shader.h"
+#include "engine/render/raster/Simd.h"
 #include "engine/render/shaders/BuiltinShaders.h"
 
 namespace Engine {
+namespace {
+
+std::int32_t MainTexId() {
+  static const std::int32_t id = Shader::PropertyToID(BuiltinShaders::kMainTex);
+  return id;
+}
+std::int32_t UseClipRectId() {
+  static const std::int32_t id = Shader::PropertyToID(UiShaders::kUseClipRect);
+  return id;
+}
+std::int32_t ClipRectId() {
+  static const std::int32_t id = Shader::PropertyToID(UiShaders::kClipRect);
+  return id;
+}
+std::int32_t ClipMatrixId() {
+  static const std::int32_t id = Shader::PropertyToID(UiShaders::kClipMatrix);
+  return id;
+}
+std::int32_t StencilShapeId() {
+  static const std::int32_t id = Shader::PropertyToID(UiShaders::kStencilShape);
+  return id;
+}
+
+bool ColourIsConstant(const FragmentSpan& span) {
+  for (int k = 0; k < 4; ++k) {
+    if (!span.IsConstant(FragmentSpan::kColor + k)) return false;
+  }
+  return true;
+}
+
+// The clip as the fragment programs test it: the root canvas position comes in `custom`.
+struct ClipTest {
+  bool enabled = false;
+  Vector4 rect;
+
+  static ClipTest Of(const ShaderContext& context) {
+    return {context.GetFloat(UseClipRectId()) > 0.0f, context.GetVector(ClipRectId())};
+  }
+  void Apply(FragmentSpan& span) const {
+    if (!enabled) return;
+    for (std::int32_t i = 0; i < span.count; ++i) {
+      const float x = span.Varying(FragmentSpan::kCustom, i);
+      const float y = span.Varying(FragmentSpan::kCustom + 1, i);
+      if (!(x >= rect.x && x < rect.z && y >= rect.y && y < rect.w)) span.keep[i] = 0;
+    }
+  }
+};
+
+void DiscardTransparent(FragmentSpan& span) {
+  for (std::int32_t i = 0; i < span.count; ++i) {
+    if (!(span.output[i].a > 0.0f)) span.keep[i] = 0;
+  }
+}
+
+// The default stages' mapping, with the position in the root canvas's space in `custom` when
+// the draw clips in the shader.
+VertexStage UiVertexStage() {
+  return [](const ShaderContext& context) -> VertexProgram {
+    const Matrix4x4 toClip = context.ViewProjection() * context.ObjectToWorld();
+    const bool clip = context.GetFloat(UseClipRectId()) > 0.0f;
+    const Matrix4x4 toRoot = context.GetMatrix(ClipMatrixId());
+    return [toClip, clip, toRoot](const VertexInput& input) {
+      const Vector4 position(input.position.x, input.position.y, input.position.z, 1.0f);
+      Varyings out;
+      out.position = toClip * position;
+      out.color = input.color;
+      out.uv = input.uv;
+      out.uv2 = input.uv2;
+      if (clip) out.custom = toRoot * position;
+      return out;
+    };
+  };
+}
+
+// `_MainTex` times vertex colour, the product Sprites/Default makes with a white `_Color`.
+FragmentStage DefaultFragment() {
+  return [](const ShaderContext& context) -> FragmentProgram {
+    const TextureSampler texture = context.GetTexture(MainTexId());
+    // A single texel (the white of an untextured graphic) reads the same wherever it is
+    // sampled, bilinear or not: the span is that texel times the colour.
+    const bool single = texture.Width() == 1 && texture.Height() == 1;
+    const Color texel = single ? texture.Fetch(0, 0) : Color();
+    return [texture, single, texel, clip = ClipTest::Of(context)](FragmentSpan& span) {
+      if (single && ColourIsConstant(span)) {
+        Color colour;
+        Raster::Store(colour, Raster::Load(texel) * Raster::Load(span.ColorAt(0)));
+        if (!(colour.a > 0.0f)) {
+          std::fill(span.keep, span.keep + span.count, std::uint8_t{0});
+          return;
+        }
+        std::fill(span.output, span.output + span.count, colour);
+        clip.Apply(span);
+        return;
+      }
+      if (ColourIsConstant(span)) {
+        texture.SampleSpan(span, FragmentSpan::kUv, span.ColorAt(0), span.output);
+      } else {
+        texture.SampleSpan(span, FragmentSpan::kUv, span.output);
+        for (std::int32_t i = 0; i < span.count; ++i) {
+          Raster::Store(span.output[i],
+                        Raster::Load(span.output[i]) * Raster::Load(span.ColorAt(i)));
+        }
+      }
+      DiscardTransparent(span);
+      clip.Apply(span);
+    };
+  };
+}
+
+// The vertex colour with its alpha times the coverage in `_MainTex`'s alpha.
+FragmentStage TextFragment() {
+  return [](const ShaderContext& context) -> FragmentProgram {
+    return [texture = context.GetTexture(MainTexId()),
+            clip = ClipTest::Of(context)](FragmentSpan& span) {
+      texture.SampleSpan(span, FragmentSpan::kUv, span.output);
+      for (std::int32_t i = 0; i < span.count; ++i) {
+        const Color colour = span.ColorAt(i);
+        span.output[i] = Color(colour.r, colour.g, colour.b, colour.a * span.output[i].a);
+      }
+      DiscardTransparent(span);
+      clip.Apply(span);
+    };
+  };
+}
+
+// Only which pixels are drawn matters: the shape (texture times colour, alpha above 0) when
+// `_UIStencilShape` is set, else the whole mesh.
+FragmentStage StencilFragment() {
+  return [](const ShaderContext& context) -> FragmentProgram {
+    return [texture = context.GetTexture(MainTexId()), clip = ClipTest::Of(context),
+            shape = context.GetFloat(StencilShapeId()) > 0.0f](FragmentSpan& span) {
+      if (shape) {
+        texture.SampleSpan(span, FragmentSpan::kUv, span.output);
+        for (std::int32_t i = 0; i < span.count; ++i) {
+          span.output[i].a *= span.Varying(FragmentSpan::kColor + 3, i);
+        }
+        DiscardTransparent(span);
+      }
+      clip.Apply(span);
+    };
+  };
+}
+
+ShaderDeclaration UiDeclaration(std::string passName, FragmentStage fragment) {
+  ShaderDeclaration declaration;
+  declaration.properties = {ShaderProperty::Texture(std::string(BuiltinShaders::kMainTex)),
+                            ShaderProperty::Float(std::string(UiShaders::kUseClipRect)),
+                            ShaderProperty::Vector(std::string(UiShaders::kClipRect)),
+                            ShaderProperty::Matrix(std::string(UiShaders::kClipMatrix))};
+  ShaderPass pass;
+  pass.name = std::move(passName);
+  pass.vertex = UiVertexStage();
+  pass.fragment = std::move(fragment);
+  pass.blend = BlendMode::Alpha;
+  declaration.passes.push_back(std::move(pass));
+  return declaration;
+}
+
+}  // namespace
 
 void BuiltinShaders::DeclareUi() {
-  {
-    ShaderDeclaration declaration;
-    declaration.properties = {ShaderProperty::Texture(std::string(kMainTex))};
-    Shader::Register(kUiDefault, std::move(declaration));
-  }
-  {
-    ShaderDeclaration declaration;
-    declaration.properties = {ShaderProperty::Texture(std::string(kMainTex))};
-    Shader::Register(kUiText, std::move(declaration));
-  }
+  Shader::Register(kUiDefault, UiDeclaration("UI", DefaultFragment()));
+  Shader::Register(kUiText, UiDeclaration("Text", TextFragment()));
+  ShaderDeclaration stencil = UiDeclaration("Stencil", StencilFragment());
+  stencil.properties.push_back(ShaderProperty::Float(std::string(UiShaders::kStencilShape), 1.0f));
+  stencil.passes[0].colorWrite = false;
+  Shader::Register(UiShaders::kStencilOnly, std::move(stencil));
 }
 
 }  // namespace Engine

@@ -251,6 +251,11 @@ GlyphCoverage Font::RenderGlyph(std::uint32_t glyph, float pixelsPerEm) const {
   coverage.height = static_cast<std::int32_t>(bitmap.rows);
   coverage.left = slot->bitmap_left;
   coverage.top = slot->bitmap_top;
+  // 16.16 font units to 26.6 pixels.
+  coverage.pixelsPerUnitX = static_cast<float>(static_cast<double>(face->size->metrics.x_scale) /
+                                               (65536.0 * 64.0));
+  coverage.pixelsPerUnitY = static_cast<float>(static_cast<double>(face->size->metrics.y_scale) /
+                                               (65536.0 * 64.0));
   coverage.alpha.resize(static_cast<std::size_t>(coverage.width) * coverage.height);
   for (std::int32_t row = 0; row < coverage.height; ++row) {
     const unsigned char* source = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;

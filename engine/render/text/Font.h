@@ -35,12 +35,17 @@ struct GlyphExtents {
 };
 
 // 8-bit coverage of a rasterised glyph, rows from the top; left and top place the bitmap's
-// top-left pixel relative to the glyph origin (pixels, y up).
+// top-left pixel relative to the glyph origin (pixels, y up). pixelsPerUnitX/Y are the scale
+// the outline was rasterised at (pixels per font unit): a face may ask for whole pixels per
+// em, so they can differ from the size asked for, and whoever maps font-unit boxes onto the
+// bitmap uses these.
 struct GlyphCoverage {
   std::int32_t width = 0;
   std::int32_t height = 0;
   std::int32_t left = 0;
   std::int32_t top = 0;
+  float pixelsPerUnitX = 0.0f;
+  float pixelsPerUnitY = 0.0f;
   std::vector<std::uint8_t> alpha;
 };
 

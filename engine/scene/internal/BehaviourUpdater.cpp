@@ -144,6 +144,20 @@ void BehaviourUpdater::RunLateUpdate() {
   Walk([](Behaviour& behaviour) { behaviour.LateUpdate(); });
 }
 
+void BehaviourUpdater::RunOnGUI(const std::function<void(Behaviour&)>& before,
+                                 const std::function<void(Behaviour&)>& after) {
+  Walk([&before, &after](Behaviour& behaviour) {
+    before(behaviour);
+    try {
+      behaviour.OnGUI();
+    } catch (...) {
+      after(behaviour);
+      throw;
+    }
+    after(behaviour);
+  });
+}
+
 std::size_t BehaviourUpdater::UpdatingCount() {
   const List& list = State().lists[kUpdating];
   return list.items.size() - list.holes;

@@ -6,6 +6,7 @@
 // Thread: main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -86,6 +87,10 @@ class BehaviourUpdater {
   static void RunStart();
   static void RunUpdate();
   static void RunLateUpdate();
+  // OnGUI to the updating behaviours, in their order; before runs ahead of each call and
+  // after behind it (also when OnGUI throws, which is then logged).
+  static void RunOnGUI(const std::function<void(Behaviour&)>& before,
+                       const std::function<void(Behaviour&)>& after);
   static std::size_t UpdatingCount();
   static void Reset();
 

@@ -4,7 +4,12 @@
 // the core knows none of those types.
 // Owned by: interfaces only. Thread: main thread.
 
+#include <memory>
+#include <string>
+
 namespace Tarv::Core {
+
+class StatusEntry;
 
 #define TARV_SCENE_SLOT_INTERFACE(Name) \
   class Name {                          \
@@ -13,7 +18,19 @@ namespace Tarv::Core {
   };
 
 TARV_SCENE_SLOT_INTERFACE(IBattleControllerSlot)    // slot 0: the battle controller
-TARV_SCENE_SLOT_INTERFACE(IStatusTableSlot)         // slot 1: the status table
+// slot 1: the status table, queried by unit behaviours that must not depend on the battle rules.
+// Each answers the unit's active entry for the key, or null; an unknown unit id is a
+// KeyNotFoundError.
+class IStatusTableSlot {
+ public:
+  virtual ~IStatusTableSlot() = default;
+  virtual std::shared_ptr<StatusEntry> FindThird(const std::string& unitId,
+                                                 const std::string& key) = 0;
+  virtual std::shared_ptr<StatusEntry> FindBuff(const std::string& unitId,
+                                                const std::string& key) = 0;
+  virtual std::shared_ptr<StatusEntry> FindDebuff(const std::string& unitId,
+                                                  const std::string& key) = 0;
+};
 TARV_SCENE_SLOT_INTERFACE(IUnitPopupPresenterSlot)  // slot 2: the battle view's unit popups
 TARV_SCENE_SLOT_INTERFACE(IAnchorHandlerSlot)       // slot 3: the anchor handler
 TARV_SCENE_SLOT_INTERFACE(IBattlePresentationSlot)  // slot 4: the battle presentation

@@ -4,6 +4,8 @@
 #include <limits>
 #include <string>
 
+#include "Tarv.Core/Rendering/KitShaders.h"
+#include "Tarv.Core/Rendering/RenderTexts.h"
 #include "Tarv.Game/Visuals/VisualsTexts.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
@@ -15,12 +17,7 @@ namespace Tarv::Game {
 namespace {
 
 namespace Texts = VisualsTexts;
-
-// The outline shader reads the width and the width-to-height ratio of the sprite's box, so
-// that the outline is as thick across as it is up and down.
-const bool kOutlineShaderDeclared = Engine::Shader::Register(
-    Texts::kOutlineShader, {{std::string(Texts::kOutlineWidthProperty), 0.0f},
-                            {std::string(Texts::kOutlineAspectProperty), 1.0f}});
+namespace RenderTexts = Tarv::Core::RenderTexts;
 
 }  // namespace
 
@@ -62,10 +59,14 @@ void SpriteOutlineCopy::Create() {
         this);
   }
 
-  auto material = Engine::Material::Create(Engine::Shader::Find(Texts::kOutlineShader));
+  // The outline reads the width and the width-to-height ratio of the sprite's box, so that it
+  // is as thick across as it is up and down.
+  Tarv::Core::KitShaders::SpriteShadersDeclared();
+  auto material =
+      Engine::Material::Create(Engine::Shader::Find(RenderTexts::kSpriteOutlineShader));
   material->SetColor(color_);
-  material->SetFloat(Texts::kOutlineWidthProperty, width_);
-  material->SetFloat(Texts::kOutlineAspectProperty, aspect);
+  material->SetFloat(RenderTexts::kOutlineWidthProperty, width_);
+  material->SetFloat(RenderTexts::kOutlineAspectProperty, aspect);
   createdMaterial_ = material;
   copy->SetSharedMaterial(material);
 }

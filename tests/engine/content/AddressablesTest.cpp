@@ -432,3 +432,20 @@ TEST_F(AddressablesTest, AnUnknownKeyFailsTheLoadNamingTheKey) {
 }
 
 }  // namespace
+
+TEST_F(AddressablesTest, AnAssetFlaggedDontUnloadUnusedAssetOutlivesItsLastRelease) {
+  Serve(Package());
+  auto kept = Addressables::LoadAssetAsync<Engine::Sprite>("Art/Button");
+  ASSERT_TRUE(Await(world_, kept));
+  Ref<Engine::Sprite> sprite = kept.Result();
+  Ref<Engine::Texture2D> texture = sprite->GetTexture();
+  sprite->SetHideFlags(Engine::HideFlags::DontSave);  // 52 includes DontUnloadUnusedAsset
+  Addressables::Release(kept);
+  EXPECT_TRUE(sprite);
+  EXPECT_EQ(sprite->GetHideFlags(), 52);
+  EXPECT_EQ(sprite->Rect().Width(), 8.0f);
+  // Only the flagged object stays: its texture, a separate asset without the flag, is freed.
+  EXPECT_FALSE(texture);
+  EXPECT_EQ(Addressables::LoadedAssetCount(), 0);
+  EXPECT_EQ(Addressables::OpenBundleCount(), 0);
+}

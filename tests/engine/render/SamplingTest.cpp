@@ -1,12 +1,14 @@
 // Texture sampling as blits and sprites see it: bilinear with texel centres at (i + 0.5) /
-// size, point, clamp and repeat; and the default sprite shader's span path giving the same
-// bytes as a plain per-pixel program over random quads.
+// size, point, clamp and repeat; and the fast paths of the built-in sprite, UI and text
+// shaders giving the same bytes as the same look written per pixel, over random quads.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "engine/render/Shader.h"
 #include "engine/render/shaders/BuiltinShaders.h"
@@ -23,22 +25,55 @@ using Engine::Texture2D;
 using Engine::TextureWrapMode;
 using RenderTests::PixelAt;
 
-// The default sprite look written the plain way: one Sample per pixel.
-const bool kReferenceDeclared = [] {
+// The built-in looks written the plain way: one Sample per pixel.
+bool DeclareReference(
+    const char* name,
+    std::function<Color(const Engine::TextureSampler&, Color tint, Engine::Fragment&)> look) {
   Engine::ShaderDeclaration declaration;
   declaration.properties = {Engine::ShaderProperty::Texture("_MainTex"),
                             Engine::ShaderProperty::Color("_Color")};
   Engine::ShaderPass pass;
-  pass.fragment = [](const Engine::ShaderContext& context) {
-    return Engine::PerPixel([texture = context.GetTexture(Engine::Shader::PropertyToID("_MainTex")),
-                             tint = context.GetColor(Engine::Shader::PropertyToID("_Color"))](
-                                Engine::Fragment& fragment) {
-      return texture.Sample(fragment.uv) * (fragment.color * tint);
-    });
+  pass.fragment = [look](const Engine::ShaderContext& context) {
+    return Engine::PerPixel(
+        [look, texture = context.GetTexture(Engine::Shader::PropertyToID("_MainTex")),
+         tint = context.GetColor(Engine::Shader::PropertyToID("_Color"))](
+            Engine::Fragment& fragment) { return look(texture, tint, fragment); });
   };
   declaration.passes = {pass};
-  return Engine::Shader::Register("Tests/SpriteReference", std::move(declaration));
-}();
+  return Engine::Shader::Register(name, std::move(declaration));
+}
+
+// The UI's looks leave out fragments of alpha 0 (their masks follow the graphic's shape).
+Color DiscardingTransparent(Color colour, Engine::Fragment& fragment) {
+  if (!(colour.a > 0.0f)) fragment.discard = true;
+  return colour;
+}
+
+const bool kReferencesDeclared =
+    DeclareReference("Tests/SpriteReference",
+                     [](const Engine::TextureSampler& texture, Color tint, Engine::Fragment& f) {
+                       return texture.Sample(f.uv) * (f.color * tint);
+                     }) &&
+    DeclareReference("Tests/UiDefaultReference",
+                     [](const Engine::TextureSampler& texture, Color, Engine::Fragment& f) {
+                       return DiscardingTransparent(texture.Sample(f.uv) * f.color, f);
+                     }) &&
+    DeclareReference("Tests/UiTextReference", [](const Engine::TextureSampler& texture, Color,
+                                                 Engine::Fragment& f) {
+      return DiscardingTransparent(
+          Color(f.color.r, f.color.g, f.color.b, f.color.a * texture.Sample(f.uv).a), f);
+    });
+
+// Each built-in shader with a fast path beside its look written per pixel.
+struct FastPath {
+  std::string_view shader;
+  const char* reference;
+};
+const FastPath kFastPaths[] = {
+    {Engine::BuiltinShaders::kSpriteDefault, "Tests/SpriteReference"},
+    {Engine::BuiltinShaders::kUiDefault, "Tests/UiDefaultReference"},
+    {Engine::BuiltinShaders::kUiText, "Tests/UiTextReference"},
+};
 
 class SamplingTest : public testing::Test {
  protected:
@@ -103,64 +138,68 @@ TEST_F(SamplingTest, BilinearBlendsTheNearestTexelCentresAndTheWrapModeDecidesTh
   EXPECT_EQ(RenderTests::ReadBack(same), texture->GetPixels32());
 }
 
-TEST_F(SamplingTest, TheSpriteShadersSpanPathGivesTheSameBytesAsOneSamplePerPixel) {
-  ASSERT_TRUE(kReferenceDeclared);
-  std::mt19937 random(20240611u);
-  std::uniform_int_distribution<int> byte(0, 255);
-  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
-  auto texture = Texture2D::Create(37, 23, "noise");
-  std::vector<Color32> texels(37 * 23);
-  for (Color32& texel : texels) {
-    texel =
-        Color32(static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random)),
-                static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random)));
-  }
-  texture->SetPixels32(texels);
-
-  auto fast =
-      Engine::Material::Create(Engine::Shader::Find(Engine::BuiltinShaders::kSpriteDefault));
-  auto plain = Engine::Material::Create(Engine::Shader::Find("Tests/SpriteReference"));
-  for (auto& material : {fast, plain}) {
-    material->SetTexture("_MainTex", texture.get());
-    material->SetColor(Color(0.9f, 0.7f, 1.0f, 0.8f));
-  }
-  auto first = RenderTexture::Create(64, 64);
-  auto second = RenderTexture::Create(64, 64);
-  for (int round = 0; round < 4; ++round) {
-    SCOPED_TRACE("round " + std::to_string(round));
-    texture->SetWrapMode(round % 2 == 0 ? TextureWrapMode::Clamp : TextureWrapMode::Repeat);
-    texture->SetFilterMode(round < 3 ? FilterMode::Bilinear : FilterMode::Point);
-    RenderTests::Clear(first, Color(0.2f, 0.3f, 0.4f, 0.5f));
-    RenderTests::Clear(second, Color(0.2f, 0.3f, 0.4f, 0.5f));
-    for (int quad = 0; quad < 60; ++quad) {
-      // Axis-aligned quads (v constant along rows, the span path's shortcut) and turned
-      // ones, magnified and minified, uvs reaching beyond 0..1, constant and varying colours.
-      const float angle = quad % 3 == 0 ? unit(random) * 6.2831853f : 0.0f;
-      const float sx = 2.0f + unit(random) * 60.0f;
-      const float sy = 2.0f + unit(random) * 60.0f;
-      const float cx = unit(random) * 64.0f;
-      const float cy = unit(random) * 64.0f;
-      const float c = std::cos(angle), s = std::sin(angle);
-      std::vector<Engine::Vector3> corners;
-      for (const auto& [u, v] : std::vector<std::pair<float, float>>{
-               {-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}) {
-        corners.push_back({cx + c * u * sx - s * v * sy, cy + s * u * sx + c * v * sy, 0.0f});
-      }
-      const float u0 = unit(random) * 2.0f - 0.5f, v0 = unit(random) * 2.0f - 0.5f;
-      const float u1 = u0 + (unit(random) - 0.3f) * 2.0f, v1 = v0 + unit(random) * 1.5f;
-      std::vector<Color> colours(4, Color(unit(random), unit(random), unit(random), unit(random)));
-      if (quad % 4 == 1) colours[2] = Color(unit(random), unit(random), unit(random), unit(random));
-      auto mesh = RenderTests::MakeMesh(corners, {0, 1, 2, 0, 2, 3}, colours,
-                                        {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}});
-      RenderTests::DrawPixels(first, mesh, fast);
-      RenderTests::DrawPixels(second, mesh, plain);
+TEST_F(SamplingTest, TheBuiltInShadersFastPathsGiveTheSameBytesAsOneSamplePerPixel) {
+  ASSERT_TRUE(kReferencesDeclared);
+  for (const FastPath& path : kFastPaths) {
+    SCOPED_TRACE(std::string(path.shader));
+    std::mt19937 random(20240611u);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    auto texture = Texture2D::Create(37, 23, "noise");
+    std::vector<Color32> texels(37 * 23);
+    for (Color32& texel : texels) {
+      texel =
+          Color32(static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random)),
+                  static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random)));
     }
-    const std::vector<Color32> a = RenderTests::ReadBack(first);
-    const std::vector<Color32> b = RenderTests::ReadBack(second);
-    int differing = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i] ? 1 : 0;
-    EXPECT_EQ(differing, 0);
-    EXPECT_NE(a, std::vector<Color32>(a.size(), a.front()));  // something was drawn
+    texture->SetPixels32(texels);
+
+    auto fast = Engine::Material::Create(Engine::Shader::Find(path.shader));
+    auto plain = Engine::Material::Create(Engine::Shader::Find(path.reference));
+    for (auto& material : {fast, plain}) {
+      material->SetTexture("_MainTex", texture.get());
+      material->SetColor(Color(0.9f, 0.7f, 1.0f, 0.8f));
+    }
+    auto first = RenderTexture::Create(64, 64);
+    auto second = RenderTexture::Create(64, 64);
+    for (int round = 0; round < 4; ++round) {
+      SCOPED_TRACE("round " + std::to_string(round));
+      texture->SetWrapMode(round % 2 == 0 ? TextureWrapMode::Clamp : TextureWrapMode::Repeat);
+      texture->SetFilterMode(round < 3 ? FilterMode::Bilinear : FilterMode::Point);
+      RenderTests::Clear(first, Color(0.2f, 0.3f, 0.4f, 0.5f));
+      RenderTests::Clear(second, Color(0.2f, 0.3f, 0.4f, 0.5f));
+      for (int quad = 0; quad < 60; ++quad) {
+        // Axis-aligned quads (v constant along rows, the span path's shortcut) and turned
+        // ones, magnified and minified, uvs reaching beyond 0..1, constant and varying colours.
+        const float angle = quad % 3 == 0 ? unit(random) * 6.2831853f : 0.0f;
+        const float sx = 2.0f + unit(random) * 60.0f;
+        const float sy = 2.0f + unit(random) * 60.0f;
+        const float cx = unit(random) * 64.0f;
+        const float cy = unit(random) * 64.0f;
+        const float c = std::cos(angle), s = std::sin(angle);
+        std::vector<Engine::Vector3> corners;
+        for (const auto& [u, v] : std::vector<std::pair<float, float>>{
+                 {-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}) {
+          corners.push_back({cx + c * u * sx - s * v * sy, cy + s * u * sx + c * v * sy, 0.0f});
+        }
+        const float u0 = unit(random) * 2.0f - 0.5f, v0 = unit(random) * 2.0f - 0.5f;
+        const float u1 = u0 + (unit(random) - 0.3f) * 2.0f, v1 = v0 + unit(random) * 1.5f;
+        std::vector<Color> colours(4,
+                                   Color(unit(random), unit(random), unit(random), unit(random)));
+        if (quad % 4 == 1)
+          colours[2] = Color(unit(random), unit(random), unit(random), unit(random));
+        auto mesh = RenderTests::MakeMesh(corners, {0, 1, 2, 0, 2, 3}, colours,
+                                          {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}});
+        RenderTests::DrawPixels(first, mesh, fast);
+        RenderTests::DrawPixels(second, mesh, plain);
+      }
+      const std::vector<Color32> a = RenderTests::ReadBack(first);
+      const std::vector<Color32> b = RenderTests::ReadBack(second);
+      int differing = 0;
+      for (std::size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i] ? 1 : 0;
+      EXPECT_EQ(differing, 0);
+      EXPECT_NE(a, std::vector<Color32>(a.size(), a.front()));  // something was drawn
+    }
   }
 }
 

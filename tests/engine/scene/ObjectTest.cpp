@@ -131,5 +131,31 @@ TEST_F(ObjectTest, TouchingEngineObjectsOffTheMainThreadAbortsInDebugBuilds) {
 }
 #endif
 
+TEST_F(ObjectTest, HideFlagsReadBackAsSetOnEveryKindOfObject) {
+  Ref<GameObject> object = world_.CreateObject("Flagged");
+  EXPECT_EQ(object->GetHideFlags(), 0);
+  struct Case {
+    HideFlags flags;
+    std::int32_t value;
+  };
+  const Case cases[] = {{HideFlags::HideAndDontSave, 61},
+                        {HideFlags::DontSave, 52},
+                        {HideFlags::DontSaveInEditor | HideFlags::DontSaveInBuild, 20},
+                        {HideFlags::None, 0}};
+  for (const Case& c : cases) {
+    object->SetHideFlags(c.flags);
+    EXPECT_EQ(object->GetHideFlags(), c.value);
+    object->GetTransform()->SetHideFlags(c.value);
+    EXPECT_EQ(object->GetTransform()->GetHideFlags(), c.value);
+  }
+  // The combinations are their bits: DontSave holds DontUnloadUnusedAsset, None holds nothing.
+  object->SetHideFlags(HideFlags::DontSave);
+  EXPECT_TRUE(object->HasHideFlag(HideFlags::DontUnloadUnusedAsset));
+  EXPECT_FALSE(object->HasHideFlag(HideFlags::HideInHierarchy));
+  // A value outside the enumerators is kept as it is.
+  object->SetHideFlags(1 << 20);
+  EXPECT_EQ(object->GetHideFlags(), 1 << 20);
+}
+
 }  // namespace
 }  // namespace Engine::SceneTests

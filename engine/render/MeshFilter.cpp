@@ -1,0 +1,25 @@
+#include "engine/render/MeshFilter.h"
+
+namespace Engine {
+
+Ref<Engine::Mesh> MeshFilter::Mesh() {
+  if (ownMesh_ && sharedMesh_ == ownMesh_) return ownMesh_;
+  std::shared_ptr<Engine::Mesh> copy;
+  if (sharedMesh_) {
+    copy = Engine::Mesh::Instantiate(sharedMesh_);
+    copy->SetName(sharedMesh_->Name() + " (Instance)");
+  } else {
+    copy = Engine::Mesh::Create();
+  }
+  ownedCopies_.push_back(copy);
+  ownMesh_ = Ref<Engine::Mesh>(copy.get());
+  sharedMesh_ = ownMesh_;
+  return ownMesh_;
+}
+
+void MeshFilter::SetMesh(Ref<Engine::Mesh> mesh) {
+  ownMesh_ = mesh;
+  sharedMesh_ = std::move(mesh);
+}
+
+}  // namespace Engine

@@ -1,0 +1,42 @@
+#pragma once
+// The rasteriser's recordings: the draws and fills of a target made while a DrawRecording
+// (raster/Draw.h) is open on it, kept with everything they read (clip-space vertices, indices,
+// the built fragment program) and drawn later in bands of rows on the render threads. At most
+// one target holds recorded work at a time: a draw or fill elsewhere, and any access to a
+// target's pixels, draws it first, so every reader sees what drawing in order would give.
+// Owned by: static state (emptied by the static reset). Thread: main thread only.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/ShaderProgram.h"
+#include "engine/render/raster/Rasterizer.h"
+#include "engine/render/raster/Target.h"
+
+namespace Engine::Raster {
+
+// Targets of fewer pixels draw at once even inside a DrawRecording: bands would not pay.
+inline constexpr std::int64_t kBandedPixels = 65536;
+
+// The first row of each band a target of this height is drawn in on RenderThreads()
+// threads, bottom band first (the first is 0).
+std::vector<std::int32_t> BandStarts(std::int32_t height);
+
+// Draws whatever is recorded and not drawn yet; nothing when nothing is.
+void SettleRecordings();
+
+// Whether a DrawRecording is open on the target (so its draws and fills are recorded).
+bool IsRecording(const Target& target);
+
+// Record into the target's recording when one is open on it (answering true), after drawing
+// another target's pending work.
+bool RecordFill(Target& target, const PixelRect& area, Color32 colour);
+bool RecordFillMask(Target& target, const PixelRect& area, std::uint8_t value);
+void RecordDraw(Target& target, const RasterState& state, std::vector<Varyings> vertices,
+                std::span<const std::int32_t> indices, FragmentProgram fragment);
+
+// The target is going away: its open recordings close and what it had pending is dropped.
+void ForgetRecordings(const Target& target);
+
+}  // namespace Engine::Raster

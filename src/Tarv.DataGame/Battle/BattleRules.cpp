@@ -1,1 +1,0 @@
-// The battle units' shared rules: stat formulas, weighted picks, skill sets, summons.
