@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include <cmath>
+
 #include "engine/runtime/Errors.h"
 
 namespace Engine {
@@ -70,13 +72,23 @@ void Mesh::SetTriangles(std::vector<std::int32_t> triangles, std::int32_t submes
 }
 
 void Mesh::RecalculateBounds() {
-  if (vertices_.empty()) {
-    bounds_ = Engine::Bounds();
-    return;
+  // A vertex that is not finite draws nothing, so it has no place in the box either (it
+  // would make every bound NaN or infinite).
+  const auto finite = [](const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+  };
+  bool any = false;
+  Engine::Bounds box;
+  for (const Vector3& vertex : vertices_) {
+    if (!finite(vertex)) continue;
+    if (!any) {
+      box = Engine::Bounds(vertex, Vector3::Zero());
+      any = true;
+    } else {
+      box.Encapsulate(vertex);
+    }
   }
-  Engine::Bounds box(vertices_.front(), Vector3::Zero());
-  for (const Vector3& vertex : vertices_) box.Encapsulate(vertex);
-  bounds_ = box;
+  bounds_ = any ? box : Engine::Bounds();
 }
 
 }  // namespace Engine

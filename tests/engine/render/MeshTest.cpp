@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/Mesh.h"
 #include "engine/runtime/Errors.h"
 #include "tests/support/world/TestWorld.h"
@@ -26,6 +28,10 @@ TEST(MeshTest, VerticesUvsColoursAndTrianglesMakeAMeshWithItsBounds) {
             Engine::Bounds(Vector3(1, 0.5f, 1.5f), Vector3(2, 1, 3)));  // until asked
   mesh->RecalculateBounds();
   EXPECT_EQ(mesh->Bounds(), Engine::Bounds(Vector3(0.5f, 0, 0), Vector3(3, 2, 0)));
+  // A vertex that is not finite (it draws nothing) stays out of the box.
+  mesh->SetVertices({{-1, -1, 0}, {2, 0, 0}, {std::nanf(""), 1, 0}, {0, 1, INFINITY}});
+  mesh->RecalculateBounds();
+  EXPECT_EQ(mesh->Bounds(), Engine::Bounds(Vector3(0.5f, -0.5f, 0), Vector3(3, 1, 0)));
   mesh->MarkDynamic();
   EXPECT_TRUE(mesh->IsDynamic());
 
