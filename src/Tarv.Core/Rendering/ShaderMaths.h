@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "engine/render/Shader.h"
 #include "engine/render/ShaderProgram.h"
@@ -19,6 +21,16 @@
 #include "engine/scene/Math/Vector4.h"
 
 namespace Tarv::Core::ShaderMaths {
+
+inline constexpr float kTwoPi = 6.28318531f;
+
+// A declaration takes names as strings; the names headers hold views.
+inline std::string Name(std::string_view text) { return std::string(text); }
+
+// The sprite's texture, the one texture property every program here declares.
+inline Engine::ShaderProperty MainTex() {
+  return Engine::ShaderProperty::Texture(Name(Engine::BuiltinShaders::kMainTex));
+}
 
 // The id of the sprite's texture, the one texture property every program here samples.
 inline std::int32_t MainTexId() {

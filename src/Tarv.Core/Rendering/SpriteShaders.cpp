@@ -22,14 +22,9 @@ using Engine::ShaderDeclaration;
 using Engine::ShaderProperty;
 using Engine::Vector2;
 
-constexpr float kTwoPi = 6.28318531f;
-
-std::string Name(std::string_view text) { return std::string(text); }
-
-ShaderProperty MainTex() {
-  return ShaderProperty::Texture(Name(Engine::BuiltinShaders::kMainTex));
-}
-
+using M::kTwoPi;
+using M::MainTex;
+using M::Name;
 // The copy's pixels: the outline colour wherever the sprite, grown by the width, has alpha.
 // The copy draws on the sprite's own quad, so the art needs transparent padding of the width
 // around it (or the component enlarges the copy); nothing is drawn outside the quad.

@@ -24,12 +24,10 @@ using Engine::ShaderProperty;
 using Engine::Vector2;
 using Engine::Vector4;
 
-constexpr float kTwoPi = 6.28318531f;
+using M::kTwoPi;
+using M::MainTex;
+using M::Name;
 
-std::string Name(std::string_view text) { return std::string(text); }
-ShaderProperty MainTex() {
-  return ShaderProperty::Texture(Name(Engine::BuiltinShaders::kMainTex));
-}
 bool On(const ShaderContext& context, std::string_view flag) {
   return context.GetFloat(flag) > 0.5f;
 }

@@ -21,8 +21,7 @@ using Engine::ShaderDeclaration;
 using Engine::ShaderProperty;
 using Engine::Vector2;
 
-std::string Name(std::string_view text) { return std::string(text); }
-
+using M::Name;
 // rgb = saturate(contrast(brightness * (sprite * vertex colour * tint))), where contrast
 // scales about 0.5 and saturation mixes from the grey (luma) towards the colour; alpha is the
 // sprite's times the tint's. The quad is scaled about the object's origin by the scale.

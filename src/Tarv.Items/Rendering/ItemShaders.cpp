@@ -26,7 +26,7 @@ using Engine::Vector2;
 using Engine::Vector3;
 using Engine::Vector4;
 
-std::string Name(std::string_view text) { return std::string(text); }
+using M::Name;
 std::int32_t Id(std::string_view name) { return Engine::Shader::PropertyToID(name); }
 Vector2 Xy(Vector4 v) { return {v.x, v.y}; }
 bool IsZero(Vector4 v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f && v.w == 0.0f; }
