@@ -35,7 +35,8 @@ class EffectRecord {
   // definition is left out with one WarnMissingEffectDefinition warning each.
   static std::optional<EffectRecordList> FromDefinitions(
       const std::vector<Engine::Ref<EffectDefinition>>* definitions);
-  static EffectRecordList FromDefinitions(const std::vector<Engine::Ref<EffectDefinition>>& definitions);
+  static EffectRecordList FromDefinitions(
+      const std::vector<Engine::Ref<EffectDefinition>>& definitions);
 
   // A percent or a flat amount depending on the key; the battle rules decide.
   float Value = 0.0f;

@@ -20,9 +20,10 @@ SkillRecord::SkillRecord()
 
 SkillRecord::SkillRecord(std::optional<std::string> name, std::int64_t level, std::int64_t cost,
                          std::int64_t cooldown, std::optional<std::string> typeKey,
-                         std::optional<std::string> flagKind, std::optional<EffectRecordList> effects,
-                         std::int64_t targetCount, std::int64_t kindNumber, std::int64_t power,
-                         std::int64_t hitCount, std::optional<std::string> presentationKey)
+                         std::optional<std::string> flagKind,
+                         std::optional<EffectRecordList> effects, std::int64_t targetCount,
+                         std::int64_t kindNumber, std::int64_t power, std::int64_t hitCount,
+                         std::optional<std::string> presentationKey)
     : SkillRecord() {
   name_ = std::move(name);
   level_ = level;
@@ -68,11 +69,21 @@ bool SkillRecord::IsIntroSkill() const { return Equals(skillId_, Keys::IntroSkil
 bool SkillRecord::IsUnannouncedSkill() const { return Equals(skillId_, Keys::UnannouncedSkillId); }
 bool SkillRecord::IsFixedDamageSkill() const { return Equals(skillId_, Keys::FixedDamageSkillId); }
 
-bool SkillRecord::IsPresentationA() const { return Equals(presentationKey_, Keys::PresentationKeyA); }
-bool SkillRecord::IsPresentationB() const { return Equals(presentationKey_, Keys::PresentationKeyB); }
-bool SkillRecord::IsPresentationC() const { return Equals(presentationKey_, Keys::PresentationKeyC); }
-bool SkillRecord::IsPresentationD() const { return Equals(presentationKey_, Keys::PresentationKeyD); }
-bool SkillRecord::IsPresentationE() const { return Equals(presentationKey_, Keys::PresentationKeyE); }
+bool SkillRecord::IsPresentationA() const {
+  return Equals(presentationKey_, Keys::PresentationKeyA);
+}
+bool SkillRecord::IsPresentationB() const {
+  return Equals(presentationKey_, Keys::PresentationKeyB);
+}
+bool SkillRecord::IsPresentationC() const {
+  return Equals(presentationKey_, Keys::PresentationKeyC);
+}
+bool SkillRecord::IsPresentationD() const {
+  return Equals(presentationKey_, Keys::PresentationKeyD);
+}
+bool SkillRecord::IsPresentationE() const {
+  return Equals(presentationKey_, Keys::PresentationKeyE);
+}
 
 bool SkillRecord::HasEffectKey(std::string_view key) const {
   if (!effects_) return false;

@@ -37,7 +37,8 @@ Data::EffectRecordList Collect(const StatFormulas::Source& sourceC,
                                const Data::EffectRecordList* extraEffects) {
   Data::EffectRecordList records =
       Data::EffectRecord::FromDefinitions(StatFormulas::GatherEffects(sourceC, sourceB, sourceA));
-  if (extraEffects != nullptr) records.insert(records.end(), extraEffects->begin(), extraEffects->end());
+  if (extraEffects != nullptr)
+    records.insert(records.end(), extraEffects->begin(), extraEffects->end());
   return records;
 }
 
@@ -166,7 +167,8 @@ std::int32_t StatFormulas::ApplySpeedEffects(std::int32_t base,
                              Engine::SaturatingCast<std::int32_t>(negative));
   if (percent > 0.0) {
     const float extra = static_cast<float>(percent / 100.0 * static_cast<double>(value));
-    value = Add32(value, Engine::SaturatingCast<std::int32_t>(Engine::Numeric::RoundHalfToEven(extra)));
+    value =
+        Add32(value, Engine::SaturatingCast<std::int32_t>(Engine::Numeric::RoundHalfToEven(extra)));
   }
   return value;
 }
@@ -177,7 +179,8 @@ std::int32_t StatFormulas::ApplyEnergyEffects(std::int32_t base,
                           {Keys::EnergyPercentEffectA, Keys::EnergyPercentEffectB});
 }
 
-std::int32_t StatFormulas::ApplyHpEffects(std::int32_t base, const Data::EffectRecordList* records) {
+std::int32_t StatFormulas::ApplyHpEffects(std::int32_t base,
+                                          const Data::EffectRecordList* records) {
   return ApplyPoolEffects(base, records, {Keys::HpFlatEffectA, Keys::HpFlatEffectB},
                           {Keys::HpPercentEffectA, Keys::PassiveExcludedKeyB});
 }

@@ -66,7 +66,8 @@ std::shared_ptr<DefinitionEntry> WeightedPick::PickWeighted(const DefinitionEntr
   }
 
   const double x = stream.NextDouble();
-  const std::int32_t threshold = Engine::SaturatingCast<std::int32_t>(static_cast<double>(total) * x);
+  const std::int32_t threshold =
+      Engine::SaturatingCast<std::int32_t>(static_cast<double>(total) * x);
   std::int64_t running = 0;
   for (const auto& entry : sorted) {
     running += entry->Weight;

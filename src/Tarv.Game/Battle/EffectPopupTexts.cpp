@@ -121,18 +121,42 @@ std::string EffectKeys::RangeTextA(std::int32_t amount, std::int32_t second) {
 std::string EffectKeys::RangeTextB(std::int32_t amount, std::int32_t second) {
   return Join(RangePrefixB, amount, PairSeparator) + Join({}, second, CloseText);
 }
-std::string EffectKeys::AmountTextA(std::int64_t amount) { return Join(AmountPrefixA, amount, AmountSuffix); }
-std::string EffectKeys::AmountTextB(std::int64_t amount) { return Join(AmountPrefixB, amount, AmountSuffix); }
-std::string EffectKeys::AmountTextC(std::int64_t amount) { return Join(AmountPrefixC, amount, AmountSuffix); }
-std::string EffectKeys::AmountTextD(std::int32_t amount) { return Join(AmountPrefixD, amount, AmountSuffix); }
-std::string EffectKeys::ValueTextA(std::int32_t value) { return Join(ValuePrefixA, value, CloseText); }
-std::string EffectKeys::ValueTextB(std::int32_t value) { return Join(ValuePrefixB, value, CloseText); }
-std::string EffectKeys::ValueTextC(std::int32_t value) { return Join(ValuePrefixC, value, CloseText); }
-std::string EffectKeys::CountTextA(std::int32_t count) { return Join(CountPrefixA, count, CountSuffix); }
-std::string EffectKeys::CountTextB(std::int32_t count) { return Join(CountPrefixB, count, CountSuffix); }
-std::string EffectKeys::CountTextC(std::int32_t count) { return Join(CountPrefixC, count, CountSuffix); }
-std::string EffectKeys::CountTextD(std::int32_t count) { return Join(CountPrefixD, count, CountSuffix); }
-std::string EffectKeys::CountTextE(std::int32_t count) { return Join(CountPrefixE, count, CountSuffix); }
+std::string EffectKeys::AmountTextA(std::int64_t amount) {
+  return Join(AmountPrefixA, amount, AmountSuffix);
+}
+std::string EffectKeys::AmountTextB(std::int64_t amount) {
+  return Join(AmountPrefixB, amount, AmountSuffix);
+}
+std::string EffectKeys::AmountTextC(std::int64_t amount) {
+  return Join(AmountPrefixC, amount, AmountSuffix);
+}
+std::string EffectKeys::AmountTextD(std::int32_t amount) {
+  return Join(AmountPrefixD, amount, AmountSuffix);
+}
+std::string EffectKeys::ValueTextA(std::int32_t value) {
+  return Join(ValuePrefixA, value, CloseText);
+}
+std::string EffectKeys::ValueTextB(std::int32_t value) {
+  return Join(ValuePrefixB, value, CloseText);
+}
+std::string EffectKeys::ValueTextC(std::int32_t value) {
+  return Join(ValuePrefixC, value, CloseText);
+}
+std::string EffectKeys::CountTextA(std::int32_t count) {
+  return Join(CountPrefixA, count, CountSuffix);
+}
+std::string EffectKeys::CountTextB(std::int32_t count) {
+  return Join(CountPrefixB, count, CountSuffix);
+}
+std::string EffectKeys::CountTextC(std::int32_t count) {
+  return Join(CountPrefixC, count, CountSuffix);
+}
+std::string EffectKeys::CountTextD(std::int32_t count) {
+  return Join(CountPrefixD, count, CountSuffix);
+}
+std::string EffectKeys::CountTextE(std::int32_t count) {
+  return Join(CountPrefixE, count, CountSuffix);
+}
 
 std::string EffectKeys::PopupStyleDefault(std::optional<std::string_view> /*ignored*/) {
   return std::string(StyleDefault);

@@ -1,15 +1,14 @@
-#include "Tarv.Data/EffectRecord.h"
-
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
-#include <string>
+#include <locale>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Tarv.Config/BattleKeys.h"
 #include "Tarv.Data/EffectDefinition.h"
+#include "Tarv.Data/EffectRecord.h"
 #include "engine/content/ScriptableObject.h"
 #include "engine/scene/Debug.h"
 
@@ -35,12 +34,12 @@ TEST(EffectRecordTest, ParseReadsValueChanceAndTurnsAndSkipsTheRest) {
   const Case cases[] = {
       {"a:1.5, C:20 ,d:3,X:9,B2", 1.5f, 20.0f, 3},  // X unknown, B2 too short
       {"", 0.0f, 0.0f, 0},
-      {"D:x", 0.0f, 0.0f, 0},                // no number: the field stays as it was
-      {"A:4,A:bad", 4.0f, 0.0f, 0},          // a failed later parse keeps the earlier value
-      {"A:4,a:6", 6.0f, 0.0f, 0},            // a later item overrides
-      {"A:1,234.5", 1.0f, 0.0f, 0},          // the comma splits before any number is read
-      {"A: 2.5 ,D: -3 ", 2.5f, 0.0f, -3},    // white space and a sign around numbers
-      {"A=5,:A:5,A5", 0.0f, 0.0f, 0},        // no colon as second character
+      {"D:x", 0.0f, 0.0f, 0},                  // no number: the field stays as it was
+      {"A:4,A:bad", 4.0f, 0.0f, 0},            // a failed later parse keeps the earlier value
+      {"A:4,a:6", 6.0f, 0.0f, 0},              // a later item overrides
+      {"A:1,234.5", 1.0f, 0.0f, 0},            // the comma splits before any number is read
+      {"A: 2.5 ,D: -3 ", 2.5f, 0.0f, -3},      // white space and a sign around numbers
+      {"A=5,:A:5,A5", 0.0f, 0.0f, 0},          // no colon as second character
       {"D:2.5,D:99999999999", 0.0f, 0.0f, 0},  // not a 32-bit integer
       {"C:1e2", 0.0f, 100.0f, 0},
   };
@@ -55,13 +54,18 @@ TEST(EffectRecordTest, ParseReadsValueChanceAndTurnsAndSkipsTheRest) {
   ExpectNoExtras(EffectRecord::Parse(std::nullopt));
 }
 
-// The culture of the process must not change what content means: "1,5" is never one and a half.
+// A process locale whose decimal separator is the comma.
+struct CommaDecimal : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+  char do_thousands_sep() const override { return '.'; }
+};
+
+// The culture of the process must not change what content means: "2,5" is never two and a half.
 TEST(EffectRecordTest, ParseIsInvariantWhateverTheProcessLocale) {
-  const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-  const std::string saved = previous != nullptr ? previous : "C";
-  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) std::setlocale(LC_NUMERIC, "C");
+  const std::locale previous =
+      std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
   const EffectRecord record = EffectRecord::Parse("A:1.5,C:2,5");
-  std::setlocale(LC_NUMERIC, saved.c_str());
+  std::locale::global(previous);
   EXPECT_EQ(record.Value, 1.5f);
   EXPECT_EQ(record.Chance, 2.0f);
 }

@@ -1,5 +1,3 @@
-#include "Tarv.Data/SkillRecord.h"
-
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -7,6 +5,7 @@
 #include <string>
 
 #include "Tarv.Config/BattleKeys.h"
+#include "Tarv.Data/SkillRecord.h"
 
 namespace Tarv::Data {
 namespace {
@@ -21,8 +20,8 @@ std::shared_ptr<EffectRecord> Effect(std::string_view key) {
 TEST(SkillRecordTest, BothConstructorsStartWithTheDefaultKinds) {
   const SkillRecord plain;
   const SkillRecord full("Name", 3, 40, 2, std::string(Keys::SkillTypeB),
-                         std::string(Keys::FixedDamageSkillId), EffectRecordList{}, 1, 20, 500,
-                         2, std::string(Keys::PresentationKeyC));
+                         std::string(Keys::FixedDamageSkillId), EffectRecordList{}, 1, 20, 500, 2,
+                         std::string(Keys::PresentationKeyC));
   for (const SkillRecord* record : {&plain, &full}) {
     EXPECT_EQ(record->Kind, Keys::SkillKindDefault);
     EXPECT_EQ(record->TargetKind, Keys::TargetKindDefault);

@@ -1,11 +1,10 @@
-#include "Tarv.Data/TriggerLine.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
 #include "Tarv.Config/BattleKeys.h"
+#include "Tarv.Data/TriggerLine.h"
 #include "tests/support/random/ScriptedRandomStream.h"
 
 namespace Tarv::Data {
@@ -69,9 +68,9 @@ TEST(TriggerLineTest, NumbersAreInvariantAndBadOnesAreZero) {
 }
 
 TEST(TriggerLineTest, EighthPartListsSkillTypesWithEmptyItems) {
-  const auto line = TriggerLine::Parse(
-      "k|1|1|5|50|100|" + std::string(Keys::NoneMarker) + "|" + std::string(Keys::SkillTypeA) +
-      ",," + std::string(Keys::SkillTypeC) + "|ignored");
+  const auto line = TriggerLine::Parse("k|1|1|5|50|100|" + std::string(Keys::NoneMarker) + "|" +
+                                       std::string(Keys::SkillTypeA) + ",," +
+                                       std::string(Keys::SkillTypeC) + "|ignored");
   ASSERT_TRUE(line.has_value());
   EXPECT_TRUE(line->IsModeOne());
   EXPECT_FALSE(line->HasTarget());

@@ -1,5 +1,3 @@
-#include "Tarv.DataGame/Battle/StatFormulas.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "Tarv.Config/BattleKeys.h"
+#include "Tarv.DataGame/Battle/StatFormulas.h"
 #include "engine/content/ScriptableObject.h"
 #include "engine/scene/Debug.h"
 
@@ -47,32 +46,60 @@ TEST(StatFormulasTest, IntegerWorkersInTheirFixedOrder) {
   };
   const Case cases[] = {
       // 100 + 10 - 3 = 107; 10 % of 107 = 10.7 rounds to 11.
-      {"speed flats and percent", &StatFormulas::ApplySpeedEffects, 100,
+      {"speed flats and percent",
+       &StatFormulas::ApplySpeedEffects,
+       100,
        {Effect(Keys::SpeedFlatEffect, 10.7f), Effect(Keys::SpeedFlatEffect, -3.2f),
         Effect(Keys::PassiveExcludedKeyA, 10.0f)},
        118},
       // 2.5 rounds half to even: 2, not 3.
-      {"speed half to even down", &StatFormulas::ApplySpeedEffects, 50,
-       {Effect(Keys::PassiveExcludedKeyA, 5.0f)}, 52},
-      {"speed half to even up", &StatFormulas::ApplySpeedEffects, 70,
-       {Effect(Keys::PassiveExcludedKeyA, 5.0f)}, 74},
-      {"speed percent sum zero", &StatFormulas::ApplySpeedEffects, 100,
-       {Effect(Keys::PassiveExcludedKeyA, 10.0f), Effect(Keys::PassiveExcludedKeyA, -10.0f)}, 100},
-      {"speed percent sum negative", &StatFormulas::ApplySpeedEffects, 100,
-       {Effect(Keys::PassiveExcludedKeyA, -50.0f)}, 100},
-      {"hp percents compound", &StatFormulas::ApplyHpEffects, 1000,
-       {Effect(Keys::HpPercentEffectA, 10.0f), Effect(Keys::PassiveExcludedKeyB, 10.0f)}, 1210},
-      {"hp losses after gains", &StatFormulas::ApplyHpEffects, 1000,
-       {Effect(Keys::HpPercentEffectA, -10.0f), Effect(Keys::HpFlatEffectB, -100.0f)}, 810},
-      {"hp flat gain before percent", &StatFormulas::ApplyHpEffects, 1000,
-       {Effect(Keys::HpPercentEffectA, 10.0f), Effect(Keys::HpFlatEffectA, 100.0f)}, 1210},
-      {"energy keys", &StatFormulas::ApplyEnergyEffects, 100,
+      {"speed half to even down",
+       &StatFormulas::ApplySpeedEffects,
+       50,
+       {Effect(Keys::PassiveExcludedKeyA, 5.0f)},
+       52},
+      {"speed half to even up",
+       &StatFormulas::ApplySpeedEffects,
+       70,
+       {Effect(Keys::PassiveExcludedKeyA, 5.0f)},
+       74},
+      {"speed percent sum zero",
+       &StatFormulas::ApplySpeedEffects,
+       100,
+       {Effect(Keys::PassiveExcludedKeyA, 10.0f), Effect(Keys::PassiveExcludedKeyA, -10.0f)},
+       100},
+      {"speed percent sum negative",
+       &StatFormulas::ApplySpeedEffects,
+       100,
+       {Effect(Keys::PassiveExcludedKeyA, -50.0f)},
+       100},
+      {"hp percents compound",
+       &StatFormulas::ApplyHpEffects,
+       1000,
+       {Effect(Keys::HpPercentEffectA, 10.0f), Effect(Keys::PassiveExcludedKeyB, 10.0f)},
+       1210},
+      {"hp losses after gains",
+       &StatFormulas::ApplyHpEffects,
+       1000,
+       {Effect(Keys::HpPercentEffectA, -10.0f), Effect(Keys::HpFlatEffectB, -100.0f)},
+       810},
+      {"hp flat gain before percent",
+       &StatFormulas::ApplyHpEffects,
+       1000,
+       {Effect(Keys::HpPercentEffectA, 10.0f), Effect(Keys::HpFlatEffectA, 100.0f)},
+       1210},
+      {"energy keys",
+       &StatFormulas::ApplyEnergyEffects,
+       100,
        {Effect(Keys::EnergyFlatEffect, 5.9f), Effect(Keys::EnergyPercentEffectA, 50.0f),
         Effect(Keys::EnergyPercentEffectB, 10.0f), Effect(Keys::HpFlatEffectA, 1000.0f)},
        172},  // 105 -> 157 (52.5 truncated) -> 172 (15.7 truncated)
       {"null entries skipped", &StatFormulas::ApplyHpEffects, 10, {nullptr}, 10},
-      {"nan and infinite values give no undefined result", &StatFormulas::ApplyHpEffects, 10,
-       {Effect(Keys::HpFlatEffectA, NAN), Effect(Keys::HpPercentEffectA, NAN)}, 10},
+      {"nan and infinite values give no undefined result",
+       &StatFormulas::ApplyHpEffects,
+       10,
+       {Effect(Keys::HpFlatEffectA, NAN), Effect(Keys::HpPercentEffectA, NAN)},
+       10},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.worker(c.base, &c.records), c.expected) << c.name;
@@ -94,10 +121,9 @@ TEST(StatFormulasTest, FloatStatsCountOnlyCertainEffects) {
   EXPECT_TRUE(StatFormulas::IsCritEffect(*crit[1]));
   EXPECT_TRUE(StatFormulas::IsCritEffect(*crit[2]));
 
-  const EffectRecordList evasion = {Effect(Keys::EvasionEffectA, 4.0f),
-                                    Effect(Keys::EvasionEffectB, 1.0f, 50.0f),
-                                    Effect(Keys::EvasionDownDebuffC, -2.0f, 0.0f),
-                                    Effect(Keys::CritChanceEffect, 10.0f)};
+  const EffectRecordList evasion = {
+      Effect(Keys::EvasionEffectA, 4.0f), Effect(Keys::EvasionEffectB, 1.0f, 50.0f),
+      Effect(Keys::EvasionDownDebuffC, -2.0f, 0.0f), Effect(Keys::CritChanceEffect, 10.0f)};
   EXPECT_FLOAT_EQ(StatFormulas::ApplyEvasionEffects(5.0f, &evasion), 7.0f);
   EXPECT_FALSE(StatFormulas::IsEvasionEffect(*evasion[1]));
   EXPECT_FALSE(StatFormulas::IsEvasionEffect(*evasion[3]));

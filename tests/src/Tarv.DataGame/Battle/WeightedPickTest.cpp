@@ -1,10 +1,9 @@
-#include "Tarv.DataGame/Battle/WeightedPick.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <memory>
 
+#include "Tarv.DataGame/Battle/WeightedPick.h"
 #include "engine/runtime/Errors.h"
 #include "tests/support/random/ScriptedRandomStream.h"
 

@@ -1,5 +1,3 @@
-#include "Tarv.Game/Battle/ActionContext.h"
-
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -7,6 +5,7 @@
 #include <string>
 
 #include "Tarv.Config/BattleKeys.h"
+#include "Tarv.Game/Battle/ActionContext.h"
 
 namespace Tarv::Game {
 namespace {
@@ -47,9 +46,9 @@ TEST(ActionContextTest, EachKindSetterSetsItsTextAndOnlyTheSkillKindKeepsASkill)
       {"item", &ActionContext::SetItemAction, Keys::ItemKind},
       {"enemy", &ActionContext::SetEnemyAction, Keys::EnemyActionKind},
   };
-  const Test tests[] = {&ActionContext::IsAttackAction,        &ActionContext::IsFallbackAction,
-                        &ActionContext::IsPassAction,          &ActionContext::IsLeaderCommandAction,
-                        &ActionContext::IsItemAction,          &ActionContext::IsEnemyAction};
+  const Test tests[] = {&ActionContext::IsAttackAction, &ActionContext::IsFallbackAction,
+                        &ActionContext::IsPassAction,   &ActionContext::IsLeaderCommandAction,
+                        &ActionContext::IsItemAction,   &ActionContext::IsEnemyAction};
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(cases[i].name);
     ActionContext context;
@@ -61,7 +60,8 @@ TEST(ActionContextTest, EachKindSetterSetsItsTextAndOnlyTheSkillKindKeepsASkill)
     EXPECT_EQ(context.skill, nullptr);
     EXPECT_FALSE(context.HasSkillFlag());
     EXPECT_FALSE(context.IsSkillAction());
-    for (std::size_t j = 0; j < std::size(tests); ++j) EXPECT_EQ((context.*tests[j])(), i == j) << j;
+    for (std::size_t j = 0; j < std::size(tests); ++j)
+      EXPECT_EQ((context.*tests[j])(), i == j) << j;
   }
 }
 

@@ -1,10 +1,10 @@
-#include "Tarv.Game/Battle/EffectPopupTexts.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <set>
 #include <string>
+
+#include "Tarv.Game/Battle/EffectPopupTexts.h"
 
 namespace Tarv::Game {
 namespace {
@@ -43,7 +43,8 @@ TEST(EffectPopupTextsTest, BuildersWithoutTheSignRuleWriteTheNumberAsIs) {
   const auto negative = K::HpEffectPopup(-12);
   const auto positive = K::HpEffectPopup(12);
   ASSERT_TRUE(negative[0].ends_with(S("-12", K::HpSuffix)));
-  const std::string prefix = negative[0].substr(0, negative[0].size() - S("-12", K::HpSuffix).size());
+  const std::string prefix =
+      negative[0].substr(0, negative[0].size() - S("-12", K::HpSuffix).size());
   EXPECT_EQ(positive[0], S(prefix, "12", K::HpSuffix));
   EXPECT_EQ(positive[0].find(K::PlusSign), std::string::npos);
   EXPECT_EQ(positive[1], K::StyleDefault);
@@ -97,7 +98,8 @@ TEST(EffectPopupTextsTest, TextBuildersAndSixtyFourBitAmounts) {
   EXPECT_TRUE(K::RangeTextB(-1, 0).ends_with(S("-1", K::PairSeparator, "0", K::CloseText)));
   EXPECT_NE(K::RangeTextA(1, 1), K::RangeTextB(1, 1));
   const std::int64_t big = 9'000'000'000'123;
-  for (const std::string& text : {K::AmountTextA(-big), K::AmountTextB(-big), K::AmountTextC(-big)}) {
+  for (const std::string& text :
+       {K::AmountTextA(-big), K::AmountTextB(-big), K::AmountTextC(-big)}) {
     EXPECT_TRUE(text.ends_with(S("-9000000000123", K::AmountSuffix))) << text;
   }
   EXPECT_TRUE(K::AmountTextD(7).ends_with(S("7", K::AmountSuffix)));
@@ -105,7 +107,8 @@ TEST(EffectPopupTextsTest, TextBuildersAndSixtyFourBitAmounts) {
     EXPECT_TRUE(build(5).ends_with(S("5", K::CloseText)));
   }
   std::set<std::string> counts;
-  for (auto build : {&K::CountTextA, &K::CountTextB, &K::CountTextC, &K::CountTextD, &K::CountTextE}) {
+  for (auto build :
+       {&K::CountTextA, &K::CountTextB, &K::CountTextC, &K::CountTextD, &K::CountTextE}) {
     const std::string text = build(2);
     EXPECT_TRUE(text.ends_with(S("2", K::CountSuffix))) << text;
     counts.insert(text);
@@ -114,10 +117,10 @@ TEST(EffectPopupTextsTest, TextBuildersAndSixtyFourBitAmounts) {
   EXPECT_EQ(K::PopupStyleDefault(std::nullopt), K::StyleDefault);
   EXPECT_EQ(K::PopupStyleDefault("anything"), K::StyleDefault);
   EXPECT_EQ(K::DefaultStyle(), K::StyleDefault);
-  const std::set<std::string> fixed = {K::FixedTextA(), K::FixedTextB(), K::FixedTextC(),
-                                       K::FixedTextD(std::nullopt), K::FixedTextE(),
-                                       K::FixedTextF(), K::FixedTextG(), K::FixedTextH(),
-                                       K::FixedTextI()};
+  const std::set<std::string> fixed = {
+      K::FixedTextA(), K::FixedTextB(), K::FixedTextC(), K::FixedTextD(std::nullopt),
+      K::FixedTextE(), K::FixedTextF(), K::FixedTextG(), K::FixedTextH(),
+      K::FixedTextI()};
   EXPECT_EQ(fixed.size(), 9u);
   EXPECT_EQ(K::FixedTextD("x"), K::FixedTextD(std::nullopt));
 }
