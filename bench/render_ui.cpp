@@ -9,6 +9,10 @@
 //    premultiplied copies made outside the timing).
 // Each iteration clears the frame first, on both sides. Counters: the graphics' pixels per
 // second.
+// And a hub-like frame: the same canvas over 500 sprites (128 x 128 soft discs, scale
+// 0.5-1.5, tinted) drawn through an orthographic camera at one pixel per texel, the whole
+// screen (ScenePass::RenderScreen: clear, camera, overlays) on the render threads' default
+// count and on one thread. Goal: under 16 ms a frame on the default count.
 
 #include <benchmark/benchmark.h>
 #include <pixman.h>
@@ -20,9 +24,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Camera.h"
 #include "engine/render/ScenePass.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/raster/Screen.h"
 #include "engine/render/raster/Target.h"
 #include "engine/render/raster/ThreadPool.h"
 #include "engine/render/text/Font.h"
@@ -30,6 +37,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Player.h"
 #include "engine/scene/Screen.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -281,5 +289,77 @@ void BM_UiCanvasPixman(benchmark::State& state) {
   for (pixman_image_t* image : owned) pixman_image_unref(image);
 }
 BENCHMARK(BM_UiCanvasPixman)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+constexpr int kHubSprites = 500;
+constexpr int kHubSide = 128;
+
+// Adds to the canvas's scene (made once) a camera and the sprites under the canvas.
+void Hub() {
+  static const bool made = [] {
+    Shared();
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    std::vector<std::shared_ptr<Engine::Sprite>> sprites;
+    static std::vector<std::shared_ptr<Engine::Texture2D>> textures;
+    for (int t = 0; t < 4; ++t) {
+      auto texture = Engine::Texture2D::Create(kHubSide, kHubSide, "disc");
+      std::vector<Engine::Color32> texels(kHubSide * kHubSide);
+      const auto r = static_cast<std::uint8_t>(random() & 0xFF);
+      for (int y = 0; y < kHubSide; ++y) {
+        for (int x = 0; x < kHubSide; ++x) {
+          const float dx = (static_cast<float>(x) + 0.5f) / (kHubSide / 2.0f) - 1.0f;
+          const float dy = (static_cast<float>(y) + 0.5f) / (kHubSide / 2.0f) - 1.0f;
+          const float fade = std::max(0.0f, 1.0f - std::sqrt(dx * dx + dy * dy));
+          texels[static_cast<std::size_t>(y * kHubSide + x)] = Engine::Color32(
+              r, static_cast<std::uint8_t>(x * 2), static_cast<std::uint8_t>(y * 2),
+              static_cast<std::uint8_t>(std::lround(40.0f + 215.0f * fade)));
+        }
+      }
+      texture->SetPixels32(texels);
+      sprites.push_back(Engine::Sprite::Create(texture, Engine::Rect(0, 0, kHubSide, kHubSide)));
+      textures.push_back(std::move(texture));
+    }
+    Ref<Engine::GameObject> cameraObject = Engine::GameObject::Create("Camera");
+    cameraObject->GetTransform()->SetPosition({0.0f, 0.0f, -10.0f});
+    Ref<Engine::Camera> camera = cameraObject->AddComponent<Engine::Camera>();
+    camera->SetOrthographicSize(kHeight / 200.0f);  // 100 pixels per unit, 1:1
+    camera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(Engine::Color(0.1f, 0.2f, 0.3f, 1.0f));
+    for (int i = 0; i < kHubSprites; ++i) {
+      Ref<Engine::GameObject> object = Engine::GameObject::Create("Sprite" + std::to_string(i));
+      const float scale = 0.5f + unit(random);
+      object->GetTransform()->SetPosition(
+          {(unit(random) - 0.5f) * kWidth / 100.0f, (unit(random) - 0.5f) * kHeight / 100.0f, 0.0f});
+      object->GetTransform()->SetLocalScale({scale, scale, 1.0f});
+      Ref<Engine::SpriteRenderer> renderer = object->AddComponent<Engine::SpriteRenderer>();
+      renderer->SetSprite(Ref<Engine::Sprite>(sprites[static_cast<std::size_t>(i) % 4].get()));
+      renderer->SetColor(Engine::Color(0.5f + 0.5f * unit(random), 0.5f + 0.5f * unit(random),
+                                       0.5f + 0.5f * unit(random), 1.0f));
+      renderer->SetSortingOrder(i);
+    }
+    static std::vector<std::shared_ptr<Engine::Sprite>> kept = std::move(sprites);
+    return true;
+  }();
+  (void)made;
+}
+
+// state.range(0): render threads, 0 for the default count.
+void BM_HubFrameRasteriser(benchmark::State& state) {
+  Hub();
+  Engine::Raster::SetRenderThreads(static_cast<std::int32_t>(state.range(0)));
+  state.counters["threads"] = static_cast<double>(Engine::Raster::RenderThreads());
+  for (auto _ : state) {
+    Engine::ScenePass::RenderScreen();
+    benchmark::DoNotOptimize(Engine::Raster::ScreenTarget().Pixels().data());
+    benchmark::ClobberMemory();
+  }
+  Engine::Raster::SetRenderThreads(0);
+}
+BENCHMARK(BM_HubFrameRasteriser)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime();
 
 }  // namespace

@@ -26,6 +26,7 @@ bool IsJsonFormat(detail::AssetFormat format) {
     case detail::AssetFormat::SpriteAtlasJson:
     case detail::AssetFormat::AnimatorControllerJson:
     case detail::AssetFormat::AnimationClipJson:
+    case detail::AssetFormat::MaterialJson:
       return true;
     default:
       return false;

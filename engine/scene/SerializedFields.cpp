@@ -242,9 +242,43 @@ std::string_view KindName(FieldValue::Kind kind) {
   return "something else";
 }
 
+namespace {
+
+std::vector<NamedReference>& NamedReferences() {
+  static std::vector<NamedReference> kinds;
+  return kinds;
+}
+
+}  // namespace
+
+bool RegisterNamedReference(NamedReference reference) {
+  NamedReferences().push_back(std::move(reference));
+  return true;
+}
+
+std::optional<FieldValue> WriteNamedReference(const Object* target) {
+  if (target == nullptr) return std::nullopt;
+  for (const NamedReference& kind : NamedReferences()) {
+    if (std::optional<std::string> name = kind.nameOf(*target)) {
+      FieldValue reference = FieldValue::MakeObject();
+      reference.Add(kind.member, FieldValue::String(std::move(*name)));
+      return reference;
+    }
+  }
+  return std::nullopt;
+}
+
 Ref<Object> ReadReference(const FieldValue& value, FieldReadContext& context) {
   if (value.IsNull()) return nullptr;
   if (value.GetKind() == FieldValue::Kind::Object) {
+    for (const NamedReference& kind : NamedReferences()) {
+      const FieldValue* name = value.Find(kind.member);
+      if (name == nullptr) continue;
+      if (name->GetKind() != FieldValue::Kind::String || name->AsString().empty()) {
+        context.Fail("a reference's \"" + kind.member + "\" must be a non-empty text");
+      }
+      return kind.find(name->AsString());
+    }
     if (const FieldValue* local = value.Find("ref")) {
       if (local->GetKind() != FieldValue::Kind::Integer) {
         context.Fail("a reference's \"ref\" must be an integer local id");

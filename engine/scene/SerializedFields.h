@@ -18,6 +18,7 @@
 // Owned by: static tables built on first use. Thread: main thread (they touch objects).
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <memory>
@@ -164,6 +165,20 @@ Ref<Object> ReadReference(const FieldValue& value, FieldReadContext& context);
                                     const std::type_info& expected);
 FieldValue WriteFloats(std::initializer_list<float> values);
 void ReadFloats(const FieldValue& value, FieldReadContext& context, float* out, std::size_t count);
+
+// Objects that data names by a name of their own instead of a guid ({"shader": "UI/Default"}).
+// The area owning the type installs its spelling during static initialisation (this layer
+// cannot see the type); references are then read and dumped in that form.
+struct NamedReference {
+  std::string member;  // the reference object's one member: "shader"
+  // The object of that name; an empty Ref leaves the field empty (find logs why).
+  std::function<Ref<Object>(std::string_view name)> find;
+  // The name an object is spelled by, or nullopt when it is not of this kind.
+  std::function<std::optional<std::string>(const Object& object)> nameOf;
+};
+bool RegisterNamedReference(NamedReference reference);
+// {"<member>": "<name>"} when a registered kind spells the target; nullopt otherwise.
+std::optional<FieldValue> WriteNamedReference(const Object* target);
 
 template <class T>
 concept HasEngineFields = requires(T& t) {
@@ -320,6 +335,7 @@ struct FieldTraits<Ref<T>> {
     to = typed;
   }
   static FieldValue Write(const Ref<T>& from, FieldWriteContext& context) {
+    if (auto named = detail::WriteNamedReference(from.Get())) return *std::move(named);
     return context.WriteReference(from.Get(), from.IsAssigned());
   }
 };

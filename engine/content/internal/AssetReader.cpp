@@ -1,5 +1,8 @@
 #include "engine/content/internal/AssetReader.h"
 
+#include <algorithm>
+#include <iterator>
+#include <limits>
 #include <unordered_set>
 
 #include "engine/anim/AnimationClip.h"
@@ -7,6 +10,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/content/ScriptableObject.h"
 #include "engine/content/TextAsset.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture2D.h"
@@ -34,6 +39,7 @@ constexpr Ending kEndings[] = {
     {".spriteatlas.json", AssetFormat::SpriteAtlasJson},
     {".controller.json", AssetFormat::AnimatorControllerJson},
     {".anim.json", AssetFormat::AnimationClipJson},
+    {".material.json", AssetFormat::MaterialJson},
     {".sprite.json", AssetFormat::SpriteJson},
     {".asset.json", AssetFormat::DataAsset},
     {".prefab.json", AssetFormat::Prefab},
@@ -421,6 +427,97 @@ ReadAsset ReadAnimation(std::span<const std::uint8_t> bytes, std::string_view la
   }
 }
 
+// ---- Materials ----
+
+// A member of one of the material's value tables: its place in the document names errors.
+std::string MaterialPlace(std::string_view table, std::string_view property) {
+  return std::string(table) + "." + std::string(property);
+}
+
+// The members of a value table ({"<property>": value, ...}); absent reads as empty.
+const std::vector<std::pair<std::string, FieldValue>>& TableOf(const FieldValue& document,
+                                                               std::string_view table,
+                                                               std::string_view label) {
+  static const std::vector<std::pair<std::string, FieldValue>> kNone;
+  const FieldValue* value = document.Find(table);
+  if (value == nullptr) return kNone;
+  if (value->GetKind() != FieldValue::Kind::Object) {
+    Fail(label, "\"" + std::string(table) + "\" must be a JSON object of property values");
+  }
+  return value->Members();
+}
+
+ReadAsset ReadMaterial(std::span<const std::uint8_t> bytes, std::string_view label,
+                       std::string name, const GuidResolver& resolve) {
+  static constexpr std::string_view kMembers[] = {"shader", "name",    "floats",   "ints",
+                                                  "colors", "vectors", "textures", "keywords"};
+  const FieldValue document = ParseJson(bytes, label);
+  if (document.GetKind() != FieldValue::Kind::Object) Fail(label, "must be a JSON object");
+  for (const auto& member : document.Members()) {
+    if (std::find(std::begin(kMembers), std::end(kMembers), member.first) == std::end(kMembers)) {
+      Fail(label, "unknown member \"" + member.first + "\"");
+    }
+  }
+  const FieldValue& shaderName = Need(document, "shader", label);
+  if (shaderName.GetKind() != FieldValue::Kind::String || shaderName.AsString().empty()) {
+    Fail(label, "\"shader\" must be a shader's name");
+  }
+  Ref<Shader> shader = Shader::Find(shaderName.AsString());
+  if (!shader) Fail(label, "shader: no shader is named '" + shaderName.AsString() + "'");
+  auto material = Material::Create(shader);
+  if (const FieldValue* value = document.Find("name")) {
+    if (value->GetKind() != FieldValue::Kind::String) Fail(label, "\"name\" must be a text");
+    name = value->AsString();
+  }
+  material->SetName(std::move(name));
+
+  for (const auto& [property, value] : TableOf(document, "floats", label)) {
+    const std::string place = MaterialPlace("floats", property);
+    material->SetFloat(property, Floats(FieldValue::Array({value}), 1, label, place)[0]);
+  }
+  for (const auto& [property, value] : TableOf(document, "ints", label)) {
+    if (value.GetKind() != FieldValue::Kind::Integer ||
+        value.AsInteger() < std::numeric_limits<std::int32_t>::min() ||
+        value.AsInteger() > std::numeric_limits<std::int32_t>::max()) {
+      Fail(label, "\"" + MaterialPlace("ints", property) + "\" must be a 32-bit whole number");
+    }
+    material->SetInt(property, static_cast<std::int32_t>(value.AsInteger()));
+  }
+  for (const auto& [property, value] : TableOf(document, "colors", label)) {
+    const auto c = Floats(value, 4, label, MaterialPlace("colors", property));
+    material->SetColor(property, Color(c[0], c[1], c[2], c[3]));
+  }
+  for (const auto& [property, value] : TableOf(document, "vectors", label)) {
+    const auto v = Floats(value, 4, label, MaterialPlace("vectors", property));
+    material->SetVector(property, Vector4(v[0], v[1], v[2], v[3]));
+  }
+  for (const auto& [property, value] : TableOf(document, "textures", label)) {
+    const std::string place = MaterialPlace("textures", property);
+    if (value.IsNull()) {
+      material->SetTexture(property, nullptr);
+      continue;
+    }
+    Ref<Object> found = ResolveReference(value, resolve, label, place);
+    Ref<Texture> texture = found.As<Texture>();
+    if (auto sprite = found.As<Sprite>()) texture = sprite->GetTexture();
+    if (!texture) {
+      Fail(label, "\"" + place + "\" names a " + found->TypeName() + ", not a texture");
+    }
+    material->SetTexture(property, texture);
+  }
+  if (const FieldValue* value = document.Find("keywords")) {
+    std::vector<std::string> keywords;
+    for (const FieldValue& item : ListOf(*value, label, "keywords")) {
+      if (item.GetKind() != FieldValue::Kind::String || item.AsString().empty()) {
+        Fail(label, "\"keywords\" must hold non-empty texts");
+      }
+      keywords.push_back(item.AsString());
+    }
+    material->SetShaderKeywords(std::move(keywords));
+  }
+  return {material, Ref<Object>(material)};
+}
+
 }  // namespace
 
 AssetFormat FormatOfPath(std::string_view path) {
@@ -463,6 +560,8 @@ std::string DefaultTypeOf(AssetFormat format) {
       return "RuntimeAnimatorController";
     case AssetFormat::AnimationClipJson:
       return "AnimationClip";
+    case AssetFormat::MaterialJson:
+      return "Material";
     case AssetFormat::DataAsset:
     case AssetFormat::Unknown:
       break;
@@ -483,7 +582,8 @@ std::vector<std::string> ReferencedGuids(std::span<const std::uint8_t> bytes, As
     case AssetFormat::TextSettingsJson:
     case AssetFormat::SpriteAtlasJson:
     case AssetFormat::AnimatorControllerJson:
-    case AssetFormat::AnimationClipJson: {
+    case AssetFormat::AnimationClipJson:
+    case AssetFormat::MaterialJson: {
       std::unordered_set<std::string> seen;
       CollectGuids(ParseJson(bytes, label), guids, seen);
       break;
@@ -555,6 +655,8 @@ ReadAsset ReadAssetFile(std::span<const std::uint8_t> bytes, std::string_view pa
       return ReadAnimation<AnimatorController>(bytes, label, std::move(name), resolve);
     case AssetFormat::AnimationClipJson:
       return ReadAnimation<AnimationClip>(bytes, label, std::move(name), resolve);
+    case AssetFormat::MaterialJson:
+      return ReadMaterial(bytes, label, std::move(name), resolve);
     case AssetFormat::Unknown:
       break;
   }

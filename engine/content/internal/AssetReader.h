@@ -1,8 +1,8 @@
 #pragma once
 // Builds asset objects from the files of the content formats (docs/content-format.md):
 // PNG/JPEG textures and sprites, sprite descriptions, data assets, prefabs, scenes, WAV
-// clips, text files, sprite atlases, animator controllers and animation clips. Bundles and
-// built-in resources both read through it.
+// clips, text files, sprite atlases, animator controllers, animation clips and materials.
+// Bundles and built-in resources both read through it.
 // Owned by: stateless. Thread: main thread only (it makes engine objects).
 
 #include <cstdint>
@@ -32,7 +32,8 @@ enum class AssetFormat {
   TextSettingsJson,
   SpriteAtlasJson,
   AnimatorControllerJson,
-  AnimationClipJson
+  AnimationClipJson,
+  MaterialJson
 };
 
 // By the file name's ending.
@@ -41,8 +42,8 @@ AssetFormat FormatOfPath(std::string_view path);
 std::string AssetNameOfPath(std::string_view path);
 // The type text a file of this format has when the catalogue does not say ("Texture2D",
 // "Sprite", "GameObject", "Scene", "AudioClip", "TextAsset", "SpriteAtlas",
-// "RuntimeAnimatorController", "AnimationClip"); a data asset's type is the one its file
-// names.
+// "RuntimeAnimatorController", "AnimationClip", "Material"); a data asset's type is the one
+// its file names.
 std::string DefaultTypeOf(AssetFormat format);
 
 // The guids that a JSON asset file references as {"guid": "..."}, each once, in document

@@ -11,9 +11,9 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/gui/GuiPass.h"
-#include "engine/render/gui/internal/GuiGlyphs.h"
 #include "engine/render/raster/Draw.h"
 #include "engine/render/shaders/BuiltinShaders.h"
+#include "engine/render/text/GlyphCache.h"
 #include "engine/render/text/TextGenerator.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/StaticReset.h"
@@ -302,16 +302,25 @@ void GUI::Label(const Rect& rect, const GUIContent& content, const GUIStyle& sty
                 (state.groups.empty() ? 0.0f : state.groups.back().origin.y) + rect.YMin()});
   const float layoutHeight = rect.Height() * scale;
 
-  struct Placed {
-    const GlyphCoverage* coverage;
-    std::int32_t x;  // bitmap's top-left pixel on the screen (y down)
-    std::int32_t y;
-    std::int32_t atlasX;
-    Engine::Color color;
+  std::optional<Rect> clip;
+  if (style.clipping == TextClipping::Clip) clip = box;
+  // Glyphs come from the glyph cache's pages; each run of consecutive glyphs on one page is
+  // one draw, so overlapping glyphs still blend in text order.
+  std::shared_ptr<Texture2D> runPage;
+  std::vector<ScreenQuad> run;
+  const auto drawRun = [&] {
+    if (run.empty()) return;
+    // The quads put the page's texels on whole pixels: read by point, each pixel shows its
+    // texel's coverage exactly, which bilinear reads only up to rounding.
+    struct PointSampling {
+      Texture2D& page;
+      FilterMode before;
+      ~PointSampling() { page.SetFilterMode(before); }
+    } sampling{*runPage, runPage->FilterMode()};
+    runPage->SetFilterMode(FilterMode::Point);
+    DrawQuads(run, Ref<Texture>(runPage.get()), kBlendPass, clip, "GUI.Label");
+    run.clear();
   };
-  std::vector<Placed> placed;
-  std::int32_t atlasWidth = 0;
-  std::int32_t atlasHeight = 1;
   for (const TextCharacterInfo& character : info.characterInfo) {
     if (!character.isVisible || character.elementType != TextElementType::Character) continue;
     const auto meshIndex = static_cast<std::size_t>(character.materialReferenceIndex);
@@ -319,59 +328,43 @@ void GUI::Label(const Rect& rect, const GUIContent& content, const GUIStyle& sty
     const FontAsset& asset = *info.meshInfo[meshIndex].fontAsset;
     Ref<Font> face = character.boldFace && asset.BoldFace() ? asset.BoldFace() : asset.Face();
     if (!face) continue;
-    const GlyphCoverage& coverage =
-        detail::GuiGlyphs::Coverage(*face, character.glyphIndex, character.pointSize);
-    if (coverage.width <= 0 || coverage.height <= 0) continue;
+    // Keyed as the canvases key it, so a glyph both draw is rasterised once.
+    const GlyphAtlasEntry entry =
+        GlyphCache::Find(*face, character.glyphIndex, character.pointSize, character.boldFace);
+    if (!entry.page) continue;
+    const GlyphBitmap& bitmap = entry.bitmap;
+    // Past the cache's largest size the bitmap is stretched over the glyph's own size.
+    const float stretch = character.pointSize > GlyphCache::kMaxPixelSize
+                              ? character.pointSize / GlyphCache::kMaxPixelSize
+                              : 1.0f;
     // Whole-pixel pen positions keep the coverage's texels on the screen's pixels.
-    const auto penX = static_cast<std::int32_t>(std::lround(topLeft.x + character.origin));
+    const auto penX = static_cast<float>(std::lround(topLeft.x + character.origin));
     const auto baseline =
-        static_cast<std::int32_t>(std::lround(topLeft.y + layoutHeight - character.baseLine));
-    placed.push_back({&coverage, penX + coverage.left, baseline - coverage.top, atlasWidth,
-                      Engine::Color(character.color.r / 255.0f, character.color.g / 255.0f,
-                                    character.color.b / 255.0f, character.color.a / 255.0f)});
-    atlasWidth += coverage.width + 1;
-    atlasHeight = std::max(atlasHeight, coverage.height);
-  }
-  if (placed.empty()) return;
-  // One texture of the label's glyphs side by side: white, the coverage in alpha.
-  std::shared_ptr<Texture2D> atlas = Texture2D::Create(atlasWidth, atlasHeight, "GUI label");
-  atlas->SetFilterMode(FilterMode::Point);
-  atlas->SetWrapMode(TextureWrapMode::Clamp);
-  std::vector<Color32> pixels(static_cast<std::size_t>(atlasWidth) * atlasHeight,
-                              Color32(255, 255, 255, 0));
-  std::vector<ScreenQuad> quads;
-  quads.reserve(placed.size());
-  for (const Placed& glyph : placed) {
-    const GlyphCoverage& c = *glyph.coverage;
-    for (std::int32_t row = 0; row < c.height; ++row) {
-      // Coverage rows run from the top, texture rows from the bottom.
-      Color32* out =
-          pixels.data() + static_cast<std::size_t>(c.height - 1 - row) * atlasWidth + glyph.atlasX;
-      for (std::int32_t col = 0; col < c.width; ++col) {
-        out[col].a = c.alpha[static_cast<std::size_t>(row) * c.width + col];
-      }
+        static_cast<float>(std::lround(topLeft.y + layoutHeight - character.baseLine));
+    const float x0 = penX + static_cast<float>(bitmap.left) * stretch;
+    const float y0 = baseline - static_cast<float>(bitmap.top) * stretch;
+    const float x1 = x0 + static_cast<float>(bitmap.width) * stretch;
+    const float y1 = y0 + static_cast<float>(bitmap.height) * stretch;
+    if (entry.page != runPage) {
+      drawRun();
+      runPage = entry.page;
     }
+    const auto pageWidth = static_cast<float>(runPage->Width());
+    const auto pageHeight = static_cast<float>(runPage->Height());
     ScreenQuad quad;
-    const auto x0 = static_cast<float>(glyph.x);
-    const auto y0 = static_cast<float>(glyph.y);
-    const auto x1 = x0 + static_cast<float>(c.width);
-    const auto y1 = y0 + static_cast<float>(c.height);
     quad.corners[0] = {x0, y0};
     quad.corners[1] = {x1, y0};
     quad.corners[2] = {x1, y1};
     quad.corners[3] = {x0, y1};
-    quad.uvMin = Vector2(static_cast<float>(glyph.atlasX) / atlasWidth, 0.0f);
-    quad.uvMax = Vector2(static_cast<float>(glyph.atlasX + c.width) / atlasWidth,
-                         static_cast<float>(c.height) / atlasHeight);
-    quad.color = glyph.color;
-    quads.push_back(quad);
+    quad.uvMin = Vector2(static_cast<float>(bitmap.x) / pageWidth,
+                         static_cast<float>(bitmap.y) / pageHeight);
+    quad.uvMax = Vector2(static_cast<float>(bitmap.x + bitmap.width) / pageWidth,
+                         static_cast<float>(bitmap.y + bitmap.height) / pageHeight);
+    quad.color = Engine::Color(character.color.r / 255.0f, character.color.g / 255.0f,
+                               character.color.b / 255.0f, character.color.a / 255.0f);
+    run.push_back(quad);
   }
-  atlas->SetPixels32(pixels);
-  atlas->Apply(false);
-  std::optional<Rect> clip;
-  if (style.clipping == TextClipping::Clip) clip = box;
-  DrawQuads(quads, Ref<Texture>(atlas.get()), kBlendPass, clip, "GUI.Label");
-  Object::DestroyImmediate(Ref<Object>(atlas.get()));
+  drawRun();
 }
 
 void GUI::BeginGroup(const Rect& rect) {

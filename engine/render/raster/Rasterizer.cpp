@@ -308,8 +308,91 @@ void BlendSpanAs(Color32* dst, const Color* src, const std::uint8_t* keep, std::
   }
 }
 
+// Whether every pixel of the span is kept and every source colour has the first one's bits
+// (a solid graphic, the flat inside of a stretched texture). Stops at the first that differs.
+bool IsUniform(const Color* src, const std::uint8_t* keep, std::int32_t count) {
+  if (count < 8) return false;
+  std::int32_t i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 16 <= count; i += 16) {
+    const __m128i kept = _mm_loadu_si128(reinterpret_cast<const __m128i*>(keep + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(kept, zero)) != 0) return false;
+  }
+#endif
+  for (; i < count; ++i) {
+    if (keep[i] == 0) return false;
+  }
+  i = 1;
+#if defined(__SSE2__)
+  const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+  const auto at = [src](std::int32_t k) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + k));
+  };
+  for (; i + 4 <= count; i += 4) {
+    const __m128i same = _mm_and_si128(
+        _mm_and_si128(_mm_cmpeq_epi32(at(i), first), _mm_cmpeq_epi32(at(i + 1), first)),
+        _mm_and_si128(_mm_cmpeq_epi32(at(i + 2), first), _mm_cmpeq_epi32(at(i + 3), first)));
+    if (_mm_movemask_epi8(same) != 0xFFFF) return false;
+  }
+#endif
+  for (; i < count; ++i) {
+    if (std::memcmp(&src[i], &src[0], sizeof(Color)) != 0) return false;
+  }
+  return true;
+}
+
+// Alpha blending of one source colour over a whole span: BlendSpanAs<Alpha>'s operations with
+// the products of the source, which every pixel shares, made once. An opaque source leaves
+// nothing of the target (d * 0 adds +0), so its pixels are all the same bytes.
+void BlendUniformAlpha(Color32* dst, const Color& source, std::int32_t count) {
+  const F4 s = Load(source);
+  const F4 sa = SplatW(s);
+  if (source.a == 1.0f) {
+    F4 opaque = s;
+    opaque[3] = 1.0f;
+    std::uint8_t bytes[4];
+    PackRgba8(opaque, bytes);
+    std::uint32_t word;
+    std::memcpy(&word, bytes, 4);
+    auto* out = reinterpret_cast<std::uint8_t*>(dst);
+    std::int32_t i = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<std::int32_t>(word));
+    for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * i), four);
+#endif
+    for (; i < count; ++i) std::memcpy(out + 4 * i, &word, 4);
+    return;
+  }
+  std::int32_t i = 0;
+#if defined(__SSE2__)
+  const F4 inverse = Splat(1.0f) - sa;
+  const F4 r = Splat(s[0]) * sa;
+  const F4 g = Splat(s[1]) * sa;
+  const F4 b = Splat(s[2]) * sa;
+  for (; i + 4 <= count; i += 4) {
+    auto* bytes = reinterpret_cast<std::uint8_t*>(dst + i);
+    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    const __m128i outR = QuantiseChannel(r + ChannelOf(pixels, 0) * inverse);
+    const __m128i outG = QuantiseChannel(g + ChannelOf(pixels, 8) * inverse);
+    const __m128i outB = QuantiseChannel(b + ChannelOf(pixels, 16) * inverse);
+    const __m128i outA = QuantiseChannel(sa + ChannelOf(pixels, 24) * inverse);
+    const __m128i packed =
+        _mm_or_si128(_mm_or_si128(outR, _mm_slli_epi32(outG, 8)),
+                     _mm_or_si128(_mm_slli_epi32(outB, 16), _mm_slli_epi32(outA, 24)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes), packed);
+  }
+#endif
+  for (; i < count; ++i) {
+    auto* bytes = reinterpret_cast<std::uint8_t*>(dst + i);
+    PackRgba8(BlendPixel<BlendMode::Alpha>(s, bytes), bytes);
+  }
+}
+
 void BlendSpan(BlendMode mode, Color32* dst, const Color* src, const std::uint8_t* keep,
                std::int32_t count) {
+  if (mode == BlendMode::Alpha && IsUniform(src, keep, count))
+    return BlendUniformAlpha(dst, src[0], count);
   switch (mode) {
     case BlendMode::Replace:
       return BlendSpanAs<BlendMode::Replace>(dst, src, keep, count);
@@ -361,7 +444,7 @@ class TriangleWriter {
  private:
   // A row is short (a sprite's is a few cache lines): the pixels it will blend over are asked
   // for a few rows ahead, or each line's first read waits for memory.
-  static constexpr std::int64_t kPrefetchRows = 4;
+  static constexpr std::int64_t kPrefetchRows = 8;
   void Prefetch(std::int32_t row, std::int32_t low, std::int32_t high) {
     const auto* first = reinterpret_cast<const char*>(target_.DirectRow(row) + low);
     const auto* last = reinterpret_cast<const char*>(target_.DirectRow(row) + high);
@@ -482,12 +565,25 @@ class TriangleWriter {
   std::uint8_t keep_[kChunk];
 };
 
+// Whether two vertices are the same: one index, or copies with the same position and values
+// (a triangle list without shared indices, as canvases draw, repeats a quad's diagonal).
+bool SameVertex(std::int32_t first, std::int32_t second, std::span<const ScreenVertex> screen) {
+  if (first == second) return true;
+  const ScreenVertex& a = screen[static_cast<std::size_t>(first)];
+  const ScreenVertex& b = screen[static_cast<std::size_t>(second)];
+  return a.x == b.x && a.y == b.y &&
+         std::memcmp(a.values.data(), b.values.data(), sizeof(a.values)) == 0;
+}
+
 // Whether two triangles (six indices) have exactly two vertices in common.
-bool SharesAnEdge(std::span<const std::int32_t> six) {
+bool SharesAnEdge(std::span<const std::int32_t> six, std::span<const ScreenVertex> screen) {
   int shared = 0;
   for (int i = 0; i < 3; ++i) {
-    for (int j = 3; j < 6; ++j)
-      shared += six[static_cast<std::size_t>(i)] == six[static_cast<std::size_t>(j)] ? 1 : 0;
+    for (int j = 3; j < 6; ++j) {
+      shared += SameVertex(six[static_cast<std::size_t>(i)], six[static_cast<std::size_t>(j)], screen)
+                    ? 1
+                    : 0;
+    }
   }
   return shared == 2;
 }
@@ -558,7 +654,7 @@ void DrawTriangles(Target& target, const RasterState& state, std::span<const Var
     Planes planes;
     if (!FitPlanes(a, b, c, planes)) continue;
     const bool guarded = InsideGuard(a) && InsideGuard(b) && InsideGuard(c);
-    if (guarded && t + 5 < indices.size() && SharesAnEdge(indices.subspan(t, 6))) {
+    if (guarded && t + 5 < indices.size() && SharesAnEdge(indices.subspan(t, 6), screen)) {
       const ScreenVertex& d = vertex(t + 3);
       const ScreenVertex& e = vertex(t + 4);
       const ScreenVertex& f = vertex(t + 5);

@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include "engine/render/ShaderProgram.h"
+
 namespace Engine::BuiltinShaders {
 
 // `_MainTex` sampled at uv, times (vertex colour times `_Color`); alpha blending.
@@ -35,6 +37,11 @@ inline constexpr std::string_view kColor = "_Color";
 inline constexpr std::string_view kTime = "_Time";
 inline constexpr std::string_view kUnscaledTime = "_UnscaledTime";
 inline constexpr std::string_view kScreenParams = "_ScreenParams";
+
+// The fragment stage of Lines/Default, the Particles shaders and Hidden/GUI: `_MainTex` at uv
+// times the vertex colour, no `_Color`, so what the renderer put in the vertices is what the
+// pixels show (BuiltinStages.cpp).
+FragmentStage TextureTimesVertexColor();
 
 // Declares the shaders above; Shader::Find runs it once, before its first lookup.
 void DeclareAll();

@@ -5,39 +5,19 @@
 #include <utility>
 
 #include "engine/render/Shader.h"
-#include "engine/render/raster/Simd.h"
 #include "engine/render/shaders/BuiltinShaders.h"
 
 namespace Engine {
 namespace {
 
-std::int32_t MainTexId() {
-  static const std::int32_t id = Shader::PropertyToID(BuiltinShaders::kMainTex);
-  return id;
-}
-
-bool ColourIsConstant(const FragmentSpan& span) {
-  for (int k = 0; k < 4; ++k) {
-    if (!span.IsConstant(FragmentSpan::kColor + k)) return false;
-  }
-  return true;
-}
-
-// texel × vertex colour; with weightByAlpha the rgb is then multiplied by the alpha, so that
-// the additive blend (the plain sum) adds the source in proportion to its coverage.
+// The shared stage, then with weightByAlpha the rgb multiplied by the alpha, so that the
+// additive blend (the plain sum) adds the source in proportion to its coverage.
 FragmentStage TexelTimesVertexColour(bool weightByAlpha) {
-  return [weightByAlpha](const ShaderContext& context) -> FragmentProgram {
-    return [texture = context.GetTexture(MainTexId()), weightByAlpha](FragmentSpan& span) {
-      if (ColourIsConstant(span)) {
-        texture.SampleSpan(span, FragmentSpan::kUv, span.ColorAt(0), span.output);
-      } else {
-        texture.SampleSpan(span, FragmentSpan::kUv, span.output);
-        for (std::int32_t i = 0; i < span.count; ++i) {
-          Raster::Store(span.output[i],
-                        Raster::Load(span.output[i]) * Raster::Load(span.ColorAt(i)));
-        }
-      }
-      if (!weightByAlpha) return;
+  FragmentStage stage = BuiltinShaders::TextureTimesVertexColor();
+  if (!weightByAlpha) return stage;
+  return [stage = std::move(stage)](const ShaderContext& context) -> FragmentProgram {
+    return [program = stage(context)](FragmentSpan& span) {
+      program(span);
       for (std::int32_t i = 0; i < span.count; ++i) {
         Color& out = span.output[i];
         out = Color(out.r * out.a, out.g * out.a, out.b * out.a, out.a);

@@ -145,6 +145,7 @@ GlyphAtlasEntry Rasterise(const Font& font, std::uint32_t glyph, float pixelsPer
   const float height = static_cast<float>(texture.Height());
   GlyphAtlasEntry entry;
   entry.page = page.texture;
+  entry.bitmap = {x, y, coverage.width, coverage.height, coverage.left, coverage.top};
   entry.uvMin = {(static_cast<float>(x) + x0 - bitmapLeft) / width,
                  (static_cast<float>(y) + std::min(yBottom, yTop) - bitmapBottom) / height};
   entry.uvMax = {(static_cast<float>(x) + x1 - bitmapLeft) / width,

@@ -7,6 +7,8 @@
 // where the layout put the glyph. The coverage's antialiased edge reaches up to a pixel past
 // that box: `drawMin`/`drawMax` give the rectangle that holds all of it (and a pixel more), in
 // the box's own 0..1 units, for drawers that widen the quad so no edge pixel is lost.
+// `bitmap` gives the rasterised bitmap itself, for drawers that put its texels on whole
+// pixels (the immediate-mode GUI).
 // Owned by: static state (reset between tests). Pages are shared: an entry keeps its page
 // alive after the cache lets it go. Thread: main thread only.
 
@@ -21,6 +23,18 @@ namespace Engine {
 
 class Font;
 
+// Where Font::RenderGlyph's bitmap lies in the page and how it sits on the glyph's origin.
+struct GlyphBitmap {
+  // Its bottom-left texel in the page, and its size in texels.
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  // Its top-left pixel from the glyph origin (pixels, y up), as GlyphCoverage gives it.
+  std::int32_t left = 0;
+  std::int32_t top = 0;
+};
+
 struct GlyphAtlasEntry {
   // Empty for a glyph with nothing to draw (no outline, or a size that shows nothing).
   std::shared_ptr<Texture2D> page;
@@ -30,6 +44,7 @@ struct GlyphAtlasEntry {
   // The bitmap and a pixel around it, in the ink box's units ((0, 0) to (1, 1) is the box).
   Vector2 drawMin{0.0f, 0.0f};
   Vector2 drawMax{1.0f, 1.0f};
+  GlyphBitmap bitmap;
 
   // A point of the ink box given as 0..1 across it (a glyph quad's uv0) in the page.
   Vector2 PageUv(Vector2 boxUv) const {

@@ -62,7 +62,26 @@ const bool kReferencesDeclared =
                                                  Engine::Fragment& f) {
       return DiscardingTransparent(
           Color(f.color.r, f.color.g, f.color.b, f.color.a * texture.Sample(f.uv).a), f);
-    });
+    }) &&
+    // The vertex colour: one colour along a row when the quad's corners agree, which the
+    // rasteriser blends as one source. The other two make the same row's colours differ
+    // (odd columns recoloured) or leave odd columns out, so its even columns go through the
+    // blends of varying sources.
+    DeclareReference("Tests/VertexColour",
+                     [](const Engine::TextureSampler&, Color, Engine::Fragment& f) {
+                       return f.color;
+                     }) &&
+    DeclareReference("Tests/VertexColourOddRecoloured",
+                     [](const Engine::TextureSampler&, Color, Engine::Fragment& f) {
+                       const bool odd = static_cast<int>(f.position.x) % 2 == 1;
+                       return odd ? Color(1.0f - f.color.r, f.color.g, f.color.b, f.color.a)
+                                  : f.color;
+                     }) &&
+    DeclareReference("Tests/VertexColourOddLeftOut",
+                     [](const Engine::TextureSampler&, Color, Engine::Fragment& f) {
+                       if (static_cast<int>(f.position.x) % 2 == 1) f.discard = true;
+                       return f.color;
+                     });
 
 // Each built-in shader with a fast path beside its look written per pixel.
 struct FastPath {
@@ -200,6 +219,48 @@ TEST_F(SamplingTest, TheBuiltInShadersFastPathsGiveTheSameBytesAsOneSamplePerPix
       EXPECT_EQ(differing, 0);
       EXPECT_NE(a, std::vector<Color32>(a.size(), a.front()));  // something was drawn
     }
+  }
+}
+
+TEST_F(SamplingTest, OneColourAlongARowBlendsAsTheSameColourVaryingWouldOnEveryPixel) {
+  // Quads of one colour (opaque and translucent, over what earlier quads left) drawn with
+  // a program whose rows are uniform, beside the same quads whose odd columns differ: the
+  // even columns must agree byte for byte.
+  for (const char* other : {"Tests/VertexColourOddRecoloured", "Tests/VertexColourOddLeftOut"}) {
+    SCOPED_TRACE(other);
+    std::mt19937 random(20261227u);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    auto uniform = Engine::Material::Create(Engine::Shader::Find("Tests/VertexColour"));
+    auto varying = Engine::Material::Create(Engine::Shader::Find(other));
+    auto first = RenderTexture::Create(160, 64);
+    auto second = RenderTexture::Create(160, 64);
+    RenderTests::Clear(first, Color(0.2f, 0.3f, 0.4f, 0.5f));
+    RenderTests::Clear(second, Color(0.2f, 0.3f, 0.4f, 0.5f));
+    for (int quad = 0; quad < 80; ++quad) {
+      const float x0 = unit(random) * 150.0f, y0 = unit(random) * 60.0f;
+      const float x1 = x0 + 4.0f + unit(random) * 150.0f, y1 = y0 + 2.0f + unit(random) * 40.0f;
+      const float alpha = quad % 3 == 0 ? 1.0f : unit(random);
+      std::vector<Color> colours(4, Color(unit(random) * 1.2f - 0.1f, unit(random),
+                                          unit(random), alpha));
+      // Every fifth quad's colours vary, so the targets hold varied bytes to blend over.
+      if (quad % 5 == 4) colours[2] = Color(unit(random), unit(random), unit(random), 1.0f);
+      auto mesh = RenderTests::MakeMesh({{x0, y0, 0.0f}, {x1, y0, 0.0f}, {x1, y1, 0.0f},
+                                         {x0, y1, 0.0f}},
+                                        {0, 1, 2, 0, 2, 3}, colours,
+                                        {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+      RenderTests::DrawPixels(first, mesh, uniform);
+      RenderTests::DrawPixels(second, mesh, quad % 5 == 4 ? uniform : varying);
+    }
+    const std::vector<Color32> a = RenderTests::ReadBack(first);
+    const std::vector<Color32> b = RenderTests::ReadBack(second);
+    int differing = 0;
+    int compared = 0;
+    for (std::size_t i = 0; i < a.size(); i += 2) {
+      differing += a[i] != b[i] ? 1 : 0;
+      ++compared;
+    }
+    EXPECT_EQ(differing, 0) << "of " << compared;
+    EXPECT_NE(a, std::vector<Color32>(a.size(), a.front()));
   }
 }
 

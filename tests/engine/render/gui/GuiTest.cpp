@@ -10,6 +10,8 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/gui/GUI.h"
 #include "engine/render/raster/Screen.h"
+#include "engine/render/text/Font.h"
+#include "engine/render/text/GlyphCache.h"
 #include "engine/render/text/TextGenerator.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Input.h"
@@ -391,6 +393,64 @@ TEST_F(GuiTest, AClippingLabelDrawsNothingOutsideItsRectAndAnOverflowingOneDoes)
     } else {
       EXPECT_GT(box[2], 20);
     }
+  }
+}
+
+TEST_F(GuiTest, ALabelShowsItsGlyphsCoverageOnWholePixelsFromTheGlyphCache) {
+  // White on black: each pixel's red is the coverage byte, so any blur (a bilinear read off
+  // the texel centres), a fractional pen or a flipped bitmap changes the pattern.
+  struct Case {
+    float fontSize;
+    float scale;
+    Vector3 offset;  // screen pixels; fractions must not move texels off the pixels
+  };
+  const Case cases[] = {{12.0f, 1.0f, Vector3(0.0f, 0.0f, 0.0f)},
+                        {7.0f, 2.0f, Vector3(0.3f, 0.6f, 0.0f)}};
+  const Font& face = *font_->Face();
+  const std::uint32_t glyph = face.GlyphIndex(U'F');
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fontSize * c.scale);
+    Ref<GuiProbe> painter = Painter([c] {
+      GUI::SetMatrix(Matrix4x4::Translate(c.offset) *
+                     Matrix4x4::Scale(Vector3(c.scale, c.scale, 1.0f)));
+      GUIStyle style;
+      style.fontSize = static_cast<std::int32_t>(c.fontSize);
+      style.normal.textColor = Color::White();
+      GUI::Label(Rect(2, 2, 12, 10), GUIContent("F"), style);
+    });
+    const std::int64_t rasterised = GlyphCache::RasterCount();
+    ScenePass::RenderScreen();
+    EXPECT_EQ(GlyphCache::RasterCount(), rasterised + 1);
+    ScenePass::RenderScreen();
+    Object::DestroyImmediate(painter->GetGameObject());
+    // Drawn from the cache: neither the second repaint nor a canvas asking the same again
+    // rasterises it anew.
+    const GlyphAtlasEntry entry = GlyphCache::Find(face, glyph, c.fontSize * c.scale, false);
+    EXPECT_EQ(GlyphCache::RasterCount(), rasterised + 1);
+    ASSERT_TRUE(entry.page);
+
+    const GlyphCoverage coverage = face.RenderGlyph(glyph, c.fontSize * c.scale);
+    ASSERT_GT(coverage.width, 0);
+    // Somewhere on the screen the bitmap lies whole, byte for byte, with nothing else drawn.
+    bool found = false;
+    for (std::int32_t y0 = 0; y0 + coverage.height <= kHeight && !found; ++y0) {
+      for (std::int32_t x0 = 0; x0 + coverage.width <= kWidth && !found; ++x0) {
+        bool match = true;
+        for (std::int32_t y = 0; y < kHeight && match; ++y) {
+          for (std::int32_t x = 0; x < kWidth && match; ++x) {
+            const bool inside =
+                x >= x0 && x < x0 + coverage.width && y >= y0 && y < y0 + coverage.height;
+            const std::uint8_t expected =
+                inside ? coverage.alpha[static_cast<std::size_t>(y - y0) * coverage.width +
+                                        (x - x0)]
+                       : 0;
+            match = At(x, y).r == expected;
+          }
+        }
+        found = match;
+      }
+    }
+    EXPECT_TRUE(found) << "the coverage is not on the screen as it was rasterised";
   }
 }
 
