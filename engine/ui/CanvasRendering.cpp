@@ -48,27 +48,6 @@ RenderingState& State() {
 
 ENGINE_STATIC_RESET("Engine::Canvas rendering", { State() = RenderingState{}; })
 
-std::int32_t MainTexId() {
-  static const std::int32_t id = Shader::PropertyToID(BuiltinShaders::kMainTex);
-  return id;
-}
-std::int32_t UseClipRectId() {
-  static const std::int32_t id = Shader::PropertyToID(UiShaders::kUseClipRect);
-  return id;
-}
-std::int32_t ClipRectId() {
-  static const std::int32_t id = Shader::PropertyToID(UiShaders::kClipRect);
-  return id;
-}
-std::int32_t ClipMatrixId() {
-  static const std::int32_t id = Shader::PropertyToID(UiShaders::kClipMatrix);
-  return id;
-}
-std::int32_t StencilShapeId() {
-  static const std::int32_t id = Shader::PropertyToID(UiShaders::kStencilShape);
-  return id;
-}
-
 Ref<Texture> WhiteTexture() {
   std::shared_ptr<Texture2D>& white = State().white;
   if (!white || !Ref<Texture2D>(white)) {
@@ -165,8 +144,8 @@ VertexInput ToInput(const UIVertex& vertex, float alpha) {
 // the positions follow the triangle's own affine map from box units to local space, so the
 // ink stays exactly where the text engine measured it and its antialiased edge, which
 // reaches past the box, is drawn too. The uvs become the page's.
-void WidenGlyph(const std::vector<UIVertex>& stream, std::size_t first, const GlyphAtlasEntry& entry,
-                VertexInput (&triangle)[3]) {
+void WidenGlyph(const std::vector<UIVertex>& stream, std::size_t first,
+                const GlyphAtlasEntry& entry, VertexInput (&triangle)[3]) {
   const auto box = [&](int k) { return Vector2(stream[first + k].uv0.x, stream[first + k].uv0.y); };
   const Vector2 u0 = box(0);
   const Vector2 d1 = box(1) - u0;
@@ -364,7 +343,8 @@ class ListDraw {
     }
     inShader = true;
     if (!(x0 <= x1 && y0 <= y1)) return true;  // degenerate mapping: the shader decides
-    scissor = Raster::PixelRect::Covering(Rect::MinMaxRect(x0 - 1.0f, y0 - 1.0f, x1 + 1.0f, y1 + 1.0f));
+    scissor =
+        Raster::PixelRect::Covering(Rect::MinMaxRect(x0 - 1.0f, y0 - 1.0f, x1 + 1.0f, y1 + 1.0f));
     return true;
   }
 
@@ -386,11 +366,13 @@ class ListDraw {
     MaterialPropertyBlock block;
     if (clipInShader) {
       const Rect& r = item.clipRect;
-      block.SetFloat(UseClipRectId(), 1.0f);
-      block.SetVector(ClipRectId(), Vector4(r.XMin(), r.YMin(), r.XMax(), r.YMax()));
-      block.SetMatrix(ClipMatrixId(), worldToRoot_ * toWorld);
+      block.SetFloat(UiShaders::Ids().useClipRect, 1.0f);
+      block.SetVector(UiShaders::Ids().clipRect, Vector4(r.XMin(), r.YMin(), r.XMax(), r.YMax()));
+      block.SetMatrix(UiShaders::Ids().clipMatrix, worldToRoot_ * toWorld);
     }
-    if (stencilOnly) block.SetFloat(StencilShapeId(), item.stencilOp == StencilOp::Push ? 1.0f : 0.0f);
+    if (stencilOnly)
+      block.SetFloat(UiShaders::Ids().stencilShape,
+                     item.stencilOp == StencilOp::Push ? 1.0f : 0.0f);
 
     std::vector<DrawRun> runs;
     if (const Text* text = dynamic_cast<const Text*>(graphic)) {
@@ -398,7 +380,8 @@ class ListDraw {
     } else {
       DrawRun run{item.material, item.texture, {}};
       run.vertices.reserve(item.vertices->size());
-      for (const UIVertex& vertex : *item.vertices) run.vertices.push_back(ToInput(vertex, item.alpha));
+      for (const UIVertex& vertex : *item.vertices)
+        run.vertices.push_back(ToInput(vertex, item.alpha));
       runs.push_back(std::move(run));
     }
 
@@ -409,7 +392,8 @@ class ListDraw {
       if (material == nullptr) material = Graphic::DefaultGraphicMaterial().Get();
       if (material == nullptr) continue;
       Texture* texture = run.texture.Get();
-      block.SetTexture(MainTexId(), texture != nullptr ? Ref<Texture>(texture) : WhiteTexture());
+      block.SetTexture(UiShaders::Ids().mainTex,
+                       texture != nullptr ? Ref<Texture>(texture) : WhiteTexture());
       Raster::DrawRequest request;
       request.material = material;
       request.block = &block.Properties();

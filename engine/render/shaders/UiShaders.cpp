@@ -16,27 +16,6 @@
 namespace Engine {
 namespace {
 
-std::int32_t MainTexId() {
-  static const std::int32_t id = Shader::PropertyToID(BuiltinShaders::kMainTex);
-  return id;
-}
-std::int32_t UseClipRectId() {
-  static const std::int32_t id = Shader::PropertyToID(UiShaders::kUseClipRect);
-  return id;
-}
-std::int32_t ClipRectId() {
-  static const std::int32_t id = Shader::PropertyToID(UiShaders::kClipRect);
-  return id;
-}
-std::int32_t ClipMatrixId() {
-  static const std::int32_t id = Shader::PropertyToID(UiShaders::kClipMatrix);
-  return id;
-}
-std::int32_t StencilShapeId() {
-  static const std::int32_t id = Shader::PropertyToID(UiShaders::kStencilShape);
-  return id;
-}
-
 bool ColourIsConstant(const FragmentSpan& span) {
   for (int k = 0; k < 4; ++k) {
     if (!span.IsConstant(FragmentSpan::kColor + k)) return false;
@@ -50,7 +29,8 @@ struct ClipTest {
   Vector4 rect;
 
   static ClipTest Of(const ShaderContext& context) {
-    return {context.GetFloat(UseClipRectId()) > 0.0f, context.GetVector(ClipRectId())};
+    return {context.GetFloat(UiShaders::Ids().useClipRect) > 0.0f,
+            context.GetVector(UiShaders::Ids().clipRect)};
   }
   void Apply(FragmentSpan& span) const {
     if (!enabled) return;
@@ -73,8 +53,8 @@ void DiscardTransparent(FragmentSpan& span) {
 VertexStage UiVertexStage() {
   return [](const ShaderContext& context) -> VertexProgram {
     const Matrix4x4 toClip = context.ViewProjection() * context.ObjectToWorld();
-    const bool clip = context.GetFloat(UseClipRectId()) > 0.0f;
-    const Matrix4x4 toRoot = context.GetMatrix(ClipMatrixId());
+    const bool clip = context.GetFloat(UiShaders::Ids().useClipRect) > 0.0f;
+    const Matrix4x4 toRoot = context.GetMatrix(UiShaders::Ids().clipMatrix);
     return [toClip, clip, toRoot](const VertexInput& input) {
       const Vector4 position(input.position.x, input.position.y, input.position.z, 1.0f);
       Varyings out;
@@ -91,7 +71,7 @@ VertexStage UiVertexStage() {
 // `_MainTex` times vertex colour, the product Sprites/Default makes with a white `_Color`.
 FragmentStage DefaultFragment() {
   return [](const ShaderContext& context) -> FragmentProgram {
-    const TextureSampler texture = context.GetTexture(MainTexId());
+    const TextureSampler texture = context.GetTexture(UiShaders::Ids().mainTex);
     // A single texel (the white of an untextured graphic) reads the same wherever it is
     // sampled, bilinear or not: the span is that texel times the colour.
     const bool single = texture.Width() == 1 && texture.Height() == 1;
@@ -126,7 +106,7 @@ FragmentStage DefaultFragment() {
 // The vertex colour with its alpha times the coverage in `_MainTex`'s alpha.
 FragmentStage TextFragment() {
   return [](const ShaderContext& context) -> FragmentProgram {
-    return [texture = context.GetTexture(MainTexId()),
+    return [texture = context.GetTexture(UiShaders::Ids().mainTex),
             clip = ClipTest::Of(context)](FragmentSpan& span) {
       texture.SampleSpan(span, FragmentSpan::kUv, span.output);
       for (std::int32_t i = 0; i < span.count; ++i) {
@@ -143,8 +123,8 @@ FragmentStage TextFragment() {
 // `_UIStencilShape` is set, else the whole mesh.
 FragmentStage StencilFragment() {
   return [](const ShaderContext& context) -> FragmentProgram {
-    return [texture = context.GetTexture(MainTexId()), clip = ClipTest::Of(context),
-            shape = context.GetFloat(StencilShapeId()) > 0.0f](FragmentSpan& span) {
+    return [texture = context.GetTexture(UiShaders::Ids().mainTex), clip = ClipTest::Of(context),
+            shape = context.GetFloat(UiShaders::Ids().stencilShape) > 0.0f](FragmentSpan& span) {
       if (shape) {
         texture.SampleSpan(span, FragmentSpan::kUv, span.output);
         for (std::int32_t i = 0; i < span.count; ++i) {
@@ -173,6 +153,14 @@ ShaderDeclaration UiDeclaration(std::string passName, FragmentStage fragment) {
 }
 
 }  // namespace
+
+const UiShaders::PropertyIds& UiShaders::Ids() {
+  static const PropertyIds ids{Shader::PropertyToID(BuiltinShaders::kMainTex),
+                               Shader::PropertyToID(kUseClipRect), Shader::PropertyToID(kClipRect),
+                               Shader::PropertyToID(kClipMatrix),
+                               Shader::PropertyToID(kStencilShape)};
+  return ids;
+}
 
 void BuiltinShaders::DeclareUi() {
   Shader::Register(kUiDefault, UiDeclaration("UI", DefaultFragment()));

@@ -4,6 +4,7 @@
 // draw's property block. docs/render.md ("Canvases") describes how they are used.
 // Owned by: constants. Thread: any.
 
+#include <cstdint>
 #include <string_view>
 
 namespace Engine::UiShaders {
@@ -22,5 +23,16 @@ inline constexpr std::string_view kClipMatrix = "_UIClipMatrix";
 // Stencil-only draws: above 0, fragments of alpha 0 leave the mask alone (a mask's shape);
 // 0, the whole mesh is written (a pop clears every bit its push could have set).
 inline constexpr std::string_view kStencilShape = "_UIStencilShape";
+
+// The ids of `_MainTex` and of the properties above, interned on first use (stable for the
+// program's life): what the programs and the canvas renderer look them up by.
+struct PropertyIds {
+  std::int32_t mainTex;
+  std::int32_t useClipRect;
+  std::int32_t clipRect;
+  std::int32_t clipMatrix;
+  std::int32_t stencilShape;
+};
+const PropertyIds& Ids();
 
 }  // namespace Engine::UiShaders

@@ -34,11 +34,7 @@ class LineRendererTest : public testing::Test {
  protected:
   LineRendererTest() {
     camera_ = world_.CreateWith<Camera>("Camera");
-    camera_->GetTransform()->SetPosition({0, 0, -10});
-    camera_->SetOrthographicSize(4);
-    camera_->SetClearFlags(CameraClearFlags::SolidColor);
-    camera_->SetBackgroundColor(Color(0.2f, 0.2f, 0.2f, 1));
-    camera_->SetTargetTexture(Ref<RenderTexture>(target_.get()));
+    RenderTests::AimAtTarget(*camera_, target_);
   }
 
   Ref<LineRenderer> MakeLine(std::vector<Vector3> points, float width) {

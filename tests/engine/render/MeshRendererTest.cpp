@@ -43,11 +43,7 @@ class MeshRendererTest : public testing::Test {
  protected:
   MeshRendererTest() {
     camera_ = world_.CreateWith<Camera>("Camera");
-    camera_->GetTransform()->SetPosition({0, 0, -10});
-    camera_->SetOrthographicSize(4);
-    camera_->SetClearFlags(CameraClearFlags::SolidColor);
-    camera_->SetBackgroundColor(Color(0.2f, 0.2f, 0.2f, 1));
-    camera_->SetTargetTexture(Ref<RenderTexture>(target_.get()));
+    RenderTests::AimAtTarget(*camera_, target_);
   }
 
   // A mesh renderer drawing `mesh` through a filter, on a new object.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/Camera.h"
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
@@ -15,8 +16,20 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Math/Color32.h"
 #include "engine/scene/Math/Matrix4x4.h"
+#include "engine/scene/Transform.h"
 
 namespace RenderTests {
+
+// A camera ten units in front of the xy plane, 8 units tall, clearing to grey (51) and
+// drawing into `target`: the renderers' small scenes.
+inline void AimAtTarget(Engine::Camera& camera,
+                        const std::shared_ptr<Engine::RenderTexture>& target) {
+  camera.GetTransform()->SetPosition({0, 0, -10});
+  camera.SetOrthographicSize(4);
+  camera.SetClearFlags(Engine::CameraClearFlags::SolidColor);
+  camera.SetBackgroundColor(Engine::Color(0.2f, 0.2f, 0.2f, 1));
+  camera.SetTargetTexture(Engine::Ref<Engine::RenderTexture>(target.get()));
+}
 
 // Maps target pixels (y up) onto clip space, exactly for power-of-two sizes.
 inline Engine::Matrix4x4 PixelsToClip(std::int32_t width, std::int32_t height) {
