@@ -379,6 +379,10 @@ inline constexpr std::string_view WitherDebuff = Debuff62;
 
 // ---- effect kinds and effect definition keys
 inline constexpr std::string_view AccuracyTrait = "AccuracyTrait";
+// Read by the damage formulas: attack flat and percent bonuses, an ally's shield.
+inline constexpr std::string_view AllyShieldEffect = "AllyShieldEffect";
+inline constexpr std::string_view AttackFlatEffect = "AttackFlatEffect";
+inline constexpr std::string_view AttackPercentEffect = "AttackPercentEffect";
 inline constexpr std::string_view CleanseHealPercent = "CleanseHealPercent";
 inline constexpr std::string_view ComboA = "ComboA";
 inline constexpr std::string_view ComboB = "ComboB";
@@ -542,6 +546,8 @@ inline constexpr std::string_view CounterSkillKey = "CounterSkillKey";
 inline constexpr std::string_view EnemyActionKind = "EnemyActionKind";
 inline constexpr std::string_view EscapeKind = "EscapeKind";
 inline constexpr std::string_view GroupHealSkillId = "GroupHealSkillId";
+// The skill id a target marked by PriorityDebuffB takes fourfold damage from.
+inline constexpr std::string_view MarkedActionId = "MarkedActionId";
 inline constexpr std::string_view CleanseSkillId = "CleanseSkillId";
 inline constexpr std::string_view IntroSkillId = "IntroSkillId";
 inline constexpr std::string_view UnannouncedSkillId = "UnannouncedSkillId";

@@ -42,6 +42,12 @@ struct UnitProfile {
   std::vector<Engine::Ref<Engine::Object>> AssetList;
   std::int64_t ValueA = 0;
   std::int64_t ValueB = 0;
+  // Percent bonuses of the skill categories 3 to 7 (the damage formulas' profile steps).
+  std::int32_t CategoryBonus3 = 0;
+  std::int32_t CategoryBonus4 = 0;
+  std::int32_t CategoryBonus5 = 0;
+  std::int32_t CategoryBonus6 = 0;
+  std::int32_t CategoryBonus7 = 0;
 };
 
 // The six values a loadout change passes through to the apply step unchanged.
