@@ -11,24 +11,13 @@
 #include "engine/render/raster/Screen.h"
 #include "engine/render/shaders/BuiltinShaders.h"
 #include "engine/runtime/Errors.h"
-#include "engine/runtime/StaticReset.h"
 #include "engine/scene/Debug.h"
 
 namespace Engine {
 namespace {
 
-std::shared_ptr<Material>& CopyMaterialSlot() {
-  static auto* slot = new std::shared_ptr<Material>;
-  return *slot;
-}
-
-const Material& CopyMaterial() {
-  std::shared_ptr<Material>& slot = CopyMaterialSlot();
-  if (!slot || !slot->IsAlive()) {
-    slot = Material::Create(Shader::Find(BuiltinShaders::kBlitCopy));
-  }
-  return *slot;
-}
+// The copy shader is built in, so it is always declared.
+const Material& CopyMaterial() { return *Material::Shared(BuiltinShaders::kBlitCopy); }
 
 std::int32_t MainTexId() {
   static const std::int32_t id = Shader::PropertyToID(BuiltinShaders::kMainTex);
@@ -112,8 +101,6 @@ template <class... Handlers>
 Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 }  // namespace
-
-ENGINE_STATIC_RESET("Graphics", { CopyMaterialSlot().reset(); })
 
 void Graphics::Blit(const Ref<Texture>& source, const Ref<RenderTexture>& dest) {
   LiveTexture(source, "Graphics::Blit");

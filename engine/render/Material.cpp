@@ -1,6 +1,8 @@
 #include "engine/render/Material.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 #include "engine/render/shaders/BuiltinShaders.h"
 #include "engine/runtime/Errors.h"
@@ -47,6 +49,19 @@ std::shared_ptr<Material> Material::Create(const Ref<Engine::Shader>& shader) {
   material->SetName(owned->Name());
   material->shader_ = std::move(owned);
   return material;
+}
+
+const Material* Material::Shared(std::string_view shaderName) {
+  // Never destroyed itself: the materials in it die with every other object at a static
+  // reset, and a dead one is made again on its next use.
+  static auto* shared = new std::unordered_map<std::string, std::shared_ptr<Material>>;
+  std::shared_ptr<Material>& slot = (*shared)[std::string(shaderName)];
+  if (!slot || !slot->IsAlive()) {
+    const Ref<Engine::Shader> shader = Engine::Shader::Find(shaderName);
+    if (!shader) return nullptr;
+    slot = Create(shader);
+  }
+  return slot.get();
 }
 
 std::shared_ptr<Material> Material::Create(const Ref<Material>& source) {

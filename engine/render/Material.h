@@ -30,6 +30,11 @@ class Material final : public Object {
   // A copy of another material: its name, shader, values and keywords.
   // ArgumentNullError when the source is empty or destroyed.
   static std::shared_ptr<Material> Create(const Ref<Material>& source);
+  // The engine's one material of the shader named, with nothing set: what draws with that
+  // shader when nothing gives a material (a renderer's default look, blits, mask stencils).
+  // Made on first use and again once destroyed (the static reset destroys it); null when no
+  // such shader is declared. Never to be changed: every such draw shares it.
+  static const Material* Shared(std::string_view shaderName);
 
   // ---- The shader ----
   // Empty once the shader was destroyed (at the latest by the static reset).

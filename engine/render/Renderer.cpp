@@ -1,10 +1,8 @@
 #include "engine/render/Renderer.h"
 
-#include <unordered_map>
-
 #include "engine/render/Shader.h"
-#include "engine/render/raster/Draw.h"
 #include "engine/render/SortingLayer.h"
+#include "engine/render/raster/Draw.h"
 #include "engine/render/shaders/BuiltinShaders.h"
 #include "engine/scene/Math/Matrix4x4.h"
 #include "engine/scene/Transform.h"
@@ -83,23 +81,13 @@ bool Renderer::DrawsFor(const Camera& camera) const {
 
 const Engine::Material* Renderer::DrawMaterial() const {
   if (const Engine::Material* shared = sharedMaterial_.Get()) return shared;
-  // The default looks' materials: one per shader, alive until a static reset destroys them.
-  static auto* defaults = new std::unordered_map<std::string, std::shared_ptr<Engine::Material>>;
-  const std::string_view shaderName = DefaultShaderName();
-  std::shared_ptr<Engine::Material>& slot = (*defaults)[std::string(shaderName)];
-  if (!slot || !slot->IsAlive()) {
-    const Ref<Engine::Shader> shader = Engine::Shader::Find(shaderName);
-    if (!shader) return nullptr;
-    slot = Engine::Material::Create(shader);
-  }
-  return slot.get();
+  return Engine::Material::Shared(DefaultShaderName());
 }
 
-void Renderer::DrawTriangles(const SceneDrawContext& context,
-                             std::span<const VertexInput> vertices,
-                             std::span<const std::int32_t> indices,
-                             const Matrix4x4& objectToWorld, const MaterialPropertyBlock& block,
-                             std::string_view what, const std::optional<MaskState>& mask) const {
+void Renderer::DrawTriangles(const SceneDrawContext& context, std::span<const VertexInput> vertices,
+                             std::span<const std::int32_t> indices, const Matrix4x4& objectToWorld,
+                             const MaterialPropertyBlock& block, std::string_view what,
+                             const std::optional<MaskState>& mask) const {
   const Engine::Material* material = DrawMaterial();
   if (material == nullptr || context.target == nullptr) return;
   Raster::DrawRequest request;

@@ -37,7 +37,6 @@ namespace {
 // stencil-only material, and the index list 0, 1, 2, ... that every triangle list draws with.
 struct RenderingState {
   std::shared_ptr<Texture2D> white;
-  std::shared_ptr<Material> stencilOnly;
   std::vector<std::int32_t> indices;
 };
 
@@ -55,16 +54,6 @@ Ref<Texture> WhiteTexture() {
     white->SetPixel(0, 0, Color32(255, 255, 255, 255));
   }
   return Ref<Texture>(white.get());
-}
-
-const Material* StencilOnlyMaterial() {
-  std::shared_ptr<Material>& material = State().stencilOnly;
-  if (!material || !Ref<Material>(material)) {
-    const Ref<Shader> shader = Shader::Find(UiShaders::kStencilOnly);
-    if (!shader) return nullptr;
-    material = Material::Create(shader);
-  }
-  return material.get();
 }
 
 std::span<const std::int32_t> Indices(std::size_t count) {
@@ -388,7 +377,8 @@ class ListDraw {
     for (const DrawRun& run : runs) {
       const std::size_t count = run.vertices.size() / 3 * 3;
       if (count == 0) continue;
-      const Material* material = stencilOnly ? StencilOnlyMaterial() : run.material.Get();
+      const Material* material =
+          stencilOnly ? Material::Shared(UiShaders::kStencilOnly) : run.material.Get();
       if (material == nullptr) material = Graphic::DefaultGraphicMaterial().Get();
       if (material == nullptr) continue;
       Texture* texture = run.texture.Get();
