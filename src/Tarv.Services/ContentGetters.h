@@ -129,6 +129,12 @@ class ContentGetters {
   static Load<Engine::Sprite> GetSpriteSetFAsync(std::string name);
   static Load<Engine::Sprite> GetSpriteSetGAsync(std::string name);
 
+  // ---- Skill sets ----
+
+  // ---- Timer items ----
+
+  // ---- Appearance families ----
+
   // ---- Items by category ----
   // An item's definition. Loaded definitions belong to the asset cache (the pointer keeps
   // only their memory); the run-time item definitions belong to the caller alone.

@@ -115,4 +115,10 @@ inline constexpr std::string_view kMissingEnemyVariantB =
     "ContentGetters: no enemy variant B prefab for id ";
 inline constexpr std::string_view kMissingExtraAPrefab = "ContentGetters: no ExtraA prefab for id ";
 
+// ---- skill sets
+
+// ---- timer items
+
+// ---- appearance families
+
 }  // namespace Tarv::Services::ServicesTexts

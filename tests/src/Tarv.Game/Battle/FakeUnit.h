@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,13 @@ class FakeUnit : public Tarv::DataGame::BattleUnit {
   // ---- overrides a test may set (unset: the contract's default body)
   std::optional<Tarv::Data::EffectRecordList> EffectDefinitions;
   std::optional<Tarv::Data::EffectRecordList> SourceCEffects;
+  std::optional<Tarv::Data::EffectRecordList> SourceAEffects;
+  std::optional<Tarv::Data::EffectRecordList> SourceBEffects;
+  // When set, FindEffect searches every source list (definitions, then A, B, C) for the key.
+  bool FindsEffects = false;
+  std::optional<Tarv::DataGame::SkillRecordList> Skills;
+  std::optional<std::int32_t> Level;
+  std::optional<float> ReflectChance;
   std::optional<std::int64_t> CritDamageBonus;
   std::optional<std::int64_t> DamageReductionPercent;
 
@@ -53,6 +61,9 @@ class FakeUnit : public Tarv::DataGame::BattleUnit {
   Engine::Vector2 Position;
   // "ShowPopup:<message>|<style>", "ShowDamageNumber:<n>", "PlayHurt", ... in call order.
   std::vector<std::string> Calls;
+  // Every TakeDamage amount, and "Reduce:amount,group" / "Extend:amount,group" per cooldown call.
+  std::vector<std::int64_t> DamageTaken;
+  std::vector<std::string> CooldownCalls;
 
   std::string GetId() const override { return Id; }
   void SetId(std::string id) override { Id = std::move(id); }
@@ -131,6 +142,46 @@ class FakeUnit : public Tarv::DataGame::BattleUnit {
   }
   Tarv::Data::EffectRecordList GetSourceCEffects() const override {
     return SourceCEffects ? *SourceCEffects : BattleUnit::GetSourceCEffects();
+  }
+  Tarv::Data::EffectRecordList GetSourceAEffects() const override {
+    return SourceAEffects ? *SourceAEffects : BattleUnit::GetSourceAEffects();
+  }
+  Tarv::Data::EffectRecordList GetSourceBEffects() const override {
+    return SourceBEffects ? *SourceBEffects : BattleUnit::GetSourceBEffects();
+  }
+  std::shared_ptr<Tarv::Data::EffectRecord> FindEffect(std::string_view key) const override {
+    if (!FindsEffects) return BattleUnit::FindEffect(key);
+    for (const auto* list : {&EffectDefinitions, &SourceAEffects, &SourceBEffects, &SourceCEffects}) {
+      if (!*list) continue;
+      for (const auto& effect : **list) {
+        if (effect && effect->Key == key) return effect;
+      }
+    }
+    return nullptr;
+  }
+  std::shared_ptr<Tarv::Data::EffectRecord> FindSourceCEffect(std::string_view key) const override {
+    if (!FindsEffects || !SourceCEffects) return BattleUnit::FindSourceCEffect(key);
+    for (const auto& effect : *SourceCEffects) {
+      if (effect && effect->Key == key) return effect;
+    }
+    return nullptr;
+  }
+  Tarv::DataGame::SkillRecordList GetSkills() const override {
+    return Skills ? *Skills : BattleUnit::GetSkills();
+  }
+  std::int32_t GetLevel() const override { return Level ? *Level : BattleUnit::GetLevel(); }
+  float GetReflectChance() const override {
+    return ReflectChance ? *ReflectChance : BattleUnit::GetReflectChance();
+  }
+  void TakeDamage(std::int64_t amount) override {
+    DamageTaken.push_back(amount);
+    BattleUnit::TakeDamage(amount);
+  }
+  void ReduceCooldowns(std::int32_t amount, std::int32_t skillGroup) override {
+    CooldownCalls.push_back("Reduce:" + std::to_string(amount) + "," + std::to_string(skillGroup));
+  }
+  void ExtendCooldowns(std::int32_t amount, std::int32_t skillGroup) override {
+    CooldownCalls.push_back("Extend:" + std::to_string(amount) + "," + std::to_string(skillGroup));
   }
   void ShowTurnHighlight() override { Calls.emplace_back("ShowTurnHighlight"); }
   void HideTurnHighlight() override { Calls.emplace_back("HideTurnHighlight"); }
