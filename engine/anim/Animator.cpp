@@ -263,6 +263,11 @@ void Animator::Play(std::int32_t stateNameHash, std::int32_t layer, float normal
                       this);
     return;
   }
+  // Hash 0 names the current state: playing it restarts that state.
+  if (stateNameHash == 0 && (layer == 0 || layer == -1) && state_ >= 0) {
+    pending_ = Pending{state_, std::isfinite(normalizedTime) ? normalizedTime : 0.0f};
+    return;
+  }
   const std::int32_t state =
       ResolveState(*controller, stateNameHash, layer, HashText(stateNameHash));
   if (state >= 0) pending_ = Pending{state, std::isfinite(normalizedTime) ? normalizedTime : 0.0f};

@@ -100,6 +100,7 @@ class Animator final : public Behaviour {
   // have, a layer other than 0 (or -1, any layer), or no controller: a warning, and
   // nothing is played.
   void Play(std::string_view stateName, std::int32_t layer = 0, float normalizedTime = 0.0f);
+  // Hash 0 is the current state (restarted at normalizedTime).
   void Play(std::int32_t stateNameHash, std::int32_t layer = 0, float normalizedTime = 0.0f);
   // Whether the controller has a state with this short name hash or full path hash.
   bool HasState(std::int32_t layer, std::int32_t stateHash) const;

@@ -583,15 +583,21 @@ inline constexpr std::string_view SummonKind = "SummonKind";
 inline constexpr std::string_view TargetAllEnemies = "TargetAllEnemies";
 inline constexpr std::string_view TargetAllEnemiesAlias = "TargetAllEnemiesAlias";
 inline constexpr std::string_view TargetKindAlt = "TargetKindAlt";
-inline constexpr std::string_view TargetKindDefault = "TargetKindDefault";
+inline constexpr std::string_view TargetKindDefault = "relic";
 inline constexpr std::string_view TargetOwner = "TargetOwner";
 inline constexpr std::string_view TargetSelf = "TargetSelf";
+inline constexpr std::string_view OriginC = "OriginC";
+inline constexpr std::string_view OriginD = "OriginD";
 
 // ---- item, profile and content keys
+// The item categories are also the kind labels of the definition classes (Tarv.Data
+// DataTexts.h names them from here) and the content's category texts, so they are content
+// texts rather than their own names; AttackActionKind and TargetKindDefault above are also
+// item category A and the unlock category.
 inline constexpr std::string_view AppearancePrepareLabel = "AppearancePrepareLabel";
 inline constexpr std::string_view ConsumableIdPrefix = "ConsumableIdPrefix";
 inline constexpr std::string_view ContentKeySeparator = "/";
-inline constexpr std::string_view DefaultOwnedId = "DefaultOwnedId";
+inline constexpr std::string_view DefaultOwnedId = "res_default";
 inline constexpr std::string_view FamilyBaseVisual = "FamilyBaseVisual";
 inline constexpr std::string_view FamilyBodyPart = "FamilyBodyPart";
 inline constexpr std::string_view FamilyPosedPart = "FamilyPosedPart";
@@ -628,15 +634,15 @@ inline constexpr std::string_view IncludedIdB13 = "IncludedIdB13";
 inline constexpr std::string_view IncludedIdB14 = "IncludedIdB14";
 inline constexpr std::string_view IncludedIdB15 = "IncludedIdB15";
 inline constexpr std::string_view IncludedIdB16 = "IncludedIdB16";
-inline constexpr std::string_view ItemCategoryB = "ItemCategoryB";
-inline constexpr std::string_view ItemCategoryBAlt = "ItemCategoryBAlt";
-inline constexpr std::string_view ItemCategoryC = "ItemCategoryC";
-inline constexpr std::string_view ItemCategoryD = "ItemCategoryD";
-inline constexpr std::string_view ItemCategoryE = "ItemCategoryE";
-inline constexpr std::string_view OwnedIdCategory = "OwnedIdCategory";
-inline constexpr std::string_view OwnedIdPrefix = "OwnedIdPrefix";
+inline constexpr std::string_view ItemCategoryB = "costume";
+inline constexpr std::string_view ItemCategoryBAlt = "costumes";
+inline constexpr std::string_view ItemCategoryC = "pet";
+inline constexpr std::string_view ItemCategoryD = "mount";
+inline constexpr std::string_view ItemCategoryE = "gear";
+inline constexpr std::string_view OwnedIdCategory = "preset";
+inline constexpr std::string_view OwnedIdPrefix = "res_";
 inline constexpr std::string_view SkillIdPrefix = "SkillIdPrefix";
-inline constexpr std::string_view StackableCategory = "StackableCategory";
+inline constexpr std::string_view StackableCategory = "item";
 inline constexpr std::string_view StackGroupA1 = "StackGroupA1";
 inline constexpr std::string_view StackGroupA2 = "StackGroupA2";
 inline constexpr std::string_view StackGroupA3 = "StackGroupA3";

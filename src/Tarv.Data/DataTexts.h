@@ -6,16 +6,20 @@
 
 #include <string_view>
 
+#include "Tarv.Config/BattleKeys.h"
+
 namespace Tarv::Data::DataTexts {
 
-// ---- categories by definition kind (the default is also that of stackable items)
-inline constexpr std::string_view kCategoryDefault = "item";
-inline constexpr std::string_view kCategory1 = "gear";
-inline constexpr std::string_view kCategory2 = "costume";
-inline constexpr std::string_view kCategory3 = "pet";
-inline constexpr std::string_view kCategory4 = "mount";
-inline constexpr std::string_view kCategory5 = "relic";
-inline constexpr std::string_view kCategory6 = "badge";
+// ---- categories by definition kind (the default is also that of stackable items). The item
+// categories are the key catalogue's texts: one text each for the inventory, the loadout,
+// item resolution and the battle kinds that share them.
+inline constexpr std::string_view kCategoryDefault = Config::BattleKeys::StackableCategory;
+inline constexpr std::string_view kCategory1 = Config::BattleKeys::ItemCategoryE;
+inline constexpr std::string_view kCategory2 = Config::BattleKeys::ItemCategoryB;
+inline constexpr std::string_view kCategory3 = Config::BattleKeys::ItemCategoryC;
+inline constexpr std::string_view kCategory4 = Config::BattleKeys::ItemCategoryD;
+inline constexpr std::string_view kCategory5 = Config::BattleKeys::TargetKindDefault;
+inline constexpr std::string_view kCategory6 = Config::BattleKeys::AttackActionKind;
 inline constexpr std::string_view kCategory7 = "frame";
 // Ids that the player owns outright.
 inline constexpr std::string_view kCategory8 = "unit";
@@ -23,7 +27,7 @@ inline constexpr std::string_view kCategory9 = "title";
 // The items without a definition asset of their own, built at run time from a catalogue
 // group, the preset catalogue or an ExtraA definition.
 inline constexpr std::string_view kCategoryCatalog = "catalog";
-inline constexpr std::string_view kCategoryPreset = "preset";
+inline constexpr std::string_view kCategoryPreset = Config::BattleKeys::OwnedIdCategory;
 inline constexpr std::string_view kCategoryWrapped = "wrapped";
 // The categories that DataDefinition::IsCategoryA / IsCategoryB test; A is also the
 // category of every NumberedEntryList.
@@ -44,7 +48,7 @@ inline constexpr std::string_view kPrefixedCatalogInvalid =
     "of an unknown kind in the catalog ";
 
 // ---- texts
-inline constexpr std::string_view kKnownPrefix = "res_";
+inline constexpr std::string_view kKnownPrefix = Config::BattleKeys::OwnedIdPrefix;
 inline constexpr std::string_view kNumberedEntryIdPrefix = "stage_";
 inline constexpr std::string_view kNumberedEntryName = "Stage ";
 inline constexpr std::string_view kNumberedEntryNumberFormat = "N0";

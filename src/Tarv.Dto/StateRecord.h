@@ -1,7 +1,7 @@
 #pragma once
 // The backend's player state answer, in the order the player-state manager reads it:
 // profile, counters (five 32-bit), totals (five 64-bit), loadout, roster, flag part, the
-// picked ids, the inventory and one flag. Every part may be absent.
+// picked ids, the inventory and one flag. Every part may be absent (docs/wire-schema.md).
 // JSON member names are the members' own names. Owned by: the flow that received it.
 // Thread: any.
 
@@ -14,11 +14,26 @@
 
 namespace Tarv::Dto {
 
-// Amount 5 is the player id.
+// Three flags of one flag set of the profile.
+struct ProfileFlagsRecord {
+  bool first = false;
+  bool second = false;
+  bool third = false;
+};
+ENGINE_RECORD(ProfileFlagsRecord, (first), (second), (third));
+
+// The profile: texts, the owned ids, the three selected ids, ten 64-bit values (amount 5 is
+// the player id), one 32-bit value and three flag sets.
 struct ProfilePartRecord {
   std::optional<std::string> name;
+  std::optional<std::vector<std::string>> ownedIds;
   std::int64_t value1 = 0;
   std::int64_t value2 = 0;
+  std::optional<std::string> variant;
+  std::int64_t value3 = 0;
+  std::optional<std::string> selectedA;
+  std::optional<std::string> selectedB;
+  std::optional<std::string> selectedC;
   std::int64_t amount1 = 0;
   std::int64_t amount2 = 0;
   std::int64_t amount3 = 0;
@@ -26,9 +41,17 @@ struct ProfilePartRecord {
   std::int64_t amount5 = 0;
   std::int64_t amount6 = 0;
   std::int64_t lastValue = 0;
+  std::int32_t number = 0;
+  std::optional<ProfileFlagsRecord> flagsA;
+  std::optional<ProfileFlagsRecord> flagsB;
+  std::optional<ProfileFlagsRecord> flagsC;
+  std::optional<std::string> textB;
+  std::optional<std::string> textC;
 };
-ENGINE_RECORD(ProfilePartRecord, (name), (value1), (value2), (amount1), (amount2), (amount3),
-              (amount4), (amount5), (amount6), (lastValue));
+ENGINE_RECORD(ProfilePartRecord, (name), (ownedIds), (value1), (value2), (variant), (value3),
+              (selectedA), (selectedB), (selectedC), (amount1), (amount2), (amount3), (amount4),
+              (amount5), (amount6), (lastValue), (number), (flagsA), (flagsB), (flagsC), (textB),
+              (textC));
 
 struct CountersPartRecord {
   std::int32_t counter1 = 0;
@@ -48,22 +71,36 @@ struct TotalsPartRecord {
 };
 ENGINE_RECORD(TotalsPartRecord, (total1), (total2), (total3), (total4), (total5));
 
-// The equipped item id of each of five equipment categories and the five slot texts (the
-// fifth may be empty).
+// One element of the loadout's short list, kept as received.
+struct LoadoutListRecord {
+  std::optional<std::string> id;
+  std::int64_t value = 0;
+};
+ENGINE_RECORD(LoadoutListRecord, (id), (value));
+
+// The loadout: the short list, the equipped id of each of the five equipment slots, the id
+// array (required), three texts, four labels and the commit key (absent or empty: the
+// state store's value is committed as none after the load).
 struct LoadoutPartRecord {
+  std::optional<std::vector<LoadoutListRecord>> shortList;
   std::optional<std::string> equippedA;
+  std::optional<std::string> equippedE;
+  std::optional<std::string> equippedD;
+  std::optional<std::vector<std::string>> ids;
+  std::optional<std::string> textA;
+  std::optional<std::string> textB;
+  std::optional<std::string> textC;
   std::optional<std::string> equippedB;
   std::optional<std::string> equippedC;
-  std::optional<std::string> equippedD;
-  std::optional<std::string> equippedE;
-  std::optional<std::string> slot1;
-  std::optional<std::string> slot2;
-  std::optional<std::string> slot3;
-  std::optional<std::string> slot4;
-  std::optional<std::string> slot5;
+  std::optional<std::string> labelA;
+  std::optional<std::string> labelB;
+  std::optional<std::string> labelC;
+  std::optional<std::string> labelD;
+  std::optional<std::string> commitKey;
 };
-ENGINE_RECORD(LoadoutPartRecord, (equippedA), (equippedB), (equippedC), (equippedD), (equippedE),
-              (slot1), (slot2), (slot3), (slot4), (slot5));
+ENGINE_RECORD(LoadoutPartRecord, (shortList), (equippedA), (equippedE), (equippedD), (ids),
+              (textA), (textB), (textC), (equippedB), (equippedC), (labelA), (labelB), (labelC),
+              (labelD), (commitKey));
 
 struct RosterItemRecord {
   std::optional<std::string> id;
@@ -83,23 +120,29 @@ struct FlagPartRecord {
 };
 ENGINE_RECORD(FlagPartRecord, (flag));
 
+// An inventory entry: its id, its 64-bit amount and its time stamp as text.
 struct InventoryEntryRecord {
   std::optional<std::string> id;
-  std::int64_t count = 0;
+  std::int64_t amount = 0;
+  std::optional<std::string> time;
 };
-ENGINE_RECORD(InventoryEntryRecord, (id), (count));
+ENGINE_RECORD(InventoryEntryRecord, (id), (amount), (time));
 
-// The six category collections of the inventory; an absent one is empty.
+// The eight entry arrays of the inventory, each possibly absent: item categories A to E, the
+// unlocks, the extra list and the stackables.
 struct InventoryPartRecord {
-  std::optional<std::vector<InventoryEntryRecord>> equipment;
-  std::optional<std::vector<InventoryEntryRecord>> stackables;
-  std::optional<std::vector<InventoryEntryRecord>> units;
-  std::optional<std::vector<InventoryEntryRecord>> cosmetics;
-  std::optional<std::vector<InventoryEntryRecord>> keyed;
-  std::optional<std::vector<InventoryEntryRecord>> unlocks;
+  using Entries = std::optional<std::vector<InventoryEntryRecord>>;
+  Entries categoryA;
+  Entries categoryB;
+  Entries categoryC;
+  Entries categoryD;
+  Entries categoryE;
+  Entries unlocks;
+  Entries extra;
+  Entries stackables;
 };
-ENGINE_RECORD(InventoryPartRecord, (equipment), (stackables), (units), (cosmetics), (keyed),
-              (unlocks));
+ENGINE_RECORD(InventoryPartRecord, (categoryA), (categoryB), (categoryC), (categoryD),
+              (categoryE), (unlocks), (extra), (stackables));
 
 struct StateRecord {
   std::optional<ProfilePartRecord> profile;

@@ -35,7 +35,7 @@ const T& RequirePart(const std::optional<T>& part, const char* what) {
 void PlayerStateManager::SetLoadout(std::shared_ptr<UnitLoadout> loadout) {
   if (loadout == loadout_) return;
   std::shared_ptr<UnitLoadout> previous = std::exchange(loadout_, std::move(loadout));
-  if (previous) previous->Clear();
+  if (previous) previous->Release();
 }
 
 // ---- loading
@@ -50,25 +50,26 @@ void PlayerStateManager::LoadFromState(const Dto::StateRecord* state) {
   auto profile = std::make_shared<PlayerProfile>();
   Profile = profile;
   profile->LoadFrom(state->profile ? &*state->profile : nullptr);
-  SessionValues::SetPlayerId(std::to_string(profile->Amount(5)));
+  SessionValues::SetPlayerId(std::to_string(profile->ValueH));
 
-  auto counters = std::make_shared<PlayerCounters>();
+  auto counters = std::make_shared<CounterSet>();
   Counters = counters;
   counters->LoadFrom(state->counters ? &*state->counters : nullptr);
-  auto totals = std::make_shared<PlayerTotals>();
+  auto totals = std::make_shared<AmountSet>();
   Totals = totals;
   totals->LoadFrom(state->totals ? &*state->totals : nullptr);
 
   auto loadout = std::make_shared<UnitLoadout>();
   SetLoadout(loadout);
-  loadout->LoadFrom(state->loadout ? &*state->loadout : nullptr);
-  const std::optional<std::string>& fifthSlot = loadout->Slots[4];
-  if (!fifthSlot || fifthSlot->empty()) {
+  // The loadout's refreshes run on; their failures are the unobserved-task handler's.
+  loadout->LoadFrom(state->loadout ? &*state->loadout : nullptr).Forget();
+  const std::optional<std::string>& commitKey = loadout->CommitKey;
+  if (!commitKey || commitKey->empty()) {
     SessionValues::StateStore& store = SessionValues::Store();
     store.TryCommit(store.GetToken(), static_cast<const Dto::DataModel*>(nullptr));
   }
 
-  auto flags = std::make_shared<PlayerFlagRecord>();
+  auto flags = std::make_shared<Managers::StateFlag>();
   Flags = flags;
   flags->LoadFrom(state->flags ? &*state->flags : nullptr);
 
@@ -89,7 +90,8 @@ void PlayerStateManager::LoadFromState(const Dto::StateRecord* state) {
 
   PickList = RequirePart(state->pickList, "id array");
 
-  auto inventory = std::make_shared<PlayerInventory>(profile);
+  auto inventory = std::make_shared<PlayerInventory>();
+  inventory->Profile = profile;
   Inventory = inventory;
   inventory->LoadFrom(state->inventory ? &*state->inventory : nullptr);
   StateFlag = state->stateFlag;
@@ -220,95 +222,102 @@ void PlayerStateManager::ReplaceRosterItems(std::string_view entryId, const Rost
 
 void PlayerStateManager::SetProfileName(std::string name) {
   PlayerProfile& profile = RequireProfile();
-  profile.Name = std::move(name);
-  Core::TypeEventBus::Publish(ProfileNameChanged{profile.Name});
+  profile.TextA = name;
+  Core::TypeEventBus::Publish(ProfileNameChanged{std::move(name)});
 }
 
 void PlayerStateManager::SetSelectedParts(std::optional<std::string> a,
                                           std::optional<std::string> b,
                                           std::optional<std::string> c) {
-  RequireProfile().SetSelectedParts(std::move(a), std::move(b), std::move(c));
+  RequireProfile().SetSelections(std::move(a), std::move(b), std::move(c));
   Require(Inventory, "inventory").ClearCaches();
 }
 
+void PlayerStateManager::SetSelectionsAndResetTimers(std::optional<std::string> a,
+                                                     std::optional<std::string> b,
+                                                     std::optional<std::string> c) {
+  RequireProfile().SetSelections(std::move(a), std::move(b), std::move(c));
+  Require(Inventory, "inventory").ResetTimers();
+}
+
 bool PlayerStateManager::IsOwned(std::string_view id) const {
-  return Require(Inventory, "inventory").GetUnlock(id) != nullptr;
+  return Require(Inventory, "inventory").GetUnlock(std::string(id)) != nullptr;
 }
 
 void PlayerStateManager::MarkOwned(std::string_view id) {
-  Require(Inventory, "inventory").Unlock(id);
+  Require(Inventory, "inventory").Unlock(std::string(id));
 }
 
 void PlayerStateManager::SetLoadoutIds(std::vector<std::string> ids) {
-  Require(loadout_, "loadout").Ids = std::move(ids);
+  Require(loadout_, "loadout").IdList = std::move(ids);
 }
 
 PlayerProfile& PlayerStateManager::RequireProfile() const { return Require(Profile, "profile"); }
 
 // ---- wallet values
 
-std::int64_t PlayerStateManager::WalletValueA() const { return RequireProfile().Value2; }
-std::int64_t PlayerStateManager::WalletValueB() const { return RequireProfile().Amount(1); }
-std::int64_t PlayerStateManager::WalletValueC() const { return RequireProfile().Amount(3); }
-std::int64_t PlayerStateManager::WalletValueD() const { return RequireProfile().Amount(4); }
-std::int64_t PlayerStateManager::WalletValueE() const { return RequireProfile().Value1; }
-std::int64_t PlayerStateManager::WalletValueF() const { return RequireProfile().Amount(2); }
-std::int64_t PlayerStateManager::WalletValueG() const { return RequireProfile().LastValue; }
+std::int64_t PlayerStateManager::WalletValueA() const { return RequireProfile().WalletA; }
+std::int64_t PlayerStateManager::WalletValueB() const { return RequireProfile().WalletB; }
+std::int64_t PlayerStateManager::WalletValueC() const { return RequireProfile().WalletC; }
+std::int64_t PlayerStateManager::WalletValueD() const { return RequireProfile().WalletD; }
+std::int64_t PlayerStateManager::WalletValueE() const { return RequireProfile().WalletE; }
+std::int64_t PlayerStateManager::WalletValueF() const { return RequireProfile().ValueG; }
+std::int64_t PlayerStateManager::WalletValueG() const { return RequireProfile().ValueJ; }
 
 void PlayerStateManager::AddWalletValueA(std::int64_t delta) {
   PlayerProfile& profile = RequireProfile();
-  profile.Value2 = Wrap(profile.Value2, delta);
+  profile.WalletA = Wrap(profile.WalletA, delta);
   Core::TypeEventBus::Publish(WalletValueAChanged{WalletValueA()});
 }
 
 void PlayerStateManager::SetWalletValueA(std::int64_t value) {
-  RequireProfile().Value2 = value;
+  RequireProfile().WalletA = value;
   Core::TypeEventBus::Publish(WalletValueAChanged{WalletValueA()});
 }
 
 void PlayerStateManager::AddWalletValueAPercent(std::int64_t percent) {
   PlayerProfile& profile = RequireProfile();
   const std::int64_t product = static_cast<std::int64_t>(
-      static_cast<std::uint64_t>(profile.Value2) * static_cast<std::uint64_t>(percent));
+      static_cast<std::uint64_t>(profile.WalletA) * static_cast<std::uint64_t>(percent));
   // Truncation is the ceiling for negative quotients; a positive remainder rounds up.
   std::int64_t delta = product / 100;
   if (product % 100 > 0) ++delta;
-  profile.Value2 = Wrap(profile.Value2, delta);
+  profile.WalletA = Wrap(profile.WalletA, delta);
   Core::TypeEventBus::Publish(WalletValueAChanged{WalletValueA()});
 }
 
 void PlayerStateManager::AddWalletValueB(std::int64_t delta) {
-  std::int64_t& amount = RequireProfile().Amount(1);
+  std::int64_t& amount = RequireProfile().WalletB;
   amount = Wrap(amount, delta);
   Core::TypeEventBus::Publish(WalletValueBChanged{WalletValueB()});
 }
 
 void PlayerStateManager::AddWalletValueC(std::int64_t delta) {
-  std::int64_t& amount = RequireProfile().Amount(3);
+  std::int64_t& amount = RequireProfile().WalletC;
   amount = Wrap(amount, delta);
 }
 
 void PlayerStateManager::AddWalletValueD(std::int64_t delta) {
-  std::int64_t& amount = RequireProfile().Amount(4);
+  std::int64_t& amount = RequireProfile().WalletD;
   amount = Wrap(amount, delta);
   Core::TypeEventBus::Publish(WalletValueDChanged{WalletValueD()});
 }
 
 void PlayerStateManager::SetWalletValueE(std::int64_t value) {
-  RequireProfile().Value1 = value;
+  RequireProfile().WalletE = value;
   SessionValues::SetProfileValue(value);
   Core::TypeEventBus::Publish(WalletValueEChanged{WalletValueE()});
 }
 
 void PlayerStateManager::AddWalletValueF(std::int64_t delta) {
-  std::int64_t& amount = RequireProfile().Amount(2);
+  std::int64_t& amount = RequireProfile().ValueG;
   amount = Wrap(amount, delta);
   Core::TypeEventBus::Publish(WalletValueFChanged{WalletValueF()});
 }
 
 void PlayerStateManager::AddWalletValueG(std::int32_t delta) {
   PlayerProfile& profile = RequireProfile();
-  profile.LastValue = Wrap(profile.LastValue, static_cast<std::int64_t>(delta));
+  profile.ValueJ = Wrap(profile.ValueJ, static_cast<std::int64_t>(delta));
 }
 
 // ---- pick list
@@ -365,7 +374,7 @@ void PlayerStateManager::OnDestroy() {
   Core::SingletonBehaviour<PlayerStateManager>::OnDestroy();
 }
 
-// ---- counter ticker
+// ---- ticker
 
 void PlayerStateManager::StartTicker() {
   // One ticker per manager: a reload replaces the running one instead of adding another.
@@ -377,7 +386,10 @@ Engine::Coroutine PlayerStateManager::CounterTicker() {
   Engine::Ref<PlayerStateManager> instance = Instance();
   std::shared_ptr<PlayerInventory> inventory = instance ? instance->Inventory : nullptr;
   while (true) {
-    if (inventory) PlayerStateServices::Current().RefreshCounters(inventory).Forget();
+    if (inventory) {
+      PlayerInventory::TickTimersAsync(inventory).Forget();
+      inventory->RefreshCountersAsync().Forget();
+    }
     co_yield Engine::WaitForSeconds(1.0f);
   }
 }

@@ -42,10 +42,11 @@ class PlayerStateManager final : public Core::SingletonBehaviour<PlayerStateMana
 
   // ---- state (none until LoadFromState; the setters store and do nothing else)
   std::shared_ptr<PlayerProfile> Profile;
-  std::shared_ptr<PlayerCounters> Counters;
-  std::shared_ptr<PlayerTotals> Totals;
+  std::shared_ptr<CounterSet> Counters;
+  std::shared_ptr<AmountSet> Totals;
   std::optional<RosterList> Roster;
-  std::shared_ptr<PlayerFlagRecord> Flags;
+  // The member StateFlag below has the type's name, so the type is Managers::StateFlag here.
+  std::shared_ptr<Managers::StateFlag> Flags;
   std::optional<std::vector<std::int64_t>> PickList;
   std::shared_ptr<void> AuxObject;  // set and read by screens only
   std::shared_ptr<PlayerInventory> Inventory;
@@ -56,7 +57,7 @@ class PlayerStateManager final : public Core::SingletonBehaviour<PlayerStateMana
   bool StateFlag = false;
 
   const std::shared_ptr<UnitLoadout>& Loadout() const { return loadout_; }
-  // Storing the loadout held does nothing; another one is kept and the previous cleared.
+  // Storing the loadout held does nothing; another one is kept and the previous released.
   void SetLoadout(std::shared_ptr<UnitLoadout> loadout);
   const std::optional<Profiles>& Entries() const { return entries_; }
   std::int32_t Generation() const { return generation_; }
@@ -66,7 +67,8 @@ class PlayerStateManager final : public Core::SingletonBehaviour<PlayerStateMana
   // ---- loading and derived data
   // Rebuilds the whole player state from the answer; a missing part stops it with a
   // NullReferenceError there (what was applied stays) and no ticker starts. Publishes
-  // nothing. Each load restarts the inventory counter ticker.
+  // nothing. Each load restarts the ticker, which once a second starts the new inventory's
+  // timer tick and its counters pass (neither awaited).
   void LoadFromState(const Dto::StateRecord* state);
   // Rebuilds the owned content from the roster and wallet value E; only the refresh that
   // started last applies (a load, reset or later refresh drops this one's result).
@@ -94,8 +96,12 @@ class PlayerStateManager final : public Core::SingletonBehaviour<PlayerStateMana
 
   // ---- profile, inventory and loadout
   void SetProfileName(std::string name);
+  // The profile's selections, then the inventory's view caches emptied.
   void SetSelectedParts(std::optional<std::string> a, std::optional<std::string> b,
                         std::optional<std::string> c);
+  // The profile's selections, then the inventory's timers reset.
+  void SetSelectionsAndResetTimers(std::optional<std::string> a, std::optional<std::string> b,
+                                   std::optional<std::string> c);
   bool IsOwned(std::string_view id) const;
   void MarkOwned(std::string_view id);
   void SetLoadoutIds(std::vector<std::string> ids);
@@ -127,7 +133,7 @@ class PlayerStateManager final : public Core::SingletonBehaviour<PlayerStateMana
   std::string GetPickLabel(std::int64_t id) const;
   void ResetList();
 
-  // Whether an inventory counter ticker runs.
+  // Whether the inventory ticker runs.
   bool HasTicker() const { return ticker_.IsRunning(); }
 
  protected:

@@ -250,12 +250,14 @@ Engine::Task<std::shared_ptr<Data::WrappedItemDefinition>> ContentGetters::GetWr
 }
 
 Engine::Task<std::vector<Item>> ContentGetters::LoadEntryDefinitionsWith(
-    std::vector<Managers::InventoryEntry> entries, EntryFilter filter, ItemGetter getter) {
+    Managers::InventoryEntries entries, EntryFilter filter, ItemGetter getter) {
   if (!getter) co_return std::vector<Item>();
   // Every load starts before any is awaited, so they run together (the cache joins repeats).
   std::vector<Engine::Task<Item>> loads;
   loads.reserve(entries.size());
-  for (const Managers::InventoryEntry& entry : entries) loads.push_back(getter(entry.Id));
+  for (const Managers::InventoryEntryPtr& entry : entries) {
+    if (entry) loads.push_back(getter(entry->Id));
+  }
   std::vector<Item> loaded = co_await Engine::WhenAll(std::move(loads));
 
   std::vector<Item> kept;

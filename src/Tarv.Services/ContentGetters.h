@@ -31,6 +31,8 @@
 #include "Tarv.Data/PresetItemDefinition.h"
 #include "Tarv.Data/WrappedItemDefinition.h"
 #include "Tarv.Managers/PlayerState/PlayerInventory.h"
+#include "Tarv.Managers/PlayerState/TimerItemDefinition.h"
+#include "Tarv.Services/ItemSkillsDefinition.h"
 #include "Tarv.Services/RewardDisplayEntry.h"
 #include "engine/content/ScriptableObject.h"
 #include "engine/render/Sprite.h"
@@ -130,10 +132,28 @@ class ContentGetters {
   static Load<Engine::Sprite> GetSpriteSetGAsync(std::string name);
 
   // ---- Skill sets ----
+  // The skills an item grants, at Items/Skills/<id>.def; none when missing.
+  static Load<ItemSkillsDefinition> GetItemSkillsDefinitionAsync(Id id);
 
   // ---- Timer items ----
+  // The definition of an item that runs a timer (linked id, hours); none for a none or empty
+  // id and for a missing definition. The player state reaches it through its services.
+  static Load<Managers::TimerItemDefinition> GetTimerItemDefinitionAsync(Id id);
 
   // ---- Appearance families ----
+  // The part prefabs a figure is dressed from (docs/figures.md); with an owner, what
+  // is loaded is leased to the owner, else to the ambient lease scope. A missing asset is none.
+  static Load<Engine::GameObject> GetBodyPartPrefabAsync(
+      Id id, Engine::Ref<Engine::GameObject> owner = {});
+  static Load<Engine::GameObject> GetBaseVisualPrefabAsync(
+      Id id, Engine::Ref<Engine::GameObject> owner = {});
+  static Load<Engine::GameObject> GetTwoSidedPartPrefabAsync(
+      Id id, Engine::Ref<Engine::GameObject> owner = {});
+  static Load<Engine::GameObject> GetPosedPartPrefabAsync(
+      Id id, Engine::Ref<Engine::GameObject> owner = {});
+  // A unit visual prefab of the alternative family, prepared and loaded as GetUnitPrefabAsync
+  // loads the regular one. Callers choose the family from the id.
+  static Load<Engine::GameObject> GetAltUnitPrefabAsync(Id id);
 
   // ---- Items by category ----
   // An item's definition. Loaded definitions belong to the asset cache (the pointer keeps
@@ -159,7 +179,7 @@ class ContentGetters {
   // ordered by Value (not stable). Any other type gives an empty list without loading.
   template <class T>
   static Engine::Task<std::vector<Item>> LoadEntryDefinitionsAsync(
-      std::vector<Managers::InventoryEntry> entries, EntryFilter filter) {
+      Managers::InventoryEntries entries, EntryFilter filter) {
     return LoadEntryDefinitionsWith(std::move(entries), std::move(filter), FamilyGetter<T>());
   }
 
@@ -196,7 +216,7 @@ class ContentGetters {
   }
   static Engine::Task<Item> RefAsItem(Load<Data::DataDefinition> load);
   static Engine::Task<std::vector<Item>> LoadEntryDefinitionsWith(
-      std::vector<Managers::InventoryEntry> entries, EntryFilter filter, ItemGetter getter);
+      Managers::InventoryEntries entries, EntryFilter filter, ItemGetter getter);
 };
 
 }  // namespace Tarv::Services

@@ -116,9 +116,18 @@ inline constexpr std::string_view kMissingEnemyVariantB =
 inline constexpr std::string_view kMissingExtraAPrefab = "ContentGetters: no ExtraA prefab for id ";
 
 // ---- skill sets
+inline constexpr std::string_view kItemSkillsPrefix = "Items/Skills/";
 
 // ---- timer items
+inline constexpr std::string_view kTimerItemPrefix = "Items/Timers/";
 
 // ---- appearance families
+// Appearance part prefabs: prefix + id + kPrefabSeparator + id.
+inline constexpr std::string_view kBodyPartPrefix = "Figures/Bodies/";
+inline constexpr std::string_view kBaseVisualPrefix = "Figures/Visuals/";
+inline constexpr std::string_view kTwoSidedPartPrefix = "Figures/TwoSided/";
+inline constexpr std::string_view kPosedPartPrefix = "Figures/Posed/";
+// The alternative family of unit visual prefabs.
+inline constexpr std::string_view kAltUnitPrefix = "Units/Alt/";
 
 }  // namespace Tarv::Services::ServicesTexts

@@ -4,8 +4,19 @@
 // the core knows none of those types.
 // Owned by: interfaces only. Thread: main thread.
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "engine/scene/Math/Vector2.h"
+#include "engine/scene/Math/Vector3.h"
+#include "engine/scene/Ref.h"
+
+namespace Engine {
+class GameObject;
+class Transform;
+}  // namespace Engine
 
 namespace Tarv::Core {
 
@@ -31,9 +42,41 @@ class IStatusTableSlot {
   virtual std::shared_ptr<StatusEntry> FindDebuff(const std::string& unitId,
                                                   const std::string& key) = 0;
 };
-TARV_SCENE_SLOT_INTERFACE(IUnitPopupPresenterSlot)  // slot 2: the battle view's unit popups
-TARV_SCENE_SLOT_INTERFACE(IAnchorHandlerSlot)       // slot 3: the anchor handler
-TARV_SCENE_SLOT_INTERFACE(IBattlePresentationSlot)  // slot 4: the battle presentation
+// slot 2: the battle view's unit popups, each shown at an anchor in a style.
+class IUnitPopupPresenterSlot {
+ public:
+  virtual ~IUnitPopupPresenterSlot() = default;
+  virtual void ShowText(const Engine::Ref<Engine::Transform>& anchor, const std::string& text,
+                        const std::string& style) = 0;
+  virtual void ShowNumber(const Engine::Ref<Engine::Transform>& anchor, const std::string& number,
+                          const std::string& style) = 0;
+  virtual void ShowCriticalNumber(const Engine::Ref<Engine::Transform>& anchor,
+                                  const std::string& number, const std::string& style) = 0;
+};
+// slot 3: the anchor handler, the stage's focus object. Each call takes the object onto the
+// stage (re-parenting it) before the caller adjusts its placement.
+class IAnchorHandlerSlot {
+ public:
+  virtual ~IAnchorHandlerSlot() = default;
+  // Registers an overlay (a cut-in) with the stage; the flag is the overlay's own.
+  virtual void Register(const Engine::Ref<Engine::GameObject>& object, bool flag) {
+    (void)object;
+    (void)flag;
+  }
+  // Takes a unit visual onto the stage; answers whether it was accepted.
+  virtual bool Present(const Engine::Ref<Engine::GameObject>& object) = 0;
+  virtual void AttachWithOffset(const Engine::Ref<Engine::GameObject>& object, float factor,
+                                Engine::Vector3 offset) = 0;
+  virtual void Attach(const Engine::Ref<Engine::GameObject>& object, Engine::Vector2 scale) = 0;
+  virtual void AddLayer(const Engine::Ref<Engine::GameObject>& group, Engine::Vector2 scale,
+                        std::int32_t index) = 0;
+};
+// slot 4: the battle presentation; hands out panels by key (none: the default panel).
+class IBattlePresentationSlot {
+ public:
+  virtual ~IBattlePresentationSlot() = default;
+  virtual Engine::Ref<Engine::GameObject> GetPanel(const std::optional<std::string>& key) = 0;
+};
 TARV_SCENE_SLOT_INTERFACE(IAnimatedPanelSlot)       // slot 5: the animated panel
 TARV_SCENE_SLOT_INTERFACE(IBattlePopupSlot)         // slot 6: a popup of the interface kit
 TARV_SCENE_SLOT_INTERFACE(IShowHidePanelSlot)       // slot 7: the show-and-hide panel

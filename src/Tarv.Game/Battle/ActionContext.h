@@ -20,7 +20,12 @@ class ActionContext {
   // ---- Commands
   // Every field empty, zero or none (a turn has ended).
   void Reset();
-  void AddAmount(std::int64_t value) { amount += value; }
+  // Saturates: a running total past the 64-bit range stays at its limit instead of wrapping.
+  void AddAmount(std::int64_t value) {
+    if (__builtin_add_overflow(amount, value, &amount)) {
+      amount = value > 0 ? INT64_MAX : INT64_MIN;
+    }
+  }
   // Keeps the largest single amount of the action.
   void RaisePeak(std::int64_t value);
   // The only kind that carries a skill; every other setter clears it.

@@ -9,6 +9,7 @@
 // Owned by: the battle controller. Thread: main thread only; nothing yields or locks.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -185,6 +186,12 @@ class EffectResolver {
   void CheckEndurance(Unit& target, std::int64_t damage);
   void AfterAction(Unit& attacker, ActionContext* context);
   void OnBuffsStripped(Unit& source, Unit& target, std::int32_t strippedCount);
+  // Where CheckEndurance leaves the work that waits for the unit's next turn start: the battle
+  // flow hands the scene's unit action queue (append the action to the unit's pending list).
+  // CheckEndurance without one is a NullReferenceError.
+  using DeferredAction = std::function<void()>;
+  using ActionQueue = std::function<void(const std::string& unitId, DeferredAction action)>;
+  void SetActionQueue(ActionQueue queue);
 
   // ===== turn-start traits (TurnStartTraits.cpp)
   void ApplyRegeneration(Unit& unit);
@@ -208,7 +215,38 @@ class EffectResolver {
   void ApplyStrikeTraits(Unit& source, Unit& target);
 
   // ===== named entry points the battle flow calls (EntryPoints.cpp)
-  // (filled in by the entry-point owner; each is a thin composition of the operations above)
+  // The names the controller's action steps use; each runs the operations above that the rules
+  // fix for that point (docs/battle-names.md, "Entry points").
+  void OnBattleStart(const UnitList& units);
+  bool HasControlDebuff(const std::string& unitId);
+  bool HasBasicAttackBlock(const std::string& unitId);
+  bool RollLeaderBonus(Unit& partyUnit);
+  // Heals the target when the skill is a healing skill; true when the heal handled it.
+  bool IsEffectOnlySkill(Unit& actor, Unit& target, const Data::SkillRecord& skill);
+  // Hit hooks of an action, in the order the controller runs them.
+  void OnEnemyHit(Unit& enemy, Unit& target);
+  void OnSkillHit(Unit& actor, Unit& target, const EffectList& effects);
+  void ApplySkillDamageEffects(Unit& actor, Unit& target, const Data::SkillRecord& skill,
+                               ActionContext* context);
+  void ApplySkillStatusEffects(Unit& actor, Unit& target, const Data::SkillRecord& skill,
+                               ActionContext* context);
+  void ApplySkillExtraEffects(Unit& actor, Unit& target, const Data::SkillRecord& skill);
+  void ApplyEffectAmounts(Unit& actor, Unit& target, const EffectList& effects,
+                          ActionContext* context);
+  void ApplyDamageEffects(Unit& actor, Unit& target, const EffectList& effects,
+                          std::int64_t dealt, ActionContext* context);
+  void ApplyHitEffects(Unit& source, Unit& target, const EffectList& effects,
+                       const std::string& origin, Unit* beneficiary, ActionContext* context);
+  void AfterSkillHit(Unit& actor, Unit& target, const Data::SkillRecord& skill);
+  void AfterHitHook(Unit& attacker, Unit& target, ActionContext* context);
+  void ApplyTotalEffects(Unit& actor, const EffectList& effects, std::int64_t total);
+  void ApplySupportEffects(Unit& actor, const EffectList& effects);
+  void AfterSkill(Unit& actor, Unit& target, const Data::SkillRecord& skill);
+  // The basic attack's hooks.
+  void OnBasicAttack(Unit& attacker);
+  void BasicAttackPoolGain(Unit& attacker);
+  void ApplyBasicHitTraits(Unit& attacker, Unit& target, ActionContext* context,
+                           const UnitList& allies);
 
  private:
   // The status table of the running scene (the singleton), asked afresh on every use.
@@ -221,14 +259,50 @@ class EffectResolver {
 
   // ===== private helpers, one block per file (each file's owner adds only to its block)
   // -- EffectResolver.cpp
+  // Status lookups for every group: a unit the status table does not know holds nothing (the
+  // table itself would answer KeyNotFoundError), so membership is asked first.
+  static EntryPtr FindBuffOf(const std::string& unitId, std::string_view key);
+  static EntryPtr FindDebuffOf(const std::string& unitId, std::string_view key);
+  static EntryPtr FindThirdOf(const std::string& unitId, std::string_view key);
+  // Steps 2 to 6 of the guard reduction's expiry: the stored value leaves the table, and the
+  // buff goes only while it is still exactly the one given and on its last turn.
+  float TakeGuardReduction(const std::string& unitId);
   // -- EffectRolls.cpp
   // -- DamageChanges.cpp
   // -- EffectList.cpp
+  // The chance gate of effect entries (lists and action effects alike): 0 and 100 or more pass
+  // without a draw; otherwise one integer draw 0-99 that must not exceed the chance, so a
+  // negative or NaN chance draws and fails.
+  bool PassesEntryChance(float chance);
+  void ApplyListEntry(Unit& receiver, const Data::EffectRecord& entry, const std::string& origin,
+                      const UnitList* group);
+  // The key's extra action; false when the entry ends there (no post-steps).
+  bool RunExtraAction(Unit& receiver, const Data::EffectRecord& entry, const std::string& origin,
+                      const UnitList* group);
+  void ApplyGroupHeal(Unit& receiver, const UnitList* group);
   // -- ActionEffects.cpp
+  // Popups of one entry, shown on the target once the entry is done: (text, style) pairs, so a
+  // text holding the separator never splits.
+  using PopupQueue = std::vector<std::pair<std::string, std::string>>;
+  // One entry through every gate; true when it landed.
+  bool ResolveActionEntry(Unit& source, Unit& target, const Data::EffectRecord& entry,
+                          const std::string& origin, Unit* beneficiary, ActionContext* context);
+  // The instant part of key k; false when no debuff is stored after it. k may change to the
+  // key the debuff is stored under.
+  bool ApplyActionInstantPart(Unit& source, Unit& target, const Data::EffectRecord& entry,
+                              std::string& k, std::int32_t turns, float value,
+                              Unit* beneficiary, ActionContext* context, PopupQueue& queue);
   // -- FollowUpEffects.cpp
+  // The derived entries of a composite key, in order; false when the key is no composite.
+  static bool BuildDerivedEntries(const Unit& source, const Unit& target,
+                                  const Data::EffectRecord& entry, EffectList& derived);
   // -- HitHandlers.cpp
   // -- OnHitDefinitions.cpp
+  // Damage a unit takes from outside the hit itself, raised by a fifth (floored) while it is in
+  // a frenzy.
+  static std::int64_t IntakeWithFrenzy(std::int64_t amount, const Unit& unit);
   // -- HitReactions.cpp
+  ActionQueue actionQueue_;
   // -- TurnStartTraits.cpp
   // -- SkillHandlers.cpp
   // -- EntryPoints.cpp

@@ -114,6 +114,14 @@ void StatusTable::ClearAll() {
   }
 }
 
+bool StatusTable::HasUnit(const std::string& unitId) const {
+  return (buffs_.Last != nullptr && buffs_.LastId == unitId) || buffs_.Units.contains(unitId);
+}
+
+bool StatusTable::HasPermanentUnit(const std::string& unitId) const {
+  return (thirds_.Last != nullptr && thirds_.LastId == unitId) || thirds_.Units.contains(unitId);
+}
+
 // ---- lookups -------------------------------------------------------------------------------
 
 StatusTable::UnitStatuses& StatusTable::UnitOf(Tables& tables, const std::string& unitId) {

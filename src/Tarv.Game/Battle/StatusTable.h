@@ -46,6 +46,11 @@ class StatusTable final : public Core::SingletonBehaviour<StatusTable>,
   void InitUnit(const std::string& unitId);
   // Drops every unit's buffs and debuffs; third and fourth tables stay.
   void ClearAll();
+  // Whether the unit's buff and debuff tables exist (entered, not dropped by ClearAll), and
+  // whether its third and fourth tables do; the effect rules ask first, since to them an
+  // unknown unit simply holds nothing.
+  bool HasUnit(const std::string& unitId) const;
+  bool HasPermanentUnit(const std::string& unitId) const;
 
   // ---- apply
   // turns 0 does nothing at all. Stores turns + 1; replaces value, source and origin; keeps

@@ -100,8 +100,8 @@ void SessionCatalog::ReleaseItemFromSlots(const Engine::Ref<Data::DataDefinition
   if (!manager || !manager->Inventory) return;
   // The item's id is its asset name.
   const std::string itemId = item->Engine::Object::Name();
-  const Managers::InventoryEntry* owned = manager->Inventory->FindAnywhere(itemId);
-  if (owned != nullptr && owned->Count > 0) return;
+  const Managers::InventoryEntryPtr owned = manager->Inventory->FindAnywhere(itemId);
+  if (owned != nullptr && owned->Amount > 0) return;
 
   // Slot name -> the loadout's equipped id of that category, read at the moment of the write.
   const auto& names = CatalogSlotRecord::FieldNames();
@@ -109,7 +109,7 @@ void SessionCatalog::ReleaseItemFromSlots(const Engine::Ref<Data::DataDefinition
   for (std::size_t i = 0; i < names.size(); ++i) {
     sources.emplace_back(names[i], [manager, i]() -> std::optional<std::string> {
       const auto& loadout = manager ? manager->Loadout() : nullptr;
-      return loadout ? loadout->Equipped[i] : std::nullopt;
+      return loadout ? loadout->EquippedIds()[i] : std::nullopt;
     });
   }
   for (CatalogEntryC& entry : Catalog().c) {

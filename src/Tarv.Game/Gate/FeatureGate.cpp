@@ -32,7 +32,7 @@ PlayerValues CurrentPlayer() {
   Engine::Ref<Managers::PlayerStateManager> manager =
       Managers::PlayerStateManager::TryGetInstance();
   if (!manager || !manager->Profile) return {};
-  return {manager->Profile->Amount(5), manager->Profile->Value1, true};
+  return {manager->Profile->ValueH, manager->Profile->WalletE, true};
 }
 
 bool AllowListed(const Core::MessageDefinition& definition, const PlayerValues& player) {

@@ -1,39 +1,81 @@
 #pragma once
-// The player's profile as the state answer gives it: the name, the first and second 64-bit
-// values, six 64-bit amounts (amount 5 is the player id), the last value, and the three
-// selected part ids with the list of those that are set. The player-state code of the
-// world objects builds on this record; the managers change it through their operations.
+// The signed-in player's profile as the backend keeps it: texts, ten 64-bit values (the
+// wallet letters are those of the manager's balance operations; `ValueH` is the player id),
+// one 32-bit value, three flag sets, the owned ids and up to three selected ids. A new one
+// is built on every full state load; between loads the manager's balance operations, the
+// inventory (AddOwnedId) and the selection operations change it.
 // Owned by: the player-state manager (shared with its inventory). Thread: main thread.
 
-#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Tarv.Dto/StateRecord.h"
 
 namespace Tarv::Managers {
 
+struct ProfileFlags {
+  bool First = false;
+  bool Second = false;
+  bool Third = false;
+};
+
 class PlayerProfile {
  public:
-  std::string Name;
-  std::int64_t Value1 = 0;
-  std::int64_t Value2 = 0;
-  std::array<std::int64_t, 6> Amounts{};  // amounts 1 to 6 at indexes 0 to 5
-  std::int64_t LastValue = 0;
-  std::array<std::optional<std::string>, 3> SelectedParts;
-  std::vector<std::string> Selection;
+  using Text = std::optional<std::string>;
 
-  std::int64_t Amount(int number) const { return Amounts.at(static_cast<std::size_t>(number - 1)); }
-  std::int64_t& Amount(int number) { return Amounts.at(static_cast<std::size_t>(number - 1)); }
+  PlayerProfile() = default;
 
-  // Copies every field of the part and mirrors the first value into the session values.
-  // NullReferenceError for no part.
-  void LoadFrom(const Dto::ProfilePartRecord* part);
-  // Stores the three ids and lists those that are set.
-  void SetSelectedParts(std::optional<std::string> a, std::optional<std::string> b,
-                        std::optional<std::string> c);
+  // ---- Fields (plain values; the screens read and write them)
+  Text TextA;
+  // When present its first element is the default owned id.
+  std::optional<std::vector<std::string>> OwnedIds;
+  std::int64_t WalletE = 0;  // also mirrored into the session values when loaded
+  std::int64_t WalletA = 0;
+  Text VariantText;
+  std::int64_t ValueF = 0;
+  Text SelectedA;
+  Text SelectedB;
+  Text SelectedC;
+  std::int64_t WalletB = 0;
+  std::int64_t ValueG = 0;
+  std::int64_t WalletC = 0;
+  std::int64_t WalletD = 0;
+  std::int64_t ValueH = 0;  // the player id
+  std::int64_t ValueI = 0;
+  std::int32_t NumberA = 0;
+  std::shared_ptr<ProfileFlags> FlagsA;
+  std::shared_ptr<ProfileFlags> FlagsB;
+  std::shared_ptr<ProfileFlags> FlagsC;
+  Text TextB;
+  Text TextC;
+  std::int64_t ValueJ = 0;
+
+  // ---- Loading. NullReferenceError for no record (nothing is changed then).
+  void LoadFrom(const Dto::ProfilePartRecord* record);
+
+  // ---- Owned ids: only ids with the owned-id prefix are kept, each once.
+  void AddOwnedId(const Text& id);
+
+  // ---- Selection: the selected ids in the order their slots were filled.
+  bool IsSelected(std::string_view id) const;
+  std::int32_t SelectionCount() const { return static_cast<std::int32_t>(selection_.size()); }
+  const std::vector<std::string>& SelectionList() const { return selection_; }
+  // Fills the first free slot (A, then B, then C); with all three taken nothing changes.
+  // The id is not compared with the other slots: callers test IsSelected first.
+  void SelectIntoFreeSlot(const std::string& id);
+  // Replaces the three slots and rebuilds the list from the present ones.
+  void SetSelections(Text a, Text b, Text c);
+
+  // ---- Body variant
+  bool IsVariantB() const;
+  std::string_view VariantLabel() const;
+
+ private:
+  std::vector<std::string> selection_;
 };
 
 }  // namespace Tarv::Managers

@@ -4,6 +4,20 @@
 
 namespace Tarv::Managers {
 
+namespace {
+
+template <class T>
+PlayerStateServices::DefinitionGetter<T> NoDefinition() {
+  return [](std::optional<std::string>) { return Engine::FromResult(Engine::Ref<T>()); };
+}
+
+template <class F>
+void Keep(F& current, F& given, F& fallback) {
+  current = given ? std::move(given) : std::move(fallback);
+}
+
+}  // namespace
+
 PlayerStateServices PlayerStateServices::Defaults() {
   PlayerStateServices services;
   services.BuildOwnedContent = [](Roster, std::int64_t) {
@@ -28,6 +42,11 @@ PlayerStateServices PlayerStateServices::Defaults() {
   services.ApplyLoadout = [](std::shared_ptr<UnitLoadout>, LoadoutChange) {
     return Engine::CompletedTask();
   };
+  services.GetTimerItemDefinition = NoDefinition<TimerItemDefinition>();
+  services.GetCategoryADefinition = NoDefinition<CategoryAItemDefinition>();
+  services.GetCategoryBDefinition = NoDefinition<CategoryBItemDefinition>();
+  services.GetCategoryCDefinition = NoDefinition<CategoryCItemDefinition>();
+  services.GetCategoryEDefinition = NoDefinition<CategoryEItemDefinition>();
   return services;
 }
 
@@ -46,6 +65,16 @@ void PlayerStateServices::Install(PlayerStateServices services) {
   current.RefreshCounters =
       services.RefreshCounters ? services.RefreshCounters : defaults.RefreshCounters;
   current.ApplyLoadout = services.ApplyLoadout ? services.ApplyLoadout : defaults.ApplyLoadout;
+  Keep(current.GetTimerItemDefinition, services.GetTimerItemDefinition,
+       defaults.GetTimerItemDefinition);
+  Keep(current.GetCategoryADefinition, services.GetCategoryADefinition,
+       defaults.GetCategoryADefinition);
+  Keep(current.GetCategoryBDefinition, services.GetCategoryBDefinition,
+       defaults.GetCategoryBDefinition);
+  Keep(current.GetCategoryCDefinition, services.GetCategoryCDefinition,
+       defaults.GetCategoryCDefinition);
+  Keep(current.GetCategoryEDefinition, services.GetCategoryEDefinition,
+       defaults.GetCategoryEDefinition);
 }
 
 }  // namespace Tarv::Managers

@@ -1,6 +1,7 @@
 #pragma once
 // What the player-state manager needs from the player-state code above it (the player data
-// builder, the unit profiles' leases, the inventory's counters, the loadout's apply step),
+// builder, the unit profiles' leases, the inventory's counters, the loadout's apply step,
+// the definition loads of the inventory's timers and of the loadout),
 // as one set of replaceable services: that code sits above the managers and installs its
 // own at start-up; until it does, the defaults build empty content and do nothing else.
 // Owned by: static state, back to the defaults by the static reset. Thread: main thread.
@@ -16,7 +17,10 @@
 
 #include "Tarv.Core/Content/AssetLeaseScope.h"
 #include "Tarv.Data/DataDefinition.h"
+#include "Tarv.Managers/PlayerState/ItemClasses.h"
 #include "Tarv.Managers/PlayerState/RosterEntry.h"
+#include "Tarv.Managers/PlayerState/TimerItemDefinition.h"
+#include "Tarv.Managers/PlayerState/UnitProfile.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Ref.h"
 
@@ -33,21 +37,6 @@ struct OwnedContent {
   std::vector<Engine::Ref<Data::DataDefinition>> ListB;
   std::unordered_map<std::string, Engine::Ref<Engine::Object>> Sprites;
   std::unordered_map<std::string, std::string> Texts;
-};
-
-// A unit's data record built from content and player data: five asset references, a list
-// of assets, and two 64-bit values.
-struct UnitProfile {
-  std::array<Engine::Ref<Engine::Object>, 5> Assets;
-  std::vector<Engine::Ref<Engine::Object>> AssetList;
-  std::int64_t ValueA = 0;
-  std::int64_t ValueB = 0;
-  // Percent bonuses of the skill categories 3 to 7 (the damage formulas' profile steps).
-  std::int32_t CategoryBonus3 = 0;
-  std::int32_t CategoryBonus4 = 0;
-  std::int32_t CategoryBonus5 = 0;
-  std::int32_t CategoryBonus6 = 0;
-  std::int32_t CategoryBonus7 = 0;
 };
 
 // The six values a loadout change passes through to the apply step unchanged.
@@ -70,6 +59,18 @@ struct PlayerStateServices {
   std::function<Engine::Task<void>(std::shared_ptr<PlayerInventory> inventory)> RefreshCounters;
   std::function<Engine::Task<void>(std::shared_ptr<UnitLoadout> loadout, LoadoutChange change)>
       ApplyLoadout;
+
+  // The content loads of the player state (the content getters sit above the managers and
+  // install theirs at start-up). Each answers none for a none id or a missing definition;
+  // what it loads is leased to the ambient lease scope of the calling flow.
+  template <class T>
+  using DefinitionGetter =
+      std::function<Engine::Task<Engine::Ref<T>>(std::optional<std::string> id)>;
+  DefinitionGetter<TimerItemDefinition> GetTimerItemDefinition;
+  DefinitionGetter<CategoryAItemDefinition> GetCategoryADefinition;
+  DefinitionGetter<CategoryBItemDefinition> GetCategoryBDefinition;
+  DefinitionGetter<CategoryCItemDefinition> GetCategoryCDefinition;
+  DefinitionGetter<CategoryEItemDefinition> GetCategoryEDefinition;
 
   static PlayerStateServices& Current();
   // Replaces every service; an empty function keeps the default for that service.

@@ -22,6 +22,7 @@ inline Dto::StateRecord FullState(std::vector<std::optional<std::string>> equipp
   state.counters.emplace();
   state.totals.emplace();
   state.loadout.emplace();
+  state.loadout->ids.emplace();
   equipped.resize(5);
   state.loadout->equippedA = equipped[0];
   state.loadout->equippedB = equipped[1];
@@ -32,8 +33,8 @@ inline Dto::StateRecord FullState(std::vector<std::optional<std::string>> equipp
   state.flags.emplace();
   state.pickList.emplace();
   state.inventory.emplace();
-  state.inventory->units.emplace();
-  for (auto& [id, count] : units) state.inventory->units->push_back({id, count});
+  state.inventory->categoryC.emplace();
+  for (auto& [id, count] : units) state.inventory->categoryC->push_back({id, count, std::nullopt});
   return state;
 }
 

@@ -29,7 +29,8 @@ Dto::StateRecord State() {
   state.counters = Dto::CountersPartRecord{1, 2, 3, 4, 5};
   state.totals = Dto::TotalsPartRecord{6'000'000'000, 0, 0, 0, 9};
   state.loadout.emplace();
-  state.loadout->slot5 = "";
+  state.loadout->ids.emplace();
+  state.loadout->commitKey = "";
   state.roster = std::vector<Dto::RosterEntryRecord>{
       {"e1", "d", std::vector<Dto::RosterItemRecord>{{"i1", 1}, {"i2", 2}}},
       {"e2", std::nullopt, {}}};
@@ -96,18 +97,18 @@ TEST_F(PlayerStateManagerTest, LoadFromStateRebuildsEverythingAndPublishesNothin
   SessionValues::StateStore& store = SessionValues::Store();
   const std::int64_t owner = store.Owner();
   Load();
-  EXPECT_EQ(manager_->Profile->Name, "pat");
+  EXPECT_EQ(manager_->Profile->TextA, "pat");
   EXPECT_EQ(SessionValues::ProfileValue(), 10);
   EXPECT_EQ(SessionValues::PlayerId(), "77");
-  EXPECT_EQ(manager_->Counters->Values[4], 5);
-  EXPECT_EQ(manager_->Totals->Values[0], 6'000'000'000);
+  EXPECT_EQ(manager_->Counters->Counter5, 5);
+  EXPECT_EQ(manager_->Totals->Amount1, 6'000'000'000);
   ASSERT_EQ(manager_->Roster->size(), 2u);
   EXPECT_EQ((*manager_->Roster)[0]->Items[1].Count, 2);
   EXPECT_EQ((*manager_->Roster)[0]->Detail, "d");
-  EXPECT_TRUE(manager_->Flags->Flag);
+  EXPECT_TRUE(manager_->Flags->Value);
   EXPECT_TRUE(manager_->StateFlag);
-  EXPECT_EQ(manager_->Inventory->Profile(), manager_->Profile);
-  // The store was invalidated, then committed none for the empty fifth slot.
+  EXPECT_EQ(manager_->Inventory->Profile, manager_->Profile);
+  // The store was invalidated, then committed none for the empty commit key.
   EXPECT_EQ(store.Owner(), owner + 1);
   EXPECT_TRUE(store.IsValid());
   EXPECT_EQ(store.GetValueClone(), nullptr);
@@ -115,8 +116,8 @@ TEST_F(PlayerStateManagerTest, LoadFromStateRebuildsEverythingAndPublishesNothin
 
   std::shared_ptr<UnitLoadout> first = manager_->Loadout();
   Load();
-  EXPECT_TRUE(first->IsCleared());
-  EXPECT_FALSE(manager_->Loadout()->IsCleared());
+  EXPECT_TRUE(first->IsReleased());
+  EXPECT_FALSE(manager_->Loadout()->IsReleased());
 }
 
 TEST_F(PlayerStateManagerTest, AMissingPartStopsTheLoadThereAndStartsNoTicker) {
@@ -275,7 +276,34 @@ TEST_F(PlayerStateManagerTest, RosterLookupsAndTheIncrementThatRefreshes) {
   manager_->MarkOwned("skin");
   manager_->MarkOwned("skin");
   EXPECT_TRUE(manager_->IsOwned("skin"));
-  EXPECT_EQ(manager_->Inventory->Entries(PlayerInventory::Collection::Unlocks).size(), 1u);
+  EXPECT_EQ(manager_->Inventory->UnlockEntries->size(), 1u);
+}
+
+TEST_F(PlayerStateManagerTest, ChangingTheSelectionsEmptiesTheCachesOrResetsTheTimers) {
+  Load();
+  PlayerInventory& inventory = *manager_->Inventory;
+  inventory.CountCache["a"] = 1;
+  inventory.StartTimer("t", 10);
+  manager_->SetSelectedParts(std::nullopt, "x", std::nullopt);
+  EXPECT_EQ(manager_->Profile->SelectionList(), (std::vector<std::string>{"x"}));
+  EXPECT_TRUE(inventory.CountCache.empty());
+  EXPECT_EQ(inventory.TimerCount(), 1u);
+  inventory.AddTimerLink("link");
+  manager_->SetSelectionsAndResetTimers("a", std::nullopt, "c");
+  EXPECT_EQ(manager_->Profile->SelectionList(), (std::vector<std::string>{"a", "c"}));
+  EXPECT_EQ(inventory.TimerCount(), 0u);
+  EXPECT_FALSE(inventory.HasTimerLink("link"));
+}
+
+TEST_F(PlayerStateManagerTest, TheTickerCountsTheLoadedInventorysTimersOncePerSecond) {
+  Load();
+  std::shared_ptr<PlayerInventory> first = manager_->Inventory;
+  first->StartTimer("t", 3);
+  Load();  // the new ticker ticks the new inventory only
+  manager_->Inventory->StartTimer("t", 3);
+  world_.RunUntil([] { return false; }, 2.125, 0.25);
+  EXPECT_EQ(first->GetTimer("t"), 3);
+  EXPECT_EQ(manager_->Inventory->GetTimer("t"), 1);
 }
 
 TEST_F(PlayerStateManagerTest, TheSessionResetDestroysTheManagerAndTheNextOneIsEmpty) {
@@ -286,7 +314,7 @@ TEST_F(PlayerStateManagerTest, TheSessionResetDestroysTheManagerAndTheNextOneIsE
   world_.Step();
   EXPECT_FALSE(manager_);
   EXPECT_GT(SessionValues::Store().Owner(), owner);
-  EXPECT_TRUE(loadout->IsCleared());
+  EXPECT_TRUE(loadout->IsReleased());
   Engine::Ref<PlayerStateManager> fresh = PlayerStateManager::Instance();
   ASSERT_TRUE(fresh);
   EXPECT_EQ(fresh->Profile, nullptr);

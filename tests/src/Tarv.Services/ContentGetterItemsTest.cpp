@@ -33,7 +33,9 @@ std::string Definition(const std::string& type, const std::string& fields) {
 
 class ContentGetterItemsTest : public ContentFixtures::ContentTest {
  protected:
-  ContentGetterItemsTest() {
+  ContentGetterItemsTest() : ContentGetterItemsTest(true) {}
+  // Without the stackable definition that grant kind C resolves to.
+  explicit ContentGetterItemsTest(bool withGrantKindC) {
     Engine::ContentPackager packager;
     packager.AddBundle("items");
     packager.AddFile("items", ContentFixtures::Image("icon.png", "Sprites/icon"));
@@ -55,7 +57,7 @@ class ContentGetterItemsTest : public ContentFixtures::ContentTest {
     add("Items/EquipmentE/e1.def", "DefinitionKind1", R"({"Id":"e1"})");
     add("Items/EquipmentE/gear+relic.def", "DefinitionKind1", R"({"Id":"gear+relic"})");
     add("Items/Stackable/s1.def", "DefinitionKind5", R"({"Id":"s1"})");
-    add("Items/Stackable/token.def", "DefinitionKind5", R"({"Id":"token"})");
+    if (withGrantKindC) add("Items/Stackable/token.def", "DefinitionKind5", R"({"Id":"token"})");
     add("Items/Stackable/ticket.def", "DefinitionKind5", R"({"Id":"ticket"})");
     add("Units/u1.def", "DefinitionKind6", R"({"Id":"u1"})");
     add("Extras/A/w1.def", "DataDefinition",
@@ -255,9 +257,31 @@ TEST_F(ContentGetterItemsTest, ItemRewardsShowTheDefinitionAndAMissingOneFails) 
   }
 }
 
+class GrantKindCWithoutDefinitionTest : public ContentGetterItemsTest {
+ protected:
+  GrantKindCWithoutDefinitionTest() : ContentGetterItemsTest(false) {}
+};
+
+TEST_F(GrantKindCWithoutDefinitionTest, AGrantKindCRewardWithoutItsStackableDefinitionFails) {
+  auto reward = ContentGetters::GetRewardItemAsync(std::string(Protocol::kGrantKindC), "s1", 2);
+  ASSERT_TRUE(Await(reward));
+  try {
+    (void)std::move(reward).Result();
+    ADD_FAILURE() << "grant kind C resolves to its own stackable definition, which is missing";
+  } catch (const Engine::InvalidOperationError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "ContentGetters: no item of kind '" + std::string(Protocol::kGrantKindC) +
+                  "' for id s1");
+  }
+}
+
 TEST_F(ContentGetterItemsTest, EntryDefinitionsLoadTogetherFilteredAndOrderedByValue) {
   using Tarv::Managers::InventoryEntry;
-  const std::vector<InventoryEntry> entries = {{"b2", 1}, {"nope", 1}, {"b3", 1}, {"b1", 2}};
+  const auto entry = [](std::string id, std::int64_t amount) {
+    return std::make_shared<InventoryEntry>(InventoryEntry{std::move(id), amount, {}, {}});
+  };
+  const Tarv::Managers::InventoryEntries entries = {entry("b2", 1), entry("nope", 1),
+                                                    entry("b3", 1), entry("b1", 2), nullptr};
   std::vector<Item> found =
       Get(ContentGetters::LoadEntryDefinitionsAsync<ContentGetters::EquipmentBDefinition>(
           entries, [](const Tarv::Data::DataDefinition& d) { return d.Name != "Hidden"; }));

@@ -26,7 +26,12 @@ class PanelProbe final : public Engine::Behaviour, public IAnimatedPanelSlot {
   ENGINE_COMPONENT(PanelProbe, Engine::Behaviour)
 };
 
-struct PlainAnchor : IAnchorHandlerSlot {};
+struct PlainAnchor : IAnchorHandlerSlot {
+  bool Present(const Ref<Engine::GameObject>&) override { return false; }
+  void AttachWithOffset(const Ref<Engine::GameObject>&, float, Engine::Vector3) override {}
+  void Attach(const Ref<Engine::GameObject>&, Engine::Vector2) override {}
+  void AddLayer(const Ref<Engine::GameObject>&, Engine::Vector2, std::int32_t) override {}
+};
 
 class SceneReferenceRegistryTest : public testing::Test {
  protected:
