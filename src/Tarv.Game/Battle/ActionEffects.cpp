@@ -220,7 +220,7 @@ bool EffectResolver::ApplyActionInstantPart(Unit& source, Unit& target,
     Queue(queue, LossText(K::EnergyLossText, energy));
     // The source wards itself, announced at once rather than with the target's popups.
     if (ResistsBuffs(source)) {
-      source.ShowPopup(EffectKeys::FixedTextA(), Style());
+      source.ShowPopup(EffectKeys::ResistedText(), Style());
     } else {
       const std::string sourceId = source.GetId();
       const std::string ward(K::DebuffWard);

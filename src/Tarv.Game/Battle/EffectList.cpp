@@ -81,7 +81,7 @@ void EffectResolver::ApplyListEntry(Unit& receiver, const Data::EffectRecord& en
   const std::string id = receiver.GetId();
   if (buffKey) {
     if (ResistsBuffs(receiver)) {
-      ShowDefault(receiver, EffectKeys::FixedTextA());
+      ShowDefault(receiver, EffectKeys::ResistedText());
       return;
     }
     const float value = key == K::Frenzy ? 100.0f : entry.Value;
@@ -150,7 +150,7 @@ bool EffectResolver::RunExtraAction(Unit& receiver, const Data::EffectRecord& en
   } else if (key == K::StatusBundleA || key == K::StatusBundleB || key == K::StatusBundleC ||
              key == K::StatusBundleD) {
     if (ResistsBuffs(receiver)) {
-      ShowDefault(receiver, EffectKeys::FixedTextA());
+      ShowDefault(receiver, EffectKeys::ResistedText());
       return false;
     }
     ApplyStatusBundle(receiver, entry, origin);
@@ -271,7 +271,7 @@ void EffectResolver::ApplyPurifyHeal(Unit& receiver, const Data::EffectRecord& e
                                      const std::string& origin) {
   PurifyHeal(receiver, entry.Value);
   if (ResistsBuffs(receiver)) {
-    ShowDefault(receiver, EffectKeys::FixedTextA());
+    ShowDefault(receiver, EffectKeys::ResistedText());
     return;
   }
   const bool reflect = entry.Key == K::PurifyReflectHeal;

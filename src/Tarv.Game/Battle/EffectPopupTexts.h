@@ -77,6 +77,11 @@ class EffectKeys {
   static std::string PopupStyleDefault(std::optional<std::string_view> ignored);
   static std::string DefaultStyle();
   // Status notices, all different.
+  // The role names the effect rules use: the notice shown when a buff failure resists a buff,
+  // and a drainer's HP gain (either sign). One text each wherever they are shown.
+  static std::string ResistedText() { return FixedTextA(); }
+  static Popup LeechPopup(std::int32_t amount) { return HpEffectPopup(amount); }
+
   static std::string FixedTextA();
   static std::string FixedTextB();
   static std::string FixedTextC();

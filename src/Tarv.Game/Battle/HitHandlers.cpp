@@ -92,7 +92,7 @@ void EffectResolver::ApplyDamageLeech(Unit& source, Unit& target, const EffectLi
       const std::int32_t gain =
           Engine::SaturatingCast<std::int32_t>(entry->Value / 100.0f * static_cast<float>(dealt));
       source.AddHp(gain);
-      ShowPopup(source, EffectKeys::HpEffectPopup(gain));
+      ShowPopup(source, EffectKeys::LeechPopup(gain));
     } else if (entry->Key == K::EnergyBurn) {
       if (!Libs::RandomUtil::RollPercent(random_, entry->Chance)) continue;
       std::int64_t burn = Engine::SaturatingCast<std::int64_t>(

@@ -67,11 +67,9 @@ std::int64_t FloatShare64(float percent, std::int64_t amount) {
 }
 
 // An HP drain's gain on the drainer.
-EffectKeys::Popup LeechPopup(std::int64_t amount) {
-  return EffectKeys::PrefixedHpPopupB(Shown(amount));
-}
+EffectKeys::Popup LeechPopup(std::int64_t amount) { return EffectKeys::LeechPopup(Shown(amount)); }
 
-std::string ResistedText() { return EffectKeys::FixedTextF(); }
+std::string ResistedText() { return EffectKeys::ResistedText(); }
 std::string DispelText() { return EffectKeys::FixedTextE(); }
 std::string CooldownCutText(std::int32_t amount) { return EffectKeys::ValueTextB(amount); }
 

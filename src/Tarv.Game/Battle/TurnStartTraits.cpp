@@ -164,6 +164,9 @@ void EffectResolver::ApplyTurnStartTraits(Unit& unit) {
     if (lifeSteal || key == K::SelfBuffTrait) {
       if (!Libs::RandomUtil::RollPercent(random_, definition->Chance)) continue;
       const std::string buff(lifeSteal ? K::LifeStealBuffA : K::SelfBuffTrait);
+      // A trait whose buff has no kind in the status catalogue would fail the whole turn
+      // start; it rolls as written and then lands nowhere.
+      if (!StatusTable::IsBuffKey(buff)) continue;
       Statuses().ApplyBuff(id, buff, definition->Turns, definition->Value, id, std::nullopt,
                            definition->Tag, std::string(K::EmptyText));
       ShowDefault(unit, Statuses().BuffText(id, buff));

@@ -24,17 +24,7 @@ PlayerStateServices PlayerStateServices::Defaults() {
     return Engine::FromResult(std::make_shared<OwnedContent>());
   };
   services.CreateProfileLeases = [](const Profiles& profiles) {
-    std::shared_ptr<Core::AssetLeaseScope> scope = Core::AssetLeaseScope::Create();
-    for (const auto& profile : profiles) {
-      if (!profile) continue;
-      for (const auto& asset : profile->Assets) {
-        if (asset) scope->AddObject(asset);
-      }
-      for (const auto& asset : profile->AssetList) {
-        if (asset) scope->AddObject(asset);
-      }
-    }
-    return scope;
+    return UnitProfile::RetainAssets(&profiles);
   };
   services.RefreshCounters = [](std::shared_ptr<PlayerInventory>) {
     return Engine::CompletedTask();

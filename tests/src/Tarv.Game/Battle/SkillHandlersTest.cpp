@@ -270,7 +270,7 @@ TEST_F(SkillHandlersTest, HpDrainMovesHpAndTradesAccuracy) {
   EXPECT_EQ(log_,
             (std::vector<Shown>{
                 On(target_, EffectKeys::HpChangePopup(-100)),
-                On(source_, EffectKeys::PrefixedHpPopupB(50)),
+                On(source_, EffectKeys::LeechPopup(50)),
                 OnDefault(source_, table_->BuffText(source_.Id, std::string(K::AccuracyUp))),
                 OnDefault(target_, table_->DebuffText(target_.Id, std::string(K::AccuracyDown)))}));
 }
@@ -290,7 +290,7 @@ TEST_F(SkillHandlersTest, HpDrainOfAHealBlockedSourceWhoResistsBuffs) {
   EXPECT_EQ(FindBuff(source_, K::AccuracyUp), nullptr);
   EXPECT_NE(FindDebuff(target_, K::AccuracyDown), nullptr);
   ASSERT_EQ(log_.size(), 3u);
-  EXPECT_EQ(log_[1], OnDefault(source_, EffectKeys::FixedTextF()));
+  EXPECT_EQ(log_[1], OnDefault(source_, EffectKeys::ResistedText()));
 }
 
 TEST_F(SkillHandlersTest, DualDrainTakesHpAndEnergyAndCapsEachGain) {
@@ -308,7 +308,7 @@ TEST_F(SkillHandlersTest, DualDrainTakesHpAndEnergyAndCapsEachGain) {
   EXPECT_EQ(source_.Energy, 100);
   EXPECT_EQ(context_.amount, 20);
   EXPECT_EQ(log_, (std::vector<Shown>{On(target_, EffectKeys::HpChangePopup(-250)),
-                                      On(source_, EffectKeys::PrefixedHpPopupB(10)),
+                                      On(source_, EffectKeys::LeechPopup(10)),
                                       On(target_, EffectKeys::PoolChangePopup(-20)),
                                       On(source_, EffectKeys::PoolChangePopup(10))}));
 }
@@ -439,7 +439,7 @@ TEST_F(SkillHandlersTest, AttackHitRunsItsStepsInOrder) {
       OnDefault(target_, table_->DebuffText(target_.Id, std::string(K::AccuracyDown))),
       On(target_, EffectKeys::PoolChangePopup(-3)),     // on-hit damage
       OnDefault(source_, EffectKeys::ValueTextB(1)),    // strike traits
-      On(target_, EffectKeys::PrefixedHpPopupB(-100)),  // transfusion
+      On(target_, EffectKeys::LeechPopup(-100)),  // transfusion
       On(source_, EffectKeys::HealPopup(100)),
   };
   ASSERT_GE(log_.size(), expected.size());
