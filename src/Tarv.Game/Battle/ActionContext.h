@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "Tarv.Data/SkillRecord.h"
+#include "engine/runtime/SaturatingMath.h"
 
 namespace Tarv::Game {
 
@@ -21,11 +22,7 @@ class ActionContext {
   // Every field empty, zero or none (a turn has ended).
   void Reset();
   // Saturates: a running total past the 64-bit range stays at its limit instead of wrapping.
-  void AddAmount(std::int64_t value) {
-    if (__builtin_add_overflow(amount, value, &amount)) {
-      amount = value > 0 ? INT64_MAX : INT64_MIN;
-    }
-  }
+  void AddAmount(std::int64_t value) { amount = Engine::SaturatingAdd(amount, value); }
   // Keeps the largest single amount of the action.
   void RaisePeak(std::int64_t value);
   // The only kind that carries a skill; every other setter clears it.

@@ -20,6 +20,7 @@
 #include "engine/runtime/NumberFormat.h"
 #include "engine/runtime/Numeric.h"
 #include "engine/runtime/Random.h"
+#include "engine/runtime/SaturatingMath.h"
 
 namespace Tarv::Game {
 
@@ -47,21 +48,6 @@ void Queue(Popups& queue, const EffectKeys::Popup& popup) {
 
 void QueueEach(Popups& queue, const std::vector<std::string>& texts) {
   for (const std::string& text : texts) Queue(queue, text);
-}
-
-// Popups take 32-bit amounts; a larger pool change shows the nearest value it can.
-std::int32_t Shown(std::int64_t amount) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      amount, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
-std::int64_t Difference(std::int64_t a, std::int64_t b) {
-  std::int64_t result = 0;
-  if (__builtin_sub_overflow(a, b, &result)) {
-    return b < 0 ? std::numeric_limits<std::int64_t>::max()
-                 : std::numeric_limits<std::int64_t>::min();
-  }
-  return result;
 }
 
 // The amount a flat loss takes: the value truncated, never below 0 nor above what is there.
@@ -237,7 +223,7 @@ bool EffectResolver::ApplyActionInstantPart(Unit& source, Unit& target,
     if (taken > 0) {
       target.AddEnergy(-taken);
       addAmount(taken);
-      Queue(queue, EffectKeys::PoolLossPopup(Shown(taken)));
+      Queue(queue, EffectKeys::PoolLossPopup(Engine::ClampToInt32(taken)));
     }
     return false;
   }
@@ -356,7 +342,8 @@ void EffectResolver::DrainPercent(Unit& target, Unit* beneficiary, bool energyMo
   const std::int64_t drained = std::min(std::max<std::int64_t>(0, before), share);
   if (drained <= 0) return;
   add(target, -drained);
-  const std::int64_t taken = std::max<std::int64_t>(0, Difference(before, current(target)));
+  const std::int64_t taken =
+      std::max<std::int64_t>(0, Engine::SaturatingSub(before, current(target)));
   if (taken == 0) return;
   const std::string_view prefix = energyMode ? K::EnergyDrainText : K::HpDrainText;
   target.ShowPopup(std::string(prefix) + std::string(K::DrainLossMark) + std::to_string(taken),
@@ -366,11 +353,13 @@ void EffectResolver::DrainPercent(Unit& target, Unit* beneficiary, bool energyMo
   if (beneficiary == nullptr || beneficiary->IsDefeated()) return;
   if (!energyMode && HasBlockingDebuff(beneficiary->GetId())) return;
   const std::int64_t had = current(*beneficiary);
-  const std::int64_t room = std::max<std::int64_t>(0, Difference(maximum(*beneficiary), had));
+  const std::int64_t room =
+      std::max<std::int64_t>(0, Engine::SaturatingSub(maximum(*beneficiary), had));
   const std::int64_t gain = std::min(taken, room);
   if (gain <= 0) return;
   add(*beneficiary, gain);
-  const std::int64_t shown = std::max<std::int64_t>(0, Difference(current(*beneficiary), had));
+  const std::int64_t shown =
+      std::max<std::int64_t>(0, Engine::SaturatingSub(current(*beneficiary), had));
   if (shown >= 1) {
     beneficiary->ShowPopup(
         std::string(prefix) + std::string(K::DrainGainMark) + std::to_string(shown),

@@ -1,5 +1,3 @@
-#include "Tarv.Game/Battle/EffectResolver.h"
-
 #include <algorithm>
 #include <limits>
 
@@ -8,8 +6,10 @@
 #include "Tarv.Game/Battle/ActionContext.h"
 #include "Tarv.Game/Battle/EffectMath.h"
 #include "Tarv.Game/Battle/EffectPopupTexts.h"
+#include "Tarv.Game/Battle/EffectResolver.h"
 #include "Tarv.Libs/RandomUtil.h"
 #include "engine/runtime/Numeric.h"
+#include "engine/runtime/SaturatingMath.h"
 
 namespace Tarv::Game {
 
@@ -24,43 +24,20 @@ constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t kExposedAPercent = 40;
 constexpr std::int64_t kExposedBPercent = 80;
 
-std::int64_t Minus(std::int64_t a, std::int64_t b) {
-  std::int64_t result = 0;
-  if (__builtin_sub_overflow(a, b, &result)) return b < 0 ? kMax : kMin;
-  return result;
-}
-
-std::int64_t Plus(std::int64_t a, std::int64_t b) {
-  std::int64_t result = 0;
-  if (__builtin_add_overflow(a, b, &result)) return b > 0 ? kMax : kMin;
-  return result;
-}
-
-// a × b for a, b >= 0, saturating.
-std::int64_t Times(std::int64_t a, std::int64_t b) {
-  std::int64_t result = 0;
-  if (__builtin_mul_overflow(a, b, &result)) return kMax;
-  return result;
-}
-
 // percent × amount / 100 with truncating division, for amount >= 0 and percent > 0, exact
 // wherever the result fits (split at the hundreds so the product itself cannot overflow first)
 // and saturating beyond.
 std::int64_t PercentOfAmount(std::int64_t percent, std::int64_t amount) {
   const std::int64_t hundreds = amount / 100;
   const std::int64_t rest = amount % 100;
-  return Plus(Times(percent, hundreds), Times(percent, rest) / 100);
-}
-
-std::int32_t Shown(std::int64_t amount) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      amount, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+  return Engine::SaturatingAdd(Engine::SaturatingMul(percent, hundreds),
+                               Engine::SaturatingMul(percent, rest) / 100);
 }
 
 // Pays `paid` energy for the target, shows it and counts it to the action.
 void PayEnergy(EffectResolver::Unit& target, std::int64_t paid, ActionContext* context) {
   target.AddEnergy(-paid);
-  const EffectKeys::Popup popup = EffectKeys::PoolChangePopup(Shown(-paid));
+  const EffectKeys::Popup popup = EffectKeys::PoolChangePopup(Engine::ClampToInt32(-paid));
   target.ShowPopup(popup[0], popup[1]);
   if (context != nullptr) context->AddAmount(paid);
 }
@@ -112,8 +89,8 @@ std::int64_t EffectResolver::IncomingDamage(Unit& target, std::int64_t amount, b
   if (EntryPtr reduction = FindBuffOf(id, K::DamageReductionBuff);
       reduction && reduction->Value > 0.0f) {
     const float percent = std::min(100.0f, reduction->Value);
-    amount = Minus(amount, Engine::SaturatingCast<std::int64_t>(
-                               percent * static_cast<float>(amount) / 100.0f));
+    amount = Engine::SaturatingSub(amount, Engine::SaturatingCast<std::int64_t>(
+                                               percent * static_cast<float>(amount) / 100.0f));
   }
 
   if (EffectPtr trait = target.FindEffect(K::DamageReductionTrait)) {
@@ -121,8 +98,9 @@ std::int64_t EffectResolver::IncomingDamage(Unit& target, std::int64_t amount, b
     const bool apply = roll ? Libs::RandomUtil::RollPercent(random_, trait->Chance)
                             : (trait->Chance == 0.0f || trait->Chance >= 100.0f);
     if (apply && trait->Value > 0.0f) {
-      amount = Minus(amount, Engine::SaturatingCast<std::int64_t>(
-                                 static_cast<float>(amount) * trait->Value / 100.0f));
+      amount = Engine::SaturatingSub(
+          amount,
+          Engine::SaturatingCast<std::int64_t>(static_cast<float>(amount) * trait->Value / 100.0f));
     }
   }
 
@@ -134,8 +112,9 @@ std::int64_t EffectResolver::IncomingDamage(Unit& target, std::int64_t amount, b
   }
 
   std::int64_t result = std::max<std::int64_t>(amount, 0);
-  if (vulnerability > 0) result = Plus(result, PercentOfAmount(vulnerability, result));
-  if (FindDebuffOf(id, K::ChainedDebuff)) result = Times(result, 2);
+  if (vulnerability > 0)
+    result = Engine::SaturatingAdd(result, PercentOfAmount(vulnerability, result));
+  if (FindDebuffOf(id, K::ChainedDebuff)) result = Engine::SaturatingMul(result, 2);
   return result;
 }
 
@@ -146,9 +125,10 @@ std::int64_t EffectResolver::AbsorbAsHeal(Unit& target, std::int64_t amount) {
       HasBlockingDebuff(target.GetId())) {
     return amount;
   }
-  const std::int64_t healed = std::min(amount, Minus(target.GetMaxHp(), target.GetHp()));
+  const std::int64_t healed =
+      std::min(amount, Engine::SaturatingSub(target.GetMaxHp(), target.GetHp()));
   target.AddHp(healed);
-  const EffectKeys::Popup popup = EffectKeys::HpChangePopup(Shown(healed));
+  const EffectKeys::Popup popup = EffectKeys::HpChangePopup(Engine::ClampToInt32(healed));
   target.ShowPopup(popup[0], popup[1]);
   // The whole hit is absorbed, even at full HP.
   return 0;
@@ -190,7 +170,7 @@ std::int64_t EffectResolver::ApplyManaGuard(Unit*, Unit& target, std::int64_t am
   const std::int32_t paid = EffectMath::CappedLoss(K::FlatMode, static_cast<float>(half),
                                                    target.GetMaxEnergy(), target.GetEnergy());
   PayEnergy(target, paid, context);
-  return Minus(amount, absorbed);
+  return Engine::SaturatingSub(amount, absorbed);
 }
 
 std::int64_t EffectResolver::ApplyGuardStanceAbsorb(Unit*, Unit& target, std::int64_t amount,
@@ -204,7 +184,7 @@ std::int64_t EffectResolver::ApplyGuardStanceAbsorb(Unit*, Unit& target, std::in
   const std::int64_t paid = std::min(wanted, target.GetEnergy());
   if (paid < 1) return amount;
   PayEnergy(target, paid, context);
-  return Minus(amount, Times(paid, 2));
+  return Engine::SaturatingSub(amount, Engine::SaturatingMul(paid, 2));
 }
 
 }  // namespace Tarv::Game

@@ -15,6 +15,7 @@
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/Numeric.h"
 #include "engine/runtime/Random.h"
+#include "engine/runtime/SaturatingMath.h"
 
 namespace Tarv::Game {
 namespace {
@@ -25,34 +26,14 @@ using Entry = std::shared_ptr<Core::StatusEntry>;
 constexpr std::string_view kAttackBuffGroup[] = {
     K::Buff06, K::Buff18, K::Buff19, K::Buff31, K::Buff37, K::Buff42, K::Buff43,
     K::Buff49, K::Buff55, K::Buff56, K::Buff65, K::Buff09, K::Buff07};
-constexpr std::string_view kWeaknessGroup[] = {K::Debuff29, K::Debuff32, K::Debuff36,
-                                               K::Debuff33, K::Debuff64, K::Debuff30,
-                                               K::Debuff85, K::Debuff25};
-constexpr std::string_view kResistanceGroup[] = {K::Buff13, K::Buff38, K::Buff49,
-                                                 K::Buff65, K::Buff66, K::Buff71,
-                                                 K::Buff74, K::Buff82};
+constexpr std::string_view kWeaknessGroup[] = {K::Debuff29, K::Debuff32, K::Debuff36, K::Debuff33,
+                                               K::Debuff64, K::Debuff30, K::Debuff85, K::Debuff25};
+constexpr std::string_view kResistanceGroup[] = {K::Buff13, K::Buff38, K::Buff49, K::Buff65,
+                                                 K::Buff66, K::Buff71, K::Buff74, K::Buff82};
 constexpr std::string_view kSuppressionGroup[] = {K::Debuff04, K::Debuff05, K::Debuff06,
                                                   K::Debuff07, K::Debuff42};
 
 std::int64_t Trunc(double value) { return Engine::SaturatingCast<std::int64_t>(value); }
-
-std::int64_t Add(std::int64_t a, std::int64_t b) {
-  std::int64_t result = 0;
-  if (__builtin_add_overflow(a, b, &result)) {
-    return b > 0 ? std::numeric_limits<std::int64_t>::max()
-                 : std::numeric_limits<std::int64_t>::min();
-  }
-  return result;
-}
-
-std::int64_t Sub(std::int64_t a, std::int64_t b) {
-  std::int64_t result = 0;
-  if (__builtin_sub_overflow(a, b, &result)) {
-    return b < 0 ? std::numeric_limits<std::int64_t>::max()
-                 : std::numeric_limits<std::int64_t>::min();
-  }
-  return result;
-}
 
 StatusTable& Table() {
   Engine::Ref<StatusTable> table = StatusTable::Instance();
@@ -100,7 +81,7 @@ std::int64_t DamageFormula::VaryRaw(std::int64_t amount, Engine::RandomStream& r
   const std::int64_t high = Trunc(static_cast<double>(amount) * 1.15);
   const double r = random.NextDouble();
   // low and high share the amount's sign, so their difference cannot overflow.
-  return Add(low, Trunc(r * static_cast<double>(high - low)));
+  return Engine::SaturatingAdd(low, Trunc(r * static_cast<double>(high - low)));
 }
 
 std::int64_t DamageFormula::Boost130(std::int64_t amount) {
@@ -122,7 +103,7 @@ std::int64_t DamageFormula::AddFlatBonus(std::int64_t amount, const Unit& attack
 }
 
 std::int64_t DamageFormula::ApplySideBonus(std::int64_t amount, const SideRecord& side) {
-  return Add(amount, FloatShare(static_cast<float>(side.AttackPercent), amount));
+  return Engine::SaturatingAdd(amount, FloatShare(static_cast<float>(side.AttackPercent), amount));
 }
 
 std::int64_t DamageFormula::ApplyAttackerBuffs(std::int64_t amount, const Unit& attacker) {
@@ -134,8 +115,7 @@ std::int64_t DamageFormula::ApplyAttackerBuffs(std::int64_t amount, const Unit& 
   return Trunc(sum / 100.0 * a + a);
 }
 
-std::int64_t DamageFormula::ApplyDefenderVulnerability(std::int64_t amount,
-                                                       const Unit& defender) {
+std::int64_t DamageFormula::ApplyDefenderVulnerability(std::int64_t amount, const Unit& defender) {
   const Entry exposedA = Debuff(defender, K::Debuff09);
   const Entry exposedB = Debuff(defender, K::Debuff11);
   const Entry flat = Debuff(defender, K::Debuff12);
@@ -143,12 +123,13 @@ std::int64_t DamageFormula::ApplyDefenderVulnerability(std::int64_t amount,
   const Entry buffShare = Buff(defender, K::Buff55);
   const Entry intake = Buff(defender, K::Buff31);
   std::int64_t a = amount;
-  if (exposedA) a = Add(a, FloatShare(exposedA->Value, a));
-  if (exposedB) a = Add(a, FloatShare(exposedB->Value, a));
-  if (flat) a = Add(a, Trunc(flat->Value));
-  if (buffShare) a = Add(a, FloatShare(buffShare->Value, a));
+  if (exposedA) a = Engine::SaturatingAdd(a, FloatShare(exposedA->Value, a));
+  if (exposedB) a = Engine::SaturatingAdd(a, FloatShare(exposedB->Value, a));
+  if (flat) a = Engine::SaturatingAdd(a, Trunc(flat->Value));
+  if (buffShare) a = Engine::SaturatingAdd(a, FloatShare(buffShare->Value, a));
   if (intake) a = Trunc(std::floor(static_cast<double>(a) * 1.2));
-  if (byMaxHp && a >= 1) a = Add(a, FloatShare(byMaxHp->Value, defender.GetMaxHp()));
+  if (byMaxHp && a >= 1)
+    a = Engine::SaturatingAdd(a, FloatShare(byMaxHp->Value, defender.GetMaxHp()));
   return a;
 }
 
@@ -176,13 +157,13 @@ std::int64_t DamageFormula::ApplyAllyShields(std::int64_t amount, const UnitList
       if (HasKey(record, K::AllyShieldEffect)) shield += static_cast<double>(record->Value);
     }
   }
-  return Sub(amount, Trunc(shield));
+  return Engine::SaturatingSub(amount, Trunc(shield));
 }
 
 std::int64_t DamageFormula::ApplyDefenderResistance(std::int64_t amount, const Unit& defender) {
   std::int64_t a = amount;
   if (const Entry block = Buff(defender, K::Buff14)) {
-    a = Sub(a, Trunc(block->Value));
+    a = Engine::SaturatingSub(a, Trunc(block->Value));
     if (a < 0) return 0;
   }
   double factor = 1.0;
@@ -229,15 +210,16 @@ std::int64_t DamageFormula::ApplyDefense(std::int64_t amount, const Unit& defend
 }
 
 std::int64_t DamageFormula::ApplyDamageBonusPercent(std::int64_t amount, const Unit& unit) {
-  return Add(amount, FloatShare(unit.GetDamageBonusPercent(), amount));
+  return Engine::SaturatingAdd(amount, FloatShare(unit.GetDamageBonusPercent(), amount));
 }
 
 std::int64_t DamageFormula::SubtractDefense(std::int64_t amount, const Unit& unit) {
-  return Sub(amount, unit.GetFlatDamageReduction());
+  return Engine::SaturatingSub(amount, unit.GetFlatDamageReduction());
 }
 
 std::int64_t DamageFormula::ApplyDefensePercent(std::int64_t amount, const Unit& unit) {
-  return Sub(amount, FloatShare(static_cast<float>(unit.GetDamageReductionPercent()), amount));
+  return Engine::SaturatingSub(
+      amount, FloatShare(static_cast<float>(unit.GetDamageReductionPercent()), amount));
 }
 
 std::int64_t DamageFormula::ApplyTakenBoost(std::int64_t amount, const Unit* unit) {
@@ -255,15 +237,17 @@ std::int64_t DamageFormula::ApplyEffectListBonus(std::int64_t amount, const Unit
   }
   if (const Entry rally = Buff(unit, K::Buff08)) percent += rally->Value;
   const double a = static_cast<double>(amount);
-  return Add(amount, Trunc(static_cast<double>(percent) / 100.0 * a));
+  return Engine::SaturatingAdd(amount, Trunc(static_cast<double>(percent) / 100.0 * a));
 }
 
 std::int64_t DamageFormula::CriticalDamage(std::int64_t amount, const Unit& attacker) {
   std::int64_t b = Trunc(static_cast<double>(amount) * 1.5);
   std::int64_t c = attacker.GetCritDamageBonus();
-  if (const Entry buff = Buff(attacker, K::Buff22)) c = Add(c, Trunc(buff->Value));
-  b = Add(b, FloatShare(static_cast<float>(c), b));
-  if (const Entry third = Third(attacker, K::Third10)) b = Add(b, FloatShare(third->Value, b));
+  if (const Entry buff = Buff(attacker, K::Buff22))
+    c = Engine::SaturatingAdd(c, Trunc(buff->Value));
+  b = Engine::SaturatingAdd(b, FloatShare(static_cast<float>(c), b));
+  if (const Entry third = Third(attacker, K::Third10))
+    b = Engine::SaturatingAdd(b, FloatShare(third->Value, b));
   return b;
 }
 
@@ -272,12 +256,23 @@ std::int64_t DamageFormula::ApplyCategoryBonus(const Managers::UnitProfile& prof
                                                std::int64_t amount) {
   std::int32_t percent = 0;
   switch (skill.TypeIndex()) {
-    case 3: percent = profile.CategoryBonus3; break;
-    case 4: percent = profile.CategoryBonus4; break;
-    case 5: percent = profile.CategoryBonus5; break;
-    case 6: percent = profile.CategoryBonus6; break;
-    case 7: percent = profile.CategoryBonus7; break;
-    default: break;
+    case 3:
+      percent = profile.CategoryBonus3;
+      break;
+    case 4:
+      percent = profile.CategoryBonus4;
+      break;
+    case 5:
+      percent = profile.CategoryBonus5;
+      break;
+    case 6:
+      percent = profile.CategoryBonus6;
+      break;
+    case 7:
+      percent = profile.CategoryBonus7;
+      break;
+    default:
+      break;
   }
   return PercentOfProfile(percent, amount);
 }
@@ -302,14 +297,13 @@ std::int64_t DamageFormula::ApplyStatusPercent(const Core::StatusEntry* entry,
     if (category == 0 || !listed) return amount;
   }
   const std::int64_t d = FloatShare(entry->Value, amount);
-  return reduce ? Sub(amount, d) : Add(amount, d);
+  return reduce ? Engine::SaturatingSub(amount, d) : Engine::SaturatingAdd(amount, d);
 }
 
 std::int64_t DamageFormula::ApplyAttackerCategoryModifiers(const Unit& attacker,
                                                            const Unit* defender,
                                                            const Data::SkillRecord* skill,
-                                                           std::int64_t amount,
-                                                           bool defenderStep) {
+                                                           std::int64_t amount, bool defenderStep) {
   const std::int32_t category = CategoryOf(skill);
   std::int64_t a = amount;
   a = ApplyStatusPercent(Buff(attacker, K::Buff76).get(), category, a, false);

@@ -5,23 +5,13 @@
 #include "Tarv.Config/BattleKeys.h"
 #include "Tarv.Libs/MathUtil.h"
 #include "engine/runtime/Numeric.h"
+#include "engine/runtime/SaturatingMath.h"
 
 namespace Tarv::Game {
 
 namespace {
 
 namespace K = Config::BattleKeys;
-
-// The headroom or the whole current value as a 64-bit difference; content can hand extreme
-// pools, so the difference saturates rather than wrapping.
-std::int64_t Difference(std::int64_t a, std::int64_t b) {
-  std::int64_t result = 0;
-  if (__builtin_sub_overflow(a, b, &result)) {
-    return b < 0 ? std::numeric_limits<std::int64_t>::max()
-                 : std::numeric_limits<std::int64_t>::min();
-  }
-  return result;
-}
 
 bool IsPercent(std::string_view mode) { return mode == K::PercentMode; }
 
@@ -43,16 +33,16 @@ std::int32_t EffectMath::CappedGain(std::string_view mode, float value, std::int
                                     std::int64_t current) {
   const float v = IsPercent(mode) ? PercentOf(value, maximum) : value;
   if (static_cast<float>(current) + v > static_cast<float>(maximum)) {
-    return Truncate(static_cast<float>(Difference(maximum, current)));
+    return Truncate(static_cast<float>(Engine::SaturatingSub(maximum, current)));
   }
   return Truncate(v);
 }
 
-std::int32_t EffectMath::CappedGainRounded(std::string_view mode, float value,
-                                           std::int64_t maximum, std::int64_t current) {
+std::int32_t EffectMath::CappedGainRounded(std::string_view mode, float value, std::int64_t maximum,
+                                           std::int64_t current) {
   const float v = IsPercent(mode) ? CeiledPercentOf(value, maximum) : value;
   if (static_cast<float>(current) + v > static_cast<float>(maximum)) {
-    return Libs::MathUtil::CeilToInt(static_cast<float>(Difference(maximum, current)));
+    return Libs::MathUtil::CeilToInt(static_cast<float>(Engine::SaturatingSub(maximum, current)));
   }
   return Truncate(v);
 }

@@ -14,6 +14,7 @@
 #include "Tarv.Game/Battle/StatusTable.h"
 #include "Tarv.Libs/RandomUtil.h"
 #include "engine/runtime/Numeric.h"
+#include "engine/runtime/SaturatingMath.h"
 
 namespace Tarv::Game {
 
@@ -32,17 +33,15 @@ constexpr std::array<std::string_view, 11> kInstantKinds = {
     K::PurifyReflectHeal,  K::StatusBundleB,      K::StatusBundleC};
 
 constexpr std::array<std::string_view, 25> kActionInstantKinds = {
-    K::CooldownDelayAll, K::ComboA,         K::DispelComboA,  K::ComboB,
-    K::EnergyDrainFlat,  K::LockGroup7,     K::DispelD,       K::ComboC,
-    K::DispelComboB,     K::ComboE,         K::ComboF,        K::DebuffWard,
-    K::PurgeEnergyDrain, K::HpDrain,        K::EnergyDrain,   K::EnergyCut,
-    K::ComboD,           K::DispelCleanse,  K::HpCut,         K::ComboH,
-    K::ComboO,           K::DispelComboC,   K::DispelComboE,  K::Dispel,
-    K::SelfAttackCombo};
+    K::CooldownDelayAll, K::ComboA,       K::DispelComboA,     K::ComboB,       K::EnergyDrainFlat,
+    K::LockGroup7,       K::DispelD,      K::ComboC,           K::DispelComboB, K::ComboE,
+    K::ComboF,           K::DebuffWard,   K::PurgeEnergyDrain, K::HpDrain,      K::EnergyDrain,
+    K::EnergyCut,        K::ComboD,       K::DispelCleanse,    K::HpCut,        K::ComboH,
+    K::ComboO,           K::DispelComboC, K::DispelComboE,     K::Dispel,       K::SelfAttackCombo};
 
 constexpr std::array<std::string_view, 13> kDispelKinds = {
-    K::Dispel,       K::DispelG,      K::DispelF,       K::DispelE,      K::DispelComboC,
-    K::DispelComboA, K::DispelComboB, K::DispelCleanse, K::DispelD,      K::DispelB,
+    K::Dispel,       K::DispelG,      K::DispelF,         K::DispelE, K::DispelComboC,
+    K::DispelComboA, K::DispelComboB, K::DispelCleanse,   K::DispelD, K::DispelB,
     K::DispelC,      K::DispelComboE, K::PurgeEnergyDrain};
 
 // Kinds whose burn reads 9 percent when their params name none; every other kind reads 8.
@@ -61,22 +60,6 @@ bool HoldsAnyDebuff(const std::string& unitId, const std::array<std::string_view
 float ParamA(const EffectResolver::EntryPtr& entry) {
   if (!entry || !entry->IdList) return Data::StatLine::Parse(std::nullopt).A;
   return Data::StatLine::Parse(std::string_view(*entry->IdList)).A;
-}
-
-// Popups take 32-bit amounts; a larger pool change shows the nearest value it can.
-std::int32_t ShownAmount(std::int64_t amount) {
-  return static_cast<std::int32_t>(
-      std::clamp<std::int64_t>(amount, std::numeric_limits<std::int32_t>::min(),
-                               std::numeric_limits<std::int32_t>::max()));
-}
-
-std::int64_t SaturatingDifference(std::int64_t a, std::int64_t b) {
-  std::int64_t result = 0;
-  if (__builtin_sub_overflow(a, b, &result)) {
-    return b < 0 ? std::numeric_limits<std::int64_t>::max()
-                 : std::numeric_limits<std::int64_t>::min();
-  }
-  return result;
 }
 
 void Show(EffectResolver::Unit& unit, const EffectKeys::Popup& popup) {
@@ -168,9 +151,7 @@ float EffectResolver::ExpireGuardReduction(const std::string& unitId) {
   return TakeGuardReduction(unitId);
 }
 
-void EffectResolver::DropGuardReduction(const std::string& unitId) {
-  TakeGuardReduction(unitId);
-}
+void EffectResolver::DropGuardReduction(const std::string& unitId) { TakeGuardReduction(unitId); }
 
 float EffectResolver::TakeGuardReduction(const std::string& unitId) {
   auto stored = unitStoredValues_.find(unitId);
@@ -378,7 +359,7 @@ std::int64_t EffectResolver::DrainPoolAll(Unit& unit, std::int64_t amount) {
   unit.AddEnergy(-drained);
   // The unit's own energy rules decide what really left.
   const std::int64_t taken =
-      std::max<std::int64_t>(0, SaturatingDifference(before, unit.GetEnergy()));
+      std::max<std::int64_t>(0, Engine::SaturatingSub(before, unit.GetEnergy()));
   if (taken > 0) {
     if (EntryPtr scorch = FindDebuffOf(unit.GetId(), K::EnergyScorch)) {
       const double share = static_cast<double>(ParamA(scorch)) / 100.0 * static_cast<double>(taken);
@@ -401,7 +382,7 @@ void EffectResolver::DrainPoolForGroupSkill(Unit& unit, const Data::SkillRecord&
   const std::int64_t available = std::max<std::int64_t>(0, unit.GetEnergy());
   if (available <= 0) return;
   const std::int64_t drained = DrainPoolAll(unit, available);
-  Show(unit, EffectKeys::PoolChangePopup(ShownAmount(-drained)));
+  Show(unit, EffectKeys::PoolChangePopup(Engine::ClampToInt32(-drained)));
 }
 
 void EffectResolver::PurifyHeal(Unit& unit, float percent) {

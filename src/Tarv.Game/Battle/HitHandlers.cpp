@@ -18,6 +18,7 @@
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/NumberFormat.h"
 #include "engine/runtime/Numeric.h"
+#include "engine/runtime/SaturatingMath.h"
 
 namespace Tarv::Game {
 
@@ -29,17 +30,7 @@ const std::string kNoText;
 
 // What is left below the maximum, never negative (and never overflowing for odd pools).
 std::int64_t RoomBelowMax(const DataGame::BattleUnit& unit) {
-  std::int64_t room = 0;
-  if (__builtin_sub_overflow(unit.GetMaxHp(), unit.GetHp(), &room)) {
-    room = unit.GetHp() < 0 ? std::numeric_limits<std::int64_t>::max() : 0;
-  }
-  return std::max<std::int64_t>(0, room);
-}
-
-// Popup builders take 32-bit amounts; larger 64-bit amounts show their nearest limit.
-std::int32_t PopupAmount(std::int64_t amount) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      amount, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+  return Engine::Headroom(unit.GetMaxHp(), unit.GetHp());
 }
 
 // A percent of the maximum HP taken off the current HP: floored, never below 0, never more
@@ -77,7 +68,7 @@ std::int64_t EffectResolver::ApplyPercentHeal(Unit& receiver, std::int64_t amoun
   heal = std::min(heal, RoomBelowMax(receiver));
   if (heal >= 1) {
     receiver.AddHp(heal);
-    ShowPopup(receiver, EffectKeys::HpChangePopup(PopupAmount(heal)));
+    ShowPopup(receiver, EffectKeys::HpChangePopup(Engine::ClampToInt32(heal)));
   }
   return 0;
 }
@@ -100,7 +91,7 @@ void EffectResolver::ApplyDamageLeech(Unit& source, Unit& target, const EffectLi
       // A negative value would hand the target energy and take it off the action's total.
       burn = std::clamp<std::int64_t>(burn, 0, std::max<std::int64_t>(0, target.GetEnergy()));
       target.AddEnergy(-burn);
-      ShowPopup(target, EffectKeys::PoolChangePopup(PopupAmount(-burn)));
+      ShowPopup(target, EffectKeys::PoolChangePopup(Engine::ClampToInt32(-burn)));
       if (context) context->AddAmount(burn);
     }
   }
@@ -151,8 +142,8 @@ void EffectResolver::ApplyEnergyDrainEffects(Unit& /*source*/, Unit& target,
     const std::int32_t drained =
         EffectMath::CappedLoss(K::PercentMode, percent, target.GetMaxEnergy(), target.GetEnergy());
     target.AddEnergy(-static_cast<std::int64_t>(drained));
-    ShowPopup(target,
-              EffectKeys::PoolChangePopup(PopupAmount(-static_cast<std::int64_t>(drained))));
+    ShowPopup(target, EffectKeys::PoolChangePopup(
+                          Engine::ClampToInt32(-static_cast<std::int64_t>(drained))));
     context->AddAmount(drained);
   }
 }

@@ -22,6 +22,7 @@
 #include "engine/runtime/Format.h"
 #include "engine/runtime/NumberFormat.h"
 #include "engine/runtime/Numeric.h"
+#include "engine/runtime/SaturatingMath.h"
 
 namespace Tarv::Game {
 
@@ -31,23 +32,6 @@ namespace K = Config::BattleKeys;
 
 constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kInt64Min = std::numeric_limits<std::int64_t>::min();
-
-// What a pool can still take below its maximum: never negative, never overflowing.
-std::int64_t Room(std::int64_t maximum, std::int64_t current) {
-  std::int64_t room = 0;
-  if (__builtin_sub_overflow(maximum, current, &room)) {
-    room = current < 0 ? kInt64Max : 0;
-  }
-  return std::max<std::int64_t>(0, room);
-}
-
-// Popup builders take 32-bit amounts; a larger amount shows its nearest limit.
-std::int32_t Shown(std::int64_t amount) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      amount, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
-std::int64_t Negated(std::int64_t amount) { return amount == kInt64Min ? kInt64Max : -amount; }
 
 void Show(EffectResolver::Unit& unit, const EffectKeys::Popup& popup) {
   unit.ShowPopup(popup[0], popup[1]);
@@ -105,8 +89,8 @@ void EffectResolver::LifeStealHeal(Unit& unit, std::int64_t damage, float percen
   if (!(percent > 0.0f) || HasBlockingDebuff(unit.GetId())) return;
   const double share =
       std::floor(static_cast<double>(percent) / 100.0 * static_cast<double>(damage));
-  const std::int64_t healed =
-      std::min(Engine::SaturatingCast<std::int64_t>(share), Room(unit.GetMaxHp(), unit.GetHp()));
+  const std::int64_t healed = std::min(Engine::SaturatingCast<std::int64_t>(share),
+                                       Engine::Headroom(unit.GetMaxHp(), unit.GetHp()));
   if (healed < 1) return;
   unit.AddHp(healed);
   unit.ShowPopup(AmountText(K::LifeStealPrefix, healed), std::string(EffectKeys::StyleHpGain));
@@ -126,7 +110,7 @@ void EffectResolver::HealOnCritical(Unit& attacker, std::int64_t damage, bool cr
         std::floor(static_cast<double>(definition->Value) / 100.0 * static_cast<double>(damage));
     const std::int64_t healed =
         std::min(std::max<std::int64_t>(0, Engine::SaturatingCast<std::int64_t>(share)),
-                 Room(attacker.GetMaxHp(), attacker.GetHp()));
+                 Engine::Headroom(attacker.GetMaxHp(), attacker.GetHp()));
     if (healed < 1) continue;
     attacker.AddHp(healed);
     attacker.ShowPopup(AmountText(K::CritHealPrefix, healed), std::string(EffectKeys::StyleHpGain));
@@ -153,7 +137,7 @@ void EffectResolver::LifeStealFromBuffs(Unit& attacker, std::int64_t damage) {
     const double share = static_cast<double>(buff->Value) / 100.0 * static_cast<double>(damage);
     const std::int64_t healed =
         std::min(std::max<std::int64_t>(0, Engine::SaturatingCast<std::int64_t>(share)),
-                 Room(attacker.GetMaxHp(), attacker.GetHp()));
+                 Engine::Headroom(attacker.GetMaxHp(), attacker.GetHp()));
     if (healed == 0) continue;
     attacker.AddHp(healed);
     ShowDefault(attacker, AmountText(K::LifeStealBuffPrefix, healed));
@@ -193,13 +177,13 @@ void EffectResolver::DrainStrike(Unit& attacker, Unit& target, std::int64_t dama
                                   std::max<std::int64_t>(0, target.GetEnergy()));
   if (drained < 1) return;
   target.AddEnergy(-drained);
-  Show(target, EffectKeys::PoolChangePopup(Shown(-drained)));
+  Show(target, EffectKeys::PoolChangePopup(Engine::ClampToInt32(-drained)));
   context->AddAmount(drained);
 
-  drained = std::min(drained, Room(attacker.GetMaxEnergy(), attacker.GetEnergy()));
+  drained = std::min(drained, Engine::Headroom(attacker.GetMaxEnergy(), attacker.GetEnergy()));
   if (drained < 1) return;
   attacker.AddEnergy(drained);
-  Show(attacker, EffectKeys::PoolChangePopup(Shown(drained)));
+  Show(attacker, EffectKeys::PoolChangePopup(Engine::ClampToInt32(drained)));
 }
 
 void EffectResolver::RetaliationHeal(Unit& attacker, Unit& target) {
@@ -209,9 +193,9 @@ void EffectResolver::RetaliationHeal(Unit& attacker, Unit& target) {
   // A share of the attacker's maximum, not the target's: a strong attacker heals a lot.
   std::int64_t healed = FloatShare(trait->Value, attacker.GetMaxHp());
   if (healed < 1) return;
-  healed = std::min(healed, Room(target.GetMaxHp(), target.GetHp()));
+  healed = std::min(healed, Engine::Headroom(target.GetMaxHp(), target.GetHp()));
   target.AddHp(healed);
-  Show(target, EffectKeys::TraitHpPopup(Shown(healed)));
+  Show(target, EffectKeys::TraitHpPopup(Engine::ClampToInt32(healed)));
 }
 
 void EffectResolver::EnergyOnHit(Unit& target, std::int64_t damage) {
@@ -220,9 +204,9 @@ void EffectResolver::EnergyOnHit(Unit& target, std::int64_t damage) {
   if (!trait) return;
   std::int64_t gained = FloatShare(trait->Value, damage);
   if (gained < 1) return;
-  gained = std::min(gained, Room(target.GetMaxEnergy(), target.GetEnergy()));
+  gained = std::min(gained, Engine::Headroom(target.GetMaxEnergy(), target.GetEnergy()));
   target.AddEnergy(gained);
-  Show(target, EffectKeys::PrefixedPoolPopupB(Shown(gained)));
+  Show(target, EffectKeys::PrefixedPoolPopupB(Engine::ClampToInt32(gained)));
 }
 
 void EffectResolver::GrantStance(Unit& target, std::int64_t damage) {
@@ -250,9 +234,9 @@ void EffectResolver::HealFromDamageTaken(Unit& target, std::int64_t damage) {
   if (!buff) return;
   std::int64_t healed = FloatShare(buff->Value, damage);
   if (healed < 1) return;
-  healed = std::min(healed, Room(target.GetMaxHp(), target.GetHp()));
+  healed = std::min(healed, Engine::Headroom(target.GetMaxHp(), target.GetHp()));
   target.AddHp(healed);
-  Show(target, EffectKeys::HpEffectPopup(Shown(healed)));
+  Show(target, EffectKeys::HpEffectPopup(Engine::ClampToInt32(healed)));
 }
 
 void EffectResolver::ReflectDamage(Unit& attacker, Unit& target, std::int64_t damage) {
@@ -264,8 +248,8 @@ void EffectResolver::ReflectDamage(Unit& attacker, Unit& target, std::int64_t da
     const float percent = full ? 100.0f : buff->Value;
     const std::int64_t reflected =
         Engine::SaturatingCast<std::int32_t>(static_cast<float>(damage) * percent / 100.0f);
-    const std::string text =
-        full ? ReflectFullText(Negated(reflected)) : ReflectText(Negated(reflected));
+    const std::string text = full ? ReflectFullText(Engine::SaturatingNegate(reflected))
+                                  : ReflectText(Engine::SaturatingNegate(reflected));
     // The popup shows what was reflected; the attacker takes it raised by its own intake buff.
     attacker.TakeDamage(IntakeWithFrenzy(reflected, attacker));
     ShowDefault(attacker, text);
@@ -279,7 +263,7 @@ void EffectResolver::ReflectDamage(Unit& attacker, Unit& target, std::int64_t da
     }
     const std::int64_t returned = IntakeWithFrenzy(FloatShare(entry->Value, damage), attacker);
     attacker.TakeDamage(returned);
-    ShowDefault(attacker, ReflectThirdText(Negated(returned)));
+    ShowDefault(attacker, ReflectThirdText(Engine::SaturatingNegate(returned)));
   }
 }
 
@@ -360,7 +344,8 @@ void EffectResolver::ApplyBackfire(Unit& attacker, Unit& target) {
     const std::int32_t lost = EffectMath::CappedLoss(K::PercentMode, percent,
                                                      attacker.GetMaxEnergy(), attacker.GetEnergy());
     attacker.AddEnergy(-static_cast<std::int64_t>(lost));
-    Show(attacker, EffectKeys::PoolChangePopup(Shown(-static_cast<std::int64_t>(lost))));
+    Show(attacker,
+         EffectKeys::PoolChangePopup(Engine::ClampToInt32(-static_cast<std::int64_t>(lost))));
   }
   if (const EntryPtr stance = FindBuffOf(targetId, K::CleansingStance)) {
     const std::int32_t cut = Engine::SaturatingCast<std::int32_t>(stance->Value);
@@ -400,9 +385,9 @@ void EffectResolver::AfterAction(Unit& attacker, ActionContext* context) {
     if (definition->Key == K::PoolOnActionTrait) {
       const std::int64_t gained =
           std::min<std::int64_t>(FloatShare(definition->Value, attacker.GetMaxEnergy()),
-                                 Room(attacker.GetMaxEnergy(), attacker.GetEnergy()));
+                                 Engine::Headroom(attacker.GetMaxEnergy(), attacker.GetEnergy()));
       attacker.AddEnergy(gained);
-      Show(attacker, EffectKeys::PoolChangePopup(Shown(gained)));
+      Show(attacker, EffectKeys::PoolChangePopup(Engine::ClampToInt32(gained)));
     } else if (definition->Key == K::ChargeTrait) {
       if (context == nullptr || !context->IsAttackAction()) continue;
       const std::int32_t needed = Engine::SaturatingCast<std::int32_t>(

@@ -16,6 +16,7 @@
 #include "Tarv.Libs/RandomUtil.h"
 #include "engine/runtime/NumberFormat.h"
 #include "engine/runtime/Numeric.h"
+#include "engine/runtime/SaturatingMath.h"
 
 namespace Tarv::Game {
 
@@ -31,20 +32,6 @@ void ShowPopup(DataGame::BattleUnit& unit, const EffectKeys::Popup& popup) {
 
 void ShowDefault(DataGame::BattleUnit& unit, const std::string& text) {
   unit.ShowPopup(text, std::string(EffectKeys::StyleDefault));
-}
-
-std::int32_t PopupAmount(std::int64_t amount) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      amount, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
-std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
-  std::int64_t sum = 0;
-  if (__builtin_add_overflow(a, b, &sum)) {
-    return b > 0 ? std::numeric_limits<std::int64_t>::max()
-                 : std::numeric_limits<std::int64_t>::min();
-  }
-  return sum;
 }
 
 // The debuff an on-hit definition puts on the struck unit, and whether the attacker is its
@@ -149,12 +136,12 @@ void EffectResolver::ApplyOnHitDamage(Unit& attacker, Unit& target, ActionContex
   std::int64_t hpLoss = 0;
 
   if (const EffectPtr d = attacker.FindSourceCEffect(K::EnergyStrikeTrait)) {
-    energyLoss = SaturatingAdd(energyLoss,
-                               EffectMath::CappedLoss(K::PercentMode, d->Value, maxEnergy, energy));
+    energyLoss = Engine::SaturatingAdd(
+        energyLoss, EffectMath::CappedLoss(K::PercentMode, d->Value, maxEnergy, energy));
   }
   if (const EffectPtr d = attacker.FindSourceCEffect(K::EnergyStrikeFlatTrait)) {
-    energyLoss =
-        SaturatingAdd(energyLoss, EffectMath::CappedLoss(K::FlatMode, d->Value, maxEnergy, energy));
+    energyLoss = Engine::SaturatingAdd(
+        energyLoss, EffectMath::CappedLoss(K::FlatMode, d->Value, maxEnergy, energy));
   }
   struct HpStrike {
     std::string_view Key;
@@ -165,27 +152,28 @@ void EffectResolver::ApplyOnHitDamage(Unit& attacker, Unit& target, ActionContex
         HpStrike{K::CurrentHpStrikeTrait, true}}) {
     const EffectPtr d = attacker.FindSourceCEffect(strike.Key);
     if (!d || !Libs::RandomUtil::RollPercent(random_, d->Chance)) continue;
-    hpLoss = SaturatingAdd(hpLoss, EffectMath::CappedLoss(K::PercentMode, d->Value,
-                                                          strike.OfCurrent ? hp : maxHp, hp));
+    hpLoss = Engine::SaturatingAdd(
+        hpLoss,
+        EffectMath::CappedLoss(K::PercentMode, d->Value, strike.OfCurrent ? hp : maxHp, hp));
   }
   const std::string targetId = target.GetId();
   for (std::string_view key : {K::ExposedA, K::ExposedB}) {
     const EntryPtr exposed = FindDebuffOf(targetId, key);
     if (!exposed) continue;
-    hpLoss =
-        SaturatingAdd(hpLoss, EffectMath::CappedLoss(K::PercentMode, exposed->Value, maxHp, hp));
-    energyLoss = SaturatingAdd(
+    hpLoss = Engine::SaturatingAdd(
+        hpLoss, EffectMath::CappedLoss(K::PercentMode, exposed->Value, maxHp, hp));
+    energyLoss = Engine::SaturatingAdd(
         energyLoss, EffectMath::CappedLoss(K::PercentMode, exposed->Value, maxEnergy, energy));
   }
 
   if (energyLoss > 0) {
     target.AddEnergy(-energyLoss);
-    ShowPopup(target, EffectKeys::PoolChangePopup(PopupAmount(-energyLoss)));
+    ShowPopup(target, EffectKeys::PoolChangePopup(Engine::ClampToInt32(-energyLoss)));
     if (context) context->AddAmount(energyLoss);
   }
   if (hpLoss >= 1) {
     target.AddHp(-hpLoss);
-    ShowPopup(target, EffectKeys::HpChangePopup(PopupAmount(-hpLoss)));
+    ShowPopup(target, EffectKeys::HpChangePopup(Engine::ClampToInt32(-hpLoss)));
   }
 }
 

@@ -17,6 +17,7 @@
 #include "Tarv.Game/Battle/StatusTable.h"
 #include "Tarv.Libs/RandomUtil.h"
 #include "engine/runtime/Numeric.h"
+#include "engine/runtime/SaturatingMath.h"
 
 namespace Tarv::Game {
 
@@ -26,27 +27,6 @@ namespace K = Config::BattleKeys;
 
 constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kInt64Min = std::numeric_limits<std::int64_t>::min();
-
-std::int64_t Room(std::int64_t maximum, std::int64_t current) {
-  std::int64_t room = 0;
-  if (__builtin_sub_overflow(maximum, current, &room)) {
-    room = current < 0 ? kInt64Max : 0;
-  }
-  return std::max<std::int64_t>(0, room);
-}
-
-std::int64_t Sum(std::int64_t a, std::int64_t b) {
-  std::int64_t sum = 0;
-  if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? kInt64Max : kInt64Min;
-  return sum;
-}
-
-std::int64_t Negated(std::int64_t amount) { return amount == kInt64Min ? kInt64Max : -amount; }
-
-std::int32_t Shown(std::int64_t amount) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      amount, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
 
 void Show(EffectResolver::Unit& unit, const EffectKeys::Popup& popup) {
   unit.ShowPopup(popup[0], popup[1]);
@@ -67,7 +47,9 @@ std::int64_t FloatShare64(float percent, std::int64_t amount) {
 }
 
 // An HP drain's gain on the drainer.
-EffectKeys::Popup LeechPopup(std::int64_t amount) { return EffectKeys::LeechPopup(Shown(amount)); }
+EffectKeys::Popup LeechPopup(std::int64_t amount) {
+  return EffectKeys::LeechPopup(Engine::ClampToInt32(amount));
+}
 
 std::string ResistedText() { return EffectKeys::ResistedText(); }
 std::string DispelText() { return EffectKeys::FixedTextE(); }
@@ -95,29 +77,31 @@ bool EffectResolver::HealSkill(Unit& target, const Data::SkillRecord& skill) {
   if (skill.HasEffectKey(K::GroupEffectE)) {
     // The full heal: handled even when the heal block leaves nothing to do.
     if (HasBlockingDebuff(id)) return true;
-    healed = Room(target.GetMaxHp(), target.GetHp());
+    healed = Engine::Headroom(target.GetMaxHp(), target.GetHp());
   } else {
     if (HasBlockingDebuff(id)) return false;
     if (!skill.HasEffectKey(K::HealEffect)) return false;
     const std::int64_t power = skill.Power();
     const auto* holder = dynamic_cast<const DataGame::HealBonusHolder*>(&target);
     const std::int32_t bonus = holder != nullptr ? holder->GetHealBonusPercent() : 0;
-    healed = bonus < 1 ? power : Sum(power, FloatShare64(static_cast<float>(bonus), power));
-    if (Sum(target.GetHp(), healed) >= target.GetMaxHp()) {
-      healed = Room(target.GetMaxHp(), target.GetHp());
+    healed = bonus < 1
+                 ? power
+                 : Engine::SaturatingAdd(power, FloatShare64(static_cast<float>(bonus), power));
+    if (Engine::SaturatingAdd(target.GetHp(), healed) >= target.GetMaxHp()) {
+      healed = Engine::Headroom(target.GetMaxHp(), target.GetHp());
     }
     // The cleansing boosts come after the cap, so a boosted heal may pass the missing HP;
     // AddHp keeps HP at the maximum.
     if (HasTypeKey(skill, K::SkillTypeE)) {
       for (std::string_view key : {K::CleansingHealBoostA, K::CleansingHealBoostB}) {
         if (const EntryPtr boost = FindBuffOf(id, key)) {
-          healed = Sum(healed, FloatShare64(boost->Value, healed));
+          healed = Engine::SaturatingAdd(healed, FloatShare64(boost->Value, healed));
         }
       }
     }
   }
   target.AddHp(healed);
-  Show(target, EffectKeys::HealPopup(Shown(healed)));
+  Show(target, EffectKeys::HealPopup(Engine::ClampToInt32(healed)));
   return true;
 }
 
@@ -145,14 +129,15 @@ bool EffectResolver::DrainEnergySkill(Unit& source, Unit& target, const Data::Sk
     if (effect->Key != K::PoolDrainEffectA && effect->Key != K::ComboP) continue;
     std::int64_t drained = FloatShare(effect->Value, target.GetMaxEnergy());
     if (target.GetEnergy() < drained) drained = target.GetEnergy();
-    target.AddEnergy(Negated(drained));
-    Show(target, EffectKeys::PoolChangePopup(Shown(Negated(drained))));
+    target.AddEnergy(Engine::SaturatingNegate(drained));
+    Show(target,
+         EffectKeys::PoolChangePopup(Engine::ClampToInt32(Engine::SaturatingNegate(drained))));
     if (context != nullptr) context->AddAmount(drained);
-    if (Sum(source.GetEnergy(), drained) > source.GetMaxEnergy()) {
-      drained = Room(source.GetMaxEnergy(), source.GetEnergy());
+    if (Engine::SaturatingAdd(source.GetEnergy(), drained) > source.GetMaxEnergy()) {
+      drained = Engine::Headroom(source.GetMaxEnergy(), source.GetEnergy());
     }
     source.AddEnergy(drained);
-    Show(source, EffectKeys::PoolChangePopup(Shown(drained)));
+    Show(source, EffectKeys::PoolChangePopup(Engine::ClampToInt32(drained)));
   }
   return true;
 }
@@ -163,10 +148,11 @@ void EffectResolver::DrainHpSkill(Unit& source, Unit& target, const Data::SkillR
   for (const EffectPtr& effect : LiveEffects(skill)) {
     if (effect->Key != K::HpDrainEffect) continue;
     std::int64_t drained = std::min(FloatShare64(effect->Value, target.GetHp()), target.GetHp());
-    target.AddHp(Negated(drained));
-    Show(target, EffectKeys::HpChangePopup(Shown(Negated(drained))));
+    target.AddHp(Engine::SaturatingNegate(drained));
+    Show(target,
+         EffectKeys::HpChangePopup(Engine::ClampToInt32(Engine::SaturatingNegate(drained))));
     if (!HasBlockingDebuff(sourceId)) {
-      drained = std::min(drained, Room(source.GetMaxHp(), source.GetHp()));
+      drained = std::min(drained, Engine::Headroom(source.GetMaxHp(), source.GetHp()));
       source.AddHp(drained);
       Show(source, LeechPopup(drained));
     }
@@ -196,22 +182,23 @@ bool EffectResolver::DrainBothSkill(Unit& source, Unit& target, const Data::Skil
     if (effect->Key != K::DualDrainEffect) continue;
     std::int64_t hp =
         std::min<std::int64_t>(FloatShare(effect->Value, target.GetHp()), target.GetHp());
-    target.AddHp(Negated(hp));
-    Show(target, EffectKeys::HpChangePopup(Shown(Negated(hp))));
+    target.AddHp(Engine::SaturatingNegate(hp));
+    Show(target, EffectKeys::HpChangePopup(Engine::ClampToInt32(Engine::SaturatingNegate(hp))));
     if (!HasBlockingDebuff(sourceId)) {
-      hp = std::min(hp, Room(source.GetMaxHp(), source.GetHp()));
+      hp = std::min(hp, Engine::Headroom(source.GetMaxHp(), source.GetHp()));
       source.AddHp(hp);
       Show(source, LeechPopup(hp));
     }
 
     std::int64_t energy =
         std::min<std::int64_t>(FloatShare(effect->Value, target.GetEnergy()), target.GetEnergy());
-    target.AddEnergy(Negated(energy));
-    Show(target, EffectKeys::PoolChangePopup(Shown(Negated(energy))));
+    target.AddEnergy(Engine::SaturatingNegate(energy));
+    Show(target,
+         EffectKeys::PoolChangePopup(Engine::ClampToInt32(Engine::SaturatingNegate(energy))));
     if (context != nullptr) context->AddAmount(energy);
-    energy = std::min(energy, Room(source.GetMaxEnergy(), source.GetEnergy()));
+    energy = std::min(energy, Engine::Headroom(source.GetMaxEnergy(), source.GetEnergy()));
     source.AddEnergy(energy);
-    Show(source, EffectKeys::PoolChangePopup(Shown(energy)));
+    Show(source, EffectKeys::PoolChangePopup(Engine::ClampToInt32(energy)));
   }
   return true;
 }
@@ -242,8 +229,8 @@ void EffectResolver::ApplyThirdRetaliation(Unit& attacker, Unit& target, ActionC
   const std::string targetId = target.GetId();
   if (const EntryPtr retaliation = FindThirdOf(targetId, K::RetaliationThird)) {
     const std::int64_t returned = FloatShare64(retaliation->Value, context->amount);
-    attacker.AddHp(Negated(returned));
-    Show(attacker, EffectKeys::StatusHpLossPopup(Shown(returned)));
+    attacker.AddHp(Engine::SaturatingNegate(returned));
+    Show(attacker, EffectKeys::StatusHpLossPopup(Engine::ClampToInt32(returned)));
   }
   if (const EntryPtr curse = FindThirdOf(targetId, K::RetaliationCurseThird)) {
     if (Libs::RandomUtil::RollPercent(random_, curse->Value2)) {
@@ -257,11 +244,11 @@ void EffectResolver::ApplyThirdRetaliation(Unit& attacker, Unit& target, ActionC
 void EffectResolver::RegenLeaderEnergy(Unit& partyUnit) {
   std::int64_t gained =
       Engine::SaturatingCast<std::int32_t>(static_cast<float>(partyUnit.GetMaxEnergy()) * 0.05f);
-  if (Sum(partyUnit.GetEnergy(), gained) > partyUnit.GetMaxEnergy()) {
-    gained = Room(partyUnit.GetMaxEnergy(), partyUnit.GetEnergy());
+  if (Engine::SaturatingAdd(partyUnit.GetEnergy(), gained) > partyUnit.GetMaxEnergy()) {
+    gained = Engine::Headroom(partyUnit.GetMaxEnergy(), partyUnit.GetEnergy());
   }
   partyUnit.AddEnergy(gained);
-  Show(partyUnit, EffectKeys::PoolChangePopup(Shown(gained)));
+  Show(partyUnit, EffectKeys::PoolChangePopup(Engine::ClampToInt32(gained)));
 }
 
 void EffectResolver::OnAttackHit(Unit& source, Unit& target, ActionContext* context,

@@ -14,6 +14,7 @@
 #include "Tarv.Managers/PlayerState/PlayerStateServices.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Errors.h"
+#include "engine/runtime/SaturatingMath.h"
 
 namespace Tarv::Managers {
 
@@ -22,20 +23,6 @@ namespace Keys = Config::BattleKeys;
 namespace {
 
 using Text = PlayerInventory::Text;
-
-// A hostile answer may put amounts next to the limits; the sums stop there.
-std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
-  std::int64_t sum = 0;
-  if (!__builtin_add_overflow(a, b, &sum)) return sum;
-  return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-}
-
-std::int64_t SaturatingSubtract(std::int64_t a, std::int64_t b) {
-  std::int64_t difference = 0;
-  if (!__builtin_sub_overflow(a, b, &difference)) return difference;
-  return b < 0 ? std::numeric_limits<std::int64_t>::max()
-               : std::numeric_limits<std::int64_t>::min();
-}
 
 // An array not loaded yet reads as empty for the operations that the design lets through.
 const InventoryEntries& View(const InventoryArray& array) {
@@ -109,7 +96,8 @@ void PlayerInventory::LoadFrom(const Dto::InventoryPartRecord* record) {
     }
     InventoryEntries entries;
     entries.reserve((*parts[i])->size());
-    for (const Dto::InventoryEntryRecord& entry : **parts[i]) entries.push_back(EntryFromRecord(entry));
+    for (const Dto::InventoryEntryRecord& entry : **parts[i])
+      entries.push_back(EntryFromRecord(entry));
     *arrays[i] = Freeze(std::move(entries));
   }
 }
@@ -181,7 +169,7 @@ void PlayerInventory::Add(const Item& item, std::int64_t amount) {
   const Text& id = definition->Id;
   InventoryEntries list = **array;
   if (InventoryEntryPtr found = FirstWithId(list, id)) {
-    found->Amount = SaturatingAdd(found->Amount, amount);
+    found->Amount = Engine::SaturatingAdd(found->Amount, amount);
     if (found->Amount < 1) {
       std::erase_if(list, [&](const InventoryEntryPtr& entry) { return entry->Id == id; });
     }
@@ -204,7 +192,7 @@ void PlayerInventory::AddById(const Text& id, std::string_view category, std::in
     bool present = false;
     for (const InventoryEntryPtr& entry : entries) {
       if (entry->Id != id) continue;
-      entry->Amount = SaturatingAdd(entry->Amount, amount);
+      entry->Amount = Engine::SaturatingAdd(entry->Amount, amount);
       present = true;
     }
     if (!present) *array = With(entries, NewEntry(id, amount));
@@ -217,7 +205,7 @@ void PlayerInventory::AddById(const Text& id, std::string_view category, std::in
 void PlayerInventory::AddStackable(const Text& id, std::int64_t delta) {
   const InventoryEntries& entries = View(StackableEntries);
   if (InventoryEntryPtr found = FirstWithId(entries, id)) {
-    found->Amount = SaturatingAdd(found->Amount, delta);
+    found->Amount = Engine::SaturatingAdd(found->Amount, delta);
     if (found->Amount <= 0) StackableEntries = Without(entries, id);
     return;
   }
@@ -233,7 +221,7 @@ void PlayerInventory::RemoveById(const Text& id, std::string_view category, std:
     const InventoryArray began = StackableEntries ? StackableEntries : EmptyArray();
     for (const InventoryEntryPtr& entry : *began) {
       if (entry->Id != id) continue;
-      entry->Amount = SaturatingSubtract(entry->Amount, amount);
+      entry->Amount = Engine::SaturatingSub(entry->Amount, amount);
       if (entry->Amount < 1) StackableEntries = Without(View(StackableEntries), id);
     }
     return;
@@ -426,7 +414,7 @@ Engine::Task<void> PlayerInventory::TickTimersAsync(std::shared_ptr<PlayerInvent
   for (const std::string& id : ids) {
     auto found = self.timerSeconds_.find(id);
     if (found == self.timerSeconds_.end()) continue;
-    found->second = SaturatingSubtract(found->second, 1);
+    found->second = Engine::SaturatingSub(found->second, 1);
     if (found->second > 0) continue;
     self.timerSeconds_.erase(id);
     if (self.timerClearedIds_.erase(id) == 0) self.Unlock(id);

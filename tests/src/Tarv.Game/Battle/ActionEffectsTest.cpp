@@ -18,46 +18,31 @@
 #include "Tarv.Game/Battle/EffectResolver.h"
 #include "Tarv.Game/Battle/StatusTable.h"
 #include "engine/runtime/Errors.h"
+#include "tests/src/Tarv.Game/Battle/BattleTestSupport.h"
 #include "tests/src/Tarv.Game/Battle/FakeUnit.h"
-#include "tests/support/random/ScriptedRandomStream.h"
-#include "tests/support/world/TestWorld.h"
 
 namespace Tarv::Game {
 namespace {
 
 namespace K = Config::BattleKeys;
 using Orlith::Testing::FakeUnit;
+using Orlith::Testing::Shown;
+using Orlith::Testing::ShownDefault;
 using Strings = std::vector<std::string>;
 
 const std::string kFloatDraw = "float[0.000000,100.000000]";
 const std::string kIntDraw = "int[0,100)";
 
-std::shared_ptr<Data::EffectRecord> Entry(std::string_view key, float value, float chance = 0.0f,
-                                          std::int32_t turns = 2, std::string params = {},
-                                          std::string tag = {}) {
-  return std::make_shared<Data::EffectRecord>(std::string(key), turns, value, chance, 0, 0,
-                                              std::move(params), std::move(tag));
-}
-
-std::string Shown(const EffectKeys::Popup& popup) {
-  return "ShowPopup:" + popup[0] + "|" + popup[1];
-}
-
-std::string ShownDefault(const std::string& text) {
-  return "ShowPopup:" + text + "|" + std::string(EffectKeys::StyleDefault);
-}
+constexpr Orlith::Testing::EffectEntryMaker<0.0f, 2> Entry{};
 
 std::string LossShown(std::string_view prefix, std::int64_t amount) {
   return ShownDefault(std::string(prefix) + std::to_string(amount) +
                       std::string(K::LossSuffixText));
 }
 
-class FakeSummon : public FakeUnit, public DataGame::SummonedMember {
- public:
-  using FakeUnit::FakeUnit;
-};
+using FakeSummon = Orlith::Testing::SummonedFakeUnit;
 
-class ActionEffectsTest : public testing::Test {
+class ActionEffectsTest : public Orlith::Testing::BattleFixture {
  protected:
   ActionEffectsTest() {
     table_->InitUnit(source_.Id);
@@ -76,17 +61,15 @@ class ActionEffectsTest : public testing::Test {
                                           withFollowUps);
   }
   void GiveBuff(FakeUnit& unit, std::string_view key, float value = 1.0f) {
-    table_->ApplyBuff(unit.Id, std::string(key), 3, value, "", std::nullopt, "", "");
+    BattleFixture::Buff(unit, key, value);
   }
   void GiveDebuff(FakeUnit& unit, std::string_view key, float value = 1.0f) {
-    table_->ApplyDebuff(unit.Id, std::string(key), 3, value, "", std::nullopt, "", "");
+    BattleFixture::Debuff(unit, key, value);
   }
   StatusTable::EntryPtr Debuff(FakeUnit& unit, std::string_view key) {
-    return table_->FindDebuff(unit.Id, std::string(key));
+    return FindDebuff(unit, key);
   }
-  StatusTable::EntryPtr Buff(FakeUnit& unit, std::string_view key) {
-    return table_->FindBuff(unit.Id, std::string(key));
-  }
+  StatusTable::EntryPtr Buff(FakeUnit& unit, std::string_view key) { return FindBuff(unit, key); }
   std::string DebuffShown(std::string_view key) {
     return ShownDefault(table_->DebuffText(target_.Id, std::string(key)));
   }
@@ -96,10 +79,6 @@ class ActionEffectsTest : public testing::Test {
     return shown;
   }
 
-  Orlith::Testing::TestWorld world_;
-  Engine::Ref<StatusTable> table_ = world_.CreateWith<StatusTable>("Status table");
-  Orlith::Testing::ScriptedRandomStream random_;
-  EffectResolver resolver_{random_};
   FakeUnit source_{"unit-source"};
   FakeUnit target_{"unit-target"};
   ActionContext context_;

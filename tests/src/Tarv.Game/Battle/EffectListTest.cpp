@@ -17,33 +17,21 @@
 #include "Tarv.Game/Battle/EffectResolver.h"
 #include "Tarv.Game/Battle/StatusTable.h"
 #include "engine/scene/Debug.h"
+#include "tests/src/Tarv.Game/Battle/BattleTestSupport.h"
 #include "tests/src/Tarv.Game/Battle/FakeUnit.h"
-#include "tests/support/random/ScriptedRandomStream.h"
-#include "tests/support/world/TestWorld.h"
 
 namespace Tarv::Game {
 namespace {
 
 namespace K = Config::BattleKeys;
 using Orlith::Testing::FakeUnit;
+using Orlith::Testing::Shown;
+using Orlith::Testing::ShownDefault;
 using Strings = std::vector<std::string>;
 
-std::shared_ptr<Data::EffectRecord> Entry(std::string_view key, float value, float chance = 0.0f,
-                                          std::int32_t turns = 2, std::string params = {},
-                                          std::string tag = {}) {
-  return std::make_shared<Data::EffectRecord>(std::string(key), turns, value, chance, 0, 0,
-                                              std::move(params), std::move(tag));
-}
+constexpr Orlith::Testing::EffectEntryMaker<0.0f, 2> Entry{};
 
-std::string Shown(const EffectKeys::Popup& popup) {
-  return "ShowPopup:" + popup[0] + "|" + popup[1];
-}
-
-std::string ShownDefault(const std::string& text) {
-  return "ShowPopup:" + text + "|" + std::string(EffectKeys::StyleDefault);
-}
-
-class EffectListTest : public testing::Test {
+class EffectListTest : public Orlith::Testing::BattleFixture {
  protected:
   EffectListTest() {
     table_->InitUnit(unit_.Id);
@@ -76,10 +64,6 @@ class EffectListTest : public testing::Test {
     unit_.EffectDefinitions = Data::EffectRecordList{Entry(K::EffectRecoveryTrait, 10.0f)};
   }
 
-  Orlith::Testing::TestWorld world_;
-  Engine::Ref<StatusTable> table_ = world_.CreateWith<StatusTable>("Status table");
-  Orlith::Testing::ScriptedRandomStream random_;
-  EffectResolver resolver_{random_};
   FakeUnit unit_{"unit-receiver"};
 };
 

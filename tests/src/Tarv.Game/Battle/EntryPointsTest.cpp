@@ -18,60 +18,29 @@
 #include "Tarv.Game/Battle/ActionContext.h"
 #include "Tarv.Game/Battle/EffectPopupTexts.h"
 #include "Tarv.Game/Battle/StatusTable.h"
+#include "tests/src/Tarv.Game/Battle/BattleTestSupport.h"
 #include "tests/src/Tarv.Game/Battle/FakeUnit.h"
-#include "tests/support/random/ScriptedRandomStream.h"
-#include "tests/support/world/TestWorld.h"
 
 namespace Tarv::Game {
 namespace {
 
 namespace K = Config::BattleKeys;
 using Orlith::Testing::FakeUnit;
+// A leader of the player's party whose follow-up chance the test sets.
+using Orlith::Testing::FakePartyUnit;
+using Orlith::Testing::Shown;
 using EffectList = EffectResolver::EffectList;
 
-std::shared_ptr<Data::EffectRecord> Entry(std::string_view key, float value, float chance = 100.0f,
-                                          std::int32_t turns = 0) {
-  auto entry = std::make_shared<Data::EffectRecord>();
-  entry->Key = std::string(key);
-  entry->Value = value;
-  entry->Chance = chance;
-  entry->Turns = turns;
-  return entry;
-}
-
-std::string Shown(const EffectKeys::Popup& popup) {
-  return "ShowPopup:" + popup[0] + "|" + popup[1];
-}
-
-// A leader of the player's party whose follow-up chance the test sets.
-class FakePartyUnit : public FakeUnit, public DataGame::PartyMember {
- public:
-  using FakeUnit::FakeUnit;
-  float GetFollowUpChance() const override { return FollowUpChance; }
-  float FollowUpChance = 0.0f;
-};
+constexpr Orlith::Testing::EffectEntryMaker<100.0f, 0> Entry{};
 
 // Public: the hook table's steps reach the fixture from outside the test body.
-class EntryPointsTest : public testing::Test {
+class EntryPointsTest : public Orlith::Testing::BattleFixture {
  public:
   EntryPointsTest() {
     table_->InitUnit(source_.Id);
     table_->InitUnit(target_.Id);
     source_.FindsEffects = true;
     target_.FindsEffects = true;
-  }
-
-  void Buff(FakeUnit& unit, std::string_view key, float value = 1.0f, std::int32_t turns = 3) {
-    table_->ApplyBuff(unit.Id, std::string(key), turns, value, "", std::nullopt, "", "");
-  }
-  void Debuff(FakeUnit& unit, std::string_view key, float value = 1.0f, std::int32_t turns = 3) {
-    table_->ApplyDebuff(unit.Id, std::string(key), turns, value, "", std::nullopt, "", "");
-  }
-  StatusTable::EntryPtr FindBuff(FakeUnit& unit, std::string_view key) {
-    return table_->FindBuff(unit.Id, std::string(key));
-  }
-  StatusTable::EntryPtr FindDebuff(FakeUnit& unit, std::string_view key) {
-    return table_->FindDebuff(unit.Id, std::string(key));
   }
   static Data::SkillRecord Skill(std::optional<std::string> type, EffectList effects = {},
                                  std::int64_t power = 0) {
@@ -82,10 +51,6 @@ class EntryPointsTest : public testing::Test {
     return skill;
   }
 
-  Orlith::Testing::TestWorld world_;
-  Engine::Ref<StatusTable> table_ = world_.CreateWith<StatusTable>("Status table");
-  Orlith::Testing::ScriptedRandomStream random_;
-  EffectResolver resolver_{random_};
   FakeUnit source_{"unit-source"};
   FakeUnit target_{"unit-target"};
   ActionContext context_;

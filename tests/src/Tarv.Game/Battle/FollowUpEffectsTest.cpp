@@ -17,9 +17,8 @@
 #include "Tarv.Game/Battle/EffectPopupTexts.h"
 #include "Tarv.Game/Battle/EffectResolver.h"
 #include "Tarv.Game/Battle/StatusTable.h"
+#include "tests/src/Tarv.Game/Battle/BattleTestSupport.h"
 #include "tests/src/Tarv.Game/Battle/FakeUnit.h"
-#include "tests/support/random/ScriptedRandomStream.h"
-#include "tests/support/world/TestWorld.h"
 
 namespace Tarv::Game {
 namespace {
@@ -28,14 +27,9 @@ namespace K = Config::BattleKeys;
 using Orlith::Testing::FakeUnit;
 using Strings = std::vector<std::string>;
 
-std::shared_ptr<Data::EffectRecord> Entry(std::string_view key, float value, float chance = 0.0f,
-                                          std::int32_t turns = 3, std::string params = {},
-                                          std::string tag = {}) {
-  return std::make_shared<Data::EffectRecord>(std::string(key), turns, value, chance, 0, 0,
-                                              std::move(params), std::move(tag));
-}
+constexpr Orlith::Testing::EffectEntryMaker<0.0f, 3> Entry{};
 
-class FollowUpEffectsTest : public testing::Test {
+class FollowUpEffectsTest : public Orlith::Testing::BattleFixture {
  protected:
   FollowUpEffectsTest() {
     table_->InitUnit(source_.Id);
@@ -44,13 +38,13 @@ class FollowUpEffectsTest : public testing::Test {
   }
 
   void GiveBuff(FakeUnit& unit, std::string_view key, float value = 1.0f) {
-    table_->ApplyBuff(unit.Id, std::string(key), 3, value, "", std::nullopt, "", "");
+    BattleFixture::Buff(unit, key, value);
   }
   StatusTable::EntryPtr Debuff(const FakeUnit& unit, std::string_view key) {
-    return table_->FindDebuff(unit.Id, std::string(key));
+    return FindDebuff(unit, key);
   }
   StatusTable::EntryPtr Buff(const FakeUnit& unit, std::string_view key) {
-    return table_->FindBuff(unit.Id, std::string(key));
+    return FindBuff(unit, key);
   }
   // The composite as ResolveActionEffects hands it over; answers (handled, resolved).
   std::pair<bool, bool> FollowUp(const Data::EffectRecord& entry, const std::string& origin = "") {
@@ -60,10 +54,6 @@ class FollowUpEffectsTest : public testing::Test {
     return {handled, resolved};
   }
 
-  Orlith::Testing::TestWorld world_;
-  Engine::Ref<StatusTable> table_ = world_.CreateWith<StatusTable>("Status table");
-  Orlith::Testing::ScriptedRandomStream random_;
-  EffectResolver resolver_{random_};
   FakeUnit source_{"unit-source"};
   FakeUnit target_{"unit-target"};
   ActionContext context_;

@@ -18,65 +18,38 @@
 #include "Tarv.Game/Battle/EffectPopupTexts.h"
 #include "Tarv.Game/Battle/StatusTable.h"
 #include "engine/runtime/Errors.h"
+#include "tests/src/Tarv.Game/Battle/BattleTestSupport.h"
 #include "tests/src/Tarv.Game/Battle/FakeUnit.h"
-#include "tests/support/random/ScriptedRandomStream.h"
-#include "tests/support/world/TestWorld.h"
 
 namespace Tarv::Game {
 namespace {
 
 namespace K = Config::BattleKeys;
 using Orlith::Testing::FakeUnit;
+using Orlith::Testing::Shown;
+using Orlith::Testing::ShownDefault;
 
-std::shared_ptr<Data::EffectRecord> Entry(std::string_view key, float value, float chance = 0.0f,
-                                          std::int32_t turns = 0, std::string params = {},
-                                          std::string tag = {}) {
-  auto entry = std::make_shared<Data::EffectRecord>();
-  entry->Key = std::string(key);
-  entry->Value = value;
-  entry->Chance = chance;
-  entry->Turns = turns;
-  entry->Params = std::move(params);
-  entry->Tag = std::move(tag);
-  return entry;
-}
-
-std::string Shown(const EffectKeys::Popup& popup) {
-  return "ShowPopup:" + popup[0] + "|" + popup[1];
-}
-
-std::string ShownDefault(const std::string& text) {
-  return "ShowPopup:" + text + "|" + std::string(EffectKeys::StyleDefault);
-}
+constexpr Orlith::Testing::EffectEntryMaker<0.0f, 0> Entry{};
 
 std::string HpLossShown(std::int64_t taken) {
   return ShownDefault(std::string(K::HpLossText) + std::to_string(taken));
 }
 
-class HitHandlersTest : public testing::Test {
+class HitHandlersTest : public Orlith::Testing::BattleFixture {
  protected:
   HitHandlersTest() {
     table_->InitUnit(source_.Id);
     table_->InitUnit(target_.Id);
   }
 
+  // Turns before value here.
   void Buff(FakeUnit& unit, std::string_view key, std::int32_t turns = 3, float value = 1.0f) {
-    table_->ApplyBuff(unit.Id, std::string(key), turns, value, "", std::nullopt, "", "");
+    BattleFixture::Buff(unit, key, value, turns);
   }
   void Debuff(FakeUnit& unit, std::string_view key, std::int32_t turns = 3, float value = 1.0f) {
-    table_->ApplyDebuff(unit.Id, std::string(key), turns, value, "", std::nullopt, "", "");
-  }
-  StatusTable::EntryPtr FindBuff(FakeUnit& unit, std::string_view key) {
-    return table_->FindBuff(unit.Id, std::string(key));
-  }
-  StatusTable::EntryPtr FindDebuff(FakeUnit& unit, std::string_view key) {
-    return table_->FindDebuff(unit.Id, std::string(key));
+    BattleFixture::Debuff(unit, key, value, turns);
   }
 
-  Orlith::Testing::TestWorld world_;
-  Engine::Ref<StatusTable> table_ = world_.CreateWith<StatusTable>("Status table");
-  Orlith::Testing::ScriptedRandomStream random_;
-  EffectResolver resolver_{random_};
   FakeUnit source_{"unit-source"};
   FakeUnit target_{"unit-target"};
 };

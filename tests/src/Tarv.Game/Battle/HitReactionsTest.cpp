@@ -21,9 +21,8 @@
 #include "Tarv.Game/Battle/EffectResolver.h"
 #include "Tarv.Game/Battle/StatusTable.h"
 #include "engine/runtime/Errors.h"
+#include "tests/src/Tarv.Game/Battle/BattleTestSupport.h"
 #include "tests/src/Tarv.Game/Battle/FakeUnit.h"
-#include "tests/support/random/ScriptedRandomStream.h"
-#include "tests/support/world/TestWorld.h"
 
 namespace Tarv::Game {
 namespace {
@@ -32,48 +31,23 @@ namespace K = Config::BattleKeys;
 using Orlith::Testing::FakeUnit;
 
 // One popup as the unit received it: the text and the style stay two values.
-struct Shown {
-  std::string unit;
-  std::string text;
-  std::string style;
-  bool operator==(const Shown&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Shown& shown) {
-  return out << shown.unit << ": \"" << shown.text << "\" [" << shown.style << "]";
-}
-
+using Shown = Orlith::Testing::LoggedPopup;
 // A fake unit that also writes its popups, as pairs, to a log shared by the units of a test.
-class LoggedUnit : public FakeUnit {
- public:
-  LoggedUnit(std::string id, std::vector<Shown>& log) : FakeUnit(std::move(id)), log_(log) {}
-  void ShowPopup(const std::string& text, const std::string& style) override {
-    FakeUnit::ShowPopup(text, style);
-    log_.push_back({Id, text, style});
-  }
-
- private:
-  std::vector<Shown>& log_;
-};
+using Orlith::Testing::LoggedUnit;
 
 class SummonUnit : public LoggedUnit, public DataGame::SummonedMember {
  public:
   using LoggedUnit::LoggedUnit;
 };
 
-std::shared_ptr<Data::EffectRecord> Definition(std::string_view key, float value,
-                                               float chance = 100.0f, std::int32_t turns = 0,
-                                               std::string params = {}) {
-  return std::make_shared<Data::EffectRecord>(std::string(key), turns, value, chance, 0, 0,
-                                              std::move(params), std::string());
-}
+constexpr Orlith::Testing::EffectEntryMaker<100.0f, 0> Definition{};
 
 std::string Number(std::int64_t n) { return std::to_string(n); }
 
 std::string StyleDefault() { return std::string(EffectKeys::StyleDefault); }
 std::string StyleGain() { return std::string(EffectKeys::StyleHpGain); }
 
-class HitReactionsTest : public testing::Test {
+class HitReactionsTest : public Orlith::Testing::BattleFixture {
  protected:
   HitReactionsTest() {
     table_->InitUnit(attacker_.Id);
@@ -82,21 +56,6 @@ class HitReactionsTest : public testing::Test {
     target_.FindsEffects = true;
   }
   ~HitReactionsTest() override { EXPECT_TRUE(random_.AllUsed()) << "queued draws left over"; }
-
-  void Buff(FakeUnit& unit, std::string_view key, float value, std::int32_t turns = 3,
-            std::optional<std::string> detail = std::nullopt) {
-    table_->ApplyBuff(unit.Id, std::string(key), turns, value, "", detail, "", "");
-  }
-  void Debuff(FakeUnit& unit, std::string_view key, float value, std::int32_t turns = 3,
-              std::optional<std::string> detail = std::nullopt) {
-    table_->ApplyDebuff(unit.Id, std::string(key), turns, value, "", detail, "", "");
-  }
-  StatusTable::EntryPtr FindBuff(const FakeUnit& unit, std::string_view key) {
-    return table_->FindBuff(unit.Id, std::string(key));
-  }
-  StatusTable::EntryPtr FindDebuff(const FakeUnit& unit, std::string_view key) {
-    return table_->FindDebuff(unit.Id, std::string(key));
-  }
   std::vector<Shown> PopupsOf(const FakeUnit& unit) const {
     std::vector<Shown> mine;
     for (const Shown& shown : log_) {
@@ -105,10 +64,6 @@ class HitReactionsTest : public testing::Test {
     return mine;
   }
 
-  Orlith::Testing::TestWorld world_;
-  Engine::Ref<StatusTable> table_ = world_.CreateWith<StatusTable>("Status table");
-  Orlith::Testing::ScriptedRandomStream random_;
-  EffectResolver resolver_{random_};
   std::vector<Shown> log_;
   LoggedUnit attacker_{"unit-attacker", log_};
   LoggedUnit target_{"unit-target", log_};

@@ -16,38 +16,20 @@
 #include "Tarv.Game/Battle/ActionContext.h"
 #include "Tarv.Game/Battle/EffectPopupTexts.h"
 #include "Tarv.Game/Battle/StatusTable.h"
+#include "tests/src/Tarv.Game/Battle/BattleTestSupport.h"
 #include "tests/src/Tarv.Game/Battle/FakeUnit.h"
-#include "tests/support/random/ScriptedRandomStream.h"
-#include "tests/support/world/TestWorld.h"
 
 namespace Tarv::Game {
 namespace {
 
 namespace K = Config::BattleKeys;
 using Orlith::Testing::FakeUnit;
+using Orlith::Testing::Shown;
+using Orlith::Testing::ShownDefault;
 
-std::shared_ptr<Data::EffectRecord> Definition(std::string_view key, float value,
-                                               float chance = 100.0f, std::int32_t turns = 0,
-                                               std::string params = {}, std::string tag = {}) {
-  auto definition = std::make_shared<Data::EffectRecord>();
-  definition->Key = std::string(key);
-  definition->Value = value;
-  definition->Chance = chance;
-  definition->Turns = turns;
-  definition->Params = std::move(params);
-  definition->Tag = std::move(tag);
-  return definition;
-}
+constexpr Orlith::Testing::EffectEntryMaker<100.0f, 0> Definition{};
 
-std::string Shown(const EffectKeys::Popup& popup) {
-  return "ShowPopup:" + popup[0] + "|" + popup[1];
-}
-
-std::string ShownDefault(const std::string& text) {
-  return "ShowPopup:" + text + "|" + std::string(EffectKeys::StyleDefault);
-}
-
-class OnHitDefinitionsTest : public testing::Test {
+class OnHitDefinitionsTest : public Orlith::Testing::BattleFixture {
  protected:
   OnHitDefinitionsTest() {
     table_->InitUnit(attacker_.Id);
@@ -56,23 +38,6 @@ class OnHitDefinitionsTest : public testing::Test {
     target_.FindsEffects = true;
   }
 
-  void Buff(FakeUnit& unit, std::string_view key, float value = 1.0f, std::int32_t turns = 3) {
-    table_->ApplyBuff(unit.Id, std::string(key), turns, value, "", std::nullopt, "", "");
-  }
-  void Debuff(FakeUnit& unit, std::string_view key, float value = 1.0f, std::int32_t turns = 3) {
-    table_->ApplyDebuff(unit.Id, std::string(key), turns, value, "", std::nullopt, "", "");
-  }
-  StatusTable::EntryPtr FindBuff(FakeUnit& unit, std::string_view key) {
-    return table_->FindBuff(unit.Id, std::string(key));
-  }
-  StatusTable::EntryPtr FindDebuff(FakeUnit& unit, std::string_view key) {
-    return table_->FindDebuff(unit.Id, std::string(key));
-  }
-
-  Orlith::Testing::TestWorld world_;
-  Engine::Ref<StatusTable> table_ = world_.CreateWith<StatusTable>("Status table");
-  Orlith::Testing::ScriptedRandomStream random_;
-  EffectResolver resolver_{random_};
   FakeUnit attacker_{"unit-attacker"};
   FakeUnit target_{"unit-target"};
 };

@@ -25,9 +25,8 @@
 #include "Tarv.Game/Battle/StatusTable.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/Random.h"
+#include "tests/src/Tarv.Game/Battle/BattleTestSupport.h"
 #include "tests/src/Tarv.Game/Battle/FakeUnit.h"
-#include "tests/support/random/ScriptedRandomStream.h"
-#include "tests/support/world/TestWorld.h"
 
 namespace Tarv::Game {
 namespace {
@@ -42,11 +41,7 @@ constexpr std::int64_t kMax64 = std::numeric_limits<std::int64_t>::max();
 constexpr std::int32_t kMax32 = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin32 = std::numeric_limits<std::int32_t>::min();
 
-std::shared_ptr<Data::EffectRecord> Entry(std::string_view key, float value, float chance = 0.0f,
-                                          std::int32_t turns = 2, std::string params = {}) {
-  return std::make_shared<Data::EffectRecord>(std::string(key), turns, value, chance, 0, 0,
-                                              std::move(params), std::string());
-}
+constexpr Orlith::Testing::EffectEntryMaker<0.0f, 2> Entry{};
 
 // Every key either entry point treats specially, and a few it treats plainly.
 const std::vector<std::string_view>& SweptKeys() {
@@ -68,17 +63,15 @@ const std::vector<std::string_view>& SweptKeys() {
   return keys;
 }
 
-class ResolverBadInputTest : public testing::Test {
+class ResolverBadInputTest : public Orlith::Testing::BattleFixture {
  protected:
   ResolverBadInputTest() {
     table_->InitUnit(source_.Id);
     table_->InitUnit(target_.Id);
   }
 
-  Orlith::Testing::TestWorld world_;
-  Engine::Ref<StatusTable> table_ = world_.CreateWith<StatusTable>("Status table");
-  Orlith::Testing::ScriptedRandomStream scripted_;
-  EffectResolver scriptedResolver_{scripted_};
+  Orlith::Testing::ScriptedRandomStream& scripted_ = random_;
+  EffectResolver& scriptedResolver_ = resolver_;
   FakeUnit source_{"unit-source"};
   FakeUnit target_{"unit-target"};
 };

@@ -1,7 +1,7 @@
 #pragma once
-// ResolverTest: a fresh status table, a scripted random stream and an EffectResolver drawing
-// from it, with two fake units entered in the table; plus fakes of the party and opponent
-// roles. For the effect resolver's tests.
+// ResolverTest: the shared battle fixture (a fresh status table, a scripted random stream and
+// an EffectResolver drawing from it) with two fake units entered in the table; plus a fake of
+// the opponent role. For the effect resolver's tests.
 // Owned by: the test. Thread: the test's thread.
 
 #include <gtest/gtest.h>
@@ -18,19 +18,10 @@
 #include "Tarv.DataGame/Battle/UnitRoles.h"
 #include "Tarv.Game/Battle/EffectResolver.h"
 #include "Tarv.Game/Battle/StatusTable.h"
+#include "tests/src/Tarv.Game/Battle/BattleTestSupport.h"
 #include "tests/src/Tarv.Game/Battle/FakeUnit.h"
-#include "tests/support/random/ScriptedRandomStream.h"
-#include "tests/support/world/TestWorld.h"
 
 namespace Orlith::Testing {
-
-// A party unit: follow-up chance as a field.
-class FakePartyUnit : public FakeUnit, public Tarv::DataGame::PartyMember {
- public:
-  using FakeUnit::FakeUnit;
-  float FollowUpChance = 0.0f;
-  float GetFollowUpChance() const override { return FollowUpChance; }
-};
 
 // An opponent whose trait rolls succeed for the keys listed; every roll is recorded.
 class FakeEnemyUnit : public FakeUnit, public Tarv::DataGame::TraitRoller {
@@ -47,12 +38,8 @@ class FakeEnemyUnit : public FakeUnit, public Tarv::DataGame::TraitRoller {
   }
 };
 
-class SummonedFakeUnit : public FakeUnit, public Tarv::DataGame::SummonedMember {
- public:
-  using FakeUnit::FakeUnit;
-};
-
-class ResolverTest : public testing::Test {
+// Statuses given here are sourced from the unit that holds them.
+class ResolverTest : public BattleFixture {
  protected:
   ResolverTest() {
     table_->InitUnit(unit_.Id);
@@ -76,21 +63,13 @@ class ResolverTest : public testing::Test {
                                                          float chance = 0.0f,
                                                          std::int32_t turns = 0,
                                                          std::string params = "") {
-    return std::make_shared<Tarv::Data::EffectRecord>(std::string(key), turns, value, chance, 0, 0,
-                                                      std::move(params), "");
+    return EffectEntryMaker<0.0f, 0>{}(key, value, chance, turns, std::move(params));
   }
   static std::string Popup(std::string_view text, std::string_view style) {
-    return "ShowPopup:" + std::string(text) + "|" + std::string(style);
+    return Shown({std::string(text), std::string(style)});
   }
-  static std::string Popup(const std::array<std::string, 2>& popup) {
-    return Popup(popup[0], popup[1]);
-  }
+  static std::string Popup(const std::array<std::string, 2>& popup) { return Shown(popup); }
 
-  TestWorld world_;
-  Engine::Ref<Tarv::Game::StatusTable> table_ =
-      world_.CreateWith<Tarv::Game::StatusTable>("Status table");
-  ScriptedRandomStream random_;
-  Tarv::Game::EffectResolver resolver_{random_};
   FakeUnit unit_{"unit-a"};
   FakeUnit other_{"unit-b"};
 };

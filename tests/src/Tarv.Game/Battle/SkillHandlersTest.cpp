@@ -20,9 +20,8 @@
 #include "Tarv.Game/Battle/EffectPopupTexts.h"
 #include "Tarv.Game/Battle/EffectResolver.h"
 #include "Tarv.Game/Battle/StatusTable.h"
+#include "tests/src/Tarv.Game/Battle/BattleTestSupport.h"
 #include "tests/src/Tarv.Game/Battle/FakeUnit.h"
-#include "tests/support/random/ScriptedRandomStream.h"
-#include "tests/support/world/TestWorld.h"
 
 namespace Tarv::Game {
 namespace {
@@ -31,36 +30,11 @@ namespace K = Config::BattleKeys;
 using Orlith::Testing::FakeUnit;
 
 // One popup as a unit received it, text and style apart.
-struct Shown {
-  std::string unit;
-  std::string text;
-  std::string style;
-  bool operator==(const Shown&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Shown& shown) {
-  return out << shown.unit << ": \"" << shown.text << "\" [" << shown.style << "]";
-}
-
-Shown On(const FakeUnit& unit, const EffectKeys::Popup& popup) {
-  return {unit.Id, popup[0], popup[1]};
-}
-Shown OnDefault(const FakeUnit& unit, const std::string& text) {
-  return {unit.Id, text, std::string(EffectKeys::StyleDefault)};
-}
-
+using Shown = Orlith::Testing::LoggedPopup;
+using Orlith::Testing::On;
+using Orlith::Testing::OnDefault;
 // A fake unit whose popups go, as pairs, to one log for all units of a test.
-class LoggedUnit : public FakeUnit {
- public:
-  LoggedUnit(std::string id, std::vector<Shown>& log) : FakeUnit(std::move(id)), log_(log) {}
-  void ShowPopup(const std::string& text, const std::string& style) override {
-    FakeUnit::ShowPopup(text, style);
-    log_.push_back({Id, text, style});
-  }
-
- private:
-  std::vector<Shown>& log_;
-};
+using Orlith::Testing::LoggedUnit;
 
 // A party unit: its profile raises the heals of healing skills.
 class PartyUnit : public LoggedUnit, public DataGame::HealBonusHolder {
@@ -70,12 +44,7 @@ class PartyUnit : public LoggedUnit, public DataGame::HealBonusHolder {
   std::int32_t HealBonus = 0;
 };
 
-std::shared_ptr<Data::EffectRecord> Definition(std::string_view key, float value,
-                                               float chance = 100.0f, std::int32_t turns = 0,
-                                               std::string params = {}, std::string tag = {}) {
-  return std::make_shared<Data::EffectRecord>(std::string(key), turns, value, chance, 0, 0,
-                                              std::move(params), std::move(tag));
-}
+constexpr Orlith::Testing::EffectEntryMaker<100.0f, 0> Definition{};
 
 Data::SkillRecord SkillWith(Data::EffectRecordList effects, std::optional<std::string> type = {}) {
   Data::SkillRecord skill;
@@ -85,7 +54,7 @@ Data::SkillRecord SkillWith(Data::EffectRecordList effects, std::optional<std::s
   return skill;
 }
 
-class SkillHandlersTest : public testing::Test {
+class SkillHandlersTest : public Orlith::Testing::BattleFixture {
  protected:
   SkillHandlersTest() {
     table_->InitUnit(source_.Id);
@@ -95,23 +64,6 @@ class SkillHandlersTest : public testing::Test {
   }
   ~SkillHandlersTest() override { EXPECT_TRUE(random_.AllUsed()) << "queued draws left over"; }
 
-  void Buff(FakeUnit& unit, std::string_view key, float value, std::int32_t turns = 3) {
-    table_->ApplyBuff(unit.Id, std::string(key), turns, value, "", std::nullopt, "", "");
-  }
-  void Debuff(FakeUnit& unit, std::string_view key, float value, std::int32_t turns = 3) {
-    table_->ApplyDebuff(unit.Id, std::string(key), turns, value, "", std::nullopt, "", "");
-  }
-  StatusTable::EntryPtr FindBuff(const FakeUnit& unit, std::string_view key) {
-    return table_->FindBuff(unit.Id, std::string(key));
-  }
-  StatusTable::EntryPtr FindDebuff(const FakeUnit& unit, std::string_view key) {
-    return table_->FindDebuff(unit.Id, std::string(key));
-  }
-
-  Orlith::Testing::TestWorld world_;
-  Engine::Ref<StatusTable> table_ = world_.CreateWith<StatusTable>("Status table");
-  Orlith::Testing::ScriptedRandomStream random_;
-  EffectResolver resolver_{random_};
   std::vector<Shown> log_;
   LoggedUnit source_{"unit-source", log_};
   PartyUnit target_{"unit-target", log_};

@@ -16,9 +16,8 @@
 #include "Tarv.Game/Battle/EffectPopupTexts.h"
 #include "Tarv.Game/Battle/EffectResolver.h"
 #include "Tarv.Game/Battle/StatusTable.h"
+#include "tests/src/Tarv.Game/Battle/BattleTestSupport.h"
 #include "tests/src/Tarv.Game/Battle/FakeUnit.h"
-#include "tests/support/random/ScriptedRandomStream.h"
-#include "tests/support/world/TestWorld.h"
 
 namespace Tarv::Game {
 namespace {
@@ -26,40 +25,27 @@ namespace {
 namespace K = Config::BattleKeys;
 using Orlith::Testing::FakeUnit;
 
-std::shared_ptr<Data::EffectRecord> Definition(std::string_view key, float value,
-                                               float chance = 100.0f, std::int32_t turns = 0,
-                                               std::string params = {}, std::string tag = {}) {
-  return std::make_shared<Data::EffectRecord>(std::string(key), turns, value, chance, 0, 0,
-                                              std::move(params), std::move(tag));
-}
+constexpr Orlith::Testing::EffectEntryMaker<100.0f, 0> Definition{};
 
-std::string Popup(const EffectKeys::Popup& popup) {
-  return "ShowPopup:" + popup[0] + "|" + popup[1];
-}
+std::string Popup(const EffectKeys::Popup& popup) { return Orlith::Testing::Shown(popup); }
+std::string PopupDefault(const std::string& text) { return Orlith::Testing::ShownDefault(text); }
 
-std::string PopupDefault(const std::string& text) {
-  return "ShowPopup:" + text + "|" + std::string(EffectKeys::StyleDefault);
-}
-
-class TurnStartTraitsTest : public testing::Test {
+class TurnStartTraitsTest : public Orlith::Testing::BattleFixture {
  protected:
   TurnStartTraitsTest() { table_->InitUnit(unit_.Id); }
   ~TurnStartTraitsTest() override { EXPECT_TRUE(random_.AllUsed()) << "queued draws left over"; }
 
+  // On the fixture's one unit.
   void Buff(std::string_view key, float value, std::int32_t turns = 3) {
-    table_->ApplyBuff(unit_.Id, std::string(key), turns, value, "", std::nullopt, "", "");
+    BattleFixture::Buff(unit_, key, value, turns);
   }
   void Debuff(std::string_view key, float value, std::int32_t turns = 3) {
-    table_->ApplyDebuff(unit_.Id, std::string(key), turns, value, "", std::nullopt, "", "");
+    BattleFixture::Debuff(unit_, key, value, turns);
   }
   StatusTable::EntryPtr FindBuff(std::string_view key) {
-    return table_->FindBuff(unit_.Id, std::string(key));
+    return BattleFixture::FindBuff(unit_, key);
   }
 
-  Orlith::Testing::TestWorld world_;
-  Engine::Ref<StatusTable> table_ = world_.CreateWith<StatusTable>("Status table");
-  Orlith::Testing::ScriptedRandomStream random_;
-  EffectResolver resolver_{random_};
   FakeUnit unit_{"unit-a"};
 };
 
