@@ -73,28 +73,29 @@ CharacterAppearance::CharacterAppearance() : side_(Texts::kSideKeyA) {}
 
 // ---- Sockets ----
 
-ObjectRef CharacterAppearance::PartSocket(std::int32_t k) const {
-  const std::array<const ObjectRef*, PartSet::kPartCount> sockets{
-      &partSocket1_,  &partSocket2_,  &partSocket3_,  &partSocket4_,  &partSocket5_,
-      &partSocket6_,  &partSocket7_,  &partSocket8_,  &partSocket9_,  &partSocket10_,
-      &partSocket11_, &partSocket12_, &partSocket13_, &partSocket14_, &partSocket15_};
+// Socket k of 1 to 15, checked; const or not as the appearance is.
+template <typename Self>
+auto CharacterAppearance::PartSocketSlot(Self& self, std::int32_t k)
+    -> decltype(&self.partSocket1_) {
+  const std::array sockets{&self.partSocket1_,  &self.partSocket2_,  &self.partSocket3_,
+                           &self.partSocket4_,  &self.partSocket5_,  &self.partSocket6_,
+                           &self.partSocket7_,  &self.partSocket8_,  &self.partSocket9_,
+                           &self.partSocket10_, &self.partSocket11_, &self.partSocket12_,
+                           &self.partSocket13_, &self.partSocket14_, &self.partSocket15_};
+  static_assert(sockets.size() == PartSet::kPartCount);
   if (k < 1 || k > PartSet::kPartCount) {
     throw Engine::ArgumentOutOfRangeError("CharacterAppearance: part socket " + std::to_string(k) +
                                           " is not one of 1 to 15");
   }
-  return *sockets[static_cast<std::size_t>(k - 1)];
+  return sockets[static_cast<std::size_t>(k - 1)];
+}
+
+ObjectRef CharacterAppearance::PartSocket(std::int32_t k) const {
+  return *PartSocketSlot(*this, k);
 }
 
 void CharacterAppearance::SetPartSocket(std::int32_t k, ObjectRef socket) {
-  const std::array<ObjectRef*, PartSet::kPartCount> sockets{
-      &partSocket1_,  &partSocket2_,  &partSocket3_,  &partSocket4_,  &partSocket5_,
-      &partSocket6_,  &partSocket7_,  &partSocket8_,  &partSocket9_,  &partSocket10_,
-      &partSocket11_, &partSocket12_, &partSocket13_, &partSocket14_, &partSocket15_};
-  if (k < 1 || k > PartSet::kPartCount) {
-    throw Engine::ArgumentOutOfRangeError("CharacterAppearance: part socket " + std::to_string(k) +
-                                          " is not one of 1 to 15");
-  }
-  *sockets[static_cast<std::size_t>(k - 1)] = std::move(socket);
+  *PartSocketSlot(*this, k) = std::move(socket);
 }
 
 void CharacterAppearance::SetBodySockets(ObjectRef bodyRoot, ObjectRef socketA, ObjectRef socketB) {

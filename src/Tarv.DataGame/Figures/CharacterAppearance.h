@@ -126,6 +126,9 @@ class CharacterAppearance final : public Engine::Behaviour {
   SpriteRenderers GetAllSpriteRenderers() const;
 
  private:
+  template <typename Self>
+  static auto PartSocketSlot(Self& self, std::int32_t k) -> decltype(&self.partSocket1_);
+
   void RebuildFromVisual(const ObjectRef& visual, const std::string& name);
   void PlacePart(const PartSet& set, std::int32_t k);
   void PlaceOptionalPart(const PartSet& set, std::int32_t k);

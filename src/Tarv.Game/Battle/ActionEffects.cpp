@@ -16,6 +16,7 @@
 #include "Tarv.Game/Battle/EffectPopupTexts.h"
 #include "Tarv.Game/Battle/EffectResolver.h"
 #include "Tarv.Game/Battle/StatusTable.h"
+#include "Tarv.Game/Battle/UnitPopups.h"
 #include "Tarv.Libs/RandomUtil.h"
 #include "engine/runtime/NumberFormat.h"
 #include "engine/runtime/Numeric.h"
@@ -27,6 +28,8 @@ namespace Tarv::Game {
 namespace {
 
 namespace K = Config::BattleKeys;
+using UnitPopups::Show;
+using UnitPopups::ShowDefault;
 
 // The resolver's popup queue of one entry.
 using Popups = std::vector<std::pair<std::string, std::string>>;
@@ -34,10 +37,6 @@ using Popups = std::vector<std::pair<std::string, std::string>>;
 const std::string& Style() {
   static const std::string style(EffectKeys::StyleDefault);
   return style;
-}
-
-void Show(EffectResolver::Unit& unit, const EffectKeys::Popup& popup) {
-  unit.ShowPopup(popup[0], popup[1]);
 }
 
 void Queue(Popups& queue, std::string text) { queue.emplace_back(std::move(text), Style()); }

@@ -17,9 +17,6 @@ namespace {
 
 namespace K = Config::BattleKeys;
 
-constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
-
 // Extra damage percents of the two exposure debuffs.
 constexpr std::int64_t kExposedAPercent = 40;
 constexpr std::int64_t kExposedBPercent = 80;

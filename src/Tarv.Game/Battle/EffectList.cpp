@@ -14,6 +14,7 @@
 #include "Tarv.Game/Battle/EffectPopupTexts.h"
 #include "Tarv.Game/Battle/EffectResolver.h"
 #include "Tarv.Game/Battle/StatusTable.h"
+#include "Tarv.Game/Battle/UnitPopups.h"
 #include "Tarv.Libs/RandomUtil.h"
 #include "engine/runtime/Numeric.h"
 #include "engine/scene/Debug.h"
@@ -23,19 +24,8 @@ namespace Tarv::Game {
 namespace {
 
 namespace K = Config::BattleKeys;
-
-const std::string& Style() {
-  static const std::string style(EffectKeys::StyleDefault);
-  return style;
-}
-
-void Show(EffectResolver::Unit& unit, const EffectKeys::Popup& popup) {
-  unit.ShowPopup(popup[0], popup[1]);
-}
-
-void ShowDefault(EffectResolver::Unit& unit, const std::string& text) {
-  unit.ShowPopup(text, Style());
-}
+using UnitPopups::Show;
+using UnitPopups::ShowDefault;
 
 void ShowEach(EffectResolver::Unit& unit, const std::vector<std::string>& texts) {
   for (const std::string& text : texts) ShowDefault(unit, text);

@@ -12,6 +12,7 @@
 #include "Tarv.Game/Battle/EffectMath.h"
 #include "Tarv.Game/Battle/EffectPopupTexts.h"
 #include "Tarv.Game/Battle/StatusTable.h"
+#include "Tarv.Game/Battle/UnitPopups.h"
 #include "Tarv.Libs/RandomUtil.h"
 #include "engine/runtime/Numeric.h"
 #include "engine/runtime/SaturatingMath.h"
@@ -21,6 +22,8 @@ namespace Tarv::Game {
 namespace {
 
 namespace K = Config::BattleKeys;
+using UnitPopups::Show;
+using UnitPopups::ShowDefault;
 
 template <std::size_t N>
 bool IsOneOf(std::string_view key, const std::array<std::string_view, N>& members) {
@@ -60,10 +63,6 @@ bool HoldsAnyDebuff(const std::string& unitId, const std::array<std::string_view
 float ParamA(const EffectResolver::EntryPtr& entry) {
   if (!entry || !entry->IdList) return Data::StatLine::Parse(std::nullopt).A;
   return Data::StatLine::Parse(std::string_view(*entry->IdList)).A;
-}
-
-void Show(EffectResolver::Unit& unit, const EffectKeys::Popup& popup) {
-  unit.ShowPopup(popup[0], popup[1]);
 }
 
 }  // namespace

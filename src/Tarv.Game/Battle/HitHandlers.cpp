@@ -14,6 +14,7 @@
 #include "Tarv.Game/Battle/EffectPopupTexts.h"
 #include "Tarv.Game/Battle/EffectResolver.h"
 #include "Tarv.Game/Battle/StatusTable.h"
+#include "Tarv.Game/Battle/UnitPopups.h"
 #include "Tarv.Libs/RandomUtil.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/NumberFormat.h"
@@ -23,6 +24,8 @@
 namespace Tarv::Game {
 
 namespace K = Config::BattleKeys;
+using UnitPopups::Show;
+using UnitPopups::ShowDefault;
 
 namespace {
 
@@ -39,14 +42,6 @@ std::int64_t TakenOfMaxHp(const DataGame::BattleUnit& unit, double share) {
   const double raw = std::floor(share);
   const std::int64_t taken = std::max<std::int64_t>(0, Engine::SaturatingCast<std::int64_t>(raw));
   return std::min(taken, std::max<std::int64_t>(0, unit.GetHp()));
-}
-
-void ShowPopup(DataGame::BattleUnit& unit, const EffectKeys::Popup& popup) {
-  unit.ShowPopup(popup[0], popup[1]);
-}
-
-void ShowDefault(DataGame::BattleUnit& unit, const std::string& text) {
-  unit.ShowPopup(text, std::string(EffectKeys::StyleDefault));
 }
 
 // The loss text of the self-inflicted losses: the fixed text followed by the amount.
@@ -68,7 +63,7 @@ std::int64_t EffectResolver::ApplyPercentHeal(Unit& receiver, std::int64_t amoun
   heal = std::min(heal, RoomBelowMax(receiver));
   if (heal >= 1) {
     receiver.AddHp(heal);
-    ShowPopup(receiver, EffectKeys::HpChangePopup(Engine::ClampToInt32(heal)));
+    Show(receiver, EffectKeys::HpChangePopup(Engine::ClampToInt32(heal)));
   }
   return 0;
 }
@@ -83,7 +78,7 @@ void EffectResolver::ApplyDamageLeech(Unit& source, Unit& target, const EffectLi
       const std::int32_t gain =
           Engine::SaturatingCast<std::int32_t>(entry->Value / 100.0f * static_cast<float>(dealt));
       source.AddHp(gain);
-      ShowPopup(source, EffectKeys::LeechPopup(gain));
+      Show(source, EffectKeys::LeechPopup(gain));
     } else if (entry->Key == K::EnergyBurn) {
       if (!Libs::RandomUtil::RollPercent(random_, entry->Chance)) continue;
       std::int64_t burn = Engine::SaturatingCast<std::int64_t>(
@@ -91,7 +86,7 @@ void EffectResolver::ApplyDamageLeech(Unit& source, Unit& target, const EffectLi
       // A negative value would hand the target energy and take it off the action's total.
       burn = std::clamp<std::int64_t>(burn, 0, std::max<std::int64_t>(0, target.GetEnergy()));
       target.AddEnergy(-burn);
-      ShowPopup(target, EffectKeys::PoolChangePopup(Engine::ClampToInt32(-burn)));
+      Show(target, EffectKeys::PoolChangePopup(Engine::ClampToInt32(-burn)));
       if (context) context->AddAmount(burn);
     }
   }
@@ -142,8 +137,8 @@ void EffectResolver::ApplyEnergyDrainEffects(Unit& /*source*/, Unit& target,
     const std::int32_t drained =
         EffectMath::CappedLoss(K::PercentMode, percent, target.GetMaxEnergy(), target.GetEnergy());
     target.AddEnergy(-static_cast<std::int64_t>(drained));
-    ShowPopup(target, EffectKeys::PoolChangePopup(
-                          Engine::ClampToInt32(-static_cast<std::int64_t>(drained))));
+    Show(target,
+         EffectKeys::PoolChangePopup(Engine::ClampToInt32(-static_cast<std::int64_t>(drained))));
     context->AddAmount(drained);
   }
 }
@@ -170,7 +165,7 @@ void EffectResolver::ApplyPercentDamageEffects(Unit& source, Unit& target,
     const std::int32_t taken =
         EffectMath::CappedLoss(K::PercentMode, percent, target.GetMaxHp(), target.GetHp());
     target.AddHp(-static_cast<std::int64_t>(taken));
-    ShowPopup(target, EffectKeys::HpLossPopupA(taken));
+    Show(target, EffectKeys::HpLossPopupA(taken));
   }
 }
 

@@ -17,6 +17,7 @@
 #include "Tarv.Game/Battle/EffectPopupTexts.h"
 #include "Tarv.Game/Battle/EffectResolver.h"
 #include "Tarv.Game/Battle/StatusTable.h"
+#include "Tarv.Game/Battle/UnitPopups.h"
 #include "Tarv.Libs/RandomUtil.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/Format.h"
@@ -29,17 +30,8 @@ namespace Tarv::Game {
 namespace {
 
 namespace K = Config::BattleKeys;
-
-constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kInt64Min = std::numeric_limits<std::int64_t>::min();
-
-void Show(EffectResolver::Unit& unit, const EffectKeys::Popup& popup) {
-  unit.ShowPopup(popup[0], popup[1]);
-}
-
-void ShowDefault(EffectResolver::Unit& unit, const std::string& text) {
-  unit.ShowPopup(text, std::string(EffectKeys::StyleDefault));
-}
+using UnitPopups::Show;
+using UnitPopups::ShowDefault;
 
 // "<prefix><amount><damage suffix>": the life-steal family's popup texts.
 std::string AmountText(std::string_view prefix, std::int64_t amount) {

@@ -13,6 +13,7 @@
 #include "Tarv.Game/Battle/EffectPopupTexts.h"
 #include "Tarv.Game/Battle/EffectResolver.h"
 #include "Tarv.Game/Battle/StatusTable.h"
+#include "Tarv.Game/Battle/UnitPopups.h"
 #include "Tarv.Libs/RandomUtil.h"
 #include "engine/runtime/NumberFormat.h"
 #include "engine/runtime/Numeric.h"
@@ -21,18 +22,12 @@
 namespace Tarv::Game {
 
 namespace K = Config::BattleKeys;
+using UnitPopups::Show;
+using UnitPopups::ShowDefault;
 
 namespace {
 
 const std::string kNoText;
-
-void ShowPopup(DataGame::BattleUnit& unit, const EffectKeys::Popup& popup) {
-  unit.ShowPopup(popup[0], popup[1]);
-}
-
-void ShowDefault(DataGame::BattleUnit& unit, const std::string& text) {
-  unit.ShowPopup(text, std::string(EffectKeys::StyleDefault));
-}
 
 // The debuff an on-hit definition puts on the struck unit, and whether the attacker is its
 // source (the two kinds whose strength depends on who applied them).
@@ -76,13 +71,13 @@ void EffectResolver::ApplyHitRegen(Unit& attacker) {
       const std::int32_t gain = EffectMath::CappedGainRounded(
           K::FlatMode, definition->Value, attacker.GetMaxEnergy(), attacker.GetEnergy());
       attacker.AddEnergy(gain);
-      ShowPopup(attacker, EffectKeys::PoolChangePopup(gain));
+      Show(attacker, EffectKeys::PoolChangePopup(gain));
     } else if (definition->Key == K::HitHpTrait) {
       if (HasBlockingDebuff(attacker.GetId())) continue;
       const std::int32_t gain = EffectMath::CappedGain(K::FlatMode, definition->Value,
                                                        attacker.GetMaxHp(), attacker.GetHp());
       attacker.AddHp(gain);
-      ShowPopup(attacker, EffectKeys::HpChangePopup(gain));
+      Show(attacker, EffectKeys::HpChangePopup(gain));
     }
   }
 }
@@ -168,12 +163,12 @@ void EffectResolver::ApplyOnHitDamage(Unit& attacker, Unit& target, ActionContex
 
   if (energyLoss > 0) {
     target.AddEnergy(-energyLoss);
-    ShowPopup(target, EffectKeys::PoolChangePopup(Engine::ClampToInt32(-energyLoss)));
+    Show(target, EffectKeys::PoolChangePopup(Engine::ClampToInt32(-energyLoss)));
     if (context) context->AddAmount(energyLoss);
   }
   if (hpLoss >= 1) {
     target.AddHp(-hpLoss);
-    ShowPopup(target, EffectKeys::HpChangePopup(Engine::ClampToInt32(-hpLoss)));
+    Show(target, EffectKeys::HpChangePopup(Engine::ClampToInt32(-hpLoss)));
   }
 }
 

@@ -15,6 +15,7 @@
 #include "Tarv.Game/Battle/EffectPopupTexts.h"
 #include "Tarv.Game/Battle/EffectResolver.h"
 #include "Tarv.Game/Battle/StatusTable.h"
+#include "Tarv.Game/Battle/UnitPopups.h"
 #include "Tarv.Libs/RandomUtil.h"
 #include "engine/runtime/Numeric.h"
 #include "engine/runtime/SaturatingMath.h"
@@ -24,17 +25,8 @@ namespace Tarv::Game {
 namespace {
 
 namespace K = Config::BattleKeys;
-
-constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kInt64Min = std::numeric_limits<std::int64_t>::min();
-
-void Show(EffectResolver::Unit& unit, const EffectKeys::Popup& popup) {
-  unit.ShowPopup(popup[0], popup[1]);
-}
-
-void ShowDefault(EffectResolver::Unit& unit, const std::string& text) {
-  unit.ShowPopup(text, std::string(EffectKeys::StyleDefault));
-}
+using UnitPopups::Show;
+using UnitPopups::ShowDefault;
 
 // value / 100 x amount in single precision, truncated to 32 bits.
 std::int32_t FloatShare(float percent, std::int64_t amount) {

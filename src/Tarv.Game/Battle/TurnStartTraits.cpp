@@ -10,6 +10,7 @@
 #include "Tarv.Game/Battle/EffectPopupTexts.h"
 #include "Tarv.Game/Battle/EffectResolver.h"
 #include "Tarv.Game/Battle/StatusTable.h"
+#include "Tarv.Game/Battle/UnitPopups.h"
 #include "Tarv.Libs/RandomUtil.h"
 #include "engine/runtime/Numeric.h"
 
@@ -18,14 +19,8 @@ namespace Tarv::Game {
 namespace {
 
 namespace K = Config::BattleKeys;
-
-void Show(EffectResolver::Unit& unit, const EffectKeys::Popup& popup) {
-  unit.ShowPopup(popup[0], popup[1]);
-}
-
-void ShowDefault(EffectResolver::Unit& unit, const std::string& text) {
-  unit.ShowPopup(text, std::string(EffectKeys::StyleDefault));
-}
+using UnitPopups::Show;
+using UnitPopups::ShowDefault;
 
 Data::StatLine ParamsOf(const Data::EffectRecord& definition) {
   return Data::StatLine::Parse(std::string_view(definition.Params));
