@@ -113,4 +113,19 @@ inline constexpr std::string_view kLevelLabelSeparator = " ";
 inline constexpr std::string_view kFlipSideKey = "flip";
 inline constexpr std::string_view kGaugeStyleText = "gauge";
 
+// ---- sprite swap sets
+inline constexpr std::string_view kSwapRootMissing =
+    "SpriteSwapper: the visual has no renderer root to swap sprites under";
+inline constexpr std::string_view kInvalidSwapSet =
+    "SpriteSwapper: a swap set entry has no name, no sprite, or a name used twice";
+// The mismatch message: 1 + set name + 2 + the set's content id + 3 + the visual's + 4.
+inline constexpr std::string_view kSwapSetMismatch1 = "SpriteSwapper: the set '";
+inline constexpr std::string_view kSwapSetMismatch2 = "' is made for '";
+inline constexpr std::string_view kSwapSetMismatch3 = "', not for '";
+inline constexpr std::string_view kSwapSetMismatch4 = "'";
+inline constexpr std::string_view kInvalidSwapReference =
+    "SpriteSwapHost: the swap set reference has no valid key";
+inline constexpr std::string_view kSwapIndexOutOfRange =
+    "SpriteSwapHost: no variant sprite set at that index";
+
 }  // namespace Tarv::DataGame::DataGameTexts

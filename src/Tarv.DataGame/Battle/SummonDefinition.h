@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Tarv.Data/EffectDefinition.h"
+#include "engine/content/AssetReference.h"
 #include "engine/content/ScriptableObject.h"
 #include "engine/scene/Ref.h"
 
@@ -57,7 +58,7 @@ class SummonSkillDefinition final : public Engine::ScriptableObject {
 
 class SummonDefinition final : public Engine::ScriptableObject {
   ENGINE_SCRIPTABLE_OBJECT(SummonDefinition, Engine::ScriptableObject)
-  ENGINE_ASSET_FIELDS(Id, DisplayName, SkillDefinitions)
+  ENGINE_ASSET_FIELDS(Id, DisplayName, SkillDefinitions, VariantSprites)
 
  public:
   SummonDefinition() = default;
@@ -66,6 +67,8 @@ class SummonDefinition final : public Engine::ScriptableObject {
   std::string DisplayName;
   // May hold empty or destroyed references, which the summon's state refuses.
   std::vector<Engine::Ref<SummonSkillDefinition>> SkillDefinitions;
+  // The sprite swap sets the summon's visual may wear, by variant index.
+  std::vector<Engine::AssetReference> VariantSprites;
 };
 
 }  // namespace Tarv::DataGame
