@@ -50,6 +50,8 @@ inline constexpr std::string_view kPrefixedCatalogInvalid =
 // ---- texts
 inline constexpr std::string_view kKnownPrefix = Config::BattleKeys::OwnedIdPrefix;
 inline constexpr std::string_view kNumberedEntryIdPrefix = "stage_";
+// The prefix of the alternative unit family's keys (their own prefab getter and presentation).
+inline constexpr std::string_view kFixedAffixPrefix = "AltFamily";
 inline constexpr std::string_view kNumberedEntryName = "Stage ";
 inline constexpr std::string_view kNumberedEntryNumberFormat = "N0";
 inline constexpr std::string_view kJoinOpening = "- ";

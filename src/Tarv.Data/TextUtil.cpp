@@ -45,6 +45,10 @@ bool TextUtil::HasKnownPrefix(std::optional<std::string_view> text) {
   return text && text->starts_with(DataTexts::kKnownPrefix);
 }
 
+bool TextUtil::HasFixedAffix(std::string_view text) {
+  return text.starts_with(DataTexts::kFixedAffixPrefix);
+}
+
 std::string TextUtil::PrefixedNumber(const NumberedEntry& entry) {
   return std::string(DataTexts::kNumberedEntryIdPrefix) + std::to_string(entry.Number);
 }

@@ -21,6 +21,9 @@ class TextUtil {
                                                 std::optional<std::string_view> b);
   // Whether the text starts with DataTexts::kKnownPrefix (ordinal); false for none.
   static bool HasKnownPrefix(std::optional<std::string_view> text);
+  // Whether a content key or unit id belongs to the alternative family: it starts with
+  // DataTexts::kFixedAffixPrefix (ordinal; the end of the text is not examined).
+  static bool HasFixedAffix(std::string_view text);
   // DataTexts::kNumberedEntryIdPrefix followed by the entry's number in decimal.
   static std::string PrefixedNumber(const NumberedEntry& entry);
   // "item_3" -> "item": the text before its last '_' when that '_' is not the first

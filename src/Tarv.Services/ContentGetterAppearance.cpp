@@ -7,6 +7,7 @@
 #include "Tarv.Core/Content/AssetLeaseScope.h"
 #include "Tarv.Core/Content/ContentPreparer.h"
 #include "Tarv.Services/ContentGetters.h"
+#include "Tarv.Services/PreparedLoad.h"
 #include "Tarv.Services/ServicesTexts.h"
 
 namespace Tarv::Services {
@@ -48,12 +49,7 @@ auto ContentGetters::GetPosedPartPrefabAsync(Id id, Engine::Ref<Engine::GameObje
 }
 
 auto ContentGetters::GetAltUnitPrefabAsync(Id id) -> Load<Engine::GameObject> {
-  return [](std::string key) -> Load<Engine::GameObject> {
-    // Whether anything was downloaded does not matter: the load follows either way.
-    std::vector<std::string> keys{key};
-    (void)co_await Core::ContentPreparer::PrepareAsync(std::move(keys), {}, {}, true);
-    co_return co_await AssetCache::LoadAsync<Engine::GameObject>(key);
-  }(PrefabKey(Texts::kAltUnitPrefix, id));
+  return detail::PreparedLoad<Engine::GameObject>(PrefabKey(Texts::kAltUnitPrefix, id));
 }
 
 }  // namespace Tarv::Services

@@ -4,6 +4,7 @@
 #include "Tarv.Core/Content/ContentPreparer.h"
 #include "Tarv.Data/DataTexts.h"
 #include "Tarv.Services/PartSetAsset.h"
+#include "Tarv.Services/PreparedLoad.h"
 #include "Tarv.Services/ServicesTexts.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/Format.h"
@@ -20,10 +21,7 @@ std::string Text(const ContentGetters::Id& id) { return id.value_or(std::string(
 
 template <class T>
 Engine::Task<Engine::Ref<T>> Prepared(std::string key) {
-  // The flag is not used: the load follows whether or not anything was downloaded.
-  std::vector<std::string> keys{key};  // a braced list inside co_await trips g++ 12
-  (void)co_await Core::ContentPreparer::PrepareAsync(std::move(keys), {}, {}, true);
-  co_return co_await AssetCache::LoadAsync<T>(key);
+  return detail::PreparedLoad<T>(std::move(key));
 }
 
 template <class T>

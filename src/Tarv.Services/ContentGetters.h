@@ -135,6 +135,19 @@ class ContentGetters {
   // The skills an item grants, at Items/Skills/<id>.def; none when missing.
   static Load<ItemSkillsDefinition> GetItemSkillsDefinitionAsync(Id id);
 
+  // ---- Battle effects ----
+  // The effect prefabs of the battle's actions: the first family at Skills/<id>/<id> (beside
+  // GetSkillDefinitionAsync's definitions), the second at Skills/Effects/<id>/<id>; both
+  // prepared (downloaded) first; none when missing.
+  static Load<Engine::GameObject> GetSkillPrefabAsync(Id id);
+  static Load<Engine::GameObject> GetSkillEffectPrefabAsync(Id id);
+
+  // ---- Summons ----
+  // A summon's definition (a SummonDefinition of the battle units) at Summons/<id>.def, and
+  // its visual prefab at Summons/<id>/<id>, both prepared (downloaded) first.
+  static Load<OtherDefinition> GetSummonDefinitionAsync(Id id);
+  static Load<Engine::GameObject> GetSummonPrefabAsync(Id id);
+
   // ---- Timer items ----
   // The definition of an item that runs a timer (linked id, hours); none for a none or empty
   // id and for a missing definition. The player state reaches it through its services.

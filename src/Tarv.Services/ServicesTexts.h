@@ -23,6 +23,7 @@ inline constexpr std::string_view kUnitPrefix = "Units/";
 inline constexpr std::string_view kMarkedUnitPrefix = "Units/Marked/";
 inline constexpr std::string_view kMarkedUnitPrefabPrefix = "Units/MarkedViews/";
 inline constexpr std::string_view kSkillPrefix = "Skills/";
+inline constexpr std::string_view kSkillEffectPrefix = "Skills/Effects/";
 inline constexpr std::string_view kEnemyPrefix = "Enemies/";
 inline constexpr std::string_view kAltEnemyPrefix = "Enemies/Alt/";
 inline constexpr std::string_view kBattlePrefix = "Battles/";
@@ -129,5 +130,6 @@ inline constexpr std::string_view kTwoSidedPartPrefix = "Figures/TwoSided/";
 inline constexpr std::string_view kPosedPartPrefix = "Figures/Posed/";
 // The alternative family of unit visual prefabs.
 inline constexpr std::string_view kAltUnitPrefix = "Units/Alt/";
+inline constexpr std::string_view kSummonPrefix = "Summons/";
 
 }  // namespace Tarv::Services::ServicesTexts

@@ -54,11 +54,10 @@ void DownloadProgressView::HideAfter(float seconds) {
 }
 
 Engine::Coroutine DownloadProgressView::HideLater(float seconds) {
-  if (seconds > 0.0f) {
-    co_yield Engine::WaitForSecondsRealtime(seconds);
-  } else {
-    co_yield nullptr;
-  }
+  // Real time: a paused game still hides the bar. No wait at all for seconds <= 0, so the
+  // view is gone in the frame that asked.
+  if (seconds > 0.0f) co_yield Engine::WaitForSecondsRealtime(seconds);
+  pendingHide_ = {};
   GetGameObject()->SetActive(false);
 }
 

@@ -7,6 +7,7 @@
 #include "Tarv.DataGame/Board/BoardBadge.h"
 #include "Tarv.DataGame/DataGameTexts.h"
 #include "Tarv.DataGame/World/SortingUtil.h"
+#include "Tarv.DataGame/World/TextFitting.h"
 #include "Tarv.Managers/PlayerState/UnitProfile.h"
 #include "engine/runtime/Errors.h"
 #include "engine/scene/Transform.h"
@@ -15,16 +16,6 @@ namespace Tarv::DataGame {
 namespace {
 
 namespace Texts = DataGameTexts;
-
-// The UI kit's single-line fitting of a label: no wrapping, sized between 16 and 20, an
-// ellipsis where it overflows.
-void FitSingleLine(Engine::Text& text) {
-  text.SetTextWrappingMode(Engine::TextWrappingModes::NoWrap);
-  text.SetEnableAutoSizing(true);
-  text.SetFontSizeMin(16.0f);
-  text.SetFontSizeMax(20.0f);
-  text.SetOverflowMode(Engine::TextOverflowModes::Ellipsis);
-}
 
 Tarv::Core::SlotRef<Tarv::Core::IUnitPopupPresenterSlot> PopupPresenter(const char* step) {
   auto presenter = Tarv::Core::SceneReferenceRegistry::GetSlot2();

@@ -152,6 +152,13 @@ TEST(DataTextUtilTest, TextOperations) {
   EXPECT_FALSE(TextUtil::HasKnownPrefix("Res_icon"));
   EXPECT_FALSE(TextUtil::HasKnownPrefix(std::nullopt));
 
+  const std::string affix(DataTexts::kFixedAffixPrefix);
+  EXPECT_TRUE(TextUtil::HasFixedAffix(affix));
+  EXPECT_TRUE(TextUtil::HasFixedAffix(affix + "Goblin"));
+  EXPECT_FALSE(TextUtil::HasFixedAffix("Goblin" + affix));
+  EXPECT_FALSE(TextUtil::HasFixedAffix("Go" + affix + "blin"));
+  EXPECT_FALSE(TextUtil::HasFixedAffix(""));
+
   struct Case {
     const char* text;
     const char* result;
