@@ -1,8 +1,5 @@
 #include "engine/render/ScreenCapture.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -10,6 +7,7 @@
 #include "engine/render/ScenePass.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/raster/Screen.h"
+#include "engine/runtime/AtomicFile.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/StaticReset.h"
 #include "engine/scene/Debug.h"
@@ -38,12 +36,7 @@ std::optional<std::string> WriteScreenPixels(const std::string& path) {
   image->SetPixels32(screen.Pixels());
   const std::vector<std::uint8_t> png = ImageConversion::EncodeToPNG(*image);
   Object::DestroyImmediate(Ref<Object>(image.get()));
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) return "cannot write '" + path + "': " + std::strerror(errno);
-  file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  file.close();
-  if (!file) return "cannot write '" + path + "': " + std::strerror(errno);
-  return std::nullopt;
+  return WriteFileAtomically(path, png);
 }
 
 // The Render phase: target cameras every frame; the screen for a capture or a presenter.

@@ -4,6 +4,7 @@
 // id and name texts and the validation messages. docs/core-config.md lists them.
 // Owned by: constants. Thread: any.
 
+#include <array>
 #include <string_view>
 
 #include "Tarv.Config/BattleKeys.h"
@@ -50,6 +51,9 @@ inline constexpr std::string_view kPrefixedCatalogInvalid =
 // ---- texts
 inline constexpr std::string_view kKnownPrefix = Config::BattleKeys::OwnedIdPrefix;
 inline constexpr std::string_view kNumberedEntryIdPrefix = "stage_";
+// The labels of the record codes 0 (and every code outside 1..8) to 8.
+inline constexpr std::array<std::string_view, 9> kCodeLabels = {
+    "Unranked", "Rank 1", "Rank 2", "Rank 3", "Rank 4", "Rank 5", "Rank 6", "Rank 7", "Rank 8"};
 // The prefix of the alternative unit family's keys (their own prefab getter and presentation).
 inline constexpr std::string_view kFixedAffixPrefix = "AltFamily";
 inline constexpr std::string_view kNumberedEntryName = "Stage ";

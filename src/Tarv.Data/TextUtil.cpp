@@ -49,6 +49,16 @@ bool TextUtil::HasFixedAffix(std::string_view text) {
   return text.starts_with(DataTexts::kFixedAffixPrefix);
 }
 
+std::string_view TextUtil::LiteralForCode(int code) {
+  if (code < 1 || code > 8) return DataTexts::kCodeLabels[0];
+  return DataTexts::kCodeLabels[static_cast<std::size_t>(code)];
+}
+
+std::string_view TextUtil::LiteralForCodePair(int code) {
+  if (code < 1 || code > 8) return DataTexts::kCodeLabels[0];
+  return DataTexts::kCodeLabels[static_cast<std::size_t>(code % 2 == 0 ? code - 1 : code)];
+}
+
 std::string TextUtil::PrefixedNumber(const NumberedEntry& entry) {
   return std::string(DataTexts::kNumberedEntryIdPrefix) + std::to_string(entry.Number);
 }

@@ -24,6 +24,10 @@ class TextUtil {
   // Whether a content key or unit id belongs to the alternative family: it starts with
   // DataTexts::kFixedAffixPrefix (ordinal; the end of the text is not examined).
   static bool HasFixedAffix(std::string_view text);
+  // The label of a small code from the player's records: 1..8 their own texts, any other
+  // code the default; the pair form gives 1-2, 3-4, 5-6 and 7-8 the odd code's text.
+  static std::string_view LiteralForCode(int code);
+  static std::string_view LiteralForCodePair(int code);
   // DataTexts::kNumberedEntryIdPrefix followed by the entry's number in decimal.
   static std::string PrefixedNumber(const NumberedEntry& entry);
   // "item_3" -> "item": the text before its last '_' when that '_' is not the first

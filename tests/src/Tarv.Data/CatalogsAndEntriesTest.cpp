@@ -159,6 +159,19 @@ TEST(DataTextUtilTest, TextOperations) {
   EXPECT_FALSE(TextUtil::HasFixedAffix("Go" + affix + "blin"));
   EXPECT_FALSE(TextUtil::HasFixedAffix(""));
 
+  const auto& labels = DataTexts::kCodeLabels;
+  struct CodeCase {
+    int code;
+    std::string_view single, pair;
+  };
+  for (const CodeCase& c : {CodeCase{0, labels[0], labels[0]}, CodeCase{9, labels[0], labels[0]},
+                            CodeCase{-1, labels[0], labels[0]}, CodeCase{1, labels[1], labels[1]},
+                            CodeCase{2, labels[2], labels[1]}, CodeCase{6, labels[6], labels[5]},
+                            CodeCase{8, labels[8], labels[7]}}) {
+    EXPECT_EQ(TextUtil::LiteralForCode(c.code), c.single) << c.code;
+    EXPECT_EQ(TextUtil::LiteralForCodePair(c.code), c.pair) << c.code;
+  }
+
   struct Case {
     const char* text;
     const char* result;

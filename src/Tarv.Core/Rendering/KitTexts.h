@@ -1,0 +1,20 @@
+#pragma once
+// Fixed texts of the presentation kit's small components other than shader names (those are
+// RenderTexts.h): screenshot files and messages, the display texts of code labels.
+// Owned by: constants. Thread: any.
+
+#include <string_view>
+
+namespace Tarv::Core::KitTexts {
+
+// ---- screenshots
+inline constexpr std::string_view kCameraScreenshotFile = "camera-target.png";
+inline constexpr std::string_view kScreenCaptureFile = "screen-capture.png";
+inline constexpr std::string_view kScreenshotNoCamera = "CameraTargetScreenshot: no camera is set";
+inline constexpr std::string_view kScreenshotNoTarget =
+    "CameraTargetScreenshot: the camera renders to the screen, not into a target texture";
+inline constexpr std::string_view kScreenshotTargetNotCreated =
+    "CameraTargetScreenshot: the camera's target texture is not created";
+inline constexpr std::string_view kScreenshotWritten = "Screenshot written to ";
+
+}  // namespace Tarv::Core::KitTexts
