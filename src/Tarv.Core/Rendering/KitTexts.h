@@ -17,4 +17,9 @@ inline constexpr std::string_view kScreenshotTargetNotCreated =
     "CameraTargetScreenshot: the camera's target texture is not created";
 inline constexpr std::string_view kScreenshotWritten = "Screenshot written to ";
 
+// ---- the sprite material style
+inline constexpr std::string_view kStylePresetLabel = "Style preset";
+inline constexpr std::string_view kStyleShaderMissing =
+    "SpriteMaterialStyle: the style shader is not available; the sprite keeps its material";
+
 }  // namespace Tarv::Core::KitTexts
