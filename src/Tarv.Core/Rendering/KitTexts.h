@@ -22,4 +22,7 @@ inline constexpr std::string_view kStylePresetLabel = "Style preset";
 inline constexpr std::string_view kStyleShaderMissing =
     "SpriteMaterialStyle: the style shader is not available; the sprite keeps its material";
 
+// ---- the preset style
+inline constexpr std::string_view kPresetStyleMaterialName = "Preset style (instance)";
+
 }  // namespace Tarv::Core::KitTexts
