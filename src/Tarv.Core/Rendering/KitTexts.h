@@ -25,4 +25,13 @@ inline constexpr std::string_view kStyleShaderMissing =
 // ---- the preset style
 inline constexpr std::string_view kPresetStyleMaterialName = "Preset style (instance)";
 
+// ---- the UI style
+inline constexpr std::string_view kUiStyleScopeNoShader =
+    "UiStyleScope: the UI style shader is not available; the scope switches itself off";
+inline constexpr std::string_view kUiStyleEffectNoShader =
+    "UiStyleEffect: the UI style shader is not available; the effect switches itself off";
+inline constexpr std::string_view kUiStyleEffectNoTarget =
+    "UiStyleEffect: no UI graphic and no sprite renderer on the object; the effect switches "
+    "itself off";
+
 }  // namespace Tarv::Core::KitTexts
