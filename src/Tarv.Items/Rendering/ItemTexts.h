@@ -53,10 +53,21 @@ inline constexpr std::string_view kMaskAxisAProperty = "_MaskAxisA";
 inline constexpr std::string_view kMaskAxisBProperty = "_MaskAxisB";
 
 // ---- The overlay (in the overlay's order of ids) ----
-inline constexpr std::string_view kOverlayColorProperty = Tarv::Core::RenderTexts::kRimColorProperty;
+inline constexpr std::string_view kOverlayColorProperty =
+    Tarv::Core::RenderTexts::kRimColorProperty;
 inline constexpr std::string_view kOverlayIntensityProperty = "_OverlayIntensity";
 inline constexpr std::string_view kOverlaySizeProperty = "_OverlaySize";
 inline constexpr std::string_view kOverlaySoftnessProperty = "_OverlaySoftness";
 inline constexpr std::string_view kOverlayBorderProperty = "_OverlayBorder";
+
+// ---- Overlay sprites ----
+// The warning for a parent sprite the overlay map has no entry for: lead + sprite name +
+// middle + overlay object name + tail.
+inline constexpr std::string_view kOverlayUnmappedLead = "SpriteOverlay: no overlay sprite for '";
+inline constexpr std::string_view kOverlayUnmappedMiddle = "' on '";
+inline constexpr std::string_view kOverlayUnmappedTail = "'; the overlay shows nothing";
+// An overlay style override animated by a controller whose name holds this text gives way to
+// the next override above it.
+inline constexpr std::string_view kSkippedOverrideController = "OverlayPreview";
 
 }  // namespace Tarv::Items::ItemTexts
