@@ -33,8 +33,12 @@ const std::array<std::int32_t, 11>& BindingIds() {
   return ids;
 }
 
-// The groups on the object and its ancestors, inactive ones too, nearest first.
-std::vector<Engine::Ref<SpriteEffectGroup>> GroupsAbove(Engine::Ref<Engine::Transform> from) {
+}  // namespace
+
+// ---- SpriteEffectGroup
+
+std::vector<Engine::Ref<SpriteEffectGroup>> SpriteEffectGroup::GroupsAbove(
+    Engine::Ref<Engine::Transform> from) {
   std::vector<Engine::Ref<SpriteEffectGroup>> groups;
   for (Engine::Ref<Engine::Transform> t = std::move(from); t; t = t->Parent()) {
     for (const Engine::Ref<SpriteEffectGroup>& group :
@@ -44,10 +48,6 @@ std::vector<Engine::Ref<SpriteEffectGroup>> GroupsAbove(Engine::Ref<Engine::Tran
   }
   return groups;
 }
-
-}  // namespace
-
-// ---- SpriteEffectGroup
 
 void SpriteEffectGroup::ClearCaches() {
   bindings_.reset();
@@ -102,7 +102,9 @@ void SpriteEffectBinding::Refresh() {
   Apply();
 }
 
-void SpriteEffectBinding::RefreshGroups() { groups_ = GroupsAbove(GetTransform()); }
+void SpriteEffectBinding::RefreshGroups() {
+  groups_ = SpriteEffectGroup::GroupsAbove(GetTransform());
+}
 
 void SpriteEffectBinding::ComputeColorTransform(Vector4& outMultiply, Vector4& outAdd) const {
   outMultiply = {1, 1, 1, 1};

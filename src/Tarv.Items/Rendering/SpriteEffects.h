@@ -58,6 +58,9 @@ class SpriteEffectGroup final : public Engine::Behaviour {
 
   // Applies every binding and overlay below (cached until re-enabled or the children change).
   void ApplyBelow();
+  // The groups on the object and its ancestors, inactive ones too, nearest first.
+  static std::vector<Engine::Ref<SpriteEffectGroup>> GroupsAbove(
+      Engine::Ref<Engine::Transform> from);
 
  protected:
   void OnEnable() override { ClearCaches(); }

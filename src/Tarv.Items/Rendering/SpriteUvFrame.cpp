@@ -21,19 +21,18 @@ Vector4 Four(Vector3 v) { return {v.x, v.y, v.z, 0.0f}; }
 
 }  // namespace
 
-void SpriteUvFrame::Rebuild(const Engine::Sprite& sprite) {
-  const std::vector<Vector2>& vertices = sprite.Vertices();
-  const std::vector<Vector2>& uvs = sprite.Uv();
-  uvMin_ = {1.0f, 1.0f};
-  uvMax_ = {0.0f, 0.0f};
+void SpriteUvFrame::UvExtent(const std::vector<Vector2>& uvs, Vector2& min, Vector2& max) {
+  min = {1.0f, 1.0f};
+  max = {0.0f, 0.0f};
   for (Vector2 uv : uvs) {
-    uvMin_ = {std::min(uvMin_.x, uv.x), std::min(uvMin_.y, uv.y)};
-    uvMax_ = {std::max(uvMax_.x, uv.x), std::max(uvMax_.y, uv.y)};
+    min = {std::min(min.x, uv.x), std::min(min.y, uv.y)};
+    max = {std::max(max.x, uv.x), std::max(max.y, uv.y)};
   }
-  frameX_ = frameY_ = {0.0f, 0.0f};
+}
+
+bool SpriteUvFrame::SolveFrame(const std::vector<Vector2>& vertices,
+                               const std::vector<Vector2>& uvs, Vector2& frameX, Vector2& frameY) {
   const std::size_t count = std::min(vertices.size(), uvs.size());
-  // The linear map J with J e1 = d1 and J e2 = d2, from the first triangle of the fan around
-  // vertex 0 that is not degenerate.
   for (std::size_t i = 1; i + 1 < count; ++i) {
     const Vector2 e1 = vertices[i] - vertices[0];
     const Vector2 e2 = vertices[i + 1] - vertices[0];
@@ -41,10 +40,18 @@ void SpriteUvFrame::Rebuild(const Engine::Sprite& sprite) {
     if (std::abs(det) < 1e-10f) continue;
     const Vector2 d1 = uvs[i] - uvs[0];
     const Vector2 d2 = uvs[i + 1] - uvs[0];
-    frameX_ = {(d1.x * e2.y - e1.y * d2.x) / det, (d1.y * e2.y - e1.y * d2.y) / det};
-    frameY_ = {(e1.x * d2.x - d1.x * e2.x) / det, (e1.x * d2.y - d1.y * e2.x) / det};
-    break;
+    frameX = {(d1.x * e2.y - e1.y * d2.x) / det, (d1.y * e2.y - e1.y * d2.y) / det};
+    frameY = {(e1.x * d2.x - d1.x * e2.x) / det, (e1.x * d2.y - d1.y * e2.x) / det};
+    return true;
   }
+  return false;
+}
+
+void SpriteUvFrame::Rebuild(const Engine::Sprite& sprite) {
+  UvExtent(sprite.Uv(), uvMin_, uvMax_);
+  // A sprite whose triangles are all degenerate keeps a zero frame.
+  frameX_ = frameY_ = {0.0f, 0.0f};
+  SolveFrame(sprite.Vertices(), sprite.Uv(), frameX_, frameY_);
 }
 
 bool SpriteUvFrame::Apply(const Engine::Ref<Engine::SpriteRenderer>& renderer, Vector2 axisA,

@@ -37,6 +37,15 @@ class SpriteUvFrame {
                                 const std::vector<Engine::Ref<SpriteEffectGroup>>* groups,
                                 Engine::Vector2& major, Engine::Vector2& minor);
   static void AccumulateMoments(Engine::Vector2 v, float& sxx, float& sxy, float& syy);
+  // The linear map J (UV per local x, UV per local y) with J e1 = d1 and J e2 = d2 for the
+  // first triangle of the fan around vertex 0 whose |det| is at least 1e-10; false (and the
+  // frame left as it was) when every triangle is degenerate.
+  static bool SolveFrame(const std::vector<Engine::Vector2>& vertices,
+                         const std::vector<Engine::Vector2>& uvs, Engine::Vector2& frameX,
+                         Engine::Vector2& frameY);
+  // The componentwise extremes of the UVs, from (1, 1) and (0, 0).
+  static void UvExtent(const std::vector<Engine::Vector2>& uvs, Engine::Vector2& min,
+                       Engine::Vector2& max);
 
   Engine::Vector2 FrameX() const { return frameX_; }
   Engine::Vector2 FrameY() const { return frameY_; }

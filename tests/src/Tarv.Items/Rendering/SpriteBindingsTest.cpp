@@ -9,6 +9,7 @@
 
 #include "Tarv.Items/Rendering/ItemTexts.h"
 #include "Tarv.Items/Rendering/SpriteEffects.h"
+#include "Tarv.Items/Rendering/SpriteMaskBinding.h"
 #include "Tarv.Items/Rendering/SpriteOverlay.h"
 #include "Tarv.Items/Rendering/SpriteUvFrame.h"
 #include "engine/render/Sprite.h"
@@ -253,6 +254,37 @@ TEST_F(OverlayTest, ScalesOverridesAndTheFollowedBindingShapeTheValues) {
   overlay_->Apply();
   EXPECT_FLOAT_EQ(Floated(Texts::kOverlaySizeProperty), 4.0f);
   EXPECT_FLOAT_EQ(Floated(Texts::kOverlayIntensityProperty), 0.5f);
+}
+
+TEST_F(BindingsTest, TheMaskBindingMapsWorldToTheMaskSpritesUvAndWritesOnChange) {
+  ObjectRef root = world_.CreateObject("MaskRoot");
+  ObjectRef maskObject = Child(root, "Mask");
+  Ref<Engine::SpriteMask> mask = maskObject->AddComponent<Engine::SpriteMask>();
+  mask->SetSprite(NewSprite(200, 200));
+  Ref<Engine::SpriteRenderer> renderer = world_.CreateWith<Engine::SpriteRenderer>("Masked");
+  renderer->GetGameObject()->SetActive(false);
+  Ref<SpriteMaskBinding> binding = renderer->GetGameObject()->AddComponent<SpriteMaskBinding>();
+  binding->maskRoot = root->GetTransform();
+  renderer->GetGameObject()->SetActive(true);
+
+  const Engine::Matrix4x4 w = renderer->GetPropertyBlock().GetMatrix(Texts::kWorldToMaskProperty);
+  EXPECT_EQ(w.MultiplyPoint(Engine::Vector3(0, 0, 0)), Engine::Vector3(0.5f, 0.5f, 0));
+  EXPECT_EQ(w.MultiplyPoint(Engine::Vector3(1, 1, 0)), Engine::Vector3(1, 1, 0));
+  EXPECT_EQ(Sent(renderer, Texts::kMaskTexelSizeProperty),
+            Vector4(1 / 200.0f, 1 / 200.0f, 200, 200));
+  const int writes = binding->WriteCount();
+  binding->Apply();
+  EXPECT_EQ(binding->WriteCount(), writes);
+  maskObject->GetTransform()->SetPosition(Engine::Vector3(1, 0, 0));
+  binding->Apply();
+  EXPECT_EQ(binding->WriteCount(), writes + 1);
+
+  // A mask under an inactive object is not found: one empty rectangle, then nothing.
+  maskObject->SetActive(false);
+  binding->Apply();
+  EXPECT_EQ(Sent(renderer, Texts::kMaskUvRectProperty), Vector4(0, 0, 0, 0));
+  binding->Apply();
+  EXPECT_EQ(binding->WriteCount(), writes + 2);
 }
 
 }  // namespace
