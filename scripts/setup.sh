@@ -14,6 +14,11 @@ PACKAGES=(
   libsdl2-dev
   xvfb xauth libx11-dev libxtst-dev
   webp
+  # The avatar worker's tests read img2webp's animations back with libwebp's demux API
+  # (libwebp-dev); its frame bench times Pillow (python3-pil) and libvips (libvips-dev, with
+  # libvips-tools' `vips` for checking by hand) beside our resampler. Never linked into the
+  # program.
+  libwebp-dev python3-pil libvips-dev libvips-tools
   libpixman-1-dev
   clang libclang-rt-14-dev
 )

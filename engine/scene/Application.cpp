@@ -84,6 +84,8 @@ struct AppState {
   std::mutex mutex;
   std::string version = ORLITH_VERSION;
   std::optional<fs::path> dataPath;
+  std::optional<fs::path> streamingAssetsPath;
+  bool editor = false;
   RootMode rootMode = RootMode::Xdg;
   fs::path explicitRoot;
   TemporaryRoot temporaryRoot;
@@ -121,6 +123,8 @@ ENGINE_STATIC_RESET("Engine::Application", {
   std::lock_guard lock(s.mutex);
   s.version = ORLITH_VERSION;
   s.dataPath.reset();
+  s.streamingAssetsPath.reset();
+  s.editor = false;
   s.rootMode = RootMode::Temporary;
   s.explicitRoot.clear();
   s.temporaryRoot.Remove();
@@ -421,7 +425,30 @@ void Application::SetDataPath(std::filesystem::path path) {
 }
 
 std::string Application::StreamingAssetsPath() {
+  {
+    std::lock_guard lock(State().mutex);
+    if (State().streamingAssetsPath) return State().streamingAssetsPath->string();
+  }
   return (fs::path(DataPath()) / kStreamingAssetsName).string();
+}
+
+void Application::SetStreamingAssetsPath(std::filesystem::path path) {
+  std::lock_guard lock(State().mutex);
+  if (path.empty()) {
+    State().streamingAssetsPath.reset();
+  } else {
+    State().streamingAssetsPath = std::move(path);
+  }
+}
+
+bool Application::IsEditor() {
+  std::lock_guard lock(State().mutex);
+  return State().editor;
+}
+
+void Application::SetEditor(bool editor) {
+  std::lock_guard lock(State().mutex);
+  State().editor = editor;
 }
 
 std::string Application::PersistentDataPath() { return WritableFolder(false).string(); }

@@ -112,8 +112,12 @@ class Application {
   // The program's read-only data: <folder of the executable>/orlith_Data unless set.
   static std::string DataPath();
   static void SetDataPath(std::filesystem::path path);
-  // DataPath()/StreamingAssets.
+  // DataPath()/StreamingAssets unless set; an empty path returns to that default.
   static std::string StreamingAssetsPath();
+  static void SetStreamingAssetsPath(std::filesystem::path path);
+  // Whether the program runs as the editor would (the worker's --editor): off by default.
+  static bool IsEditor();
+  static void SetEditor(bool editor);
   // $XDG_DATA_HOME/orlith (default ~/.local/share/orlith), created on first use.
   static std::string PersistentDataPath();
   // $XDG_CACHE_HOME/orlith (default ~/.cache/orlith), created on first use.

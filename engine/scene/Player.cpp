@@ -195,8 +195,10 @@ std::int64_t Player::RunRealTime(std::int64_t maxFrames) {
     const double period = 1.0 / static_cast<double>(target > 0 ? target : 60);
     const auto due = frameStart + std::chrono::duration_cast<Clock::duration>(
                                       std::chrono::duration<double>(period));
-    // Sleep in short slices so that a signal ends the wait quickly.
-    while (!signalQuit.load() && Clock::now() < due) {
+    // Sleep in short slices so that a signal ends the wait quickly. A capture (a capture
+    // delta time is set) needs no pacing: each frame is one fixed step whatever real time
+    // passes, so waiting would change no pixel and only slow it down.
+    while (!signalQuit.load() && Time::CaptureDeltaTime() <= 0.0f && Clock::now() < due) {
       const auto slice =
           std::min<Clock::duration>(due - Clock::now(), std::chrono::milliseconds(5));
       std::this_thread::sleep_for(slice);

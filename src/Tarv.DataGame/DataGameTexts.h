@@ -128,4 +128,16 @@ inline constexpr std::string_view kInvalidSwapReference =
 inline constexpr std::string_view kSwapIndexOutOfRange =
     "SpriteSwapHost: no variant sprite set at that index";
 
+// ---- board units
+inline constexpr std::string_view kBoardUnitSpawnedTwice = "BoardUnit: the unit already shows a visual";
+inline constexpr std::string_view kBoardUnitBadRequest =
+    "BoardUnit: the spawn request needs a unit id, a content key and a known kind, not kind ";
+inline constexpr std::string_view kBoardUnitNoPrefab = "BoardUnit: no root or no prefab for ";
+inline constexpr std::string_view kBoardUnitWrongDefinition =
+    "BoardUnit: the summon definition is missing or belongs to another summon than ";
+inline constexpr std::string_view kBoardUnitNotASummon =
+    "BoardUnit: the prefab has no summon action view: ";
+inline constexpr std::string_view kBoardUnitNotAUnit = "BoardUnit: the prefab has no unit behaviour: ";
+inline constexpr std::string_view kBoardUnitForeignState = "BoardUnit: the state belongs to unit ";
+
 }  // namespace Tarv::DataGame::DataGameTexts

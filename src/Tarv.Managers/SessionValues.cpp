@@ -13,6 +13,9 @@ struct State {
   bool signedIn = false;
   std::string loginName;
   std::string playerId;
+  bool keepUnitsAlive = false;
+  bool letOpponentsFall = false;
+  bool commandTimerOff = false;
 };
 
 State& Values() {
@@ -31,6 +34,12 @@ const std::string& SessionValues::LoginName() { return Values().loginName; }
 void SessionValues::SetLoginName(std::string name) { Values().loginName = std::move(name); }
 const std::string& SessionValues::PlayerId() { return Values().playerId; }
 void SessionValues::SetPlayerId(std::string id) { Values().playerId = std::move(id); }
+bool SessionValues::KeepUnitsAlive() { return Values().keepUnitsAlive; }
+void SessionValues::SetKeepUnitsAlive(bool value) { Values().keepUnitsAlive = value; }
+bool SessionValues::LetOpponentsFall() { return Values().letOpponentsFall; }
+void SessionValues::SetLetOpponentsFall(bool value) { Values().letOpponentsFall = value; }
+bool SessionValues::CommandTimerOff() { return Values().commandTimerOff; }
+void SessionValues::SetCommandTimerOff(bool value) { Values().commandTimerOff = value; }
 
 void SessionValues::Reset() {
   State& s = Values();

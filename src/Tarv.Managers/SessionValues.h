@@ -31,8 +31,17 @@ class SessionValues {
   static const std::string& PlayerId();
   static void SetPlayerId(std::string id);
 
+  // Test switches of the battle rules, all off by default: party units never fall below 1 HP;
+  // with that, opponents may still fall; the leader's command phase has no countdown.
+  static bool KeepUnitsAlive();
+  static void SetKeepUnitsAlive(bool value);
+  static bool LetOpponentsFall();
+  static void SetLetOpponentsFall(bool value);
+  static bool CommandTimerOff();
+  static void SetCommandTimerOff(bool value);
+
   // The session's reset: the store's owner and version advance and its value goes; the
-  // values go back to 0, false and the empty text.
+  // values go back to 0, false and the empty text (the battle switches stay as they are).
   static void Reset();
   static void ResetStatics();
 };

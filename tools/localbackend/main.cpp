@@ -2,7 +2,11 @@
 // hand. Listens on 127.0.0.1, prints its address on one line and serves until SIGINT or
 // SIGTERM.
 //
-//   orlith-localbackend [--port N] [--static DIR]
+//   orlith-localbackend [--port N] [--static DIR] [--jobs FILE [--lease-seconds N] [--uploads DIR]]
+//
+// With --jobs it also serves the avatar worker's job API over the jobs of FILE; the token it
+// accepts is read from ORLITH_WORKER_TOKEN (the worker's own variable), never from a flag
+// (which any local user could read in the process list) and never a built-in one.
 
 #include <signal.h>
 
@@ -12,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/backend/JobBackend.h"
 #include "tests/support/backend/LoopbackBackend.h"
 
 // The backend API's session protocol (key exchange, envelopes) is served when its module is
@@ -30,12 +35,20 @@ namespace {
 struct Options {
   std::uint16_t port = 0;
   std::optional<std::filesystem::path> staticFolder;
+  std::optional<std::filesystem::path> jobsFile;
+  std::optional<std::filesystem::path> uploadsFolder;
+  double leaseSeconds = 300;
 };
 
 constexpr const char* kUsage =
-    "usage: orlith-localbackend [--port N] [--static DIR]\n"
-    "  --port N      listen on 127.0.0.1:N (0, the default, picks a free port)\n"
-    "  --static DIR  serve the files of DIR at the root for GET requests\n";
+    "usage: orlith-localbackend [--port N] [--static DIR] [--jobs FILE [--lease-seconds N] "
+    "[--uploads DIR]]\n"
+    "  --port N           listen on 127.0.0.1:N (0, the default, picks a free port)\n"
+    "  --static DIR       serve the files of DIR at the root for GET requests\n"
+    "  --jobs FILE        serve the avatar job API over the jobs of FILE (token: "
+    "ORLITH_WORKER_TOKEN)\n"
+    "  --lease-seconds N  how long a claim holds a job (default 300)\n"
+    "  --uploads DIR      keep each job's metadata, still and animation under DIR\n";
 
 std::optional<Options> Parse(int argc, char** argv) {
   Options options;
@@ -45,7 +58,9 @@ std::optional<Options> Parse(int argc, char** argv) {
       std::fputs(kUsage, stdout);
       std::exit(0);
     }
-    if ((arg == "--port" || arg == "--static") && i + 1 >= argc) {
+    const bool takesValue = arg == "--port" || arg == "--static" || arg == "--jobs" ||
+                            arg == "--lease-seconds" || arg == "--uploads";
+    if (takesValue && i + 1 >= argc) {
       std::fprintf(stderr, "orlith-localbackend: %s needs a value\n", arg.c_str());
       return std::nullopt;
     }
@@ -67,12 +82,43 @@ std::optional<Options> Parse(int argc, char** argv) {
                      options.staticFolder->c_str());
         return std::nullopt;
       }
+    } else if (arg == "--jobs") {
+      options.jobsFile = argv[++i];
+    } else if (arg == "--uploads") {
+      options.uploadsFolder = argv[++i];
+    } else if (arg == "--lease-seconds") {
+      std::string value = argv[++i];
+      char* end = nullptr;
+      const double seconds = std::strtod(value.c_str(), &end);
+      if (value.empty() || *end != '\0' || !(seconds > 0) || seconds > 86400 * 7) {
+        std::fprintf(
+            stderr,
+            "orlith-localbackend: --lease-seconds '%s' is not a positive number of seconds\n",
+            value.c_str());
+        return std::nullopt;
+      }
+      options.leaseSeconds = seconds;
     } else {
       std::fprintf(stderr, "orlith-localbackend: unknown option '%s'\n%s", arg.c_str(), kUsage);
       return std::nullopt;
     }
   }
+  if ((options.uploadsFolder || options.leaseSeconds != 300) && !options.jobsFile) {
+    std::fprintf(stderr, "orlith-localbackend: --lease-seconds and --uploads need --jobs\n");
+    return std::nullopt;
+  }
   return options;
+}
+
+// The job API's token: ORLITH_WORKER_TOKEN, trimmed; none when unset or blank.
+std::optional<std::string> JobToken() {
+  const char* value = std::getenv("ORLITH_WORKER_TOKEN");
+  if (value == nullptr) return std::nullopt;
+  std::string token = value;
+  const auto first = token.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return std::nullopt;
+  token = token.substr(first, token.find_last_not_of(" \t\r\n") - first + 1);
+  return token;
 }
 
 }  // namespace
@@ -92,6 +138,21 @@ int main(int argc, char** argv) {
   try {
     TestSupport::LoopbackBackend backend(options->port);
     if (options->staticFolder) backend.ServeStatic("/", *options->staticFolder);
+    std::optional<TestSupport::JobBackend> jobs;
+    if (options->jobsFile) {
+      const auto token = JobToken();
+      if (!token) {
+        std::fprintf(
+            stderr, "orlith-localbackend: --jobs needs the job API token in ORLITH_WORKER_TOKEN\n");
+        return 2;
+      }
+      TestSupport::JobBackendOptions jobOptions;
+      jobOptions.Token = *token;
+      jobOptions.LeaseSeconds = options->leaseSeconds;
+      jobOptions.UploadsFolder = options->uploadsFolder;
+      jobs.emplace(backend, jobOptions);
+      jobs->LoadJobsFile(*options->jobsFile);
+    }
 #ifdef ORLITH_LOCALBACKEND_SESSION_PROTOCOL
     auto session = LocalBackend::InstallSessionProtocol(backend);  // lives while serving
 #endif

@@ -5,9 +5,11 @@
 // Owned by: interfaces only. Thread: main thread.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Math/Vector2.h"
 #include "engine/scene/Math/Vector3.h"
@@ -52,6 +54,16 @@ class IUnitPopupPresenterSlot {
                           const std::string& style) = 0;
   virtual void ShowCriticalNumber(const Engine::Ref<Engine::Transform>& anchor,
                                   const std::string& number, const std::string& style) = 0;
+  // True while one of its popups still plays (the battle's turn gauge holds still meanwhile).
+  virtual bool IsBusy() const { return false; }
+  // Runs the callback at once when idle; otherwise keeps it (once) until the busy state ends.
+  virtual void CallWhenIdle(std::function<void()> callback) {
+    if (callback) callback();
+  }
+  // Forgets the kept callbacks without running them.
+  virtual void CancelCall() {}
+  // Back to the idle state, kept callbacks forgotten.
+  virtual void Reset() {}
 };
 // slot 3: the anchor handler, the stage's focus object. Each call takes the object onto the
 // stage (re-parenting it) before the caller adjusts its placement.
@@ -65,6 +77,8 @@ class IAnchorHandlerSlot {
   }
   // Takes a unit visual onto the stage; answers whether it was accepted.
   virtual bool Present(const Engine::Ref<Engine::GameObject>& object) = 0;
+  // Hands a presented unit visual back to its place.
+  virtual void Leave(const Engine::Ref<Engine::GameObject>& object) { (void)object; }
   virtual void AttachWithOffset(const Engine::Ref<Engine::GameObject>& object, float factor,
                                 Engine::Vector3 offset) = 0;
   virtual void Attach(const Engine::Ref<Engine::GameObject>& object, Engine::Vector2 scale) = 0;
@@ -77,15 +91,62 @@ class IBattlePresentationSlot {
   virtual ~IBattlePresentationSlot() = default;
   virtual Engine::Ref<Engine::GameObject> GetPanel(const std::optional<std::string>& key) = 0;
 };
-TARV_SCENE_SLOT_INTERFACE(IAnimatedPanelSlot)       // slot 5: the animated panel
+// slot 5: the animated panel (the message panel): shows one text; answers whether it did.
+class IAnimatedPanelSlot {
+ public:
+  virtual ~IAnimatedPanelSlot() = default;
+  virtual bool ShowText(const std::string& text) {
+    (void)text;
+    return false;
+  }
+};
 TARV_SCENE_SLOT_INTERFACE(IBattlePopupSlot)         // slot 6: a popup of the interface kit
 TARV_SCENE_SLOT_INTERFACE(IShowHidePanelSlot)       // slot 7: the show-and-hide panel
 TARV_SCENE_SLOT_INTERFACE(ILoadingOverlaySlot)      // slot 8: the loading overlay
 TARV_SCENE_SLOT_INTERFACE(IDialogSlot)              // slot 9: a dialog of the interface kit
-TARV_SCENE_SLOT_INTERFACE(IPrefabPreviewPanelSlot)  // slot 10: the prefab preview panel
-TARV_SCENE_SLOT_INTERFACE(IAnnouncementPanelSlot)   // slot 11: the announcement panel
-TARV_SCENE_SLOT_INTERFACE(IFeaturePanelSlot)        // slot 12: a feature panel
-TARV_SCENE_SLOT_INTERFACE(ITransitionEffectSlot)    // slot 13: the transition effect
+// slot 10: the prefab preview panel: previews under its anchor, replacing earlier ones.
+class IPrefabPreviewPanelSlot {
+ public:
+  virtual ~IPrefabPreviewPanelSlot() = default;
+  virtual void ShowOne(const Engine::Ref<Engine::GameObject>& background,
+                       const Engine::Ref<Engine::GameObject>& preview,
+                       const std::optional<std::string>& title,
+                       const std::optional<std::string>& subtitle, bool flag) {
+    (void)background, (void)preview, (void)title, (void)subtitle, (void)flag;
+  }
+  virtual void ShowMany(const Engine::Ref<Engine::GameObject>& background,
+                        const std::vector<Engine::Ref<Engine::GameObject>>& previews,
+                        const std::optional<std::string>& title,
+                        const Engine::Ref<Engine::GameObject>& group) {
+    (void)background, (void)previews, (void)title, (void)group;
+  }
+  virtual void Close() {}
+};
+// slot 11: the announcement panel: shows the entries one after another, then runs done (an
+// empty list runs it at once).
+class IAnnouncementPanelSlot {
+ public:
+  virtual ~IAnnouncementPanelSlot() = default;
+  virtual void Show(const std::vector<std::string>& entries, std::function<void()> done) {
+    (void)entries;
+    if (done) done();
+  }
+};
+// slot 12: a feature panel (the battle's command panel).
+class IFeaturePanelSlot {
+ public:
+  virtual ~IFeaturePanelSlot() = default;
+  // A battle stage bound itself to the scene.
+  virtual void OnStageBound() {}
+};
+// slot 13: the transition effect: plays, then runs done.
+class ITransitionEffectSlot {
+ public:
+  virtual ~ITransitionEffectSlot() = default;
+  virtual void Play(std::function<void()> done) {
+    if (done) done();
+  }
+};
 
 #undef TARV_SCENE_SLOT_INTERFACE
 

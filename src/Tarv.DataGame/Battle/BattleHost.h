@@ -15,6 +15,7 @@
 #include "Tarv.Data/EffectDefinition.h"
 #include "Tarv.Data/SkillRecord.h"
 #include "Tarv.DataGame/Battle/BattleUnit.h"
+#include "engine/runtime/Errors.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Ref.h"
 
@@ -57,6 +58,19 @@ class BattleHost : public Core::IBattleControllerSlot {
   virtual void SetReportSessionId(const std::string& id) = 0;
   // Runs the battle once its content is in: the task a stage or screen awaits.
   virtual Engine::Task<void> BeginBattleAsync() = 0;
+  // The two sides and the start flow, as a battle stage hands them over through slot 0.
+  virtual void SetPlayerParty(BattleUnitList units) {
+    (void)units;
+    NotOffered("SetPlayerParty");
+  }
+  virtual void SetOpponents(BattleUnitList units) {
+    (void)units;
+    NotOffered("SetOpponents");
+  }
+  virtual Engine::Task<void> StartBattleAsync() {
+    NotOffered("StartBattleAsync");
+    return {};
+  }
 
   // ---- previews and queries of party units and the command panel
   virtual std::int64_t PreviewUnitIncoming(const std::string& unitId, std::int64_t amount) = 0;
@@ -78,6 +92,12 @@ class BattleHost : public Core::IBattleControllerSlot {
   // Does nothing unless the leader's command phase is open.
   virtual void ExecutePlayerCommand(const std::string& commandKey,
                                     const BattleCommandPayload& payload) = 0;
+
+ private:
+  [[noreturn]] static void NotOffered(const char* operation) {
+    throw Engine::NotSupportedError(std::string("BattleHost: this host does not offer ") +
+                                    operation);
+  }
 };
 
 }  // namespace Tarv::DataGame

@@ -1,6 +1,8 @@
 #pragma once
 // One action of an enemy unit's action set: its weight and place in the rotation, its
-// cooldown and the flags that the action choice reads.
+// cooldown and the flags that the action choice reads, and what the action does when it is
+// resolved (kind, amounts, scope and effect lines). Content writes entries as data; the
+// action set copies them for each unit, so cooldowns are per unit.
 // Owned by: the action set that built it, shared by reference. Thread: main thread.
 
 #include <cstdint>
@@ -8,14 +10,28 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/SerializedFields.h"
+
 namespace Tarv::DataGame {
 
-// One effect line of an action.
+// One effect line of an action: the values of one effect record.
 struct EntryRequirement {
+  ENGINE_STRUCT_FIELDS(Key, Value, Chance, Turns, ExtraA, ExtraB, Params, Tag)
   std::string Key;
+  float Value = 0.0f;
+  // Percent.
+  float Chance = 0.0f;
+  std::int32_t Turns = 0;
+  std::int32_t ExtraA = 0;
+  std::int32_t ExtraB = 0;
+  std::string Params;
+  std::string Tag;
 };
 
 struct DefinitionEntry {
+  ENGINE_STRUCT_FIELDS(Id, AnimationKey, Weight, Order, Cooldown, RemainingCooldown, ActionFlagA,
+                       ActionFlagB, Locked, LowHpAction, EffectLines, Kind, Name, Value, MaxValue,
+                       Scope)
   std::int32_t Id = 0;
   std::string AnimationKey;
   // Share of the entry in the weighted draw.
@@ -32,6 +48,18 @@ struct DefinitionEntry {
   bool Locked = false;
   bool LowHpAction = false;
   std::optional<std::vector<EntryRequirement>> EffectLines;
+
+  // ---- What the battle does with the chosen action
+  // The self kind, the support kind, or any other text for an offensive action.
+  std::string Kind;
+  // Shown only in warnings.
+  std::string Name;
+  // The base amount.
+  std::int64_t Value = 0;
+  // The upper amount of a ranged action.
+  std::optional<std::int64_t> MaxValue;
+  // The all-targets scope, the heal scope, or another text.
+  std::string Scope;
 };
 
 }  // namespace Tarv::DataGame

@@ -24,8 +24,12 @@ std::string SummonSkillDefinition::SkillIdText() const {
 
 std::string SummonSkillDefinition::GetAnimationKey() const {
   if (!Engine::Utf8::IsNullOrWhiteSpace(AnimationOverride)) return AnimationOverride;
-  // In 64 bits: the largest definition number still has a successor.
-  const std::int64_t next = static_cast<std::int64_t>(Number) + 1;
+  return SkillAnimationKey(Number);
+}
+
+std::string SummonSkillDefinition::SkillAnimationKey(std::int32_t number) {
+  // In 64 bits: the largest number still has a successor.
+  const std::int64_t next = static_cast<std::int64_t>(number) + 1;
   return std::string(Keys::SkillAnimationPrefix) +
          Engine::NumberFormat::ToString(next, Keys::SkillNumberFormat);
 }

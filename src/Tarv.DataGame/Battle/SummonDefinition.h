@@ -41,6 +41,8 @@ class SummonSkillDefinition final : public Engine::ScriptableObject {
   // AnimationOverride when it is not blank; else SkillAnimationPrefix followed by Number + 1
   // in SkillNumberFormat.
   std::string GetAnimationKey() const;
+  // SkillAnimationPrefix followed by number + 1 in SkillNumberFormat (computed in 64 bits).
+  static std::string SkillAnimationKey(std::int32_t number);
 
   std::int32_t Number = 0;
   // The skill's display name (Name is the asset's object name).

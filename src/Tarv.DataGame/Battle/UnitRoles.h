@@ -6,6 +6,7 @@
 // Owned by: the implementing unit. Thread: main thread only.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -45,6 +46,8 @@ class PartyMember {
 class SummonedMember {
  public:
   virtual ~SummonedMember() = default;
+  // The battle id of the unit that summoned it: the summon counts on that unit's side.
+  virtual std::string GetOwnerId() const { return {}; }
 
  protected:
   SummonedMember() = default;

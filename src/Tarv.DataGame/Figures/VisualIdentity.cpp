@@ -3,6 +3,10 @@
 #include <string_view>
 
 #include "Tarv.Config/BattleKeys.h"
+#include "Tarv.DataGame/Battle/EnemyStats.h"
+#include "Tarv.DataGame/Battle/SummonActionView.h"
+#include "Tarv.DataGame/Battle/SummonDefinition.h"
+#include "Tarv.DataGame/Battle/UnitBehaviour.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/Utf8.h"
 
@@ -28,12 +32,28 @@ std::string WithoutCloneSuffix(std::string name) {
 
 std::string GetContentId(const Engine::Ref<Engine::GameObject>& visual) {
   Require(visual);
+  if (Engine::Ref<SummonActionView> view = visual->GetComponent<SummonActionView>()) {
+    if (Engine::Ref<SummonDefinition> definition = view->Definition()) return definition->Id;
+  }
+  if (Engine::Ref<UnitBehaviour> behaviour = visual->GetComponent<UnitBehaviour>()) {
+    if (Engine::Ref<EnemyStatsSource> settings = behaviour->Settings()) return settings->Key;
+  }
   return WithoutCloneSuffix(visual->Name());
 }
 
 std::vector<Engine::AssetReference> GetVariantSprites(
     const Engine::Ref<Engine::GameObject>& visual) {
   Require(visual);
+  if (Engine::Ref<SummonActionView> view = visual->GetComponent<SummonActionView>()) {
+    if (Engine::Ref<SummonDefinition> definition = view->Definition()) {
+      return definition->VariantSprites;
+    }
+  }
+  if (Engine::Ref<UnitBehaviour> behaviour = visual->GetComponent<UnitBehaviour>()) {
+    if (Engine::Ref<EnemyStatsSource> settings = behaviour->Settings()) {
+      return settings->VariantSprites;
+    }
+  }
   return {};
 }
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "Tarv.Config/BattleKeys.h"
+#include "Tarv.DataGame/Battle/EnemyStats.h"
+#include "Tarv.DataGame/Battle/UnitBehaviour.h"
 #include "Tarv.DataGame/DataGameTexts.h"
 #include "Tarv.DataGame/Figures/SpriteSwap.h"
 #include "Tarv.DataGame/Figures/VisualIdentity.h"
@@ -210,6 +212,17 @@ TEST(VisualIdentityTest, ContentIdsAndVariantKeys) {
   EXPECT_EQ(VisualIdentity::GetContentId(world.CreateObject(" Knight(Clone) ")), "Knight");
   EXPECT_TRUE(VisualIdentity::GetVariantSprites(world.CreateObject("Knight")).empty());
   EXPECT_THROW(VisualIdentity::GetContentId(nullptr), Engine::ArgumentNullError);
+
+  // A unit visual answers with its settings' key and variant sets, whatever its name.
+  Ref<Engine::GameObject> unit = world.CreateObject("Imp(Clone)");
+  Ref<UnitBehaviour> behaviour = unit->AddComponent<UnitBehaviour>();
+  EXPECT_EQ(VisualIdentity::GetContentId(unit), "Imp");
+  auto settings = std::make_shared<EnemyStatsSource>();
+  settings->Key = "imp_red";
+  settings->VariantSprites = {Engine::AssetReference(std::string(32, 'a'))};
+  behaviour->SetSettings(Ref<EnemyStatsSource>(settings.get()));
+  EXPECT_EQ(VisualIdentity::GetContentId(unit), "imp_red");
+  EXPECT_EQ(VisualIdentity::GetVariantSprites(unit), settings->VariantSprites);
 
   const std::string prefix(Config::BattleKeys::SummonContentPrefix);
   const std::string separator(Config::BattleKeys::VariantKeySeparator);

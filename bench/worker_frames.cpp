@@ -1,0 +1,409 @@
+// The avatar worker's frame work against its anchors, in one run, single-threaded unless
+// said otherwise:
+//  - the Lanczos-3 reduction 1024 -> 768, premultiplied, beside Pillow's resize (its own timed
+//    loop in bench/pillow_resize.py on the same raw pixels) and libvips (premultiply,
+//    resize 0.75 lanczos3, unpremultiply, concurrency 1);
+//  - the direct path per frame (decode a 1024 PNG, reduce, encode a 768 PNG) beside both at
+//    the same zlib level;
+//  - frames per second of the direct path with its rows on 1, 4 and all cores;
+//  - img2webp's time for 72 frames.
+// Two frames: a soft-edged figure (layered discs with antialiased edges and translucent
+// parts, as a capture of an avatar gives) and a synthetic frame with hard alpha edges. After
+// the timings the program prints the error of ours against each anchor on pixels with
+// alpha >= 32 (at most 2 per channel, mean below 0.5 is the goal), whether the PNG round trip
+// is byte-exact, and the PNG sizes.
+#include <benchmark/benchmark.h>
+#include <vips/vips.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Tarv.AvatarWorker/AnimatedImageEncoder.h"
+#include "Tarv.AvatarWorker/FrameCodec.h"
+#include "Tarv.AvatarWorker/FrameProcessor.h"
+#include "Tarv.AvatarWorker/LanczosResampler.h"
+#include "engine/platform/ProcessRunner.h"
+#include "engine/runtime/ThreadPool.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::Color32;
+using Tarv::AvatarWorker::FrameCodec;
+using Tarv::AvatarWorker::LanczosResampler;
+
+constexpr int kSource = 1024;
+constexpr int kTarget = 768;
+constexpr int kLevel = FrameCodec::kUploadLevel;
+
+std::vector<Color32> SoftFigure() {
+  std::vector<Color32> pixels(kSource * kSource);
+  struct Disc {
+    float x, y, r;
+    Color32 colour;
+  };
+  const Disc discs[] = {{512, 420, 300, {220, 170, 140, 255}},
+                        {512, 700, 180, {60, 90, 200, 255}},
+                        {380, 380, 60, {250, 250, 250, 200}},
+                        {650, 380, 60, {250, 250, 250, 200}},
+                        {512, 860, 120, {240, 60, 40, 120}}};
+  for (int y = 0; y < kSource; ++y) {
+    for (int x = 0; x < kSource; ++x) {
+      float r = 0, g = 0, b = 0, a = 0;  // premultiplied, "over"
+      for (const Disc& d : discs) {
+        const float distance = std::hypot(x + 0.5f - d.x, y + 0.5f - d.y);
+        const float coverage = std::clamp(d.r - distance + 0.5f, 0.0f, 1.0f) * d.colour.a / 255.0f;
+        r = d.colour.r / 255.0f * coverage + r * (1 - coverage);
+        g = d.colour.g / 255.0f * coverage + g * (1 - coverage);
+        b = d.colour.b / 255.0f * coverage + b * (1 - coverage);
+        a = coverage + a * (1 - coverage);
+      }
+      Color32& p = pixels[y * kSource + x];
+      if (a <= 0) continue;
+      p = Color32(static_cast<std::uint8_t>(std::lround(r / a * 255)),
+                  static_cast<std::uint8_t>(std::lround(g / a * 255)),
+                  static_cast<std::uint8_t>(std::lround(b / a * 255)),
+                  static_cast<std::uint8_t>(std::lround(a * 255)));
+    }
+  }
+  return pixels;
+}
+
+std::vector<Color32> HardEdges() {
+  std::mt19937 random(7);
+  std::vector<Color32> pixels(kSource * kSource);
+  for (int k = 0; k < 40; ++k) {
+    const int x0 = random() % kSource, y0 = random() % kSource;
+    const int w = 20 + random() % 300, h = 20 + random() % 300;
+    const Color32 colour(random() & 0xff, random() & 0xff, random() & 0xff, 255);
+    for (int y = y0; y < std::min(kSource, y0 + h); ++y) {
+      for (int x = x0; x < std::min(kSource, x0 + w); ++x) pixels[y * kSource + x] = colour;
+    }
+  }
+  return pixels;
+}
+
+struct Frame {
+  const char* name;
+  std::vector<Color32> pixels;
+  std::vector<std::uint8_t> png;
+};
+
+std::vector<Frame>& Frames() {
+  static std::vector<Frame> frames = [] {
+    std::vector<Frame> made = {{"soft_figure", SoftFigure(), {}}, {"hard_edges", HardEdges(), {}}};
+    // The rows of a PNG are top-down and these pixels are too; FrameCodec's bottom-up order
+    // only mirrors the picture, which changes no timing and no error figure.
+    for (Frame& frame : made)
+      frame.png = FrameCodec::EncodePng(frame.pixels, kSource, kSource, kLevel);
+    return made;
+  }();
+  return frames;
+}
+
+// ---- libvips ----
+
+VipsImage* VipsReduce(VipsImage* in) {
+  VipsImage* pre = nullptr;
+  VipsImage* reduced = nullptr;
+  VipsImage* straight = nullptr;
+  VipsImage* bytes = nullptr;
+  if (vips_premultiply(in, &pre, nullptr) != 0 ||
+      vips_resize(pre, &reduced, static_cast<double>(kTarget) / kSource, "kernel",
+                  VIPS_KERNEL_LANCZOS3, nullptr) != 0 ||
+      vips_unpremultiply(reduced, &straight, nullptr) != 0 ||
+      vips_cast(straight, &bytes, VIPS_FORMAT_UCHAR, nullptr) != 0) {
+    std::cerr << "libvips: " << vips_error_buffer() << "\n";
+    std::exit(1);
+  }
+  g_object_unref(pre);
+  g_object_unref(reduced);
+  g_object_unref(straight);
+  return bytes;
+}
+
+std::vector<Color32> VipsResample(const std::vector<Color32>& pixels) {
+  VipsImage* in = vips_image_new_from_memory(pixels.data(), pixels.size() * 4, kSource, kSource, 4,
+                                             VIPS_FORMAT_UCHAR);
+  VipsImage* out = VipsReduce(in);
+  std::size_t size = 0;
+  void* memory = vips_image_write_to_memory(out, &size);
+  std::vector<Color32> result(kTarget * kTarget);
+  std::memcpy(result.data(), memory, std::min(size, result.size() * 4));
+  g_free(memory);
+  g_object_unref(out);
+  g_object_unref(in);
+  return result;
+}
+
+std::size_t VipsDirectPath(const std::vector<std::uint8_t>& png) {
+  VipsImage* in = nullptr;
+  if (vips_pngload_buffer(const_cast<std::uint8_t*>(png.data()), png.size(), &in, nullptr) != 0)
+    std::exit(1);
+  VipsImage* out = VipsReduce(in);
+  void* buffer = nullptr;
+  std::size_t size = 0;
+  if (vips_pngsave_buffer(out, &buffer, &size, "compression", kLevel, nullptr) != 0) std::exit(1);
+  g_free(buffer);
+  g_object_unref(out);
+  g_object_unref(in);
+  return size;
+}
+
+// ---- Pillow (its own timed loop) ----
+
+struct PillowFigures {
+  double resizeRgbaMs = 0, resizePremultipliedMs = 0, directPathMs = 0;
+  std::size_t pngBytes = 0;
+  std::vector<Color32> premultiplied;
+  bool ok = false;
+};
+
+double JsonNumber(const std::string& json, const std::string& key) {
+  const std::size_t at = json.find("\"" + key + "\"");
+  if (at == std::string::npos) return 0;
+  return std::atof(json.c_str() + json.find(':', at) + 1);
+}
+
+PillowFigures RunPillow(const Frame& frame) {
+  PillowFigures figures;
+  const fs::path folder = fs::temp_directory_path() / "orlith-bench-pillow";
+  fs::create_directories(folder);
+  const fs::path raw = folder / "in.raw", png = folder / "in.png", out = folder / "out.raw";
+  std::ofstream(raw, std::ios::binary)
+      .write(reinterpret_cast<const char*>(frame.pixels.data()), frame.pixels.size() * 4);
+  std::ofstream(png, std::ios::binary)
+      .write(reinterpret_cast<const char*>(frame.png.data()), frame.png.size());
+  Engine::ProcessStartInfo info;
+  info.program = "/usr/bin/python3";
+  info.arguments = {std::string(ORLITH_BENCH_DIR) + "/pillow_resize.py",
+                    raw.string(),
+                    std::to_string(kSource),
+                    std::to_string(kTarget),
+                    png.string(),
+                    std::to_string(kLevel),
+                    out.string(),
+                    "20"};
+  const Engine::ProcessResult result = Engine::PosixProcessRunner().Run(info);
+  if (!result.started || result.exitCode != 0) {
+    std::cerr << "Pillow anchor unavailable (python3-pil): " << result.standardError << "\n";
+    return figures;
+  }
+  figures.resizeRgbaMs = JsonNumber(result.standardOutput, "resize_rgba_ms");
+  figures.resizePremultipliedMs = JsonNumber(result.standardOutput, "resize_premultiplied_ms");
+  figures.directPathMs = JsonNumber(result.standardOutput, "direct_path_ms");
+  figures.pngBytes =
+      static_cast<std::size_t>(JsonNumber(result.standardOutput, "direct_path_png_bytes"));
+  figures.premultiplied.resize(kTarget * kTarget);
+  std::ifstream(out, std::ios::binary)
+      .read(reinterpret_cast<char*>(figures.premultiplied.data()), kTarget * kTarget * 4);
+  figures.ok = true;
+  fs::remove_all(folder);
+  return figures;
+}
+
+std::vector<PillowFigures>& Pillow() {
+  static std::vector<PillowFigures> figures = [] {
+    std::vector<PillowFigures> made;
+    for (const Frame& frame : Frames()) made.push_back(RunPillow(frame));
+    return made;
+  }();
+  return figures;
+}
+
+// ---- Benchmarks ----
+
+void BM_Resample_Ours(benchmark::State& state) {
+  const Frame& frame = Frames()[state.range(0)];
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(LanczosResampler::Resample(frame.pixels, kSource, kTarget, true));
+  }
+  state.SetLabel(frame.name);
+}
+
+void BM_Resample_Libvips(benchmark::State& state) {
+  const Frame& frame = Frames()[state.range(0)];
+  for (auto _ : state) benchmark::DoNotOptimize(VipsResample(frame.pixels));
+  state.SetLabel(frame.name);
+}
+
+// Pillow's figure, reported through manual time so it stands in the same table.
+void BM_Resample_Pillow(benchmark::State& state) {
+  const PillowFigures& figures = Pillow()[state.range(0)];
+  if (!figures.ok) return state.SkipWithError("python3-pil is not installed");
+  for (auto _ : state) state.SetIterationTime(figures.resizePremultipliedMs / 1000.0);
+  state.counters["plain_rgba_ms"] = figures.resizeRgbaMs;
+  state.SetLabel(std::string(Frames()[state.range(0)].name) + " (RGBa: premultiplied like ours)");
+}
+
+void BM_DirectPath_Ours(benchmark::State& state) {
+  const Frame& frame = Frames()[state.range(0)];
+  FrameCodec codec(kLevel);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::span<const Color32> pixels = codec.Decode(frame.png);
+    const std::vector<Color32> reduced = LanczosResampler::Resample(pixels, kSource, kTarget, true);
+    bytes = codec.Encode(reduced, kTarget).size();
+  }
+  state.counters["png_bytes"] = static_cast<double>(bytes);
+  state.SetLabel(frame.name);
+}
+
+void BM_DirectPath_Libvips(benchmark::State& state) {
+  const Frame& frame = Frames()[state.range(0)];
+  std::size_t bytes = 0;
+  for (auto _ : state) bytes = VipsDirectPath(frame.png);
+  state.counters["png_bytes"] = static_cast<double>(bytes);
+  state.SetLabel(frame.name);
+}
+
+void BM_DirectPath_Pillow(benchmark::State& state) {
+  const PillowFigures& figures = Pillow()[state.range(0)];
+  if (!figures.ok) return state.SkipWithError("python3-pil is not installed");
+  for (auto _ : state) state.SetIterationTime(figures.directPathMs / 1000.0);
+  state.counters["png_bytes"] = static_cast<double>(figures.pngBytes);
+  state.SetLabel(Frames()[state.range(0)].name);
+}
+
+// The worker's direct path with the frame's rows split over `threads` cores.
+void BM_DirectPath_Threads(benchmark::State& state) {
+  const auto threads = static_cast<std::size_t>(state.range(0));
+  Engine::ThreadPool pool(threads > 1 ? threads - 1 : 1);  // the caller takes one range
+  const Frame& frame = Frames()[0];
+  FrameCodec codec(kLevel);
+  for (auto _ : state) {
+    const std::span<const Color32> pixels = codec.Decode(frame.png);
+    const std::vector<Color32> reduced =
+        LanczosResampler::Resample(pixels, kSource, kTarget, true, threads > 1 ? &pool : nullptr);
+    benchmark::DoNotOptimize(codec.Encode(reduced, kTarget));
+  }
+  state.counters["frames_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_Img2webp_72Frames(benchmark::State& state) {
+  if (!fs::exists("/usr/bin/img2webp"))
+    return state.SkipWithError("img2webp (Debian package webp) is not installed");
+  FrameCodec codec(kLevel);
+  const std::vector<Color32> reduced =
+      LanczosResampler::Resample(Frames()[0].pixels, kSource, kTarget, true);
+  const std::string folder = Tarv::AvatarWorker::AnimatedImageEncoder::CreateTempDirectory();
+  std::vector<std::string> paths;
+  for (int i = 0; i < 72; ++i) {
+    std::vector<Color32> moved = reduced;
+    std::rotate(moved.begin(), moved.begin() + i * 4 * kTarget,
+                moved.end());  // a different frame each time
+    const std::vector<std::uint8_t> png = codec.Encode(moved, kTarget);
+    paths.push_back(
+        (fs::path(folder) / Tarv::AvatarWorker::FrameProcessor::FrameFileName(i)).string());
+    std::ofstream(paths.back(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), png.size());
+  }
+  Engine::ProcessStartInfo info;
+  info.program = "img2webp";
+  info.arguments = Tarv::AvatarWorker::AnimatedImageEncoder::BuildArguments(
+      paths, 82, Tarv::AvatarWorker::AnimatedImageEncoder::FrameDelayMilliseconds(24),
+      (fs::path(folder) / "out.webp").string());
+  for (auto _ : state) {
+    const Engine::ProcessResult result = Engine::PosixProcessRunner().Run(info);
+    if (result.exitCode != 0) state.SkipWithError(result.standardError.c_str());
+  }
+  state.counters["webp_bytes"] = static_cast<double>(fs::file_size(fs::path(folder) / "out.webp"));
+  Tarv::AvatarWorker::AnimatedImageEncoder::TryDeleteDirectory(folder);
+}
+
+BENCHMARK(BM_Resample_Ours)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Resample_Pillow)
+    ->DenseRange(0, 1)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Resample_Libvips)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DirectPath_Ours)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DirectPath_Pillow)
+    ->DenseRange(0, 1)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DirectPath_Libvips)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DirectPath_Threads)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_Img2webp_72Frames)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+struct ErrorFigure {
+  int maximum = 0;
+  double mean = 0;
+  std::size_t pixels = 0;
+};
+
+ErrorFigure Compare(const std::vector<Color32>& ours, const std::vector<Color32>& theirs) {
+  ErrorFigure figure;
+  double sum = 0;
+  for (std::size_t i = 0; i < ours.size() && i < theirs.size(); ++i) {
+    if (ours[i].a < 32 || theirs[i].a < 32) continue;
+    const int diffs[4] = {std::abs(ours[i].r - theirs[i].r), std::abs(ours[i].g - theirs[i].g),
+                          std::abs(ours[i].b - theirs[i].b), std::abs(ours[i].a - theirs[i].a)};
+    for (int d : diffs) {
+      figure.maximum = std::max(figure.maximum, d);
+      sum += d;
+    }
+    ++figure.pixels;
+  }
+  figure.mean = figure.pixels == 0 ? 0 : sum / (4.0 * static_cast<double>(figure.pixels));
+  return figure;
+}
+
+void PrintChecks() {
+  for (std::size_t f = 0; f < Frames().size(); ++f) {
+    const Frame& frame = Frames()[f];
+    const std::vector<Color32> ours =
+        LanczosResampler::Resample(frame.pixels, kSource, kTarget, true);
+    const ErrorFigure vips = Compare(ours, VipsResample(frame.pixels));
+    std::printf("%s: ours vs libvips (alpha >= 32): max %d, mean %.3f over %zu pixels\n",
+                frame.name, vips.maximum, vips.mean, vips.pixels);
+    if (Pillow()[f].ok) {
+      const ErrorFigure pil = Compare(ours, Pillow()[f].premultiplied);
+      std::printf("%s: ours vs Pillow  (alpha >= 32): max %d, mean %.3f over %zu pixels\n",
+                  frame.name, pil.maximum, pil.mean, pil.pixels);
+    }
+    FrameCodec codec(kLevel);
+    const std::span<const Color32> back = codec.Decode(frame.png);
+    std::printf(
+        "%s: PNG round trip byte-exact: %s; 768 PNG %zu bytes (Pillow %zu, libvips %zu)\n",
+        frame.name,
+        std::equal(back.begin(), back.end(), frame.pixels.begin(), frame.pixels.end()) ? "yes"
+                                                                                       : "NO",
+        codec.Encode(ours, kTarget).size(), Pillow()[f].pngBytes, VipsDirectPath(frame.png));
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (VIPS_INIT(argv[0]) != 0) return 1;
+  vips_concurrency_set(1);
+  vips_cache_set_max(0);  // every call does its work
+  benchmark::Initialize(&argc, argv);
+  Pillow();  // before the timings: Python's start-up is not part of any figure
+  benchmark::RunSpecifiedBenchmarks();
+  PrintChecks();
+  benchmark::Shutdown();
+  vips_shutdown();
+  return 0;
+}
