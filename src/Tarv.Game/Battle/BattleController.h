@@ -428,6 +428,8 @@ class BattleController final : public Core::SingletonBehaviour<BattleController>
   std::uint64_t idBattle_ = 0;
 
   // ---- turn flow
+  // Runs next after the wait unless the battle finished or another unit took the turn.
+  void RunAfterForActor(float seconds, std::function<void(BattleController&)> next);
   // The leader's command countdown ran out; ignored unless it belongs to the open phase.
   void OnCommandTimeoutOf(std::int32_t phase);
   void StartLeaderCommandPhase(DataGame::PartyUnit& leader);

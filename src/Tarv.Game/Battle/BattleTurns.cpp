@@ -153,13 +153,7 @@ void BattleController::OnUnitReady(const std::string& id) {
     // A restricted leader may still act when the command panel allows it; that panel is not
     // part of this build, so the turn is lost like anyone's.
     if (isLeader) Core::GameEventHub::RaiseEvent8();
-    Engine::Ref<BattleController> self(this);
-    Core::CoroutineHost::RunAfter(
-        [self, id] {
-          if (!self || self->finished_ || self->currentActorId_ != id) return;
-          self->ResumeTimeline();
-        },
-        kLostTurnPause);
+    RunAfterForActor(kLostTurnPause, &BattleController::ResumeTimeline);
     return;
   }
 
@@ -174,12 +168,7 @@ void BattleController::OnUnitReady(const std::string& id) {
     });
     return;
   }
-  Core::CoroutineHost::RunAfter(
-      [self, id] {
-        if (!self || self->finished_ || self->currentActorId_ != id) return;
-        self->ContinueAfterStep();
-      },
-      kStepEndPause);
+  RunAfterForActor(kStepEndPause, &BattleController::ContinueAfterStep);
 }
 
 void BattleController::ApplyRenewalCleanse(DataGame::BattleUnit& unit) {
@@ -193,18 +182,25 @@ void BattleController::ApplyRenewalCleanse(DataGame::BattleUnit& unit) {
   }
 }
 
+// The battle's waits cannot be cancelled: each runs its step only while the battle goes on
+// and the unit that scheduled it still has the turn.
+void BattleController::RunAfterForActor(float seconds,
+                                        std::function<void(BattleController&)> next) {
+  const std::string id = currentActorId_;
+  Engine::Ref<BattleController> self(this);
+  Core::CoroutineHost::RunAfter(
+      [self, id, next = std::move(next)] {
+        if (!self || self->finished_ || self->currentActorId_ != id) return;
+        next(*self);
+      },
+      seconds);
+}
+
 // ---- continuation
 
 void BattleController::ScheduleStepEnd() {
   PresentLeaderTurn();
-  const std::string id = currentActorId_;
-  Engine::Ref<BattleController> self(this);
-  Core::CoroutineHost::RunAfter(
-      [self, id] {
-        if (!self || self->finished_ || self->currentActorId_ != id) return;
-        self->ContinueAfterStep();
-      },
-      kStepEndPause);
+  RunAfterForActor(kStepEndPause, &BattleController::ContinueAfterStep);
 }
 
 void BattleController::PresentLeaderTurn() {
@@ -215,14 +211,7 @@ void BattleController::PresentLeaderTurn() {
 }
 
 void BattleController::ContinueAfterIntro() {
-  const std::string id = currentActorId_;
-  Engine::Ref<BattleController> self(this);
-  Core::CoroutineHost::RunAfter(
-      [self, id] {
-        if (!self || self->finished_ || self->currentActorId_ != id) return;
-        self->ContinueAfterStep();
-      },
-      kIntroPause);
+  RunAfterForActor(kIntroPause, &BattleController::ContinueAfterStep);
 }
 
 void BattleController::ContinueAfterStep() {
@@ -247,24 +236,13 @@ void BattleController::ContinueAfterStep() {
       FinishBattle();
       return;
     }
-    Engine::Ref<BattleController> self(this);
-    Core::CoroutineHost::RunAfter(
-        [self, id] {
-          if (!self || self->finished_ || self->currentActorId_ != id) return;
-          self->ResumeTimeline();
-        },
-        kLostTurnPause);
+    RunAfterForActor(kLostTurnPause, &BattleController::ResumeTimeline);
     return;
   }
   (void)actor;
   const float delay = random_->Range(kAutoDelayMin, kAutoDelayMax);
-  Engine::Ref<BattleController> self(this);
-  Core::CoroutineHost::RunAfter(
-      [self, id] {
-        if (!self || self->finished_ || self->currentActorId_ != id) return;
-        self->RunScheduledAction(id);
-      },
-      delay);
+  RunAfterForActor(delay,
+                   [id](BattleController& controller) { controller.RunScheduledAction(id); });
 }
 
 void BattleController::StartLeaderCommandPhase(DataGame::PartyUnit& leader) {
