@@ -238,14 +238,14 @@ std::optional<ActionSpec> BoardUnit::ResolveAction(const std::string& key) const
   if (IsSummonKind()) {
     std::shared_ptr<SummonSkillRecord> skill = FindSummonSkill(key);
     if (!skill) return std::nullopt;
-    ActionSpec spec;
-    spec.Key = key;
-    spec.Name = skill->Name().value_or(std::string());
-    spec.AnimationState = skill->AnimationKey();
-    if (skill->PresentationKey()) spec.PresentationKey = *skill->PresentationKey();
-    spec.TargetStyle = skill->TargetStyle();
-    spec.Skill = std::move(skill);
-    return spec;
+    ActionSpec action;
+    action.Key = key;
+    action.Name = skill->Name().value_or(std::string());
+    action.AnimationState = skill->AnimationKey();
+    if (skill->PresentationKey()) action.PresentationKey = *skill->PresentationKey();
+    action.TargetStyle = skill->TargetStyle();
+    action.Skill = std::move(skill);
+    return action;
   }
   if (!behaviour_) return std::nullopt;
   Engine::Ref<EnemyStatsSource> settings = behaviour_->Settings();
@@ -253,10 +253,10 @@ std::optional<ActionSpec> BoardUnit::ResolveAction(const std::string& key) const
           behaviour_->GetGameObject()->GetComponent<ActionCatalog>()) {
     for (const ActionSpec& entry : catalog->Actions) {
       if (entry.Key != key || entry.AnimationState.empty()) continue;
-      ActionSpec spec = entry;
-      spec.Skill = nullptr;
-      if (settings) spec.Name = settings->FindText(key, spec.Name);
-      return spec;
+      ActionSpec action = entry;
+      action.Skill = nullptr;
+      if (settings) action.Name = settings->FindText(key, action.Name);
+      return action;
     }
   }
   std::optional<std::string> derived = ActionCatalog::AnimationKeyForSkillId(key);
@@ -265,14 +265,14 @@ std::optional<ActionSpec> BoardUnit::ResolveAction(const std::string& key) const
       !animator->HasState(0, Engine::Animator::StringToHash(*derived))) {
     return std::nullopt;
   }
-  ActionSpec spec;
-  spec.Key = key;
-  spec.Name = settings ? settings->FindText(key, key) : key;
-  spec.AnimationState = *derived;
-  return spec;
+  ActionSpec action;
+  action.Key = key;
+  action.Name = settings ? settings->FindText(key, key) : key;
+  action.AnimationState = *derived;
+  return action;
 }
 
-void BoardUnit::PrepareAction(const ActionSpec& spec,
+void BoardUnit::PrepareAction(const ActionSpec& action,
                               const Engine::Ref<Engine::GameObject>& target) {
   if (!target) throw Engine::ArgumentNullError("BoardUnit.PrepareAction: no target");
   Engine::Ref<Engine::GameObject> visual = VisualObject();
@@ -291,7 +291,7 @@ void BoardUnit::PrepareAction(const ActionSpec& spec,
     group->SetSortingLayerID(above->SortingLayerID());
     group->SetSortingOrder(above->SortingOrder() + 1);
   }
-  if (summonView_ && spec.Skill) summonView_->BeginAction(spec.Skill.get(), sideKey_);
+  if (summonView_ && action.Skill) summonView_->BeginAction(action.Skill.get(), sideKey_);
 }
 
 void BoardUnit::KeepWorldScale() {
@@ -306,11 +306,12 @@ void BoardUnit::KeepWorldScale() {
                          1.0f});
 }
 
-void BoardUnit::PlayAction(const ActionSpec& spec) {
+void BoardUnit::PlayAction(const ActionSpec& action) {
   if (summonView_) {
-    summonView_->PlayAction(spec.AnimationState, spec.TargetStyle == Keys::TargetOwner, sideKey_);
+    summonView_->PlayAction(action.AnimationState, action.TargetStyle == Keys::TargetOwner,
+                            sideKey_);
   } else if (behaviour_) {
-    behaviour_->PlayActionAnimation(spec.AnimationState);
+    behaviour_->PlayActionAnimation(action.AnimationState);
   }
 }
 

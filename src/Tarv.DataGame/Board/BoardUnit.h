@@ -121,9 +121,9 @@ class BoardUnit : public Engine::Behaviour {
   std::optional<ActionSpec> ResolveAction(const std::string& key) const;
   std::shared_ptr<SummonSkillRecord> FindSummonSkill(const std::string& key) const;
   // ArgumentNullError without a target.
-  void PrepareAction(const ActionSpec& spec, const Engine::Ref<Engine::GameObject>& target);
+  void PrepareAction(const ActionSpec& action, const Engine::Ref<Engine::GameObject>& target);
   void KeepWorldScale();
-  void PlayAction(const ActionSpec& spec);
+  void PlayAction(const ActionSpec& action);
   void PlayState(const std::string& name);
   void PlayDefeat();
   void PlayEvade();
