@@ -7,8 +7,9 @@
 //    the same zlib level;
 //  - frames per second of the direct path with its rows on 1, 4 and all cores;
 //  - img2webp's time for 72 frames.
-// Two frames: a soft-edged figure (layered discs with antialiased edges and translucent
-// parts, as a capture of an avatar gives) and a synthetic frame with hard alpha edges. After
+// Two frames: a 1024 x 1024 capture of the fixture avatar (content/avatar's v1 with every part:
+// soft and hard edges, translucent parts, particles) and a synthetic frame with hard alpha
+// edges. After
 // the timings the program prints the error of ours against each anchor on pixels with
 // alpha >= 32 (at most 2 per channel, mean below 0.5 is the goal), whether the PNG round trip
 // is byte-exact, and the PNG sizes.
@@ -24,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
@@ -31,11 +33,30 @@
 #include <vector>
 
 #include "Tarv.AvatarWorker/AnimatedImageEncoder.h"
+#include "Tarv.AvatarWorker/AvatarPoseRenderer.h"
+#include "Tarv.AvatarWorker/ContentCatalogSwitcher.h"
 #include "Tarv.AvatarWorker/FrameCodec.h"
 #include "Tarv.AvatarWorker/FrameProcessor.h"
+#include "Tarv.AvatarWorker/JobStages.h"
 #include "Tarv.AvatarWorker/LanczosResampler.h"
+#include "Tarv.AvatarWorker/WorkerConfig.h"
+#include "engine/content/Addressables.h"
+#include "engine/content/ContentSource.h"
+#include "engine/content/Resources.h"
 #include "engine/platform/ProcessRunner.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Dispatcher.h"
 #include "engine/runtime/ThreadPool.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Player.h"
+
+#ifndef ORLITH_AVATAR_CONTENT_DIR
+#error "ORLITH_AVATAR_CONTENT_DIR must name the served avatar catalogues"
+#endif
+#ifndef ORLITH_PLAYER_DATA_DIR
+#error "ORLITH_PLAYER_DATA_DIR must name the program's built-in files"
+#endif
 
 namespace {
 
@@ -48,36 +69,68 @@ constexpr int kSource = 1024;
 constexpr int kTarget = 768;
 constexpr int kLevel = FrameCodec::kUploadLevel;
 
-std::vector<Color32> SoftFigure() {
-  std::vector<Color32> pixels(kSource * kSource);
-  struct Disc {
-    float x, y, r;
-    Color32 colour;
-  };
-  const Disc discs[] = {{512, 420, 300, {220, 170, 140, 255}},
-                        {512, 700, 180, {60, 90, 200, 255}},
-                        {380, 380, 60, {250, 250, 250, 200}},
-                        {650, 380, 60, {250, 250, 250, 200}},
-                        {512, 860, 120, {240, 60, 40, 120}}};
-  for (int y = 0; y < kSource; ++y) {
-    for (int x = 0; x < kSource; ++x) {
-      float r = 0, g = 0, b = 0, a = 0;  // premultiplied, "over"
-      for (const Disc& d : discs) {
-        const float distance = std::hypot(x + 0.5f - d.x, y + 0.5f - d.y);
-        const float coverage = std::clamp(d.r - distance + 0.5f, 0.0f, 1.0f) * d.colour.a / 255.0f;
-        r = d.colour.r / 255.0f * coverage + r * (1 - coverage);
-        g = d.colour.g / 255.0f * coverage + g * (1 - coverage);
-        b = d.colour.b / 255.0f * coverage + b * (1 - coverage);
-        a = coverage + a * (1 - coverage);
-      }
-      Color32& p = pixels[y * kSource + x];
-      if (a <= 0) continue;
-      p = Color32(static_cast<std::uint8_t>(std::lround(r / a * 255)),
-                  static_cast<std::uint8_t>(std::lround(g / a * 255)),
-                  static_cast<std::uint8_t>(std::lround(b / a * 255)),
-                  static_cast<std::uint8_t>(std::lround(a * 255)));
-    }
+// The fixture avatar (content/avatar, v1, every part) captured at 1024 x 1024 by the worker's
+// own renderer: the first frame of its loop, with true alpha. The served catalogue is read
+// into memory, so nothing here waits on a network.
+std::vector<Color32> FixtureAvatar() {
+  namespace Worker = Tarv::AvatarWorker;
+  Engine::Dispatcher::SetMainThread();
+  const fs::path scratch = fs::temp_directory_path() / "orlith-bench-worker-frames";
+  fs::remove_all(scratch);
+  Engine::Application::SetWritableRoot(scratch);
+  Engine::Resources::SetRoot(fs::path(ORLITH_PLAYER_DATA_DIR) / "Resources");
+  const std::string base = "http://fixture.invalid";
+  auto source = std::make_shared<Engine::MemoryContentSource>();
+  const fs::path served = ORLITH_AVATAR_CONTENT_DIR;
+  for (const auto& entry : fs::recursive_directory_iterator(served)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
+    source->Put(base + "/" + fs::relative(entry.path(), served).generic_string(), bytes);
   }
+  Engine::Addressables::SetContentSource(source);
+  Worker::WorkerConfig config;
+  config.ContentBaseUrl = base;
+  config.CaptureSize = kSource;
+  config.PixelsPerUnit = 100.0f;
+  auto avatarTemplate = Engine::Resources::Load<Engine::GameObject>("Avatar/Template");
+  if (!avatarTemplate) {
+    std::cerr << "the built-in avatar template is missing under " << Engine::Resources::Root()
+              << "\n";
+    std::exit(1);
+  }
+  auto cameraObject = Engine::GameObject::Create("Capture Camera");
+  cameraObject->GetTransform()->SetPosition({0, 0, -10});
+  auto camera = cameraObject->AddComponent<Engine::Camera>();
+  auto parent = Engine::GameObject::Create("Avatar Parent");
+  Worker::AvatarPoseRenderer renderer(camera, avatarTemplate, parent->GetTransform(),
+                                      Worker::AvatarPoseRendererOptions{kSource, 100.0f, 24, 3.0f});
+  Worker::CatalogSwitcher catalog(config);
+  auto stages = Worker::MakeEngineJobStages(config, &renderer, &catalog, nullptr);
+  auto run = [&](auto task) {
+    for (int frame = 0; !task.IsCompleted() && frame < 100000; ++frame)
+      Engine::Player::RunFrame(1.0 / 60.0);
+    return task.Result();
+  };
+  Worker::AvatarAppearance look;
+  look.PartKeyA = "robe";
+  look.PartKeyB = "cape";
+  look.PartKeyC = "staff";
+  look.PartKeyD = "torso";
+  std::vector<Color32> pixels;
+  try {
+    run(stages->EnsureCatalogAsync("v1"));
+    Worker::CapturedFrames frames = run(stages->RenderAsync(look, {}, {}));
+    FrameCodec codec(FrameCodec::kFastLevel);
+    const std::span<const Color32> first = codec.Decode(frames.Frames().front());
+    pixels.assign(first.begin(), first.end());
+  } catch (const std::exception& e) {
+    std::cerr << "the fixture avatar could not be captured: " << e.what() << "\n";
+    std::exit(1);
+  }
+  renderer.Dispose();
+  fs::remove_all(scratch);
   return pixels;
 }
 
@@ -103,9 +156,11 @@ struct Frame {
 
 std::vector<Frame>& Frames() {
   static std::vector<Frame> frames = [] {
-    std::vector<Frame> made = {{"soft_figure", SoftFigure(), {}}, {"hard_edges", HardEdges(), {}}};
-    // The rows of a PNG are top-down and these pixels are too; FrameCodec's bottom-up order
-    // only mirrors the picture, which changes no timing and no error figure.
+    std::vector<Frame> made = {{"fixture_avatar", FixtureAvatar(), {}},
+                               {"hard_edges", HardEdges(), {}}};
+    // The capture's rows are bottom-up and the synthetic frame's top-down; either way the
+    // anchors get the same raw pixels, and a mirrored picture changes no timing and no error
+    // figure.
     for (Frame& frame : made)
       frame.png = FrameCodec::EncodePng(frame.pixels, kSource, kSource, kLevel);
     return made;

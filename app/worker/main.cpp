@@ -22,7 +22,7 @@
 
 #include "Tarv.AvatarWorker/AvatarWorkerHost.h"
 #include "Tarv.AvatarWorker/WorkerStatus.h"
-#include "Tarv.DataGame/Figures/CharacterAppearance.h"
+#include "engine/content/Resources.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenCapture.h"
@@ -42,9 +42,8 @@ using Tarv::AvatarWorker::AvatarWorkerHost;
 using Tarv::AvatarWorker::WorkerPhase;
 using Tarv::AvatarWorker::WorkerStatus;
 
-// Longer than any upload should take; the systemd unit's TimeoutStopSec is above it.
-constexpr double kDrainDeadlineSeconds = 60.0;
 constexpr double kStatusPngSeconds = 10.0;
+constexpr const char* kAvatarTemplate = "Avatar/Template";
 
 std::atomic<int> quitSignals{0};
 
@@ -172,10 +171,16 @@ int main(int argc, char** argv) {
   // the template every job's avatar is copied from (needed before any catalogue loads).
   auto cameraObject = Engine::GameObject::Create("Capture Camera");
   auto camera = cameraObject->AddComponent<Engine::Camera>();
+  // In front of the avatars (at z = 0), looking along +z.
+  cameraObject->GetTransform()->SetPosition({0, 0, -10});
   auto parent = Engine::GameObject::Create("Avatar Parent");
-  auto avatarTemplate = Engine::GameObject::Create("Avatar Template");
-  avatarTemplate->AddComponent<Tarv::DataGame::CharacterAppearance>();
-  avatarTemplate->SetActive(false);
+  // The template is a built-in resource (content/avatar), an inert prefab outside the scene:
+  // jobs dress copies of it. Without it the run ends in Error naming the missing reference.
+  auto avatarTemplate = Engine::Resources::Load<Engine::GameObject>(kAvatarTemplate);
+  if (!avatarTemplate) {
+    Engine::Debug::LogError(std::string("worker: the built-in avatar template ") + kAvatarTemplate +
+                            " is missing under " + Engine::Resources::Root().string());
+  }
   auto hostObject = Engine::GameObject::Create("Avatar Worker");
   auto host = hostObject->AddComponent<AvatarWorkerHost>();
   host->SetCamera(camera);
@@ -183,7 +188,6 @@ int main(int argc, char** argv) {
   host->SetAvatarParent(parent->GetTransform());
 
   int handledSignals = 0;
-  double drainDeadline = -1;
   double nextStatusPng = 0;
   const auto started = std::chrono::steady_clock::now();
   auto elapsed = [&] {
@@ -193,14 +197,11 @@ int main(int argc, char** argv) {
     const int signals = quitSignals.load();
     if (signals > handledSignals) {
       // Both may arrive within one frame: the first always stops, the second aborts.
-      if (handledSignals == 0) {
-        host->RequestStop();
-        drainDeadline = elapsed() + kDrainDeadlineSeconds;
-      }
+      // (the host aborts by itself when the drain deadline passes).
+      if (handledSignals == 0) host->RequestStop();
       if (signals >= 2) host->Abort();
       handledSignals = signals;
     }
-    if (drainDeadline >= 0 && elapsed() > drainDeadline) host->Abort();
     if (host->IsDrained()) {
       if (host->StopRequested()) {
         Engine::Application::Quit(0);

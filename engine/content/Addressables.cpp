@@ -426,8 +426,8 @@ void ReleaseAsset(State& state, const std::shared_ptr<LoadedAsset>& asset) {
   state.assets.erase(asset->key);
   if (asset->owner) {
     constexpr HideFlags kKeep = HideFlags::DontUnloadUnusedAsset;
-    const bool keep = asset->owner->HasHideFlag(kKeep) ||
-                      (asset->result && asset->result->HasHideFlag(kKeep));
+    const bool keep =
+        asset->owner->HasHideFlag(kKeep) || (asset->result && asset->result->HasHideFlag(kKeep));
     if (keep) {
       state.neverUnloaded.push_back(asset->owner);
     } else {
@@ -945,6 +945,13 @@ AsyncOperationHandle<std::string> Addressables::LoadContentCatalogAsync(std::str
 bool Addressables::RemoveResourceLocator(std::string_view locatorId) {
   State& state = *Current();
   return std::erase_if(state.locators, [&](const Locator& l) { return l.id == locatorId; }) > 0;
+}
+
+std::size_t Addressables::ClearResourceLocators() {
+  State& state = *Current();
+  const std::size_t count = state.locators.size();
+  state.locators.clear();
+  return count;
 }
 
 std::vector<std::string> Addressables::ResourceLocatorIds() {

@@ -78,9 +78,14 @@ class Addressables {
   // active and keeps them for the next run. Result: the ids updated.
   static AsyncOperationHandle<std::vector<std::string>> UpdateCatalogs(
       std::vector<std::string> ids);
-  // Loads one more catalogue from a path of the source; its id is the path. Result: the id.
+  // Loads one more catalogue from a path of the source, or from an absolute http(s)
+  // address (fetched through the source as it is); its id is the path or address, and its
+  // bundles are fetched relative to its folder. Result: the id.
   static AsyncOperationHandle<std::string> LoadContentCatalogAsync(std::string path);
   static bool RemoveResourceLocator(std::string_view locatorId);
+  // Removes every registered catalogue (the main one too): no key is found until one is
+  // loaded again. Assets already loaded stay loaded until released. Answers how many went.
+  static std::size_t ClearResourceLocators();
   // Registered catalogues, in registration order.
   static std::vector<std::string> ResourceLocatorIds();
   static std::optional<ResourceLocatorInfo> GetLocatorInfo(std::string_view locatorId);

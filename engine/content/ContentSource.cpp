@@ -11,6 +11,8 @@ HttpContentSource::HttpContentSource(std::string baseUrl, double stallSeconds)
 }
 
 std::string HttpContentSource::Describe(std::string_view path) const {
+  // A catalogue loaded from an absolute address names its bundles under that address.
+  if (path.starts_with("http://") || path.starts_with("https://")) return std::string(path);
   return baseUrl_ + "/" + std::string(path);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Where the content system fetches served content from: the catalogue, its hash and the
-// bundle files, by path relative to the content's base. HttpContentSource serves them over
+// bundle files, by path relative to the content's base (HttpContentSource also takes an
+// absolute http(s) address, fetched as it is). HttpContentSource serves them over
 // HTTP (the content server); MemoryContentSource holds them in memory (fast tests, tools).
 // Owned by: shared between the content system and whoever configured it.
 // Thread: main thread only.

@@ -701,6 +701,25 @@ Task<HttpResponse> HttpClient::Send(HttpRequest request, CancellationToken token
   return task;
 }
 
+bool HttpClient::WaitAndTransfer(double seconds) {
+  assert(Dispatcher::IsMainThread() && "HttpClient::WaitAndTransfer is for the main thread");
+  ClientState& state = State();
+  if (state.polling || state.active.empty()) return false;
+  const auto until = std::chrono::steady_clock::now() +
+                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                         std::chrono::duration<double>(std::max(0.0, seconds)));
+  while (true) {
+    int running = 0;
+    // A transfer that finishes here waits for the next Poll to complete it; it has no
+    // socket left, so the wait below is for the others (or, with none, a plain sleep).
+    curl_multi_perform(state.Multi(), &running);
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        until - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return true;
+    curl_multi_poll(state.Multi(), nullptr, 0, static_cast<int>(left.count()), nullptr);
+  }
+}
+
 std::size_t HttpClient::Poll() {
   assert(Dispatcher::IsMainThread() && "HttpClient::Poll is for the main thread");
   ClientState& state = State();

@@ -53,6 +53,11 @@ class HttpClient {
   // reached from inside a continuation it resumed does nothing.
   static std::size_t Poll();
 
+  // Waits up to seconds for socket activity of the running transfers (curl_multi_poll),
+  // moving them along as it comes; completes nothing (Poll does). Answers false at once,
+  // without waiting, when no transfer runs. Main thread, outside Poll.
+  static bool WaitAndTransfer(double seconds);
+
   // Requests started and not yet completed.
   static std::size_t ActiveCount();
 };

@@ -16,6 +16,11 @@ std::size_t NetPump::PollAll() {
   return ran;
 }
 
+void NetPump::IdleWait(double seconds) {
+  if (HttpClient::WaitAndTransfer(seconds)) return;
+  if (seconds > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
 std::size_t NetPump::InFlight() { return HttpClient::ActiveCount() + WebSocket::InFlightCount(); }
 
 bool NetPump::Settle(double maxRealSeconds) {

@@ -27,6 +27,12 @@ class NetPump {
   // maxRealSeconds only bounds a hang (a peer that never answers); answers false when it ran
   // out. Work that a peer starts later on its own (a timed push) is not waited for.
   static bool Settle(double maxRealSeconds);
+
+  // The player's wait between paced frames (Player::RegisterIdleWait): waits up to seconds
+  // for socket activity of the HTTP transfers and moves them along meanwhile (sending and
+  // receiving, not completing: completions are delivered by the next PollAll), so an upload
+  // is not held to one step per frame at a low frame rate. With no transfer, a plain sleep.
+  static void IdleWait(double seconds);
 };
 
 }  // namespace Engine

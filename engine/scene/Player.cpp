@@ -35,6 +35,12 @@ std::vector<SystemEntry>& PermanentSystems() {
   return systems;
 }
 
+// The same for the wait between paced frames.
+Player::IdleWait& IdleWaitSlot() {
+  static Player::IdleWait wait = nullptr;
+  return wait;
+}
+
 struct PlayerState {
   bool started = false;
   bool inFrame = false;
@@ -201,7 +207,11 @@ std::int64_t Player::RunRealTime(std::int64_t maxFrames) {
     while (!signalQuit.load() && Time::CaptureDeltaTime() <= 0.0f && Clock::now() < due) {
       const auto slice =
           std::min<Clock::duration>(due - Clock::now(), std::chrono::milliseconds(5));
-      std::this_thread::sleep_for(slice);
+      if (IdleWaitSlot() != nullptr) {
+        IdleWaitSlot()(std::chrono::duration<double>(slice).count());
+      } else {
+        std::this_thread::sleep_for(slice);
+      }
     }
   }
   RunQuitPath();
@@ -270,6 +280,11 @@ void Player::RemoveLoopSystem(std::uint64_t id) {
   systems.erase(std::remove_if(systems.begin(), systems.end(),
                                [id](const SystemEntry& entry) { return entry.id == id; }),
                 systems.end());
+}
+
+bool Player::RegisterIdleWait(IdleWait wait) {
+  IdleWaitSlot() = wait;
+  return true;
 }
 
 bool Player::RegisterPermanentLoopSystem(PlayerLoopPhase phase, const char* name,

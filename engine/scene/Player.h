@@ -80,6 +80,12 @@ class Player {
   // static reset keeps it. Always answers true.
   static bool RegisterPermanentLoopSystem(PlayerLoopPhase phase, const char* name,
                                           void (*system)());
+  // The wait between paced frames of RunRealTime: waits up to `seconds` (a short slice; it
+  // may return sooner, and the loop checks the clock and the quit signal before calling it
+  // again). Registered for the whole program at load time, the network's pump, so transfers
+  // keep moving at a low frame rate; the static reset keeps it. Without one: a plain sleep.
+  using IdleWait = void (*)(double seconds);
+  static bool RegisterIdleWait(IdleWait wait);
 
   static void Reset();
 };

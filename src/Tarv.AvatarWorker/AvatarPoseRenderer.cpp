@@ -1,12 +1,12 @@
 #include "Tarv.AvatarWorker/AvatarPoseRenderer.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "Tarv.DataGame/Figures/AppearanceLoader.h"
 #include "Tarv.DataGame/Figures/CharacterAppearance.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/Numeric.h"
+#include "engine/runtime/Utf8.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 
@@ -16,8 +16,8 @@ namespace {
 using Frames = std::vector<std::vector<std::uint8_t>>;
 
 bool IsBlank(const std::optional<std::string>& text) {
-  return !text || std::all_of(text->begin(), text->end(),
-                              [](unsigned char c) { return std::isspace(c) != 0; });
+  return Engine::Utf8::IsNullOrWhiteSpace(text ? std::optional<std::string_view>(*text)
+                                               : std::nullopt);
 }
 
 // Puts the capture delta time back when the capture ends, whichever way it ends.

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,8 @@
 #include "Tarv.AvatarWorker/WorkerOverlay.h"
 #include "Tarv.AvatarWorker/WorkerStatus.h"
 #include "Tarv.AvatarWorker/WorkerTexts.h"
+#include "Tarv.Core/Content/AssetCache.h"
+#include "Tarv.DataGame/Figures/AppearanceLoader.h"
 #include "engine/content/Addressables.h"
 #include "engine/content/ContentSource.h"
 #include "engine/content/InvalidKeyError.h"
@@ -106,30 +109,19 @@ class EngineJobStages final : public JobStages {
       : config_(config), renderer_(renderer), catalog_(catalog), processor_(processor) {}
 
   Engine::Task<void> EnsureCatalogAsync(std::string version) override {
-    return catalog_->EnsureCatalogAsync(std::move(version));
+    if (catalog_->LoadedVersion() != version) {
+      // The asset cache keeps released assets by address; after a switch the same address
+      // must load the new version's asset, not the old one kept from the last avatar.
+      renderer_->DestroyInstance();
+      Core::AssetCache::TrimCore(0, std::numeric_limits<double>::infinity());
+    }
+    co_await catalog_->EnsureCatalogAsync(std::move(version));
   }
 
   Engine::Task<CapturedFrames> RenderAsync(std::optional<AvatarAppearance> appearance,
                                            Engine::CancellationToken token,
                                            FirstFrameCallback onFirstFrame) override {
-    if (appearance) {
-      // The appearance loader drops a key it cannot find, which would upload an incomplete
-      // avatar as a success; a key no catalogue knows is a fault of the job instead.
-      for (const auto* key : {&appearance->PartKeyA, &appearance->PartKeyB, &appearance->PartKeyC,
-                              &appearance->PartKeyD}) {
-        if (!*key || Engine::Utf8::IsNullOrWhiteSpace(std::string_view(**key))) continue;
-        const std::string trimmed = Engine::Utf8::Trim(**key);
-        auto handle = Engine::Addressables::LoadResourceLocationsAsync(trimmed);
-        std::vector<Engine::ResourceLocation> found = co_await handle.AsTask();
-        const bool failed = handle.Status() != Engine::AsyncOperationStatus::Succeeded;
-        Engine::Addressables::Release(handle);
-        if (failed)
-          throw Engine::InvalidOperationError("part key lookup failed for '" + trimmed + "'");
-        if (found.empty())
-          throw Engine::InvalidKeyError("part key '" + trimmed +
-                                        "' is in no loaded content catalogue");
-      }
-    }
+    if (appearance) co_await RequireKnownPartKeysAsync(*appearance);
     co_return co_await renderer_->RenderAsync(std::move(appearance), token,
                                               std::move(onFirstFrame));
   }
@@ -155,6 +147,18 @@ class EngineJobStages final : public JobStages {
   FrameProcessor* processor_;
 };
 
+// The address the appearance loader loads for one part key, by its family.
+struct PartFamily {
+  std::optional<std::string> AvatarAppearance::*key;
+  std::string (*address)(const DataGame::AppearanceLoader::Id&);
+};
+constexpr PartFamily kPartFamilies[] = {
+    {&AvatarAppearance::PartKeyA, &DataGame::AppearanceLoader::BaseVisualKey},
+    {&AvatarAppearance::PartKeyB, &DataGame::AppearanceLoader::TwoSidedPartKey},
+    {&AvatarAppearance::PartKeyC, &DataGame::AppearanceLoader::PosedPartKey},
+    {&AvatarAppearance::PartKeyD, &DataGame::AppearanceLoader::BodyPartKey},
+};
+
 AvatarWorkerHost::Seams DefaultSeams() {
   AvatarWorkerHost::Seams seams;
   seams.loadConfig = [] { return WorkerConfig::Load(); };
@@ -165,6 +169,27 @@ AvatarWorkerHost::Seams DefaultSeams() {
 
 ENGINE_STATIC_RESET("Tarv::AvatarWorker::AvatarWorkerHost seams",
                     { AvatarWorkerHost::TestSeams() = DefaultSeams(); })
+
+Engine::Task<void> RequireKnownPartKeysAsync(AvatarAppearance appearance) {
+  // The appearance loader drops a part it cannot find, which would upload an incomplete
+  // avatar as a success; a key no catalogue knows is a fault of the job instead. The address
+  // looked up is the one the loader will load (the family's prefix, the key as given).
+  for (const PartFamily& family : kPartFamilies) {
+    const std::optional<std::string>& key = appearance.*family.key;
+    if (!key || Engine::Utf8::IsNullOrWhiteSpace(std::string_view(*key))) continue;
+    const std::string address = family.address(key);
+    auto handle = Engine::Addressables::LoadResourceLocationsAsync(address);
+    std::vector<Engine::ResourceLocation> found = co_await handle.AsTask();
+    const bool failed = handle.Status() != Engine::AsyncOperationStatus::Succeeded;
+    Engine::Addressables::Release(handle);
+    if (failed)
+      throw Engine::InvalidOperationError("part key lookup failed for '" + *key + "' (" + address +
+                                          ")");
+    if (found.empty())
+      throw Engine::InvalidKeyError("part key '" + *key + "' (" + address +
+                                    ") is in no loaded content catalogue");
+  }
+}
 
 std::shared_ptr<JobStages> MakeEngineJobStages(const WorkerConfig& config,
                                                AvatarPoseRenderer* renderer,
@@ -224,6 +249,22 @@ void AvatarWorkerHost::RequestStop() {
   stopRequested_ = true;
   Engine::Debug::Log("worker: stop requested; finishing the job in progress and its upload");
   stopSource_.Cancel();
+  AbortAtDrainDeadlineAsync().Forget();
+}
+
+Engine::Task<void> AvatarWorkerHost::AbortAtDrainDeadlineAsync() {
+  auto keep = shared_from_this();
+  const double deadline = drainDeadlineSeconds_;
+  if (!(deadline > 0.0) || !std::isfinite(deadline)) co_return;
+  try {
+    co_await Engine::Delay(deadline, abortSource_.Token());
+  } catch (const Engine::OperationCanceledError&) {
+    co_return;  // aborted before the deadline
+  }
+  if (IsDrained()) co_return;
+  Engine::Debug::LogWarning(
+      Engine::Format("worker: the drain deadline of {0} s passed; aborting", deadline));
+  Abort();
 }
 
 void AvatarWorkerHost::Abort() {

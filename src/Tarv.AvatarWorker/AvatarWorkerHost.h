@@ -45,6 +45,9 @@ class AvatarWorkerHost final : public Engine::Behaviour {
   static constexpr std::int32_t kUnloadEvery = 20;
   // After Abort, how long the retryable reports of the jobs still held may take.
   static constexpr double kDrainReportSeconds = 5.0;
+  // After RequestStop, how long the render and upload in progress may take before the stop
+  // becomes an Abort (the systemd unit's TimeoutStopSec is above it and the reports).
+  static constexpr double kDrainDeadlineSeconds = 60.0;
 
   // Replaceable parts of the start flow, for tests (the static reset restores the real ones).
   struct Seams {
@@ -85,8 +88,12 @@ class AvatarWorkerHost final : public Engine::Behaviour {
 
   // ---- Shutdown ----
   // Stops claiming at the top of the next pass (a pause in progress ends at once); the
-  // render and the background upload in progress finish.
+  // render and the background upload in progress finish, unless the drain deadline passes
+  // first (in the worker's time, which tests move by hand): then it aborts.
   void RequestStop();
+  double DrainDeadlineSeconds() const { return drainDeadlineSeconds_; }
+  // Before RequestStop; not finite or not above 0: no deadline.
+  void SetDrainDeadlineSeconds(double seconds) { drainDeadlineSeconds_ = seconds; }
   bool StopRequested() const { return stopRequested_; }
   // Cancels everything in progress now; the jobs still held are reported retryable.
   void Abort();
@@ -123,6 +130,7 @@ class AvatarWorkerHost final : public Engine::Behaviour {
  private:
   Engine::Task<void> StartAsync();
   Engine::Task<void> DrainAsync(bool cancelled);
+  Engine::Task<void> AbortAtDrainDeadlineAsync();
   void Hold(const std::shared_ptr<const JobApiClient>& api, const std::string& jobId);
   void Release(const std::string& jobId);
   void NoteUploadEnded();
@@ -144,6 +152,7 @@ class AvatarWorkerHost final : public Engine::Behaviour {
   // Abort: linked into the run's token.
   Engine::CancellationTokenSource abortSource_;
   bool stopRequested_ = false;
+  double drainDeadlineSeconds_ = kDrainDeadlineSeconds;
   bool runEnded_ = false;
   bool drainDone_ = false;
   int uploadsRunning_ = 0;

@@ -1,7 +1,6 @@
 #include "Tarv.AvatarWorker/ContentCatalogSwitcher.h"
 
 #include "engine/content/Addressables.h"
-#include "engine/content/ContentSource.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/Utf8.h"
 #include "engine/scene/Debug.h"
@@ -17,25 +16,11 @@ class AddressablesCatalogContent final : public CatalogContent {
     co_await handle.AsTask();
   }
 
-  void ClearResourceLocators() override {
-    for (const std::string& id : Engine::Addressables::ResourceLocatorIds())
-      Engine::Addressables::RemoveResourceLocator(id);
-  }
+  void ClearResourceLocators() override { Engine::Addressables::ClearResourceLocators(); }
 
   Engine::Task<void> LoadCatalogAsync(std::string address) override {
-    // The content system fetches by path under its source; the catalogue's bundles are
-    // named under the same source, so an address must lie below the source's base.
-    auto source = std::dynamic_pointer_cast<Engine::HttpContentSource>(
-        Engine::Addressables::GetContentSource());
-    std::string path = address;
-    if (source) {
-      const std::string base = source->BaseUrl() + "/";
-      if (address.rfind(base, 0) != 0)
-        throw Engine::InvalidOperationError("the address is not under the content source " +
-                                            source->BaseUrl());
-      path = address.substr(base.size());
-    }
-    auto handle = Engine::Addressables::LoadContentCatalogAsync(path);
+    // Loaded from the absolute address; its bundles are fetched relative to it.
+    auto handle = Engine::Addressables::LoadContentCatalogAsync(std::move(address));
     std::exception_ptr failure;
     try {
       co_await handle.AsTask();

@@ -44,6 +44,11 @@ class JobStages {
   virtual Engine::Task<void> UnloadUnusedAssetsAsync() = 0;
 };
 
+// InvalidKeyError when a non-blank part key names nothing in the loaded catalogues under
+// the address the appearance loader loads for its family (A the base visual, B the two-sided
+// part, C the posed part, D the body part). The real stages check this before dressing.
+Engine::Task<void> RequireKnownPartKeysAsync(AvatarAppearance appearance);
+
 // The real stages; the pointers stay the host's and must outlive the stages.
 std::shared_ptr<JobStages> MakeEngineJobStages(const WorkerConfig& config,
                                                AvatarPoseRenderer* renderer,

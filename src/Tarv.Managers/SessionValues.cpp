@@ -13,6 +13,11 @@ struct State {
   bool signedIn = false;
   std::string loginName;
   std::string playerId;
+  std::int32_t selectionNumber = 0;
+  std::string selectionKey;
+  bool alternateMode = false;
+  bool guidedBattle = false;
+  bool guidedFinish = false;
   bool keepUnitsAlive = false;
   bool letOpponentsFall = false;
   bool commandTimerOff = false;
@@ -34,6 +39,16 @@ const std::string& SessionValues::LoginName() { return Values().loginName; }
 void SessionValues::SetLoginName(std::string name) { Values().loginName = std::move(name); }
 const std::string& SessionValues::PlayerId() { return Values().playerId; }
 void SessionValues::SetPlayerId(std::string id) { Values().playerId = std::move(id); }
+std::int32_t SessionValues::SelectionNumber() { return Values().selectionNumber; }
+void SessionValues::SetSelectionNumber(std::int32_t value) { Values().selectionNumber = value; }
+const std::string& SessionValues::SelectionKey() { return Values().selectionKey; }
+void SessionValues::SetSelectionKey(std::string key) { Values().selectionKey = std::move(key); }
+bool SessionValues::AlternateMode() { return Values().alternateMode; }
+void SessionValues::SetAlternateMode(bool value) { Values().alternateMode = value; }
+bool SessionValues::GuidedBattle() { return Values().guidedBattle; }
+void SessionValues::SetGuidedBattle(bool value) { Values().guidedBattle = value; }
+bool SessionValues::GuidedFinish() { return Values().guidedFinish; }
+void SessionValues::SetGuidedFinish(bool value) { Values().guidedFinish = value; }
 bool SessionValues::KeepUnitsAlive() { return Values().keepUnitsAlive; }
 void SessionValues::SetKeepUnitsAlive(bool value) { Values().keepUnitsAlive = value; }
 bool SessionValues::LetOpponentsFall() { return Values().letOpponentsFall; }
@@ -45,9 +60,12 @@ void SessionValues::Reset() {
   State& s = Values();
   Store().Invalidate();
   s.profileValue = 0;
-  s.signedIn = false;
-  s.loginName.clear();
+  s.selectionNumber = 0;
+  s.selectionKey.clear();
   s.playerId.clear();
+  s.alternateMode = false;
+  s.guidedBattle = false;
+  s.guidedFinish = false;
 }
 
 void SessionValues::ResetStatics() { Values() = State{}; }

@@ -1,8 +1,10 @@
 #pragma once
 // The values of the signed-in session that several services share: the session's
 // versioned store of the player state (the one the state-changing endpoints commit to,
-// Http::SessionStateStore), the mirror of the profile's first value, the signed-in flag,
-// the login name entered at sign-in and the player id text.
+// Http::SessionStateStore), the mirror of the player's level (ProfileValue), the current
+// entry selection (number and key), the alternate-mode, guided-battle and guided-finish
+// flags, the signed-in flag, the login name entered at sign-in (the login id) and the player
+// id text. Nobody is told of changes: users read what they need when they need it.
 // Owned by: static state, back to its start values by the static reset. Thread: main thread.
 
 #include <cstdint>
@@ -31,6 +33,20 @@ class SessionValues {
   static const std::string& PlayerId();
   static void SetPlayerId(std::string id);
 
+  // The current entry selection, written with the selection state by the action panels.
+  static std::int32_t SelectionNumber();
+  static void SetSelectionNumber(std::int32_t value);
+  static const std::string& SelectionKey();
+  static void SetSelectionKey(std::string key);
+  // The launched mode is the alternate kind.
+  static bool AlternateMode();
+  static void SetAlternateMode(bool value);
+  // A guided (scripted) battle runs, and it has reached its finishing step.
+  static bool GuidedBattle();
+  static void SetGuidedBattle(bool value);
+  static bool GuidedFinish();
+  static void SetGuidedFinish(bool value);
+
   // Test switches of the battle rules, all off by default: party units never fall below 1 HP;
   // with that, opponents may still fall; the leader's command phase has no countdown.
   static bool KeepUnitsAlive();
@@ -40,8 +56,10 @@ class SessionValues {
   static bool CommandTimerOff();
   static void SetCommandTimerOff(bool value);
 
-  // The session's reset: the store's owner and version advance and its value goes; the
-  // values go back to 0, false and the empty text (the battle switches stay as they are).
+  // The session's reset: the store's owner and version advance and its value goes (every
+  // token taken before is stale); the level, the selection, the player id and the three mode
+  // flags go back to 0, false and the empty text. The signed-in flag and the login name stay
+  // (only the account's sign-out clears them), and so do the battle switches.
   static void Reset();
   static void ResetStatics();
 };

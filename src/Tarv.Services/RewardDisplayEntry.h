@@ -18,7 +18,7 @@ struct RewardDisplayEntry {
   Engine::Ref<Engine::Sprite> Icon;
   Engine::Ref<Engine::Sprite> AlternativeIcon;
   std::optional<std::string> AssetKey;
-  std::int32_t Amount = 0;
+  std::int64_t Amount = 0;  // 64-bit, as grants are
   std::string Kind;
 };
 

@@ -88,6 +88,7 @@ const GoldenCase kGoldenCases[] = {
     {"death-by-damage-over-time", "WinResult"},
     {"lost-turn", "WinResult"},
     {"command-timeout", "WinResult"},
+    {"summon-turn", "WinResult"},
     {"long-3v3", ""},
 };
 

@@ -37,7 +37,9 @@ TEST(BattleHarnessTest, ANameTheGameDoesNotKnowIsAScenarioErrorAtItsPlace) {
       {"catalogue key in the wrong table",
        Scenario(R"(, "statuses": [{"unit": "P1", "key": "Buff37", "table": "third"}])"),
        "/statuses/0/key"},
-      {"summons", Scenario(R"(, "summons": [{"owner": "P1"}])"), "/summons"},
+      {"summon skill of an unknown target style",
+       Scenario(R"(, "summons": [{"owner": "P1", "skills": [{"targetStyle": "targetowner"}]}])"),
+       "/summons/0/skills/0/targetStyle"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

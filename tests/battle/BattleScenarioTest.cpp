@@ -37,10 +37,11 @@ constexpr const char* kFullScenario = R"({
                   "locked": true, "lowHp": true, "kind": "Self", "value": 70, "maxValue": 90,
                   "scope": "All", "effectLines": [{"key": "BleedDebuff", "value": 5}]}]}
   ],
-  "summons": [{"owner": "P2", "id": "imp", "name": "Imp", "level": 4,
+  "summons": [{"owner": "P2", "id": "imp", "name": "Imp", "level": 4, "maxHp": 80,
+               "speed": 70, "attack": 33, "evasionChance": 1.5, "critChance": 2.5, "hp": 60,
                "skills": [{"number": 1, "name": "Jab", "requiredLevel": 1, "cooldown": 2,
-                           "multiplier": 0.2, "targetStyle": "", "presentation": 3,
-                           "effects": []}]}],
+                           "multiplier": 0.2, "targetStyle": "", "animation": "jab",
+                           "presentation": 3, "effects": []}]}],
   "statuses": [{"unit": "E1", "table": "debuff", "key": "BaneE", "turns": 3, "value": 25},
                {"unit": "S1", "key": "HasteBuff"}],
   "flags": {"keepUnitsAlive": true, "letOpponentsFall": true, "commandTimerOff": true,
@@ -121,6 +122,13 @@ TEST(BattleScenarioTest, EveryMemberOfTheFormatIsRead) {
   ASSERT_EQ(s.Summons[0].Skills.size(), 1u);
   EXPECT_FLOAT_EQ(s.Summons[0].Skills[0].Multiplier, 0.2f);
   EXPECT_EQ(s.Summons[0].Skills[0].Presentation, 3);
+  EXPECT_EQ(s.Summons[0].Skills[0].Animation, "jab");
+  EXPECT_EQ(s.Summons[0].MaxHp, 80);
+  EXPECT_EQ(s.Summons[0].Speed, 70);
+  EXPECT_EQ(s.Summons[0].Attack, 33);
+  EXPECT_FLOAT_EQ(s.Summons[0].EvasionChance, 1.5f);
+  EXPECT_FLOAT_EQ(s.Summons[0].CritChance, 2.5f);
+  EXPECT_EQ(s.Summons[0].Hp, 60);
 
   ASSERT_EQ(s.Statuses.size(), 2u);
   EXPECT_EQ(s.Statuses[0].Table, StatusTableKind::Debuff);
@@ -214,6 +222,14 @@ const BadScenario kBadScenarios[] = {
      "/summons/0/owner", "no unit 'P2'"},
     {"summon owning a summon", R"({"party": [{}], "summons": [{"owner": "S1"}]})",
      "/summons/0/owner", "no unit 'S1'"},
+    {"two summons of one owner",
+     R"({"party": [{}], "summons": [{"owner": "P1"}, {"owner": "P1"}]})", "/summons/1/owner",
+     "'P1' already has a summon"},
+    {"summon without HP", R"({"party": [{}], "summons": [{"owner": "P1", "maxHp": 0}]})",
+     "/summons/0/maxHp", "at least 1"},
+    {"summon skill number twice",
+     R"({"party": [{}], "summons": [{"owner": "P1", "skills": [{"number": 2}, {"number": 2}]}]})",
+     "/summons/0/skills/1/number", "appears twice"},
     {"effect timing backwards",
      R"({"party": [{}], "timings": {"effects": [{"key": "a", "hit": 2, "end": 1}]}})",
      "/timings/effects/0/end", "hit <= end"},

@@ -4,11 +4,13 @@
 //
 //   orlith-contentbuilder SOURCE_DIR SERVED_DIR PLAYER_DATA_DIR [FONT_DIR]
 //
-// SOURCE_DIR/content.json lists the bundles and files (docs/content-format.md). The built-in
+// SOURCE_DIR/content.json lists the bundles and files (docs/content-format.md), for one
+// catalogue or, under "catalogs", for several (the avatar worker's versioned ones). The built-in
 // fonts it lists are copied from FONT_DIR (fonts-dejavu-core's folder) into the built-in
 // resources, so the program never reads the system's font folders. Exits 1 with a message
 // naming the file and what was wrong when a source is unusable.
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -51,18 +53,14 @@ void Copy(const fs::path& from, const fs::path& to) {
   fs::copy_file(from, to, fs::copy_options::overwrite_existing);
 }
 
-int Build(const fs::path& source, const fs::path& served, const fs::path& player,
-          const fs::path& fonts) {
-  const std::vector<std::uint8_t> manifestBytes = ReadFile(source / "content.json");
-  const Json manifest = Json::parse(manifestBytes.begin(), manifestBytes.end(), nullptr, false);
-  if (manifest.is_discarded() || !manifest.is_object()) {
-    throw Engine::FormatError("content.json: not a JSON object");
-  }
+// One catalogue: its bundles and files, built (written by the caller).
+Engine::ContentPackager::Output BuildCatalog(const Json& manifest, const std::string& name,
+                                             const fs::path& source) {
   Engine::ContentPackager packager;
   const Json& bundles = manifest.at("bundles");
   for (std::size_t b = 0; b < bundles.size(); ++b) {
     const Json& bundle = bundles[b];
-    const std::string where = "bundles[" + std::to_string(b) + "]";
+    const std::string where = name + "bundles[" + std::to_string(b) + "]";
     const std::string id = Text(bundle, "id", where);
     packager.AddBundle(id, Texts(bundle, "deps"));
     for (const Json& entry : bundle.at("files")) {
@@ -77,13 +75,51 @@ int Build(const fs::path& source, const fs::path& served, const fs::path& player
       packager.AddFile(id, std::move(file));
     }
   }
-  const std::string catalog =
-      manifest.contains("catalog") ? Text(manifest, "catalog", "the manifest") : "catalog.json";
-  const std::string version =
-      manifest.contains("contentVersion") ? Text(manifest, "contentVersion", "the manifest") : "";
-  const Engine::ContentPackager::Output output = packager.Build(version, catalog);
+  const std::string catalog = manifest.contains("catalog")
+                                  ? Text(manifest, "catalog", name + "the manifest")
+                                  : "catalog.json";
+  const std::string version = manifest.contains("contentVersion")
+                                  ? Text(manifest, "contentVersion", name + "the manifest")
+                                  : "";
+  Engine::ContentPackager::Output output = packager.Build(version, catalog);
+  std::printf("orlith-contentbuilder: %s: %zu bundles, %zu entries (version %s)\n", catalog.c_str(),
+              output.catalog.bundles.size(), output.catalog.entries.size(), version.c_str());
+  return output;
+}
+
+int Build(const fs::path& source, const fs::path& served, const fs::path& player,
+          const fs::path& fonts) {
+  const std::vector<std::uint8_t> manifestBytes = ReadFile(source / "content.json");
+  const Json manifest = Json::parse(manifestBytes.begin(), manifestBytes.end(), nullptr, false);
+  if (manifest.is_discarded() || !manifest.is_object()) {
+    throw Engine::FormatError("content.json: not a JSON object");
+  }
+  std::vector<Engine::ContentPackager::Output> outputs;
+  // Either one catalogue described at the top, or "catalogs": several (one per content
+  // version, each at its own path with its bundles beside it).
+  if (auto list = manifest.find("catalogs"); list != manifest.end()) {
+    if (!list->is_array() || list->empty())
+      throw Engine::FormatError("content.json: \"catalogs\" must be a non-empty list");
+    std::vector<std::string> paths;
+    for (std::size_t c = 0; c < list->size(); ++c) {
+      const Json& catalog = (*list)[c];
+      if (!catalog.is_object())
+        throw Engine::FormatError("content.json: catalogs[" + std::to_string(c) +
+                                  "] is not an object");
+      const std::string path = Text(catalog, "catalog", "catalogs[" + std::to_string(c) + "]");
+      // Two catalogues at one path would silently overwrite each other's files.
+      if (std::find(paths.begin(), paths.end(), path) != paths.end())
+        throw Engine::FormatError("content.json: the catalogue path " + path + " is used twice");
+      paths.push_back(path);
+      outputs.push_back(BuildCatalog(catalog, "catalogs[" + std::to_string(c) + "].", source));
+    }
+  } else {
+    outputs.push_back(BuildCatalog(manifest, "", source));
+  }
+  // Only once everything built: a faulty source leaves the last good layout in place.
   fs::remove_all(served);
-  Engine::ContentPackager::WriteTo(output, served);
+  for (const Engine::ContentPackager::Output& output : outputs)
+    Engine::ContentPackager::WriteTo(output, served);
 
   std::size_t builtIns = 0;
   if (auto builtin = manifest.find("builtin"); builtin != manifest.end()) {
@@ -108,11 +144,8 @@ int Build(const fs::path& source, const fs::path& served, const fs::path& player
       ++builtIns;
     }
   }
-  std::printf(
-      "orlith-contentbuilder: %zu bundles, %zu entries (version %s) -> %s; %zu built-in files -> "
-      "%s\n",
-      output.catalog.bundles.size(), output.catalog.entries.size(), version.c_str(),
-      served.string().c_str(), builtIns, player.string().c_str());
+  std::printf("orlith-contentbuilder: served -> %s; %zu built-in files -> %s\n",
+              served.string().c_str(), builtIns, player.string().c_str());
   return 0;
 }
 

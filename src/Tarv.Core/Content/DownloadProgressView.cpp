@@ -1,20 +1,29 @@
 #include "Tarv.Core/Content/DownloadProgressView.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "engine/runtime/Format.h"
 #include "engine/scene/Time.h"
 
 namespace Tarv::Core {
+namespace {
+
+constexpr std::string_view kThousandsFormat = "{0:F1} / {1:F1} KB";
+constexpr std::string_view kMillionsFormat = "{0:F1} / {1:F1} MB";
+
+}  // namespace
 
 std::string DownloadProgressView::FormatBytes(std::int64_t done, std::int64_t total) {
-  char text[64];
-  std::snprintf(text, sizeof(text), "%.1f / %.1f MB", static_cast<double>(done) / 1048576.0,
-                static_cast<double>(total) / 1048576.0);
-  return text;
+  const std::int64_t t = std::max<std::int64_t>(total, 1);
+  const float d = static_cast<float>(std::clamp<std::int64_t>(done, 0, t));
+  const float totalF = static_cast<float>(total);
+  if (total < 1000000) {
+    return Engine::Format(kThousandsFormat, (totalF - d) / 1000.0f, totalF / 1000.0f);
+  }
+  return Engine::Format(kMillionsFormat, (totalF - d) / 1000000.0f, totalF / 1000000.0f);
 }
 
-void DownloadProgressView::StopPendingHide() {
+void DownloadProgressView::StopDelayedHide() {
   if (pendingHide_.IsRunning()) StopCoroutine(pendingHide_);
   pendingHide_ = {};
 }
@@ -22,41 +31,46 @@ void DownloadProgressView::StopPendingHide() {
 bool DownloadProgressView::IsShown() const { return GetGameObject()->ActiveSelf(); }
 
 void DownloadProgressView::Begin(std::int64_t totalBytes) {
-  StopPendingHide();
-  total_ = std::max<std::int64_t>(1, totalBytes);
+  StopDelayedHide();
+  total_ = totalBytes;
+  nextTextTime_ = 0.0f;
   GetGameObject()->SetActive(true);
-  fraction_ = 0.0f;
-  text_ = FormatBytes(0, total_);
-  textWrittenAt_ = Engine::Time::UnscaledTime();
+  SetProgress(0, totalBytes, true);
 }
 
 void DownloadProgressView::SetProgress(std::int64_t doneBytes, std::int64_t totalBytes,
                                        bool forced) {
-  if (totalBytes > 0) total_ = std::max<std::int64_t>(1, totalBytes);
-  const std::int64_t done = std::clamp<std::int64_t>(doneBytes, 0, total_);
-  fraction_ = static_cast<float>(static_cast<double>(done) / static_cast<double>(total_));
+  if (totalBytes > 0) total_ = totalBytes;
+  const std::int64_t t = std::max<std::int64_t>(total_, 1);
+  const float d = static_cast<float>(std::clamp<std::int64_t>(doneBytes, 0, t));
+  fraction_ = d / static_cast<float>(t);
+  if (fill_) fill_->SetAnchorMax({fraction_, 1.0f});
   const float now = Engine::Time::UnscaledTime();
-  if (forced || now - textWrittenAt_ >= kTextInterval) {
-    text_ = FormatBytes(done, total_);
-    textWrittenAt_ = now;
-  }
+  if (!forced && now < nextTextTime_) return;
+  text_ = FormatBytes(static_cast<std::int64_t>(d), total_);
+  if (label_) label_->SetText(text_);
+  nextTextTime_ = now + kTextInterval;
 }
 
 void DownloadProgressView::Hide() {
-  StopPendingHide();
+  StopDelayedHide();
   GetGameObject()->SetActive(false);
 }
 
 void DownloadProgressView::HideAfter(float seconds) {
-  StopPendingHide();
+  StopDelayedHide();
   if (!GetGameObject()->ActiveInHierarchy()) return;
+  if (seconds <= 0.0f) {
+    // No wait at all: the view is gone within the call.
+    GetGameObject()->SetActive(false);
+    return;
+  }
   pendingHide_ = StartCoroutine(HideLater(seconds));
 }
 
 Engine::Coroutine DownloadProgressView::HideLater(float seconds) {
-  // Real time: a paused game still hides the bar. No wait at all for seconds <= 0, so the
-  // view is gone in the frame that asked.
-  if (seconds > 0.0f) co_yield Engine::WaitForSecondsRealtime(seconds);
+  // Real time: a paused game still hides the bar.
+  co_yield Engine::WaitForSecondsRealtime(seconds);
   pendingHide_ = {};
   GetGameObject()->SetActive(false);
 }

@@ -1,93 +1,159 @@
 #include "Tarv.Core/Content/LoadingOverlay.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "Tarv.Core/Content/SpriteProvider.h"
+#include "Tarv.Core/Registry/SceneReferenceRegistry.h"
+#include "Tarv.Core/Ui/KitPaths.h"
+#include "engine/content/Resources.h"
+#include "engine/runtime/Random.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 
 namespace Tarv::Core {
-namespace {
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
+Engine::Ref<LoadingOverlay> LoadingOverlay::Instance() {
+  if (!TryGetInstance()) {
+    Engine::Ref<Engine::GameObject> prefab =
+        Engine::Resources::Load<Engine::GameObject>(KitPaths::kLoadingOverlayPrefab);
+    // The copy registers itself as it wakes.
+    if (prefab) (void)Engine::Object::Instantiate(prefab);
+  }
+  return SingletonBehaviour<LoadingOverlay>::Instance();
 }
 
-}  // namespace
+void LoadingOverlay::Awake() {
+  SingletonBehaviour<LoadingOverlay>::Awake();
+  SceneReferenceRegistry::SetSlot8(this);
+  if (!label_) {
+    if (Engine::Ref<Engine::Transform> child = GetTransform()->Find(KitPaths::kOverlayLabel)) {
+      label_ = child->GetComponent<Engine::Text>();
+    }
+  }
+  // The overlay starts hidden.
+  GetGameObject()->SetActive(false);
+}
 
 void LoadingOverlay::OnRegistered() { Engine::Object::DontDestroyOnLoad(GetGameObject()); }
 
+void LoadingOverlay::OnDisable() {
+  isOpen_ = false;
+  ReleaseBinding();
+}
+
 void LoadingOverlay::OnDestroy() {
-  StopListening();
-  GiveBackTicket();
+  ReleaseBinding();
+  if (SceneReferenceRegistry::GetSlot8().Holds(this)) SceneReferenceRegistry::SetSlot8(nullptr);
   SingletonBehaviour<LoadingOverlay>::OnDestroy();
 }
 
-void LoadingOverlay::Show() {
-  if (open_) return;
-  GetGameObject()->SetActive(true);
-  open_ = true;
+Engine::Ref<Engine::Sprite> LoadingOverlay::Background() const {
+  return background_ ? background_->Sprite() : Engine::Ref<Engine::Sprite>();
 }
 
-void LoadingOverlay::ShowWithImage(const std::string& artName) {
-  const bool wasOpen = open_;
-  BindArt(artName);
-  if (!wasOpen) Show();
+void LoadingOverlay::Show() {
+  if (isOpen_) return;
+  PickRandomPicture();
+  GetGameObject()->SetActive(true);
+  isOpen_ = true;
+  if (label_) StartCoroutine(AnimateLabel());
+  Engine::Canvas::ForceUpdateCanvases();
+}
+
+void LoadingOverlay::ShowWithImage(const std::string& key) {
+  if (isOpen_) {
+    Bind(key);
+    return;
+  }
+  PickRandomPicture();
+  Bind(key);
+  GetGameObject()->SetActive(true);
+  isOpen_ = true;
+  if (label_) StartCoroutine(AnimateLabel());
+  Engine::Canvas::ForceUpdateCanvases();
+}
+
+Engine::Coroutine LoadingOverlay::ShowRoutine() {
+  Show();
+  co_yield nullptr;
 }
 
 void LoadingOverlay::Hide() {
   GetGameObject()->SetActive(false);
-  open_ = false;
-  StopListening();
-  GiveBackTicket();
-  background_ = nullptr;
-  artName_.clear();
+  isOpen_ = false;
 }
 
-void LoadingOverlay::BindArt(const std::string& artName) {
-  StopListening();
-  GiveBackTicket();
-  background_ = nullptr;
-  artName_ = artName;
-  TakeArt();
-  if (ticket_ == 0) {
-    if (Engine::Ref<SpriteProvider> provider = SpriteProvider::TryGetInstance()) {
-      listening_ =
-          provider->LoadCompleted().Add([this](std::string name) { OnArtLoaded(std::move(name)); });
+void LoadingOverlay::PickRandomPicture() {
+  if (!background_ || candidates_.empty()) return;
+  const std::int32_t count = static_cast<std::int32_t>(candidates_.size());
+  std::int32_t present = 0;
+  for (const Engine::Ref<Engine::Sprite>& candidate : candidates_) present += candidate ? 1 : 0;
+  if (present == 0) return;
+  const bool lastValid = lastIndex_ >= 0 && lastIndex_ < count &&
+                         static_cast<bool>(candidates_[static_cast<std::size_t>(lastIndex_)]);
+  const std::int32_t avoid = lastValid && present > 1 ? 1 : 0;
+  // The integer range excludes its upper bound.
+  const std::int32_t n = Engine::Random::Range(0, present - avoid);
+  std::int32_t reached = 0;
+  for (std::int32_t i = 0; i < count; ++i) {
+    if (!candidates_[static_cast<std::size_t>(i)]) continue;
+    if (present > 1 && i == lastIndex_) continue;
+    if (reached == n) {
+      lastIndex_ = i;
+      background_->SetSprite(candidates_[static_cast<std::size_t>(i)]);
+      return;
     }
+    ++reached;
   }
 }
 
-void LoadingOverlay::TakeArt() {
+void LoadingOverlay::Bind(const std::string& key) {
+  if (!background_ || key.empty()) return;
+  if (ticket_ != 0 && key == boundKey_) return;
   Engine::Ref<SpriteProvider> provider = SpriteProvider::TryGetInstance();
   if (!provider) return;
-  if (std::optional<TakenArt> taken = provider->TryTake(artName_)) {
-    background_ = taken->sprite;
+  ReleaseBinding();
+  provider_ = provider;
+  boundKey_ = key;
+  if (std::optional<TakenArt> taken = provider->TryTake(key)) {
+    background_->SetSprite(taken->sprite);
     ticket_ = taken->ticket;
+    return;
   }
+  listening_ =
+      provider->LoadCompleted().Add([this](std::string name) { OnArtLoaded(std::move(name)); });
+  waitingForImage_ = true;
 }
 
 void LoadingOverlay::OnArtLoaded(std::string name) {
-  if (!EqualsIgnoringCase(name, artName_)) return;
-  TakeArt();
-  if (ticket_ != 0) StopListening();
+  if (!isOpen_ || !background_ || !provider_ || name != boundKey_) return;
+  std::optional<TakenArt> taken = provider_->TryTake(boundKey_);
+  if (!taken) return;
+  provider_->LoadCompleted().Remove(listening_);
+  listening_ = {};
+  waitingForImage_ = false;
+  ticket_ = taken->ticket;
+  background_->SetSprite(taken->sprite);
 }
 
-void LoadingOverlay::GiveBackTicket() {
-  if (ticket_ == 0) return;
-  if (Engine::Ref<SpriteProvider> provider = SpriteProvider::TryGetInstance())
-    provider->Release(ticket_);
-  ticket_ = 0;
-}
-
-void LoadingOverlay::StopListening() {
-  if (!listening_.IsValid()) return;
-  if (Engine::Ref<SpriteProvider> provider = SpriteProvider::TryGetInstance()) {
-    provider->LoadCompleted().Remove(listening_);
+void LoadingOverlay::ReleaseBinding() {
+  if (waitingForImage_ && provider_) {
+    provider_->LoadCompleted().Remove(listening_);
   }
   listening_ = {};
+  waitingForImage_ = false;
+  if (provider_ && ticket_ != 0) provider_->Release(ticket_);
+  ticket_ = 0;
+  boundKey_.clear();
+  provider_ = nullptr;
+}
+
+Engine::Coroutine LoadingOverlay::AnimateLabel() {
+  std::size_t i = 0;
+  while (isOpen_) {
+    label_->SetText(std::string(LabelFrames[i]));
+    i = (i + 1) % LabelFrames.size();
+    // Real time: the label moves while the game is paused.
+    co_yield Engine::WaitForSecondsRealtime(kLabelStepSeconds);
+  }
 }
 
 }  // namespace Tarv::Core

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "Tarv.Core/Content/ContentTexts.h"
-#include "Tarv.Core/Content/StatusLabel.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Event.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Math/Color.h"
+#include "engine/ui/Text.h"
 
 namespace Tarv::Core {
 
@@ -31,7 +31,7 @@ class TransitionArtView final : public Engine::Behaviour {
   void OnArtLoaded(const std::string& name);
 
   void SetImage(Engine::Ref<Engine::SpriteRenderer> image) { image_ = std::move(image); }
-  void SetLabels(Engine::Ref<StatusLabel> a, Engine::Ref<StatusLabel> b) {
+  void SetLabels(Engine::Ref<Engine::Text> a, Engine::Ref<Engine::Text> b) {
     labelA_ = std::move(a);
     labelB_ = std::move(b);
   }
@@ -52,8 +52,8 @@ class TransitionArtView final : public Engine::Behaviour {
 
   Engine::Ref<Engine::SpriteRenderer> image_;
   Engine::Color fallbackColour_ = Engine::Color(0.035f, 0.027f, 0.055f, 1.0f);
-  Engine::Ref<StatusLabel> labelA_;
-  Engine::Ref<StatusLabel> labelB_;
+  Engine::Ref<Engine::Text> labelA_;
+  Engine::Ref<Engine::Text> labelB_;
   std::string textA_ = std::string(ContentTexts::kArtTextLoading);
   std::string textB_ = std::string(ContentTexts::kArtTextPreparing);
   std::string textC_ = std::string(ContentTexts::kArtTextPrepared);

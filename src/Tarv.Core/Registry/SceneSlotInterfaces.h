@@ -30,7 +30,7 @@ class StatusEntry;
     virtual ~Name() = default;          \
   };
 
-TARV_SCENE_SLOT_INTERFACE(IBattleControllerSlot)    // slot 0: the battle controller
+TARV_SCENE_SLOT_INTERFACE(IBattleControllerSlot)  // slot 0: the battle controller
 // slot 1: the status table, queried by unit behaviours that must not depend on the battle rules.
 // Each answers the unit's active entry for the key, or null; an unknown unit id is a
 // KeyNotFoundError.
@@ -90,6 +90,14 @@ class IBattlePresentationSlot {
  public:
   virtual ~IBattlePresentationSlot() = default;
   virtual Engine::Ref<Engine::GameObject> GetPanel(const std::optional<std::string>& key) = 0;
+  // Destroys the overlay instance it showed before (when it still lives); an empty prefab
+  // then leaves it without one and answers empty, any other becomes a child of its parent
+  // and is answered. A holder that shows no overlays answers empty.
+  virtual Engine::Ref<Engine::GameObject> ShowPrefab(
+      const Engine::Ref<Engine::GameObject>& prefab) {
+    (void)prefab;
+    return {};
+  }
 };
 // slot 5: the animated panel (the message panel): shows one text; answers whether it did.
 class IAnimatedPanelSlot {
@@ -100,10 +108,10 @@ class IAnimatedPanelSlot {
     return false;
   }
 };
-TARV_SCENE_SLOT_INTERFACE(IBattlePopupSlot)         // slot 6: a popup of the interface kit
-TARV_SCENE_SLOT_INTERFACE(IShowHidePanelSlot)       // slot 7: the show-and-hide panel
-TARV_SCENE_SLOT_INTERFACE(ILoadingOverlaySlot)      // slot 8: the loading overlay
-TARV_SCENE_SLOT_INTERFACE(IDialogSlot)              // slot 9: a dialog of the interface kit
+TARV_SCENE_SLOT_INTERFACE(IBattlePopupSlot)     // slot 6: a popup of the interface kit
+TARV_SCENE_SLOT_INTERFACE(IShowHidePanelSlot)   // slot 7: the show-and-hide panel
+TARV_SCENE_SLOT_INTERFACE(ILoadingOverlaySlot)  // slot 8: the loading overlay
+TARV_SCENE_SLOT_INTERFACE(IDialogSlot)          // slot 9: a dialog of the interface kit
 // slot 10: the prefab preview panel: previews under its anchor, replacing earlier ones.
 class IPrefabPreviewPanelSlot {
  public:
@@ -138,6 +146,10 @@ class IFeaturePanelSlot {
   virtual ~IFeaturePanelSlot() = default;
   // A battle stage bound itself to the scene.
   virtual void OnStageBound() {}
+  // Whether the player leader may act although a restricting status holds.
+  virtual bool AllowsRestrictedTurn() { return false; }
+  // Opens or closes the panel for the player's input.
+  virtual void SetOpen(bool open) { (void)open; }
 };
 // slot 13: the transition effect: plays, then runs done.
 class ITransitionEffectSlot {

@@ -11,5 +11,7 @@ namespace Tarv::Core::KitShaders {
 bool SpriteShadersDeclared();
 // The UI style, its fallback and the preset style. Always true.
 bool StyleShadersDeclared();
+// The sprite glow's draw, blur and composite shaders. Always true.
+bool GlowShadersDeclared();
 
 }  // namespace Tarv::Core::KitShaders

@@ -31,18 +31,19 @@ inline constexpr std::string_view kOutlineAspectProperty = "_OutlineAspect";
 
 // ---- The sprite material style (twelve values, in their order of sending) ----
 inline constexpr std::string_view kSpriteMaterialStyleShader = "Tarv/SpriteMaterialStyle";
-inline constexpr std::string_view kStyleGreyProperty = "_Grey";              // also UI colour layer
+inline constexpr std::string_view kStyleGreyProperty = "_Grey";  // also UI colour layer
 inline constexpr std::string_view kStyleBrightnessProperty = "_Brightness";
 inline constexpr std::string_view kStyleContrastProperty = "_Contrast";
 inline constexpr std::string_view kStyleAlphaProperty = "_Alpha";
 inline constexpr std::string_view kStyleTintProperty = "_Tint";
 inline constexpr std::string_view kStyleEdgeWidthProperty = "_EdgeWidth";
-inline constexpr std::string_view kStyleEdgeMixProperty = "_EdgeMix";      // also UI outline layer
-inline constexpr std::string_view kStyleEdgeColorProperty = "_EdgeColor";  // also UI outline, preset
-inline constexpr std::string_view kStyleFlashMixProperty = "_FlashMix";    // also UI colour layer
+inline constexpr std::string_view kStyleEdgeMixProperty = "_EdgeMix";  // also UI outline layer
+inline constexpr std::string_view kStyleEdgeColorProperty =
+    "_EdgeColor";                                                        // also UI outline, preset
+inline constexpr std::string_view kStyleFlashMixProperty = "_FlashMix";  // also UI colour layer
 inline constexpr std::string_view kStyleFlashColorProperty = "_FlashColor";
 inline constexpr std::string_view kStyleFlashAddProperty = "_FlashAdd";
-inline constexpr std::string_view kStyleInvertProperty = "_Invert";        // also UI colour layer
+inline constexpr std::string_view kStyleInvertProperty = "_Invert";  // also UI colour layer
 
 // ---- The self-animating sprite (its shimmer moves with the engine's `_Time`) ----
 inline constexpr std::string_view kSpriteShimmerShader = "Tarv/SpriteShimmer";
@@ -97,29 +98,81 @@ inline constexpr std::string_view kPresetStyleShader = "Tarv/PresetStyle";
 // Value k's property is kPresetStyleProperties[k - 1]. Value 10 and 14 are the shared rim
 // names, value 16 the sprite material style's edge colour.
 inline constexpr std::string_view kPresetStyleProperties[23] = {
-    "_PresetOutline",       // 1: outline width (uv units of the texture's height)
-    "_PresetShimmerSpeed",  // 2: shimmer band speed (bands per second)
-    "_PresetShimmerBands",  // 3: shimmer bands across the uv square
-    "_PresetValue4",        // 4
-    "_PresetValue5",        // 5
-    "_PresetValue6",        // 6
-    "_PresetValue7",        // 7
-    "_PresetValue8",        // 8
-    "_PresetValue9",        // 9
-    kRimAmountProperty,     // 10: glow amount
-    "_PresetGlowSize",      // 11: glow radius in texels
-    "_PresetPulseSpeed",    // 12: glow pulse (radians per second)
-    "_PresetPulseDepth",    // 13: share of the glow that pulses
-    kRimColorProperty,      // 14: glow colour
-    "_PresetShimmer",       // 15: shimmer amount
+    "_PresetOutline",         // 1: outline width (uv units of the texture's height)
+    "_PresetShimmerSpeed",    // 2: shimmer band speed (bands per second)
+    "_PresetShimmerBands",    // 3: shimmer bands across the uv square
+    "_PresetValue4",          // 4
+    "_PresetValue5",          // 5
+    "_PresetValue6",          // 6
+    "_PresetValue7",          // 7
+    "_PresetValue8",          // 8
+    "_PresetValue9",          // 9
+    kRimAmountProperty,       // 10: glow amount
+    "_PresetGlowSize",        // 11: glow radius in texels
+    "_PresetPulseSpeed",      // 12: glow pulse (radians per second)
+    "_PresetPulseDepth",      // 13: share of the glow that pulses
+    kRimColorProperty,        // 14: glow colour
+    "_PresetShimmer",         // 15: shimmer amount
     kStyleEdgeColorProperty,  // 16: outline colour
-    "_PresetValue17",       // 17
-    "_PresetValue18",       // 18
-    "_PresetValue19",       // 19
-    "_PresetValue20",       // 20
-    "_PresetValue21",       // 21
-    "_PresetValue22",       // 22
-    "_PresetValue23",       // 23
+    "_PresetValue17",         // 17
+    "_PresetValue18",         // 18
+    "_PresetValue19",         // 19
+    "_PresetValue20",         // 20
+    "_PresetValue21",         // 21
+    "_PresetValue22",         // 22
+    "_PresetValue23",         // 23
 };
+
+// ---- The sprite glow: the glow builder's three shaders and its fixed names ----
+// Silhouettes of a sprite group drawn straight into a square texture (no camera), blurred in
+// two passes and laid over the scene tinted. docs/presentation-kit.md ("Glow renderer").
+inline constexpr std::string_view kGlowDrawShader = "Tarv/GlowDraw";
+inline constexpr std::string_view kGlowBlurShader = "Tarv/GlowBlur";
+inline constexpr std::string_view kGlowCompositeShader = "Tarv/GlowComposite";
+// Draw: the sprite's colour alpha (1 when the builder ignores it), in the draw's block.
+inline constexpr std::string_view kGlowSpriteAlphaProperty = "_SpriteAlpha";
+// Draw: (centre x, centre y, 2 / s, 2 / s): world to clip space of the square drawn into.
+inline constexpr std::string_view kGlowDrawTransformProperty = "_DrawTransform";
+// Blur: the texture-space step of a kernel offset of 1 (a global, one axis per pass).
+inline constexpr std::string_view kGlowBlurDirectionProperty = "_BlurDirection";
+// Blur: 32 taps (offset in x, weight in y), how many are used, and the centre's weight.
+inline constexpr std::string_view kGlowBlurKernelProperty = "_BlurKernel";
+inline constexpr std::string_view kGlowBlurTapsProperty = "_BlurTaps";
+inline constexpr std::string_view kGlowBlurCentreProperty = "_BlurCentre";
+// Composite: the output's colour (its alpha already times strength and opacity), the gain on
+// the glow's alpha and how far the alpha is eased into a soft edge (0..1).
+inline constexpr std::string_view kGlowTintProperty = "_GlowTint";
+inline constexpr std::string_view kGlowFactorProperty = "_GlowFactor";
+inline constexpr std::string_view kGlowSoftnessProperty = "_GlowSoftness";
+
+// Names of what the glow components make for themselves, and their messages.
+inline constexpr std::string_view kGlowCommandBufferName = "SpriteGlow";
+inline constexpr std::string_view kGlowProfilerMarker = "SpriteMeshBuilder.RenderToTexture";
+inline constexpr std::string_view kGlowSampleName = "SpriteGlow.Render";
+inline constexpr std::string_view kGlowOutputObject = "Glow Output";
+inline constexpr std::string_view kGlowQuadMesh = "Glow Quad";
+inline constexpr std::string_view kGlowMainTexture = "Glow Main";
+inline constexpr std::string_view kGlowScratchTexture = "Glow Scratch";
+inline constexpr std::string_view kGlowSpriteMesh = "Glow Sprite Mesh";
+inline constexpr std::string_view kGlowStaleMaskWarning =
+    "SpriteMeshBuilder: the triangle mask was made for other geometry of this sprite; the whole "
+    "sprite glows";
+inline constexpr std::string_view kOverlayShadersMissing =
+    "SpriteGroupOverlay: a glow shader is missing; the overlay shows nothing";
+inline constexpr std::string_view kBackdropShadersMissing =
+    "SpriteGroupBackdrop: a glow shader is missing; the backdrop shows nothing";
+inline constexpr std::string_view kTrailShadersMissing =
+    "SpriteGroupTrail: a glow shader is missing; the trail shows nothing";
+inline constexpr std::string_view kTrailSnapshotTexture = "Trail Snapshot";
+inline constexpr std::string_view kTrailContainerObject = "Trail Snapshots";
+inline constexpr std::string_view kTrailSnapshotObject = "Trail Snapshot";
+inline constexpr std::string_view kTrailQuadMesh = "Trail Quad";
+// The group outline's four copies, and its message.
+inline constexpr std::string_view kOutlineCopyUp = "Outline Up";
+inline constexpr std::string_view kOutlineCopyDown = "Outline Down";
+inline constexpr std::string_view kOutlineCopyLeft = "Outline Left";
+inline constexpr std::string_view kOutlineCopyRight = "Outline Right";
+inline constexpr std::string_view kOutlineShaderMissing =
+    "SpriteGroupOutline: the outline shader is not available; no outline is made";
 
 }  // namespace Tarv::Core::RenderTexts

@@ -1,5 +1,6 @@
 #include "Tarv.DataGame/Battle/ContentDefinition.h"
 
+#include "Tarv.DataGame/ActionSets/ActionSetNumbers.h"
 #include "engine/runtime/Errors.h"
 
 namespace Tarv::DataGame {
@@ -15,6 +16,11 @@ void ContentDefinition::BuildEntries() {
     built.push_back(entry ? std::make_shared<DefinitionEntry>(*entry) : nullptr);
   }
   entries_ = std::move(built);
+}
+
+std::int64_t ContentDefinition::ScaledBase(float multiplier) const {
+  if (!stats_) throw Engine::NullReferenceError("ContentDefinition.ScaledBase: no stats record");
+  return ActionSets::ScaleBase(static_cast<std::uint32_t>(stats_->BaseValue), multiplier);
 }
 
 }  // namespace Tarv::DataGame

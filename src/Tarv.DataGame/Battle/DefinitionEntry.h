@@ -31,7 +31,7 @@ struct EntryRequirement {
 struct DefinitionEntry {
   ENGINE_STRUCT_FIELDS(Id, AnimationKey, Weight, Order, Cooldown, RemainingCooldown, ActionFlagA,
                        ActionFlagB, Locked, LowHpAction, EffectLines, Kind, Name, Value, MaxValue,
-                       Scope)
+                       Scope, TargetKey, MarkA, MarkB)
   std::int32_t Id = 0;
   std::string AnimationKey;
   // Share of the entry in the weighted draw.
@@ -60,6 +60,11 @@ struct DefinitionEntry {
   std::optional<std::int64_t> MaxValue;
   // The all-targets scope, the heal scope, or another text.
   std::string Scope;
+  // How the actor's view is placed on the action stage while the action plays.
+  std::string TargetKey;
+  // Carried with the entry; nothing reads them.
+  bool MarkA = false;
+  bool MarkB = false;
 };
 
 }  // namespace Tarv::DataGame

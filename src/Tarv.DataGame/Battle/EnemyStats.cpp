@@ -1,15 +1,13 @@
 #include "Tarv.DataGame/Battle/EnemyStats.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "engine/runtime/Utf8.h"
 
 namespace Tarv::DataGame {
 namespace {
 
-bool IsBlank(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](unsigned char c) { return std::isspace(c) != 0; });
-}
+bool IsBlank(std::string_view text) { return Engine::Utf8::IsNullOrWhiteSpace(text); }
 
 }  // namespace
 

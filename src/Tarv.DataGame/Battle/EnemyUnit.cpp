@@ -176,8 +176,8 @@ void EnemyUnit::SetActionEndCallback(Callback callback) {
   RequireBehaviour().OnActionEnd = [self, callback = std::move(callback)] {
     // The completion callback is read when the action ends, so one set after this call
     // still replaces the continuation.
-    if (self && self->completion_) {
-      self->completion_();
+    if (self && self->completionCallback_) {
+      self->completionCallback_();
     } else if (callback) {
       callback();
     }

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <utility>
 
-#include "Tarv.DataGame/Battle/BattleUnit.h"
+#include "Tarv.DataGame/Battle/BattleUnitState.h"
 #include "Tarv.DataGame/Battle/DefinitionEntry.h"
 #include "Tarv.DataGame/Battle/EnemyStats.h"
 #include "Tarv.DataGame/Battle/UnitBehaviour.h"
@@ -34,7 +34,7 @@ class Transform;
 
 namespace Tarv::DataGame {
 
-class EnemyUnit : public Engine::Behaviour, public BattleUnit, public TraitRoller {
+class EnemyUnit : public Engine::Behaviour, public BattleUnitState, public TraitRoller {
   ENGINE_COMPONENT(EnemyUnit, Engine::Behaviour)
   ENGINE_FIELDS(popupAnchor_, numberAnchor_, visualRoot_)
 
@@ -117,17 +117,7 @@ class EnemyUnit : public Engine::Behaviour, public BattleUnit, public TraitRolle
   bool RollTrait(std::string_view key);
 
   // ---- BattleUnit
-  std::string GetId() const override { return id_; }
-  void SetId(std::string id) override { id_ = std::move(id); }
   std::int32_t GetSpeed() const override;
-  bool GetPendingFlagA() const override { return pendingFlagA_; }
-  void SetPendingFlagA(bool value) override { pendingFlagA_ = value; }
-  bool GetPendingFlagB() const override { return pendingFlagB_; }
-  void SetPendingFlagB(bool value) override { pendingFlagB_ = value; }
-  CompletionCallback GetCompletionCallback() const override { return completion_; }
-  void SetCompletionCallback(CompletionCallback callback) override {
-    completion_ = std::move(callback);
-  }
   bool IsDefeated() const override { return defeated_; }
   void SetDefeated(bool value) override { defeated_ = value; }
   std::int64_t GetMaxHp() const override;
@@ -136,12 +126,6 @@ class EnemyUnit : public Engine::Behaviour, public BattleUnit, public TraitRolle
   std::int64_t GetHp() const override { return hp_; }
   std::string GetSideKey() const override { return sideKey_; }
   std::int32_t GetSlotNumber() const override { return slotNumber_; }
-  std::int32_t GetSlotIndex() const override { return slotIndex_; }
-  void SetSlotIndex(std::int32_t index) override { slotIndex_ = index; }
-  std::int32_t GetExtraValueA() const override { return extraValueA_; }
-  void SetExtraValueA(std::int32_t value) override { extraValueA_ = value; }
-  std::int32_t GetExtraValueB() const override { return extraValueB_; }
-  void SetExtraValueB(std::int32_t value) override { extraValueB_ = value; }
   float GetCleanseChance() const override;
   void AddEnergy(std::int64_t delta) override;
   void AddHp(std::int64_t delta) override;
@@ -208,16 +192,9 @@ class EnemyUnit : public Engine::Behaviour, public BattleUnit, public TraitRolle
   bool active_ = false;
   std::string sideKey_;
   std::int32_t slotNumber_ = 0;
-  std::int32_t slotIndex_ = 0;
-  CompletionCallback completion_;
-  std::string id_;
   bool defeated_ = false;
   std::int64_t hp_ = 100;
   std::int64_t energy_ = 0;
-  bool pendingFlagA_ = false;
-  bool pendingFlagB_ = false;
-  std::int32_t extraValueA_ = 0;
-  std::int32_t extraValueB_ = 0;
   // Counts loads, so that a load overtaken by a newer one drops its result.
   std::uint64_t loadGeneration_ = 0;
   Engine::RandomStream* random_ = nullptr;

@@ -13,6 +13,7 @@
 #include "Tarv.DataGame/Battle/AutoSkillPicker.h"
 #include "Tarv.DataGame/Battle/SkillSetBuilder.h"
 #include "Tarv.DataGame/Battle/StatFormulas.h"
+#include "Tarv.DataGame/Battle/UnitPopupTexts.h"
 #include "Tarv.DataGame/DataGameTexts.h"
 #include "Tarv.DataGame/Figures/UnitFigure.h"
 #include "Tarv.DataGame/World/UnitHighlight.h"
@@ -45,10 +46,7 @@ std::string StepName(std::string_view step) { return "PartyUnit." + std::string(
 
 // The gain popup of an HP amount: a prefixed number from 0 on, the gain style above 0.
 std::pair<std::string, std::string> HpGainPopupTexts(std::int32_t amount) {
-  std::string text = amount >= 0 ? Text(Keys::HpGainPrefix) : std::string();
-  text += std::to_string(amount);
-  text += Keys::HpGainSuffix;
-  return {std::move(text), Text(amount > 0 ? Keys::StylePositive : Keys::StyleDefault)};
+  return UnitPopupTexts::HpGain(amount);
 }
 
 std::shared_ptr<Data::EffectRecord> RecordOf(const Engine::Ref<Data::EffectDefinition>& d) {
@@ -324,8 +322,8 @@ void PartyUnit::RestoreEnergyWithBonus(std::int64_t amount) {
   energy_ = std::clamp<std::int64_t>(Engine::SaturatingAdd(energy_, gain), 0,
                                      std::max<std::int64_t>(0, profile.MaxEnergy));
   PublishEnergy();
-  ShowPopup(Text(Keys::EnergyGainPrefix) + std::to_string(gain) + Text(Keys::EnergyGainSuffix),
-            Text(Keys::StylePositive));
+  const auto popup = UnitPopupTexts::EnergyGain(std::to_string(gain));
+  ShowPopup(popup.first, popup.second);
 }
 
 // ---- presentation -----------------------------------------------------------------------------
@@ -541,9 +539,8 @@ void PartyUnit::OnTurnStart() {
 
 void PartyUnit::FinishRegeneration(float regen, bool hpRegen, float hpPercent) {
   PublishEnergy();
-  ShowPopup(Text(Keys::EnergyGainPrefix) + Engine::NumberFormat::ToString(regen) +
-                Text(Keys::EnergyGainSuffix),
-            Text(Keys::StylePositive));
+  const auto gainPopup = UnitPopupTexts::EnergyGain(Engine::NumberFormat::ToString(regen));
+  ShowPopup(gainPopup.first, gainPopup.second);
   if (!hpRegen || Host("OnTurnStart").HasBlockingDebuff(id_)) return;
   const auto& profile = RequireProfile("OnTurnStart");
   std::int32_t amount =

@@ -19,7 +19,7 @@
 
 #include "Tarv.Data/EffectDefinition.h"
 #include "Tarv.DataGame/Battle/BattleHost.h"
-#include "Tarv.DataGame/Battle/BattleUnit.h"
+#include "Tarv.DataGame/Battle/BattleUnitState.h"
 #include "Tarv.DataGame/Battle/UnitRoles.h"
 #include "Tarv.DataGame/Battle/UnitWidgets.h"
 #include "Tarv.DataGame/Figures/UnitView.h"
@@ -74,7 +74,7 @@ struct WeaponRecord {
 using AutoSkillChoice = std::pair<std::string, std::shared_ptr<Data::SkillRecord>>;
 
 class PartyUnit final : public Engine::Behaviour,
-                        public BattleUnit,
+                        public BattleUnitState,
                         public PartyMember,
                         public HealBonusHolder,
                         public UnitView {
@@ -208,17 +208,7 @@ class PartyUnit final : public Engine::Behaviour,
   std::shared_ptr<Managers::UnitProfile> GetProfile() override { return profile_; }
 
   // ==== BattleUnit
-  std::string GetId() const override { return id_; }
-  void SetId(std::string id) override { id_ = std::move(id); }
   std::int32_t GetSpeed() const override;
-  bool GetPendingFlagA() const override { return pendingFlagA_; }
-  void SetPendingFlagA(bool value) override { pendingFlagA_ = value; }
-  bool GetPendingFlagB() const override { return pendingFlagB_; }
-  void SetPendingFlagB(bool value) override { pendingFlagB_ = value; }
-  CompletionCallback GetCompletionCallback() const override { return completionCallback_; }
-  void SetCompletionCallback(CompletionCallback callback) override {
-    completionCallback_ = std::move(callback);
-  }
   bool IsDefeated() const override { return isDefeated_; }
   void SetDefeated(bool value) override { isDefeated_ = value; }
   std::int64_t GetMaxHp() const override;
@@ -227,12 +217,6 @@ class PartyUnit final : public Engine::Behaviour,
   std::int64_t GetHp() const override { return hp_; }
   std::string GetSideKey() const override { return sideKey_; }
   std::int32_t GetSlotNumber() const override { return slotNumber_; }
-  std::int32_t GetSlotIndex() const override { return slotIndex_; }
-  void SetSlotIndex(std::int32_t index) override { slotIndex_ = index; }
-  std::int32_t GetExtraValueA() const override { return extraValueA_; }
-  void SetExtraValueA(std::int32_t value) override { extraValueA_ = value; }
-  std::int32_t GetExtraValueB() const override { return extraValueB_; }
-  void SetExtraValueB(std::int32_t value) override { extraValueB_ = value; }
   float GetCleanseChance() const override;
   std::int32_t GetLevel() const override;
   void RefreshStats() override;
@@ -325,16 +309,9 @@ class PartyUnit final : public Engine::Behaviour,
   bool isReady_ = false;
   std::shared_ptr<Managers::UnitProfile> profile_;
   bool actionRan_ = false;
-  std::string id_;
-  std::int32_t slotIndex_ = 0;
   bool isDefeated_ = false;
-  bool pendingFlagA_ = false;
-  bool pendingFlagB_ = false;
   std::int64_t hp_ = 0;
   std::int64_t energy_ = 0;
-  CompletionCallback completionCallback_;
-  std::int32_t extraValueA_ = 0;
-  std::int32_t extraValueB_ = 0;
   bool fallenAgain_ = false;
   std::optional<WeaponRecord> weapon_;
   std::string visualKey_;

@@ -29,6 +29,8 @@ struct SummonStateRecord {
   float EvasionChance = 0.0f;
   float CritChance = 0.0f;
   std::int64_t Speed = 0;
+  // The base of its skills' damage: each skill scales it by its multiplier.
+  std::int64_t Attack = 0;
   std::optional<std::vector<std::string>> SkillIds;
 };
 
@@ -48,7 +50,8 @@ class SummonState {
   // definition is missing or destroyed, or two share an id. Fields set before a failing step
   // stay set. Skill ids the definition lacks, and skills above the record's level, are
   // reported through warn (when given) and left out; each id counts once.
-  void Init(OwnerEntryRecord ownerEntry, const std::shared_ptr<const SummonStateRecord>& stateRecord,
+  void Init(OwnerEntryRecord ownerEntry,
+            const std::shared_ptr<const SummonStateRecord>& stateRecord,
             const Engine::Ref<SummonDefinition>& definition, const WarnCallback& warn = {});
 
   // Stores value within [0, max(0, MaxHp)] and raises HpChanged when that changed it;
@@ -61,6 +64,7 @@ class SummonState {
   std::int64_t MaxHp() const { return stateData_ ? stateData_->MaxHp : 0; }
   std::int64_t Speed() const { return stateData_ ? stateData_->Speed : 0; }
   std::int64_t MaxSecondPool() const { return stateData_ ? stateData_->MaxSecondPool : 0; }
+  std::int64_t Attack() const { return stateData_ ? stateData_->Attack : 0; }
   const OwnerEntryRecord& OwnerEntry() const { return ownerEntry_; }
   const Engine::Ref<SummonDefinition>& Definition() const { return definition_; }
   std::int64_t Hp() const { return hp_; }

@@ -334,6 +334,10 @@ Engine::Vector2 SummonedUnit::GetLocalPosition() const {
   return {position.x, position.y};
 }
 
+std::int64_t SummonedUnit::GetAttack() const {
+  return state_ ? std::max<std::int64_t>(0, state_->Attack()) : 0;
+}
+
 float SummonedUnit::GetEvasionChance() const {
   const auto data = state_ ? state_->GetStateData() : nullptr;
   return data ? data->EvasionChance : 0.0f;

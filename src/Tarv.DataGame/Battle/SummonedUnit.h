@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "Tarv.DataGame/Battle/BattleUnit.h"
+#include "Tarv.DataGame/Battle/BattleUnitState.h"
 #include "Tarv.DataGame/Battle/SummonActionView.h"
 #include "Tarv.DataGame/Battle/SummonState.h"
 #include "Tarv.DataGame/Battle/UnitRoles.h"
@@ -31,7 +31,7 @@ class Transform;
 namespace Tarv::DataGame {
 
 class SummonedUnit final : public Engine::Behaviour,
-                           public BattleUnit,
+                           public BattleUnitState,
                            public SummonedMember,
                            public SummonViewHost {
   ENGINE_COMPONENT(SummonedUnit, Engine::Behaviour)
@@ -78,6 +78,9 @@ class SummonedUnit final : public Engine::Behaviour,
   static void CopySortingToCanvas(const Engine::Ref<Engine::Canvas>& canvas,
                                   const Engine::SortingGroup& group);
 
+  // The amount its skills scale (the state's attack, at least 0; 0 without a state).
+  std::int64_t GetAttack() const;
+
   // ==== SummonedMember
   // The state's owner id (empty without a state).
   std::string GetOwnerId() const override { return state_ ? state_->OwnerId : std::string(); }
@@ -89,18 +92,8 @@ class SummonedUnit final : public Engine::Behaviour,
   void RestoreSorting() override;
 
   // ==== BattleUnit
-  std::string GetId() const override { return id_; }
-  void SetId(std::string id) override { id_ = std::move(id); }
   // The state's speed within [1, 2147483647].
   std::int32_t GetSpeed() const override;
-  bool GetPendingFlagA() const override { return pendingFlagA_; }
-  void SetPendingFlagA(bool value) override { pendingFlagA_ = value; }
-  bool GetPendingFlagB() const override { return pendingFlagB_; }
-  void SetPendingFlagB(bool value) override { pendingFlagB_ = value; }
-  CompletionCallback GetCompletionCallback() const override { return completionCallback_; }
-  void SetCompletionCallback(CompletionCallback callback) override {
-    completionCallback_ = std::move(callback);
-  }
   bool IsDefeated() const override;
   // True sets HP 0; false changes nothing (a summon is never revived).
   void SetDefeated(bool value) override;
@@ -109,12 +102,6 @@ class SummonedUnit final : public Engine::Behaviour,
   std::int64_t GetEnergy() const override;
   std::int64_t GetHp() const override;
   std::int32_t GetSlotNumber() const override { return slotIndex_ + 1; }
-  std::int32_t GetSlotIndex() const override { return slotIndex_; }
-  void SetSlotIndex(std::int32_t index) override { slotIndex_ = index; }
-  std::int32_t GetExtraValueA() const override { return extraValueA_; }
-  void SetExtraValueA(std::int32_t value) override { extraValueA_ = value; }
-  std::int32_t GetExtraValueB() const override { return extraValueB_; }
-  void SetExtraValueB(std::int32_t value) override { extraValueB_ = value; }
   float GetCleanseChance() const override { return 0.0f; }
   // At least 1.
   std::int32_t GetLevel() const override;
@@ -185,13 +172,6 @@ class SummonedUnit final : public Engine::Behaviour,
   std::shared_ptr<SummonState> subscribedState_;
   Engine::EventToken hpToken_;
   Engine::Ref<SummonActionView> registeredView_;
-  std::string id_;
-  std::int32_t slotIndex_ = 0;
-  bool pendingFlagA_ = false;
-  bool pendingFlagB_ = false;
-  CompletionCallback completionCallback_;
-  std::int32_t extraValueA_ = 0;
-  std::int32_t extraValueB_ = 0;
   std::optional<ActionSorting> actionSorting_;
   Engine::Vector3 savedWorldScale_{1.0f, 1.0f, 1.0f};
 };

@@ -346,9 +346,10 @@ void UnitBehaviour::TickCooldowns() {
 void UnitBehaviour::RunTurnHooks() {
   if (!actionSet_) throw Engine::NullReferenceError("UnitBehaviour.RunTurnHooks: no action set");
   if (!unit_) throw Engine::NullReferenceError("UnitBehaviour.RunTurnHooks: no battle unit");
-  for (const auto& hook : actionSet_->GetTurnHooks()) {
-    if (!hook || hook->Disabled || !hook->Callback) continue;
-    hook->Callback(HookSnapshot{unit_->GetHp(), unit_->GetEnergy()}, *hook);
+  const ContentDefinition::TriggerList triggers = actionSet_->Triggers();
+  for (const auto& trigger : triggers) {
+    if (!trigger || trigger->Fired || !trigger->Callback) continue;
+    trigger->Callback(TriggerInfo{unit_->GetHp(), unit_->GetEnergy()}, *trigger);
   }
 }
 

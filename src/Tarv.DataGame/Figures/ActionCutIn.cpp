@@ -7,7 +7,10 @@
 
 #include "Tarv.Core/Audio/AudioPlayer.h"
 #include "Tarv.Core/Registry/SceneReferenceRegistry.h"
-#include "Tarv.Core/Rendering/SpriteGroupEffects.h"
+#include "Tarv.Core/Rendering/SpriteGroupBackdrop.h"
+#include "Tarv.Core/Rendering/SpriteGroupOutline.h"
+#include "Tarv.Core/Rendering/SpriteGroupOverlay.h"
+#include "Tarv.Core/Rendering/SpriteGroupTrail.h"
 #include "Tarv.DataGame/DataGameTexts.h"
 #include "Tarv.DataGame/Figures/AppearanceLoader.h"
 #include "Tarv.DataGame/Figures/FigureLook.h"
@@ -122,18 +125,18 @@ Engine::Task<void> ActionCutIn::ShowSteps(Engine::Ref<ActionCutIn> self, UnitVie
 void ActionCutIn::BindSprites() {
   if (!mainAppearance_) return;
   const Engine::Ref<Engine::Transform> figure = mainAppearance_->GetTransform();
-  if (auto effect = GetComponentInChildren<Core::SpriteGroupEffectA>(false)) {
-    effect->Bind(figure, mainAppearance_->GetAllSpriteRenderers());
+  if (auto overlay = GetComponentInChildren<Core::SpriteGroupOverlay>(false)) {
+    overlay->Begin(figure, mainAppearance_->GetAllSpriteRenderers());
   }
-  if (auto effect = GetComponentInChildren<Core::SpriteGroupEffectB>(false)) {
-    effect->Bind(figure, mainAppearance_->GetAllSpriteRenderers());
+  if (auto backdrop = GetComponentInChildren<Core::SpriteGroupBackdrop>(false)) {
+    backdrop->Begin(figure, mainAppearance_->GetAllSpriteRenderers());
   }
-  if (auto effect = GetComponentInChildren<Core::SpriteGroupEffectC>(false)) {
-    effect->Bind(figure, mainAppearance_->GetPartSpriteRenderers());
+  if (auto trail = GetComponentInChildren<Core::SpriteGroupTrail>(false)) {
+    trail->Begin(figure, mainAppearance_->GetPartSpriteRenderers());
   } else if (useFade_) {
-    if (auto fade = GetComponentInChildren<Core::SpriteGroupFade>(false)) {
-      fade->SetRenderers(mainAppearance_->GetOwnSpriteRenderers());
-      fade->Play(-1.0f);
+    if (auto outline = GetComponentInChildren<Core::SpriteGroupOutline>(false)) {
+      outline->SetTargets(mainAppearance_->GetOwnSpriteRenderers());
+      outline->FadeIn(-1.0f);
     }
   }
   if (mainAppearance_) mainAppearance_->HideSecondSide();

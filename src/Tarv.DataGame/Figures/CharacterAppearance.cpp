@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "Tarv.Core/Content/AssetLeaseScope.h"
-#include "Tarv.Core/Rendering/PartRendererTag.h"
+#include "Tarv.Core/Rendering/SpriteGlowMember.h"
 #include "Tarv.DataGame/DataGameTexts.h"
 #include "Tarv.DataGame/Figures/AppearanceLoader.h"
 #include "Tarv.DataGame/Figures/AppearancePart.h"
@@ -298,7 +298,7 @@ void CharacterAppearance::HideSecondSide() { Deactivate(secondSideSocket_); }
 
 CharacterAppearance::SpriteRenderers CharacterAppearance::GetOwnSpriteRenderers() const {
   SpriteRenderers list;
-  for (const auto& tag : GetComponentsInChildren<Core::PartRendererTag>(false)) {
+  for (const auto& tag : GetComponentsInChildren<Core::SpriteGlowMember>(false)) {
     Engine::Ref<Engine::SpriteRenderer> renderer = tag->GetComponent<Engine::SpriteRenderer>();
     if (renderer && renderer->Sprite()) list.push_back(renderer);
   }
@@ -388,7 +388,8 @@ ObjectRef CharacterAppearance::Place(const ObjectRef& prefab, const ObjectRef& p
 void CharacterAppearance::TagSpriteRenderers(const ObjectRef& instance) {
   for (const auto& renderer : instance->GetComponentsInChildren<Engine::SpriteRenderer>(false)) {
     Engine::Ref<Engine::GameObject> owner = renderer->GetGameObject();
-    if (!owner->GetComponent<Core::PartRendererTag>()) owner->AddComponent<Core::PartRendererTag>();
+    if (!owner->GetComponent<Core::SpriteGlowMember>())
+      owner->AddComponent<Core::SpriteGlowMember>();
   }
 }
 

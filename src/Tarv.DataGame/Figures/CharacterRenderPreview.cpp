@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Tarv.Core/Rendering/PartRendererTag.h"
+#include "Tarv.Core/Rendering/SpriteGlowMember.h"
 #include "Tarv.DataGame/DataGameTexts.h"
 #include "Tarv.DataGame/Figures/CharacterAppearance.h"
 #include "engine/anim/Animator.h"
@@ -88,7 +88,7 @@ void CharacterRenderPreview::Rebuild() {
   appearance->SetBaseVisualDirect(visual_->GetGameObject());
 
   renderers_.clear();
-  for (const auto& tag : appearance->GetComponentsInChildren<Core::PartRendererTag>(true)) {
+  for (const auto& tag : appearance->GetComponentsInChildren<Core::SpriteGlowMember>(true)) {
     if (auto renderer = tag->GetComponent<Engine::SpriteRenderer>()) renderers_.push_back(renderer);
   }
   for (const auto& renderer : instance->GetComponentsInChildren<Engine::SpriteRenderer>(true)) {

@@ -40,6 +40,8 @@
 #include "engine/scene/Ref.h"
 
 namespace Tarv::DataGame {
+struct FlaggedEventA;
+struct FlaggedEventB;
 class PartyUnit;
 class EnemyUnit;
 class SummonedUnit;
@@ -62,6 +64,7 @@ struct SideRecord;
 class EffectResolver;
 class BattleEventLog;
 class TurnTimeline;
+class StatusTable;
 class BattleSeams;
 class BattleUnitView;
 
@@ -119,8 +122,12 @@ class BattleController final : public Core::SingletonBehaviour<BattleController>
   // with enable and disable, Teardown on destruction.
   void Setup();
   void RegisterInScene();
+  // While enabled the controller follows the flagged presentation's two bus events: for the
+  // intro's flag key, A shows every standing opponent again and B hides every opponent.
   void SubscribeBusEvents();
   void UnsubscribeBusEvents();
+  void OnFlaggedEventA(const DataGame::FlaggedEventA& event);
+  void OnFlaggedEventB(const DataGame::FlaggedEventB& event);
   void Teardown();
 
   // The launcher's order: finish callback, side states, SetPlayerParty, SetOpponents, then
@@ -426,6 +433,9 @@ class BattleController final : public Core::SingletonBehaviour<BattleController>
   bool subscribed_ = false;
   // The process-wide count of battles this controller's ids were drawn for.
   std::uint64_t idBattle_ = 0;
+  // The status table whose changes the observers hear (installed with the first unit).
+  Engine::Ref<StatusTable> statusTable_;
+  void ListenToStatuses();
 
   // ---- turn flow
   // Runs next after the wait unless the battle finished or another unit took the turn.

@@ -1,16 +1,19 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "Tarv.Config/BattleKeys.h"
 #include "Tarv.Core/Registry/SceneReferenceRegistry.h"
 #include "Tarv.DataGame/Battle/EnemyUnit.h"
 #include "Tarv.DataGame/Battle/PartyUnit.h"
+#include "Tarv.DataGame/Battle/UnitPopupTexts.h"
 #include "Tarv.DataGame/Battle/UnitRoles.h"
 #include "Tarv.Game/Battle/BattleController.h"
 #include "Tarv.Game/Battle/BattleEventLog.h"
 #include "Tarv.Game/Battle/BattleSeams.h"
+#include "Tarv.Game/Battle/EffectPopupTexts.h"
 #include "Tarv.Game/Battle/EffectResolver.h"
 #include "Tarv.Game/Battle/StatusTable.h"
 #include "Tarv.Game/Battle/TurnTimeline.h"
@@ -103,6 +106,18 @@ void BattleController::Setup() {
   setUp_ = true;
   Resolver();
   Reporter();
+  // The units show their own gains; their texts are the rules' popup texts.
+  DataGame::UnitPopupTexts::Provider texts;
+  texts.EnergyGain = [](const std::string& amountText) {
+    return DataGame::UnitPopupTexts::Popup(
+        std::string(EffectKeys::PlusSign) + amountText + std::string(EffectKeys::PoolSuffix),
+        std::string(EffectKeys::StylePoolGain));
+  };
+  texts.HpGain = [](std::int32_t amount) {
+    EffectKeys::Popup popup = EffectKeys::HpChangePopup(amount);
+    return DataGame::UnitPopupTexts::Popup(std::move(popup[0]), std::move(popup[1]));
+  };
+  DataGame::UnitPopupTexts::Install(std::move(texts));
   timeline_ = TurnTimeline::Instance();
   if (timeline_) {
     timeline_->SetReadyHandler([this](const std::string& id) { OnUnitReady(id); });
@@ -112,7 +127,25 @@ void BattleController::Setup() {
 
 void BattleController::RegisterInScene() { Core::SceneReferenceRegistry::SetSlot0(this); }
 
+void BattleController::ListenToStatuses() {
+  const Engine::Ref<StatusTable> table = StatusTable::Instance();
+  if (!table || statusTable_.Get() == table.Get()) return;
+  // The observers hear each status change of a unit of this battle; either the table or the
+  // controller may go first, so the listener asks for the controller and Teardown for the table.
+  Engine::Ref<BattleController> self(this);
+  table->SetChangeListener(
+      [self](const std::string& unitId, const std::string& key, std::int32_t count) {
+        if (!self || self->units_.count(unitId) == 0) return;
+        self->Seams().Observers().StatusChanged(unitId, key, count);
+      });
+  statusTable_ = table;
+}
+
 void BattleController::Teardown() {
+  UnsubscribeBusEvents();
+  DataGame::UnitPopupTexts::Reset();
+  if (statusTable_) statusTable_->SetChangeListener({});
+  statusTable_ = nullptr;
   if (timeline_) {
     timeline_->SetReadyHandler({});
     timeline_->SetSpeedProvider({});
@@ -162,6 +195,7 @@ void BattleController::AddUnit(DataGame::BattleUnit& unit, std::int32_t index,
                                         " is already in the battle");
   }
   units_.emplace(id, &unit);
+  ListenToStatuses();
   StatusTable::Instance()->InitUnit(id);
   if (auto* enemy = dynamic_cast<DataGame::EnemyUnit*>(&unit))
     enemy->SetRandomStream(random_.get());

@@ -2,7 +2,10 @@
 
 #include "Tarv.Config/BattleKeys.h"
 #include "Tarv.Core/Hubs/GameEventHub.h"
+#include "Tarv.Core/Hubs/TypeEventBus.h"
+#include "Tarv.Core/Registry/SceneReferenceRegistry.h"
 #include "Tarv.Core/Scheduling/CoroutineHost.h"
+#include "Tarv.DataGame/Battle/BattleBusEvents.h"
 #include "Tarv.DataGame/Battle/EnemyUnit.h"
 #include "Tarv.DataGame/Battle/PartyUnit.h"
 #include "Tarv.DataGame/Battle/SummonedUnit.h"
@@ -115,6 +118,11 @@ void BattleController::OnUnitReady(const std::string& id) {
   DataGame::PartyUnit* leader = party_.empty() ? nullptr : GetPlayerLeader();
   const bool isLeader = leader != nullptr && leader->GetId() == id;
 
+  // The leader's turn starts with the command panel closed (the panel opens itself when the
+  // command phase is announced).
+  const Core::SlotRef<Core::IFeaturePanelSlot> panel = Core::SceneReferenceRegistry::GetSlot12();
+  if (isLeader && panel) panel->SetOpen(false);
+
   Seams().ActionQueue().RunPending(id);
   StatusTable::Instance()->TickUnit(id);
   Resolver().ExpireGuardReduction(id);
@@ -150,11 +158,17 @@ void BattleController::OnUnitReady(const std::string& id) {
   }
 
   if (IsIncapacitated(id) || Resolver().HasHoldDebuff(id) || IsRestricted(id)) {
-    // A restricted leader may still act when the command panel allows it; that panel is not
-    // part of this build, so the turn is lost like anyone's.
-    if (isLeader) Core::GameEventHub::RaiseEvent8();
-    RunAfterForActor(kLostTurnPause, &BattleController::ResumeTimeline);
-    return;
+    // A restricted leader may still act when the command panel allows it (the panel asked
+    // again now: it may have gone meanwhile); anyone else loses the turn.
+    const Core::SlotRef<Core::IFeaturePanelSlot> allowing =
+        Core::SceneReferenceRegistry::GetSlot12();
+    if (isLeader && allowing && allowing->AllowsRestrictedTurn()) {
+      allowing->SetOpen(true);
+    } else {
+      if (isLeader) Core::GameEventHub::RaiseEvent8();
+      RunAfterForActor(kLostTurnPause, &BattleController::ResumeTimeline);
+      return;
+    }
   }
 
   Resolver().ApplyTurnStartTraits(unit);
@@ -431,9 +445,37 @@ void BattleController::PlayIntroStep(DataGame::PartyUnit& leader, std::function<
 
 // ---- bus handlers
 
-void BattleController::SubscribeBusEvents() { subscribed_ = true; }
+namespace {
+using FlaggedHandlerA = Core::TypeEventBus::Handler<DataGame::FlaggedEventA>;
+using FlaggedHandlerB = Core::TypeEventBus::Handler<DataGame::FlaggedEventB>;
+}  // namespace
 
-void BattleController::UnsubscribeBusEvents() { subscribed_ = false; }
+void BattleController::SubscribeBusEvents() {
+  // Once per enable: a second subscription would run each handler twice.
+  if (subscribed_) return;
+  subscribed_ = true;
+  Core::TypeEventBus::Subscribe<DataGame::FlaggedEventA>(
+      FlaggedHandlerA::Bind(this, &BattleController::OnFlaggedEventA));
+  Core::TypeEventBus::Subscribe<DataGame::FlaggedEventB>(
+      FlaggedHandlerB::Bind(this, &BattleController::OnFlaggedEventB));
+}
+
+void BattleController::UnsubscribeBusEvents() {
+  if (!subscribed_) return;
+  subscribed_ = false;
+  Core::TypeEventBus::Unsubscribe<DataGame::FlaggedEventA>(
+      FlaggedHandlerA::Bind(this, &BattleController::OnFlaggedEventA));
+  Core::TypeEventBus::Unsubscribe<DataGame::FlaggedEventB>(
+      FlaggedHandlerB::Bind(this, &BattleController::OnFlaggedEventB));
+}
+
+void BattleController::OnFlaggedEventA(const DataGame::FlaggedEventA& event) {
+  if (event.Source && event.FlagKey == Keys::IntroSkillId) ShowFlaggedVisuals(true);
+}
+
+void BattleController::OnFlaggedEventB(const DataGame::FlaggedEventB& event) {
+  if (event.Source && event.FlagKey == Keys::IntroSkillId) ShowFlaggedVisuals(false);
+}
 
 void BattleController::ShowFlaggedVisuals(bool show) {
   for (DataGame::BattleUnit* unit : opponents_) {

@@ -37,6 +37,14 @@ void ResetEntry(Core::StatusEntry& entry, const Reset& reset) {
   if (reset.Origin) entry.SourceB = std::string();
 }
 
+// Resets the entry; an active one is reported gone.
+void ResetReported(const StatusTable::ChangeListener& listener, const std::string& unitId,
+                   const std::string& storedKey, Core::StatusEntry& entry, const Reset& reset) {
+  const bool active = entry.Count > 0;
+  ResetEntry(entry, reset);
+  if (active && listener) listener(unitId, storedKey, 0);
+}
+
 bool IsMultiInstance(const std::string& key) {
   const auto& keys = Config::StatusKeyConfig::MultiInstanceKeys();
   return keys.find(key) != keys.end();
@@ -279,10 +287,11 @@ void StatusTable::ApplyTimed(Tables& tables, const std::string& unitId, const st
   entry->SourceA = source;
   entry->SourceB = origin;
   if (detail) entry->IdList = *detail;
+  Changed(unitId, storedKey, entry->Count);
 }
 
-void StatusTable::ApplyPermanent(Tables& tables, const std::string& unitId,
-                                 const std::string& key, float value, float chance,
+void StatusTable::ApplyPermanent(Tables& tables, const std::string& unitId, const std::string& key,
+                                 float value, float chance,
                                  const std::optional<std::string>& detail,
                                  const std::string& origin, const std::string& instanceSource) {
   UnitStatuses& unit = UnitOf(tables, unitId);
@@ -295,19 +304,20 @@ void StatusTable::ApplyPermanent(Tables& tables, const std::string& unitId,
   entry->Value2 = chance;
   entry->SourceB = origin;
   if (detail) entry->IdList = *detail;
+  Changed(unitId, storedKey, entry->Count);
 }
 
-void StatusTable::ApplyBuff(const std::string& unitId, const std::string& key,
-                            std::int32_t turns, float value, const std::string& source,
+void StatusTable::ApplyBuff(const std::string& unitId, const std::string& key, std::int32_t turns,
+                            float value, const std::string& source,
                             const std::optional<std::string>& detail, const std::string& origin,
                             const std::string& instanceSource) {
   ApplyTimed(buffs_, unitId, key, turns, value, source, detail, origin, instanceSource);
 }
 
-void StatusTable::ApplyDebuff(const std::string& unitId, const std::string& key,
-                              std::int32_t turns, float value, const std::string& source,
-                              const std::optional<std::string>& detail,
-                              const std::string& origin, const std::string& instanceSource) {
+void StatusTable::ApplyDebuff(const std::string& unitId, const std::string& key, std::int32_t turns,
+                              float value, const std::string& source,
+                              const std::optional<std::string>& detail, const std::string& origin,
+                              const std::string& instanceSource) {
   if (turns == 0) return;
   if (IsWardedDebuff(key) && FindBuff(unitId, std::string(K::Buff28))) return;
   ApplyTimed(debuffs_, unitId, key, turns, value, source, detail, origin, instanceSource);
@@ -332,7 +342,10 @@ void StatusTable::TickUnit(const std::string& unitId) {
   UnitTable& debuffs = UnitOf(debuffs_, unitId).Entries;
   for (UnitTable* table : {&buffs, &debuffs}) {
     for (auto& [storedKey, entry] : *table) {
-      if (entry->Count > 0) --entry->Count;
+      if (entry->Count > 0) {
+        --entry->Count;
+        Changed(unitId, storedKey, entry->Count);
+      }
     }
   }
 }
@@ -343,7 +356,9 @@ StatusTable::EntryPtr StatusTable::ReduceTurns(Tables& tables, const std::string
   if (entry->Count > 0) {
     // In 64 bits: a negative n from content must not overflow the count.
     const std::int64_t left = static_cast<std::int64_t>(entry->Count) - n;
+    const std::int32_t before = entry->Count;
     entry->Count = static_cast<std::int32_t>(std::clamp<std::int64_t>(left, 0, INT32_MAX));
+    if (entry->Count != before) Changed(unitId, key, entry->Count);
   }
   return entry;
 }
@@ -358,27 +373,33 @@ StatusTable::EntryPtr StatusTable::ReduceDebuffTurns(const std::string& unitId,
 }
 
 void StatusTable::RemoveBuff(const std::string& unitId, const std::string& key) {
-  ResetEntry(*EntryOf(UnitOf(buffs_, unitId).Entries, unitId, key), kRemoveBuff);
+  ResetReported(listener_, unitId, key, *EntryOf(UnitOf(buffs_, unitId).Entries, unitId, key),
+                kRemoveBuff);
 }
 void StatusTable::RemoveDebuff(const std::string& unitId, const std::string& key) {
-  ResetEntry(*EntryOf(UnitOf(debuffs_, unitId).Entries, unitId, key), kRemoveDebuff);
+  ResetReported(listener_, unitId, key, *EntryOf(UnitOf(debuffs_, unitId).Entries, unitId, key),
+                kRemoveDebuff);
 }
 void StatusTable::RemoveThird(const std::string& unitId, const std::string& key) {
-  ResetEntry(*EntryOf(UnitOf(thirds_, unitId).Entries, unitId, key), kRemovePermanent);
+  ResetReported(listener_, unitId, key, *EntryOf(UnitOf(thirds_, unitId).Entries, unitId, key),
+                kRemovePermanent);
 }
 void StatusTable::RemoveFourth(const std::string& unitId, const std::string& key) {
-  ResetEntry(*EntryOf(UnitOf(fourths_, unitId).Entries, unitId, key), kRemovePermanent);
+  ResetReported(listener_, unitId, key, *EntryOf(UnitOf(fourths_, unitId).Entries, unitId, key),
+                kRemovePermanent);
 }
 
 void StatusTable::ClearBuffInstances(const std::string& unitId, const std::string& baseKey) {
   for (auto& [storedKey, entry] : UnitOf(buffs_, unitId).Entries) {
-    if (BaseOf(storedKey) == baseKey) ResetEntry(*entry, kClearInstances);
+    if (BaseOf(storedKey) == baseKey)
+      ResetReported(listener_, unitId, storedKey, *entry, kClearInstances);
   }
 }
 
 void StatusTable::ClearDebuffInstances(const std::string& unitId, const std::string& baseKey) {
   for (auto& [storedKey, entry] : UnitOf(debuffs_, unitId).Entries) {
-    if (BaseOf(storedKey) == baseKey) ResetEntry(*entry, kClearInstances);
+    if (BaseOf(storedKey) == baseKey)
+      ResetReported(listener_, unitId, storedKey, *entry, kClearInstances);
   }
 }
 
@@ -387,7 +408,7 @@ std::int32_t StatusTable::DispelBuffs(const std::string& unitId) {
   for (auto& [storedKey, entry] : UnitOf(buffs_, unitId).Entries) {
     if (storedKey == K::Buff29 || BaseOf(storedKey) == K::Buff29) continue;
     if (entry->Count > 0) ++cleared;
-    ResetEntry(*entry, kDispel);
+    ResetReported(listener_, unitId, storedKey, *entry, kDispel);
   }
   return cleared;
 }
@@ -395,7 +416,7 @@ std::int32_t StatusTable::DispelBuffs(const std::string& unitId) {
 void StatusTable::CleanseDebuffs(const std::string& unitId) {
   for (auto& [storedKey, entry] : UnitOf(debuffs_, unitId).Entries) {
     if (storedKey == K::Debuff14 || BaseOf(storedKey) == K::Debuff14) continue;
-    ResetEntry(*entry, kCleanse);
+    ResetReported(listener_, unitId, storedKey, *entry, kCleanse);
   }
 }
 
@@ -404,8 +425,7 @@ void StatusTable::CleanseDebuffs(const std::string& unitId) {
 void StatusTable::StorePayload(const std::string& unitId, std::int64_t amount) {
   if (amount <= 0) return;
   const std::string key(K::Buff54);
-  ApplyBuff(unitId, key, kPermanentCount, 0.0f, unitId, std::nullopt, std::string(),
-            std::string());
+  ApplyBuff(unitId, key, kPermanentCount, 0.0f, unitId, std::nullopt, std::string(), std::string());
   buffs_.Units.at(unitId).Entries.at(key)->Amount = amount;
 }
 

@@ -8,6 +8,7 @@
 // Thread: main thread.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,14 @@ class StatusTable final : public Core::SingletonBehaviour<StatusTable>,
 
   StatusTable() = default;
 
+  // Hears every change of an entry's count: the unit, the stored key and the new count (turns
+  // left + 1; 99999 for a permanent entry; 0: the status went). An apply is heard even when it
+  // leaves the count as it was (the status was given again); a removal only of an active entry.
+  // ClearAll drops units without a word. One listener; an empty one stops the reports.
+  using ChangeListener =
+      std::function<void(const std::string& unitId, const std::string& key, std::int32_t count)>;
+  void SetChangeListener(ChangeListener listener) { listener_ = std::move(listener); }
+
   // Every per-unit operation below fails with KeyNotFoundError for a unit id that has no
   // tables (never entered, or its buffs and debuffs dropped by ClearAll), changing nothing.
 
@@ -56,14 +65,13 @@ class StatusTable final : public Core::SingletonBehaviour<StatusTable>,
   // turns 0 does nothing at all. Stores turns + 1; replaces value, source and origin; keeps
   // the detail unless one is given. A multi-instance key with an instance source goes to its
   // own instance entry. A plain key the catalogue did not enter is a KeyNotFoundError.
-  void ApplyBuff(const std::string& unitId, const std::string& key, std::int32_t turns,
-                 float value, const std::string& source, const std::optional<std::string>& detail,
+  void ApplyBuff(const std::string& unitId, const std::string& key, std::int32_t turns, float value,
+                 const std::string& source, const std::optional<std::string>& detail,
                  const std::string& origin, const std::string& instanceSource);
   // As ApplyBuff, but a warded debuff does nothing while the unit's ward buff is active.
   void ApplyDebuff(const std::string& unitId, const std::string& key, std::int32_t turns,
-                   float value, const std::string& source,
-                   const std::optional<std::string>& detail, const std::string& origin,
-                   const std::string& instanceSource);
+                   float value, const std::string& source, const std::optional<std::string>& detail,
+                   const std::string& origin, const std::string& instanceSource);
   // Permanent (count 99999); a plain key the catalogue did not enter is ignored.
   void ApplyThird(const std::string& unitId, const std::string& key, float value, float chance,
                   const std::optional<std::string>& detail, const std::string& origin,
@@ -207,22 +215,25 @@ class StatusTable final : public Core::SingletonBehaviour<StatusTable>,
   static EntryList FindMany(Tables& tables, const std::string& unitId,
                             const std::vector<std::string>& keys);
   static EntryList Active(Tables& tables, const std::string& unitId);
-  static EntryList Instances(Tables& tables, const std::string& unitId,
-                             const std::string& baseKey);
-  static void ApplyTimed(Tables& tables, const std::string& unitId, const std::string& key,
-                         std::int32_t turns, float value, const std::string& source,
-                         const std::optional<std::string>& detail, const std::string& origin,
-                         const std::string& instanceSource);
-  static void ApplyPermanent(Tables& tables, const std::string& unitId, const std::string& key,
-                             float value, float chance, const std::optional<std::string>& detail,
-                             const std::string& origin, const std::string& instanceSource);
-  static EntryPtr ReduceTurns(Tables& tables, const std::string& unitId, const std::string& key,
-                              std::int32_t n);
+  static EntryList Instances(Tables& tables, const std::string& unitId, const std::string& baseKey);
+  void ApplyTimed(Tables& tables, const std::string& unitId, const std::string& key,
+                  std::int32_t turns, float value, const std::string& source,
+                  const std::optional<std::string>& detail, const std::string& origin,
+                  const std::string& instanceSource);
+  void ApplyPermanent(Tables& tables, const std::string& unitId, const std::string& key,
+                      float value, float chance, const std::optional<std::string>& detail,
+                      const std::string& origin, const std::string& instanceSource);
+  EntryPtr ReduceTurns(Tables& tables, const std::string& unitId, const std::string& key,
+                       std::int32_t n);
+  void Changed(const std::string& unitId, const std::string& storedKey, std::int32_t count) const {
+    if (listener_) listener_(unitId, storedKey, count);
+  }
 
   Tables buffs_;
   Tables debuffs_;
   Tables thirds_;
   Tables fourths_;
+  ChangeListener listener_;
 };
 
 }  // namespace Tarv::Game

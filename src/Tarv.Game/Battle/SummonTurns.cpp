@@ -52,6 +52,16 @@ bool IsHealingSkill(const Data::SkillRecord& skill) {
   return skill.IsKind20() || skill.IsGroupHealSkill();
 }
 
+// A summon skill's amount before the spread: the summon's attack scaled by the skill's
+// multiplier. A summon skill record carries no power of its own (the summon's strength is its
+// attack), so a record of another kind falls back to its power.
+std::int64_t SummonSkillAmount(const DataGame::BattleUnit& summon, const Data::SkillRecord& skill) {
+  const auto* summoned = dynamic_cast<const DataGame::SummonedUnit*>(&summon);
+  const std::int64_t attack = summoned != nullptr ? summoned->GetAttack() : 0;
+  const auto* summonSkill = dynamic_cast<const DataGame::SummonSkillRecord*>(&skill);
+  return summonSkill != nullptr ? summonSkill->ScaleValue(attack) : skill.Power();
+}
+
 }  // namespace
 
 struct BattleController::SummonTurn {
@@ -138,9 +148,7 @@ double BattleController::EstimateAutoDamage(DataGame::BattleUnit& summon,
   if (IsHealingSkill(skill)) return 0.0;
   const auto found = units_.find(candidate.Id);
   if (found == units_.end() || found->second == nullptr) return 0.0;
-  const auto* summonSkill = dynamic_cast<const DataGame::SummonSkillRecord*>(&skill);
-  const std::int64_t base =
-      summonSkill != nullptr ? summonSkill->ScaleValue(skill.Power()) : skill.Power();
+  const std::int64_t base = SummonSkillAmount(summon, skill);
   const DataGame::BattleUnitList allies = GetLivingAllies(candidate.Id);
   return static_cast<double>(
       DamageFormula::ComputeDamage(base, summon, *found->second, &allies, true));
@@ -286,7 +294,7 @@ void BattleController::SummonedHit(const std::shared_ptr<SummonTurn>& turn) {
       continue;
     }
     if (resolver_->EvaluateSkill(summon, unit, &skill)) continue;
-    std::int64_t amount = DamageFormula::Vary(skill.ScaleValue(skill.Power()), *random_);
+    std::int64_t amount = DamageFormula::Vary(SummonSkillAmount(summon, skill), *random_);
     const DataGame::BattleUnitList allies = GetLivingAllies(id);
     amount = DamageFormula::ComputeDamage(amount, summon, unit, &allies, true);
     const std::int64_t dealt =

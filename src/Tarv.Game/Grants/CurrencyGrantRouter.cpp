@@ -8,13 +8,38 @@ namespace Tarv::Game {
 
 namespace Protocol = Config::ProtocolTexts;
 
+void CurrencyGrantRouter::Credit(GrantCredit credit, std::string_view id, std::int64_t amount) {
+  switch (credit) {
+    case GrantCredit::None:
+      return;
+    case GrantCredit::Balance:
+      if (auto account = Managers::AccountManager::Instance()) account->AddBalance(amount);
+      return;
+    case GrantCredit::StatusA:
+      if (auto account = Managers::AccountManager::Instance()) account->SetStatusA();
+      return;
+    case GrantCredit::WalletB:
+      if (auto state = Managers::PlayerStateManager::Instance()) state->AddWalletValueB(amount);
+      return;
+    case GrantCredit::WalletC:
+      if (auto state = Managers::PlayerStateManager::Instance()) state->AddWalletValueC(amount);
+      return;
+    case GrantCredit::WalletD:
+      if (auto state = Managers::PlayerStateManager::Instance()) state->AddWalletValueD(amount);
+      return;
+    case GrantCredit::Owned:
+      if (auto state = Managers::PlayerStateManager::Instance()) state->MarkOwned(id);
+      return;
+  }
+}
+
 void CurrencyGrantRouter::Apply(std::string_view grantKind, std::int32_t amount) {
   if (grantKind == Protocol::kGrantKindA) {
-    if (auto account = Managers::AccountManager::Instance()) account->AddBalance(amount);
+    Credit(GrantCredit::Balance, {}, amount);
   } else if (grantKind == Protocol::kGrantKindB) {
-    if (auto state = Managers::PlayerStateManager::Instance()) state->AddWalletValueB(amount);
+    Credit(GrantCredit::WalletB, {}, amount);
   } else if (grantKind == Protocol::kGrantKindC) {
-    if (auto state = Managers::PlayerStateManager::Instance()) state->AddWalletValueC(amount);
+    Credit(GrantCredit::WalletC, {}, amount);
   }
 }
 

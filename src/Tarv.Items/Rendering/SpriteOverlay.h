@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "Tarv.Core/Rendering/SpriteGlowExclusion.h"
 #include "Tarv.Items/Rendering/SpriteUvFrame.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/SpriteMask.h"
@@ -22,12 +23,8 @@ namespace Tarv::Items {
 
 class SpriteEffectBinding;
 
-// Keeps its object's sub-hierarchy out of glow highlights.
-class SpriteGlowExclusion final : public Engine::Behaviour {
-  ENGINE_COMPONENT(SpriteGlowExclusion, Engine::Behaviour)
- public:
-  SpriteGlowExclusion() = default;
-};
+// Keeps its object's sub-hierarchy out of glow highlights (the presentation kit's marker).
+using SpriteGlowExclusion = Core::SpriteGlowExclusion;
 
 struct OverlaySpriteEntry {
   ENGINE_STRUCT_FIELDS(source, overlay)

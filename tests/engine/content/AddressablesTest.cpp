@@ -422,6 +422,74 @@ TEST_F(AddressablesTest, TheCacheLimitDropsTheLeastRecentlyUsedBundleFirst) {
   EXPECT_LE(cache.Contents().size(), 2u);
 }
 
+TEST_F(AddressablesTest, TheCacheLimitNeverDropsABundleInUse) {
+  const auto output = Package();
+  Serve(output);
+  const auto& textures = BundleOf(output, "textures");
+  const auto& ui = BundleOf(output, "ui");
+  auto sprite = Addressables::LoadAssetAsync<Engine::Sprite>("Art/Button");  // textures + ui
+  ASSERT_TRUE(Await(world_, sprite));
+  ASSERT_EQ(sprite.Status(), AsyncOperationStatus::Succeeded);
+  Engine::BundleCache cache(Addressables::BundleCacheFolder());
+  struct Case {
+    const char* when;
+    bool released;
+  };
+  for (const Case c :
+       {Case{"while the sprite is loaded", false}, Case{"after its release", true}}) {
+    SCOPED_TRACE(c.when);
+    if (c.released) Addressables::Release(sprite);
+    Addressables::SetCacheLimitBytes(1);  // far below both bundles: only use keeps them
+    EXPECT_EQ(cache.Has(textures.id, textures.sha256, textures.size), !c.released);
+    EXPECT_EQ(cache.Has(ui.id, ui.sha256, ui.size), !c.released);
+  }
+}
+
+TEST_F(AddressablesTest, ClearingTheLocatorsForgetsEveryCatalogueUntilOneLoadsAgain) {
+  const auto output = Package();
+  Serve(output);
+  auto extra = Package("2.0.0");
+  source_->Put("more/catalog.json", extra.catalogJson);
+  for (const auto& [path, bytes] : extra.files)
+    if (path.starts_with("bundles/")) source_->Put("more/" + path, bytes);
+  auto init = Addressables::InitializeAsync();
+  ASSERT_TRUE(Await(world_, init));
+  auto more = Addressables::LoadContentCatalogAsync("more/catalog.json");
+  ASSERT_TRUE(Await(world_, more));
+  ASSERT_EQ(Addressables::ResourceLocatorIds().size(), 2u);
+
+  EXPECT_EQ(Addressables::ClearResourceLocators(), 2u);
+  EXPECT_TRUE(Addressables::ResourceLocatorIds().empty());
+  auto none = Addressables::LoadResourceLocationsAsync("Art/Button");
+  ASSERT_TRUE(Await(world_, none));
+  EXPECT_TRUE(none.Result().empty());
+
+  auto again = Addressables::LoadContentCatalogAsync("more/catalog.json");
+  ASSERT_TRUE(Await(world_, again));
+  auto found = Addressables::LoadResourceLocationsAsync("Art/Button");
+  ASSERT_TRUE(Await(world_, found));
+  EXPECT_EQ(found.Result().size(), 1u);
+}
+
+// A catalogue loaded from an absolute address fetches its bundles beside it, not under the
+// source's base (here: another host than the one the source was set up for).
+TEST_F(AddressablesTest, ACatalogueFromAnAbsoluteAddressFindsItsBundlesRelativeToIt) {
+  const auto output = Package("7.0.0");
+  const std::string base = "http://cdn.example/avatars/v7";
+  for (const auto& [path, bytes] : output.files) source_->Put(base + "/" + path, bytes);
+  Addressables::SetContentSource(source_);
+  auto load = Addressables::LoadContentCatalogAsync(base + "/catalog.json");
+  ASSERT_TRUE(Await(world_, load));
+  ASSERT_EQ(load.Status(), AsyncOperationStatus::Succeeded) << load.OperationExceptionText();
+  EXPECT_EQ(load.Result(), base + "/catalog.json");
+  auto sprite = Addressables::LoadAssetAsync<Engine::Sprite>("Art/Button");
+  ASSERT_TRUE(Await(world_, sprite));
+  ASSERT_EQ(sprite.Status(), AsyncOperationStatus::Succeeded) << sprite.OperationExceptionText();
+  EXPECT_EQ(source_->FetchCount(base + "/" + BundleOf(output, "ui").file), 1);
+  EXPECT_EQ(source_->FetchCount(base + "/" + BundleOf(output, "textures").file), 1);
+  EXPECT_EQ(source_->FetchCount(BundleOf(output, "ui").file), 0);
+}
+
 TEST_F(AddressablesTest, AnUnknownKeyFailsTheLoadNamingTheKey) {
   Serve(Package());
   auto missing = Addressables::LoadAssetAsync<Engine::Sprite>("Art/Missing");

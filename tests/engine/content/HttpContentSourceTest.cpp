@@ -148,3 +148,24 @@ TEST_F(HttpContentSourceTest, ABundleArrivingSlowlyShowsItsBytesAsTheyCome) {
 }
 
 }  // namespace
+
+namespace {
+
+// A catalogue from an absolute address: the source fetches such a path as it is, whatever
+// its own base, and so do the catalogue's bundles, which lie beside it.
+TEST_F(HttpContentSourceTest, ACatalogueFromAnAbsoluteAddressLoadsWithItsBundlesBesideIt) {
+  Addressables::SetContentSource(
+      std::make_shared<Engine::HttpContentSource>("http://127.0.0.1:9/not-this-base"));
+  const std::string address = backend_.BaseUrl() + "/content/catalog.json";
+  auto load = Addressables::LoadContentCatalogAsync(address);
+  ASSERT_TRUE(AwaitReal(load));
+  ASSERT_EQ(load.Status(), AsyncOperationStatus::Succeeded) << load.OperationExceptionText();
+  auto notes = Addressables::LoadAssetAsync<Engine::TextAsset>("Text/Notes");
+  ASSERT_TRUE(AwaitReal(notes));
+  ASSERT_EQ(notes.Status(), AsyncOperationStatus::Succeeded) << notes.OperationExceptionText();
+  EXPECT_EQ(notes.Result()->Text().size(), 4096u);
+  EXPECT_EQ(backend_.Requests("GET", "/content/" + Bundle().file).size(), 1u);
+  EXPECT_EQ(Addressables::GetLocatorInfo(address)->CatalogLocation, address);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <optional>
 #include <string>
@@ -619,6 +620,45 @@ TEST_F(HttpClientTest, MultipartUploadArrivesIntact) {
   EXPECT_THAT(parts[1].headers, HasSubstr("filename=\"avatar.png\""));
   EXPECT_THAT(parts[1].headers, HasSubstr("Content-Type: image/png"));
   EXPECT_EQ(parts[1].content, std::string(image.begin(), image.end()));
+}
+
+}  // namespace
+}  // namespace NetTest
+
+// ---- The wait between paced frames ----
+
+namespace NetTest {
+namespace {
+
+class HttpIdleWaitTest : public NetFixture {};
+
+// Between frames the player waits in NetPump::IdleWait: an upload must move along there (and
+// answer), not one step per frame, while its completion still waits for the next frame.
+TEST_F(HttpIdleWaitTest, AnUploadMovesAlongInsideTheIdleWaitAndCompletesInTheNextPoll) {
+  constexpr std::size_t kSize = 6u * 1024u * 1024u;
+  std::atomic<std::size_t> received{0};
+  backend_.Route("POST", "/upload", [&received](const BackendRequest& request) {
+    received.store(request.Body.size());
+    return BackendAnswer::Text(200, "kept");
+  });
+  HttpRequest request(HttpMethod::Post, backend_.Url("/upload"));
+  request.Body.assign(kSize, 0x5a);
+  auto task = HttpClient::Send(std::move(request));
+  // Only the idle wait runs: no poll, no dispatcher. The deadline only bounds a hang.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (received.load() == 0 && std::chrono::steady_clock::now() < deadline)
+    Engine::NetPump::IdleWait(0.005);
+  ASSERT_EQ(received.load(), kSize) << "the idle wait did not move the upload";
+  EXPECT_FALSE(task.IsCompleted());
+  EXPECT_EQ(HttpClient::ActiveCount(), 1u);
+  ASSERT_TRUE(Await(task, 30.0));
+  EXPECT_EQ(task.Result().StatusCode, 200);
+  EXPECT_EQ(HttpClient::ActiveCount(), 0u);
+}
+
+TEST_F(HttpIdleWaitTest, TheTransferWaitAnswersFalseWhenNothingRuns) {
+  ASSERT_EQ(HttpClient::ActiveCount(), 0u);
+  EXPECT_FALSE(HttpClient::WaitAndTransfer(0.001));
 }
 
 }  // namespace

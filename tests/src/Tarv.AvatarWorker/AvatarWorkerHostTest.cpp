@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "Tarv.AvatarWorker/AvatarWorkerHost.h"
@@ -506,6 +507,67 @@ INSTANTIATE_TEST_SUITE_P(Rows, AvatarWorkerLocalRender,
                          ::testing::Values(LocalRenderCase{"with_encoder", false},
                                            LocalRenderCase{"encoder_missing", true}),
                          [](const ::testing::TestParamInfo<LocalRenderCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace Tarv::AvatarWorker
+
+namespace Tarv::AvatarWorker {
+namespace {
+
+struct DrainDeadlineCase {
+  const char* name;
+  std::optional<double> deadline;  // none: the default
+  double expected;
+};
+
+class AvatarWorkerDrainDeadline : public WorkerHostFixture,
+                                  public ::testing::WithParamInterface<DrainDeadlineCase> {};
+
+TEST_P(AvatarWorkerDrainDeadline, TurnsAStopIntoAnAbortThatReportsTheHeldJobRetryable) {
+  const DrainDeadlineCase& c = GetParam();
+  ClaimOnce({"d1"});
+  onStages_ = [](Testing::RecordingStages& s) { s.Gate("encode"); };
+  auto host = StartHost();
+  if (c.deadline) host->SetDrainDeadlineSeconds(*c.deadline);
+  ASSERT_TRUE(RunUntil([&] { return stages_ && stages_->Waiting("encode"); }));
+  const double stoppedAt = Engine::Time::RealtimeSinceStartupAsDouble();
+  host->RequestStop();
+  // Virtual time: the upload is held up to just before the deadline without real waiting.
+  ASSERT_TRUE(world_.RunForSettled(c.expected - 1.0, 0.25));
+  EXPECT_FALSE(host->IsDrained());
+  EXPECT_TRUE(Posts("/jobs/d1/failure").empty());
+  ASSERT_TRUE(RunUntil([&] { return host->IsDrained(); }));
+  EXPECT_GE(Engine::Time::RealtimeSinceStartupAsDouble() - stoppedAt, c.expected);
+  const auto job = jobs_.Job("d1");
+  EXPECT_EQ(job->State, JobState::Queued);
+  EXPECT_EQ(job->LastFailureRetryable, std::optional<bool>(true));
+  EXPECT_EQ(Posts("/jobs/d1/failure").size(), 1u);
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Warning, "drain deadline"));
+  // The held pixel work ends later and uploads nothing.
+  stages_->Open("encode");
+  ASSERT_TRUE(RunUntil([&] { return host->UploadGate().CurrentCount() == 1; }));
+  EXPECT_TRUE(Posts("/jobs/d1/result").empty());
+}
+
+TEST_F(AvatarWorkerHostTest, DrainDeadlineDoesNothingOnceTheStopHasDrained) {
+  ClaimOnce({"d2"});
+  auto host = StartHost();
+  host->SetDrainDeadlineSeconds(5.0);
+  ASSERT_TRUE(RunUntil([&] { return jobs_.Job("d2")->State == JobState::Completed; }));
+  host->RequestStop();
+  ASSERT_TRUE(RunUntil([&] { return host->IsDrained(); }));
+  ASSERT_TRUE(world_.RunForSettled(10.0, 0.25));
+  EXPECT_FALSE(world_.Logged(Engine::LogType::Warning, "drain deadline"));
+  EXPECT_TRUE(Posts("/jobs/d2/failure").empty());
+  EXPECT_EQ(world_.FailureCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, AvatarWorkerDrainDeadline,
+                         ::testing::Values(DrainDeadlineCase{"default_60_s", std::nullopt, 60.0},
+                                           DrainDeadlineCase{"set_5_s", 5.0, 5.0}),
+                         [](const ::testing::TestParamInfo<DrainDeadlineCase>& info) {
                            return std::string(info.param.name);
                          });
 

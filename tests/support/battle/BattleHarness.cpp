@@ -22,6 +22,11 @@
 #include "Tarv.DataGame/Battle/EnemyStats.h"
 #include "Tarv.DataGame/Battle/EnemyUnit.h"
 #include "Tarv.DataGame/Battle/PartyUnit.h"
+#include "Tarv.DataGame/Battle/SummonActionView.h"
+#include "Tarv.DataGame/Battle/SummonDefinition.h"
+#include "Tarv.DataGame/Battle/SummonSkillRecord.h"
+#include "Tarv.DataGame/Battle/SummonState.h"
+#include "Tarv.DataGame/Battle/SummonedUnit.h"
 #include "Tarv.DataGame/Battle/UnitBehaviour.h"
 #include "Tarv.DataGame/Figures/UnitFigure.h"
 #include "Tarv.Game/Battle/BattleController.h"
@@ -139,6 +144,30 @@ class FigureClock final : public Engine::Behaviour {
   std::vector<Engine::Ref<HarnessFigure>> figures_;
 };
 
+// The stage stand-in: it places the scenario's summons and does nothing else (the rules'
+// moves, anchors and views have no headless form).
+class HarnessStage final : public Tarv::Game::BattleStagePresenter {
+ public:
+  void ResetView() override {}
+  void ShowAction(const std::string&, const std::string&, const Engine::Ref<Engine::GameObject>&,
+                  const Engine::Ref<Engine::GameObject>&, bool) override {}
+  void PlaceActor(const Engine::Ref<Engine::GameObject>&) override {}
+  void PlayMove(const std::string&, const std::string&, const Engine::Ref<Engine::GameObject>&,
+                const Engine::Ref<Engine::GameObject>&, bool) override {}
+  void EndMove(const Engine::Ref<Engine::GameObject>&, bool) override {}
+  void ClearMove() override {}
+  Engine::Ref<Engine::GameObject> EffectRoot() override { return {}; }
+  Engine::Ref<Engine::GameObject> FindAnchor(const std::string&) override { return {}; }
+  std::vector<BattleUnit*> PlacedSummons() override { return summons; }
+  void PrepareSlots(std::int32_t, std::int32_t) override {}
+  Engine::Task<void> ShowUnitViewsAsync(const Tarv::Game::BattleUnitViewList&,
+                                        Engine::CancellationToken) override {
+    return Engine::CompletedTask();
+  }
+
+  std::vector<BattleUnit*> summons;
+};
+
 }  // namespace
 
 // ---- the harness's state
@@ -149,34 +178,49 @@ struct BattleHarness::Impl final : Tarv::Game::BattleObserver, Tarv::Core::IUnit
   // -- popups (slot 2): written to the transcript under the unit whose anchor shows them
   void ShowText(const Engine::Ref<Engine::Transform>& anchor, const std::string& text,
                 const std::string& style) override {
+    NameSummons();
     transcript.PopupText(UnitOfAnchor(anchor), text, style);
   }
   void ShowNumber(const Engine::Ref<Engine::Transform>& anchor, const std::string& number,
                   const std::string& style) override {
+    NameSummons();
     transcript.PopupNumber(UnitOfAnchor(anchor), number, style, false);
   }
   void ShowCriticalNumber(const Engine::Ref<Engine::Transform>& anchor, const std::string& number,
                           const std::string& style) override {
+    NameSummons();
     transcript.PopupNumber(UnitOfAnchor(anchor), number, style, true);
   }
 
   // -- the battle observer
   void TurnStarted(const BattleUnit& unit) override {
+    NameSummons();
     transcript.TurnStart(unit.GetId(), unit.GetHp(), unit.GetMaxHp(), unit.GetEnergy(),
                          unit.GetMaxEnergy());
     Values(unit);
   }
   void ActionStarted(const BattleUnit& actor, const std::string& kind, const std::string& skillKey,
                      const std::vector<std::string>& targetIds) override {
+    NameSummons();
     transcript.Action(actor.GetId(), kind, skillKey, targetIds);
   }
-  void UnitChanged(const BattleUnit& unit) override { Values(unit); }
+  void UnitChanged(const BattleUnit& unit) override {
+    NameSummons();
+    Values(unit);
+  }
   void Step(std::int32_t done, std::int32_t expected) override {
     transcript.Step(done, expected);
     result.StepOverrun = std::max(result.StepOverrun, done - expected);
   }
   void StatusChanged(const std::string& unitId, const std::string& key,
                      std::int32_t count) override {
+    NameSummons();
+    // What changes while the scene is built (equipment passives, the scenario's statuses)
+    // is written after the start line, in the order it happened.
+    if (!startWritten) {
+      earlyStatuses.push_back({unitId, key, count});
+      return;
+    }
     transcript.Status(unitId, key, count);
   }
   void ActionEnded(const BattleUnit& actor) override { transcript.ActionEnd(actor.GetId()); }
@@ -186,6 +230,22 @@ struct BattleHarness::Impl final : Tarv::Game::BattleObserver, Tarv::Core::IUnit
     if (!anchor) return std::string();
     const auto it = anchors.find(anchor->GetInstanceID());
     return it == anchors.end() ? std::string() : it->second;
+  }
+
+  // A summon has its id once the battle took it in (at the start); from then on it has its
+  // transcript name, its popup anchors, and its values as the baseline of its changes.
+  void NameSummons() {
+    if (summonsNamed == summons.size()) return;
+    for (std::size_t i = summonsNamed; i < summons.size(); ++i) {
+      const BattleUnit& summon = *summons[i];
+      if (summon.GetId().empty()) return;
+      transcript.Name(summon.GetId(), UnitName('S', i));
+      for (const auto& [anchor, unit] : summonAnchors) {
+        if (unit == &summon) anchors[anchor->GetInstanceID()] = summon.GetId();
+      }
+      Values(summon);
+      summonsNamed = i + 1;
+    }
   }
 
   void Values(const BattleUnit& unit) {
@@ -209,6 +269,18 @@ struct BattleHarness::Impl final : Tarv::Game::BattleObserver, Tarv::Core::IUnit
   Engine::Ref<FigureClock> figureClock;
   std::vector<Engine::Ref<Tarv::DataGame::PartyUnit>> party;
   std::vector<Engine::Ref<Tarv::DataGame::EnemyUnit>> opponents;
+  HarnessStage stage;
+  std::vector<Engine::Ref<Tarv::DataGame::SummonedUnit>> summons;
+  std::vector<std::shared_ptr<Tarv::DataGame::SummonState>> summonStates;
+  std::size_t summonsNamed = 0;
+  struct StatusLine {
+    std::string unitId;
+    std::string key;
+    std::int32_t count = 0;
+  };
+  std::vector<StatusLine> earlyStatuses;
+  bool startWritten = false;
+  std::vector<std::pair<Engine::Ref<Engine::Transform>, BattleUnit*>> summonAnchors;
   // Popup anchors by instance id -> unit id (filled once the units have their ids).
   std::map<std::int32_t, std::string> anchors;
   std::vector<std::pair<Engine::Ref<Engine::Transform>, BattleUnit*>> unitAnchors;
@@ -232,6 +304,7 @@ struct BattleHarness::Impl final : Tarv::Game::BattleObserver, Tarv::Core::IUnit
   void Build();
   void BuildParty();
   void BuildOpponents();
+  void BuildSummons();
   void ApplyStatuses();
   void AddEffectPrefabs();
   Engine::Ref<Tarv::Data::EffectDefinition> MakeEffect(const ScenarioEffect& effect);
@@ -474,6 +547,87 @@ void BattleHarness::Impl::BuildOpponents() {
   }
 }
 
+void BattleHarness::Impl::BuildSummons() {
+  for (std::size_t i = 0; i < scenario.Summons.size(); ++i) {
+    const ScenarioSummon& source = scenario.Summons[i];
+    const std::string place = "/summons/" + std::to_string(i);
+    const std::string name = UnitName('S', i);
+    // The owner was checked when the scenario was read: P<n> or E<n> of the scenario.
+    const std::size_t slot = static_cast<std::size_t>(std::stoi(source.Owner.substr(1))) - 1;
+    BattleUnit* owner = source.Owner[0] == 'P' ? static_cast<BattleUnit*>(party[slot].Get())
+                                               : static_cast<BattleUnit*>(opponents[slot].Get());
+
+    auto definition = Engine::ScriptableObject::CreateInstance<Tarv::DataGame::SummonDefinition>();
+    definition->Id = source.Id;
+    definition->DisplayName = source.Name.empty() ? name : source.Name;
+    assets.push_back(definition);
+    auto record = std::make_shared<Tarv::DataGame::SummonStateRecord>();
+    record->SummonId = source.Id;
+    record->Level = source.Level;
+    record->MaxHp = source.MaxHp;
+    record->Speed = source.Speed;
+    record->Attack = source.Attack;
+    record->EvasionChance = source.EvasionChance;
+    record->CritChance = source.CritChance;
+    record->SkillIds = std::vector<std::string>();
+    for (std::size_t k = 0; k < source.Skills.size(); ++k) {
+      const ScenarioSummonSkill& skill = source.Skills[k];
+      auto skillDefinition =
+          Engine::ScriptableObject::CreateInstance<Tarv::DataGame::SummonSkillDefinition>();
+      skillDefinition->Number = skill.Number;
+      skillDefinition->SkillName = skill.Name;
+      skillDefinition->RequiredLevel = skill.RequiredLevel;
+      skillDefinition->AnimationOverride = skill.Animation;
+      skillDefinition->CooldownLength = skill.Cooldown;
+      skillDefinition->ValueMultiplier = skill.Multiplier;
+      skillDefinition->TargetStyle = skill.TargetStyle;
+      skillDefinition->PresentationKind =
+          static_cast<Tarv::DataGame::SummonPresentationKind>(skill.Presentation);
+      skillDefinition->Effects = MakeEffects(skill.Effects);
+      assets.push_back(skillDefinition);
+      // What the game refuses of a skill (its target style) is named at its place.
+      try {
+        Tarv::DataGame::SummonSkillRecord probe(
+            Engine::Ref<Tarv::DataGame::SummonSkillDefinition>(skillDefinition.get()));
+      } catch (const Engine::ArgumentError& error) {
+        throw ScenarioError(place + "/skills/" + std::to_string(k) + "/targetStyle", error.what());
+      }
+      definition->SkillDefinitions.emplace_back(skillDefinition.get());
+      record->SkillIds->push_back(skillDefinition->SkillIdText());
+    }
+
+    auto state = std::make_shared<Tarv::DataGame::SummonState>();
+    // A skill above the summon's level is left out, as the game leaves it out.
+    state->Init(std::make_shared<std::string>(source.Owner), record,
+                Engine::Ref<Tarv::DataGame::SummonDefinition>(definition.get()),
+                [](std::string_view warning) { Engine::Debug::LogWarning(std::string(warning)); });
+    if (source.Hp) state->SetHp(*source.Hp);
+    state->OwnerId = owner->GetId();
+    summonStates.push_back(state);
+
+    auto object = world.CreateObject(name);
+    auto unit = object->AddComponent<Tarv::DataGame::SummonedUnit>();
+    auto home = world.CreateObject(name + " home");
+    home->GetTransform()->SetParent(object->GetTransform(), false);
+    unit->SetHomeAnchor(home->GetTransform());
+    // Without an animation the view plays its timed path: the hit 0.8 s after the action
+    // starts, the end 0.8 s later.
+    auto view =
+        world.CreateObject(name + " view")->AddComponent<Tarv::DataGame::SummonActionView>();
+    view->PlaysImmediately = false;
+    unit->SetView(view);
+    unit->Bind(state);
+    const auto [popup, number] = AddAnchors(object, name, unit.Get());
+    // Its anchors get their id when the battle took it in.
+    summonAnchors.insert(summonAnchors.end(), unitAnchors.end() - 2, unitAnchors.end());
+    unitAnchors.erase(unitAnchors.end() - 2, unitAnchors.end());
+    unit->SetPopupAnchor(popup);
+    unit->SetNumberAnchor(number);
+    summons.push_back(unit);
+    stage.summons.push_back(unit.Get());
+  }
+}
+
 void BattleHarness::Impl::ApplyStatuses() {
   for (std::size_t i = 0; i < scenario.Statuses.size(); ++i) {
     const ScenarioStatus& status = scenario.Statuses[i];
@@ -564,10 +718,6 @@ void BattleHarness::Impl::AddEffectPrefabs() {
 void BattleHarness::Impl::Build() {
   if (built) return;
   built = true;
-  if (!scenario.Summons.empty()) {
-    // The format holds them so that replays keep them; the harness cannot place them yet.
-    throw ScenarioError("/summons", "the harness does not place summons yet");
-  }
   failuresBefore = world.FailureCount();
   // Presentation draws take the shared generator: seeded too, so they replay as well.
   Engine::Random::InitState(scenario.Seed);
@@ -594,6 +744,7 @@ void BattleHarness::Impl::Build() {
       Tarv::Core::SlotRef<Tarv::Core::IUnitPopupPresenterSlot>(
           static_cast<Tarv::Core::IUnitPopupPresenterSlot*>(this)));
   controller->Seams().Observers().Add(this);
+  controller->Seams().SetStage(&stage);
 
   Tarv::DataGame::AutoSkillPicker::SetDefinitionLoader(
       [this](const std::string& skillId) -> Engine::Task<Engine::Ref<Engine::Object>> {
@@ -626,6 +777,8 @@ void BattleHarness::Impl::Build() {
   for (const auto& unit : opponents) opponentList.push_back(unit.Get());
   controller->SetPlayerParty(partyList);
   controller->SetOpponents(opponentList);
+  // The owners have their ids now; the start takes the summons in.
+  BuildSummons();
 
   // Names by side and slot, and each unit's values as the baseline of its changes.
   for (std::size_t i = 0; i < party.size(); ++i) {
@@ -745,6 +898,10 @@ bool BattleHarness::Impl::StepFrame() {
   for (const auto& unit : opponents) {
     if (unit) Values(*unit);
   }
+  NameSummons();
+  for (std::size_t i = 0; i < summonsNamed; ++i) {
+    if (summons[i]) Values(*summons[i]);
+  }
   if (begin && begin->IsCompleted() && begin->IsFaulted() && !result.Finished) {
     try {
       begin->Result();
@@ -775,7 +932,10 @@ BattleHarness::~BattleHarness() {
   // The pickers' loader is static and points at this harness's definitions.
   if (impl_->built) Tarv::DataGame::AutoSkillPicker::SetDefinitionLoader({});
   if (impl_->timeline) impl_->timeline->SetReadyHandler({});
-  if (impl_->controller) impl_->controller->Seams().Observers().Remove(impl_.get());
+  if (impl_->controller) {
+    impl_->controller->Seams().Observers().Remove(impl_.get());
+    impl_->controller->Seams().SetStage(nullptr);
+  }
   if (Tarv::Core::SceneReferenceRegistry::GetSlot2().Holds(impl_.get())) {
     Tarv::Core::SceneReferenceRegistry::SetSlot2(nullptr);
   }
@@ -794,6 +954,11 @@ void BattleHarness::Start() {
   }
   impl_->transcript.SetFrame(0);
   impl_->transcript.Start(impl_->scenario.Seed, summary);
+  impl_->startWritten = true;
+  for (const auto& line : impl_->earlyStatuses) {
+    impl_->transcript.Status(line.unitId, line.key, line.count);
+  }
+  impl_->earlyStatuses.clear();
   // The gauge's announcement, written before the controller's own handler runs the turn start.
   Impl* impl = impl_.get();
   impl_->timeline->SetReadyHandler([impl](const std::string& unitId) {

@@ -310,6 +310,7 @@ void Read(const Json& value, const std::string& pointer, ScenarioSummonSkill& ou
       .Optional("cooldown", out.Cooldown)
       .Optional("multiplier", out.Multiplier)
       .Optional("targetStyle", out.TargetStyle)
+      .Optional("animation", out.Animation)
       .Optional("presentation", out.Presentation)
       .Optional("effects", out.Effects)
       .Done();
@@ -321,6 +322,12 @@ void Read(const Json& value, const std::string& pointer, ScenarioSummon& out) {
       .Optional("id", out.Id)
       .Optional("name", out.Name)
       .Optional("level", out.Level)
+      .Optional("maxHp", out.MaxHp)
+      .Optional("speed", out.Speed)
+      .Optional("attack", out.Attack)
+      .Optional("evasionChance", out.EvasionChance)
+      .Optional("critChance", out.CritChance)
+      .Optional("hp", out.Hp)
       .Optional("skills", out.Skills)
       .Done();
 }
@@ -432,10 +439,24 @@ void CheckNames(const BattleScenario& s) {
       Fail(Child(Child("/opponents", u), "maxHp"), "must be at least 1");
     }
   }
+  std::set<std::string> owners;
   for (std::size_t i = 0; i < s.Summons.size(); ++i) {
-    const auto& owner = s.Summons[i].Owner;
+    const auto& summon = s.Summons[i];
+    const auto& owner = summon.Owner;
     if (!NamesUnit(s, owner, false)) {
       Fail(Child(Child("/summons", i), "owner"), "no unit '" + owner + "' in the scenario");
+    }
+    // The battle takes in one summon per owner (its id is made from the owner's).
+    if (!owners.insert(owner).second) {
+      Fail(Child(Child("/summons", i), "owner"), "'" + owner + "' already has a summon");
+    }
+    if (summon.MaxHp < 1) Fail(Child(Child("/summons", i), "maxHp"), "must be at least 1");
+    std::set<std::int32_t> numbers;
+    for (std::size_t k = 0; k < summon.Skills.size(); ++k) {
+      if (!numbers.insert(summon.Skills[k].Number).second) {
+        Fail(Child(Child(Child(Child("/summons", i), "skills"), k), "number"),
+             "skill number " + std::to_string(summon.Skills[k].Number) + " appears twice");
+      }
     }
   }
   for (std::size_t i = 0; i < s.Statuses.size(); ++i) {

@@ -157,6 +157,8 @@ struct ScenarioSummonSkill {
   std::int64_t Cooldown = 0;
   float Multiplier = 0.0f;
   std::string TargetStyle;
+  // The animation key; empty: the skill number's default key.
+  std::string Animation;
   // SummonPresentationKind's number.
   std::int32_t Presentation = 0;
   std::vector<ScenarioEffect> Effects;
@@ -169,6 +171,14 @@ struct ScenarioSummon {
   std::string Id;
   std::string Name;
   std::int64_t Level = 1;
+  std::int64_t MaxHp = 100;
+  std::int64_t Speed = 100;
+  // The base of its skills' damage (each skill adds its multiplier's share).
+  std::int64_t Attack = 0;
+  float EvasionChance = 0.0f;
+  float CritChance = 0.0f;
+  // Start HP; absent means full.
+  std::optional<std::int64_t> Hp;
   std::vector<ScenarioSummonSkill> Skills;
 };
 

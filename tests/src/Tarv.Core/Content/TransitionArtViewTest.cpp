@@ -15,8 +15,9 @@ namespace Texts = Tarv::Core::ContentTexts;
 
 constexpr const char* kView = R"({"objects":[{"name":"View","components":[
   {"id":1,"type":"SpriteRenderer"},
-  {"id":2,"type":"StatusLabel"},
-  {"type":"TransitionArtView","fields":{"image":{"ref":1},"labelA":{"ref":2}}}]}]})";
+  {"type":"TransitionArtView","fields":{"image":{"ref":1},"labelA":{"ref":2}}}],
+  "children":[{"name":"Label","transform":{"type":"RectTransform"},
+    "components":[{"id":2,"type":"Text"}]}]}]})";
 
 class TransitionArtViewTest : public ContentFixtures::ContentTest {
  protected:
@@ -76,14 +77,14 @@ TEST_F(TransitionArtViewTest, WithoutALoaderTheDefaultShowsAndOnlyTheThreeStatus
   EXPECT_EQ(view->Key(), "");
   ASSERT_TRUE(ImageOf(view)->Sprite());
   EXPECT_EQ(ImageOf(view)->Sprite()->Name(), "default");
-  auto label = view->GetComponent<Tarv::Core::StatusLabel>();
-  EXPECT_EQ(label->Text(), Texts::kArtTextLoading);
+  auto label = view->GetComponentInChildren<Engine::Text>();
+  EXPECT_EQ(label->GetText(), Texts::kArtTextLoading);
   view->OnLoaderStatus(std::string(Texts::kStatusPreparing));
-  EXPECT_EQ(label->Text(), Texts::kArtTextPreparing);
+  EXPECT_EQ(label->GetText(), Texts::kArtTextPreparing);
   view->OnLoaderStatus(std::string(Texts::kStatusClosing));
-  EXPECT_EQ(label->Text(), Texts::kArtTextPreparing);
+  EXPECT_EQ(label->GetText(), Texts::kArtTextPreparing);
   view->OnLoaderStatus(std::string(Texts::kStatusPrepared));
-  EXPECT_EQ(label->Text(), Texts::kArtTextPrepared);
+  EXPECT_EQ(label->GetText(), Texts::kArtTextPrepared);
 
   // With no art at all the image shows the fallback colour.
   Engine::Object::DestroyImmediate(provider_->GetGameObject());

@@ -215,6 +215,9 @@ TEST_F(EnemyUnitTest, StatsFromDataKeepTheirOrderAndOptionalParts) {
   Tarv::DataGame::EnemyStatsSource source;
   source.Texts = {std::make_shared<Tarv::DataGame::EnemyStatsText>(
                       Tarv::DataGame::EnemyStatsText{"Title", "  "}),
+                  // U+3000 and U+00A0 are white space too: blank, so passed over.
+                  std::make_shared<Tarv::DataGame::EnemyStatsText>(
+                      Tarv::DataGame::EnemyStatsText{"Title", "\xE3\x80\x80\xC2\xA0"}),
                   std::make_shared<Tarv::DataGame::EnemyStatsText>(
                       Tarv::DataGame::EnemyStatsText{"Title", "Warlord"})};
   EXPECT_EQ("Warlord", source.FindText("Title", "none"));

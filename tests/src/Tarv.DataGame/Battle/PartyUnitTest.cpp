@@ -13,6 +13,7 @@
 #include "Tarv.Core/Registry/SceneReferenceRegistry.h"
 #include "Tarv.DataGame/Battle/AutoSkillPicker.h"
 #include "Tarv.DataGame/Battle/PartyUnit.h"
+#include "Tarv.DataGame/Battle/UnitPopupTexts.h"
 #include "Tarv.DataGame/DataGameTexts.h"
 #include "Tarv.Managers/PlayerState/UnitProfile.h"
 #include "Tarv.Managers/SessionValues.h"
@@ -275,6 +276,50 @@ TEST_F(PartyUnitTest, RegenerationIsLoweredToTheRoomLeftAndShownAtTheFiguresEven
             S(Keys::EnergyGainPrefix) + "10" + S(Keys::EnergyGainSuffix));
   EXPECT_EQ(doubles_.popups->shown[0].style, Keys::StylePositive);
   EXPECT_EQ(doubles_.popups->shown[0].anchor, popupAnchor_);
+}
+
+// The texts of the unit's own gain popups come from the provider the rules hand down; a part
+// the provider leaves empty keeps the catalogue's texts.
+TEST_F(PartyUnitTest, GainPopupsTakeTheHandedDownTexts) {
+  AddEffect(sourceC_, S(Keys::RegenHpTrait), 20.0f);
+  doubles_.statuses->SetBuff("party-1", S(Keys::EnergyRegenBuff), 10.0f);
+  struct Case {
+    const char* name;
+    bool energyText;
+    bool hpText;
+    std::string energy;
+    std::string hp;
+  };
+  const Case cases[] = {
+      {"both", true, true, "gain 35|style-e", "hp 20|style-h"},
+      {"energy only", true, false, "gain 35|style-e",
+       S(Keys::HpGainPrefix) + "20" + S(Keys::HpGainSuffix) + "|" + S(Keys::StylePositive)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tarv::DataGame::UnitPopupTexts::Provider provider;
+    if (c.energyText) {
+      provider.EnergyGain = [](const std::string& amount) {
+        return Tarv::DataGame::UnitPopupTexts::Popup("gain " + amount, "style-e");
+      };
+    }
+    if (c.hpText) {
+      provider.HpGain = [](std::int32_t amount) {
+        return Tarv::DataGame::UnitPopupTexts::Popup("hp " + std::to_string(amount), "style-h");
+      };
+    }
+    Tarv::DataGame::UnitPopupTexts::Install(provider);
+    Bind();
+    doubles_.popups->shown.clear();
+    unit_->SetEnergy(0);
+    unit_->SetHp(50);
+    unit_->OnTurnStart();
+    figure_->RaiseA();
+    ASSERT_EQ(doubles_.popups->shown.size(), 2u);
+    EXPECT_EQ(doubles_.popups->shown[0].text + "|" + doubles_.popups->shown[0].style, c.energy);
+    EXPECT_EQ(doubles_.popups->shown[1].text + "|" + doubles_.popups->shown[1].style, c.hp);
+  }
+  Tarv::DataGame::UnitPopupTexts::Reset();
 }
 
 TEST_F(PartyUnitTest, RegenerationAddsTheBuffTheTraitsAndHealsUnlessBlocked) {

@@ -28,8 +28,8 @@ using Orlith::Testing::EnemyKit::MakeEnemy;
 using Orlith::Testing::EnemyKit::StubStatuses;
 using Orlith::Testing::EnemyKit::Timeline;
 using Tarv::DataGame::DefinitionEntry;
+using Tarv::DataGame::DefinitionTrigger;
 using Tarv::DataGame::EntryRequirement;
-using Tarv::DataGame::TurnHook;
 namespace Keys = Tarv::Config::BattleKeys;
 
 EntryRequirement Line(std::string_view key) {
@@ -226,20 +226,20 @@ TEST_F(UnitBehaviourTest, TurnHooksRunInOrderWithTheUnitsPoolsAndSkipDisabledOne
   enemy.unit->SetRawEnergy(12);
   std::vector<std::string> heard;
   auto hook = [&heard](std::string name, bool disableSelf) {
-    auto made = std::make_shared<TurnHook>();
-    made->Callback = [&heard, name, disableSelf](const Tarv::DataGame::HookSnapshot& snapshot,
-                                                 TurnHook& self) {
-      heard.push_back(name + ":" + std::to_string(snapshot.Hp) + "/" +
-                      std::to_string(snapshot.Energy));
-      if (disableSelf) self.Disabled = true;
+    auto made = std::make_shared<DefinitionTrigger>();
+    made->Callback = [&heard, name, disableSelf](const Tarv::DataGame::TriggerInfo& snapshot,
+                                                 DefinitionTrigger& self) {
+      heard.push_back(name + ":" + std::to_string(snapshot.CurrentHp) + "/" +
+                      std::to_string(snapshot.SecondValue));
+      if (disableSelf) self.Fired = true;
     };
     return made;
   };
   auto off = hook("off", false);
-  off->Disabled = true;
-  enemy.actions->AddTurnHook(hook("once", true));
-  enemy.actions->AddTurnHook(off);
-  enemy.actions->AddTurnHook(hook("always", false));
+  off->Fired = true;
+  enemy.actions->AddTrigger(hook("once", true));
+  enemy.actions->AddTrigger(off);
+  enemy.actions->AddTrigger(hook("always", false));
   enemy.behaviour->RunTurnHooks();
   enemy.behaviour->RunTurnHooks();
   EXPECT_EQ((std::vector<std::string>{"once:70/12", "always:70/12", "always:70/12"}), heard);

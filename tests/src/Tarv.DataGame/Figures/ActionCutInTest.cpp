@@ -6,7 +6,11 @@
 
 #include "Tarv.Core/Audio/AudioPlayer.h"
 #include "Tarv.Core/Registry/SceneReferenceRegistry.h"
-#include "Tarv.Core/Rendering/SpriteGroupEffects.h"
+#include "Tarv.Core/Rendering/SpriteGroupBackdrop.h"
+#include "Tarv.Core/Rendering/SpriteGroupOutline.h"
+#include "Tarv.Core/Rendering/SpriteGroupOverlay.h"
+#include "Tarv.Core/Rendering/SpriteGroupTrail.h"
+#include "Tarv.Core/Rendering/SpriteMeshBuilder.h"
 #include "Tarv.DataGame/Figures/ActionCutIn.h"
 #include "Tarv.Managers/PlayerState/UnitProfile.h"
 #include "engine/anim/AnimatorController.h"
@@ -235,31 +239,42 @@ TEST_F(ActionCutInTest, AFailedDressingStillReportsBothMomentsInOrder) {
 }
 
 TEST_F(ActionCutInTest, TheFigureIsBoundToEachSpriteGroupEffectThatExists) {
+  // The group effects draw through a glow builder on their own object.
+  const auto effect = [this](const Ref<Engine::GameObject>& parent, const char* name) {
+    Ref<Engine::GameObject> object = kit_.Child(parent, name);
+    object->AddComponent<Core::SpriteMeshBuilder>();
+    return object;
+  };
   Ref<ActionCutIn> cutIn = MakeCutIn();
-  Ref<Core::SpriteGroupEffectA> a =
-      kit_.Child(cutIn->GetGameObject(), "A")->AddComponent<Core::SpriteGroupEffectA>();
-  Ref<Core::SpriteGroupEffectB> b =
-      kit_.Child(cutIn->GetGameObject(), "B")->AddComponent<Core::SpriteGroupEffectB>();
-  Ref<Core::SpriteGroupFade> fade =
-      kit_.Child(cutIn->GetGameObject(), "Fade")->AddComponent<Core::SpriteGroupFade>();
+  Ref<Core::SpriteGroupOverlay> a =
+      effect(cutIn->GetGameObject(), "A")->AddComponent<Core::SpriteGroupOverlay>();
+  Ref<Core::SpriteGroupBackdrop> b =
+      effect(cutIn->GetGameObject(), "B")->AddComponent<Core::SpriteGroupBackdrop>();
+  Ref<Core::SpriteGroupOutline> fade =
+      kit_.Child(cutIn->GetGameObject(), "Fade")->AddComponent<Core::SpriteGroupOutline>();
   cutIn->SetUseFade(true);
   ShowDressed(cutIn);
   const Ref<Engine::Transform> figure = cutIn->MainAppearance()->GetTransform();
-  EXPECT_EQ(a->BoundFigure(), figure);
-  EXPECT_EQ(b->BoundFigure(), figure);
-  // Without an effect C, the fade takes the figure's own sprites.
-  EXPECT_EQ(fade->PlayCount(), 1);
-  EXPECT_FLOAT_EQ(fade->LastDuration(), fade->DefaultDuration());
+  EXPECT_TRUE(a->IsBegun());
+  EXPECT_EQ(a->Builder()->Root(), figure);
+  EXPECT_TRUE(b->IsBegun());
+  EXPECT_EQ(b->GetComponent<Core::SpriteMeshBuilder>()->Root(), figure);
+  // Without a trail, the outline takes the figure's own sprites and fades in over its default.
+  EXPECT_EQ(fade->Targets(), cutIn->MainAppearance()->GetOwnSpriteRenderers());
+  world_.StepFrames(10, 0.05);  // 0.5 s, past the default 0.4 s fade
+  EXPECT_FLOAT_EQ(fade->Visibility(), 1.0f);
 
   Ref<ActionCutIn> second = MakeCutIn();
-  Ref<Core::SpriteGroupEffectC> c =
-      kit_.Child(second->GetGameObject(), "C")->AddComponent<Core::SpriteGroupEffectC>();
-  Ref<Core::SpriteGroupFade> unused =
-      kit_.Child(second->GetGameObject(), "Fade")->AddComponent<Core::SpriteGroupFade>();
+  Ref<Core::SpriteGroupTrail> c =
+      effect(second->GetGameObject(), "C")->AddComponent<Core::SpriteGroupTrail>();
+  Ref<Core::SpriteGroupOutline> unused =
+      kit_.Child(second->GetGameObject(), "Fade")->AddComponent<Core::SpriteGroupOutline>();
   second->SetUseFade(true);
   ShowDressed(second);
-  EXPECT_EQ(c->BoundFigure(), second->MainAppearance()->GetTransform());
-  EXPECT_EQ(unused->PlayCount(), 0);
+  EXPECT_TRUE(c->IsBegun());
+  EXPECT_EQ(c->GetComponent<Core::SpriteMeshBuilder>()->Root(),
+            second->MainAppearance()->GetTransform());
+  EXPECT_TRUE(unused->Targets().empty());
 }
 
 TEST_F(ActionCutInTest, NoSoundAtOnceAndADelayedSoundIsScheduledByName) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Tarv.Core/Rendering/PartRendererTag.h"
+#include "Tarv.Core/Rendering/SpriteGlowMember.h"
 #include "Tarv.DataGame/Figures/AppearancePart.h"
 #include "Tarv.DataGame/Figures/CharacterAppearance.h"
 #include "Tarv.DataGame/Figures/SidePose.h"
@@ -50,7 +50,7 @@ TEST_F(CharacterAppearanceTest, ARebuildPlacesFifteenNamedPartsUnderTheirSockets
     EXPECT_EQ(figure->PartInstance(k)->GetTransform()->Parent(), socket->GetTransform());
     EXPECT_FALSE(socket->GetTransform()->Find("Placeholder")->GetGameObject()->ActiveSelf());
     // Placed sprites carry the marker the glow builders gather by.
-    EXPECT_TRUE(figure->PartInstance(k)->GetComponent<Core::PartRendererTag>());
+    EXPECT_TRUE(figure->PartInstance(k)->GetComponent<Core::SpriteGlowMember>());
   }
   EXPECT_EQ(figure->DisplayName(), "Knight");
   EXPECT_EQ(figure->CurrentVisual(), knight->GetGameObject());
@@ -234,7 +234,7 @@ TEST_F(CharacterAppearanceTest, APosedPartTakesThePoseOfTheSideAndASideWithoutOn
   EXPECT_FLOAT_EQ(placed->LocalScale().y, 0.5f);
   EXPECT_FLOAT_EQ(placed->LocalScale().z, 0.0f);  // depth scale 0, as posed
   EXPECT_NEAR(placed->LocalEulerAngles().z, 90.0f, 1e-3f);
-  EXPECT_TRUE(figure->PosedPartInstance()->GetComponent<Core::PartRendererTag>());
+  EXPECT_TRUE(figure->PosedPartInstance()->GetComponent<Core::SpriteGlowMember>());
 
   figure->SetSide("right");  // no pose B
   figure->SetPosedPart(sword);

@@ -7,6 +7,8 @@
 
 #include "Tarv.Config/BattleKeys.h"
 #include "Tarv.Core/Registry/SceneReferenceRegistry.h"
+#include "Tarv.DataGame/Battle/UnitPopupTexts.h"
+#include "Tarv.Game/Battle/EffectPopupTexts.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/Guid.h"
 #include "tests/src/Tarv.Game/Battle/ControllerTestFixture.h"
@@ -23,6 +25,21 @@ TEST_F(BattleTeamsTest, RegistersInSlotZeroAndLeavesItOnDestruction) {
   Engine::Object::DestroyImmediate(controller_->GetGameObject());
   EXPECT_FALSE(Tarv::Core::SceneReferenceRegistry::GetSlot0());
   EXPECT_FALSE(timeline_->HasSpeedProvider()) << "the gauge must not ask a destroyed controller";
+}
+
+// The controller hands the rules' popup texts down to the units while it lives.
+TEST_F(BattleTeamsTest, TheUnitsGainPopupsTakeTheRulesTextsWhileTheControllerLives) {
+  using Texts = Tarv::DataGame::UnitPopupTexts;
+  const std::string hpGain(Tarv::Game::EffectKeys::StyleHpGain);
+  const std::string poolGain(Tarv::Game::EffectKeys::StylePoolGain);
+  const std::string neutral(Tarv::Game::EffectKeys::StyleDefault);
+  EXPECT_EQ(Texts::EnergyGain("5"), Texts::Popup("+5 EN", poolGain));
+  EXPECT_EQ(Texts::EnergyGain("2.5"), Texts::Popup("+2.5 EN", poolGain));
+  EXPECT_EQ(Texts::HpGain(12), Texts::Popup("+12 HP", hpGain));
+  EXPECT_EQ(Texts::HpGain(0), Texts::Popup("+0 HP", neutral));
+  Engine::Object::DestroyImmediate(controller_->GetGameObject());
+  EXPECT_EQ(Texts::EnergyGain("5").first,
+            std::string(Keys::EnergyGainPrefix) + "5" + std::string(Keys::EnergyGainSuffix));
 }
 
 TEST_F(BattleTeamsTest, UnitIdsAreVersionFourAndNeverRepeat) {

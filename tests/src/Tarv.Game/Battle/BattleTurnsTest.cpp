@@ -3,15 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Tarv.Config/BattleKeys.h"
 #include "Tarv.Core/Hubs/GameEventHub.h"
+#include "Tarv.Core/Hubs/TypeEventBus.h"
+#include "Tarv.Core/Registry/SceneReferenceRegistry.h"
 #include "Tarv.Data/EffectRecord.h"
+#include "Tarv.DataGame/Battle/BattleBusEvents.h"
 #include "Tarv.Managers/SessionValues.h"
 #include "engine/runtime/Errors.h"
 #include "tests/src/Tarv.Game/Battle/ControllerTestFixture.h"
+#include "tests/src/Tarv.Game/Battle/RecordingSeams.h"
 
 namespace Orlith::Testing {
 namespace {
@@ -53,6 +59,98 @@ TEST_F(BattleTurnsTest, ABattleWithoutOpponentsDoesNotStart) {
   EXPECT_TRUE(begin.IsFaulted()) << "a clear error, no crash";
 }
 
+// The observers hear a battle unit's status changes from the table: given, counted down at
+// the unit's turn start, gone; a unit that is not in the battle is not theirs to hear.
+TEST_F(BattleTurnsTest, TheObserversHearTheStatusChangesOfTheBattlesUnits) {
+  CallLog log;
+  RecordingObserver observer(log);
+  controller_->Seams().Observers().Add(&observer);
+  const std::string haste(Keys::HasteBuff);
+  table_->ApplyBuff(ally_->Id, haste, 1, 50.0f, "", std::nullopt, "", "");
+  table_->InitUnit("stranger");
+  table_->ApplyBuff("stranger", haste, 1, 50.0f, "", std::nullopt, "", "");
+  StartTurnOf(*ally_);
+  table_->RemoveBuff(ally_->Id, haste);
+  controller_->Seams().Observers().Remove(&observer);
+  std::vector<std::string> statuses;
+  for (const auto& line : log) {
+    if (line.rfind("status:", 0) == 0) statuses.push_back(line);
+  }
+  const std::string prefix = "status:" + ally_->Id + "|" + haste + "|";
+  EXPECT_EQ(statuses, (std::vector<std::string>{prefix + "2", prefix + "1", prefix + "0"}));
+}
+
+// The flagged presentation's bus events reach the controller while it is enabled: for the
+// intro's flag key the start hides every opponent and the end shows the standing ones again;
+// another key, an event whose object is gone, or a disabled controller change nothing.
+TEST_F(BattleTurnsTest, TheIntroBusEventsHideAndShowTheOpponents) {
+  second_->Defeated = true;
+  auto source = world_.CreateObject("Intro presentation");
+  const std::string intro(Keys::IntroSkillId);
+  const auto visuals = [](const FakeUnit& unit) {
+    std::vector<std::string> calls;
+    for (const auto& call : unit.Calls) {
+      if (call == "ShowVisual" || call == "HideVisual") calls.push_back(call);
+    }
+    return calls;
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> publish;
+    std::vector<std::string> first;
+    std::vector<std::string> second;
+  };
+  const Engine::Ref<Engine::Object> object(source.Get());
+  const Case cases[] = {
+      {"start",
+       [&] {
+         Tarv::Core::TypeEventBus::Publish(Tarv::DataGame::FlaggedEventB{object, intro});
+       },
+       {"HideVisual"},
+       {"HideVisual"}},
+      {"end: only the standing one",
+       [&] {
+         Tarv::Core::TypeEventBus::Publish(Tarv::DataGame::FlaggedEventA{object, intro});
+       },
+       {"ShowVisual"},
+       {}},
+      {"another key",
+       [&] {
+         Tarv::Core::TypeEventBus::Publish(Tarv::DataGame::FlaggedEventB{object, "other"});
+       },
+       {},
+       {}},
+      {"no object",
+       [&] {
+         Tarv::Core::TypeEventBus::Publish(Tarv::DataGame::FlaggedEventB{{}, intro});
+       },
+       {},
+       {}},
+      {"disabled",
+       [&] {
+         controller_->SetEnabled(false);
+         Tarv::Core::TypeEventBus::Publish(Tarv::DataGame::FlaggedEventB{object, intro});
+         controller_->SetEnabled(true);
+       },
+       {},
+       {}},
+      {"enabled again, subscribed once",
+       [&] {
+         Tarv::Core::TypeEventBus::Publish(Tarv::DataGame::FlaggedEventB{object, intro});
+       },
+       {"HideVisual"},
+       {"HideVisual"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    first_->Calls.clear();
+    second_->Calls.clear();
+    c.publish();
+    EXPECT_EQ(visuals(*first_), c.first);
+    EXPECT_EQ(visuals(*second_), c.second);
+  }
+}
+
 TEST_F(BattleTurnsTest, AnIncapacitatedUnitLosesItsTurn) {
   struct Case {
     const char* name;
@@ -76,6 +174,62 @@ TEST_F(BattleTurnsTest, AnIncapacitatedUnitLosesItsTurn) {
     timeline_->Pause();
     table_->RemoveDebuff(ally_->Id, std::string(c.key));
   }
+  EXPECT_EQ(world_.LogCount(Engine::LogType::Error), 0u);
+}
+
+// The command panel of slot 12, recording what the controller asks of it.
+class RecordingCommandPanel final : public Tarv::Core::IFeaturePanelSlot {
+ public:
+  bool AllowsRestrictedTurn() override {
+    calls.push_back("allows?");
+    return allows;
+  }
+  void SetOpen(bool open) override { calls.push_back(open ? "open" : "close"); }
+  bool allows = false;
+  std::vector<std::string> calls;
+};
+
+// The leader's turn closes the panel first; a restricted leader acts only when the panel
+// allows it (then the panel opens and the command phase follows), else it loses the turn, as
+// it does without a panel. Nobody else's turn touches the panel.
+TEST_F(BattleTurnsTest, TheCommandPanelIsClosedAtTheLeadersTurnAndMayAllowARestrictedOne) {
+  struct Case {
+    const char* name;
+    bool withPanel;
+    bool allows;
+    bool leader;
+    std::vector<std::string> calls;
+    bool acts;
+  };
+  // Every case is a restricted turn; the one the panel allows comes last, since the leader's
+  // command phase then stays open.
+  const Case cases[] = {
+      {"not allowed", true, false, true, {"close", "allows?"}, false},
+      {"no panel", false, true, true, {}, false},
+      {"another unit", true, true, false, {}, false},
+      {"allowed", true, true, true, {"close", "allows?", "open"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto panel = std::make_shared<RecordingCommandPanel>();
+    panel->allows = c.allows;
+    Tarv::Core::SceneReferenceRegistry::SetSlot12(
+        c.withPanel ? Tarv::Core::SlotRef<Tarv::Core::IFeaturePanelSlot>(panel) : nullptr);
+    const Tarv::DataGame::BattleUnit& unit =
+        c.leader ? static_cast<const Tarv::DataGame::BattleUnit&>(*leader_) : *ally_;
+    Debuff(unit, Keys::RestrictingDebuff, 1.0f, 3);
+    StartTurnOf(unit);
+    if (c.acts) {
+      EXPECT_GT(SecondsUntil([&] { return controller_->IsCommandPhaseOpen(); }, 2.0), 0.0);
+    } else {
+      EXPECT_GT(SecondsUntil([&] { return !timeline_->Paused(); }, 2.0), 0.0) << "the turn is lost";
+      EXPECT_FALSE(controller_->IsCommandPhaseOpen());
+      timeline_->Pause();
+    }
+    EXPECT_EQ(panel->calls, c.calls);
+    table_->RemoveDebuff(unit.GetId(), std::string(Keys::RestrictingDebuff));
+  }
+  Tarv::Core::SceneReferenceRegistry::SetSlot12(nullptr);
   EXPECT_EQ(world_.LogCount(Engine::LogType::Error), 0u);
 }
 

@@ -1,13 +1,14 @@
-#include "Tarv.Game/Battle/StatusTable.h"
-
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "Tarv.Config/BattleKeys.h"
 #include "Tarv.Core/Registry/SceneReferenceRegistry.h"
+#include "Tarv.Game/Battle/StatusTable.h"
 #include "engine/runtime/Errors.h"
 #include "tests/support/world/TestWorld.h"
 
@@ -223,7 +224,7 @@ TEST_F(StatusTableTest, EachRemovalResetsExactlyItsFields) {
       table_->ApplyFourth(unit, key, 1.0f, 1.0f, std::nullopt, "b", "a");
       stored = key + "#ab";
     }
-    const auto& map = fourth ? table_->FourthTable(unit)
+    const auto& map = fourth  ? table_->FourthTable(unit)
                       : third ? table_->ThirdTable(unit)
                       : buff  ? table_->BuffTable(unit)
                               : table_->DebuffTable(unit);
@@ -251,6 +252,67 @@ TEST_F(StatusTableTest, EachRemovalResetsExactlyItsFields) {
     EXPECT_EQ(e.SourceB, c.Origin ? "" : "origin");
     EXPECT_EQ(e.IdList, "A:1");  // detail is never reset
   }
+}
+
+// The listener hears each count change with the stored key, and a removal only of what was
+// active; a refused apply (zero turns, a warded debuff, an unknown third) is not heard.
+TEST_F(StatusTableTest, TheListenerHearsEveryCountChangeAndOnlyRealRemovals) {
+  std::vector<std::string> heard;
+  table_->SetChangeListener(
+      [&heard](const std::string& unit, const std::string& key, std::int32_t count) {
+        heard.push_back(unit + " " + key + " " + std::to_string(count));
+      });
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    std::vector<std::string> expected;
+  };
+  const std::string u = kUnit + " ";
+  const Case cases[] = {
+      {"apply", [&] { Buff(kBuff, 2); }, {u + kBuff + " 3"}},
+      {"apply again", [&] { Buff(kBuff, 2); }, {u + kBuff + " 3"}},
+      {"zero turns", [&] { Buff(kBuff, 0); }, {}},
+      {"debuff", [&] { Debuff(kDebuff, 1); }, {u + kDebuff + " 2"}},
+      {"tick: buffs, then debuffs",
+       [&] { table_->TickUnit(kUnit); },
+       {u + kBuff + " 2", u + kDebuff + " 1"}},
+      {"reduce", [&] { table_->ReduceBuffTurns(kUnit, kBuff, 5); }, {u + kBuff + " 0"}},
+      {"reduce an inactive entry", [&] { table_->ReduceBuffTurns(kUnit, kBuff, 1); }, {}},
+      {"remove an inactive entry", [&] { table_->RemoveBuff(kUnit, kBuff); }, {}},
+      {"cleanse", [&] { table_->CleanseDebuffs(kUnit); }, {u + kDebuff + " 0"}},
+      {"ward up", [&] { Buff(kWard, 1); }, {u + kWard + " 2"}},
+      {"warded debuff", [&] { Debuff(kWarded, 1); }, {}},
+      {"dispel", [&] { table_->DispelBuffs(kUnit); }, {u + kWard + " 0"}},
+      {"third",
+       [&] { table_->ApplyThird(kUnit, kThird, 5.0f, 0.0f, std::nullopt, "", ""); },
+       {u + kThird + " 99999"}},
+      {"unknown third",
+       [&] { table_->ApplyThird(kUnit, "NoSuchKey", 5.0f, 0.0f, std::nullopt, "", ""); },
+       {}},
+      {"remove third", [&] { table_->RemoveThird(kUnit, kThird); }, {u + kThird + " 0"}},
+      {"instance",
+       [&] { Buff(kMultiBuff, 1, 1.0f, "caster"); },
+       {u + StatusTable::InstanceKey(kMultiBuff, "caster", "") + " 2"}},
+      {"clear instances",
+       [&] { table_->ClearBuffInstances(kUnit, kMultiBuff); },
+       {u + StatusTable::InstanceKey(kMultiBuff, "caster", "") + " 0"}},
+      {"payload",
+       [&] {
+         table_->StorePayload(kUnit, 40);
+         EXPECT_EQ(table_->TakePayload(kUnit), 40);
+       },
+       {u + kPayload + " 100000", u + kPayload + " 0"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    heard.clear();
+    c.change();
+    EXPECT_EQ(heard, c.expected);
+  }
+  heard.clear();
+  table_->SetChangeListener({});
+  Buff(kBuff, 1);
+  EXPECT_TRUE(heard.empty()) << "an empty listener hears nothing";
 }
 
 TEST_F(StatusTableTest, KeyListsIgnoreCaseButLookupsDoNot) {

@@ -54,12 +54,19 @@ class SummonTurnsTest : public ActionTest {
     heal_->SkillName = "Mend";
     heal_->TargetStyle = std::string(Keys::TargetOwner);
     heal_->Effects = {healEffect_};
-    definition_->SkillDefinitions = {heal_};
+    // And a strike of one opponent: the summon's attack of 100, plus a fifth.
+    strike_ = Engine::ScriptableObject::CreateInstance<Tarv::DataGame::SummonSkillDefinition>();
+    strike_->Number = 1;
+    strike_->SkillName = "Claw";
+    strike_->ValueMultiplier = 0.2f;
+    definition_->SkillDefinitions = {heal_, strike_};
 
     auto record = std::make_shared<Tarv::DataGame::SummonStateRecord>();
     record->SummonId = "wisp";
     record->Level = 1;
     if (WithSkill()) record->SkillIds = std::vector<std::string>{heal_->SkillIdText()};
+    if (WithStrike()) record->SkillIds = std::vector<std::string>{strike_->SkillIdText()};
+    record->Attack = 100;
     record->MaxHp = 100;
     record->Speed = 10;
     state_ = std::make_shared<Tarv::DataGame::SummonState>();
@@ -87,10 +94,12 @@ class SummonTurnsTest : public ActionTest {
   }
 
   virtual bool WithSkill() const { return false; }
+  virtual bool WithStrike() const { return false; }
 
   RecordingStage stage_;
   std::shared_ptr<Tarv::Data::EffectDefinition> healEffect_;
   std::shared_ptr<Tarv::DataGame::SummonSkillDefinition> heal_;
+  std::shared_ptr<Tarv::DataGame::SummonSkillDefinition> strike_;
   FakeUnit* owner_ = nullptr;
   FakeUnit* opponent_ = nullptr;
   std::shared_ptr<Tarv::DataGame::SummonDefinition> definition_;
@@ -165,6 +174,52 @@ TEST_F(SummonSkillTurnTest, AHealOfChanceZeroAlwaysLandsAndHitsOncePerTurn) {
   EXPECT_EQ(controller_->StepsExpected(), 1) << "a heal is the summon's own step only";
   view_->OnFinished();
   EXPECT_TRUE(controller_->CurrentActorId().empty()) << "the end closure ended the turn";
+  EXPECT_EQ(world_.LogCount(Engine::LogType::Error), 0u);
+}
+
+class SummonStrikeTurnTest : public SummonTurnsTest {
+ protected:
+  bool WithStrike() const override { return true; }
+};
+
+// A summon skill has no power of its own: its amount is the summon's attack scaled by the
+// skill's multiplier, estimated without the spread and dealt with it.
+TEST_F(SummonStrikeTurnTest, TheAmountIsTheSummonsAttackScaledByTheSkill) {
+  struct Case {
+    std::int64_t attack;
+    float multiplier;
+    double estimate;
+  };
+  const Case cases[] = {
+      {100, 0.2f, 120.0}, {250, 0.0f, 250.0}, {100, -1.0f, 0.0}, {0, 0.5f, 0.0}, {-40, 0.2f, 0.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.attack);
+    auto record = std::make_shared<Tarv::DataGame::SummonStateRecord>(*state_->GetStateData());
+    record->Attack = c.attack;
+    strike_->ValueMultiplier = c.multiplier;
+    auto state = std::make_shared<Tarv::DataGame::SummonState>();
+    state->Init(std::make_shared<int>(1), record, definition_);
+    state->OwnerId = owner_->Id;
+    summon_->SetState(state);
+    ASSERT_EQ(state->Skills().size(), 1u);
+    const auto snapshot = controller_->SnapshotUnit(opponent_);
+    EXPECT_DOUBLE_EQ(controller_->EstimateAutoDamage(*summon_, *state->Skills().front(), *snapshot),
+                     c.estimate);
+  }
+}
+
+TEST_F(SummonStrikeTurnTest, TheStrikeDealsTheSpreadOfTheScaledAttackOnce) {
+  StartTurnOf(*summon_);
+  ASSERT_TRUE(view_->OnHit) << "the turn chose the strike and plays it";
+  EXPECT_EQ(controller_->CurrentTargetId(), opponent_->Id);
+  view_->OnHit();
+  view_->OnHit();
+  const std::int64_t lost = opponent_->MaxHp - opponent_->Hp;
+  // 120 spread over [95 %, 115 %).
+  EXPECT_GE(lost, 114);
+  EXPECT_LT(lost, 138);
+  EXPECT_EQ(controller_->StepsExpected(), 2) << "the summon's step and the target's reaction";
+  EXPECT_EQ(controller_->CurrentAction().peak, lost);
   EXPECT_EQ(world_.LogCount(Engine::LogType::Error), 0u);
 }
 

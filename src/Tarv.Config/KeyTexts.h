@@ -1,0 +1,41 @@
+#pragma once
+// The fixed key texts that screens compare: grant kinds by the role they credit, the five
+// variant keys of toggles, switchers and indicators, and the error codes of backend answers.
+// Texts the backend shares are referenced from ProtocolTexts.h, never copied; docs/ui.md maps
+// the letters screens use for grant kinds to these roles.
+// Owned by: constants. Thread: any.
+
+#include <array>
+#include <string_view>
+
+#include "Tarv.Config/ProtocolTexts.h"
+
+namespace Tarv::Config::KeyTexts {
+
+// ---- grant kinds by role: what a granted entry of that kind credits
+inline constexpr std::string_view kGrantBalance = ProtocolTexts::kGrantKindA;  // account balance
+inline constexpr std::string_view kGrantWalletB = ProtocolTexts::kGrantKindB;  // wallet value B
+inline constexpr std::string_view kGrantWalletC = ProtocolTexts::kGrantKindC;  // wallet value C
+inline constexpr std::string_view kGrantStatusA = ProtocolTexts::kGrantKindD;  // account status A
+// Wallet value D and ownership have no kind text of the backend's own; a screen that credits
+// them names the kind in its rule table (GrantApplier), usually one of the texts below.
+inline constexpr std::string_view kGrantWalletD = "crystal";
+inline constexpr std::string_view kGrantOwned = "owned";
+
+// ---- variant keys V1 to V5
+inline constexpr std::string_view kVariant1 = "v1";
+inline constexpr std::string_view kVariant2 = "v2";
+inline constexpr std::string_view kVariant3 = "v3";
+inline constexpr std::string_view kVariant4 = "v4";
+inline constexpr std::string_view kVariant5 = "v5";
+inline constexpr std::array<std::string_view, 5> kVariants = {kVariant1, kVariant2, kVariant3,
+                                                              kVariant4, kVariant5};
+
+// ---- error codes of backend error bodies that screens compare
+inline constexpr std::string_view kErrorForbidden = ProtocolTexts::kForbiddenErrorCode;
+
+// ==== Widgets and cells (appended by the widget half of the kit) ==========================
+// The category keys of tooltips and item views are the definitions' kind labels; they sit
+// above the data unit, in Tarv.UI/Tooltips/CategoryKeys.h (this unit is below it).
+
+}  // namespace Tarv::Config::KeyTexts

@@ -1,0 +1,97 @@
+#pragma once
+// The one grant applier: a screen picks a rule table (a preset of GrantPresets.h, or its
+// own) and hands it the granted entries of a result; the applier credits them in response
+// order (CurrencyGrantRouter is its credit step), builds one display line per shown entry
+// (entries are never merged) and shows the lines in the reward list dialog (sorting order
+// 20, the awaited show completing when the cells are built). A failure part way keeps the
+// credits made before it: nothing is rolled back.
+// Owned by: stateless. Thread: main thread.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Tarv.Game/Grants/CurrencyGrantRouter.h"
+#include "Tarv.Services/RewardDisplayEntry.h"
+#include "engine/render/Sprite.h"
+#include "engine/runtime/Task.h"
+#include "engine/scene/Ref.h"
+
+namespace Tarv::UI {
+
+// One granted entry as the applier reads it (kind, id, amount widened to 64 bits).
+struct GrantEntry {
+  std::string Kind;
+  std::string Id;
+  std::int64_t Amount = 0;
+};
+
+// The entries of a granting endpoint's answer: records with Kind, Id (optional texts) and
+// Amount, in the answer's order; absent records and an absent list give none.
+template <class Record>
+std::vector<GrantEntry> GrantEntriesOf(
+    const std::optional<std::vector<std::shared_ptr<Record>>>& records) {
+  std::vector<GrantEntry> entries;
+  if (!records) return entries;
+  for (const std::shared_ptr<Record>& record : *records) {
+    if (!record) continue;
+    entries.push_back(GrantEntry{record->Kind.value_or(std::string()),
+                                 record->Id.value_or(std::string()),
+                                 static_cast<std::int64_t>(record->Amount)});
+  }
+  return entries;
+}
+
+// How an entry whose kind matches a rule is shown.
+enum class GrantShow {
+  ByKind,  // one line with the rule's icon (and picture), an empty id and no asset key
+  AsItem,  // looked up as an item, shown and added to the inventory (after the credit)
+  Hidden,  // credited, no line
+};
+
+struct GrantRule {
+  std::string kind;
+  Game::GrantCredit credit = Game::GrantCredit::None;
+  GrantShow show = GrantShow::ByKind;
+  Engine::Ref<Engine::Sprite> icon;
+  Engine::Ref<Engine::Sprite> picture;  // drawn over the icon (the status kind's picture)
+};
+
+// What an item entry whose definition is missing does.
+enum class MissingDefinition {
+  FailAction,       // the action fails: later entries are not applied, no dialog
+  SkipWithError,    // an error line naming the kind and the id; the entry is skipped
+  SkipWithWarning,  // a warning line naming the kind and the id; the entry is skipped
+};
+
+struct GrantRules {
+  // First matching kind wins; an entry no rule names is an item.
+  std::vector<GrantRule> rules;
+  MissingDefinition missing = MissingDefinition::FailAction;
+  // Item ids are resolved for the player's variant first (ContentGetters::ResolveVariantId,
+  // the flag PlayerProfile::IsVariantB, true without a profile).
+  bool resolveVariant = false;
+  // Whether the lines are shown in the reward list dialog.
+  bool showDialog = true;
+
+  const GrantRule* Find(std::string_view kind) const;
+};
+
+class GrantApplier {
+ public:
+  GrantApplier() = delete;
+
+  // Credits every entry in order and answers the display lines.
+  static Engine::Task<std::vector<Services::RewardDisplayEntry>> ApplyAsync(
+      GrantRules rules, std::vector<GrantEntry> entries);
+  // The reward list dialog by its name, sorting order 20, awaited until its cells are built.
+  // A missing dialog is logged and shows nothing.
+  static Engine::Task<void> ShowAsync(std::vector<Services::RewardDisplayEntry> lines);
+  // ApplyAsync, then ShowAsync when the rules show a dialog.
+  static Engine::Task<void> ApplyAndShowAsync(GrantRules rules, std::vector<GrantEntry> entries);
+};
+
+}  // namespace Tarv::UI

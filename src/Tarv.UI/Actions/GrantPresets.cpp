@@ -1,0 +1,76 @@
+#include "Tarv.UI/Actions/GrantPresets.h"
+
+#include <string>
+
+#include "Tarv.Config/KeyTexts.h"
+
+namespace Tarv::UI {
+namespace {
+
+namespace Keys = Config::KeyTexts;
+using Game::GrantCredit;
+
+GrantRule Rule(std::string_view kind, GrantCredit credit, GrantShow show,
+               Engine::Ref<Engine::Sprite> icon = {}, Engine::Ref<Engine::Sprite> picture = {}) {
+  return GrantRule{std::string(kind), credit, show, std::move(icon), std::move(picture)};
+}
+
+}  // namespace
+
+GrantRules GrantPresets::ScreenLoop(const GrantIcons& icons) {
+  GrantRules rules;
+  rules.rules = {
+      Rule(Keys::kGrantBalance, GrantCredit::Balance, GrantShow::ByKind, icons.balance),
+      Rule(Keys::kGrantWalletB, GrantCredit::WalletB, GrantShow::ByKind, icons.walletB),
+      Rule(Keys::kGrantWalletC, GrantCredit::WalletC, GrantShow::ByKind, icons.walletC),
+      Rule(Keys::kGrantStatusA, GrantCredit::StatusA, GrantShow::ByKind, icons.statusA,
+           icons.statusPicture),
+      Rule(Keys::kGrantOwned, GrantCredit::Owned, GrantShow::Hidden),
+  };
+  rules.missing = MissingDefinition::FailAction;
+  return rules;
+}
+
+GrantRules GrantPresets::PlayerInline(const GrantIcons& icons, bool walletC, bool statusA) {
+  GrantRules rules;
+  rules.rules = {
+      Rule(Keys::kGrantBalance, GrantCredit::Balance, GrantShow::ByKind, icons.balance),
+      Rule(Keys::kGrantWalletB, GrantCredit::WalletB, GrantShow::ByKind, icons.walletB),
+  };
+  // Kind C is credited and then handled as an item of category C.
+  if (walletC)
+    rules.rules.push_back(Rule(Keys::kGrantWalletC, GrantCredit::WalletC, GrantShow::AsItem));
+  if (statusA) {
+    rules.rules.push_back(Rule(Keys::kGrantStatusA, GrantCredit::StatusA, GrantShow::ByKind,
+                               icons.statusA, icons.statusPicture));
+  }
+  rules.missing = MissingDefinition::SkipWithError;
+  return rules;
+}
+
+GrantRules GrantPresets::PlayerStatic() {
+  GrantRules rules;
+  rules.rules = {
+      Rule(Keys::kGrantBalance, GrantCredit::Balance, GrantShow::Hidden),
+      Rule(Keys::kGrantWalletB, GrantCredit::WalletB, GrantShow::Hidden),
+      Rule(Keys::kGrantOwned, GrantCredit::Owned, GrantShow::Hidden),
+  };
+  rules.missing = MissingDefinition::SkipWithError;
+  rules.resolveVariant = true;
+  rules.showDialog = false;
+  return rules;
+}
+
+GrantRules GrantPresets::PanelAction(const GrantIcons& icons, bool testsMissing) {
+  GrantRules rules;
+  rules.rules = {
+      Rule(Keys::kGrantBalance, GrantCredit::Balance, GrantShow::ByKind, icons.balance),
+      Rule(Keys::kGrantWalletB, GrantCredit::WalletB, GrantShow::ByKind, icons.walletB),
+      Rule(Keys::kGrantWalletC, GrantCredit::WalletC, GrantShow::ByKind, icons.walletC),
+      Rule(Keys::kGrantWalletD, GrantCredit::WalletD, GrantShow::ByKind, icons.walletD),
+  };
+  rules.missing = testsMissing ? MissingDefinition::SkipWithWarning : MissingDefinition::FailAction;
+  return rules;
+}
+
+}  // namespace Tarv::UI

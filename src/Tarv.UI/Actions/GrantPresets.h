@@ -1,0 +1,40 @@
+#pragma once
+// The grant rule tables of the kit's screen forms (docs/ui.md maps the letters the screens
+// use for grant kinds to these roles). A screen picks one and writes no loop of its own.
+// Owned by: stateless. Thread: main thread.
+
+#include "Tarv.UI/Actions/GrantApplier.h"
+
+namespace Tarv::UI {
+
+// The icons and the picture a screen holds for the kinds it shows by kind.
+struct GrantIcons {
+  Engine::Ref<Engine::Sprite> balance;
+  Engine::Ref<Engine::Sprite> walletB;
+  Engine::Ref<Engine::Sprite> walletC;
+  Engine::Ref<Engine::Sprite> walletD;
+  Engine::Ref<Engine::Sprite> statusA;
+  Engine::Ref<Engine::Sprite> statusPicture;
+};
+
+class GrantPresets {
+ public:
+  GrantPresets() = delete;
+
+  // The kit's own screen loops: balance, wallets B and C shown by kind, status A, ownership
+  // by id; a missing item definition fails the action.
+  static GrantRules ScreenLoop(const GrantIcons& icons);
+  // The player screens' inline form: balance and wallet B by kind; with walletC, kind C is
+  // credited to wallet C and also handled as an item; with statusA, the status kind sets
+  // status A and shows one line by kind. A missing item is skipped with an error line.
+  static GrantRules PlayerInline(const GrantIcons& icons, bool walletC, bool statusA);
+  // The player screens' one-entry static form: balance, wallet B, ownership by id; every
+  // other kind is an item resolved for the player's variant, a missing one skipped with an
+  // error line; nothing is shown.
+  static GrantRules PlayerStatic();
+  // The action panels' form: the four currencies by kind (wallet D included); a missing
+  // item skipped with a warning when the panel tests for it, else the action fails.
+  static GrantRules PanelAction(const GrantIcons& icons, bool testsMissing);
+};
+
+}  // namespace Tarv::UI

@@ -1,0 +1,142 @@
+#include "Tarv.UI/Actions/ScreenAction.h"
+
+#include <string>
+
+#include "Tarv.Core/Content/LoadingOverlay.h"
+#include "Tarv.Core/Ui/UiTime.h"
+#include "Tarv.Game/Errors/ApiErrorHandler.h"
+#include "Tarv.UI/UiKitTexts.h"
+#include "engine/runtime/Errors.h"
+#include "engine/scene/Debug.h"
+
+namespace Tarv::UI {
+namespace {
+
+std::string MessageOf(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(Game::ApiErrorHandler::Unwrap(error));
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return std::string(UiKitTexts::kUnknownFailure);
+  }
+}
+
+void ShowOverlay() {
+  Engine::Ref<Core::LoadingOverlay> overlay = Core::LoadingOverlay::Instance();
+  // While the program quits there is none: the call raises the null-reference error.
+  overlay->Show();
+}
+
+}  // namespace
+
+ScreenActionScope::ScreenActionScope(Engine::Ref<Engine::Behaviour> owner,
+                                     ScreenActionOptions options)
+    : owner_(std::move(owner)), options_(std::move(options)) {}
+
+ScreenActionScope::~ScreenActionScope() { Exit(); }
+
+bool ScreenActionScope::OwnerLives() const {
+  // An action without an owner (a static caller) counts as living.
+  return !owner_.IsAssigned() || static_cast<bool>(owner_);
+}
+
+bool ScreenActionScope::OwnerActiveAndEnabled() const {
+  if (!owner_.IsAssigned()) return true;
+  return owner_ && owner_->IsActiveAndEnabled();
+}
+
+bool ScreenActionScope::Enter() {
+  if (options_.throttleNext &&
+      !Core::UiTime::Throttle(*options_.throttleNext, options_.throttleInterval)) {
+    return false;
+  }
+  if (options_.busy && *options_.busy) return false;
+  if (options_.precondition && !options_.precondition()) return false;
+  // From here the action runs and the clean-up owes every step below.
+  entered_ = true;
+  if (options_.busy) {
+    *options_.busy = true;
+    if (options_.generation) startGeneration_ = *options_.generation;
+  }
+  if (options_.trackBegin) token_ = options_.trackBegin();
+  if (options_.overlay == ActionOverlay::Show) ShowOverlay();
+  return true;
+}
+
+void ScreenActionScope::HideOverlay() {
+  if (options_.overlay == ActionOverlay::None || overlayHidden_) return;
+  overlayHidden_ = true;
+  if (options_.hide == ActionHide::AtExitIfOwner) {
+    if (!OwnerActiveAndEnabled()) return;
+    if (Engine::Ref<Core::LoadingOverlay> overlay = Core::LoadingOverlay::TryGetInstance()) {
+      overlay->Hide();
+    }
+    return;
+  }
+  Engine::Ref<Core::LoadingOverlay> overlay = Core::LoadingOverlay::Instance();
+  overlay->Hide();
+}
+
+void ScreenActionScope::Fail(std::exception_ptr error) {
+  if (options_.hide == ActionHide::Inline) HideOverlay();
+  ActionFailure form = options_.failure;
+  if (form == ActionFailure::Screen) {
+    bool matches = static_cast<bool>(options_.screenFailure);
+    if (matches && (options_.failureStatus || options_.failureErrorCode)) {
+      const Game::ApiErrorHandler::ExtractedError found =
+          Game::ApiErrorHandler::ExtractError(error);
+      if (options_.failureStatus && found.status != *options_.failureStatus) matches = false;
+      if (options_.failureErrorCode &&
+          !(found.body && found.body->Code && *found.body->Code == *options_.failureErrorCode)) {
+        matches = false;
+      }
+    }
+    if (!matches) form = options_.fallback;
+  }
+  switch (form) {
+    case ActionFailure::Handle:
+      Engine::Debug::LogErrorFormat(UiKitTexts::kActionFailedLog, options_.actionId,
+                                    MessageOf(error));
+      Game::ApiErrorHandler::Handle(error);
+      return;
+    case ActionFailure::ReportAndShow:
+      Engine::Debug::LogErrorFormat(UiKitTexts::kActionFailedForLog, options_.actionId,
+                                    MessageOf(error));
+      Game::ApiErrorHandler::ReportAndShow(error);
+      return;
+    case ActionFailure::Screen:
+      Engine::Debug::LogErrorFormat(UiKitTexts::kActionFailedLog, options_.actionId,
+                                    MessageOf(error));
+      options_.screenFailure(error);
+      return;
+    case ActionFailure::None:
+      HideOverlay();
+      std::rethrow_exception(error);
+  }
+}
+
+void ScreenActionScope::Exit() noexcept {
+  if (!entered_) return;
+  entered_ = false;
+  try {
+    HideOverlay();
+  } catch (...) {
+    // Quitting: no overlay to hide. The rest of the clean-up still runs.
+    Engine::Debug::LogException(std::current_exception());
+  }
+  const bool lives = OwnerLives();
+  try {
+    if (options_.trackEnd && lives) options_.trackEnd(token_);
+    if (options_.lease && !leaseHandedOn_) options_.lease->Dispose();
+    if (options_.busy && lives &&
+        (!options_.generation || *options_.generation == startGeneration_)) {
+      *options_.busy = false;
+    }
+    if (options_.afterExit && lives) options_.afterExit();
+  } catch (...) {
+    Engine::Debug::LogException(std::current_exception());
+  }
+}
+
+}  // namespace Tarv::UI

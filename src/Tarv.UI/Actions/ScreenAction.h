@@ -1,0 +1,274 @@
+#pragma once
+// The one way a screen runs a backend action:
+//
+//   ScreenAction::Run(this, ScreenActionOptions().Id("buy").Throttle(next_, 1.0f),
+//                     [] { return ShopApi::Buy(id); },
+//                     [](Reply reply) -> Engine::Task<void> { ...; co_return; }).Forget();
+//
+// In order: the guards (throttle, busy flag, precondition; a refused guard touches
+// nothing), the request tracker's Begin, the loading overlay shown, exactly one awaited
+// call, then the success step with the overlay still up. Any exception of the call or the
+// success step takes the failure form of the options. The clean-up runs exactly once when
+// the handler ends (never at a suspension: it is a guard object in the coroutine frame):
+// hide the overlay, EndIfCurrent on the tracker, dispose a lease scope that was not handed
+// on, clear the busy flag when the owner lives and its generation is unchanged, then the
+// after-exit step. The overlay has no counter: the first action to end hides it.
+// Owned by: the running handler (the caller forgets the task). Thread: main thread.
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "Tarv.Core/Content/AssetLeaseScope.h"
+#include "engine/runtime/Task.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+
+namespace Tarv::UI {
+
+// Whether the action shows the loading overlay.
+enum class ActionOverlay {
+  Show,  // Instance() of the overlay, then Show (creates one when the scene has none)
+  None,  // reads that run without an overlay
+};
+
+// When the overlay goes again.
+enum class ActionHide {
+  AtExit,         // at the clean-up, whatever became of the owner
+  AtExitIfOwner,  // at the clean-up, only while the owner lives, is active and enabled, and
+                  // only an existing overlay (none is created)
+  Inline,         // the success step hides it (ScreenActionScope::HideOverlay); the runner
+                  // hides it on every failure path
+};
+
+// What a failure of the call or the success step does.
+enum class ActionFailure {
+  Handle,         // an error log line, then ApiErrorHandler::Handle
+  ReportAndShow,  // an error log line naming the action's id, then ReportAndShow
+  Screen,         // an error log line, then the screen's own handler (when the filter
+                  // matches; else the fallback form)
+  None,           // nothing: the exception ends the task (its unobserved-task log line)
+};
+
+struct ScreenActionOptions {
+  // Named in every log line of the action.
+  std::string actionId;
+  // Guards, tested in this order.
+  float* throttleNext = nullptr;
+  float throttleInterval = 0.0f;
+  bool* busy = nullptr;
+  const std::int64_t* generation = nullptr;
+  std::function<bool()> precondition;
+  // The request tracker: Begin at the start, EndIfCurrent with its token at the clean-up.
+  std::function<std::int32_t()> trackBegin;
+  std::function<void(std::int32_t)> trackEnd;
+  // Overlay.
+  ActionOverlay overlay = ActionOverlay::Show;
+  ActionHide hide = ActionHide::AtExit;
+  // A lease scope the action opened: disposed at the clean-up unless handed on.
+  std::shared_ptr<Core::AssetLeaseScope> lease;
+  // Runs once after the clean-up, while the owner lives.
+  std::function<void()> afterExit;
+  // Failure.
+  ActionFailure failure = ActionFailure::Handle;
+  std::function<void(std::exception_ptr)> screenFailure;
+  std::optional<std::int32_t> failureStatus;       // the screen's handler only for this status
+  std::optional<std::string> failureErrorCode;     // ... and only for this error code
+  ActionFailure fallback = ActionFailure::Handle;  // Handle or ReportAndShow
+
+  // ---- named forms
+  ScreenActionOptions& Id(std::string id) {
+    actionId = std::move(id);
+    return *this;
+  }
+  ScreenActionOptions& Throttle(float& next, float interval) {
+    throttleNext = &next;
+    throttleInterval = interval;
+    return *this;
+  }
+  // The flag is set while the action runs; cleared only when the owner lives and the
+  // generation still holds the value it had when the action started.
+  ScreenActionOptions& Busy(bool& flag, const std::int64_t& currentGeneration) {
+    busy = &flag;
+    generation = &currentGeneration;
+    return *this;
+  }
+  ScreenActionOptions& Busy(bool& flag) {
+    busy = &flag;
+    generation = nullptr;
+    return *this;
+  }
+  ScreenActionOptions& When(std::function<bool()> condition) {
+    precondition = std::move(condition);
+    return *this;
+  }
+  template <class Tracker, class Key>
+  ScreenActionOptions& Tracked(Tracker& tracker, Key key) {
+    trackBegin = [&tracker, key] { return tracker.Begin(key); };
+    trackEnd = [&tracker, key](std::int32_t token) { tracker.EndIfCurrent(key, token); };
+    return *this;
+  }
+  ScreenActionOptions& NoOverlay() {
+    overlay = ActionOverlay::None;
+    return *this;
+  }
+  ScreenActionOptions& HideIfOwnerLives() {
+    hide = ActionHide::AtExitIfOwner;
+    return *this;
+  }
+  ScreenActionOptions& HideInline() {
+    hide = ActionHide::Inline;
+    return *this;
+  }
+  ScreenActionOptions& Lease(std::shared_ptr<Core::AssetLeaseScope> scope) {
+    lease = std::move(scope);
+    return *this;
+  }
+  ScreenActionOptions& AfterExit(std::function<void()> step) {
+    afterExit = std::move(step);
+    return *this;
+  }
+  ScreenActionOptions& FailWithHandle() {
+    failure = ActionFailure::Handle;
+    return *this;
+  }
+  ScreenActionOptions& FailWithReport() {
+    failure = ActionFailure::ReportAndShow;
+    return *this;
+  }
+  ScreenActionOptions& FailUnhandled() {
+    failure = ActionFailure::None;
+    return *this;
+  }
+  ScreenActionOptions& FailWith(std::function<void(std::exception_ptr)> handler,
+                                ActionFailure otherwise = ActionFailure::Handle) {
+    failure = ActionFailure::Screen;
+    screenFailure = std::move(handler);
+    fallback = otherwise;
+    return *this;
+  }
+  // Narrows FailWith to answers of this status (and error code, when given).
+  ScreenActionOptions& FailWithOnly(std::int32_t status,
+                                    std::optional<std::string> errorCode = std::nullopt) {
+    failureStatus = status;
+    failureErrorCode = std::move(errorCode);
+    return *this;
+  }
+};
+
+// One running action's state and clean-up. Made by Run; the success step may take it as its
+// second argument to hide the overlay (ActionHide::Inline) or hand the lease on.
+class ScreenActionScope {
+ public:
+  ScreenActionScope(Engine::Ref<Engine::Behaviour> owner, ScreenActionOptions options);
+  ~ScreenActionScope();
+  ScreenActionScope(const ScreenActionScope&) = delete;
+  ScreenActionScope& operator=(const ScreenActionScope&) = delete;
+
+  // The guards, the tracker's Begin and the overlay; false (nothing touched) when a guard
+  // refuses.
+  bool Enter();
+  // The failure form; rethrows for ActionFailure::None (after hiding the overlay).
+  void Fail(std::exception_ptr error);
+
+  void HideOverlay();
+  void HandOnLease() { leaseHandedOn_ = true; }
+  const std::shared_ptr<Core::AssetLeaseScope>& LeaseScope() const { return options_.lease; }
+  bool OwnerLives() const;
+  const std::string& ActionId() const { return options_.actionId; }
+
+ private:
+  void Exit() noexcept;
+  bool OwnerActiveAndEnabled() const;
+
+  Engine::Ref<Engine::Behaviour> owner_;
+  ScreenActionOptions options_;
+  bool entered_ = false;
+  bool overlayHidden_ = false;
+  bool leaseHandedOn_ = false;
+  std::int32_t token_ = 0;
+  std::int64_t startGeneration_ = 0;
+};
+
+class ScreenAction {
+ public:
+  ScreenAction() = delete;
+
+  // call: () -> Engine::Task<T> (the one endpoint). onSuccess: (T) or (T, ScreenActionScope&)
+  // for a T result, () or (ScreenActionScope&) for Task<void>; it returns void or
+  // Engine::Task<void>. May be empty (std::nullptr_t) when the action has no success step.
+  template <class Call, class Success>
+  static Engine::Task<void> Run(Engine::Ref<Engine::Behaviour> owner, ScreenActionOptions options,
+                                Call call, Success onSuccess);
+
+  template <class Call>
+  static Engine::Task<void> Run(Engine::Ref<Engine::Behaviour> owner, ScreenActionOptions options,
+                                Call call) {
+    return Run(std::move(owner), std::move(options), std::move(call), nullptr);
+  }
+
+ private:
+  template <class Success, class... Args>
+  static Engine::Task<void> Succeed(Success& onSuccess, ScreenActionScope& scope, Args&&... args);
+};
+
+// ---- Implementation ------------------------------------------------------------------------
+
+template <class Success, class... Args>
+Engine::Task<void> ScreenAction::Succeed(Success& onSuccess, ScreenActionScope& scope,
+                                         Args&&... args) {
+  if constexpr (std::is_same_v<Success, std::nullptr_t>) {
+    (void)onSuccess;
+    (void)scope;
+    ((void)args, ...);
+    return Engine::CompletedTask();
+  } else if constexpr (std::is_invocable_v<Success&, Args..., ScreenActionScope&>) {
+    using R = std::invoke_result_t<Success&, Args..., ScreenActionScope&>;
+    if constexpr (std::is_void_v<R>) {
+      onSuccess(std::forward<Args>(args)..., scope);
+      return Engine::CompletedTask();
+    } else {
+      return onSuccess(std::forward<Args>(args)..., scope);
+    }
+  } else {
+    using R = std::invoke_result_t<Success&, Args...>;
+    if constexpr (std::is_void_v<R>) {
+      onSuccess(std::forward<Args>(args)...);
+      (void)scope;
+      return Engine::CompletedTask();
+    } else {
+      (void)scope;
+      return onSuccess(std::forward<Args>(args)...);
+    }
+  }
+}
+
+template <class Call, class Success>
+Engine::Task<void> ScreenAction::Run(Engine::Ref<Engine::Behaviour> owner,
+                                     ScreenActionOptions options, Call call, Success onSuccess) {
+  ScreenActionScope scope(std::move(owner), std::move(options));
+  if (!scope.Enter()) co_return;
+  std::exception_ptr failure;
+  try {
+    using CallTask = std::invoke_result_t<Call&>;
+    if constexpr (std::is_same_v<CallTask, Engine::Task<void>>) {
+      co_await call();
+      Engine::Task<void> success = Succeed(onSuccess, scope);
+      co_await std::move(success);
+    } else {
+      auto result = co_await call();
+      Engine::Task<void> success = Succeed(onSuccess, scope, std::move(result));
+      co_await std::move(success);
+    }
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) scope.Fail(failure);
+}
+
+}  // namespace Tarv::UI

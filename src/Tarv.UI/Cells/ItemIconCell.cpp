@@ -1,0 +1,14 @@
+#include "Tarv.UI/Cells/ItemIconCell.h"
+
+namespace Tarv::UI {
+
+void ItemIconCell::Set(const Engine::Ref<Data::DataDefinition>& definition) {
+  icon_->Set(definition);
+}
+
+std::optional<Core::DisplayRecord> ItemIconCell::GetTooltipData() {
+  if (!icon_) return std::nullopt;
+  return icon_->ToDisplayRecord();
+}
+
+}  // namespace Tarv::UI

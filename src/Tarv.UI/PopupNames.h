@@ -1,0 +1,82 @@
+#pragma once
+// Every popup's registered name and every fixed child path that a popup component looks up.
+// Screens fetch popups only through PopupRegistry::GetByName<T>(name) with these names; the
+// names are also the built-in resource paths of the prefabs (kPrefabFolder + name), so the
+// registry's entries, the prefab documents under content/ and the tests agree by
+// construction. A prefab missing one of these children is refused when it wakes (a
+// FormatError naming the popup and the path).
+// Owned by: constants. Thread: any.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "Tarv.Core/Ui/KitPaths.h"
+
+namespace Tarv::UI::PopupNames {
+
+// Folder of the kit's prefabs among the built-in resources.
+inline constexpr std::string_view kPrefabFolder = "UI/Popups/";
+inline std::string PrefabPath(std::string_view name) {
+  return std::string(kPrefabFolder) + std::string(name);
+}
+
+// ---- popup names
+inline constexpr std::string_view kMessageDialog = "MessageDialog";
+inline constexpr std::string_view kRewardListDialog = "RewardListDialog";
+inline constexpr std::string_view kAlertPopup = "AlertPopup";
+inline constexpr std::string_view kInputDialog = "InputDialog";
+inline constexpr std::string_view kRewardPopup = "RewardPopup";
+inline constexpr std::string_view kChoicePopup = "ChoicePopup";
+inline constexpr std::string_view kTypedConfirmPopup = "TypedConfirmPopup";
+inline constexpr std::string_view kExternalLinkPopup = "ExternalLinkPopup";
+inline constexpr std::string_view kScreenLinkPopup = "ScreenLinkPopup";
+inline constexpr std::string_view kContentLinkPopupA = "ContentLinkPopupA";
+inline constexpr std::string_view kContentLinkPopupB = "ContentLinkPopupB";
+inline constexpr std::string_view kContentLinkPopupC = "ContentLinkPopupC";
+inline constexpr std::string_view kLinkPopup = "LinkPopup";
+inline constexpr std::string_view kNoticePopup = "NoticePopup";
+inline constexpr std::string_view kInfoPopup = "InfoPopup";
+
+// ---- prefabs the kit's popups make their parts from
+inline constexpr std::string_view kRewardCellPrefab = "UI/Cells/RewardCell";
+
+// ---- the framed window (PopupWindow) and its children, the same in every popup that hosts
+// one: the window at kWindow under the popup's root, its panel and close button under it.
+inline constexpr std::string_view kWindow = "Window";
+inline constexpr std::string_view kWindowPanel = "Panel";                    // under kWindow
+inline constexpr std::string_view kWindowCloseButton = "Panel/CloseButton";  // under kWindow
+
+// ---- action buttons of the link popups (under the popup's root)
+inline constexpr std::string_view kExternalLinkButton = "Window/Panel/OpenButton";  // B1
+inline constexpr std::string_view kGoButton = "Window/Panel/GoButton";              // B2
+inline constexpr std::string_view kLinkButton = "Window/Panel/LinkButton";          // B3
+inline constexpr std::string_view kCaptionContainer = "Window/Panel/Caption";
+inline constexpr std::string_view kShiftTarget = "Window/Panel/Body";
+
+// ---- the loading overlay and the system notice panel (lower units own the texts)
+inline constexpr std::string_view kLoadingOverlayPrefab = Core::KitPaths::kLoadingOverlayPrefab;
+inline constexpr std::string_view kSystemNoticePanelPrefab =
+    Core::KitPaths::kSystemNoticePanelPrefab;
+inline constexpr std::string_view kOverlayLabel = Core::KitPaths::kOverlayLabel;
+inline constexpr std::string_view kNoticeA = Core::KitPaths::kNoticeA;
+inline constexpr std::string_view kNoticeB = Core::KitPaths::kNoticeB;
+inline constexpr std::string_view kNoticeC = Core::KitPaths::kNoticeC;
+inline constexpr std::string_view kNoticeD = Core::KitPaths::kNoticeD;
+inline constexpr std::string_view kNoticeMessage = Core::KitPaths::kNoticeMessage;
+inline constexpr std::string_view kNoticeMessageText = Core::KitPaths::kNoticeMessageText;
+
+// The kit's popups that ship a prefab document, in the order the default registry lists
+// them; each root carries the component of the same name. (The reward popup is a single
+// instance reached through Instance(); the notice and info popups are placed by screens.)
+inline constexpr std::array<std::string_view, 12> kKitPopups = {
+    kMessageDialog,     kRewardListDialog,  kAlertPopup,        kInputDialog,
+    kChoicePopup,       kTypedConfirmPopup, kExternalLinkPopup, kScreenLinkPopup,
+    kContentLinkPopupA, kContentLinkPopupB, kContentLinkPopupC, kLinkPopup};
+
+// ==== Widgets and cells (appended by the widget half of the kit) ==========================
+// The item detail popup and the tooltip, built-in prefab documents under content/UI/Tooltips/.
+inline constexpr std::string_view kItemDetailPrefab = "UI/Tooltips/ItemDetail";
+inline constexpr std::string_view kTooltipPrefab = "UI/Tooltips/Tooltip";
+
+}  // namespace Tarv::UI::PopupNames

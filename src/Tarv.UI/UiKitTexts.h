@@ -1,0 +1,80 @@
+#pragma once
+// The interface kit's own fixed texts: log lines of the action runner, the grant applier and
+// the popups, and the literals the popups show by default. Formats use composite formatting
+// ({0}, {1}).
+// Owned by: constants. Thread: any.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace Tarv::UI::UiKitTexts {
+
+// ---- screen actions
+inline constexpr std::string_view kUnknownFailure = "unknown failure";
+inline constexpr std::string_view kActionFailedLog = "ScreenAction {0}: the action failed: {1}";
+inline constexpr std::string_view kActionFailedForLog =
+    "ScreenAction: the action for {0} failed: {1}";
+
+// ---- grants
+inline constexpr std::string_view kMissingItemErrorLog =
+    "GrantApplier: no item definition of kind {0} with id {1}; the entry is skipped";
+inline constexpr std::string_view kMissingItemWarningLog =
+    "GrantApplier: no item definition for {0} / {1}; the entry is skipped";
+inline constexpr std::string_view kMissingItemFailure =
+    "GrantApplier: no item definition of kind {0} with id {1}";
+inline constexpr std::string_view kNoRewardDialogLog =
+    "GrantApplier: no reward list dialog; the rewards are not shown";
+inline constexpr std::int32_t kRewardDialogSortingOrder = 20;
+
+// ---- popup registry
+inline constexpr std::string_view kRegistryNoTypeLog =
+    "PopupRegistry: no prefab with a {0} among the prefabs and named entries of scene {1}.";
+inline constexpr std::string_view kRegistryNoListsLog =
+    "PopupRegistry: no prefab with a {0} among the prefabs of scene {1} (no named entries).";
+inline constexpr std::string_view kRegistryNoEntriesLog =
+    "PopupRegistry: no named entries to look up ";
+inline constexpr std::string_view kRegistryUnknownNameLog = "PopupRegistry: no entry named ";
+inline constexpr std::string_view kRegistryKitPrefabMissingLog =
+    "PopupRegistry: the kit prefab {0} did not load";
+inline constexpr std::string_view kMissingChild =
+    "popup {0}: the required child {1} is missing or lacks its {2}";
+
+// ---- reward list dialog
+inline constexpr std::string_view kRewardCellPrefix = "RewardCell";
+
+// ---- alert popup title colours (HTML literals; white when they do not parse)
+inline constexpr std::string_view kAlertTitleColourA = "#FFE08A";
+inline constexpr std::string_view kAlertTitleColourB = "#8AF0FF";
+inline constexpr float kAlertExtraButtonHeight = 110.0f;
+
+// ---- input dialog
+inline constexpr std::string_view kInputDefault = "";
+
+// ---- link popups
+inline constexpr std::string_view kExternalAddress = "https://orlith.example/community";
+inline constexpr std::string_view kCaptionMarker = "[link]";
+inline constexpr std::string_view kNoLinkCaption = "Links are not available in this build.";
+inline constexpr std::string_view kNoCaptionLog = "LinkPopup: no caption carries the link marker";
+inline constexpr float kNoLinkShift = 60.0f;
+
+// ---- choice and typed confirmation popups
+inline constexpr std::array<std::string_view, 5> kChoices = {"Attack", "Defend", "Support", "Scout",
+                                                             "Rest"};
+inline constexpr std::string_view kConfirmKeyword = "DELETE";
+inline constexpr std::string_view kConfirmDefaultInput = "";
+
+// ---- reward popup
+inline constexpr std::string_view kRewardKindA = "level";
+inline constexpr std::string_view kRewardKindB = "battle";
+inline constexpr std::string_view kRewardKindC = "stage";
+inline constexpr std::string_view kRewardTitleA = "Level up!";
+inline constexpr std::string_view kRewardTitleB = "Victory";
+inline constexpr std::string_view kRewardTitleC = "Stage clear";
+inline constexpr std::string_view kRewardTitleDefault = "Rewards";
+inline constexpr std::string_view kRewardPlaceholder = "-";
+inline constexpr std::string_view kRewardSlotsLog =
+    "RewardPopup: {0} slots for {1} items; the rest are not shown";
+inline constexpr std::string_view kRewardTupleLog = "RewardPopup: no cell for key {0}";
+
+}  // namespace Tarv::UI::UiKitTexts
