@@ -40,6 +40,33 @@ bool UnitBehaviour::HasFixedAffix(std::string_view key) {
   return Data::TextUtil::HasFixedAffix(key);
 }
 
+// ---- anchors -------------------------------------------------------------------------------
+
+namespace {
+
+template <typename Registry>
+Engine::Ref<Registry> RegistryOf(const Engine::Ref<Registry>& set, const Engine::Behaviour& owner) {
+  return set ? set : owner.GetComponent<Registry>();
+}
+
+}  // namespace
+
+void UnitBehaviour::MoveToAnchor(std::string_view key) {
+  if (auto registry = RegistryOf(anchorsA_, *this)) registry->MoveToAnchor(key);
+}
+
+void UnitBehaviour::UseAnchor(std::string_view key) {
+  if (auto registry = RegistryOf(anchorsB_, *this)) registry->UseAnchor(key);
+}
+
+void UnitBehaviour::AttachToAnchorA() {
+  if (auto registry = RegistryOf(anchorsA_, *this)) registry->AttachCurrent();
+}
+
+void UnitBehaviour::AttachToAnchorB() {
+  if (auto registry = RegistryOf(anchorsB_, *this)) registry->AttachCurrent();
+}
+
 // ---- set-up ------------------------------------------------------------------------------
 
 void UnitBehaviour::Init(EnemyUnit* unit, const StatsModifier& modifier) {

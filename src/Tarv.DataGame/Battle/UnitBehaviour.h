@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "Tarv.DataGame/ActionSets/AnchorRegistry.h"
 #include "Tarv.DataGame/Battle/ContentDefinition.h"
 #include "Tarv.DataGame/Battle/DefinitionEntry.h"
 #include "Tarv.DataGame/Battle/EnemyStats.h"
@@ -35,7 +36,7 @@ class UnitBehaviour : public Engine::Behaviour {
   ENGINE_COMPONENT(UnitBehaviour, Engine::Behaviour)
   ENGINE_FIELDS(settings_, statsFlag_, displayScaleX_, displayScaleY_, useRotation_,
                 playIdleOnStart_, hasReactionA_, hasWaitState_, hasReactionC_, animateActions_,
-                secondVector_)
+                secondVector_, anchorsA_, anchorsB_)
   // Entry points for the visual's own content (animation events).
   ENGINE_INVOKABLE(RaiseHit, RaiseActionEnd, RaiseClicked, MoveToAnchor, UseAnchor, AttachToAnchorA,
                    AttachToAnchorB, StopAnimation, FocusPresent, FocusLeave, HideDefaultChild,
@@ -115,12 +116,18 @@ class UnitBehaviour : public Engine::Behaviour {
   const std::string& CurrentState() const { return currentState_; }
   Engine::Ref<Engine::Animator> Animator() const { return animator_; }
 
-  // ---- Anchors: the visual's content may name them; no anchor registry exists yet, so
-  // they do nothing.
-  void MoveToAnchor(std::string_view key) { (void)key; }
-  void UseAnchor(std::string_view key) { (void)key; }
-  void AttachToAnchorA() {}
-  void AttachToAnchorB() {}
+  // ---- Anchors: entry points the visual's content calls by key. A moves a point's target
+  // onto the action stage, B places it there; the attaches take registry A's or B's current
+  // target back under that registry. Without the registry nothing happens. The registries
+  // are the prefab's, else the ones on this object.
+  Engine::Ref<AnchorRegistryA> AnchorsA() const { return anchorsA_; }
+  void SetAnchorsA(Engine::Ref<AnchorRegistryA> registry) { anchorsA_ = std::move(registry); }
+  Engine::Ref<AnchorRegistryB> AnchorsB() const { return anchorsB_; }
+  void SetAnchorsB(Engine::Ref<AnchorRegistryB> registry) { anchorsB_ = std::move(registry); }
+  void MoveToAnchor(std::string_view key);
+  void UseAnchor(std::string_view key);
+  void AttachToAnchorA();
+  void AttachToAnchorB();
 
   // ---- Action choice and cooldowns
   // None while disabled or when the first entry is cooling down. IndexOutOfRangeError for
@@ -165,6 +172,8 @@ class UnitBehaviour : public Engine::Behaviour {
   bool hasReactionC_ = false;
   bool animateActions_ = false;
   Engine::Vector3 secondVector_{100.0f, 100.0f, 100.0f};
+  Engine::Ref<AnchorRegistryA> anchorsA_;
+  Engine::Ref<AnchorRegistryB> anchorsB_;
 
   Engine::Ref<Engine::Animator> animator_;
   std::string currentState_;

@@ -94,8 +94,18 @@ TEST(ActionSetUnit, APrefabUnitBuildsChoosesAnchorsAndTicksThroughItsSet) {
   EXPECT_EQ(stage->calls[0].object, target);
   EXPECT_TRUE(set->RegistryB()->CallMember("UseAnchor", std::string(K::Anim06)));
   EXPECT_EQ(stage->calls.size(), 2u);
+  // The behaviour's entry points reach the same registries.
+  auto behaviour = visual->GetComponent<Tarv::DataGame::UnitBehaviour>();
+  EXPECT_TRUE(behaviour->CallMember("UseAnchor", std::string(K::Anim06)));
+  ASSERT_EQ(stage->calls.size(), 3u);
+  EXPECT_EQ(stage->calls[2].object, target);
+  // Registry A has no point of that key.
+  EXPECT_THROW(behaviour->MoveToAnchor(K::Anim06), Engine::NullReferenceError);
   EXPECT_THROW(set->RegistryB()->CallMember("UseAnchor", std::int32_t{6}), Engine::ArgumentError);
   ASSERT_TRUE(set->CallMember(M::AttachTarget));
+  EXPECT_EQ(target->GetTransform()->Parent(), set->RegistryB()->GetTransform());
+  target->GetTransform()->SetParent(stageObject->GetTransform(), false);
+  behaviour->AttachToAnchorB();
   EXPECT_EQ(target->GetTransform()->Parent(), set->RegistryB()->GetTransform());
 
   // The turn step: cooldowns first, then the triggers, which see the lowered cooldown.
