@@ -8,6 +8,7 @@
 #include <array>
 #include <string_view>
 
+#include "Tarv.Config/BattleKeys.h"
 #include "Tarv.Config/ProtocolTexts.h"
 
 namespace Tarv::Config::KeyTexts {
@@ -31,11 +32,35 @@ inline constexpr std::string_view kVariant5 = "v5";
 inline constexpr std::array<std::string_view, 5> kVariants = {kVariant1, kVariant2, kVariant3,
                                                               kVariant4, kVariant5};
 
+// ---- other names screens use for the five equipment categories (alias, category key)
+inline constexpr std::array<std::array<std::string_view, 2>, 5> kCategoryAliases = {{
+    {"equipment", BattleKeys::ItemCategoryE},
+    {"outfit", BattleKeys::ItemCategoryB},
+    {"companion", BattleKeys::ItemCategoryC},
+    {"ride", BattleKeys::ItemCategoryD},
+    {"artifact", BattleKeys::TargetKindDefault},
+}};
+
 // ---- error codes of backend error bodies that screens compare
 inline constexpr std::string_view kErrorForbidden = ProtocolTexts::kForbiddenErrorCode;
 
 // ==== Widgets and cells (appended by the widget half of the kit) ==========================
 // The category keys of tooltips and item views are the definitions' kind labels; they sit
 // above the data unit, in Tarv.UI/Tooltips/CategoryKeys.h (this unit is below it).
+
+// ==== Action popups and battle panels ====================================================
+// The stackable item that pays the rename and the entry removal fees.
+inline constexpr std::string_view kFeeItemId = "rename_ticket";
+// The error codes of a refused code (a 400 answer) that the code entry popup tells apart.
+inline constexpr std::string_view kCodeErrorK1 = "CODE_UNKNOWN";
+inline constexpr std::string_view kCodeErrorK2 = "CODE_EXPIRED";
+inline constexpr std::string_view kCodeErrorK3 = "CODE_ALREADY_USED";
+// The spin wheel's segment keys S0 to S9 and its percent prize kind (the balance and wallet B
+// prizes use the grant kinds above).
+inline constexpr std::array<std::string_view, 10> kWheelSegments = {
+    "seg0", "seg1", "seg2", "seg3", "seg4", "seg5", "seg6", "seg7", "seg8", "seg9"};
+inline constexpr std::string_view kWheelPercentKind = "percent";
+// The kind key of the items the battle item picker offers (a definition's KindKey).
+inline constexpr std::string_view kPickerItemKind = "battle_item";
 
 }  // namespace Tarv::Config::KeyTexts

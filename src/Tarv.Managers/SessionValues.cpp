@@ -18,6 +18,9 @@ struct State {
   bool alternateMode = false;
   bool guidedBattle = false;
   bool guidedFinish = false;
+  bool guardedBattle = false;
+  bool guardReleased = false;
+  bool fixedKindLaunch = false;
   bool keepUnitsAlive = false;
   bool letOpponentsFall = false;
   bool commandTimerOff = false;
@@ -49,6 +52,12 @@ bool SessionValues::GuidedBattle() { return Values().guidedBattle; }
 void SessionValues::SetGuidedBattle(bool value) { Values().guidedBattle = value; }
 bool SessionValues::GuidedFinish() { return Values().guidedFinish; }
 void SessionValues::SetGuidedFinish(bool value) { Values().guidedFinish = value; }
+bool SessionValues::GuardedBattle() { return Values().guardedBattle; }
+void SessionValues::SetGuardedBattle(bool value) { Values().guardedBattle = value; }
+bool SessionValues::GuardReleased() { return Values().guardReleased; }
+void SessionValues::SetGuardReleased(bool value) { Values().guardReleased = value; }
+bool SessionValues::FixedKindLaunch() { return Values().fixedKindLaunch; }
+void SessionValues::SetFixedKindLaunch(bool value) { Values().fixedKindLaunch = value; }
 bool SessionValues::KeepUnitsAlive() { return Values().keepUnitsAlive; }
 void SessionValues::SetKeepUnitsAlive(bool value) { Values().keepUnitsAlive = value; }
 bool SessionValues::LetOpponentsFall() { return Values().letOpponentsFall; }
@@ -66,6 +75,9 @@ void SessionValues::Reset() {
   s.alternateMode = false;
   s.guidedBattle = false;
   s.guidedFinish = false;
+  s.guardedBattle = false;
+  s.guardReleased = false;
+  s.fixedKindLaunch = false;
 }
 
 void SessionValues::ResetStatics() { Values() = State{}; }

@@ -46,6 +46,16 @@ class SessionValues {
   static void SetGuidedBattle(bool value);
   static bool GuidedFinish();
   static void SetGuidedFinish(bool value);
+  // The guarded battle of a scripted stage: while set, the battle rules keep the units they
+  // protect at 1 HP (opponents too, unless GuardReleased is set).
+  static bool GuardedBattle();
+  static void SetGuardedBattle(bool value);
+  static bool GuardReleased();
+  static void SetGuardReleased(bool value);
+  // Set by the stage launcher: the launched entry's kind is the fixed kind (two-plan stage
+  // scripts choose their plan by it).
+  static bool FixedKindLaunch();
+  static void SetFixedKindLaunch(bool value);
 
   // Test switches of the battle rules, all off by default: party units never fall below 1 HP;
   // with that, opponents may still fall; the leader's command phase has no countdown.
@@ -57,9 +67,10 @@ class SessionValues {
   static void SetCommandTimerOff(bool value);
 
   // The session's reset: the store's owner and version advance and its value goes (every
-  // token taken before is stale); the level, the selection, the player id and the three mode
-  // flags go back to 0, false and the empty text. The signed-in flag and the login name stay
-  // (only the account's sign-out clears them), and so do the battle switches.
+  // token taken before is stale); the level, the selection, the player id, the three mode
+  // flags and the three stage flags go back to 0, false and the empty text. The signed-in
+  // flag and the login name stay (only the account's sign-out clears them), and so do the
+  // battle switches.
   static void Reset();
   static void ResetStatics();
 };

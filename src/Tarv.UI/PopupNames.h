@@ -79,4 +79,29 @@ inline constexpr std::array<std::string_view, 12> kKitPopups = {
 inline constexpr std::string_view kItemDetailPrefab = "UI/Tooltips/ItemDetail";
 inline constexpr std::string_view kTooltipPrefab = "UI/Tooltips/Tooltip";
 
+// ==== Action popups and battle panels ====================================================
+// Built-in prefab documents under content/UI/ActionPopups/ (kActionPopupFolder + name); each
+// root carries the component of the same name. AddActionPopupEntries registers them.
+inline constexpr std::string_view kActionPopupFolder = "UI/ActionPopups/";
+inline std::string ActionPopupPath(std::string_view name) {
+  return std::string(kActionPopupFolder) + std::string(name);
+}
+inline constexpr std::string_view kRenamePopup = "RenamePopup";
+inline constexpr std::string_view kCodeEntryPopup = "CodeEntryPopup";
+inline constexpr std::string_view kPaidResetPopup = "PaidResetPopup";
+inline constexpr std::string_view kLinkNoticePopup = "LinkNoticePopup";
+inline constexpr std::string_view kPackPurchasePopup = "PackPurchasePopup";
+inline constexpr std::string_view kCheckInCalendarPopup = "CheckInCalendarPopup";
+inline constexpr std::string_view kSpinWheelPopup = "SpinWheelPopup";
+inline constexpr std::string_view kEntryRemovalPopup = "EntryRemovalPopup";
+inline constexpr std::string_view kTrackUpgradePopup = "TrackUpgradePopup";
+inline constexpr std::string_view kTrackCompletePopup = "TrackCompletePopup";
+inline constexpr std::array<std::string_view, 10> kActionPopups = {
+    kRenamePopup,       kCodeEntryPopup,       kPaidResetPopup, kLinkNoticePopup,
+    kPackPurchasePopup, kCheckInCalendarPopup, kSpinWheelPopup, kEntryRemovalPopup,
+    kTrackUpgradePopup, kTrackCompletePopup};
+// Fixed children of the paid reset popup (under its root).
+inline constexpr std::string_view kResetLinkButton = "Window/Panel/LinkButton";
+inline constexpr std::string_view kResetConfirmButton = "Window/Panel/ConfirmButton";
+
 }  // namespace Tarv::UI::PopupNames

@@ -17,6 +17,7 @@
 
 namespace Engine {
 class GameObject;
+class Object;
 class Transform;
 }  // namespace Engine
 
@@ -30,7 +31,33 @@ class StatusEntry;
     virtual ~Name() = default;          \
   };
 
-TARV_SCENE_SLOT_INTERFACE(IBattleControllerSlot)  // slot 0: the battle controller
+// One unit of the running battle as slot 0 lists it.
+class IBattleUnitHandle {
+ public:
+  virtual ~IBattleUnitHandle() = default;
+  virtual bool IsInactive() const = 0;
+  // The object that carries the unit's action set.
+  virtual Engine::Ref<Engine::GameObject> GetObject() const = 0;
+};
+// slot 0: the battle controller. The stage hooks are called by stage scripts at fixed points
+// of their Init; what they do is the controller's business (the defaults do nothing).
+class IBattleControllerSlot {
+ public:
+  virtual ~IBattleControllerSlot() = default;
+  // The running battle's units, in the controller's order (none by default).
+  virtual std::vector<std::shared_ptr<IBattleUnitHandle>> ListUnitHandles() { return {}; }
+  virtual void StageHookA() {}
+  virtual void StageHookB() {}
+  // The battle scene's HUD button was pressed.
+  virtual void OnHudButton() {}
+  // Battle event 4 reached the battle scene.
+  virtual void OnHubEvent4() {}
+  // An item was used in battle: the scene's fixed text and the item's record.
+  virtual void ShowItemText(const std::string& text, const Engine::Ref<Engine::Object>& item) {
+    (void)text;
+    (void)item;
+  }
+};
 // slot 1: the status table, queried by unit behaviours that must not depend on the battle rules.
 // Each answers the unit's active entry for the key, or null; an unknown unit id is a
 // KeyNotFoundError.
@@ -62,6 +89,14 @@ class IUnitPopupPresenterSlot {
   }
   // Forgets the kept callbacks without running them.
   virtual void CancelCall() {}
+  // A callback with an identity, for a caller that hands the same one over again and again
+  // (the board's queue resumption): kept once however often it is handed over, and
+  // forgotten alone by the second form. An empty one is ignored.
+  using IdleCallback = std::shared_ptr<const std::function<void()>>;
+  virtual void CallWhenIdle(const IdleCallback& callback) {
+    if (callback && *callback) (*callback)();
+  }
+  virtual void CancelCall(const IdleCallback& callback) { (void)callback; }
   // Back to the idle state, kept callbacks forgotten.
   virtual void Reset() {}
 };
@@ -84,6 +119,36 @@ class IAnchorHandlerSlot {
   virtual void Attach(const Engine::Ref<Engine::GameObject>& object, Engine::Vector2 scale) = 0;
   virtual void AddLayer(const Engine::Ref<Engine::GameObject>& group, Engine::Vector2 scale,
                         std::int32_t index) = 0;
+  // ---- The battle stage's focus, as the battle rules and the board reach it ----
+  // Starts a focus: the acting object moves into the holder the target, its side text and
+  // the layout kind choose; mirror flips the holder rows.
+  virtual void BeginFocus(const std::string& layoutKind, const std::string& sideText,
+                          const Engine::Ref<Engine::GameObject>& actor,
+                          const Engine::Ref<Engine::GameObject>& target, bool mirror) {
+    (void)layoutKind, (void)sideText, (void)actor, (void)target, (void)mirror;
+  }
+  // Places an object for the focus's layout kind; withRaise lifts it above the focus object.
+  virtual void PlaceForLayout(const Engine::Ref<Engine::GameObject>& object, bool withRaise) {
+    (void)object, (void)withRaise;
+  }
+  // Ends the focus: raised objects get their sorting back; the focus object is forgotten.
+  virtual void ClearFocus() {}
+  // The object whose sorting a focused unit is lifted above; empty forgets it.
+  virtual void SetFocusObject(const Engine::Ref<Engine::GameObject>& object) { (void)object; }
+  // The parent of spawned action effects; empty: the scene's top level.
+  virtual Engine::Ref<Engine::Transform> EffectAnchor() { return {}; }
+  // 0: battle units; anything else: the focus reads slots from board unit views.
+  virtual void SetBoardMode(std::int32_t mode) { (void)mode; }
+  // The stage's object for (side text, slot from 1), or empty.
+  virtual Engine::Ref<Engine::GameObject> SlotObject(const std::string& sideText,
+                                                     std::int32_t slot) {
+    (void)sideText, (void)slot;
+    return {};
+  }
+  // Shifts the two stage anchors for the unit counts of each side.
+  virtual void ArrangeAnchors(std::int32_t countA, std::int32_t countB) {
+    (void)countA, (void)countB;
+  }
 };
 // slot 4: the battle presentation; hands out panels by key (none: the default panel).
 class IBattlePresentationSlot {

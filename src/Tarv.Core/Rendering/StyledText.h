@@ -1,13 +1,20 @@
 #pragma once
 // StyledText: applies a style of its TextStyleSet, by name, to the text component on its
-// object: the style's font, material and colour, with the vertex gradient off.
+// object: the style's font, material and colour, with the vertex gradient off. While
+// enabled it also writes, before each text mesh is built, every visible glyph corner's place
+// in the block of all visible characters (0..1 both ways) into the second texture
+// coordinates, so the style shader draws one gradient across the whole text, not one per
+// glyph; only for a material whose shader has the gradient property.
 // Owned by: its GameObject. Thread: main thread only.
 
 #include <string>
 #include <string_view>
 
 #include "Tarv.Core/Rendering/TextStyleSet.h"
+#include "engine/render/text/TextInfo.h"
+#include "engine/runtime/Event.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/Text.h"
 
 namespace Tarv::Core {
 
@@ -17,6 +24,15 @@ class StyledText final : public Engine::Behaviour {
  public:
   StyledText() = default;
 
+  // The style shader's gradient colour property (the same as the UI kit's shader texts).
+  static constexpr std::string_view kGradientProperty = "_GradientTop";
+  // Narrowest block side the coordinates divide by, so one thin row of glyphs stays finite.
+  static constexpr float kMinimumBlockSide = 0.001f;
+
+  // Writes the block coordinates into info's second texture coordinates; nothing for a
+  // material without the gradient property or a text without a visible character.
+  static void WriteGradientCoordinates(Engine::TextInfo& info, const Engine::Material* material);
+
   Engine::Ref<TextStyleSet> styleSet;
 
   // A name the set does not know applies its first style; nothing happens without a set, a
@@ -24,8 +40,16 @@ class StyledText final : public Engine::Behaviour {
   bool SetStyle(std::string_view name);
   const std::string& StyleName() const { return styleName_; }
 
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
+  void OnPreRender(Engine::TextInfo& info);
+
   std::string styleName_;
+  Engine::Ref<Engine::Text> text_;
+  Engine::EventToken preRenderToken_;
 };
 
 }  // namespace Tarv::Core

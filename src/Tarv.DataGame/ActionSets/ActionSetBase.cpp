@@ -131,24 +131,24 @@ void ActionSetBase::BuildEntries() {
         for (const EntryDecl& row : decl.Entries) {
           auto entry = std::make_shared<DefinitionEntry>();
           entry->Id = row.Id;
-          entry->Name.assign(row.Name);
-          entry->Kind.assign(row.Kind);
-          entry->AnimationKey.assign(row.Anim);
+          entry->NameKey.assign(row.Name);
+          entry->KindKey.assign(row.Kind);
+          entry->AnimKey.assign(row.Anim);
           entry->TargetKey.assign(row.Target);
           entry->Value = ComputeValue(row.Value);
-          entry->MaxValue = ComputeUpper(row.UpperValue);
+          entry->UpperValue = ComputeUpper(row.UpperValue);
           entry->Weight = row.Weight;
           entry->Order = row.Order;
           entry->Cooldown = row.Cooldown;
-          entry->Scope.assign(row.Tag);
-          entry->ActionFlagA = (row.Flags & EntryFlag::Restricted) != 0;
-          entry->ActionFlagB = (row.Flags & EntryFlag::Basic) != 0;
+          entry->TagKey.assign(row.Tag);
+          entry->Restricted = (row.Flags & EntryFlag::Restricted) != 0;
+          entry->Basic = (row.Flags & EntryFlag::Basic) != 0;
           entry->MarkA = (row.Flags & EntryFlag::MarkA) != 0;
           entry->MarkB = (row.Flags & EntryFlag::MarkB) != 0;
           entry->Locked = (row.Flags & EntryFlag::Locked) != 0;
-          entry->LowHpAction = (row.Flags & EntryFlag::LowHealth) != 0;
+          entry->LowHealth = (row.Flags & EntryFlag::LowHealth) != 0;
           if (row.Effects.Present) {
-            std::vector<EntryRequirement>& lines = entry->EffectLines.emplace();
+            std::vector<EntryRequirement>& lines = entry->Effects.emplace();
             lines.resize(row.Effects.Count);
             for (std::size_t i = 0; i < row.Effects.Count; ++i) {
               const EffectLineDecl& line = row.Effects.Items[i];
@@ -442,7 +442,12 @@ bool ActionSetBase::InvokeDeclaredMember(std::string_view memberName,
   for (const MemberDecl& member : Declaration().Members) {
     if (member.Name != memberName) continue;
     if (member.Argument == MemberArgument::Text && !std::holds_alternative<std::string>(argument)) {
-      Engine::detail::ThrowInvokeArgument(memberName, "a text");
+      // Clip events reach here from content: the refusal names the object as well as the
+      // member, so a broken clip can be found from the log alone.
+      const auto owner = GetGameObject();
+      throw Engine::ArgumentError("call of '" + std::string(memberName) + "' on '" +
+                                  (owner ? owner->Name() : std::string()) +
+                                  "': the member takes a text, the call gave something else");
     }
     RunMember(member, argument);
     return true;

@@ -29,37 +29,37 @@ struct EntryRequirement {
 };
 
 struct DefinitionEntry {
-  ENGINE_STRUCT_FIELDS(Id, AnimationKey, Weight, Order, Cooldown, RemainingCooldown, ActionFlagA,
-                       ActionFlagB, Locked, LowHpAction, EffectLines, Kind, Name, Value, MaxValue,
-                       Scope, TargetKey, MarkA, MarkB)
+  ENGINE_STRUCT_FIELDS(Id, AnimKey, Weight, Order, Cooldown, CooldownLeft, Restricted, Basic,
+                       Locked, LowHealth, Effects, KindKey, NameKey, Value, UpperValue, TagKey,
+                       TargetKey, MarkA, MarkB)
   std::int32_t Id = 0;
-  std::string AnimationKey;
+  std::string AnimKey;
   // Share of the entry in the weighted draw.
   std::int32_t Weight = 0;
   // Place in the rotation; 1 comes first, 0 or below never.
   std::int32_t Order = 0;
   std::int32_t Cooldown = 0;
   // Ready when below 1.
-  std::int32_t RemainingCooldown = 0;
-  bool ActionFlagA = false;
+  std::int32_t CooldownLeft = 0;
+  bool Restricted = false;
   // The entry the rotation falls back to when nothing else is ready.
-  bool ActionFlagB = false;
+  bool Basic = false;
   // Not yet available: the rotation skips it.
   bool Locked = false;
-  bool LowHpAction = false;
-  std::optional<std::vector<EntryRequirement>> EffectLines;
+  bool LowHealth = false;
+  std::optional<std::vector<EntryRequirement>> Effects;
 
   // ---- What the battle does with the chosen action
   // The self kind, the support kind, or any other text for an offensive action.
-  std::string Kind;
+  std::string KindKey;
   // Shown only in warnings.
-  std::string Name;
+  std::string NameKey;
   // The base amount.
   std::int64_t Value = 0;
   // The upper amount of a ranged action.
-  std::optional<std::int64_t> MaxValue;
+  std::optional<std::int64_t> UpperValue;
   // The all-targets scope, the heal scope, or another text.
-  std::string Scope;
+  std::string TagKey;
   // How the actor's view is placed on the action stage while the action plays.
   std::string TargetKey;
   // Carried with the entry; nothing reads them.

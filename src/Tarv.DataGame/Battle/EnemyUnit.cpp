@@ -163,7 +163,7 @@ std::shared_ptr<DefinitionEntry> EnemyUnit::ChooseAction(bool basic) {
   if (!entry) return nullptr;
   behaviour.SetCooldownById(entry->Id, entry->Cooldown);
   chosenForPlay_ = entry;
-  behaviour.PlayActionAnimation(entry->AnimationKey);
+  behaviour.PlayActionAnimation(entry->AnimKey);
   return entry;
 }
 
@@ -193,7 +193,7 @@ void EnemyUnit::PlayAction(Callback onEnd) {
   if (!chosenForPlay_) {
     throw Engine::InvalidOperationError("EnemyUnit " + id_ + ".PlayAction: no action was chosen");
   }
-  RequireBehaviour().PlayActionAnimation(chosenForPlay_->AnimationKey);
+  RequireBehaviour().PlayActionAnimation(chosenForPlay_->AnimKey);
 }
 
 void EnemyUnit::RunWhenIdle(Callback callback) {

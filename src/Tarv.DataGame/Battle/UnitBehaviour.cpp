@@ -280,7 +280,7 @@ std::shared_ptr<DefinitionEntry> UnitBehaviour::PickBasicAction() {
   }
   const auto& first = entries.front();
   if (!first) throw Engine::NullReferenceError("UnitBehaviour.PickBasicAction: no first entry");
-  if (first->RemainingCooldown > 0) return nullptr;
+  if (first->CooldownLeft > 0) return nullptr;
   chosenEntry_ = first;
   return first;
 }
@@ -295,7 +295,7 @@ std::shared_ptr<DefinitionEntry> UnitBehaviour::PickAction() {
   // Low HP: the first ready low-HP entry wins outright, disabled or not.
   if (cur <= max / 2 && cur < max) {
     for (const auto& entry : entries) {
-      if (entry && entry->LowHpAction && entry->RemainingCooldown < 1) {
+      if (entry && entry->LowHealth && entry->CooldownLeft < 1) {
         chosenEntry_ = entry;
         return entry;
       }
@@ -306,12 +306,12 @@ std::shared_ptr<DefinitionEntry> UnitBehaviour::PickAction() {
   const bool nearFull = static_cast<double>(cur) > static_cast<double>(max) * 0.9;
   DefinitionEntryList candidates;
   for (const auto& entry : entries) {
-    if (!entry || entry->RemainingCooldown >= 1) continue;
-    if (disabled && (entry->ActionFlagA || entry->ActionFlagB)) continue;
+    if (!entry || entry->CooldownLeft >= 1) continue;
+    if (disabled && (entry->Restricted || entry->Basic)) continue;
     if (nearFull) {
-      if (entry->LowHpAction) continue;
-      if (entry->EffectLines &&
-          std::any_of(entry->EffectLines->begin(), entry->EffectLines->end(),
+      if (entry->LowHealth) continue;
+      if (entry->Effects &&
+          std::any_of(entry->Effects->begin(), entry->Effects->end(),
                       [](const EntryRequirement& line) { return line.Key == Keys::HealEffect; })) {
         continue;
       }
@@ -343,7 +343,7 @@ std::shared_ptr<DefinitionEntry> UnitBehaviour::SetCooldownById(std::int32_t id,
                                                                 std::int32_t value) {
   for (const auto& entry : Entries()) {
     if (entry && entry->Id == id) {
-      entry->RemainingCooldown = value;
+      entry->CooldownLeft = value;
       return entry;
     }
   }
@@ -353,20 +353,20 @@ std::shared_ptr<DefinitionEntry> UnitBehaviour::SetCooldownById(std::int32_t id,
 void UnitBehaviour::AddCooldownToRandomEntry(std::int32_t delta) {
   DefinitionEntryList open;
   for (const auto& entry : Entries()) {
-    if (entry && !entry->ActionFlagA && !entry->ActionFlagB) open.push_back(entry);
+    if (entry && !entry->Restricted && !entry->Basic) open.push_back(entry);
   }
   if (open.empty()) return;
   const auto& entry =
       open[static_cast<std::size_t>(Random().Range(0, static_cast<std::int32_t>(open.size())))];
   // Summed in 64 bits: a large delta must neither wrap nor pass the 32-bit range.
-  const std::int64_t sum = static_cast<std::int64_t>(entry->RemainingCooldown) + delta;
-  entry->RemainingCooldown = static_cast<std::int32_t>(
+  const std::int64_t sum = static_cast<std::int64_t>(entry->CooldownLeft) + delta;
+  entry->CooldownLeft = static_cast<std::int32_t>(
       std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
 void UnitBehaviour::TickCooldowns() {
   for (const auto& entry : Entries()) {
-    if (entry && entry->RemainingCooldown > 0) --entry->RemainingCooldown;
+    if (entry && entry->CooldownLeft > 0) --entry->CooldownLeft;
   }
 }
 

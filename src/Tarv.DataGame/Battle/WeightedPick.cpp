@@ -1,8 +1,10 @@
 #include "Tarv.DataGame/Battle/WeightedPick.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/Numeric.h"
@@ -28,7 +30,57 @@ std::int32_t CheckedWeightSum(std::int64_t sum) {
   return static_cast<std::int32_t>(sum);
 }
 
+const DefinitionEntry& Require(const std::shared_ptr<DefinitionEntry>& entry,
+                               const char* selector) {
+  if (!entry) {
+    throw Engine::NullReferenceError(std::string("WeightedPick.") + selector + ": no entry");
+  }
+  return *entry;
+}
+
+// factor^(level / 100) x multiplier x level. The multiplication by 2 is exact, so the
+// grouping does not change the product; the level is widened first so that 2 x level cannot
+// overflow.
+std::int64_t Growth(double factor, double multiplier, std::int32_t level) {
+  const std::int32_t steps = level / 100;
+  const double value =
+      std::pow(factor, static_cast<double>(steps)) * (multiplier * static_cast<double>(level));
+  return Engine::SaturatingCast<std::int64_t>(std::nearbyint(value));
+}
+
 }  // namespace
+
+std::int32_t WeightedPick::WeightComparison(const std::shared_ptr<DefinitionEntry>& a,
+                                            const std::shared_ptr<DefinitionEntry>& b) {
+  const std::int32_t left = Require(a, "WeightComparison").Weight;
+  const std::int32_t right = Require(b, "WeightComparison").Weight;
+  return left < right ? -1 : (left > right ? 1 : 0);
+}
+
+std::int32_t WeightedPick::WeightOf(const std::shared_ptr<DefinitionEntry>& entry) {
+  return Require(entry, "WeightOf").Weight;
+}
+
+std::int32_t WeightedPick::OrderOf(const std::shared_ptr<DefinitionEntry>& entry) {
+  return Require(entry, "OrderOf").Order;
+}
+
+bool WeightedPick::IsUnlocked(const std::shared_ptr<DefinitionEntry>& entry) {
+  return !Require(entry, "IsUnlocked").Locked;
+}
+
+bool WeightedPick::IsFallback(const std::shared_ptr<DefinitionEntry>& entry) {
+  return Require(entry, "IsFallback").Basic;
+}
+
+bool WeightedPick::ReadyAtOrder::IsReadyAt(const std::shared_ptr<DefinitionEntry>& entry) const {
+  const DefinitionEntry& checked = Require(entry, "ReadyAtOrder.IsReadyAt");
+  return checked.CooldownLeft <= 0 && checked.Order == OrderNumber;
+}
+
+std::int64_t WeightedPick::GrowthA(std::int32_t level) { return Growth(1.5, 2.0, level); }
+
+std::int64_t WeightedPick::GrowthB(std::int32_t level) { return Growth(5.0, 1.0, level); }
 
 std::shared_ptr<DefinitionEntry> WeightedPick::PickByOrder(const DefinitionEntryList& entries) {
   if (entries.empty()) {
@@ -40,12 +92,14 @@ std::shared_ptr<DefinitionEntry> WeightedPick::PickByOrder(const DefinitionEntry
   // pass keeps a content order near INT32_MAX from costing billions of passes.
   std::shared_ptr<DefinitionEntry> next;
   for (const auto& entry : entries) {
-    if (entry->Locked || entry->RemainingCooldown >= 1 || entry->Order < 1) continue;
-    if (!next || entry->Order < next->Order) next = entry;
+    if (!IsUnlocked(entry)) continue;
+    const std::int32_t order = OrderOf(entry);
+    if (order < 1 || (next && order >= OrderOf(next))) continue;
+    if (ReadyAtOrder{order}.IsReadyAt(entry)) next = entry;
   }
   if (next) return next;
   for (const auto& entry : entries) {
-    if (entry->ActionFlagB) return entry;
+    if (IsFallback(entry)) return entry;
   }
   return nullptr;
 }
@@ -57,11 +111,13 @@ std::shared_ptr<DefinitionEntry> WeightedPick::PickWeighted(const DefinitionEntr
   if (entries->size() == 1) return entries->front();
 
   DefinitionEntryList sorted = *entries;
+  // Stable: entries of equal weight keep their list order, which the all-zero and the
+  // equal-weight draws depend on.
   std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const auto& a, const auto& b) { return a->Weight < b->Weight; });
+                   [](const auto& a, const auto& b) { return WeightComparison(a, b) < 0; });
   std::int64_t total = 0;
   for (const auto& entry : sorted) {
-    total += entry->Weight;
+    total += WeightOf(entry);
     CheckedWeightSum(total);
   }
 
@@ -70,7 +126,7 @@ std::shared_ptr<DefinitionEntry> WeightedPick::PickWeighted(const DefinitionEntr
       Engine::SaturatingCast<std::int32_t>(static_cast<double>(total) * x);
   std::int64_t running = 0;
   for (const auto& entry : sorted) {
-    running += entry->Weight;
+    running += WeightOf(entry);
     if (running >= threshold) return entry;
   }
   return nullptr;

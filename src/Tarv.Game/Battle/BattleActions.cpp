@@ -263,7 +263,7 @@ void BattleController::PaySkillCost(DataGame::BattleUnit& actor, DataGame::Battl
   const std::string actorId = actor.GetId();
   if (table.HasUnit(actorId) && table.FindBuff(actorId, Text(K::CleansingGuard)) &&
       skill.TypeKey() == Text(K::SkillTypeF) && SkillKey(skill) != K::CleansingGuard) {
-    seams_->ActionQueue().Add(actorId, [this, actorId] { ApplyDelayedBuff(actorId); });
+    seams_->TurnHooks().AddHook(actorId, [this, actorId] { ApplyDelayedBuff(actorId); });
   }
 }
 

@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "Tarv.Config/BattleKeys.h"
 #include "Tarv.Core/Scheduling/CoroutineHost.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Debug.h"
@@ -12,14 +13,14 @@
 
 namespace Tarv::Game {
 
-// ---- UnitActionQueue
+// ---- LocalTurnHooks
 
-void UnitActionQueue::Add(const std::string& unitId, Action action) {
+void LocalTurnHooks::AddHook(const std::string& unitId, Action action) {
   if (!action) return;
   pending_[unitId].push_back(std::move(action));
 }
 
-void UnitActionQueue::RunPending(const std::string& unitId) {
+void LocalTurnHooks::RunHooks(const std::string& unitId) {
   auto found = pending_.find(unitId);
   if (found == pending_.end()) return;
   // Taken out first: an action may queue more for the unit's next turn, or clear the queue.
@@ -28,9 +29,17 @@ void UnitActionQueue::RunPending(const std::string& unitId) {
   for (Action& action : actions) action();
 }
 
-std::size_t UnitActionQueue::PendingCount(const std::string& unitId) const {
+std::size_t LocalTurnHooks::PendingCount(const std::string& unitId) const {
   auto found = pending_.find(unitId);
   return found == pending_.end() ? 0 : found->second.size();
+}
+
+const std::map<std::string, std::int32_t>& StageValueTable() {
+  static const std::map<std::string, std::int32_t> table{
+      {std::string(Config::BattleKeys::ExposedA), 40},
+      {std::string(Config::BattleKeys::ExposedB), 80},
+  };
+  return table;
 }
 
 // ---- EffectDriver
@@ -152,7 +161,8 @@ BattleSeams::BattleSeams()
     : stage_(&nullStage_),
       highlighter_(&nullHighlighter_),
       content_(&nullContent_),
-      viewLoader_(&nullViewLoader_) {}
+      viewLoader_(&nullViewLoader_),
+      turnHooks_(&localTurnHooks_) {}
 
 void BattleSeams::SetStage(BattleStagePresenter* stage) {
   stage_ = stage != nullptr ? stage : &nullStage_;
@@ -168,6 +178,10 @@ void BattleSeams::SetContent(BattleContent* content) {
 
 void BattleSeams::SetViewLoader(UnitViewLoader* loader) {
   viewLoader_ = loader != nullptr ? loader : &nullViewLoader_;
+}
+
+void BattleSeams::SetTurnHooks(ITurnHookRegistry* hooks) {
+  turnHooks_ = hooks != nullptr ? hooks : &localTurnHooks_;
 }
 
 }  // namespace Tarv::Game

@@ -48,7 +48,7 @@ class BattleUnitView {
 using BattleUnitViewList = std::vector<std::shared_ptr<BattleUnitView>>;
 
 // The battle scene's layout: moves between units, the effect root, named anchors, the slots
-// and the summons it placed.
+// and the summons it placed. The scene's BattleView::BattleSetup implements it (its focus).
 class BattleStagePresenter {
  public:
   virtual ~BattleStagePresenter() = default;
@@ -117,25 +117,35 @@ class NullTurnHighlighter final : public TurnHighlighter {
 
 // ---- turn-start actions
 
-// Actions queued for a unit's next turn start, run once then in the order they were added.
-// The whole behaviour is this small list, so it has no null form: an empty queue is one.
-class UnitActionQueue {
+// One-shot actions kept by unit id, run when the unit's turn starts: each once, in the order
+// added, then forgotten; actions added while they run wait for the unit's next turn. The
+// scene's TurnHookRegistry implements it; LocalTurnHooks stands in without a scene.
+class ITurnHookRegistry {
  public:
   using Action = std::function<void()>;
-
+  virtual ~ITurnHookRegistry() = default;
   // An empty action is ignored.
-  void Add(const std::string& unitId, Action action);
-  // Runs the unit's actions in order and empties its list; actions queued while they run
-  // wait for the unit's next turn. Nothing for a unit without a list.
-  void RunPending(const std::string& unitId);
-  // How many actions wait for the unit.
-  std::size_t PendingCount(const std::string& unitId) const;
-  void Clear() { pending_.clear(); }
+  virtual void AddHook(const std::string& unitId, Action action) = 0;
+  // Nothing for a unit without actions.
+  virtual void RunHooks(const std::string& unitId) = 0;
+  virtual std::size_t PendingCount(const std::string& unitId) const = 0;
+  virtual void ClearHooks() = 0;
+};
+
+class LocalTurnHooks final : public ITurnHookRegistry {
+ public:
+  void AddHook(const std::string& unitId, Action action) override;
+  void RunHooks(const std::string& unitId) override;
+  std::size_t PendingCount(const std::string& unitId) const override;
+  void ClearHooks() override { pending_.clear(); }
 
  private:
   std::map<std::string, std::vector<Action>> pending_;
 };
-using TurnStartCallbacks = UnitActionQueue;
+
+// Extra damage percents by debuff key (the two exposed debuffs: 40 and 80). The scene's
+// prefab stage exposes the same table.
+const std::map<std::string, std::int32_t>& StageValueTable();
 
 // ---- the effect player of an action effect prefab
 
@@ -317,7 +327,7 @@ class BattleSeams {
   TurnHighlighter& Highlighter() { return *highlighter_; }
   BattleContent& Content() { return *content_; }
   UnitViewLoader& ViewLoader() { return *viewLoader_; }
-  UnitActionQueue& ActionQueue() { return actionQueue_; }
+  ITurnHookRegistry& TurnHooks() { return *turnHooks_; }
   BattleObserverList& Observers() { return observers_; }
 
   // The installed objects are not owned: whoever installs one keeps it alive for the battle.
@@ -325,6 +335,8 @@ class BattleSeams {
   void SetHighlighter(TurnHighlighter* highlighter);
   void SetContent(BattleContent* content);
   void SetViewLoader(UnitViewLoader* loader);
+  // The actions already kept by the previous registry are not moved.
+  void SetTurnHooks(ITurnHookRegistry* hooks);
 
  private:
   NullStagePresenter nullStage_;
@@ -335,7 +347,8 @@ class BattleSeams {
   TurnHighlighter* highlighter_;
   BattleContent* content_;
   UnitViewLoader* viewLoader_;
-  UnitActionQueue actionQueue_;
+  LocalTurnHooks localTurnHooks_;
+  ITurnHookRegistry* turnHooks_;
   BattleObserverList observers_;
 };
 

@@ -55,9 +55,14 @@ std::string Joined(const std::vector<std::string>& keys) {
 
 }  // namespace
 
-Engine::Ref<ChoiceScript> BattleStageFlow::Script() const {
+Engine::Ref<DataGame::ChoiceScript> BattleStageFlow::Script() const {
   if (!script_) throw Engine::NullReferenceError("BattleStageFlow: Begin has not bound a script");
   return script_;
+}
+
+std::string BattleStageFlow::ModeKey() const {
+  const Engine::Ref<DataGame::ChoiceScript> script = Script();
+  return script->Settings ? script->Settings->Kind : std::string();
 }
 
 void BattleStageFlow::Begin(BattleStageSlots* stage) {
@@ -66,9 +71,9 @@ void BattleStageFlow::Begin(BattleStageSlots* stage) {
   Host("Begin").SetFinishCallback([self](const std::string& result, std::int64_t amount) {
     if (self) self->OnStepResult(result, amount);
   });
-  script_ = GetComponent<ChoiceScript>();
+  script_ = GetComponent<DataGame::ChoiceScript>();
   if (!script_) throw Engine::NullReferenceError("BattleStageFlow.Begin: the stage has no script");
-  script_->SetDataSink(this);
+  script_->Init(this);
   if (auto panel = Core::SceneReferenceRegistry::GetSlot12()) panel->OnStageBound();
 }
 
@@ -78,19 +83,19 @@ void BattleStageFlow::Advance() {
 }
 
 void BattleStageFlow::RunNextStep() {
-  Engine::Ref<ChoiceScript> script = Script();
-  script->SetStepIndex(script->StepIndex() + 1);
-  const std::int32_t index = script->StepIndex();
-  const auto count = static_cast<std::int32_t>(script->Steps().size());
+  Engine::Ref<DataGame::ChoiceScript> script = Script();
+  script->CurrentStep += 1;
+  const std::int32_t index = script->CurrentStep;
+  const auto count = static_cast<std::int32_t>(script->Handlers.size());
   Engine::Debug::LogFormat("BattleStageFlow: step {0} of {1}", index, count);
-  if (index > count) {
+  if (index > count || index < 1) {
     Engine::Debug::Log("BattleStageFlow: the script is done");
     if (finishCallback_) finishCallback_(std::string(kCompletionText), total_);
     return;
   }
   // A copy: the step may change the script's list.
   const std::function<void()> callback =
-      script->Steps()[static_cast<std::size_t>(index - 1)].callback;
+      script->Handlers[static_cast<std::size_t>(index - 1)].Action;
   Engine::Debug::LogFormat("BattleStageFlow: step {0} has {1}", index,
                            callback ? "a callback" : "no callback");
   if (callback) callback();
@@ -107,19 +112,27 @@ void BattleStageFlow::OnStepResult(const std::string& result, std::int64_t amoun
 }
 
 void BattleStageFlow::ShowAnnouncements(std::function<void()> done) {
-  const std::vector<std::string>& entries = Script()->Announcements();
+  // The list itself, not a copy: the panel empties it after its last line, even when the
+  // stage is gone by then.
+  const DataGame::ChoiceOptionListPtr entries = Script()->OptionsA;
   auto panel = Core::SceneReferenceRegistry::GetSlot11();
-  Engine::Debug::LogFormat("BattleStageFlow: {0} announcements, panel {1}", entries.size(),
+  Engine::Debug::LogFormat("BattleStageFlow: {0} announcements, panel {1}", entries->size(),
                            panel ? "present" : "missing");
-  if (entries.empty()) {
+  if (entries->empty()) {
     if (done) done();
     return;
   }
-  if (panel) panel->Show(entries, std::move(done));
+  if (!panel) return;
+  std::vector<std::string> lines;
+  for (const DataGame::ChoiceOption& entry : *entries) lines.push_back(entry.Text);
+  panel->Show(lines, [entries, done = std::move(done)] {
+    entries->clear();
+    if (done) done();
+  });
 }
 
 std::vector<std::string> BattleStageFlow::GetTeamKeys() const {
-  const std::string& mode = Script()->ModeKey();
+  const std::string mode = ModeKey();
   if (mode == kFixedTeamMode) {
     return {std::string(kFixedTeamKeys[0]), std::string(kFixedTeamKeys[1])};
   }
@@ -128,7 +141,7 @@ std::vector<std::string> BattleStageFlow::GetTeamKeys() const {
 }
 
 Engine::Task<void> BattleStageFlow::ShowTeamAsync() {
-  const std::string mode = Script()->ModeKey();
+  const std::string mode = ModeKey();
   if (IsNoTeamMode(mode) || prep_ == nullptr || stage_ == nullptr) co_return;
   if (mode == kFixedTeamMode) {
     // Named first: a braced list inside co_await trips g++ 12.
@@ -155,7 +168,7 @@ Engine::Task<void> BattleStageFlow::PlayBattleAsync(std::vector<std::string> opp
   }
   Core::LoadingOverlay::Instance()->Show();
   Engine::Debug::Log("BattleStageFlow: preparing the battle");
-  const std::string mode = Script()->ModeKey();
+  const std::string mode = ModeKey();
   try {
     leaderProfile_ = co_await prep_->BuildOwnedUnitsAsync();
     destroyed.ThrowIfCancellationRequested();
@@ -192,7 +205,8 @@ Engine::Task<void> BattleStageFlow::PlayBattleAsync(std::vector<std::string> opp
   DataGame::BattleHost& host = Host("PlayBattleAsync");
   host.SetPlayerParty(merged);
   host.SetOpponents(opponents);
-  if (Script()->afterSetup) Script()->afterSetup();
+  // A copy: the callback may replace the script's own.
+  if (const std::function<void()> onRotate = Script()->OnRotate) onRotate();
 
   try {
     co_await host.StartBattleAsync();
@@ -247,7 +261,6 @@ Engine::Task<void> BattleStageFlow::SetupLeaderAsync() {
 Engine::Task<void> BattleStageFlow::LoadOpponentVisualsAsync(
     std::vector<std::string> opponentKeys) {
   stage_->ResetOpponentSlots();
-  Engine::Ref<ChoiceScript> script = Script();
   std::vector<Engine::Task<void>> loads;
   for (std::size_t i = 0; i < opponentKeys.size() && i < 3; ++i) {
     auto* enemy = dynamic_cast<DataGame::EnemyUnit*>(
@@ -256,11 +269,7 @@ Engine::Task<void> BattleStageFlow::LoadOpponentVisualsAsync(
       Engine::Debug::LogWarningFormat("BattleStageFlow: no opponent at slot {0}", i + 1);
       continue;
     }
-    loads.push_back([](DataGame::EnemyUnit* unit, std::string key,
-                       Engine::Ref<ChoiceScript> done) -> Engine::Task<void> {
-      co_await unit->LoadVisualAsync(std::move(key));
-      if (done) done->OnOpponentVisualLoaded();
-    }(enemy, opponentKeys[i], script));
+    loads.push_back(enemy->LoadVisualAsync(opponentKeys[i]));
   }
   co_await Engine::WhenAll(std::move(loads));
 }
@@ -272,15 +281,6 @@ void BattleStageFlow::PresentMatchup(const DataGame::BattleUnitList& party,
   std::optional<std::string> leaderText;
   if (auto* leader = dynamic_cast<DataGame::PartyUnit*>(party.front())) {
     if (leader->GetProfile()) leaderText = leader->GetProfile()->Name;
-  }
-  const Engine::Ref<Engine::GameObject> group = Script()->PreviewGroup();
-  if (group) {
-    std::vector<Engine::Ref<Engine::GameObject>> previews;
-    for (DataGame::BattleUnit* unit : opponents) {
-      if (unit != nullptr) previews.push_back(unit->GetVisualObject());
-    }
-    panel->ShowMany(party.front()->GetVisualObject(), previews, leaderText, group);
-    return;
   }
   const Engine::Ref<Engine::GameObject> first = opponents.empty() || opponents.front() == nullptr
                                                     ? Engine::Ref<Engine::GameObject>()

@@ -1,11 +1,11 @@
 #pragma once
-// BattleStageFlow: runs one scripted battle stage. It binds itself to the stage's prompt script
-// (as its data sink) and to the battle controller in slot 0 (as the receiver of step results),
-// walks the script's step handlers, one per Advance or step result, adding up the amounts the
-// steps report, and tells the screen the outcome. When the script names opponents it prepares
-// their content, places the leader and the opponents, hands both sides to the controller,
-// starts the battle, previews the matchup and finishes the stage after the transition effect.
-// Owned by: its GameObject (the stage prefab, beside the script). Thread: main thread.
+// BattleStageFlow: runs one scripted battle stage. It initialises the stage's encounter script
+// with itself as the script's sink and binds the battle controller in slot 0 (as the receiver
+// of step results), walks the script's step handlers, one per Advance or step result, adding
+// up the amounts the steps report, and tells the screen the outcome. When the script names
+// opponents it prepares their content, places the leader and the opponents, hands both sides to the
+// controller, starts the battle, previews the matchup and finishes the stage after the transition
+// effect. Owned by: its GameObject (the stage prefab, beside the script). Thread: main thread.
 
 #include <cstdint>
 #include <functional>
@@ -16,7 +16,7 @@
 
 #include "Tarv.Core/Content/ContentKeySet.h"
 #include "Tarv.DataGame/Battle/BattleUnit.h"
-#include "Tarv.Game/Battle/ChoiceScript.h"
+#include "Tarv.DataGame/StageScripts/ChoiceScript.h"
 #include "engine/runtime/Cancellation.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
@@ -71,7 +71,7 @@ struct StageLeaderValueB {
   std::int64_t value = 0;
 };
 
-class BattleStageFlow final : public Engine::Behaviour, public StageDataSink {
+class BattleStageFlow final : public Engine::Behaviour, public DataGame::ChoiceSink {
   ENGINE_COMPONENT(BattleStageFlow, Engine::Behaviour)
 
  public:
@@ -102,21 +102,28 @@ class BattleStageFlow final : public Engine::Behaviour, public StageDataSink {
 
   // ---- The flow
   // Binds the stage: the controller in slot 0 reports step results here (NullReferenceError
-  // without a controller), the sibling script takes this flow as its data sink
+  // without a controller), the sibling script's Init runs with this flow as its sink
   // (NullReferenceError without a script), the command panel is told.
   void Begin(BattleStageSlots* stage);
   Engine::Task<void> ShowTeamAsync();
-  // The next step; past the last handler the finish callback gets the completion text and
-  // the total.
+  // CurrentStep + 1, then handler CurrentStep - 1 (an empty one does nothing); past the last
+  // handler the finish callback gets the completion text and the total, whatever the
+  // script's StepCount says.
   void Advance();
   // A battle's result: an ending text (loss, escape) stops the steps with amount 0; any other
   // result adds its amount and runs the next step.
   void OnStepResult(const std::string& result, std::int64_t amount);
-  // The script's announcement lines on the announcement panel; none: done at once. With lines
-  // but no panel nothing is shown and done never runs.
+  // The script's OptionsA lines on the announcement panel; none: done at once. With lines
+  // but no panel nothing is shown and done never runs. After the last line the list is
+  // emptied, then done runs.
   void ShowAnnouncements(std::function<void()> done);
-  // Data sink: prepares and starts the battle (not awaited; see BattleTask).
-  void StartBattle(const std::vector<std::string>& opponentKeys) override;
+  // Prepares and starts the battle (not awaited; see BattleTask).
+  void StartBattle(const std::vector<std::string>& opponentKeys);
+  // ---- the script's sink
+  void StartEncounter(const std::vector<std::string>& keys) override { StartBattle(keys); }
+  void ShowOptionsThen(std::function<void()> callback) override {
+    ShowAnnouncements(std::move(callback));
+  }
   Engine::Task<void> PlayBattleAsync(std::vector<std::string> opponentKeys);
   Engine::Task<void> SetupLeaderAsync();
   Engine::Task<void> LoadOpponentVisualsAsync(std::vector<std::string> opponentKeys);
@@ -140,9 +147,11 @@ class BattleStageFlow final : public Engine::Behaviour, public StageDataSink {
 
  private:
   void RunNextStep();
-  Engine::Ref<ChoiceScript> Script() const;
+  Engine::Ref<DataGame::ChoiceScript> Script() const;
+  // The script's Settings.Kind; the empty text when the script has no settings.
+  std::string ModeKey() const;
 
-  Engine::Ref<ChoiceScript> script_;
+  Engine::Ref<DataGame::ChoiceScript> script_;
   std::int64_t total_ = 0;
   FinishCallback finishCallback_;
   std::function<void()> readyCallback_;

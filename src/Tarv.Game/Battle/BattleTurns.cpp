@@ -123,7 +123,7 @@ void BattleController::OnUnitReady(const std::string& id) {
   const Core::SlotRef<Core::IFeaturePanelSlot> panel = Core::SceneReferenceRegistry::GetSlot12();
   if (isLeader && panel) panel->SetOpen(false);
 
-  Seams().ActionQueue().RunPending(id);
+  Seams().TurnHooks().RunHooks(id);
   StatusTable::Instance()->TickUnit(id);
   Resolver().ExpireGuardReduction(id);
 

@@ -4,6 +4,7 @@
 #include "Tarv.Config/BattleKeys.h"
 #include "Tarv.Core/StatusEntry.h"
 #include "Tarv.Game/Battle/ActionContext.h"
+#include "Tarv.Game/Battle/BattleSeams.h"
 #include "Tarv.Game/Battle/EffectMath.h"
 #include "Tarv.Game/Battle/EffectPopupTexts.h"
 #include "Tarv.Game/Battle/EffectResolver.h"
@@ -18,8 +19,6 @@ namespace {
 namespace K = Config::BattleKeys;
 
 // Extra damage percents of the two exposure debuffs.
-constexpr std::int64_t kExposedAPercent = 40;
-constexpr std::int64_t kExposedBPercent = 80;
 
 // percent × amount / 100 with truncating division, for amount >= 0 and percent > 0, exact
 // wherever the result fits (split at the hundreds so the product itself cannot overflow first)
@@ -102,8 +101,10 @@ std::int64_t EffectResolver::IncomingDamage(Unit& target, std::int64_t amount, b
   }
 
   std::int64_t vulnerability = 0;
-  if (FindDebuffOf(id, K::ExposedA)) vulnerability += kExposedAPercent;
-  if (FindDebuffOf(id, K::ExposedB)) vulnerability += kExposedBPercent;
+  if (FindDebuffOf(id, K::ExposedA))
+    vulnerability += StageValueTable().at(std::string(K::ExposedA));
+  if (FindDebuffOf(id, K::ExposedB))
+    vulnerability += StageValueTable().at(std::string(K::ExposedB));
   if (EntryPtr disabling = FindDebuffOf(id, K::DisablingDebuffA)) {
     vulnerability += Engine::SaturatingCast<std::int32_t>(disabling->Value);
   }

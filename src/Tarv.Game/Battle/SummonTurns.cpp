@@ -167,7 +167,7 @@ void BattleController::RunAutoTurn(DataGame::SummonedUnit& summon) {
   const std::shared_ptr<DataGame::SummonBehaviour> behaviour =
       view ? view->GetBehaviour() : nullptr;
   if (behaviour) behaviour->TickCooldowns();
-  seams_->ActionQueue().RunPending(id);
+  seams_->TurnHooks().RunHooks(id);
   StatusTable::Instance()->TickUnit(id);
   ApplyTurnStartEffects(id);
 

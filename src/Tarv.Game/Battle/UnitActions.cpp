@@ -44,8 +44,8 @@ const std::string kEmpty;
 
 Data::EffectRecordList EffectsOfLines(const DataGame::DefinitionEntry& action) {
   Data::EffectRecordList effects;
-  if (!action.EffectLines) return effects;
-  for (const DataGame::EntryRequirement& line : *action.EffectLines) {
+  if (!action.Effects) return effects;
+  for (const DataGame::EntryRequirement& line : *action.Effects) {
     effects.push_back(std::make_shared<Data::EffectRecord>(line.Key, line.Turns, line.Value,
                                                            line.Chance, line.ExtraA, line.ExtraB,
                                                            line.Params, line.Tag));
@@ -312,8 +312,8 @@ void BattleController::ChooseEnemyAction(DataGame::EnemyUnit& enemy) {
     return;
   }
   actionContext_.SetEnemyAction();
-  const bool support = action->Kind == A::SupportKind;
-  const bool allTargets = action->Scope == A::AllTargetsScope;
+  const bool support = action->KindKey == A::SupportKind;
+  const bool allTargets = action->TagKey == A::AllTargetsScope;
   if (support) {
     if (!party_.empty() && party_.front() != nullptr) currentTargetId_ = party_.front()->GetId();
   } else if (allTargets) {
@@ -325,8 +325,8 @@ void BattleController::ChooseEnemyAction(DataGame::EnemyUnit& enemy) {
   currentEnemyAction_ = action;
   DataGame::BattleUnit& target = GetUnit(currentTargetId_);
   BattleStagePresenter& stage = seams_->Stage();
-  stage.PlayMove(action->AnimationKey, enemy.GetSideKey(), enemy.GetGameObject(),
-                 target.GetGameObject(), support);
+  stage.PlayMove(action->AnimKey, enemy.GetSideKey(), enemy.GetGameObject(), target.GetGameObject(),
+                 support);
   if (allTargets) stage.PlaceActor(GetOpposingFocusObject(id));
   stage.EndMove(enemy.GetBehaviourObject(), true);
   DataGame::EnemyUnit* enemyPtr = &enemy;
@@ -359,26 +359,26 @@ void BattleController::EnemyHit(DataGame::EnemyUnit& enemy,
   const Data::EffectRecordList effects = EffectsOfLines(action);
   const std::string enemyId = enemy.GetId();
 
-  if (action.Kind == A::SelfKind) {
+  if (action.KindKey == A::SelfKind) {
     stepsExpected_ = 1;
-    if (action.Scope != A::HealScope) {
+    if (action.TagKey != A::HealScope) {
       Engine::Debug::LogWarning(
-          "BattleController: the self action '" + action.Name + "' of the unit kind '" +
+          "BattleController: the self action '" + action.NameKey + "' of the unit kind '" +
           (enemy.GetDefinition() ? enemy.GetDefinition()->Key : kEmpty) + "' has the scope '" +
-          action.Scope + "', not the heal scope; it does nothing");
+          action.TagKey + "', not the heal scope; it does nothing");
       return;
     }
     const auto definition = enemy.GetDefinition();
     const bool boosted = definition != nullptr && definition->Key == A::LowHpHealKind;
     for (const DataGame::EntryRequirement& line :
-         action.EffectLines.value_or(std::vector<DataGame::EntryRequirement>{})) {
+         action.Effects.value_or(std::vector<DataGame::EntryRequirement>{})) {
       if (line.Key == K::HealEffect && !resolver_->HasBlockingDebuff(enemyId)) {
         std::int64_t amount = action.Value;
         if (boosted &&
             static_cast<double>(enemy.GetHp()) < static_cast<double>(enemy.GetMaxHp()) * 0.25) {
-          amount = action.MaxValue ? *action.MaxValue
-                                   : Engine::SaturatingCast<std::int64_t>(
-                                         std::trunc(static_cast<float>(action.Value) * 1.4f));
+          amount = action.UpperValue ? *action.UpperValue
+                                     : Engine::SaturatingCast<std::int64_t>(
+                                           std::trunc(static_cast<float>(action.Value) * 1.4f));
         }
         amount = std::min(amount, Engine::Headroom(enemy.GetMaxHp(), enemy.GetHp()));
         amount = std::max<std::int64_t>(0, amount);
@@ -390,7 +390,7 @@ void BattleController::EnemyHit(DataGame::EnemyUnit& enemy,
     }
     return;
   }
-  if (action.Kind == A::SupportKind) {
+  if (action.KindKey == A::SupportKind) {
     stepsExpected_ = 1;
     DataGame::BattleUnit& target = GetUnit(currentTargetId_);
     resolver_->ApplyEffectList(target, &target, effects, kEmpty, nullptr);
@@ -398,9 +398,11 @@ void BattleController::EnemyHit(DataGame::EnemyUnit& enemy,
   }
 
   std::vector<std::string> targetIds{currentTargetId_};
-  if (action.Scope == A::AllTargetsScope) targetIds = GetOpponentIdsOfActor();
+  if (action.TagKey == A::AllTargetsScope) targetIds = GetOpponentIdsOfActor();
   std::int64_t base = action.Value;
-  if (action.MaxValue) base = Libs::RandomUtil::RangeLong(*random_, action.Value, *action.MaxValue);
+  if (action.UpperValue) {
+    base = Libs::RandomUtil::RangeLong(*random_, action.Value, *action.UpperValue);
+  }
   const std::int64_t amount = DamageFormula::Vary(base, *random_);
   const bool critical = amount >= 1 && resolver_->RollCritical(enemy, nullptr);
   StatusTable& table = *StatusTable::Instance();

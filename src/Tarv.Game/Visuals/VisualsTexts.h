@@ -29,4 +29,27 @@ inline constexpr std::string_view kSilhouetteEdgeProperty = kStrengthProperty;
 inline constexpr std::string_view kSilhouetteAspectProperty =
     Tarv::Core::RenderTexts::kOutlineAspectProperty;
 
+// ---- The outline copy's second and third floats ----
+inline constexpr std::string_view kOutlineSecondProperty = "_OutlineSoftness";
+inline constexpr std::string_view kOutlineThirdProperty = "_OutlineIntensity";
+
+// ---- The sprite flipbook ----
+inline constexpr std::string_view kFlipbookBadEntry =
+    "SpriteFlipbook.Play: the entry is absent, has no sprite or an undefined kind (parameter "
+    "'entry')";
+inline constexpr std::string_view kFlipbookMissingReference =
+    "SpriteFlipbook.Play: a reference, the visual, the renderer or the mesh builder is missing";
+inline constexpr std::string_view kFlipbookInactive =
+    "SpriteFlipbook.Play: the component is not active and enabled";
+inline constexpr std::string_view kFlipbookNoStyle = "SpriteFlipbook: no current style";
+
+// ---- The shader material and the silhouette flash ----
+inline constexpr std::string_view kShaderNotFound = "SpriteShaderMaterial: shader not found: ";
+inline constexpr std::string_view kSilhouetteNoRenderer =
+    "SpriteSilhouetteFlash: the object has no sprite renderer";
+inline constexpr std::string_view kSilhouetteNoMaterial =
+    "SpriteSilhouetteFlash: the flash has no material or copy";
+inline constexpr std::string_view kOutlineNoMaterial =
+    "SpriteOutlineCopy: no source renderer or material";
+
 }  // namespace Tarv::Game::VisualsTexts

@@ -36,6 +36,7 @@
 #include "Tarv.Dto/Endpoints/AccountRequest415.h"
 #include "Tarv.Dto/Endpoints/AccountRequest417.h"
 #include "Tarv.Dto/Endpoints/AccountRequest419.h"
+#include "Tarv.Dto/Endpoints/ItemUseRequest.h"
 #include "Tarv.Dto/Endpoints/PlayerDataRecord742.h"
 #include "Tarv.Http/ApiClient.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
@@ -90,7 +91,9 @@ namespace Tarv::Http {
     Endpoint<Post, Fixed<kAccount416>, Fill<AccountRequest417, M<1>, M<0>>,                     \
              ListOf<AccountRecord417>>)                                                         \
   X(G, Get418, Endpoint<Get, Fixed<kAccount418>, NoBody, RecordOf<AccountRecord418>>)           \
-  X(G, Post419, Endpoint<Post, Fixed<kAccount419>, Fill<AccountRequest419>>)
+  X(G, Post419, Endpoint<Post, Fixed<kAccount419>, Fill<AccountRequest419>>)                    \
+  /* (id): one use of a stackable item in battle. */                                            \
+  X(G, ReportItemUse, Endpoint<Post, Fixed<kAccountItemUse>, Fill<ItemUseRequest>>)
 
 namespace AccountApiOps {
 using namespace EndpointRules;

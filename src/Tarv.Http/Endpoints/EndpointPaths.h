@@ -111,6 +111,7 @@ inline constexpr std::string_view kAccount415 = "account/415";
 inline constexpr std::string_view kAccount416 = "account/416";  // Get416 and Post417
 inline constexpr std::string_view kAccount418 = "account/418";
 inline constexpr std::string_view kAccount419 = "account/419";
+inline constexpr std::string_view kAccountItemUse = "account/items/use";
 
 // MenuPanelApi
 inline constexpr std::string_view kMenuPanel501 = "menu-panel/501";

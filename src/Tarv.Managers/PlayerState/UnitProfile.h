@@ -17,6 +17,7 @@
 #include "Tarv.Core/Content/AssetLeaseScope.h"
 #include "Tarv.Data/EffectDefinition.h"
 #include "Tarv.Data/SkillRecord.h"
+#include "Tarv.Dto/Endpoints/DataModel.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 
@@ -77,8 +78,9 @@ struct UnitProfile {
       const std::vector<std::shared_ptr<UnitProfile>>* profiles);
 
   // ---- Fields
-  // The content state record the profile was built from (optional, not read here).
-  Engine::Ref<Engine::Object> StateData;
+  // The data model of the unit the profile was built from (a copy; optional). The battle's
+  // content preparation adds its model keys.
+  std::shared_ptr<const Dto::DataModel> StateData;
   // A unit of the signed-in player: its HP and energy changes are published as events.
   bool IsOwnUnit = true;
   std::optional<std::string> Name;

@@ -1,5 +1,9 @@
 #include "Tarv.UI/Widgets/ButtonPressFeedback.h"
 
+#include <algorithm>
+
+#include "Tarv.Core/Audio/AudioPlayer.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
 namespace Tarv::UI {
@@ -46,6 +50,101 @@ Engine::Coroutine ButtonPressFeedback::ReleasePulse() {
   co_yield Engine::WaitForSeconds(kReleasePulseSeconds);
   ApplyScale(normalScale_);
 }
+
+// ---- PressScaleTween
+
+void PressScaleTween::Awake() { selectable_ = GetComponent<Engine::Selectable>(); }
+
+void PressScaleTween::RefreshDisabled() {
+  bool disabled = false;
+  bool known = false;
+  for (const Engine::Ref<Engine::GameObject>& object : disabledObjects_) {
+    if (!object) continue;
+    if (!known) {
+      disabled = !selectable_->IsInteractable();
+      known = true;
+    }
+    object->SetActive(disabled);
+  }
+}
+
+void PressScaleTween::SetHoverObjects(bool active) {
+  for (const Engine::Ref<Engine::GameObject>& object : hoverObjects_) {
+    if (object) object->SetActive(active);
+  }
+}
+
+Engine::Vector3 PressScaleTween::MirrorX(Engine::Vector3 scale) const {
+  if (mirrorX_) scale.x = -scale.x;
+  return scale;
+}
+
+void PressScaleTween::ScaleTo(Engine::Vector3 target, float seconds) {
+  const std::uint64_t run = ++scaleRun_;
+  if (!GetGameObject()->ActiveInHierarchy() || !Enabled()) {
+    GetTransform()->SetLocalScale(MirrorX(target));
+    return;
+  }
+  StartCoroutine(ScaleRoutine(target, seconds, run));
+}
+
+Engine::Coroutine PressScaleTween::ScaleRoutine(Engine::Vector3 target, float seconds,
+                                                std::uint64_t run) {
+  scaling_ = true;
+  const Engine::Vector3 start = GetTransform()->LocalScale();
+  const Engine::Vector3 end = MirrorX(target);
+  float elapsed = 0.0f;
+  while (elapsed < seconds) {
+    const float t = std::clamp(elapsed / seconds, 0.0f, 1.0f);
+    GetTransform()->SetLocalScale(Engine::Vector3(start.x + (end.x - start.x) * t,
+                                                  start.y + (end.y - start.y) * t,
+                                                  start.z + (end.z - start.z) * t));
+    elapsed += Engine::Time::UnscaledDeltaTime();
+    co_yield nullptr;
+    if (run != scaleRun_) co_return;  // a newer change took over from the scale reached
+  }
+  GetTransform()->SetLocalScale(end);
+  scaling_ = false;
+}
+
+Engine::Coroutine PressScaleTween::PressPulse() {
+  ScaleTo(pressedScale_, kScaleSeconds);
+  co_yield Engine::WaitForSeconds(ButtonPressFeedback::kReleasePulseSeconds);
+  ScaleTo(normalScale_, kScaleSeconds);
+}
+
+void PressScaleTween::OnPointerClick(Engine::PointerEventData&) {
+  if (selectable_ && GetGameObject()->ActiveInHierarchy()) StartCoroutine(PressPulse());
+}
+
+void PressScaleTween::OnPointerDown(Engine::PointerEventData&) {
+  if (selectable_) ScaleTo(pressedScale_, kScaleSeconds);
+}
+
+void PressScaleTween::OnPointerEnter(Engine::PointerEventData&) {
+  if (!selectable_) return;
+  ScaleTo(hoverScale_, kScaleSeconds);
+  SetHoverObjects(true);
+}
+
+void PressScaleTween::OnPointerExit(Engine::PointerEventData&) {
+  if (!selectable_) return;
+  ScaleTo(normalScale_, kScaleSeconds);
+  SetHoverObjects(false);
+}
+
+// ---- ButtonClickSound
+
+void ButtonClickSound::Awake() { selectable_ = GetComponent<Engine::Selectable>(); }
+
+void ButtonClickSound::OnPointerClick(Engine::PointerEventData&) {
+  if (selectable_ && !selectable_->IsInteractable()) return;
+  if (const auto player = Core::AudioPlayer::TryGetInstance()) {
+    player->PlayInterfaceSound(false, 1.0f, 1.0f, true);
+  }
+}
+
+// ---- HoverScaleButton
 
 void HoverScaleButton::Awake() { restingScale_ = GetTransform()->LocalScale(); }
 

@@ -1,13 +1,13 @@
 #include "Tarv.UI/Widgets/CountdownView.h"
 
+#include "Tarv.UI/Widgets/CountdownText.h"
 #include "Tarv.UI/Widgets/WidgetTexts.h"
 #include "engine/runtime/Clock.h"
 
 namespace Tarv::UI {
 
 std::array<std::string, 3> CountdownView::Parts(Engine::TimeSpan left) {
-  return {std::to_string(left.Days()), std::to_string(left.Hours()),
-          std::to_string(left.Minutes())};
+  return CountdownText::Parts(left);
 }
 
 void CountdownView::SetEndTime(Engine::DateTime endTime) {

@@ -2,7 +2,7 @@
 // CountdownView: the time left until an end moment as days, hours and minutes, each in its
 // own text, refreshed once a second (scaled game time) while it runs. Past the end the parts
 // turn negative (the owner decides when to show zeros); Parts is the one tick-and-format
-// rule that the other countdown widgets reuse.
+// rule (CountdownText::Parts) that the other countdown widgets reuse.
 // Owned by: its GameObject. Thread: main thread only.
 
 #include <array>

@@ -493,15 +493,15 @@ void BattleHarness::Impl::BuildOpponents() {
     for (const auto& action : source.Actions) {
       auto entry = std::make_shared<Tarv::DataGame::DefinitionEntry>();
       entry->Id = action.Id;
-      entry->AnimationKey = action.Animation;
+      entry->AnimKey = action.Animation;
       entry->Weight = action.Weight;
       entry->Order = action.Order;
       entry->Cooldown = action.Cooldown;
-      entry->RemainingCooldown = action.RemainingCooldown;
-      entry->ActionFlagA = action.FlagA;
-      entry->ActionFlagB = action.FlagB;
+      entry->CooldownLeft = action.RemainingCooldown;
+      entry->Restricted = action.FlagA;
+      entry->Basic = action.FlagB;
       entry->Locked = action.Locked;
-      entry->LowHpAction = action.LowHp;
+      entry->LowHealth = action.LowHp;
       if (!action.EffectLines.empty()) {
         std::vector<Tarv::DataGame::EntryRequirement> lines;
         for (const auto& effect : action.EffectLines) {
@@ -516,13 +516,13 @@ void BattleHarness::Impl::BuildOpponents() {
           line.Tag = effect.Tag;
           lines.push_back(std::move(line));
         }
-        entry->EffectLines = std::move(lines);
+        entry->Effects = std::move(lines);
       }
-      entry->Kind = action.Kind;
-      entry->Name = action.Name;
+      entry->KindKey = action.Kind;
+      entry->NameKey = action.Name;
       entry->Value = action.Value;
-      entry->MaxValue = action.MaxValue;
-      entry->Scope = action.Scope;
+      entry->UpperValue = action.MaxValue;
+      entry->TagKey = action.Scope;
       actions->EntryTemplates().push_back(std::move(entry));
     }
     const ScenarioEnemy stats = source;

@@ -143,11 +143,11 @@ TEST_F(ActionSetBaseTest, BuildingAgainGivesFreshEntriesAndAppendsTheTriggerAgai
   unit.set->SetStats(Kit::Stats(100));
   unit.set->BuildEntries();
   const auto first = unit.Entries();
-  first[1]->RemainingCooldown = 5;
+  first[1]->CooldownLeft = 5;
   unit.set->BuildEntries();
   ASSERT_EQ(unit.Entries().size(), first.size());
   EXPECT_NE(unit.Entries()[1], first[1]);
-  EXPECT_EQ(unit.Entries()[1]->RemainingCooldown, 0);
+  EXPECT_EQ(unit.Entries()[1]->CooldownLeft, 0);
   // The set's trigger is registered already fired, so the turn step never runs it.
   ASSERT_EQ(unit.set->Triggers().size(), 2u);
   for (const auto& trigger : unit.set->Triggers()) EXPECT_TRUE(trigger->Fired);
@@ -164,28 +164,28 @@ TEST_F(ActionSetBaseTest, EntriesCarryEveryDeclaredField) {
   const auto& heal = *unit.Entries()[9];
   EXPECT_EQ(heal.Id, 10);
   EXPECT_EQ(heal.Order, 3);
-  EXPECT_EQ(heal.Name, K::Name030);
-  EXPECT_EQ(heal.Kind, K::KindSelf);
-  EXPECT_EQ(heal.AnimationKey, K::Anim10);
+  EXPECT_EQ(heal.NameKey, K::Name030);
+  EXPECT_EQ(heal.KindKey, K::KindSelf);
+  EXPECT_EQ(heal.AnimKey, K::Anim10);
   EXPECT_EQ(heal.TargetKey, K::TargetStyle05);
   EXPECT_EQ(heal.Value, 2500);
-  EXPECT_EQ(heal.MaxValue, 5000);
+  EXPECT_EQ(heal.UpperValue, 5000);
   EXPECT_EQ(heal.Cooldown, 5);
-  EXPECT_EQ(heal.Scope, K::TagSelf);
+  EXPECT_EQ(heal.TagKey, K::TagSelf);
   EXPECT_TRUE(heal.MarkA);
-  EXPECT_FALSE(heal.ActionFlagB);
-  ASSERT_TRUE(heal.EffectLines.has_value());
-  ASSERT_EQ(heal.EffectLines->size(), 1u);
-  EXPECT_EQ((*heal.EffectLines)[0].Key, K::EffectHealSelf);
+  EXPECT_FALSE(heal.Basic);
+  ASSERT_TRUE(heal.Effects.has_value());
+  ASSERT_EQ(heal.Effects->size(), 1u);
+  EXPECT_EQ((*heal.Effects)[0].Key, K::EffectHealSelf);
   // "-" is no list at all.
-  EXPECT_FALSE(unit.Entries()[0]->EffectLines.has_value());
-  EXPECT_TRUE(unit.Entries()[0]->ActionFlagB);
+  EXPECT_FALSE(unit.Entries()[0]->Effects.has_value());
+  EXPECT_TRUE(unit.Entries()[0]->Basic);
   // ActionSet011's first entry is both restricted and basic.
   Kit::Unit other = Kit::MakeUnit(world, "ActionSet011");
   other.set->SetStats(Kit::Stats(100));
   other.set->BuildEntries();
-  EXPECT_TRUE(other.Entries()[0]->ActionFlagA);
-  EXPECT_TRUE(other.Entries()[0]->ActionFlagB);
+  EXPECT_TRUE(other.Entries()[0]->Restricted);
+  EXPECT_TRUE(other.Entries()[0]->Basic);
 }
 
 // ---- anchors --------------------------------------------------------------------------------

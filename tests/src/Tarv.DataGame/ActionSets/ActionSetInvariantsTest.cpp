@@ -162,18 +162,17 @@ TEST(ActionSetInvariants, IdenticalSetsBuildEqualLists) {
         for (const auto& e : unit.Entries()) {
           std::string lines;
           for (const auto& line :
-               e->EffectLines.value_or(std::vector<Tarv::DataGame::EntryRequirement>{})) {
+               e->Effects.value_or(std::vector<Tarv::DataGame::EntryRequirement>{})) {
             lines += line.Key + "/" + std::to_string(line.Value) + "/" + std::to_string(line.Turns);
           }
           fields.push_back(
-              std::to_string(e->Id) + "|" + std::to_string(e->Order) + "|" + e->Name + "|" +
-              e->Kind + "|" + e->AnimationKey + "|" + e->TargetKey + "|" +
-              std::to_string(e->Value) + "|" + std::to_string(e->MaxValue.value_or(-1)) + "|" +
-              std::to_string(e->Weight) + "|" + std::to_string(e->Cooldown) + "|" + e->Scope + "|" +
-              std::to_string(e->ActionFlagA) + std::to_string(e->ActionFlagB) +
-              std::to_string(e->MarkA) + std::to_string(e->MarkB) + std::to_string(e->Locked) +
-              std::to_string(e->LowHpAction) + "|" + std::to_string(e->EffectLines.has_value()) +
-              lines);
+              std::to_string(e->Id) + "|" + std::to_string(e->Order) + "|" + e->NameKey + "|" +
+              e->KindKey + "|" + e->AnimKey + "|" + e->TargetKey + "|" + std::to_string(e->Value) +
+              "|" + std::to_string(e->UpperValue.value_or(-1)) + "|" + std::to_string(e->Weight) +
+              "|" + std::to_string(e->Cooldown) + "|" + e->TagKey + "|" +
+              std::to_string(e->Restricted) + std::to_string(e->Basic) + std::to_string(e->MarkA) +
+              std::to_string(e->MarkB) + std::to_string(e->Locked) + std::to_string(e->LowHealth) +
+              "|" + std::to_string(e->Effects.has_value()) + lines);
         }
         built.push_back(fields);
         Engine::Object::DestroyImmediate(unit.object);

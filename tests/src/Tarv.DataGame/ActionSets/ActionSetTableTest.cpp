@@ -81,7 +81,7 @@ TEST(ActionSetTable, EverySetGivesItsRowsValuesAndUpperValues) {
     ASSERT_EQ(row.uppers.size(), row.values.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
       EXPECT_EQ(entries[i]->Value, row.values[i]) << "entry " << i + 1;
-      EXPECT_EQ(entries[i]->MaxValue, row.uppers[i]) << "entry " << i + 1;
+      EXPECT_EQ(entries[i]->UpperValue, row.uppers[i]) << "entry " << i + 1;
     }
     Engine::Object::DestroyImmediate(unit.object);
     ++checked;

@@ -47,7 +47,7 @@ TEST_P(SetValuesTest, BuildsTheValuesOfItsTable) {
   EXPECT_EQ(Values(*unit.Set), row.Expected);
   std::vector<std::pair<std::size_t, std::int64_t>> uppers;
   for (std::size_t i = 0; i < unit.Set->Entries().size(); ++i) {
-    if (const auto& upper = unit.Set->Entries()[i]->MaxValue) uppers.emplace_back(i + 1, *upper);
+    if (const auto& upper = unit.Set->Entries()[i]->UpperValue) uppers.emplace_back(i + 1, *upper);
   }
   EXPECT_EQ(uppers, row.Uppers);
 }
@@ -136,7 +136,7 @@ TEST(SetValues, TheLevelAmountOfSet126) {
     auto unit = MakeSet(world, "ActionSet126");
     unit.Stats->Level = level;
     unit.Set->BuildEntries();
-    const auto& lines = *unit.Set->Entries()[1]->EffectLines;
+    const auto& lines = *unit.Set->Entries()[1]->Effects;
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].Key, K::EffectPoolSteal);
     EXPECT_EQ(lines[0].Value, amount) << level;

@@ -128,7 +128,7 @@ inline std::shared_ptr<Tarv::DataGame::DefinitionEntry> Entry(std::int32_t id,
                                                               std::int32_t weight = 1) {
   auto entry = std::make_shared<Tarv::DataGame::DefinitionEntry>();
   entry->Id = id;
-  entry->AnimationKey = "Action" + std::to_string(id);
+  entry->AnimKey = "Action" + std::to_string(id);
   entry->Order = order;
   entry->Weight = weight;
   return entry;

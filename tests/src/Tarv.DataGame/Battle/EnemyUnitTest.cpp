@@ -322,15 +322,15 @@ TEST_F(EnemyUnitTest, ExtendCooldownsReachesTheActionSetOnlyForAnyGroup) {
   HeadlessEnemy enemy = Make(Data(100), {Entry(1), Entry(2)});
   random_.ints = {1};
   enemy.unit->ExtendCooldowns(2, 3);
-  EXPECT_EQ(0, enemy.Entries()[0]->RemainingCooldown);
-  EXPECT_EQ(0, enemy.Entries()[1]->RemainingCooldown);
+  EXPECT_EQ(0, enemy.Entries()[0]->CooldownLeft);
+  EXPECT_EQ(0, enemy.Entries()[1]->CooldownLeft);
   EXPECT_EQ(0, random_.draws);
   enemy.unit->ExtendCooldowns(2, -1);
-  EXPECT_EQ(0, enemy.Entries()[0]->RemainingCooldown);
-  EXPECT_EQ(2, enemy.Entries()[1]->RemainingCooldown);
+  EXPECT_EQ(0, enemy.Entries()[0]->CooldownLeft);
+  EXPECT_EQ(2, enemy.Entries()[1]->CooldownLeft);
 
   enemy.unit->OnTurnStart();  // ticks them down
-  EXPECT_EQ(1, enemy.Entries()[1]->RemainingCooldown);
+  EXPECT_EQ(1, enemy.Entries()[1]->CooldownLeft);
 }
 
 TEST_F(EnemyUnitTest, ChosenActionStartsItsCooldownAndPlaysOnce) {
@@ -346,7 +346,7 @@ TEST_F(EnemyUnitTest, ChosenActionStartsItsCooldownAndPlaysOnce) {
   const auto chosen = enemy.unit->ChooseAction(true);
   ASSERT_TRUE(chosen);
   EXPECT_EQ(1, chosen->Id);
-  EXPECT_EQ(2, enemy.Entries()[0]->RemainingCooldown);
+  EXPECT_EQ(2, enemy.Entries()[0]->CooldownLeft);
   // The controller then hands its end callback through PlayAction: still one hit, one end.
   world_.StepFrames(12);
   timeline.Start();
@@ -360,7 +360,7 @@ TEST_F(EnemyUnitTest, ChosenActionStartsItsCooldownAndPlaysOnce) {
   // The basic entry cools down: no basic action; the general choice takes the other one.
   EXPECT_EQ(nullptr, enemy.unit->ChooseAction(true));
   EXPECT_EQ(2, enemy.unit->ChooseAction(false)->Id);
-  EXPECT_EQ(4, enemy.Entries()[1]->RemainingCooldown);
+  EXPECT_EQ(4, enemy.Entries()[1]->CooldownLeft);
   EXPECT_EQ(nullptr, enemy.unit->ChooseAction(false));
 }
 
@@ -439,9 +439,9 @@ std::string UnitPrefab(const std::string& name) {
          R"(","components":[)"
          R"({"type":"UnitBehaviour","fields":{"displayScaleX":0.5,"useRotation":true}},)"
          R"({"type":"ContentDefinition","fields":{"baseValue":9,"entryTemplates":[)"
-         R"({"Id":4,"AnimationKey":"Bite","Order":1,"Cooldown":2,"Kind":"Offence","Value":30,)"
-         R"("MaxValue":45,"EffectLines":[{"Key":"Bleed","Chance":50.0,"Turns":2}]},)"
-         R"({"Id":5,"AnimationKey":"Howl","Order":2,"MaxValue":null}]}}]}]})";
+         R"({"Id":4,"AnimKey":"Bite","Order":1,"Cooldown":2,"KindKey":"Offence","Value":30,)"
+         R"("UpperValue":45,"Effects":[{"Key":"Bleed","Chance":50.0,"Turns":2}]},)"
+         R"({"Id":5,"AnimKey":"Howl","Order":2,"UpperValue":null}]}}]}]})";
 }
 
 class EnemyUnitContentTest : public ContentFixtures::ContentTest {
@@ -476,14 +476,14 @@ TEST_F(EnemyUnitContentTest, TheLoadPlacesTheVisualAndBuildsItsEntriesFromConten
   const auto& entries = enemy->GetBehaviour()->ActionSet()->Entries();
   ASSERT_EQ(2u, entries.size());
   EXPECT_EQ(4, entries[0]->Id);
-  EXPECT_EQ("Offence", entries[0]->Kind);
+  EXPECT_EQ("Offence", entries[0]->KindKey);
   EXPECT_EQ(30, entries[0]->Value);
-  EXPECT_EQ(std::optional<std::int64_t>(45), entries[0]->MaxValue);
-  ASSERT_TRUE(entries[0]->EffectLines);
-  EXPECT_EQ("Bleed", (*entries[0]->EffectLines)[0].Key);
-  EXPECT_FLOAT_EQ(50.0f, (*entries[0]->EffectLines)[0].Chance);
-  EXPECT_FALSE(entries[1]->MaxValue);
-  EXPECT_FALSE(entries[1]->EffectLines);
+  EXPECT_EQ(std::optional<std::int64_t>(45), entries[0]->UpperValue);
+  ASSERT_TRUE(entries[0]->Effects);
+  EXPECT_EQ("Bleed", (*entries[0]->Effects)[0].Key);
+  EXPECT_FLOAT_EQ(50.0f, (*entries[0]->Effects)[0].Chance);
+  EXPECT_FALSE(entries[1]->UpperValue);
+  EXPECT_FALSE(entries[1]->Effects);
 
   std::int32_t clicks = 0;
   enemy->OnClicked = [&clicks] { ++clicks; };

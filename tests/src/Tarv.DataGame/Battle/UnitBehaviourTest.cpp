@@ -74,7 +74,7 @@ TEST_F(UnitBehaviourTest, LowHpBranchOnlyAtHalfOrBelowAndNeverAtFullHp) {
   };
   for (const auto& c : cases) {
     auto lowEntry = Entry(7, 0);  // order 0: never in the rotation
-    lowEntry->LowHpAction = true;
+    lowEntry->LowHealth = true;
     auto general = Entry(1, 1);
     HeadlessEnemy enemy = Make(c.max, {general, lowEntry});
     enemy.unit->SetRawHp(c.cur);
@@ -95,11 +95,11 @@ TEST_F(UnitBehaviourTest, NearFullHpDropsHealingAndLowHpEntries) {
   const Case cases[] = {{90, 2}, {91, 3}};
   for (const auto& c : cases) {
     auto lowEntry = Entry(1, 1);
-    lowEntry->LowHpAction = true;
+    lowEntry->LowHealth = true;
     auto heal = Entry(2, 1);
-    heal->EffectLines = std::vector<EntryRequirement>{Line("Other"), Line(Keys::HealEffect)};
+    heal->Effects = std::vector<EntryRequirement>{Line("Other"), Line(Keys::HealEffect)};
     auto plain = Entry(3, 2);
-    plain->EffectLines = std::vector<EntryRequirement>{Line("Other")};
+    plain->Effects = std::vector<EntryRequirement>{Line("Other")};
     HeadlessEnemy enemy = Make(100, {heal, lowEntry, plain});
     enemy.unit->SetRawHp(c.cur);
     // The low-HP entry is not first in the list, so at 90 the heal wins the rotation tie.
@@ -112,10 +112,10 @@ TEST_F(UnitBehaviourTest, NearFullHpDropsHealingAndLowHpEntries) {
 TEST_F(UnitBehaviourTest, DisabledUnitKeepsItsLowHpActionButLosesFlaggedAndBasicOnes) {
   auto basic = Entry(1, 1);
   auto flagged = Entry(2, 1);
-  flagged->ActionFlagA = true;
+  flagged->Restricted = true;
   auto lowFlagged = Entry(3, 0);
-  lowFlagged->LowHpAction = true;
-  lowFlagged->ActionFlagA = true;
+  lowFlagged->LowHealth = true;
+  lowFlagged->Restricted = true;
   auto plain = Entry(4, 2);
   HeadlessEnemy enemy = Make(100, {basic, flagged, lowFlagged, plain});
   Disable(enemy, Keys::DisablingDebuffB);
@@ -133,7 +133,7 @@ TEST_F(UnitBehaviourTest, DisabledUnitKeepsItsLowHpActionButLosesFlaggedAndBasic
   // and with that cooling down to the plain entry of order 2.
   enemy.unit->SetRawHp(80);
   EXPECT_EQ(1, enemy.behaviour->PickAction()->Id);
-  enemy.Entries()[0]->RemainingCooldown = 1;
+  enemy.Entries()[0]->CooldownLeft = 1;
   EXPECT_EQ(4, enemy.behaviour->PickAction()->Id);
 }
 
@@ -141,7 +141,7 @@ TEST_F(UnitBehaviourTest, BasicPickIsTheFirstEntryUnlessItCoolsDown) {
   HeadlessEnemy enemy = Make(100, {Entry(5), Entry(6)});
   EXPECT_FALSE(enemy.behaviour->IsDisabled());  // no status table: nothing disables
   EXPECT_EQ(5, enemy.behaviour->PickBasicAction()->Id);
-  enemy.Entries()[0]->RemainingCooldown = 1;
+  enemy.Entries()[0]->CooldownLeft = 1;
   EXPECT_EQ(nullptr, enemy.behaviour->PickBasicAction());
   EXPECT_EQ(5, enemy.behaviour->ChosenEntry()->Id);
 
@@ -152,12 +152,12 @@ TEST_F(UnitBehaviourTest, BasicPickIsTheFirstEntryUnlessItCoolsDown) {
 TEST_F(UnitBehaviourTest, NothingLeftAfterTheFiltersLeavesTheChosenEntry) {
   auto first = Entry(1);
   auto heal = Entry(2);
-  heal->EffectLines = std::vector<EntryRequirement>{Line(Keys::HealEffect)};
+  heal->Effects = std::vector<EntryRequirement>{Line(Keys::HealEffect)};
   HeadlessEnemy enemy = Make(100, {first, heal});
   enemy.unit->SetRawHp(50);
   ASSERT_EQ(1, enemy.behaviour->PickAction()->Id);
 
-  enemy.Entries()[0]->RemainingCooldown = 3;
+  enemy.Entries()[0]->CooldownLeft = 3;
   enemy.unit->SetRawHp(100);  // near full: the heal is filtered, the other cools down
   EXPECT_EQ(nullptr, enemy.behaviour->PickAction());
   EXPECT_EQ(1, enemy.behaviour->ChosenEntry()->Id);
@@ -180,7 +180,7 @@ TEST_F(UnitBehaviourTest, WeightedDrawUsesTheBattleStream) {
 
 TEST_F(UnitBehaviourTest, CooldownsTickSetAndGrowWithinZero) {
   auto flagged = Entry(1);
-  flagged->ActionFlagB = true;
+  flagged->Basic = true;
   auto open = Entry(2);
   HeadlessEnemy enemy = Make(100, {flagged, open});
   auto& entries = enemy.Entries();
@@ -189,25 +189,25 @@ TEST_F(UnitBehaviourTest, CooldownsTickSetAndGrowWithinZero) {
   EXPECT_EQ(nullptr, enemy.behaviour->SetCooldownById(9, 2));
   // The only entry without flags is the one drawn; -5 on 2 turns left is 0, not -3.
   enemy.behaviour->AddCooldownToRandomEntry(-5);
-  EXPECT_EQ(0, entries[1]->RemainingCooldown);
+  EXPECT_EQ(0, entries[1]->CooldownLeft);
   EXPECT_EQ(1, random_.draws);
   enemy.behaviour->AddCooldownToRandomEntry(2147483647);
-  EXPECT_EQ(2147483647, entries[1]->RemainingCooldown);  // no wrap past the 32-bit range
-  EXPECT_EQ(0, entries[0]->RemainingCooldown);
+  EXPECT_EQ(2147483647, entries[1]->CooldownLeft);  // no wrap past the 32-bit range
+  EXPECT_EQ(0, entries[0]->CooldownLeft);
 
-  entries[0]->RemainingCooldown = 1;
-  entries[1]->RemainingCooldown = 3;
+  entries[0]->CooldownLeft = 1;
+  entries[1]->CooldownLeft = 3;
   enemy.behaviour->TickCooldowns();
   enemy.behaviour->TickCooldowns();
-  EXPECT_EQ(0, entries[0]->RemainingCooldown);
-  EXPECT_EQ(1, entries[1]->RemainingCooldown);
+  EXPECT_EQ(0, entries[0]->CooldownLeft);
+  EXPECT_EQ(1, entries[1]->CooldownLeft);
 
   // Every entry flagged: nothing is drawn, nothing changes.
   HeadlessEnemy allFlagged = Make(100, {flagged});
   const auto draws = random_.draws;
   allFlagged.behaviour->AddCooldownToRandomEntry(4);
   EXPECT_EQ(draws, random_.draws);
-  EXPECT_EQ(0, allFlagged.Entries()[0]->RemainingCooldown);
+  EXPECT_EQ(0, allFlagged.Entries()[0]->CooldownLeft);
 }
 
 TEST_F(UnitBehaviourTest, EachUnitKeepsItsOwnEntries) {
@@ -215,9 +215,9 @@ TEST_F(UnitBehaviourTest, EachUnitKeepsItsOwnEntries) {
   HeadlessEnemy a = Make(100, {shared});
   HeadlessEnemy b = Make(100, {shared});
   a.behaviour->SetCooldownById(1, 3);
-  EXPECT_EQ(3, a.Entries()[0]->RemainingCooldown);
-  EXPECT_EQ(0, b.Entries()[0]->RemainingCooldown);
-  EXPECT_EQ(0, shared->RemainingCooldown);
+  EXPECT_EQ(3, a.Entries()[0]->CooldownLeft);
+  EXPECT_EQ(0, b.Entries()[0]->CooldownLeft);
+  EXPECT_EQ(0, shared->CooldownLeft);
 }
 
 TEST_F(UnitBehaviourTest, TurnHooksRunInOrderWithTheUnitsPoolsAndSkipDisabledOnes) {

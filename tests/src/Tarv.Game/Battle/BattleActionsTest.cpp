@@ -290,8 +290,8 @@ TEST_F(BattleActionsTest, AGuardedSkillTypeSchedulesTheDelayedBuffForTheNextTurn
   skill->SetTypeKey(S(Keys::SkillTypeF));
   RunToCommandPhase();
   controller_->ExecutePlayerCommand(S(Keys::TargetKindDefault), skill);
-  ASSERT_EQ(controller_->Seams().ActionQueue().PendingCount(leader_->GetId()), 1u);
-  controller_->Seams().ActionQueue().RunPending(leader_->GetId());
+  ASSERT_EQ(controller_->Seams().TurnHooks().PendingCount(leader_->GetId()), 1u);
+  controller_->Seams().TurnHooks().RunHooks(leader_->GetId());
   EXPECT_NE(table_->FindBuff(leader_->GetId(), S(Keys::Buff71)), nullptr);
 }
 

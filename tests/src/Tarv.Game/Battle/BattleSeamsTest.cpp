@@ -20,7 +20,7 @@ using Tarv::Game::BattleObserver;
 using Tarv::Game::BattleObserverList;
 using Tarv::Game::BattleSeams;
 using Tarv::Game::EffectDriver;
-using Tarv::Game::UnitActionQueue;
+using Tarv::Game::LocalTurnHooks;
 
 class ThrowingObserver final : public BattleObserver {
  public:
@@ -81,23 +81,23 @@ TEST(BattleObserverListTest, ObserversHearEveryEventInOrderAndOneFailureStopsNoO
   EXPECT_EQ(other.Count(), 1u);
 }
 
-TEST(UnitActionQueueTest, ActionsRunOnceInOrderAtTheUnitsTurn) {
-  UnitActionQueue queue;
+TEST(LocalTurnHooksTest, ActionsRunOnceInOrderAtTheUnitsTurn) {
+  LocalTurnHooks queue;
   std::vector<std::string> ran;
-  queue.Add("u1", [&] { ran.push_back("a"); });
-  queue.Add("u2", [&] { ran.push_back("other"); });
-  queue.Add("u1", [&] {
+  queue.AddHook("u1", [&] { ran.push_back("a"); });
+  queue.AddHook("u2", [&] { ran.push_back("other"); });
+  queue.AddHook("u1", [&] {
     ran.push_back("b");
-    queue.Add("u1", [&] { ran.push_back("next turn"); });  // waits for the next turn
+    queue.AddHook("u1", [&] { ran.push_back("next turn"); });  // waits for the next turn
   });
-  queue.Add("u1", {});
+  queue.AddHook("u1", {});
   EXPECT_EQ(queue.PendingCount("u1"), 2u);
-  queue.RunPending("u1");
+  queue.RunHooks("u1");
   EXPECT_EQ(ran, (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(queue.PendingCount("u1"), 1u);
-  queue.RunPending("u1");
-  queue.RunPending("u1");
-  queue.RunPending("nobody");
+  queue.RunHooks("u1");
+  queue.RunHooks("u1");
+  queue.RunHooks("nobody");
   EXPECT_EQ(ran, (std::vector<std::string>{"a", "b", "next turn"}));
   EXPECT_EQ(queue.PendingCount("u2"), 1u);
 }

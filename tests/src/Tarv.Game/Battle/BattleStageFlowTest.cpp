@@ -11,8 +11,9 @@
 #include "Tarv.Config/BattleKeys.h"
 #include "Tarv.Core/Registry/SceneReferenceRegistry.h"
 #include "Tarv.DataGame/Battle/BattleHost.h"
+#include "Tarv.DataGame/StageScripts/ChoiceScript.h"
+#include "Tarv.DataGame/StageScripts/StageScriptTypes.h"
 #include "Tarv.Game/Battle/BattleStageFlow.h"
-#include "Tarv.Game/Battle/ChoiceScript.h"
 #include "Tarv.Managers/PlayerState/UnitProfile.h"
 #include "engine/runtime/Errors.h"
 #include "tests/src/Tarv.Game/Battle/FakeUnit.h"
@@ -24,8 +25,8 @@ namespace {
 
 namespace Keys = Tarv::Config::BattleKeys;
 using Tarv::DataGame::BattleUnitList;
+using Tarv::DataGame::ChoiceScript;
 using Tarv::Game::BattleStageFlow;
-using Tarv::Game::ChoiceScript;
 
 // Slot 0: records the sides, the start and the finishing operation; keeps the step-result
 // receiver so a test reports results through it.
@@ -173,6 +174,8 @@ class BattleStageFlowTest : public ::testing::Test {
     Tarv::Core::SceneReferenceRegistry::SetSlot0(&host_);
     Engine::Ref<Engine::GameObject> stage = world_.CreateObject("Stage");
     script_ = stage->AddComponent<ChoiceScript>();
+    settings_ = Engine::ScriptableObject::CreateInstance<Tarv::DataGame::ScriptSettings>();
+    script_->Settings = settings_;
     flow_ = stage->AddComponent<BattleStageFlow>();
     flow_->SetPrep(&prep_);
     flow_->SetFinishCallback([this](const std::string& result, std::int64_t amount) {
@@ -187,7 +190,7 @@ class BattleStageFlowTest : public ::testing::Test {
 
   void AddSteps(int count) {
     for (int i = 1; i <= count; ++i) {
-      script_->Steps().push_back({[this, i] { log_.push_back("step " + std::to_string(i)); }});
+      script_->Handlers.push_back({[this, i] { log_.push_back("step " + std::to_string(i)); }});
     }
   }
   FakeUnit& Unit(const std::string& id) {
@@ -207,6 +210,7 @@ class BattleStageFlowTest : public ::testing::Test {
   StageSlots slots_;
   StagePrep prep_;
   Engine::Ref<ChoiceScript> script_;
+  std::shared_ptr<Tarv::DataGame::ScriptSettings> settings_;
   Engine::Ref<BattleStageFlow> flow_;
   std::deque<FakeUnit> units_;
   std::vector<std::pair<std::string, std::int64_t>> finishes_;
@@ -214,12 +218,12 @@ class BattleStageFlowTest : public ::testing::Test {
 
 TEST_F(BattleStageFlowTest, StepsRunInOrderAndTheWalkPastTheLastReportsTheSum) {
   AddSteps(3);
-  script_->SetStepIndex(5);
+  script_->CurrentStep = 5;
   int stepResults = 0;
   flow_->SetStepResultCallback([&] { ++stepResults; });
   flow_->Begin(&slots_);
-  EXPECT_EQ(script_->StepIndex(), 0) << "taking the data sink starts the script again";
-  EXPECT_EQ(script_->DataSink(), flow_.Get());
+  EXPECT_EQ(script_->CurrentStep, 0) << "the script's Init starts it again";
+  EXPECT_EQ(&script_->Sink("test"), static_cast<Tarv::DataGame::ChoiceSink*>(flow_.Get()));
 
   flow_->Advance();
   host_.finish(std::string(Keys::WinResult), 30);  // the controller's result, through slot 0
@@ -238,7 +242,7 @@ TEST_F(BattleStageFlowTest, AnEndingTextStopsTheStepsWithZero) {
   for (std::string_view ending : {Keys::LoseResult, Keys::EscapeKind}) {
     log_.clear();
     finishes_.clear();
-    script_->Steps().clear();
+    script_->Handlers.clear();
     AddSteps(3);
     flow_->Begin(&slots_);
     flow_->Advance();
@@ -251,7 +255,7 @@ TEST_F(BattleStageFlowTest, AnEndingTextStopsTheStepsWithZero) {
 }
 
 TEST_F(BattleStageFlowTest, AStepWithoutACallbackIsPassedOver) {
-  script_->Steps().push_back({});
+  script_->Handlers.push_back({});
   AddSteps(1);
   flow_->Begin(&slots_);
   flow_->Advance();
@@ -298,16 +302,23 @@ TEST_F(BattleStageFlowTest, AnnouncementsNeedThePanelOnlyWhenThereAreAny) {
   flow_->ShowAnnouncements([&] { ++done; });
   EXPECT_EQ(done, 1) << "no entries: at once, panel or not";
 
-  script_->Announcements() = {"Welcome", "Fight"};
+  ChoiceScript::AddChoice(script_->OptionsA, "Welcome", {}, 0);
+  ChoiceScript::AddChoice(script_->OptionsA, "Fight", {}, 0);
   flow_->ShowAnnouncements([&] { ++done; });
   world_.StepFrames(30);
   EXPECT_EQ(done, 1) << "entries without a panel: never";
+  EXPECT_EQ(script_->OptionsA->size(), 2u) << "nothing shown: nothing emptied";
 
   Announcements panel;
   Tarv::Core::SceneReferenceRegistry::SetSlot11(&panel);
-  flow_->ShowAnnouncements([&] { ++done; });
+  const Tarv::DataGame::ChoiceOptionListPtr kept = script_->OptionsA;
+  flow_->ShowAnnouncements([&] {
+    EXPECT_TRUE(kept->empty()) << "the list is emptied before the continuation runs";
+    ++done;
+  });
   EXPECT_EQ(panel.shown, (std::vector<std::string>{"Welcome", "Fight"}));
   EXPECT_EQ(done, 2);
+  EXPECT_EQ(script_->OptionsA, kept) << "the same list, emptied, never replaced";
 }
 
 TEST_F(BattleStageFlowTest, TheTeamKeysAndTheTeamDisplayFollowTheMode) {
@@ -326,7 +337,7 @@ TEST_F(BattleStageFlowTest, TheTeamKeysAndTheTeamDisplayFollowTheMode) {
   };
   for (const Case& c : cases) {
     log_.clear();
-    script_->SetModeKey(c.mode);
+    settings_->Kind = c.mode;
     EXPECT_EQ(flow_->GetTeamKeys(), c.keys) << c.mode;
     Engine::Task<void> shown = flow_->ShowTeamAsync();
     EXPECT_TRUE(shown.IsCompleted());
@@ -389,6 +400,42 @@ TEST_F(BattleStageFlowTest, AFailedStartIsLoggedAndPassedOn) {
   ASSERT_TRUE(world_.RunUntil([&] { return flow_->BattleTask().IsCompleted(); }, 5.0));
   EXPECT_TRUE(flow_->BattleTask().IsFaulted());
   EXPECT_TRUE(world_.Logged(Engine::LogType::Error, "no content"));
+  world_.ClearLog();
+}
+
+// A declared stage script under the real flow: Begin initialises it, an encounter step
+// starts its battle at once, a dialogue step shows its line on the panel, which empties the
+// script's list before the battle starts; past the last handler the stage is complete.
+TEST_F(BattleStageFlowTest, ADeclaredScriptRunsItsStepsThroughTheFlow) {
+  Engine::Ref<Engine::GameObject> stage = world_.CreateObject("Declared stage");
+  auto script = stage->AddComponent<Tarv::DataGame::ChoiceScript39>();
+  script->Visual1 = world_.CreateObject("Visual1");
+  auto flow = stage->AddComponent<BattleStageFlow>();
+  flow->SetPrep(&prep_);
+  flow->SetFinishCallback([this](const std::string& result, std::int64_t amount) {
+    finishes_.emplace_back(result, amount);
+  });
+  Announcements panel;
+  Tarv::Core::SceneReferenceRegistry::SetSlot11(&panel);
+  flow->Begin(&slots_);
+  EXPECT_EQ(script->Handlers.size(), 2u);
+  EXPECT_EQ(script->OptionsA->size(), 4u);
+
+  flow->Advance();
+  ASSERT_TRUE(world_.RunUntil([&] { return flow->BattleTask().IsCompleted(); }, 5.0));
+  EXPECT_EQ(Count("prep.Encounter:1|2|enemy_071;enemy_071;enemy_071;"), 1u);
+  EXPECT_TRUE(panel.shown.empty()) << "an encounter step shows nothing";
+
+  flow->OnStepResult(std::string(Keys::WinResult), 5);
+  EXPECT_EQ(panel.shown.size(), 1u) << "the step's one new line, not the opening";
+  EXPECT_TRUE(script->OptionsA->empty());
+  ASSERT_TRUE(world_.RunUntil([&] { return flow->BattleTask().IsCompleted(); }, 5.0));
+  EXPECT_EQ(Count("prep.Encounter:1|2|enemy_064;enemy_063;enemy_063;"), 1u);
+
+  flow->OnStepResult(std::string(Keys::WinResult), 7);
+  ASSERT_EQ(finishes_.size(), 1u) << "two handlers although StepCount is 1";
+  EXPECT_EQ(finishes_[0],
+            std::make_pair(std::string(BattleStageFlow::kCompletionText), std::int64_t{12}));
   world_.ClearLog();
 }
 

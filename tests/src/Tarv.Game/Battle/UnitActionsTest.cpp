@@ -141,7 +141,7 @@ class EnemyActionTest : public ActionTest {
     auto data = EnemyKit::Data(1000);
     data.Key = S(Actions::LowHpHealKind);
     auto basic = EnemyKit::Entry(1);
-    basic->ActionFlagB = true;
+    basic->Basic = true;
     enemy_ = EnemyKit::MakeEnemy(world_, data, {basic, EnemyKit::Entry(2, 2)}, nullptr);
     opponents_.push_back(enemy_.unit.Get());
     controller_->Seams().SetStage(&stage_);
@@ -151,14 +151,14 @@ class EnemyActionTest : public ActionTest {
   static DefinitionEntry Action(std::string kind, std::string scope, std::int64_t value,
                                 std::optional<std::int64_t> maxValue = std::nullopt) {
     DefinitionEntry action;
-    action.Kind = std::move(kind);
-    action.Scope = std::move(scope);
+    action.KindKey = std::move(kind);
+    action.TagKey = std::move(scope);
     action.Value = value;
-    action.MaxValue = maxValue;
-    action.Name = "Test action";
+    action.UpperValue = maxValue;
+    action.NameKey = "Test action";
     Tarv::DataGame::EntryRequirement heal;
     heal.Key = S(Keys::HealEffect);
-    action.EffectLines = std::vector<Tarv::DataGame::EntryRequirement>{heal};
+    action.Effects = std::vector<Tarv::DataGame::EntryRequirement>{heal};
     return action;
   }
   Tarv::DataGame::EnemyUnit& Enemy() { return *enemy_.unit; }

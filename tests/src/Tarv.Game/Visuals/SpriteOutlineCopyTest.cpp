@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Tarv.Game/Visuals/SpriteOutlineCopy.h"
 #include "Tarv.Core/Rendering/RenderTexts.h"
+#include "Tarv.Game/Visuals/SpriteOutlineCopy.h"
 #include "Tarv.Game/Visuals/VisualsTexts.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
@@ -106,7 +106,8 @@ TEST_F(SpriteOutlineCopyTest, TheMaterialGetsTheSettingsAndTheWorldBoxesWidthOve
   const AspectCase cases[] = {
       {"twice as wide as high", 200, 100, Vector3::One(), 2.0f},
       {"twice as high as wide", 100, 200, Vector3::One(), 0.5f},
-      {"square, stretched by the scale", 100, 100, Vector3(3, 1, 1), 3.0f},
+      // The ratio is of the drawn sprite, before the object's scale.
+      {"square, stretched by the scale", 100, 100, Vector3(3, 1, 1), 1.0f},
       {"mirrored", 200, 100, Vector3(-1, 1, 1), 2.0f},
   };
   for (const AspectCase& c : cases) {
@@ -124,12 +125,13 @@ TEST_F(SpriteOutlineCopyTest, TheMaterialGetsTheSettingsAndTheWorldBoxesWidthOve
   EXPECT_EQ(world_.FailureCount(), 0u);
 }
 
-TEST_F(SpriteOutlineCopyTest, ABoxWithNoHeightGetsAspectOneAndAWarning) {
+TEST_F(SpriteOutlineCopyTest, ABoxWithNoHeightKeepsTheDrawnAspectAndAWarning) {
   Ref<SpriteOutlineCopy> outline = MakeOutlined(MakeSprite(200, 100), Vector3(1, 0, 1));
   world_.Step();
   ASSERT_TRUE(outline->CreatedMaterial());
-  EXPECT_FLOAT_EQ(outline->CreatedMaterial()->GetFloat(RenderTexts::kOutlineAspectProperty),
-                  1.0f);
+  EXPECT_FLOAT_EQ(outline->CreatedMaterial()->GetFloat(RenderTexts::kOutlineAspectProperty), 2.0f);
+  // The copy's height has nothing to grow from: it keeps scale 1 instead of an infinite one.
+  EXPECT_FLOAT_EQ(Copy()->GetTransform()->LocalScale().y, 1.0f);
   EXPECT_TRUE(world_.Logged(Engine::LogType::Warning, "no height"));
   EXPECT_EQ(world_.FailureCount(), 0u);
 }
@@ -176,8 +178,7 @@ TEST_F(SpriteOutlineCopyTest, DestroyingTheObjectDestroysTheCreatedMaterialAndNo
 TEST_F(SpriteOutlineCopyTest, DestroyedBeforeItStartedItDestroysNothing) {
   Ref<SpriteOutlineCopy> outline = MakeOutlined(MakeSprite(200, 100));
   // A material that belongs to someone else, on the source.
-  auto theirs =
-      Engine::Material::Create(Engine::Shader::Find(RenderTexts::kSpriteOutlineShader));
+  auto theirs = Engine::Material::Create(Engine::Shader::Find(RenderTexts::kSpriteOutlineShader));
   source_->SetSharedMaterial(theirs);
 
   Engine::Object::DestroyImmediate(outline->GetGameObject());
@@ -227,6 +228,7 @@ TEST_F(SpriteOutlineCopyPixelsTest, TheCopyDrawsAnOutlineRingBehindItsSource) {
   Ref<SpriteOutlineCopy> outline = source->GetGameObject()->AddComponent<SpriteOutlineCopy>();
   outline->SetColor(Engine::Color(1, 0, 0, 1));
   outline->SetWidth(2.0f / 16.0f);  // two texels
+  outline->SetMargin(0.0f);         // the copy as large as its source
   world_.Step();
   ASSERT_TRUE(outline->CreatedMaterial());
 

@@ -92,6 +92,8 @@ SessionAnswer NoContent() { return SessionAnswer::Empty(); }
 
 const std::string kEmpty = "{}";
 const std::string kList = "[{}]";
+const std::string kTimedEntries =
+    R"([{"key":"k","level":2,"start":"s","end":"e","remainingSeconds":5}])";
 const std::string kDone = "done";
 const std::string kAccount = R"({"account387":{"status":"ok","linkFlags":null,"kind":"k",)"
                              R"("balance":5,"loginName":"u","linked":null},"token387":"t"})";
@@ -251,6 +253,8 @@ const std::vector<Row>& Rows() {
       {OP(AccountApi::Post411()), "POST", "account/411", kEmpty, Ok(kEmpty), kDone},
       {OP(AccountApi::Post412("t")), "POST", "account/412", R"({"text412":"t"})", Ok(kEmpty),
        kDone},
+      {OP(AccountApi::ReportItemUse("i")), "POST", "account/items/use", R"({"id":"i"})", Ok(kEmpty),
+       kDone},
       {OP(AccountApi::Patch413("t")), "PATCH", "account/413", R"({"text413":"t"})", Ok(kEmpty),
        kDone},
       {OP(AccountApi::Post414("v")), "POST", "account/414", R"({"value414":"v"})", Ok(kEmpty),
@@ -304,7 +308,7 @@ const std::vector<Row>& Rows() {
       {OP(SessionViewApi::Get378()), "GET", "session-view/378", "", Ok(kEmpty), kEmpty},
       {OP(SessionViewApi::Post379(2, "t")), "POST", "session-view/379",
        R"({"number379":2,"text379":"t"})", Ok(kEmpty), kDone},
-      {OP(WidgetDataApi::Get497()), "GET", "widget-data/497", "", Ok(kList), kList},
+      {OP(WidgetDataApi::Get497()), "GET", "widget-data/497", "", Ok(kTimedEntries), kTimedEntries},
       // ---- MenuActionsApi
       {OP(MenuActionsApi::Get571()), "GET", "menu-actions/571", "", Ok(kEmpty), kEmpty},
       {OP(MenuActionsApi::Call572()), "GET", "menu-actions/571", "", Ok(kEmpty), kEmpty},
@@ -632,7 +636,7 @@ TEST_F(EndpointConformanceTest, TheTableHasOneRowForEveryOperation) {
   std::map<std::string, int> declared;
   for (const auto& info : EndpointCatalog::All()) ++declared[info.FullName()];
   EXPECT_EQ(rows, declared);
-  EXPECT_EQ(declared.size(), 286u);
+  EXPECT_EQ(declared.size(), 287u);
 }
 
 TEST_F(EndpointConformanceTest, EveryOperationSendsItsRequestAndDeliversItsResult) {

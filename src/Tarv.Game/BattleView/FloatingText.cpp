@@ -1,0 +1,166 @@
+#include "Tarv.Game/BattleView/FloatingText.h"
+
+#include <algorithm>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/runtime/Errors.h"
+#include "engine/scene/Math/ColorUtility.h"
+#include "engine/scene/Math/Mathf.h"
+#include "engine/scene/Math/Quaternion.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace Tarv::Game::BattleView {
+
+Engine::Color FloatingText::ParseColour(const std::string& colorText) {
+  return Engine::ColorUtility::ParseHtmlString(colorText).value_or(Engine::Color::White());
+}
+
+void FloatingText::Init() {
+  if (initialised_) return;
+  rect_ = GetTransform().As<Engine::RectTransform>();
+  if (!rect_)
+    throw Engine::InvalidCastError("FloatingText.Init: the text's transform is no RectTransform");
+  initialised_ = true;
+  baseSize_ = rect_->SizeDelta();
+  animator_ = GetComponent<Engine::Animator>();
+  if (animator_) {
+    if (auto controller = animator_->RuntimeAnimatorController()) {
+      for (const auto& clip : controller->AnimationClips()) {
+        if (clip) clipLength_ = std::max(clipLength_, clip->Length());
+      }
+    }
+  }
+  for (const auto& text : GetComponentsInChildren<Engine::Text>(true)) {
+    if (text == mainText_) continue;
+    secondText_ = text;
+    break;
+  }
+  if (secondText_) {
+    if (auto rect = secondText_->GetTransform().As<Engine::RectTransform>())
+      secondBaseSize_ = rect->SizeDelta();
+    secondColour_ = secondText_->Color();
+  }
+}
+
+void FloatingText::Show(const Engine::Ref<Engine::Transform>& parent,
+                        const Engine::Ref<Engine::Transform>& home, const std::string& text,
+                        const std::string& colorText, bool big, bool showSecond, float duration,
+                        Engine::Vector2 start) {
+  Init();
+  home_ = home;
+  colour_ = ParseColour(colorText);
+  const auto overflow =
+      big ? Engine::TextOverflowModes::Overflow : Engine::TextOverflowModes::Ellipsis;
+  if (mainText_) {
+    mainText_->SetText(text);
+    mainText_->SetColor(colour_);
+    mainText_->SetFontSize(big ? kBigFontSize : kFontSize);
+    mainText_->SetEnabled(true);
+    mainText_->SetTextWrappingMode(Engine::TextWrappingModes::NoWrap);
+    mainText_->SetOverflowMode(overflow);
+  }
+  if (animator_) animator_->SetEnabled(false);
+  duration_ = duration;
+  elapsed_ = 0.0f;
+  start_ = start;
+  active_ = true;
+  big_ = big;
+
+  const Engine::Ref<Engine::Transform> transform = GetTransform();
+  transform->SetParent(parent, false);
+  transform->SetLocalPosition(Engine::Vector3::Zero());
+  transform->SetLocalRotation(Engine::Quaternion::Identity());
+  transform->SetLocalScale(Engine::Vector3(kShownScale, kShownScale, kShownScale));
+  rect_->SetAnchoredPosition(start);
+
+  animated_ = big && animator_ && clipLength_ > 0.0f;
+  rect_->SetSizeDelta(baseSize_);
+  if (animated_) {
+    duration_ = clipLength_;
+    if (mainText_) mainText_->SetEnableAutoSizing(false);
+    if (secondText_) {
+      secondText_->GetGameObject()->SetActive(showSecond);
+      if (auto rect = secondText_->GetTransform().As<Engine::RectTransform>())
+        rect->SetSizeDelta(secondBaseSize_);
+      secondText_->SetColor(secondColour_);
+    }
+    GetGameObject()->SetActive(true);
+    animator_->SetEnabled(true);
+    const Engine::AnimatorStateInfo state = animator_->GetCurrentAnimatorStateInfo(0);
+    animator_->Play(state.FullPathHash(), 0, 0.0f);
+    animator_->Update(0.0f);
+    return;
+  }
+  if (mainText_) {
+    mainText_->SetTextWrappingMode(Engine::TextWrappingModes::NoWrap);
+    mainText_->SetOverflowMode(overflow);
+    mainText_->SetEnableAutoSizing(true);
+    mainText_->SetFontSizeMin(big ? kBigMinFontSize : kMinFontSize);
+    mainText_->SetFontSizeMax(big ? kBigFontSize : kFontSize);
+    mainText_->SetRaycastTarget(false);
+  }
+  if (secondText_) {
+    secondText_->GetGameObject()->SetActive(showSecond);
+    secondText_->SetFontSize(kSecondFontSize);
+    if (auto rect = secondText_->GetTransform().As<Engine::RectTransform>())
+      rect->SetSizeDelta(kSecondSize);
+    secondText_->SetColor(kSecondColor);
+    secondText_->SetRaycastTarget(false);
+  }
+  GetGameObject()->SetActive(true);
+  if (mainText_) mainText_->SetColor(Engine::Color(colour_.r, colour_.g, colour_.b, 0.0f));
+}
+
+void FloatingText::SetContent(const std::string& text, const std::string& colorText,
+                              const Engine::Ref<Engine::Transform>& home, float fontSize) {
+  Init();
+  home_ = home;
+  colour_ = ParseColour(colorText);
+  if (!mainText_) return;
+  mainText_->SetText(text);
+  mainText_->SetColor(colour_);
+  mainText_->SetFontSize(fontSize);
+}
+
+bool FloatingText::Tick(float deltaSeconds) {
+  // Runs for every shown text every frame: the owner is read without a checked handle.
+  if (!active_ || OwnerUnchecked() == nullptr || !OwnerUnchecked()->ActiveSelf()) return false;
+  elapsed_ += deltaSeconds;
+  if (duration_ <= elapsed_) {
+    Hide();
+    return false;
+  }
+  if (animated_) return true;
+  const float t = elapsed_ / duration_;
+  rect_->SetAnchoredPosition(Engine::Vector2(start_.x, start_.y + t * kRiseUnits));
+  const float fade = std::min(Engine::Mathf::Clamp01(t / kFadeInPart),
+                              Engine::Mathf::Clamp01((1.0f - t) / kFadeOutPart));
+  if (mainText_)
+    mainText_->SetColor(Engine::Color(colour_.r, colour_.g, colour_.b, colour_.a * fade));
+  if (secondText_ && secondText_->GetGameObject()->ActiveSelf()) {
+    const Engine::Color current = secondText_->Color();
+    secondText_->SetColor(Engine::Color(current.r, current.g, current.b, fade));
+  }
+  return true;
+}
+
+void FloatingText::OnAnimationEnd() {
+  if (!active_ || animated_) Hide();
+}
+
+void FloatingText::Hide() {
+  active_ = false;
+  const Engine::Ref<Engine::GameObject> object = GetGameObject();
+  object->SetActive(false);
+  const Engine::Ref<Engine::Transform> transform = GetTransform();
+  transform->SetParent(home_, false);
+  transform->SetLocalPosition(Engine::Vector3::Zero());
+  transform->SetLocalRotation(Engine::Quaternion::Identity());
+  transform->SetLocalScale(Engine::Vector3::One());
+}
+
+}  // namespace Tarv::Game::BattleView

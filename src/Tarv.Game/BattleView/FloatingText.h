@@ -1,0 +1,103 @@
+#pragma once
+// One rising, fading text above a unit, taken from the pool and driven by its emitter's lane
+// every frame. A plain text rises 120 units over its life and fades in over the first 8 %
+// and out over the last 22 %; a big text whose animator has clips plays the longest clip
+// instead and ends with it (its animation end event, or its lane's tick past the clip).
+// Owned by: its GameObject (pooled under the pool's container while hidden). Thread: main.
+
+#include <string>
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Math/Color.h"
+#include "engine/scene/Math/Vector2.h"
+#include "engine/ui/Text.h"
+
+namespace Engine {
+class Animator;
+class RectTransform;
+class Transform;
+}  // namespace Engine
+
+namespace Tarv::Game::BattleView {
+
+class FloatingText final : public Engine::Behaviour {
+  ENGINE_COMPONENT(FloatingText, Engine::Behaviour)
+  ENGINE_FIELDS(mainText_)
+  ENGINE_INVOKABLE(OnAnimationEnd)
+
+ public:
+  static constexpr float kRiseUnits = 120.0f;
+  static constexpr float kFadeInPart = 0.08f;
+  static constexpr float kFadeOutPart = 0.22f;
+  static constexpr float kShownScale = 0.7f;
+  static constexpr float kBigFontSize = 60.0f;
+  static constexpr float kFontSize = 34.0f;
+  static constexpr float kBigMinFontSize = 18.0f;
+  static constexpr float kMinFontSize = 26.0f;
+  static constexpr float kSecondFontSize = 26.0f;
+  static constexpr Engine::Vector2 kSecondSize{260.0f, 47.43f};
+  static constexpr Engine::Color kSecondColor{1.0f, 0.8f, 0.25f, 1.0f};
+
+  FloatingText() = default;
+
+  // The text component that shows the text (set in the prefab).
+  Engine::Ref<Engine::Text> MainText() const { return mainText_; }
+  void SetMainText(Engine::Ref<Engine::Text> text) { mainText_ = std::move(text); }
+
+  // Takes the rect, the animator and its longest clip, and the second text with its size and
+  // colour; once (later calls do nothing). A plain Transform is an InvalidCastError.
+  void Init();
+  // Starts the text under parent at start (anchored position); home is where Hide puts it.
+  // A colour text that is no HTML colour shows white.
+  void Show(const Engine::Ref<Engine::Transform>& parent,
+            const Engine::Ref<Engine::Transform>& home, const std::string& text,
+            const std::string& colorText, bool big, bool showSecond, float duration,
+            Engine::Vector2 start);
+  // Sets text, colour (white fallback), home and font size without starting anything.
+  void SetContent(const std::string& text, const std::string& colorText,
+                  const Engine::Ref<Engine::Transform>& home, float fontSize);
+  // One frame of the text; false once it has ended (it is hidden then).
+  bool Tick(float deltaSeconds);
+  // The animation end event: hides an animated text (or one no longer shown).
+  void OnAnimationEnd();
+  // Back to the pool: inactive, under home, at rest.
+  void Hide();
+
+  bool IsShowing() const { return active_; }
+  bool IsBig() const { return big_; }
+  bool IsAnimated() const { return animated_; }
+  float Elapsed() const { return elapsed_; }
+  float Duration() const { return duration_; }
+  float ClipLength() const { return clipLength_; }
+  Engine::Color Colour() const { return colour_; }
+  Engine::Vector2 Start() const { return start_; }
+  Engine::Ref<Engine::Text> SecondText() const { return secondText_; }
+  Engine::Ref<Engine::RectTransform> Rect() const { return rect_; }
+
+ protected:
+  void Awake() override { Init(); }
+  void OnEnable() override { Init(); }
+
+ private:
+  static Engine::Color ParseColour(const std::string& colorText);
+
+  Engine::Ref<Engine::Text> mainText_;
+  Engine::Ref<Engine::Transform> home_;
+  Engine::Ref<Engine::RectTransform> rect_;
+  Engine::Ref<Engine::Animator> animator_;
+  Engine::Ref<Engine::Text> secondText_;
+  Engine::Color colour_ = Engine::Color::White();
+  Engine::Vector2 start_;
+  float elapsed_ = 0.0f;
+  float duration_ = 0.0f;
+  bool active_ = false;
+  bool big_ = false;
+  bool animated_ = false;
+  float clipLength_ = 0.0f;
+  Engine::Vector2 baseSize_;
+  Engine::Vector2 secondBaseSize_;
+  Engine::Color secondColour_ = Engine::Color::White();
+  bool initialised_ = false;
+};
+
+}  // namespace Tarv::Game::BattleView

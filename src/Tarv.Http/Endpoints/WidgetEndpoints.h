@@ -1,0 +1,58 @@
+#pragma once
+// The endpoints of the action popups (src/Tarv.UI/ActionPopups): the rename and code entry,
+// the paid reset, the link notice, the pack purchase, the check-in calendar, the spin wheel, the
+// entry removal and the track upgrade. Owned by: stateless (static operations, declared once in the
+// table below). Thread: main thread.
+
+#include <string_view>
+
+#include "Tarv.Http/ApiClient.h"
+#include "Tarv.Http/Endpoints/EndpointRules.h"
+#include "Tarv.Http/Endpoints/WidgetRecords.h"
+
+namespace Tarv::Http {
+
+namespace WidgetPaths {
+inline constexpr std::string_view kProfileName = "account/profile-name";
+inline constexpr std::string_view kAllocationReset = "account/allocation-reset";
+inline constexpr std::string_view kLinkNoticeShown = "account/link-notice-shown";
+inline constexpr std::string_view kCode = "auth/code";
+inline constexpr std::string_view kLinkNotice = "popup-framework-a/link-notice";
+inline constexpr std::string_view kOffers = "popup-framework-d/offers";
+inline constexpr std::string_view kPurchase = "popup-framework-d/purchase";
+inline constexpr std::string_view kTrackUpgrade = "hub/track-upgrade";
+inline constexpr std::string_view kRemoveEntries = "hub/remove-entries";
+inline constexpr std::string_view kWheel = "popup-framework-b/wheel";
+inline constexpr std::string_view kCheckIn = "popup-framework-c/check-in";
+inline constexpr std::string_view kCheckInClaim = "popup-framework-c/check-in/claim";
+}  // namespace WidgetPaths
+
+// One row per operation: X(class, operation, declaration).
+#define TARV_WIDGET_API_ENDPOINTS(X, G)                                                            \
+  X(G, PostProfileName, Endpoint<Post, Fixed<kProfileName>, Fill<ProfileNameRequest>>)             \
+  X(G, PostAllocationReset, Endpoint<Post, Fixed<kAllocationReset>, Empty>)                        \
+  X(G, PostLinkNoticeShown, Endpoint<Post, Fixed<kLinkNoticeShown>, Empty>)                        \
+  X(G, PostCode, Endpoint<Post, Fixed<kCode>, Fill<CodeRequest>>)                                  \
+  X(G, GetLinkNotice, Endpoint<Get, Fixed<kLinkNotice>, NoBody, RecordOf<LinkNoticeRecord>>)       \
+  X(G, GetOffers, Endpoint<Get, Fixed<kOffers>, NoBody, ListOf<OfferRecord>>)                      \
+  X(G, PostPurchase, Endpoint<Post, Fixed<kPurchase>, Fill<PurchaseRequest>>)                      \
+  X(G, GetCheckIn, Endpoint<Get, Fixed<kCheckIn>, NoBody, RecordOf<CheckInStatus>>)                \
+  X(G, PostClaim, Endpoint<Post, Fixed<kCheckInClaim>, Fill<ClaimRequest>, RecordOf<GrantRecord>>) \
+  X(G, GetWheelState, Endpoint<Get, Fixed<kWheel>, NoBody, RecordOf<WheelState>>)                  \
+  X(G, PostSpin, Endpoint<Post, Fixed<kWheel>, Empty, RecordOf<SpinResult>>)                       \
+  X(G, PostRemoveEntries, Endpoint<Post, Fixed<kRemoveEntries>, Fill<RemoveEntriesRequest>>)       \
+  X(G, PostUpgrade, Endpoint<Post, Fixed<kTrackUpgrade>, Fill<TrackUpgradeRequest>>)
+
+namespace WidgetApiOps {
+using namespace EndpointRules;
+using namespace WidgetPaths;
+using namespace Dto;
+TARV_WIDGET_API_ENDPOINTS(TARV_ENDPOINT_DECLARE, WidgetApi)
+}  // namespace WidgetApiOps
+
+class WidgetApi : public ApiClient {
+ public:
+  TARV_WIDGET_API_ENDPOINTS(TARV_ENDPOINT_MEMBER, WidgetApi)
+};
+
+}  // namespace Tarv::Http

@@ -1,0 +1,34 @@
+#include "Tarv.UI/ActionPopups/Standins.h"
+
+#include "engine/runtime/StaticReset.h"
+
+namespace Tarv::UI::Standins {
+
+PointAllocation& PointAllocation::Held() {
+  static PointAllocation held;
+  return held;
+}
+
+int& ShopSceneOpener::OpenCount() {
+  static int count = 0;
+  return count;
+}
+
+RenamePreviewSource::Loader& RenamePreviewSource::Current() {
+  static Loader loader;
+  return loader;
+}
+
+EntryPreviewSource::Loader& EntryPreviewSource::Current() {
+  static Loader loader;
+  return loader;
+}
+
+}  // namespace Tarv::UI::Standins
+
+ENGINE_STATIC_RESET("Tarv::UI::Standins", {
+  Tarv::UI::Standins::PointAllocation::Held() = {};
+  Tarv::UI::Standins::ShopSceneOpener::OpenCount() = 0;
+  Tarv::UI::Standins::RenamePreviewSource::Current() = {};
+  Tarv::UI::Standins::EntryPreviewSource::Current() = {};
+})

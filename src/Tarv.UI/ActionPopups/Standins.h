@@ -1,0 +1,85 @@
+#pragma once
+// Least stand-ins for neighbours of the action popups that are not built yet. Each records
+// what it receives so tests can read it; the neighbour that lands replaces the stand-in.
+//   PointAllocation    the player's five allocated points (held with the player state)
+//   ShopSceneOpener    opens the content scene where the fee item is obtained
+//   RenamePreviewSource loads the prefab of the player's character model for the preview
+//   EntryPreviewSource  loads the preview sprite of an entry id
+//   SpriteToggleCardStandin  a keyed toggle card (SetKey, Key, selected and deselected
+//                       callbacks carrying the card, Deselect)
+// Owned by: static state, reset with the engine statics. Thread: main thread.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/render/Sprite.h"
+#include "engine/runtime/Event.h"
+#include "engine/runtime/Task.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+
+namespace Tarv::UI::Standins {
+
+struct PointAllocation {
+  std::array<std::int64_t, 5> values{};
+  int clearCount = 0;
+  void Clear() {
+    values.fill(0);
+    ++clearCount;
+  }
+  // The record held for the signed-in player (one per process until the player state holds it).
+  static PointAllocation& Held();
+};
+
+struct ShopSceneOpener {
+  static int& OpenCount();
+  static void Open() { ++OpenCount(); }
+};
+
+struct RenamePreviewSource {
+  using Loader = std::function<Engine::Task<Engine::Ref<Engine::GameObject>>()>;
+  // Empty by default: the preview load then fails with a log line and nothing is spawned.
+  static Loader& Current();
+};
+
+struct EntryPreviewSource {
+  using Loader = std::function<Engine::Task<Engine::Ref<Engine::Sprite>>(std::string)>;
+  // Empty by default: no sprite comes back and the preview keeps its previous one.
+  static Loader& Current();
+};
+
+class SpriteToggleCardStandin : public Engine::Behaviour {
+  ENGINE_COMPONENT(SpriteToggleCardStandin, Engine::Behaviour)
+
+ public:
+  using Callback = Engine::Event<Engine::Ref<SpriteToggleCardStandin>>;
+  SpriteToggleCardStandin() = default;
+
+  void SetKey(std::string key) { key_ = std::move(key); }
+  const std::string& Key() const { return key_; }
+  bool IsSelected() const { return selected_; }
+  // What a click does: selects an unselected card, deselects a selected one.
+  void Toggle() {
+    selected_ = !selected_;
+    (selected_ ? onSelected_ : onDeselected_).Invoke(Engine::Ref<SpriteToggleCardStandin>(this));
+  }
+  void Deselect() {
+    if (!selected_) return;
+    selected_ = false;
+    onDeselected_.Invoke(Engine::Ref<SpriteToggleCardStandin>(this));
+  }
+  Callback& OnSelected() { return onSelected_; }
+  Callback& OnDeselected() { return onDeselected_; }
+
+ private:
+  std::string key_;
+  bool selected_ = false;
+  Callback onSelected_;
+  Callback onDeselected_;
+};
+
+}  // namespace Tarv::UI::Standins
