@@ -91,7 +91,7 @@ inline constexpr std::string_view kErrorNoOwnRecord =
 inline constexpr std::string_view kErrorNoWatchedUnit = "board: team A holds only companions";
 inline constexpr std::string_view kErrorNoViewSource = "board: no view source";
 
-// ==== B8: battle preparation and scene services ====
+// ==== Battle preparation and scene services ====
 
 // ---- Formation layout (kinds 1 to 5 are in the battle stage's section) ----
 inline constexpr std::string_view kFormationKind6 = "formation_f";
@@ -139,7 +139,7 @@ inline constexpr std::string_view kSpecialTeamB = "guide_b";
 inline constexpr std::string_view kTeamlessStages[] = {"stage_solo_a", "stage_solo_b",
                                                        "stage_solo_c"};
 
-// ==== B10: the board's parts ====
+// ==== The board parts ====
 
 // ---- Timeline track ----
 inline constexpr std::string_view kTrackCloneNamePrefix = "Marker ";
@@ -216,7 +216,7 @@ inline constexpr std::string_view kReactionLabelClient = " client=";
 inline constexpr std::string_view kReactionLabelPresenter = " presenter=";
 inline constexpr std::string_view kReactionLabelOwnView = " ownViewReady=";
 
-// ==== B11: the battle stage, setup, unit view spawning and floating texts ====
+// ==== The battle stage, setup, unit view spawning and floating texts ====
 
 // Floating texts.
 inline constexpr std::string_view kErrorNoTextEmitter =
