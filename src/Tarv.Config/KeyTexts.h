@@ -32,6 +32,10 @@ inline constexpr std::string_view kVariant5 = "v5";
 inline constexpr std::array<std::string_view, 5> kVariants = {kVariant1, kVariant2, kVariant3,
                                                               kVariant4, kVariant5};
 
+// ---- the two labels a labelled countdown tells apart (the map screens pass them)
+inline constexpr std::string_view kCountdownLabelA = "upcoming";
+inline constexpr std::string_view kCountdownLabelB = "running";
+
 // ---- other names screens use for the five equipment categories (alias, category key)
 inline constexpr std::array<std::array<std::string_view, 2>, 5> kCategoryAliases = {{
     {"equipment", BattleKeys::ItemCategoryE},
