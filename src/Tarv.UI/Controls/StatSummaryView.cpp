@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Tarv.Config/KeyTexts.h"
+#include "Tarv.Core/Ui/GraphicAlpha.h"
 #include "engine/runtime/Errors.h"
 #include "engine/ui/Image.h"
 
@@ -13,11 +14,11 @@ namespace {
 
 namespace Keys = Config::KeyTexts;
 
+// The image on the component's object; NullReferenceError when there is none.
 void SetImageAlpha(const Engine::Ref<Engine::Component>& component, float alpha) {
   Engine::Ref<Engine::Image> image = component->GetComponent<Engine::Image>();
-  Engine::Color colour = image->Color();
-  colour.a = alpha;
-  image->SetColor(colour);
+  if (!image) throw Engine::NullReferenceError("StatSummaryView: no image on the cell");
+  Core::SetGraphicAlpha(image, alpha);
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ void AlphaPulse::Awake() {
 void AlphaPulse::Update() {
   if (period_ <= 0.0f) return;
   phase_ += Engine::Time::UnscaledDeltaTime();
-  phase_ = Engine::Mathf::Clamp(phase_ - std::floor(phase_ / period_) * period_, 0.0f, period_);
+  phase_ = Engine::Mathf::Repeat(phase_, period_);
   const float w = Engine::Mathf::Clamp01(
       (std::cos(phase_ / period_ * 2.0f * std::numbers::pi_v<float>) + 1.0f) * 0.5f);
   if (group_) group_->SetAlpha(minimumAlpha_ + (1.0f - minimumAlpha_) * w);

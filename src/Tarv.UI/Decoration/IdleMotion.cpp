@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "Tarv.Core/Ui/GraphicAlpha.h"
 #include "engine/runtime/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Math/Mathf.h"
@@ -15,13 +16,6 @@ namespace Tarv::UI {
 namespace {
 
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
-
-void SetAlpha(const Engine::Ref<Engine::Graphic>& graphic, float alpha) {
-  if (!graphic) return;
-  Engine::Color colour = graphic->Color();
-  colour.a = alpha;
-  graphic->SetColor(colour);
-}
 
 void SetZAngle(Engine::Transform& transform, float degrees) {
   transform.SetLocalRotation(Engine::Quaternion::Euler(0.0f, 0.0f, degrees));
@@ -62,7 +56,7 @@ void BreathingPulse::Update() {
       Engine::Mathf::Clamp01(alphaMin_ + (alphaMax_ - alphaMin_) * Engine::Mathf::Clamp01(m) +
                              alphaOffset_ + flashAmount_) *
       visibility_;
-  SetAlpha(graphic_, alpha);
+  Core::SetGraphicAlpha(graphic_, alpha);
   // Largest when faintest.
   GetTransform()->SetLocalScale(baseScale_ * (1.0f + (1.0f - m) * scaleAmplitude_));
 }
@@ -108,7 +102,7 @@ void NoiseFlicker::Update() {
       nextBlackout_ = now + Engine::Random::Range(0.7f, 1.3f) * blackoutInterval_;
     }
   }
-  SetAlpha(graphic_, Engine::Mathf::Clamp01(alpha));
+  Core::SetGraphicAlpha(graphic_, Engine::Mathf::Clamp01(alpha));
   if (scaleAmplitude_ > 0.0f)
     GetTransform()->SetLocalScale(baseScale_ * (1.0f + n * scaleAmplitude_));
 }
@@ -125,12 +119,12 @@ void UvScrollShimmer::Update() {
   if (!image_) return;
   Engine::Rect uv = image_->UvRect();
   const float x = uv.X() + Engine::Time::DeltaTime() * scrollSpeed_;
-  uv.SetX(Engine::Mathf::Clamp01(x - std::floor(x)));
+  uv.SetX(Engine::Mathf::Repeat(x, 1.0f));
   image_->SetUvRect(uv);
-  Engine::Ref<Engine::Graphic> graphic = image_;
-  SetAlpha(graphic,
-           Engine::Mathf::Sin(Engine::Time::ScaledTime() * pulseSpeed_ + phase_) * alphaAmplitude_ +
-               baseAlpha_);
+  Core::SetGraphicAlpha(
+      image_,
+      Engine::Mathf::Sin(Engine::Time::ScaledTime() * pulseSpeed_ + phase_) * alphaAmplitude_ +
+          baseAlpha_);
 }
 
 // ---- HeartbeatPulse
@@ -146,7 +140,7 @@ void HeartbeatPulse::Update() {
   const float s = Engine::Mathf::Sin(Engine::Time::ScaledTime() * frequency_ * kTwoPi);
   // A short beat on the positive half, rest on the negative one.
   const float p = Engine::Mathf::Pow(Engine::Mathf::Max(s, 0.0f), sharpness_);
-  SetAlpha(graphic_, alphaMin_ + (alphaMax_ - alphaMin_) * Engine::Mathf::Clamp01(p));
+  Core::SetGraphicAlpha(graphic_, alphaMin_ + (alphaMax_ - alphaMin_) * Engine::Mathf::Clamp01(p));
   GetTransform()->SetLocalScale(baseScale_ * (1.0f + p * scaleAmplitude_));
 }
 
@@ -159,7 +153,7 @@ void DoubleFlash::Start() {
 
 void DoubleFlash::Reset() {
   level_ = 0.0f;
-  SetAlpha(graphic_, 0.0f);
+  Core::SetGraphicAlpha(graphic_, 0.0f);
 }
 
 void DoubleFlash::Update() {
@@ -175,7 +169,7 @@ void DoubleFlash::Update() {
   }
   if (level_ <= 0.001f) return;
   level_ = Engine::Mathf::MoveTowards(level_, 0.0f, Engine::Time::DeltaTime() * decayRate_);
-  SetAlpha(graphic_, level_ * maxAlpha_);
+  Core::SetGraphicAlpha(graphic_, level_ * maxAlpha_);
 }
 
 // ---- SwayRotation

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "Tarv.Core/Ui/GraphicAlpha.h"
 #include "Tarv.Core/Ui/UiHierarchy.h"
 #include "engine/runtime/Numeric.h"
 #include "engine/runtime/Random.h"
@@ -45,12 +46,6 @@ Engine::Vector2 InsideUnitCircle() {
   const float angle = Engine::Random::Value() * kTwoPi;
   const float radius = std::sqrt(Engine::Random::Value());
   return {std::cos(angle) * radius, std::sin(angle) * radius};
-}
-
-void SetAlpha(Engine::Image& image, float alpha) {
-  Engine::Color colour = image.Color();
-  colour.a = alpha;
-  image.SetColor(colour);
 }
 
 }  // namespace
@@ -295,8 +290,8 @@ void MoteEmitter::StepMote(Mote& mote, float dt) const {
   mote.y += dt * mote.riseSpeed;
   mote.rect->SetAnchoredPosition(
       Engine::Vector2(std::sin(2.0f * mote.age + mote.phase) * sway_ + mote.x, mote.y));
-  SetAlpha(*mote.image, (1.0f - mote.age / mote.lifetime) *
-                            Engine::Mathf::Min(3.0f * mote.age, 1.0f) * maxAlpha_);
+  Core::SetGraphicAlpha(mote.image, (1.0f - mote.age / mote.lifetime) *
+                                        Engine::Mathf::Min(3.0f * mote.age, 1.0f) * maxAlpha_);
 }
 
 }  // namespace Tarv::UI
