@@ -44,6 +44,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         return line;
       }
       line.screenshot = args[++i];
+    } else if (arg == "--input-script") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        line.error = "option --input-script needs the path of a step file (try --help)";
+        return line;
+      }
+      line.inputScript = args[++i];
     } else if (arg == "--window") {
       line.window = true;
     } else {
@@ -68,7 +74,11 @@ std::string HelpText() {
          "  --screenshot PATH\n"
          "                 on the last frame, render the screen off-screen and write it\n"
          "                 to PATH as a PNG of the screen size\n"
-         "  --window       show the screen in a window of the screen size (needs a display)\n";
+         "  --window       show the screen in a window of the screen size (needs a display)\n"
+         "  --input-script FILE\n"
+         "                 play the steps of FILE into the screens (wait for a scene or an\n"
+         "                 object, click, type, wait, quit); a step that fails ends the run\n"
+         "                 with exit code 3\n";
 }
 
 }  // namespace Orlith

@@ -21,6 +21,8 @@ struct CommandLine {
   // --window: show the screen in a desktop window (input, resizing and closing included)
   // instead of running headless.
   bool window = false;
+  // --input-script FILE: play the step file's input into the running screens.
+  std::optional<std::string> inputScript;
   // Set when the line cannot be used; the program prints it and exits with 2.
   std::optional<std::string> error;
 };

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,9 +10,11 @@
 #include "app/CommandLine.h"
 #include "engine/platform/Window.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/runtime/Errors.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Player.h"
 #include "engine/ui/Cursor.h"
+#include "engine/ui/InputScript.h"
 
 #ifndef ORLITH_VERSION
 #error "ORLITH_VERSION must be defined by the build"
@@ -71,6 +74,17 @@ int main(int argc, char** argv) {
     }
   }
 
+  // The script is read before anything starts, so a bad one costs no boot.
+  std::vector<Engine::InputScript::Step> steps;
+  if (line.inputScript) {
+    try {
+      steps = Engine::InputScript::Load(*line.inputScript);
+    } catch (const Engine::Error& error) {
+      std::fprintf(stderr, "orlith: %s\n", error.what());
+      return 2;
+    }
+  }
+
   InstallQuitSignals();
   if (line.window) {
     if (const auto problem = Engine::Window::Open("Orlith")) {
@@ -91,6 +105,8 @@ int main(int argc, char** argv) {
       screenshotError = Engine::ScreenCapture::WriteScreenshot(*line.screenshot);
     }));
   }
+  std::unique_ptr<Engine::InputScript> script;
+  if (line.inputScript) script = std::make_unique<Engine::InputScript>(std::move(steps));
   std::printf("orlith %s: runtime initialised, %zu start-up hooks ran\n", ORLITH_VERSION, hooks);
   std::fflush(stdout);
   const std::int64_t frames = Engine::Player::RunRealTime(line.frames.value_or(-1));

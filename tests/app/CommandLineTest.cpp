@@ -1,6 +1,6 @@
-#include "app/CommandLine.h"
-
 #include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
 
 namespace {
 
@@ -66,9 +66,24 @@ TEST(CommandLine, WindowIsAFlagThatGoesWithTheOtherOptions) {
   EXPECT_NE(valued.error->find("'yes'"), std::string::npos) << *valued.error;
 }
 
+TEST(CommandLine, InputScriptTakesAPath) {
+  EXPECT_FALSE(Orlith::ParseCommandLine({}).inputScript.has_value());
+  auto line = Orlith::ParseCommandLine({"--input-script", "scripts/to-hub.input", "--frames", "9"});
+  ASSERT_FALSE(line.error.has_value());
+  EXPECT_EQ(line.inputScript, "scripts/to-hub.input");
+  EXPECT_EQ(line.frames, 9);
+  for (const std::vector<std::string>& bad : {std::vector<std::string>{"--input-script"},
+                                              std::vector<std::string>{"--input-script", ""}}) {
+    auto missing = Orlith::ParseCommandLine(bad);
+    ASSERT_TRUE(missing.error.has_value());
+    EXPECT_NE(missing.error->find("--input-script"), std::string::npos);
+  }
+}
+
 TEST(CommandLine, HelpNamesEveryOption) {
   const std::string help = Orlith::HelpText();
-  for (const char* option : {"--help", "--version", "--frames", "--screenshot", "--window"}) {
+  for (const char* option :
+       {"--help", "--version", "--frames", "--screenshot", "--window", "--input-script"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }
