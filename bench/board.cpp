@@ -1,6 +1,9 @@
 // The board's presentation costs, side by side in one run.
-//  1. One whole board frame against two bare glow renders: not written yet (it needs the
-//     board presenter and its scene); it goes here as BM_BoardFrame / BM_BareGlowRenders.
+//  1. BM_BoardFrame: one whole frame of the live board in its scene (the tests' board scene:
+//     six views, the own unit's selection glow and the target glow, three floating texts up,
+//     one reaction flipbook showing, every turn-order marker sliding), against
+//     BM_BareGlowRenders: the two glow builders' RenderToTexture and nothing else (goal: the
+//     frame within 1.5x of the two renders). Built only with the tests (the scene is theirs).
 //  2. BM_FloatingTextLanesTick: one FloatingTextLanes::Tick over six anchors with six texts
 //     up on each (36 plain texts rising and fading; per anchor three in its unflagged lane and
 //     three in its flagged one, as damage texts and numbers come), against BM_PlainTextLoop: the
@@ -28,6 +31,21 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
+#ifdef ORLITH_BOARD_SCENE_BENCH
+#include "Tarv.Core/Registry/SceneReferenceRegistry.h"
+#include "Tarv.Core/Rendering/SpriteMeshBuilder.h"
+#include "Tarv.Game/BattlePrep/BattleSideKeys.h"
+#include "Tarv.Game/Board/BoardReactionRelay.h"
+#include "Tarv.Game/Board/BoardTimelineTrack.h"
+#include "Tarv.Game/Board/PlayerBoardPresenter.h"
+#include "Tarv.Game/Realtime/RealtimeClient.h"
+#include "Tarv.Game/Visuals/SpriteFlipbook.h"
+#include "Tarv.Models/Wire/SessionTextLine.h"
+#include "tests/support/board/BoardTestScene.h"
+#include "tests/support/board/SeededBoardBattle.h"
+#include "tests/support/world/TestWorld.h"
+#endif
 
 namespace {
 
@@ -150,6 +168,127 @@ void BM_PlainTextLoop(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kAnchors * kTextsPerAnchor);
 }
 BENCHMARK(BM_PlainTextLoop);
+
+#ifdef ORLITH_BOARD_SCENE_BENCH
+
+// The board's own turn with everything the frame benchmark asks for up on screen.
+struct BoardFrameScene {
+  Orlith::Testing::TestWorld world;
+  std::unique_ptr<Orlith::Testing::Board::BoardTestScene> scene;
+  Engine::Ref<Tarv::Game::RealtimeClient> client;
+  std::vector<Engine::Ref<Tarv::Core::SpriteMeshBuilder>> glows;
+  std::string failure;
+
+  BoardFrameScene() {
+    namespace Board = Tarv::Game::Board;
+    auto settings = std::make_shared<FloatingTextSettings>();
+    settings->duration = 1.0e6f;  // the texts stay up for the whole run
+    scene = std::make_unique<Orlith::Testing::Board::BoardTestScene>(world, settings);
+    client = world.CreateWith<Tarv::Game::RealtimeClient>("Realtime");
+    std::vector<Board::BoardTeamRecord> teamA, teamB;
+    for (int i = 1; i <= 3; ++i) {
+      Board::BoardTeamRecord party;
+      party.unitId = "P" + std::to_string(i);
+      party.kind = std::string(Tarv::Game::BattlePrep::BattleSideKeys::PlayerSideKey);
+      teamA.push_back(party);
+      Board::BoardTeamRecord opponent;
+      opponent.unitId = "E" + std::to_string(i);
+      opponent.kind = std::string(Tarv::Game::BattlePrep::BattleSideKeys::OpponentSideKey);
+      teamB.push_back(opponent);
+    }
+    auto start = scene->presenter->StartAsync("P1", teamA, teamB);
+    world.RunUntil([&] { return start.IsCompleted(); }, 2.0);
+    if (!start.IsCompleted() || start.IsFaulted() || scene->presenter->Views().size() != 6) {
+      failure = "the board did not start with six views";
+      return;
+    }
+    Board::BoardState state;
+    state.actingUnitId = "P1";
+    state.defaultTargetId = "E2";
+    for (const char* id : {"P1", "P2", "P3", "E1", "E2", "E3"})
+      state.moves.push_back({id, 0.1f, 50.0f});
+    scene->presenter->EnqueueStateUpdate(state);
+    world.RunUntil([&] { return scene->presenter->CanChooseTarget(); }, 2.0);
+    if (!scene->presenter->CanChooseTarget()) {
+      failure = "the own turn did not open";
+      return;
+    }
+    // Then every marker slides, for longer than the run lasts.
+    std::vector<Tarv::Game::Board::TimelineMove> slides;
+    for (const char* id : {"P1", "P2", "P3", "E1", "E2", "E3"})
+      slides.push_back({1.0e5f, 90.0f, id});
+    scene->track->MoveAll(slides, "P1");
+    for (const char* id : {"P1", "E2"}) {
+      auto figure = scene->presenter->GetView(id)->HighlightObject();
+      glows.push_back(figure->GetComponent<Tarv::Core::SpriteMeshBuilder>());
+    }
+    world.StepFrames(30);  // the glows faded in
+    Refill();
+    world.Step();
+    Refill();
+    // The frame measures what it says: both glows on, three texts and the reaction up.
+    std::size_t texts = 0;
+    for (const char* id : {"P2", "E1", "E3"})
+      texts += scene->presenter->GetView(id)->GetTransform()->Find("Head")->ChildCount() > 0;
+    const auto shown = scene->relay->Displays().find("P2");
+    if (glows.size() != 2 || glows[0]->Strength() < 1.0f || glows[1]->Strength() < 1.0f ||
+        texts != 3 || shown == scene->relay->Displays().end() ||
+        !shown->second.flipbook->IsShowing())
+      failure = "the frame's scene is not all up";
+  }
+
+  // Three texts and one reaction up (a text or a reaction that ended is shown again).
+  void Refill() {
+    auto* popup = Tarv::Core::SceneReferenceRegistry::GetSlot2().Get();
+    for (const char* id : {"P2", "E1", "E3"}) {
+      auto head = scene->presenter->GetView(id)->GetTransform()->Find("Head");
+      if (head->ChildCount() == 0) popup->ShowNumber(head, "-12", "#FF5040");
+    }
+    const auto& displays = scene->relay->Displays();
+    auto shown = displays.find("P2");
+    if (shown == displays.end() || !shown->second.flipbook ||
+        !shown->second.flipbook->IsShowing()) {
+      auto line = std::make_shared<Tarv::Models::SessionTextLine>();
+      line->Sender = "P2";
+      line->Line = std::string(Orlith::Testing::Board::kBoardReactionKey);
+      client->SessionTextReceived.Invoke(line);
+    }
+  }
+};
+
+void BM_BoardFrame(benchmark::State& state) {
+  Engine::StaticReset::ResetAll();
+  BoardFrameScene board;
+  if (!board.failure.empty()) {
+    state.SkipWithError(board.failure.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    board.world.Step();
+    state.PauseTiming();
+    board.Refill();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BoardFrame);
+
+void BM_BareGlowRenders(benchmark::State& state) {
+  Engine::StaticReset::ResetAll();
+  BoardFrameScene board;
+  if (!board.failure.empty()) {
+    state.SkipWithError(board.failure.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    for (const auto& glow : board.glows) glow->RenderToTexture();
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BareGlowRenders);
+
+#endif  // ORLITH_BOARD_SCENE_BENCH
 
 }  // namespace
 

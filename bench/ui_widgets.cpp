@@ -2,6 +2,9 @@
 //   BM_EmberEmitterFrame / BM_PlainEmberLoopFrame: one frame of a world whose EmberEmitter
 //     steps its 40 pooled embers, against the same world with a plain loop moving 40 rect
 //     transforms by the same formula (goal: within 1.5x).
+//   BM_NodeMapApplyCounts / BM_PlainNodeUpdateLoop: NodeMapScreen applying a 200-entry node
+//     count list in which half the counts changed, against a plain loop updating the same 100
+//     node views directly (goal: within 1.5x).
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +13,7 @@
 #include <vector>
 
 #include "Tarv.UI/Decoration/UiParticles.h"
+#include "Tarv.UI/Maps/NodeMapScreen.h"
 #include "engine/runtime/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Math/Mathf.h"
@@ -121,6 +125,91 @@ void BM_PlainEmberLoopFrame(benchmark::State& state) {
   for (auto _ : state) setup.world.Step();
 }
 BENCHMARK(BM_PlainEmberLoopFrame);
+
+// ---- node map counts
+
+constexpr int kNodes = 200;
+
+// Two hundred node views with their state switch and progress bars, indexes 0..199.
+struct NodeWorld {
+  NodeWorld() {
+    for (int i = 0; i < kNodes; ++i) {
+      Ref<Engine::GameObject> object = world.CreateObject("Node");
+      object->SetActive(false);
+      Ref<Tarv::UI::MapNodeView> node = object->AddComponent<Tarv::UI::MapNodeView>();
+      node->index_ = i;
+      Ref<Tarv::UI::NodeStateSwitch> states = object->AddComponent<Tarv::UI::NodeStateSwitch>();
+      for (const char* key : {"open", "live"}) {
+        Ref<Engine::GameObject> target = world.CreateObject(key);
+        target->GetTransform()->SetParent(object->GetTransform(), false);
+        states->entries_.push_back({key, target});
+      }
+      node->stateSwitch_ = states;
+      Ref<Engine::GameObject> barsObject = world.CreateObject("Bars");
+      barsObject->GetTransform()->SetParent(object->GetTransform(), false);
+      Ref<Tarv::UI::DualProgressBars> bars = barsObject->AddComponent<Tarv::UI::DualProgressBars>();
+      bars->fillA_ = barsObject->AddComponent<Engine::Image>();
+      node->progressBars_ = bars;
+      object->SetActive(true);
+      nodes.push_back(node);
+    }
+  }
+  // The list of one round: every entry, the even indexes with a count new to this round.
+  Tarv::Dto::NodeCountList Round(std::int64_t round) const {
+    Tarv::Dto::NodeCountList list;
+    list.entries.emplace();
+    for (int i = 0; i < kNodes; ++i) {
+      auto entry = std::make_shared<Tarv::Dto::NodeCount>();
+      entry->index = i;
+      entry->count = i % 2 == 0 ? round + 1 : 1;
+      entry->text = "same";
+      entry->stateKey = round % 2 == 0 ? "open" : "live";
+      entry->a = static_cast<std::int32_t>(round % 4);
+      entry->b = 4;
+      entry->c = 1;
+      entry->d = 2;
+      list.entries->push_back(entry);
+    }
+    return list;
+  }
+  Orlith::Testing::TestWorld world;
+  std::vector<Ref<Tarv::UI::MapNodeView>> nodes;
+};
+
+void BM_NodeMapApplyCounts(benchmark::State& state) {
+  NodeWorld setup;
+  Ref<Engine::GameObject> object = setup.world.CreateObject("NodeMap");
+  object->SetActive(false);  // never started: no board load
+  Ref<Tarv::UI::NodeMapScreen> screen = object->AddComponent<Tarv::UI::NodeMapScreen>();
+  screen->nodes_ = setup.nodes;
+  std::vector<Tarv::Dto::NodeCountList> rounds;
+  for (int r = 0; r < 64; ++r) rounds.push_back(setup.Round(r));
+  screen->ApplyCounts(rounds[0]);
+  std::size_t r = 1;
+  for (auto _ : state) {
+    screen->ApplyCounts(rounds[r]);
+    r = r + 1 == rounds.size() ? 1 : r + 1;
+  }
+  state.counters["updated"] = kNodes / 2;
+}
+BENCHMARK(BM_NodeMapApplyCounts);
+
+void BM_PlainNodeUpdateLoop(benchmark::State& state) {
+  NodeWorld setup;
+  std::vector<Tarv::Dto::NodeCountList> rounds;
+  for (int r = 0; r < 64; ++r) rounds.push_back(setup.Round(r));
+  std::size_t r = 1;
+  for (auto _ : state) {
+    for (const auto& entry : *rounds[r].entries) {
+      if (entry->index % 2 != 0) continue;
+      const Ref<Tarv::UI::MapNodeView>& node = setup.nodes[static_cast<std::size_t>(entry->index)];
+      node->SetStateKey(entry->stateKey);
+      node->SetProgress(entry->a, entry->b, entry->c, entry->d);
+    }
+    r = r + 1 == rounds.size() ? 1 : r + 1;
+  }
+}
+BENCHMARK(BM_PlainNodeUpdateLoop);
 
 }  // namespace
 

@@ -75,6 +75,7 @@ struct State {
   EventToken unloadToken;
   // Released assets flagged DontUnloadUnusedAsset: never unloaded, kept for the run.
   std::vector<std::shared_ptr<Object>> neverUnloaded;
+  Addressables::FaultHook fault;
 };
 
 std::shared_ptr<State>& Current() {
@@ -83,6 +84,12 @@ std::shared_ptr<State>& Current() {
 }
 
 ENGINE_STATIC_RESET("Addressables", { Current() = std::make_shared<State>(); })
+
+// The test seam: a step the hook names fails with its text.
+void ThrowIfFaulted(const State& state, std::string_view step, std::string_view key) {
+  if (!state.fault) return;
+  if (std::optional<std::string> text = state.fault(step, key)) throw InvalidOperationError(*text);
+}
 
 BundleCache& CacheOf(State& state) {
   if (!state.cache) {
@@ -737,6 +744,7 @@ Task<void> RunDownloadSize(std::shared_ptr<State> state, std::vector<std::string
     co_await NextFrame();
     co_await AwaitCatalogue(state);
     RequireCurrent(state, "GetDownloadSizeAsync");
+    for (const std::string& key : keys) ThrowIfFaulted(*state, "GetDownloadSizeAsync", key);
     BundleCache& cache = CacheOf(*state);
     for (const BundleRef& bundle : ClosureOf(*state, Merge(*state, keys, MergeMode::Union))) {
       if (!cache.Has(bundle.id, bundle.sha256, bundle.size)) op->result += bundle.size;
@@ -771,6 +779,7 @@ Task<void> RunClean(std::shared_ptr<State> state,
     co_await NextFrame();
     co_await AwaitCatalogue(state);
     RequireCurrent(state, "CleanBundleCache");
+    ThrowIfFaulted(*state, "CleanBundleCache", "");
     std::set<BundleCache::Key> keep = BusyBundles(*state);
     for (const Locator& locator : state->locators) {
       for (const CatalogBundle& bundle : locator.catalog.bundles)
@@ -953,6 +962,8 @@ std::size_t Addressables::ClearResourceLocators() {
   state.locators.clear();
   return count;
 }
+
+void Addressables::SetFaultForTesting(FaultHook hook) { Current()->fault = std::move(hook); }
 
 std::vector<std::string> Addressables::ResourceLocatorIds() {
   std::vector<std::string> ids;

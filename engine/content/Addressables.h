@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -148,6 +149,14 @@ class Addressables {
   static void Release(const OperationHandle& handle) {
     ReleaseState(handle.IsValid() ? handle.State().get() : nullptr, "Release");
   }
+
+  // ---- Test seam ----
+  // Consulted by GetDownloadSizeAsync (once per key) and CleanBundleCache (key ""): a text
+  // fails that operation with it, as a broken cache or server would. Empty: none (the
+  // default; the static reset removes it).
+  using FaultHook =
+      std::function<std::optional<std::string>(std::string_view step, std::string_view key)>;
+  static void SetFaultForTesting(FaultHook hook);
 
   // ---- Diagnostics ----
   static std::int32_t LoadedAssetCount();

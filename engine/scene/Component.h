@@ -109,12 +109,18 @@ class Component : public Object {
 // like ENGINE_FIELDS and ENGINE_INVOKABLE it leaves the class in its public section. Every
 // concrete component needs it (the pure TypeName and CreateSameType make forgetting it a
 // compile error); two types may not share a name.
-#define ENGINE_COMPONENT(Type, Base)                                                              \
+#define ENGINE_COMPONENT(Type, Base) ENGINE_COMPONENT_NAMED(Type, Base, #Type)
+
+// ENGINE_COMPONENT under a data name other than the identifier: for a type whose bare name
+// another component type already has (types in different namespaces of one name), since the
+// registry refuses two types of one name. Prefab documents and TypeName() use `name`.
+// ENGINE_COMPONENT_NAMED(KeyedToggleButton, Behaviour, "VariantToggleButton").
+#define ENGINE_COMPONENT_NAMED(Type, Base, name)                                                  \
  public:                                                                                          \
   using EngineSelf = Type;                                                                        \
   using EngineBase = Base;                                                                        \
-  static constexpr std::string_view StaticTypeName() { return #Type; }                            \
-  std::string TypeName() const override { return std::string(#Type); }                            \
+  static constexpr std::string_view StaticTypeName() { return name; }                             \
+  std::string TypeName() const override { return std::string(name); }                             \
   std::shared_ptr<::Engine::Component> CreateSameType() const override {                          \
     return std::make_shared<Type>();                                                              \
   }                                                                                               \
@@ -122,7 +128,7 @@ class Component : public Object {
                                                                                                   \
  private:                                                                                         \
   inline static const bool engineComponentRegistered_ =                                           \
-      ::Engine::ComponentRegistry::Register(#Type, &Type::EngineCreate);                          \
+      ::Engine::ComponentRegistry::Register(name, &Type::EngineCreate);                           \
                                                                                                   \
  public:
 

@@ -47,6 +47,12 @@ void ConfigValues::SetAddressesForTesting(Addresses addresses) {
   state.addresses = std::move(addresses);
 }
 
+void ConfigValues::SetBaseUrl(std::string baseUrl) {
+  auto& state = Shared();
+  std::lock_guard lock(state.mutex);
+  state.addresses.baseUrl = std::move(baseUrl);
+}
+
 void ConfigValues::Reset() { SetAddressesForTesting(CompiledIn()); }
 
 }  // namespace Tarv::Config

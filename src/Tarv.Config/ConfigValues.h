@@ -30,6 +30,10 @@ class ConfigValues {
   static std::string GetSessionUrl();
   static std::string GetSessionUrlAlt();
 
+  // The run's base address of the backend API (the run settings read it from the
+  // environment); the other four stay as they are.
+  static void SetBaseUrl(std::string baseUrl);
+
   // The compiled-in texts (ConfigTexts.h).
   static Addresses CompiledIn();
   // The seam: replaces all five until the next static reset (or Reset).

@@ -67,4 +67,52 @@ inline constexpr std::string_view kWheelPercentKind = "percent";
 // The kind key of the items the battle item picker offers (a definition's KindKey).
 inline constexpr std::string_view kPickerItemKind = "battle_item";
 
+// ==== Cards, picture strip and challenge panel ===========================================
+// The picture a toggle card shows when its own key has none.
+inline constexpr std::string_view kFallbackPictureKey = "card_default";
+// The category key whose definitions a lockable button gives no tooltip and no hover message.
+inline constexpr std::string_view kLockableExcludedCategory = "hidden";
+// The entry key that marks a button state record (its display record's flag B).
+inline constexpr std::string_view kMarkedEntryKey = "marked";
+// The mode text of a challenge status record that shows the opponent, countdown B and costs.
+inline constexpr std::string_view kChallengeMode = "duel";
+
+// ---- Map screens and mode lobby
+// The reward preview slot's kinds: the definition kind, and the three kinds drawn at once
+// from the shared icons (in the order of the icon slots 0, 1 and 2).
+inline constexpr std::string_view kPreviewDefinitionKind = "definition";
+inline constexpr std::array<std::string_view, 3> kPreviewCurrencyKinds = {
+    ProtocolTexts::kGrantKindB, ProtocolTexts::kGrantKindA, ProtocolTexts::kGrantKindD};
+// The ids the map hub's markers carry, in the order the hub compares them; any other id
+// opens payload panel A.
+inline constexpr std::string_view kMarkerLink = "marker_link";
+inline constexpr std::string_view kMarkerKeyA = "marker_key_a";
+inline constexpr std::string_view kMarkerChoice = "marker_choice";
+inline constexpr std::string_view kMarkerProgress = "marker_progress";
+inline constexpr std::string_view kMarkerPayloadB = "marker_payload_b";
+inline constexpr std::string_view kMarkerStage = "marker_stage";
+inline constexpr std::string_view kMarkerBoard = "marker_board";
+inline constexpr std::string_view kMarkerExit = "marker_exit";
+inline constexpr std::string_view kMarkerPayloadC = "marker_payload_c";
+inline constexpr std::string_view kMarkerPlainB = "marker_plain_b";
+inline constexpr std::string_view kMarkerPlainA = "marker_plain_a";
+// The text a hub panel posts to ask for the detail panel of the info part.
+inline constexpr std::string_view kHubDetailRequest = "hub_detail";
+// The error code of a node-count poll answer that ends polling (the board state reloads).
+inline constexpr std::string_view kNodePollStopCode = "POLL_CLOSED";
+
+// ==== Boot ==============================================================================
+// The display-setting preference keys: the boot screen reads all six, the settings screen
+// writes the five that are not the first-run marker's.
+inline constexpr std::string_view kPrefFrameRate = "orlith.display.frame_rate";
+inline constexpr std::string_view kPrefFullscreen = "orlith.display.fullscreen";
+inline constexpr std::string_view kPrefFirstRun = "orlith.display.first_run";
+inline constexpr std::string_view kPrefQuality = "orlith.display.quality";
+inline constexpr std::string_view kPrefResolution = "orlith.display.resolution";
+inline constexpr std::string_view kPrefVolume = "orlith.display.volume";
+// What the first-run key holds once the first run chose a quality preset.
+inline constexpr std::string_view kFirstRunMarker = "done";
+// The content version whose bundles the cache holds (written only after a clean).
+inline constexpr std::string_view kPrefContentVersion = "orlith.content.version";
+
 }  // namespace Tarv::Config::KeyTexts

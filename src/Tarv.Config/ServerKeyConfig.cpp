@@ -37,14 +37,21 @@ std::string ServerKeyConfig::VerificationKey() {
   return state.key;
 }
 
-bool ServerKeyConfig::IsConfigured() {
-  std::string key = VerificationKey();
-  if (key.empty() || std::string_view(key).starts_with(kPlaceholder)) return false;
+bool ServerKeyConfig::IsConfigured() { return IsUsableKey(VerificationKey()); }
+
+bool ServerKeyConfig::IsUsableKey(std::string_view key) {
+  if (key.empty() || key.starts_with(kPlaceholder)) return false;
   try {
     return Engine::Base64::Decode(key).size() == 32;
   } catch (const Engine::FormatError&) {
     return false;
   }
+}
+
+bool ServerKeyConfig::SetVerificationKey(std::string base64Key) {
+  if (!IsUsableKey(base64Key)) return false;
+  SetVerificationKeyForTesting(std::move(base64Key));
+  return true;
 }
 
 void ServerKeyConfig::SetVerificationKeyForTesting(std::string base64Key) {

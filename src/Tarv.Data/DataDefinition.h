@@ -27,7 +27,8 @@ namespace Tarv::Data {
 class DataDefinition : public Engine::ScriptableObject {
   ENGINE_SCRIPTABLE_OBJECT(DataDefinition, Engine::ScriptableObject)
   ENGINE_ASSET_FIELDS(Icon, Image2, Asset, Extra, KindKey, Name, Description, Value, Category, Id,
-                      Grade, Flag)
+                      Grade, Flag, WalletPrice, BalancePrice, SellPrice, RequiredLevel, StatusOnly,
+                      Sellable)
 
  public:
   DataDefinition() = default;
@@ -59,6 +60,15 @@ class DataDefinition : public Engine::ScriptableObject {
   std::optional<std::string> Id;
   std::int32_t Grade = 0;
   bool Flag = false;
+  // What the shop reads: the prices in the wallet currency and in the account balance, what
+  // a sale pays, the level needed to buy, whether only accounts with status A may buy it,
+  // and whether an owned one may be sold.
+  std::int64_t WalletPrice = 0;
+  std::int64_t BalancePrice = 0;
+  std::int64_t SellPrice = 0;
+  std::int64_t RequiredLevel = 0;
+  bool StatusOnly = false;
+  bool Sellable = false;
 };
 
 }  // namespace Tarv::Data

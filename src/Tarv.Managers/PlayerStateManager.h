@@ -9,14 +9,17 @@
 // Thread: main thread; refreshes overlap only across awaits (the generation guard keeps
 // the last one).
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Tarv.Core/Singletons/SingletonBehaviour.h"
+#include "Tarv.Dto/OwnedUnlockRecord.h"
 #include "Tarv.Dto/StateRecord.h"
 #include "Tarv.Managers/ManagerEvents.h"
 #include "Tarv.Managers/PlayerState/PlayerInventory.h"
@@ -125,6 +128,25 @@ class PlayerStateManager final : public Core::SingletonBehaviour<PlayerStateMana
   std::int64_t WalletValueE() const;
   std::int64_t WalletValueF() const;
   std::int64_t WalletValueG() const;
+
+  // ---- owned unlock records (the unlock screens append one after a purchase; no message)
+  std::vector<Dto::OwnedUnlock> OwnedUnlocks;
+  void AddOwnedUnlock(Dto::OwnedUnlock record) { OwnedUnlocks.push_back(std::move(record)); }
+  // The level list of the owned record of that unlock key, or none.
+  const std::vector<Dto::OwnedUnlockLevel>* GetOwnedUnlockLevels(std::string_view key) const {
+    auto it = std::find_if(OwnedUnlocks.begin(), OwnedUnlocks.end(),
+                           [key](const Dto::OwnedUnlock& o) { return o.key && *o.key == key; });
+    return it != OwnedUnlocks.end() && it->levels ? &*it->levels : nullptr;
+  }
+  // The first level record of that sub-record key over all owned records, or none.
+  const Dto::OwnedUnlockLevel* FindEntries(std::string_view subKey) const {
+    for (const Dto::OwnedUnlock& owned : OwnedUnlocks) {
+      if (!owned.levels) continue;
+      for (const Dto::OwnedUnlockLevel& level : *owned.levels)
+        if (level.key && *level.key == subKey) return &level;
+    }
+    return nullptr;
+  }
 
   // ---- pick list (at most two ids are picked through AddPickedId)
   void AddPickedId(std::int64_t id);

@@ -104,4 +104,41 @@ inline constexpr std::array<std::string_view, 10> kActionPopups = {
 inline constexpr std::string_view kResetLinkButton = "Window/Panel/LinkButton";
 inline constexpr std::string_view kResetConfirmButton = "Window/Panel/ConfirmButton";
 
+// ==== Groups and unlocks ==================================================================
+// Built-in prefab documents under content/UI/Unlocks/ (kUnlockFolder + name); each root
+// carries the component of the same name. AddUnlockPopupEntries registers them.
+inline constexpr std::string_view kUnlockFolder = "UI/Unlocks/";
+inline std::string UnlockPath(std::string_view name) {
+  return std::string(kUnlockFolder) + std::string(name);
+}
+inline constexpr std::string_view kUnlockMaxLevelPopup = "UnlockMaxLevelPopup";
+inline constexpr std::string_view kUnlockUpgradePopup = "UnlockUpgradePopup";
+inline constexpr std::string_view kOwnedUnlockPopup = "OwnedUnlockPopup";
+inline constexpr std::string_view kHubListPopup = "HubListPopup";
+inline constexpr std::array<std::string_view, 4> kUnlockPopups = {
+    kUnlockMaxLevelPopup, kUnlockUpgradePopup, kOwnedUnlockPopup, kHubListPopup};
+
+// ==== Cards, picture strip and challenge panel ===========================================
+// The picture strip popup (Base64ImageView), a built-in prefab document beside the action
+// popups (kActionPopupFolder + name); AddActionPopupEntries registers it after those.
+inline constexpr std::string_view kPictureStripPopup = "Base64ImageView";
+inline constexpr std::array<std::string_view, 1> kPictureStripPopups = {kPictureStripPopup};
+
+// ==== Offers ===============================================================================
+// The hub's offer prefabs, built-in documents under content/UI/Offers/: the panel with its
+// carousel, the page, tab and item cell the carousel and pages instantiate, and the card of
+// an appearance offer.
+inline constexpr std::string_view kOffersPanelPrefab = "UI/Offers/OffersPanel";
+inline constexpr std::string_view kOfferPagePrefab = "UI/Offers/OfferPage";
+inline constexpr std::string_view kOfferTabPrefab = "UI/Offers/OfferTabCard";
+inline constexpr std::string_view kOfferItemCellPrefab = "UI/Offers/OfferItemCell";
+inline constexpr std::string_view kOfferPreviewCardPrefab = "UI/Offers/OfferPreviewCard";
+
+// ==== Map screens and mode lobby ==========================================================
+// The node map's refill confirmation, a built-in prefab document under content/UI/Maps/
+// (kMapPopupFolder + name); AddMapPopupEntries registers it.
+inline constexpr std::string_view kMapPopupFolder = "UI/Maps/";
+inline constexpr std::string_view kRefillConfirmPopup = "RefillConfirmPopup";
+inline constexpr std::array<std::string_view, 1> kMapPopups = {kRefillConfirmPopup};
+
 }  // namespace Tarv::UI::PopupNames

@@ -20,6 +20,8 @@
 
 #include "engine/content/ContentPackager.h"
 #include "engine/runtime/Errors.h"
+#include "src/Tarv.UI/Boot/BootTexts.h"
+#include "tools/contentbuilder/ShopCatalogueContent.h"
 
 namespace {
 
@@ -53,6 +55,23 @@ void Copy(const fs::path& from, const fs::path& to) {
   fs::copy_file(from, to, fs::copy_options::overwrite_existing);
 }
 
+// ==== Boot labels ========================================================================
+// The boot screen downloads its content labels before the first scene, with a progress bar:
+// each label gets a bundle of its own here, holding one generated text file of a few dozen
+// kilobytes under that label, so a first run downloads something and a second none.
+constexpr std::size_t kBootLabelBytes = 48 * 1024;
+
+void AddBootLabelBundles(Engine::ContentPackager& packager) {
+  for (const auto& [label, name] : Tarv::UI::BootTexts::kContentLabels) {
+    const std::string id(label);
+    std::string text = "# " + std::string(name) + "\n";
+    while (text.size() < kBootLabelBytes) text += id + " " + std::to_string(text.size()) + "\n";
+    packager.AddBundle(id);
+    packager.AddTextFile(id, id + ".txt", text, "Boot/" + id, {id});
+  }
+}
+// ==== end of boot labels =================================================================
+
 // One catalogue: its bundles and files, built (written by the caller).
 Engine::ContentPackager::Output BuildCatalog(const Json& manifest, const std::string& name,
                                              const fs::path& source) {
@@ -75,6 +94,10 @@ Engine::ContentPackager::Output BuildCatalog(const Json& manifest, const std::st
       packager.AddFile(id, std::move(file));
     }
   }
+  // The program's own catalogue (not one of a "catalogs" list) carries the boot labels.
+  if (name.empty()) AddBootLabelBundles(packager);
+  // ... and the shop's catalogue definitions.
+  if (name.empty()) Orlith::ContentBuilder::AddShopCatalogueBundle(packager);
   const std::string catalog = manifest.contains("catalog")
                                   ? Text(manifest, "catalog", name + "the manifest")
                                   : "catalog.json";

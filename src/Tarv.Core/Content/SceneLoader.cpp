@@ -7,8 +7,8 @@
 #include "Tarv.Core/Content/ContentPreparer.h"
 #include "Tarv.Core/Content/ContentSceneKeys.h"
 #include "Tarv.Core/Content/ContentTexts.h"
+#include "Tarv.Core/Content/SceneFadeCover.h"
 #include "Tarv.Core/Content/SpriteProvider.h"
-#include "Tarv.Core/Content/TransitionFader.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/SceneManager.h"
@@ -497,10 +497,10 @@ Engine::Coroutine SceneLoader::ClosingPhase() {
 Engine::Coroutine SceneLoader::FadePhase(float seconds) {
   const Engine::Scene scene = SceneManager::GetSceneByName(transitionSceneName_);
   if (!IsUsable(scene)) co_return;
-  Engine::Ref<TransitionFader> fader;
+  Engine::Ref<SceneFadeCover> fader;
   for (const auto& root : scene.GetRootGameObjects()) {
     if (!root) continue;
-    fader = root->GetComponentInChildren<TransitionFader>(true);
+    fader = root->GetComponentInChildren<SceneFadeCover>(true);
     if (fader) break;
   }
   if (!fader) co_return;

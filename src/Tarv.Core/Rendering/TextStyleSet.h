@@ -4,6 +4,7 @@
 // Owned by: whoever made or loaded it, through std::shared_ptr; users hold Ref<TextStyleSet>.
 // Thread: main thread only.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,10 @@ struct TextStyle {
   // Empty: the font's own material.
   Engine::Ref<Engine::Material> material;
   Engine::Color colour = Engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
+  // What the style gallery lists: a second name, the group it sits in, and a marker flag.
+  std::string label{};
+  std::string group{};
+  std::int32_t marker = 0;
 };
 
 class TextStyleSet final : public Engine::ScriptableObject {

@@ -1,13 +1,23 @@
 #pragma once
-// An element of the lists of BootPrefetchApi.Get1180 and Get1181; the calling screens read members
-// that no one has named yet, so it is declared empty.
+// An element of the lists of BootPrefetchApi.Get1180 and Get1181: four texts, which the boot
+// screen keeps for the session as they came.
 // Owned by: the call that builds or decodes it. Thread: any.
+
+#include <optional>
+#include <string>
 
 #include "engine/records/Record.h"
 
 namespace Tarv::Dto {
 
-struct BootPrefetchRecord1180 {};
-ENGINE_RECORD(BootPrefetchRecord1180);
+struct BootPrefetchRecord1180 {
+  std::optional<std::string> key;
+  std::optional<std::string> title;
+  std::optional<std::string> value;
+  std::optional<std::string> detail;
+};
+ENGINE_RECORD(BootPrefetchRecord1180, (key, "a2V5MTE4MA==" /* key1180 */),
+              (title, "dGl0bGUxMTgw" /* title1180 */), (value, "dmFsdWUxMTgw" /* value1180 */),
+              (detail, "ZGV0YWlsMTE4MA==" /* detail1180 */));
 
 }  // namespace Tarv::Dto

@@ -1,5 +1,5 @@
 #pragma once
-// The answer of MenuListApi.Get525, Get526, Get528 and Get530; the calling screens read members
+// The answer of MenuListApi.Get525, Get526 and Get530; the calling screens read members
 // that no one has named yet, so it is declared empty.
 // Owned by: the call that builds or decodes it. Thread: any.
 

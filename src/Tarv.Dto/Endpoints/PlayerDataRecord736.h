@@ -1,13 +1,29 @@
 #pragma once
-// The answer of PlayerDataApi.Get736; the calling screens read members that no one has named yet,
-// so it is declared empty.
+// The answer of PlayerDataApi.Get736: the ranked players of one board, best first, as the
+// ranking panel lists them.
 // Owned by: the call that builds or decodes it. Thread: any.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/records/Record.h"
 
 namespace Tarv::Dto {
 
-struct PlayerDataRecord736 {};
-ENGINE_RECORD(PlayerDataRecord736);
+// One ranked player: the rank (1 is the best), the shown name and the score.
+struct RankingEntry {
+  std::int32_t rank = 0;
+  std::optional<std::string> name;
+  std::int32_t score = 0;
+};
+ENGINE_RECORD(RankingEntry, (rank), (name), (score));
+
+struct PlayerDataRecord736 {
+  std::optional<std::vector<std::shared_ptr<RankingEntry>>> entries;
+};
+ENGINE_RECORD(PlayerDataRecord736, (entries));
 
 }  // namespace Tarv::Dto

@@ -15,6 +15,7 @@ struct Lists {
   std::vector<CatalogEntryA> a;
   std::vector<CatalogEntryB> b;
   std::vector<CatalogEntryC> c;
+  std::optional<std::vector<PrefetchedEntry>> prefetched;
 };
 
 Lists& Catalog() {
@@ -121,6 +122,14 @@ void SessionCatalog::ReleaseItemFromSlots(const Engine::Ref<Data::DataDefinition
       SetSlotRecordC(entry.Key, entry.SlotRecord);
     }
   }
+}
+
+const std::optional<std::vector<PrefetchedEntry>>& SessionCatalog::Prefetched() {
+  return Catalog().prefetched;
+}
+
+void SessionCatalog::SetPrefetched(std::vector<PrefetchedEntry> entries) {
+  Catalog().prefetched = std::move(entries);
 }
 
 void SessionCatalog::ResetStatics() { Catalog() = Lists{}; }

@@ -47,6 +47,14 @@ struct CatalogEntryC {
   std::shared_ptr<CatalogSlotRecord> SlotRecord;
 };
 
+// One entry of the boot prefetch list, its four texts as they came.
+struct PrefetchedEntry {
+  std::optional<std::string> Key;
+  std::optional<std::string> Title;
+  std::optional<std::string> Value;
+  std::optional<std::string> Detail;
+};
+
 class SessionCatalog {
  public:
   SessionCatalog() = delete;
@@ -74,6 +82,10 @@ class SessionCatalog {
   // slot naming the item takes the item equipped in that slot's category. Nothing without
   // a player state or while some of the item is still owned.
   static void ReleaseItemFromSlots(const Engine::Ref<Data::DataDefinition>& item);
+
+  // The boot prefetch list (none until the boot stored one).
+  static const std::optional<std::vector<PrefetchedEntry>>& Prefetched();
+  static void SetPrefetched(std::vector<PrefetchedEntry> entries);
 
   static void ResetStatics();
 };

@@ -36,6 +36,10 @@ SpriteFlipbook::SpriteFlipbook() : styles_(4) {
   styles_[3].tint = Engine::Color(1.0f, 0.65f, 0.12f, 1.0f);
 }
 
+void SpriteFlipbook::Awake() {
+  if (style_ == nullptr && renderer_ && renderer_->Enabled()) renderer_->SetEnabled(false);
+}
+
 bool SpriteFlipbook::IsShowing() const { return renderer_ && renderer_->Enabled(); }
 
 float SpriteFlipbook::FadeIn() const { return std::max(kMinimumFade, fadeInTime_); }

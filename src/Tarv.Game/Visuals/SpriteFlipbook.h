@@ -120,6 +120,9 @@ class SpriteFlipbook : public Engine::Behaviour {
   void RenderGlow();
 
  protected:
+  // A copy whose renderer was left switched on starts idle: it has shown nothing yet, and
+  // showing without a style would fail every frame.
+  void Awake() override;
   void Update() override;
   void LateUpdate() override;
   void OnDisable() override;

@@ -36,6 +36,7 @@
 #include "Tarv.Dto/Endpoints/AccountRequest415.h"
 #include "Tarv.Dto/Endpoints/AccountRequest417.h"
 #include "Tarv.Dto/Endpoints/AccountRequest419.h"
+#include "Tarv.Dto/Endpoints/ItemTradeRequest.h"
 #include "Tarv.Dto/Endpoints/ItemUseRequest.h"
 #include "Tarv.Dto/Endpoints/PlayerDataRecord742.h"
 #include "Tarv.Http/ApiClient.h"
@@ -93,7 +94,10 @@ namespace Tarv::Http {
   X(G, Get418, Endpoint<Get, Fixed<kAccount418>, NoBody, RecordOf<AccountRecord418>>)           \
   X(G, Post419, Endpoint<Post, Fixed<kAccount419>, Fill<AccountRequest419>>)                    \
   /* (id): one use of a stackable item in battle. */                                            \
-  X(G, ReportItemUse, Endpoint<Post, Fixed<kAccountItemUse>, Fill<ItemUseRequest>>)
+  X(G, ReportItemUse, Endpoint<Post, Fixed<kAccountItemUse>, Fill<ItemUseRequest>>)             \
+  /* (item id, quantity): the shop's purchase and sale; true once the call returned. */         \
+  X(G, PostBuyItem, Endpoint<Post, Fixed<kAccountItemBuy>, Fill<ItemTradeRequest>, True>)       \
+  X(G, PostSellItem, Endpoint<Post, Fixed<kAccountItemSell>, Fill<ItemTradeRequest>, True>)
 
 namespace AccountApiOps {
 using namespace EndpointRules;

@@ -112,6 +112,8 @@ inline constexpr std::string_view kAccount416 = "account/416";  // Get416 and Po
 inline constexpr std::string_view kAccount418 = "account/418";
 inline constexpr std::string_view kAccount419 = "account/419";
 inline constexpr std::string_view kAccountItemUse = "account/items/use";
+inline constexpr std::string_view kAccountItemBuy = "account/items/buy";
+inline constexpr std::string_view kAccountItemSell = "account/items/sell";
 
 // MenuPanelApi
 inline constexpr std::string_view kMenuPanel501 = "menu-panel/501";

@@ -7,6 +7,7 @@
 
 #include "Tarv.Dto/Endpoints/MenuListRecord523.h"
 #include "Tarv.Dto/Endpoints/MenuListRecord525.h"
+#include "Tarv.Dto/Endpoints/MenuListRecord528.h"
 #include "Tarv.Dto/Endpoints/MenuListRequest524.h"
 #include "Tarv.Http/ApiClient.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
@@ -23,7 +24,7 @@ namespace Tarv::Http {
   X(G, Post527, Endpoint<Post, Fixed<kMenuList527>, Fill<MenuListRequest524>>)                 \
   X(G, Get528,                                                                                 \
     Endpoint<Get, Formatted<kMenuList528, Number<std::int32_t>>, NoBody,                       \
-             RecordOf<MenuListRecord525>>)                                                     \
+             RecordOf<MenuListRecord528>>)                                                     \
   X(G, Post529, Endpoint<Post, Fixed<kMenuList529>, Fill<MenuListRequest524>>)                 \
   X(G, Get530, Endpoint<Get, Fixed<kMenuList530>, NoBody, RecordOf<MenuListRecord525>>)        \
   X(G, Post531, Endpoint<Post, Fixed<kMenuList531>>)

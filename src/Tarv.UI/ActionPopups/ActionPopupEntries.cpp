@@ -1,6 +1,7 @@
 #include "Tarv.UI/ActionPopups/ActionPopupEntries.h"
 
 #include <string>
+#include <vector>
 
 #include "Tarv.UI/PopupNames.h"
 #include "engine/content/Resources.h"
@@ -10,7 +11,11 @@
 namespace Tarv::UI {
 
 void AddActionPopupEntries(PopupRegistry& registry) {
-  for (std::string_view name : PopupNames::kActionPopups) {
+  std::vector<std::string_view> names(PopupNames::kActionPopups.begin(),
+                                      PopupNames::kActionPopups.end());
+  names.insert(names.end(), PopupNames::kPictureStripPopups.begin(),
+               PopupNames::kPictureStripPopups.end());
+  for (std::string_view name : names) {
     Engine::Ref<Engine::GameObject> prefab =
         Engine::Resources::Load<Engine::GameObject>(PopupNames::ActionPopupPath(name));
     if (!prefab) {

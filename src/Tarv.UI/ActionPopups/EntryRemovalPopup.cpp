@@ -10,6 +10,7 @@
 #include "Tarv.Managers/PlayerState/PlayerInventory.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.UI/ActionPopups/ActionPopupTexts.h"
+#include "Tarv.UI/ActionPopups/Standins.h"
 #include "Tarv.UI/Actions/ScreenAction.h"
 #include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Popups/AlertPopup.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "Tarv.UI/ActionPopups/Standins.h"
+#include "Tarv.UI/Controls/ToggleCards.h"
 #include "Tarv.UI/Popups/PopupWindow.h"
 #include "engine/anim/Animator.h"
 #include "engine/runtime/Task.h"
@@ -31,7 +31,7 @@ class EntryRemovalPopup : public Engine::Behaviour {
   ENGINE_INVOKABLE(Submit, OpenLink, OpenShop, PlayOpen, PlayClose, Close)
 
  public:
-  using Card = Standins::SpriteToggleCardStandin;
+  using Card = SpriteToggleCard;
   EntryRemovalPopup() = default;
 
   void Show();

@@ -5,8 +5,6 @@
 //   ShopSceneOpener    opens the content scene where the fee item is obtained
 //   RenamePreviewSource loads the prefab of the player's character model for the preview
 //   EntryPreviewSource  loads the preview sprite of an entry id
-//   SpriteToggleCardStandin  a keyed toggle card (SetKey, Key, selected and deselected
-//                       callbacks carrying the card, Deselect)
 // Owned by: static state, reset with the engine statics. Thread: main thread.
 
 #include <array>
@@ -50,36 +48,6 @@ struct EntryPreviewSource {
   using Loader = std::function<Engine::Task<Engine::Ref<Engine::Sprite>>(std::string)>;
   // Empty by default: no sprite comes back and the preview keeps its previous one.
   static Loader& Current();
-};
-
-class SpriteToggleCardStandin : public Engine::Behaviour {
-  ENGINE_COMPONENT(SpriteToggleCardStandin, Engine::Behaviour)
-
- public:
-  using Callback = Engine::Event<Engine::Ref<SpriteToggleCardStandin>>;
-  SpriteToggleCardStandin() = default;
-
-  void SetKey(std::string key) { key_ = std::move(key); }
-  const std::string& Key() const { return key_; }
-  bool IsSelected() const { return selected_; }
-  // What a click does: selects an unselected card, deselects a selected one.
-  void Toggle() {
-    selected_ = !selected_;
-    (selected_ ? onSelected_ : onDeselected_).Invoke(Engine::Ref<SpriteToggleCardStandin>(this));
-  }
-  void Deselect() {
-    if (!selected_) return;
-    selected_ = false;
-    onDeselected_.Invoke(Engine::Ref<SpriteToggleCardStandin>(this));
-  }
-  Callback& OnSelected() { return onSelected_; }
-  Callback& OnDeselected() { return onDeselected_; }
-
- private:
-  std::string key_;
-  bool selected_ = false;
-  Callback onSelected_;
-  Callback onDeselected_;
 };
 
 }  // namespace Tarv::UI::Standins

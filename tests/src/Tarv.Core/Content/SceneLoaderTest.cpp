@@ -9,12 +9,13 @@
 #include "Tarv.Core/Content/AssetCache.h"
 #include "Tarv.Core/Content/ContentPreparer.h"
 #include "Tarv.Core/Content/ContentTexts.h"
+#include "Tarv.Core/Content/SceneFadeCover.h"
 #include "Tarv.Core/Content/SceneLoader.h"
-#include "Tarv.Core/Content/TransitionFader.h"
 #include "engine/content/Resources.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "tests/src/Tarv.Core/Content/ContentFixture.h"
 
 namespace {
@@ -84,7 +85,8 @@ class SceneLoaderTest : public ContentFixtures::ContentTest {
     Engine::SceneManager::RegisterBuiltInScene(
         std::string(Texts::kTransitionSceneName), [](Engine::Scene) {
           Ref<Engine::GameObject> root = Engine::GameObject::Create("TransitionRoot");
-          root->AddComponent<Tarv::Core::TransitionFader>();
+          root->AddComponent<Engine::CanvasGroup>();
+          root->AddComponent<Tarv::Core::SceneFadeCover>();
           Ref<Engine::GameObject> art = Engine::GameObject::Create("Art");
           art->GetTransform()->SetParent(root->GetTransform());
           art->AddComponent<Engine::SpriteRenderer>();
@@ -144,8 +146,8 @@ class SceneLoaderTest : public ContentFixtures::ContentTest {
                               SceneLoader::IsSceneLoaded(loader_->TransitionSceneName());
           if (loaded) {
             ++transitionFrames_;
-            if (auto fader = Engine::Object::FindAnyObjectByType<Tarv::Core::TransitionFader>())
-              faderAlphas_.push_back(fader->GroupAlpha());
+            if (auto fader = Engine::Object::FindAnyObjectByType<Tarv::Core::SceneFadeCover>())
+              faderAlphas_.push_back(fader->Group()->Alpha());
           } else if (HadStatus(Texts::kStatusClosing) && transitionGoneAt_ < 0.0) {
             transitionGoneAt_ = Engine::Time::RealtimeSinceStartupAsDouble();
           }

@@ -9,6 +9,7 @@
 #include "Tarv.Game/Visuals/SpriteFlipbook.h"
 #include "engine/render/Texture2D.h"
 #include "engine/runtime/Errors.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "tests/support/world/TestWorld.h"
 
@@ -85,6 +86,19 @@ TEST_F(SpriteFlipbookTest, DefaultsFadeInHoldAndFadeOutThenStop) {
   EXPECT_EQ(Visual()->LocalScale(), Vector3::One());
   EXPECT_EQ(Visual()->LocalPosition(), Vector3::Zero());
   EXPECT_FLOAT_EQ(builder_->Strength(), 0.0f);
+}
+
+TEST_F(SpriteFlipbookTest, ACopyWhoseRendererIsOnButNeverPlayedStartsIdle) {
+  renderer_->SetEnabled(true);
+  const Ref<Engine::GameObject> copy = Engine::Object::Instantiate(display_->GetGameObject());
+  renderer_->SetEnabled(false);  // the template stays out of the frames
+  const Ref<SpriteFlipbook> flipbook = copy->GetComponent<SpriteFlipbook>();
+  ASSERT_TRUE(flipbook);
+  EXPECT_FALSE(flipbook->IsShowing());
+  world_.StepFrames(3);
+  EXPECT_EQ(world_.LogCount(Engine::LogType::Exception), 0u);
+  flipbook->Play(Entry(1), 1.0f, false);
+  EXPECT_TRUE(flipbook->IsShowing());
 }
 
 TEST_F(SpriteFlipbookTest, TheVisualStateFollowsTheAlpha) {

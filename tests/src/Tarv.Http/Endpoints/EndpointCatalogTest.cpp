@@ -26,7 +26,7 @@ TEST(EndpointCatalogTest, OperationsCallTheVerbsTheGroupsDeclare) {
       ++verbs[info.verb];
     }
   }
-  const std::map<std::string, int> expected = {{"GET", 104}, {"POST", 155}, {"POST once", 2},
+  const std::map<std::string, int> expected = {{"GET", 104}, {"POST", 157}, {"POST once", 2},
                                                {"PATCH", 5}, {"DELETE", 2}, {"forwards", 17}};
   EXPECT_EQ(verbs, expected);
   EXPECT_EQ(viaLoggedPost, 2);

@@ -92,9 +92,40 @@ SessionAnswer NoContent() { return SessionAnswer::Empty(); }
 
 const std::string kEmpty = "{}";
 const std::string kList = "[{}]";
+// The boot prefetch list's record: its four texts, in order.
+const std::string kPrefetchList =
+    R"([{"key1180":"k","title1180":"t","value1180":"v","detail1180":"d"}])";
 const std::string kTimedEntries =
     R"([{"key":"k","level":2,"start":"s","end":"e","remainingSeconds":5}])";
 const std::string kDone = "done";
+// Activities: the activity answers decoded from an empty object (or a list of one).
+const std::string kActivity = R"({"info733":null,"state733":null,"list733":null})";
+const std::string kActivityState =
+    R"({"remaining735":0,"progress735":0,"numberA735":0,"numberB735":0,"claimed735":false,)"
+    R"("reward735":null})";
+const std::string kActivityReward = R"({"kind738":null,"id738":null,"amount738":0})";
+const std::string kTrackEntries =
+    R"([{"number745":0,"kind745":null,"itemId745":null,"amount745":0,"flagA745":false,)"
+    R"("flagB745":false}])";
+const std::string kAppearanceOffers = R"({"entries772":null,"ownedIds772":null})";
+const std::string kOfferList = R"({"Offers":[{"Key":"k","Price":5}],"PurchasedKeys":["k"]})";
+const std::string kOfferListOut =
+    R"({"Offers":[{"Key":"k","Title":null,"Description":null,"Subtitle":null,"ItemKey1B":null,)"
+    R"("ItemKey1A":null,"ItemKey2B":null,"ItemKey2A":null,"ItemKey3":null,"ItemKey4":null,)"
+    R"("ItemKey5":null,"ItemKey6":null,"Price":5,"EndTime":null,"RequiredOfferKey":null}],)"
+    R"("PurchasedKeys":["k"]})";
+const std::string kUnlocks =
+    R"([{"key1167":"k","title1167":null,"price1167":3,"currency1167":null,"type1167":null,)"
+    R"("statusRequired1167":false,"description1167":null,"subRecords1167":null}])";
+const std::string kGroup =
+    R"({"name758":"g","leaderNumber758":0,"leaderName758":null,"members758":null,)"
+    R"("number758":2,"groupId758":7})";
+const std::string kGroups = "[" + kGroup + "]";
+const std::string kGroupRows =
+    R"([{"id760":"i","firstName760":null,"number760":0,"secondName760":null,)"
+    R"("valueText760":null,"count760":1,"kind760":null}])";
+const std::string kRanking = R"({"entries":[{"rank":1,"name":"ann","score":300}]})";
+const std::string kRankSummary = R"({"rank":4,"score":90})";
 const std::string kAccount = R"({"account387":{"status":"ok","linkFlags":null,"kind":"k",)"
                              R"("balance":5,"loginName":"u","linked":null},"token387":"t"})";
 const std::string kGrant = R"({"kind751":"k","id751":"i","amount751":3})";
@@ -148,11 +179,13 @@ const std::vector<Row>& Rows() {
        R"({"text524":"v"})", Ok(kEmpty), kDone},
       {OP(StateBootstrapApiB::Post1148("a", "b")), "POST", "state-bootstrap-b/1148",
        R"({"first986":"a","second986":"b"})", Ok(kEmpty), kDone},
-      {OP(BootPrefetchApi::Get1180()), "GET", "boot-prefetch/1180", "", Ok(kList), kList},
-      {OP(BootPrefetchApi::Get1181()), "GET", "boot-prefetch/1181", "", Ok(kList), kList},
+      {OP(BootPrefetchApi::Get1180()), "GET", "boot-prefetch/1180", "", Ok(kPrefetchList),
+       kPrefetchList},
+      {OP(BootPrefetchApi::Get1181()), "GET", "boot-prefetch/1181", "", Ok(kPrefetchList),
+       kPrefetchList},
       {OP(BootPrefetchApi::Post1182("e1")), "POST", "boot-prefetch/1182", R"({"text524":"e1"})",
        Ok(kEmpty), kDone},
-      {OP(HubApi::Get1167()), "GET", "hub/1167", "", Ok(kList), kList},
+      {OP(HubApi::Get1167()), "GET", "hub/1167", "", Ok(kUnlocks), kUnlocks},
       {OP(HubApi::Post1168("h")), "POST", "hub/1168", R"({"text1168":"h"})", Ok(kEmpty), kDone},
       {OP(HubApi::Post1169("a", "b")), "POST", "hub/1169", R"({"first1169":"a","second1169":"b"})",
        Ok(kEmpty), kDone},
@@ -255,6 +288,10 @@ const std::vector<Row>& Rows() {
        kDone},
       {OP(AccountApi::ReportItemUse("i")), "POST", "account/items/use", R"({"id":"i"})", Ok(kEmpty),
        kDone},
+      {OP(AccountApi::PostBuyItem("sword", 2)), "POST", "account/items/buy",
+       R"({"itemId":"sword","quantity":2})", NoContent(), "true"},
+      {OP(AccountApi::PostSellItem("sword", 2)), "POST", "account/items/sell",
+       R"({"itemId":"sword","quantity":2})", NoContent(), "true"},
       {OP(AccountApi::Patch413("t")), "PATCH", "account/413", R"({"text413":"t"})", Ok(kEmpty),
        kDone},
       {OP(AccountApi::Post414("v")), "POST", "account/414", R"({"value414":"v"})", Ok(kEmpty),
@@ -288,7 +325,7 @@ const std::vector<Row>& Rows() {
       {OP(MenuListApi::Get526()), "GET", "menu-list/526", "", Ok(kEmpty), kEmpty},
       {OP(MenuListApi::Post527("t")), "POST", "menu-list/527", R"({"text524":"t"})", Ok(kEmpty),
        kDone},
-      {OP(MenuListApi::Get528(-3)), "GET", "menu-list/528/-3", "", Ok(kEmpty), kEmpty},
+      {OP(MenuListApi::Get528(-3)), "GET", "menu-list/528/-3", "", Ok(kOfferList), kOfferListOut},
       {OP(MenuListApi::Post529("t")), "POST", "menu-list/529", R"({"text524":"t"})", Ok(kEmpty),
        kDone},
       {OP(MenuListApi::Get530()), "GET", "menu-list/530", "", Ok(kEmpty), kEmpty},
@@ -405,12 +442,12 @@ const std::vector<Row>& Rows() {
       {OP(SpareLookupApi::Get921()), "GET", "spare-lookup/921", "", Ok(kList), kList},
       // ---- PlayerDataApi
       {OP(PlayerDataApi::Post732("p1")), "POST", "player/p1;visit", "", Ok(kEmpty), kDone},
-      {OP(PlayerDataApi::Get733("p1")), "GET", "player/p1", "", Ok(kEmpty), kEmpty},
+      {OP(PlayerDataApi::Get733("p1")), "GET", "player/p1", "", Ok(kEmpty), kActivity},
       {OP(PlayerDataApi::Get734("p1")), "GET", "player/p1/734", "", Ok(kEmpty), kEmpty},
-      {OP(PlayerDataApi::Get735("p1")), "GET", "player/p1/735", "", Ok(kEmpty), kEmpty},
-      {OP(PlayerDataApi::Get736("p1", -2)), "GET", "player/p1/736/-2", "", Ok(kEmpty), kEmpty},
-      {OP(PlayerDataApi::Get737("p1")), "GET", "player/p1/737", "", Ok(kEmpty), kEmpty},
-      {OP(PlayerDataApi::Get738("p1")), "GET", "player/p1/738", "", Ok(kEmpty), kEmpty},
+      {OP(PlayerDataApi::Get735("p1")), "GET", "player/p1/735", "", Ok(kEmpty), kActivityState},
+      {OP(PlayerDataApi::Get736("p1", -2)), "GET", "player/p1/736/-2", "", Ok(kRanking), kRanking},
+      {OP(PlayerDataApi::Get737("p1")), "GET", "player/p1/737", "", Ok(kRankSummary), kRankSummary},
+      {OP(PlayerDataApi::Get738("p1")), "GET", "player/p1/738", "", Ok(kEmpty), kActivityReward},
       {OP(PlayerDataApi::Get739("p1")), "GET", "player/p1/739", "", Ok(kEmpty), kEmpty},
       {OP(PlayerDataApi::Post740("p1", "t")), "POST", "player/p1/740", R"({"text408":"t"})",
        Ok(R"([1,"a",{"k":null},[true]])"), R"([1,"a",{"k":null},[true]])"},
@@ -422,7 +459,7 @@ const std::vector<Row>& Rows() {
        StateJson("k1")},
       {OP(PlayerDataApi::Post744("p1", "t")), "POST", "player/p1/744", R"({"text744":"t"})",
        Ok(kEmpty), kDone},
-      {OP(PlayerDataApi::Get745("p1")), "GET", "player/p1/745", "", Ok(kList), kList},
+      {OP(PlayerDataApi::Get745("p1")), "GET", "player/p1/745", "", Ok(kList), kTrackEntries},
       {OP(PlayerDataApi::Get746("p1")), "GET", "player/p1/742", "", Ok(kList), kList},
       {OP(PlayerDataApi::Post747("p1", 3)), "POST", "player/p1/747", R"({"number747":3})",
        Ok(kEmpty), kDone},
@@ -440,12 +477,13 @@ const std::vector<Row>& Rows() {
       {OP(PlayerDataApi::Get756("p1")), "GET", "player/p1/756", "", Ok(kEmpty), kEmpty},
       {OP(PlayerDataApi::Post757("p1", "t")), "POST", "player/p1/757", R"({"text757":"t"})",
        Ok(kGrant), kGrant},
-      {OP(PlayerDataApi::Get758("p1")), "GET", "player/p1/758", "", Ok(kEmpty), kEmpty},
-      {OP(PlayerDataApi::Get759("p1", "f")), "GET", "player/p1/759?filter=f", "", Ok(kList), kList},
-      {OP(PlayerDataApi::Get760("p1")), "GET", "player/p1/760", "", Ok(kList), kList},
-      {OP(PlayerDataApi::Get761("p1")), "GET", "player/p1/761", "", Ok(kList), kList},
+      {OP(PlayerDataApi::Get758("p1")), "GET", "player/p1/758", "", Ok(kGroup), kGroup},
+      {OP(PlayerDataApi::Get759("p1", "f")), "GET", "player/p1/759?filter=f", "", Ok(kGroups),
+       kGroups},
+      {OP(PlayerDataApi::Get760("p1")), "GET", "player/p1/760", "", Ok(kGroupRows), kGroupRows},
+      {OP(PlayerDataApi::Get761("p1")), "GET", "player/p1/761", "", Ok(kGroupRows), kGroupRows},
       {OP(PlayerDataApi::Post762("p1", "t")), "POST", "player/p1/762", R"({"text762":"t"})",
-       Ok(kEmpty), kEmpty},
+       Ok(kGroup), kGroup},
       {OP(PlayerDataApi::Post763("p1")), "POST", "player/p1/763", kEmpty, Ok(R"("s")"), R"("s")"},
       {OP(PlayerDataApi::Call764("p1")), "DELETE", "player/p1/762", "", Ok(R"("d")"), R"("d")"},
       {OP(PlayerDataApi::Post765("p1", 5)), "POST", "player/p1/765", R"({"value397":5})",
@@ -456,12 +494,12 @@ const std::vector<Row>& Rows() {
        R"({"a767":"a","b767":"b"})", Ok(R"("r")"), R"("r")"},
       {OP(PlayerDataApi::Post768("p1", "other", "a")), "POST", "player/p1/767/secondary/send",
        R"({"a767":"a","b767":"standard"})", Ok(R"("r")"), R"("r")"},
-      {OP(PlayerDataApi::Get769("p1")), "GET", "player/p1/761", "", Ok(kList), kList},
+      {OP(PlayerDataApi::Get769("p1")), "GET", "player/p1/761", "", Ok(kGroupRows), kGroupRows},
       {OP(PlayerDataApi::Post770("p1")), "POST", "player/p1/770", kEmpty, Ok(kEmpty), kEmpty},
       {OP(PlayerDataApi::Post771("p1", "a", "b", Texts({"x"}), "c", "d", 8)), "POST",
        "player/p1/771", kSelection, Ok(StateResultJson("k1")), StateResultJson("k1"),
        StateJson("k1")},
-      {OP(PlayerDataApi::Get772("p1")), "GET", "player/p1/772", "", Ok(kEmpty), kEmpty},
+      {OP(PlayerDataApi::Get772("p1")), "GET", "player/p1/772", "", Ok(kEmpty), kAppearanceOffers},
       {OP(PlayerDataApi::Post773("p1", "t")), "POST", "player/p1/773", R"({"text524":"t"})",
        Ok(kEmpty), kDone},
       // ---- MessageLinkApi
@@ -518,7 +556,7 @@ const std::vector<Row>& Rows() {
       {OP(PooledListApi::Get1212("i")), "GET", "pooled-list/1212/i", "", Ok(kEmpty), kEmpty},
       {OP(PooledListApi::Post1213("t", 2)), "POST", "pooled-list/1213",
        R"({"text1213":"t","number1213":2})", Ok("[" + kGrant + "]"), "[" + kGrant + "]"},
-      {OP(PooledListApi::Get1214()), "GET", "pooled-list/1214", "", Ok(kList), kList},
+      {OP(PooledListApi::Get1214()), "GET", "pooled-list/1214", "", Ok(kList), kTrackEntries},
       {OP(PooledListApi::Post1215(3)), "POST", "pooled-list/1215", R"({"number747":3})", Ok(kEmpty),
        kDone},
       {OP(PooledListApi::Get1216()), "GET", "pooled-list/1216", "", Ok(kEmpty), kEmpty},
@@ -636,7 +674,7 @@ TEST_F(EndpointConformanceTest, TheTableHasOneRowForEveryOperation) {
   std::map<std::string, int> declared;
   for (const auto& info : EndpointCatalog::All()) ++declared[info.FullName()];
   EXPECT_EQ(rows, declared);
-  EXPECT_EQ(declared.size(), 287u);
+  EXPECT_EQ(declared.size(), 289u);
 }
 
 TEST_F(EndpointConformanceTest, EveryOperationSendsItsRequestAndDeliversItsResult) {

@@ -10,6 +10,7 @@
 #include "Tarv.Http/Endpoints/WidgetEndpoints.h"
 #include "Tarv.UI/ActionPopups/ActionPopupTexts.h"
 #include "Tarv.UI/ActionPopups/EntryRemovalPopup.h"
+#include "Tarv.UI/ActionPopups/Standins.h"
 #include "Tarv.UI/Popups/ChoicePopups.h"
 #include "Tarv.UI/Popups/LinkPopups.h"
 #include "Tarv.UI/UiKitTexts.h"
@@ -94,6 +95,9 @@ TEST_F(EntryRemovalPopupTest, AtMostThreePickedEntriesArePreviewed) {
     co_return sprite;
   };
   popup_->Show();
+  // The cards load their own pictures through the same source; only the previews count here.
+  world_.StepFrames(1);
+  loaded.clear();
   for (std::size_t i = 0; i < 5; ++i) Pick(i);
   world_.StepFrames(1);
   EXPECT_EQ(PreviewsShown(), (std::vector<bool>{true, true, true}));

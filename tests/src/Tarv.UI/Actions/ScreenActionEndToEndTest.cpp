@@ -51,8 +51,8 @@ constexpr std::string_view kGrantPath = Http::EndpointPaths::kActionPanelB1076;
 
 // The shop screen: its Buy button runs one granting action with the options and grant
 // rules the test gives it.
-class ShopScreen final : public Engine::Behaviour {
-  ENGINE_COMPONENT(ShopScreen, Engine::Behaviour)
+class TradeScreen final : public Engine::Behaviour {
+  ENGINE_COMPONENT(TradeScreen, Engine::Behaviour)
   ENGINE_INVOKABLE(Buy)
 
  public:
@@ -76,7 +76,7 @@ constexpr const char* kShopJson = R"({"objects": [
   {"name": "Events", "components": [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}]},
   {"name": "Shop", "transform": {"type": "RectTransform"},
    "components": [{"type": "Canvas", "fields": {"renderMode": 0}}, {"type": "GraphicRaycaster"},
-                  {"type": "ShopScreen", "id": 1}],
+                  {"type": "TradeScreen", "id": 1}],
    "children": [{"name": "Buy", "transform": {"type": "RectTransform",
                    "fields": {"sizeDelta": [240, 80]}},
                  "components": [{"type": "Image", "id": 2},
@@ -121,7 +121,7 @@ class ScreenActionEndToEndTest : public testing::Test {
     dialog_->SetCellPrefab(cell_->Root());
 
     (void)world_.LoadPrefab(kShopJson)->InstantiateRoots();
-    shop_ = Engine::Object::FindAnyObjectByType<ShopScreen>(Engine::FindObjectsInactive::Include);
+    shop_ = Engine::Object::FindAnyObjectByType<TradeScreen>(Engine::FindObjectsInactive::Include);
     shop_->rules = GrantPresets::ScreenLoop({});
     world_.ClearLog();
   }
@@ -173,7 +173,7 @@ class ScreenActionEndToEndTest : public testing::Test {
   Engine::Ref<PopupRegistry> registry_;
   Engine::Ref<RewardListDialog> dialog_;
   std::shared_ptr<Engine::PrefabData> cell_;
-  Engine::Ref<ShopScreen> shop_;
+  Engine::Ref<TradeScreen> shop_;
 };
 
 // Every credit role of the screens' rule table, in one answer: exact moves, the item in the

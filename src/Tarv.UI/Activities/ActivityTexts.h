@@ -1,0 +1,90 @@
+#pragma once
+// The fixed texts and numbers of the activity hub panels (attempt hubs, reward reveal, reward
+// track, the end-time label): titles, messages, formats, log prefixes, the refill price, the web
+// address the link button opens, and which navigator entry each panel button leaves through.
+// Owned by: constants. Thread: any.
+
+#include <cstdint>
+#include <string_view>
+
+#include "Tarv.Core/Content/ScreenNavigator.h"
+
+namespace Tarv::UI::ActivityTexts {
+
+// ---- Attempt hubs
+inline constexpr std::int64_t kRefillPrice = 30;
+inline constexpr std::int32_t kRefilledCount = 8;
+inline constexpr std::string_view kDefaultFirstId = "attempt-1";
+inline constexpr std::string_view kNoAttemptsTitle = "No attempts left";
+inline constexpr std::string_view kNoAttemptsMessage =
+    "You have used every attempt. Refill them to play again.";
+inline constexpr std::string_view kRefillTitle = "Refill attempts";
+inline constexpr std::string_view kRefillPrefix = "Refill all attempts for ";
+inline constexpr std::string_view kRefillSuffix = "?";
+// Minutes and seconds left until the next half hour.
+inline constexpr std::string_view kTimerFormat = "{0}:{1:00}";
+inline constexpr std::string_view kAttemptLoadLog = "AttemptHub: loading the activity failed: ";
+inline constexpr std::string_view kLinkAddress = "https://orlith.example/activities";
+
+// ---- End-time label
+// The number format of the four parts, and the text they show without an end time.
+inline constexpr std::string_view kEndTimeNumberFormat = "00";
+inline constexpr std::string_view kEndTimePlaceholder = "00";
+inline constexpr std::string_view kEndTimeUnparsableLog =
+    "EndTimeCountdownLabel: the end time does not read as a date and time: ";
+
+// ---- Reward track
+inline constexpr std::string_view kProgressFormat = "{0}";
+inline constexpr std::string_view kTrackClaimedTitle = "Reward claimed";
+inline constexpr std::string_view kTrackClaimedMessage = "The reward was added to your account.";
+
+// ---- Scene exits of the hub panels (docs/activities.md keeps the table, docs/scenes.md the
+// numbered names behind it).
+inline void OpenMainScene() { Core::ScreenNavigator::OpenHomeScene(); }
+inline void OpenThirdScene() { Core::ScreenNavigator::OpenHubSectionScene1(); }
+inline void OpenHubBarScene() { Core::ScreenNavigator::OpenHubSectionScene2(); }
+inline void OpenSecondScene() { Core::ScreenNavigator::OpenHubLinkScene1(); }
+inline void OpenActivityScene() { Core::ScreenNavigator::OpenHubSectionScene3(); }
+inline void OpenBarBScene() { Core::ScreenNavigator::OpenHubSectionScene4(); }
+inline void OpenLinkExitScene() { Core::ScreenNavigator::OpenHubSectionScene5(); }
+inline void OpenSubPanelScene() { Core::ScreenNavigator::OpenHubSectionScene6(); }
+inline void OpenActivityViewScene() { Core::ScreenNavigator::OpenHubLinkScene3(); }
+inline void OpenBarAThirdScene() { Core::ScreenNavigator::OpenStartupLinkScene2(); }
+inline void OpenBarAEighthScene() { Core::ScreenNavigator::OpenStartupLinkScene3(); }
+
+}  // namespace Tarv::UI::ActivityTexts
+
+namespace Tarv::UI::ActivityTexts {
+
+// ---- Selectable entry list
+inline constexpr std::string_view kPurchaseTitle = "Buy outfit";
+// The entry's name and the price.
+inline constexpr std::string_view kPurchaseFormat = "Buy {0} for {1}?";
+inline constexpr std::string_view kPurchasedTitle = "Purchased";
+inline constexpr std::string_view kPurchasedPrefix = "You now own ";
+inline constexpr std::string_view kPurchasedSuffix = ".";
+inline constexpr std::string_view kPurchaseLog = "SelectableEntryList: the purchase failed: ";
+
+}  // namespace Tarv::UI::ActivityTexts
+
+namespace Tarv::UI::ActivityTexts {
+
+// ---- Menu bars
+// The state the bars' animators play when the bar's load has ended.
+inline constexpr std::string_view kHighlightState = "Highlight";
+// The three keys the first sub-panel builds from the bar's prefix.
+inline constexpr std::string_view kPrefixSuffixes[3] = {"-title", "-body", "-action"};
+inline constexpr std::string_view kHubActivityKey = "hub";
+inline constexpr std::string_view kHubRecordFirst[6] = {
+    "hub-news", "hub-news-body", "hub-events", "hub-events-body", "hub-more", "hub-nested"};
+inline constexpr std::string_view kHubRecordSecond[4] = {"hub-help", "hub-help-body", "hub-faq",
+                                                         "hub-faq-body"};
+inline constexpr std::string_view kBarBActivityKey = "arena";
+inline constexpr std::string_view kBarAPrefix = "guild-bar";
+inline constexpr std::string_view kBarBPrefix = "arena-bar";
+inline constexpr std::string_view kBarARecord[5] = {"guild-news", "guild-news-body", "guild-rules",
+                                                    "guild-rules-body", "guild-more"};
+inline constexpr std::string_view kLinkSecondKey = "guild-members";
+inline constexpr std::int32_t kLinkCount = 20;
+
+}  // namespace Tarv::UI::ActivityTexts

@@ -1,0 +1,62 @@
+#include "Tarv.UI/Activities/EndTimeCountdownLabel.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "Tarv.Core/Ui/UiTime.h"
+#include "Tarv.UI/Activities/ActivityTexts.h"
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/NumberFormat.h"
+#include "engine/runtime/TimeSpan.h"
+#include "engine/scene/Debug.h"
+
+namespace Tarv::UI {
+namespace {
+
+namespace Texts = ActivityTexts;
+
+std::string Number(std::int32_t value) {
+  return Engine::NumberFormat::ToString(value, Texts::kEndTimeNumberFormat);
+}
+
+}  // namespace
+
+void EndTimeCountdownLabel::Start() { SetEndTime(endTimeText_); }
+
+void EndTimeCountdownLabel::SetEndTime(std::string_view text) {
+  if (text.empty()) {
+    endTime_.reset();
+    return;
+  }
+  endTime_ = Engine::DateTime::TryParse(text);
+  if (!endTime_) {
+    Engine::Debug::LogWarning(std::string(Texts::kEndTimeUnparsableLog) + std::string(text), this);
+  }
+}
+
+void EndTimeCountdownLabel::ShowEmpty() {
+  const std::string empty(Texts::kEndTimePlaceholder);
+  Write(empty, empty, empty, empty);
+}
+
+void EndTimeCountdownLabel::Update() {
+  if (!Core::UiTime::Throttle(nextUpdate_, 1.0f)) return;
+  if (!endTime_) {
+    ShowEmpty();
+    return;
+  }
+  Engine::TimeSpan left = *endTime_ - Engine::Clock::Now();
+  if (left < Engine::TimeSpan()) left = Engine::TimeSpan();
+  const auto days = static_cast<std::int32_t>(std::floor(static_cast<float>(left.TotalDays())));
+  Write(Number(days), Number(left.Hours()), Number(left.Minutes()), Number(left.Seconds()));
+}
+
+void EndTimeCountdownLabel::Write(const std::string& days, const std::string& hours,
+                                  const std::string& minutes, const std::string& seconds) {
+  if (daysText_) daysText_->SetText(days);
+  if (hoursText_) hoursText_->SetText(hours);
+  if (minutesText_) minutesText_->SetText(minutes);
+  if (secondsText_) secondsText_->SetText(seconds);
+}
+
+}  // namespace Tarv::UI

@@ -1,0 +1,86 @@
+#pragma once
+// The group panel's fixed texts: the activity key its requests name, the pending entry kind
+// that the backend's accept path tells apart, the two row action texts, the dialog texts, the
+// log prefixes and the 26 error codes of a refused group action with their messages.
+// Owned by: constants. Thread: any.
+
+#include <array>
+#include <string_view>
+
+#include "Tarv.Http/Endpoints/EndpointPaths.h"
+
+namespace Tarv::UI::GroupTexts {
+
+// The activity of the group panel (the first argument of every group request).
+inline constexpr std::string_view kActivityKey = "guild";
+// Kind K of a pending entry: the kind whose accept path is the primary one.
+inline constexpr std::string_view kEntryKindK = Http::EndpointPaths::kPlayerData767Kind;
+inline constexpr std::string_view kAcceptAction = "accept";
+inline constexpr std::string_view kDeclineAction = "decline";
+// Member count at which a group is full (an equality test).
+inline constexpr std::int32_t kDefaultCapacity = 2;
+
+inline constexpr std::string_view kCreateTitle = "New group";
+inline constexpr std::string_view kCreateMessage = "Choose a name for your group.";
+inline constexpr std::string_view kCreateLabel = "Group name";
+inline constexpr std::string_view kCreateDoneTitle = "Group created";
+inline constexpr std::string_view kCreateDoneText = "Your group is ready.";
+inline constexpr std::string_view kPlayerIdTitle = "Invite a player";
+inline constexpr std::string_view kPlayerIdMessage = "Enter the player's number.";
+inline constexpr std::string_view kPlayerIdLabel = "Player number";
+inline constexpr std::string_view kPlayerIdDoneTitle = "Invitation sent";
+inline constexpr std::string_view kPlayerIdDoneText = "The player has been invited.";
+inline constexpr std::string_view kLeaderActionTitle = "Disband the group";
+inline constexpr std::string_view kLeaderActionText = "Disband the group for every member?";
+inline constexpr std::string_view kLeaderActionDoneTitle = "Group disbanded";
+inline constexpr std::string_view kLeaderActionDoneText = "The group no longer exists.";
+inline constexpr std::string_view kLeaveTitle = "Leave the group";
+inline constexpr std::string_view kLeaveTextLast = "You are the last member: the group ends.";
+inline constexpr std::string_view kLeaveText = "Leave the group?";
+inline constexpr std::string_view kLeaveDoneTitle = "Group left";
+inline constexpr std::string_view kLeaveDoneText = "You left the group.";
+inline constexpr std::string_view kJoinSentTitle = "Request sent";
+inline constexpr std::string_view kJoinSentText = "The group's leader will answer your request.";
+inline constexpr std::string_view kAcceptTitleK = "Member accepted";
+inline constexpr std::string_view kAcceptTextK = "The player joined your group.";
+inline constexpr std::string_view kAcceptTitleO = "Invitation accepted";
+inline constexpr std::string_view kAcceptTextO = "You joined the group.";
+inline constexpr std::string_view kDeclineTitleK = "Request declined";
+inline constexpr std::string_view kDeclineTextK = "The player's request was declined.";
+inline constexpr std::string_view kDeclineTitleO = "Invitation declined";
+inline constexpr std::string_view kDeclineTextO = "The invitation was declined.";
+// Also the start of the error log line of a failed refresh.
+inline constexpr std::string_view kErrorTitle = "Group error";
+inline constexpr std::string_view kListFailurePrefix = "GroupPanel: a list did not load: ";
+
+// The error codes of a refused group action (a 400 answer) and what the player is told.
+inline constexpr std::array<std::array<std::string_view, 2>, 26> kErrorMessages = {{
+    {"GROUP_NAME_EMPTY", "The group needs a name."},
+    {"GROUP_NAME_TOO_SHORT", "That name is too short."},
+    {"GROUP_NAME_TOO_LONG", "That name is too long."},
+    {"GROUP_NAME_INVALID", "That name has characters a group name cannot have."},
+    {"GROUP_NAME_TAKEN", "Another group already has that name."},
+    {"GROUP_ALREADY_MEMBER", "You already belong to a group."},
+    {"GROUP_NOT_MEMBER", "You do not belong to a group."},
+    {"GROUP_NOT_FOUND", "That group does not exist any more."},
+    {"GROUP_FULL", "That group is full."},
+    {"GROUP_NOT_LEADER", "Only the group's leader can do that."},
+    {"GROUP_LEADER_CANNOT_LEAVE", "The leader cannot leave while others remain."},
+    {"GROUP_PLAYER_NOT_FOUND", "No player has that number."},
+    {"GROUP_PLAYER_IN_GROUP", "That player already belongs to a group."},
+    {"GROUP_PLAYER_IS_SELF", "You cannot invite yourself."},
+    {"GROUP_INVITE_EXISTS", "That player has been invited already."},
+    {"GROUP_INVITE_NOT_FOUND", "That invitation is no longer open."},
+    {"GROUP_INVITE_EXPIRED", "That invitation has expired."},
+    {"GROUP_REQUEST_EXISTS", "You have asked that group already."},
+    {"GROUP_REQUEST_NOT_FOUND", "That request is no longer open."},
+    {"GROUP_REQUEST_LIMIT", "You have too many open requests."},
+    {"GROUP_COOLDOWN", "You left a group recently; try again later."},
+    {"GROUP_LEVEL_TOO_LOW", "Your level is too low for that."},
+    {"GROUP_CREATE_COST", "You cannot afford to found a group."},
+    {"GROUP_BANNED", "You cannot join that group."},
+    {"GROUP_CLOSED", "That group takes no new members."},
+    {"GROUP_ACTION_UNKNOWN", "That action is not known."},
+}};
+
+}  // namespace Tarv::UI::GroupTexts

@@ -1,0 +1,35 @@
+#include "Tarv.UI/Hub/PanelSceneEntry.h"
+
+#include "Tarv.Core/Content/LoadingOverlay.h"
+#include "Tarv.Core/Content/ScreenNavigator.h"
+#include "Tarv.UI/Boot/PresenceHelper.h"
+#include "Tarv.UI/Hub/HubTexts.h"
+#include "engine/scene/Debug.h"
+
+namespace Tarv::UI {
+
+void PanelSceneEntry::Start() {
+  Core::LoadingOverlay::Instance()->Hide();
+  PresenceHelper::SetTexts(HubTexts::kPanelScenePresenceDetails,
+                           HubTexts::kPanelScenePresenceState);
+  if (!panel_) {
+    Engine::Debug::LogError(HubTexts::kPanelSceneNoPanel, this);
+    Leave();
+    return;
+  }
+  // The panel's close leads out of the scene and nowhere else.
+  panel_->OnClose.Clear();
+  panel_->OnClose.Add([self = Engine::Ref<PanelSceneEntry>(this)] {
+    if (self) self->Leave();
+  });
+  panel_->Show();
+}
+
+void PanelSceneEntry::Leave() {
+  if (leaving_) return;
+  leaving_ = true;
+  Core::LoadingOverlay::Instance()->Show();
+  Core::ScreenNavigator::OpenHomeScene();
+}
+
+}  // namespace Tarv::UI

@@ -1,0 +1,170 @@
+// The reward reveal panel over the loopback backend, from its shipped prefab document: an
+// unclaimed state reveals, plays the animation and credits only when the animation has
+// finished, once; the claimed layout follows 0.2 s after the rewards dialog is up; a claimed
+// state shows the claimed layout at once; failures keep the reveal button hidden.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Tarv.Config/KeyTexts.h"
+#include "Tarv.UI/Activities/RewardRevealPanel.h"
+#include "Tarv.UI/Popups/RewardListDialog.h"
+#include "tests/src/Tarv.UI/Activities/ActivityFixture.h"
+
+namespace Tarv::UI {
+namespace {
+
+namespace Keys = Config::KeyTexts;
+using TestSupport::SessionAnswer;
+
+constexpr const char* kStatePath = "player/reveal-a/735";
+constexpr const char* kRevealPath = "player/reveal-a/738";
+
+std::string Reward(std::string_view kind, std::string_view id, int amount) {
+  return R"({"kind738":")" + std::string(kind) + R"(","id738":")" + std::string(id) +
+         R"(","amount738":)" + std::to_string(amount) + "}";
+}
+
+class RewardRevealPanelTest : public Testing::ActivityFixture {
+ protected:
+  RewardRevealPanelTest() {
+    dialog_ = registry_->GetByName<RewardListDialog>(PopupNames::kRewardListDialog);
+    session_.Route("GET", kStatePath, SessionAnswer::Json(R"({"claimed735":false})"));
+  }
+  void Open() {
+    panel_ = Instantiate<RewardRevealPanel>("UI/Activities/RewardRevealPanel");
+    ASSERT_TRUE(panel_);
+    world_.Step();
+    Settle();
+  }
+  void Reveal() {
+    panel_->RevealButton()->Press();
+    Settle();
+  }
+  // Runs frames until the claim has shown its dialog (the cells are built) and marked the
+  // state claimed.
+  void FinishAnimation() {
+    panel_->Animation()->RaiseFinished();
+    ASSERT_TRUE(
+        world_.RunUntilRealTime([&] { return panel_->State() && panel_->State()->claimed; }, 20));
+  }
+  bool Shown(const Engine::Ref<Engine::GameObject>& object) const { return object->ActiveSelf(); }
+
+  Engine::Ref<RewardListDialog> dialog_;
+  Engine::Ref<RewardRevealPanel> panel_;
+};
+
+TEST_F(RewardRevealPanelTest, TheRewardIsCreditedOnlyWhenTheAnimationHasFinished) {
+  struct Case {
+    const char* name;
+    std::string reward;
+    std::int64_t balance, walletB, items;
+  };
+  const std::vector<Case> cases = {
+      {"kind A", Reward(Keys::kGrantBalance, "", 40), 140, 0, 0},
+      {"kind B", Reward(Keys::kGrantWalletB, "", 9), 100, 9, 0},
+      {"item", Reward("item", "s1", 2), 100, 0, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    account_->SetBalance(100);
+    state_->AddWalletValueB(-state_->WalletValueB());
+    state_->Inventory->AddStackable("s1", -state_->Inventory->GetAmount(std::string("s1")));
+    dialog_->Close();
+    dialog_->Clear();
+    session_.Route("GET", kRevealPath, SessionAnswer::Json(c.reward));
+    Open();
+    EXPECT_TRUE(Shown(panel_->UnclaimedObject()));
+    EXPECT_FALSE(Shown(panel_->ClaimedObject()));
+    EXPECT_TRUE(Shown(panel_->RevealObject()));
+    EXPECT_TRUE(panel_->RevealButton()->GetGameObject()->ActiveSelf());
+
+    const std::size_t reveals = Sent("GET", kRevealPath);
+    Reveal();
+    EXPECT_EQ(Sent("GET", kRevealPath), reveals + 1);
+    EXPECT_FALSE(panel_->RevealButton()->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(panel_->Animation()->Played());
+    world_.StepFrames(30);
+    EXPECT_EQ(account_->Balance, 100);  // nothing before the animation ends
+
+    FinishAnimation();
+    EXPECT_EQ(account_->Balance, c.balance);
+    EXPECT_EQ(state_->WalletValueB(), c.walletB);
+    EXPECT_EQ(state_->Inventory->GetAmount(std::string("s1")), c.items);
+    EXPECT_EQ(dialog_->Spawned().size(), 1u);
+    ASSERT_TRUE(panel_->State());
+    EXPECT_TRUE(panel_->State()->claimed);
+    // The claimed layout 0.2 s later, not before.
+    EXPECT_FALSE(Shown(panel_->ClaimedObject()));
+    world_.Step(0.1);
+    EXPECT_FALSE(Shown(panel_->ClaimedObject()));
+    world_.StepFrames(10, 0.05);
+    EXPECT_TRUE(Shown(panel_->ClaimedObject()));
+    EXPECT_FALSE(Shown(panel_->UnclaimedObject()));
+    EXPECT_FALSE(Shown(panel_->RevealObject()));
+    EXPECT_TRUE(Shown(panel_->ResultObject()));
+
+    // A second finish report grants nothing more.
+    panel_->Animation()->RaiseFinished();
+    world_.StepFrames(10);
+    EXPECT_EQ(account_->Balance, c.balance);
+    Engine::Object::Destroy(panel_->GetGameObject());
+    world_.Step();
+  }
+}
+
+TEST_F(RewardRevealPanelTest, AnAnimationThatNeverFinishesGrantsNothing) {
+  account_->SetBalance(100);
+  session_.Route("GET", kRevealPath, SessionAnswer::Json(Reward(Keys::kGrantBalance, "", 40)));
+  Open();
+  Reveal();
+  world_.StepFrames(200);
+  EXPECT_EQ(account_->Balance, 100);
+  EXPECT_TRUE(dialog_->Spawned().empty());
+  EXPECT_FALSE(panel_->State()->claimed);
+}
+
+TEST_F(RewardRevealPanelTest, AClaimedStateShowsTheClaimedLayoutAtOnce) {
+  auto cell = world_.LoadPrefab(Testing::kRewardCellJson);
+  Engine::Ref<RewardCellView> rewardCell =
+      Engine::Object::Instantiate(cell->Root())->GetComponent<RewardCellView>();
+  session_.Route("GET", kStatePath,
+                 SessionAnswer::Json(R"({"claimed735":true,"reward735":)" +
+                                     Reward(Keys::kGrantBalance, "", 25) + "}"));
+  panel_ = Instantiate<RewardRevealPanel>("UI/Activities/RewardRevealPanel");
+  *panel_->FindField<Engine::Ref<RewardCellView>>("rewardCell") = rewardCell;
+  world_.Step();
+  Settle();
+  EXPECT_TRUE(Shown(panel_->ClaimedObject()));
+  EXPECT_FALSE(Shown(panel_->UnclaimedObject()));
+  EXPECT_FALSE(panel_->RevealButton()->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(Shown(panel_->ResultObject()));
+  EXPECT_FALSE(Shown(panel_->RevealObject()));
+  EXPECT_TRUE(rewardCell->Currency());
+  EXPECT_FALSE(panel_->Animation()->HasFinishedCallback());
+}
+
+TEST_F(RewardRevealPanelTest, FailuresReportAndKeepTheRevealButtonHidden) {
+  session_.Route("GET", kRevealPath, SessionAnswer::Error(500, "BOOM", "x"));
+  Open();
+  const int notices = NoticeA();
+  Reveal();
+  EXPECT_EQ(NoticeA(), notices + 1);
+  EXPECT_FALSE(OverlayOpen());
+  EXPECT_FALSE(panel_->RevealButton()->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(panel_->Animation()->Played());
+
+  Engine::Object::Destroy(panel_->GetGameObject());
+  world_.Step();
+  session_.Route("GET", kStatePath, SessionAnswer::Error(500, "BOOM", "x"));
+  const int before = NoticeA();
+  Open();
+  EXPECT_EQ(NoticeA(), before + 1);
+  EXPECT_FALSE(OverlayOpen());
+  EXPECT_FALSE(panel_->State());
+}
+
+}  // namespace
+}  // namespace Tarv::UI

@@ -1,0 +1,83 @@
+#include "tools/contentbuilder/ShopCatalogueContent.h"
+
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "src/Tarv.UI/Shop/ShopCatalogueTable.h"
+
+namespace Orlith::ContentBuilder {
+namespace {
+
+namespace T = Tarv::UI::ShopCatalogueTable;
+
+struct FamilyContent {
+  std::string_view type;     // the definition class
+  std::string_view address;  // the getter's key prefix (the key is prefix + id + ".def")
+};
+
+// The families' classes and the content getters' prefixes (docs/content-format.md).
+FamilyContent ContentOf(T::Family family) {
+  switch (family) {
+    case T::Family::Plain:
+      return {"DefinitionKind7", "Items/EquipmentA/"};
+    case T::Family::Tinted:
+      return {"DefinitionKind2", "Items/EquipmentB/"};
+    case T::Family::BaseVisual:
+      return {"DefinitionKind3", "Items/EquipmentC/"};
+    case T::Family::BodyPart:
+      return {"DefinitionKind4", "Items/EquipmentD/"};
+    case T::Family::Stackable:
+      return {"DefinitionKind5", "Items/Stackable/"};
+    case T::Family::TwoSided:
+      return {"DefinitionKind1", "Items/EquipmentE/"};
+  }
+  return {"DefinitionKind5", "Items/Stackable/"};
+}
+
+// The shop's category and stack kind texts (ShopTexts.h and DataTexts.h), spelled here so the
+// builder needs no unit of the program.
+constexpr std::string_view kWalletCategory = "stage";
+constexpr std::string_view kBalanceCategory = "bundle";
+constexpr std::string_view kKindSupply = "supply";
+constexpr std::string_view kKindBoost = "boost";
+
+}  // namespace
+
+void AddShopCatalogueBundle(Engine::ContentPackager& packager) {
+  packager.AddBundle(kShopCatalogueBundle);
+  std::set<std::string> written;
+  for (std::size_t l = 0; l < T::kLists.size(); ++l) {
+    const T::ListView& list = T::kLists[l];
+    const FamilyContent content = ContentOf(list.family);
+    for (std::size_t i = 0; i < list.size; ++i) {
+      const std::string id(list.begin[i]);
+      if (!written.insert(id).second) continue;
+      // Prices rise along each list; every fifth item is paid from the account balance.
+      const auto n = static_cast<std::int64_t>(i);
+      const bool balance = i % 5 == 4;
+      nlohmann::json fields = {
+          {"Id", id},
+          {"Name", id},
+          {"Value", n},
+          {"Category", balance ? kBalanceCategory : kWalletCategory},
+          {"WalletPrice", 100 + 10 * n},
+          {"BalancePrice", balance ? 20 + 5 * n : 0},
+          {"SellPrice", 25 + 2 * n},
+          {"RequiredLevel", 1 + n % 10},
+          {"StatusOnly", false},
+          {"Sellable", true},
+      };
+      if (list.family == T::Family::Stackable) {
+        // Lists 7 and 8 are the stackables B and A.
+        fields["Subkind"] = list.begin == T::kStackableKeysB.data() ? kKindBoost : kKindSupply;
+      }
+      const nlohmann::json asset = {{"type", content.type}, {"fields", fields}};
+      packager.AddTextFile(kShopCatalogueBundle, id + ".asset.json", asset.dump(),
+                           std::string(content.address) + id + ".def");
+    }
+  }
+}
+
+}  // namespace Orlith::ContentBuilder
