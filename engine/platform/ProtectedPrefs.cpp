@@ -1,15 +1,11 @@
 #include "engine/platform/ProtectedPrefs.h"
 
-#include <fcntl.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <array>
-#include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -215,35 +211,15 @@ std::optional<Bytes> ReadKey() {
   return key;
 }
 
-// A new random key, written readable by this user only. The error text, or none.
+// A new random key, in a file readable by this user only from the moment it exists, and on
+// the disk before a store sealed under it replaces the old one. The error text, or none.
 std::optional<std::string> WriteNewKey(Bytes& key) {
   key.assign(kKeySize, 0);
   if (RAND_bytes(key.data(), static_cast<int>(key.size())) != 1) return "no random bytes";
   std::error_code error;
   fs::create_directories(Folder(), error);
-  const fs::path path = Folder() / kKeyFileName;
-  const fs::path temp = Folder() / (std::string(kKeyFileName) + ".tmp");
-  ::unlink(temp.c_str());
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd < 0) return std::string("cannot create ") + temp.string() + ": " + std::strerror(errno);
-  std::size_t done = 0;
-  while (done < key.size()) {
-    const ssize_t n = ::write(fd, key.data() + done, key.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ::close(fd);
-      ::unlink(temp.c_str());
-      return std::string("cannot write ") + temp.string();
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  const bool synced = ::fsync(fd) == 0;
-  ::close(fd);
-  if (!synced || ::rename(temp.c_str(), path.c_str()) != 0) {
-    ::unlink(temp.c_str());
-    return std::string("cannot put the key file in place at ") + path.string();
-  }
-  return std::nullopt;
+  return WriteFileAtomically((Folder() / kKeyFileName).string(), key,
+                             AtomicWriteOptions{.mode = 0600, .flushToDisk = true});
 }
 
 void LoadLocked(StoreState& s, DeferredLog& log) {

@@ -227,6 +227,13 @@ void InputScript::Advance() {
       }
       startedAt_ = Time::UnscaledTimeAsDouble();
       inputQueued_ = false;
+    } else if (step.scene && !inputQueued_ &&
+               SceneManager::GetActiveScene().Name() != *step.scene) {
+      // Its scene was left while it waited (a sign-in that went on by itself): skipped too.
+      startedAt_.reset();
+      ++skipped_;
+      ++next_;
+      continue;
     }
     if (!Play(step)) return;
     startedAt_.reset();

@@ -14,7 +14,8 @@
 // Arguments are separated by blanks; one that holds blanks is written in double quotes (\" and
 // \\ inside). TIMEOUT is in seconds of unscaled time (30 unless given). A step may be limited to
 // one scene by a first word "@Scene": when the step comes up while another scene is active it is
-// skipped, so one script serves a run that signs in by hand and one that signs in by itself.
+// skipped (as is one still waiting for its input when that scene is left), so one script serves
+// a run that signs in by hand and one that signs in by itself.
 // A step that times out or whose input fails (the object missing, inactive or covered) ends
 // the script and the program: one error line naming the step's line and what went wrong, and
 // the exit code kFailureExitCode. A script that runs out of steps leaves the program running.

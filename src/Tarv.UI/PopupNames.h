@@ -141,4 +141,10 @@ inline constexpr std::string_view kMapPopupFolder = "UI/Maps/";
 inline constexpr std::string_view kRefillConfirmPopup = "RefillConfirmPopup";
 inline constexpr std::array<std::string_view, 1> kMapPopups = {kRefillConfirmPopup};
 
+// ==== Mode lobby: the overlay popups ======================================================
+// The notice and info popups' prefab documents, built-in resources beside the kit's
+// (PrefabPath(name)); each root carries the component of the same name.
+// AddOverlayPopupEntries registers them.
+inline constexpr std::array<std::string_view, 2> kOverlayPopups = {kNoticePopup, kInfoPopup};
+
 }  // namespace Tarv::UI::PopupNames

@@ -3,10 +3,16 @@
 // SIGTERM.
 //
 //   orlith-localbackend [--port N] [--static DIR] [--jobs FILE [--lease-seconds N] [--uploads DIR]]
+//                       [--demo [--demo-notice a|b] [--demo-failing-prefetch]
+//                        [--demo-content-version TEXT]]
 //
 // With --jobs it also serves the avatar worker's job API over the jobs of FILE; the token it
 // accepts is read from ORLITH_WORKER_TOKEN (the worker's own variable), never from a flag
 // (which any local user could read in the process list) and never a built-in one.
+//
+// With --demo it also serves the demo account (tests/support/demo) behind the session
+// protocol; the store ticket secret and user id come from the store stand-in's own variables
+// ORLITH_STORE_TICKET_SECRET and ORLITH_STORE_USER_ID, for the same reason.
 
 #include <signal.h>
 
@@ -25,6 +31,11 @@
 #include "tools/localbackend/SessionProtocol.h"
 #define ORLITH_LOCALBACKEND_SESSION_PROTOCOL 1
 #endif
+#if defined(ORLITH_LOCALBACKEND_SESSION_PROTOCOL) && \
+    __has_include("tools/localbackend/DemoService.h")
+#include "tools/localbackend/DemoService.h"
+#define ORLITH_LOCALBACKEND_DEMO 1
+#endif
 #if __has_include("tools/localbackend/RealtimeService.h")
 #include "tools/localbackend/RealtimeService.h"
 #define ORLITH_LOCALBACKEND_REALTIME 1
@@ -38,17 +49,30 @@ struct Options {
   std::optional<std::filesystem::path> jobsFile;
   std::optional<std::filesystem::path> uploadsFolder;
   double leaseSeconds = 300;
+  bool demo = false;
+  bool demoOption = false;  // any --demo-... flag
+#ifdef ORLITH_LOCALBACKEND_DEMO
+  LocalBackend::DemoOptions demoOptions;
+#endif
 };
 
 constexpr const char* kUsage =
     "usage: orlith-localbackend [--port N] [--static DIR] [--jobs FILE [--lease-seconds N] "
     "[--uploads DIR]]\n"
+    "                           [--demo [--demo-notice a|b] [--demo-failing-prefetch] "
+    "[--demo-content-version TEXT]]\n"
     "  --port N           listen on 127.0.0.1:N (0, the default, picks a free port)\n"
     "  --static DIR       serve the files of DIR at the root for GET requests\n"
     "  --jobs FILE        serve the avatar job API over the jobs of FILE (token: "
     "ORLITH_WORKER_TOKEN)\n"
     "  --lease-seconds N  how long a claim holds a job (default 300)\n"
-    "  --uploads DIR      keep each job's metadata, still and animation under DIR\n";
+    "  --uploads DIR      keep each job's metadata, still and animation under DIR\n"
+    "  --demo             serve the demo account (store ticket: ORLITH_STORE_TICKET_SECRET,\n"
+    "                     ORLITH_STORE_USER_ID)\n"
+    "  --demo-notice a|b  the first key exchange answers notice status A or B\n"
+    "  --demo-failing-prefetch  the boot prefetch answers 500\n"
+    "  --demo-content-version TEXT  the content version the key exchange answers (default:\n"
+    "                     the --static folder's catalogue's)\n";
 
 std::optional<Options> Parse(int argc, char** argv) {
   Options options;
@@ -59,7 +83,8 @@ std::optional<Options> Parse(int argc, char** argv) {
       std::exit(0);
     }
     const bool takesValue = arg == "--port" || arg == "--static" || arg == "--jobs" ||
-                            arg == "--lease-seconds" || arg == "--uploads";
+                            arg == "--lease-seconds" || arg == "--uploads" ||
+                            arg == "--demo-notice" || arg == "--demo-content-version";
     if (takesValue && i + 1 >= argc) {
       std::fprintf(stderr, "orlith-localbackend: %s needs a value\n", arg.c_str());
       return std::nullopt;
@@ -98,6 +123,26 @@ std::optional<Options> Parse(int argc, char** argv) {
         return std::nullopt;
       }
       options.leaseSeconds = seconds;
+#ifdef ORLITH_LOCALBACKEND_DEMO
+    } else if (arg == "--demo") {
+      options.demo = true;
+    } else if (arg == "--demo-notice") {
+      const std::string value = argv[++i];
+      using Notice = TestSupport::DemoAccountSettings::Notice;
+      if (value != "a" && value != "b") {
+        std::fprintf(stderr, "orlith-localbackend: --demo-notice '%s' is not a or b\n",
+                     value.c_str());
+        return std::nullopt;
+      }
+      options.demoOptions.notice = value == "a" ? Notice::StatusA : Notice::StatusB;
+      options.demoOption = true;
+    } else if (arg == "--demo-failing-prefetch") {
+      options.demoOptions.failingPrefetch = true;
+      options.demoOption = true;
+    } else if (arg == "--demo-content-version") {
+      options.demoOptions.contentVersion = argv[++i];
+      options.demoOption = true;
+#endif
     } else {
       std::fprintf(stderr, "orlith-localbackend: unknown option '%s'\n%s", arg.c_str(), kUsage);
       return std::nullopt;
@@ -107,6 +152,13 @@ std::optional<Options> Parse(int argc, char** argv) {
     std::fprintf(stderr, "orlith-localbackend: --lease-seconds and --uploads need --jobs\n");
     return std::nullopt;
   }
+  if (options.demoOption && !options.demo) {
+    std::fprintf(stderr, "orlith-localbackend: the --demo-... options need --demo\n");
+    return std::nullopt;
+  }
+#ifdef ORLITH_LOCALBACKEND_DEMO
+  options.demoOptions.servedFolder = options.staticFolder;
+#endif
   return options;
 }
 
@@ -155,6 +207,10 @@ int main(int argc, char** argv) {
     }
 #ifdef ORLITH_LOCALBACKEND_SESSION_PROTOCOL
     auto session = LocalBackend::InstallSessionProtocol(backend);  // lives while serving
+#endif
+#ifdef ORLITH_LOCALBACKEND_DEMO
+    std::unique_ptr<TestSupport::DemoAccount> demo;
+    if (options->demo) demo = LocalBackend::InstallDemoAccount(*session, options->demoOptions);
 #endif
 #ifdef ORLITH_LOCALBACKEND_REALTIME
     auto realtime = LocalBackend::InstallRealtimeService(backend);  // /realtime and /channel

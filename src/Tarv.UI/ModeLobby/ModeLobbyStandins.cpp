@@ -2,10 +2,21 @@
 
 #include <algorithm>
 
+#include "Tarv.UI/Actions/GrantApplier.h"
+#include "Tarv.UI/Actions/GrantPresets.h"
 #include "engine/runtime/StaticReset.h"
 #include "engine/scene/GameObject.h"
 
 namespace Tarv::UI {
+
+namespace {
+
+Engine::Task<void> CreditStatic(std::vector<GrantEntry> entries) {
+  GrantRules rules = GrantPresets::PlayerStatic();
+  co_await GrantApplier::ApplyAsync(std::move(rules), std::move(entries));
+}
+
+}  // namespace
 
 ENGINE_STATIC_RESET("RewardCellButton.Granted", { RewardCellButton::Granted().clear(); })
 
@@ -18,8 +29,13 @@ Engine::Task<void> RewardCellButton::FillPooledAsync(const Engine::Ref<RewardCel
 }
 
 Engine::Task<void> RewardCellButton::ApplyGrantAsync(std::shared_ptr<LobbyRewardRecord> record) {
-  if (record) Granted().push_back(std::move(record));
-  return Engine::CompletedTask();
+  if (!record) return Engine::CompletedTask();
+  Granted().push_back(record);
+  // The one-entry static form: balance, wallet B and ownership credited by kind, any other
+  // kind an item resolved for the player's variant (a missing one skipped with an error
+  // line); nothing is shown.
+  std::vector<GrantEntry> entries{GrantEntry{record->kind, record->id, record->amount}};
+  return CreditStatic(std::move(entries));
 }
 
 std::vector<std::shared_ptr<LobbyRewardRecord>>& RewardCellButton::Granted() {

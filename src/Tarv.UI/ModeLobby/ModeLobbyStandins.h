@@ -1,7 +1,7 @@
 #pragma once
 // Least stand-ins for the mode lobby's neighbours that are not built yet: the lobby state
-// records, the reward button, and (for the controller) the mode's service, side panel and
-// preview popup. Each has the operations the lobby calls and records what it received.
+// records and the reward button (the controller's further neighbours are in
+// ModeLobbyNeighbours.h). Each has the operations the lobby calls and records what it received.
 // Owned by: their GameObjects; the records by whoever holds them. Thread: main thread only.
 
 #include <cstdint>
@@ -60,7 +60,8 @@ class RewardCellButton final : public Engine::Behaviour {
   // Shows the record, or hides the button's object for none.
   static Engine::Task<void> FillPooledAsync(const Engine::Ref<RewardCellButton>& button,
                                             std::shared_ptr<LobbyRewardRecord> record);
-  // Credits one granted entry; the stand-in records it.
+  // Credits one granted entry through the grant applier's one-entry static form (no dialog)
+  // and records it.
   static Engine::Task<void> ApplyGrantAsync(std::shared_ptr<LobbyRewardRecord> record);
   static std::vector<std::shared_ptr<LobbyRewardRecord>>& Granted();
 

@@ -163,6 +163,23 @@ TEST_F(InputScriptRun, AStepLimitedToAnotherSceneIsSkipped) {
   EXPECT_FALSE(Application::QuitRequested());
 }
 
+// A limited step still waiting for its path when its scene is left (a sign-in that went on by
+// itself) is skipped too; the steps after it run in the new scene.
+TEST_F(InputScriptRun, ALimitedStepWaitingWhenItsSceneIsLeftIsSkipped) {
+  const std::string here = SceneManager::GetActiveScene().Name();
+  SceneManager::RegisterBuiltInScene("Next", [](Scene) {});
+  InputScript script(InputScript::Parse("@" + here +
+                                        " click Canvas/Later\n"
+                                        "wait-scene Next 5\nquit 0\n"));
+  world_.StepFrames(10);
+  EXPECT_FALSE(script.Done()) << "it waits while its scene is active";
+  ASSERT_TRUE(world_.LoadScene("Next"));
+  ASSERT_TRUE(Play(script));
+  EXPECT_FALSE(script.Failed()) << script.FailureMessage();
+  EXPECT_EQ(script.SkippedCount(), 1u);
+  EXPECT_TRUE(Application::QuitRequested());
+}
+
 struct FailureCase {
   const char* name;
   const char* script;

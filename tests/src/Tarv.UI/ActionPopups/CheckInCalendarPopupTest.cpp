@@ -10,12 +10,9 @@
 #include <vector>
 
 #include "Tarv.Config/KeyTexts.h"
-#include "Tarv.Core/Content/AssetCache.h"
 #include "Tarv.Http/Endpoints/WidgetEndpoints.h"
 #include "Tarv.UI/ActionPopups/CheckInCalendarPopup.h"
 #include "Tarv.UI/Popups/RewardListDialog.h"
-#include "engine/content/Addressables.h"
-#include "tests/src/Tarv.Core/Content/ContentFixture.h"
 #include "tests/src/Tarv.UI/ActionPopups/ActionPopupFixture.h"
 
 namespace Tarv::UI {
@@ -44,16 +41,7 @@ std::string Grant(std::string_view kind, std::string_view id, std::int64_t amoun
 class CheckInCalendarPopupTest : public Testing::ActionPopupFixture {
  protected:
   CheckInCalendarPopupTest() {
-    Engine::Addressables::SetContentSource(source_);
-    Core::AssetCache::RegisterSceneHook();
-    Engine::ContentPackager packager;
-    packager.AddBundle("items");
-    packager.AddFile("items", ContentFixtures::Image("icon.png", "Sprites/icon"));
-    packager.AddTextFile("items", "s1.asset.json",
-                         R"({"type":"DefinitionKind5","fields":{"Id":"s1","Name":"Potion",
-                             "Icon":{"guid":"@Sprites/icon"}}})",
-                         "Items/Stackable/s1.def");
-    Engine::ContentPackager::PutInto(packager.Build("1.0.0"), *source_);
+    Testing::ServeStackableItems(source_, {{"s1", "Potion"}});
     popup_ = registry_->GetByName<CheckInCalendarPopup>(PopupNames::kCheckInCalendarPopup);
   }
 

@@ -12,17 +12,10 @@
 
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Config/ProtocolTexts.h"
-#include "Tarv.Core/Content/AssetCache.h"
 #include "Tarv.Core/Content/LoadingOverlay.h"
-#include "Tarv.Core/Crypto/SessionCrypto.h"
 #include "Tarv.Game/Errors/SystemNoticePanel.h"
-#include "Tarv.Http/ApiClient.h"
 #include "Tarv.Http/Endpoints/ActionPanelApiB.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
-#include "Tarv.Http/SecureSessionHandshake.h"
-#include "Tarv.Managers/AccountManager.h"
-#include "Tarv.Managers/PlayerState/PlayerInventory.h"
-#include "Tarv.Managers/PlayerState/PlayerProfile.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.UI/Actions/GrantApplier.h"
 #include "Tarv.UI/Actions/GrantPresets.h"
@@ -30,16 +23,12 @@
 #include "Tarv.UI/Actions/ScreenAction.h"
 #include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Popups/RewardListDialog.h"
-#include "engine/net/NetPump.h"
 #include "engine/runtime/Task.h"
-#include "engine/scene/Player.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDriver.h"
-#include "tests/src/Tarv.Core/Content/ContentFixture.h"
 #include "tests/src/Tarv.UI/Popups/KitTestSupport.h"
-#include "tests/support/backend/LoopbackBackend.h"
+#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
 #include "tests/support/session/SessionBackend.h"
-#include "tests/support/world/TestWorld.h"
 
 namespace Tarv::UI {
 namespace {
@@ -93,29 +82,11 @@ std::string Grants(const std::vector<std::string>& entries) {
   return json + "]";
 }
 
-class ScreenActionEndToEndTest : public testing::Test {
+class ScreenActionEndToEndTest : public Testing::SessionScreenFixture {
  protected:
-  ScreenActionEndToEndTest() : session_(http_) {
-    session_.ConfigureClient();
-    Http::ApiClient::Initialize();
-    Engine::Player::AddLoopSystem(Engine::PlayerLoopPhase::NetworkPoll, "network",
-                                  [] { Engine::NetPump::PollAll(); });
-    Testing::UseKitResources();
-    ServeItems();
-
-    Engine::Task<std::shared_ptr<Http::HandshakeResponse>> exchange =
-        Http::SecureSessionHandshake::Run();
-    EXPECT_TRUE(world_.RunUntilRealTime([&] { return exchange.IsCompleted(); }, 10));
-    EXPECT_TRUE(Core::SessionCrypto::IsActive());
-
-    account_ = Managers::AccountManager::Instance();
-    state_ = Managers::PlayerStateManager::Instance();
-    state_->Profile = std::make_shared<Managers::PlayerProfile>();
-    state_->Inventory = std::make_shared<Managers::PlayerInventory>();
-    const Dto::InventoryPartRecord empty;
-    state_->Inventory->LoadFrom(&empty);
-
-    registry_ = Testing::MakeKitRegistry(world_);
+  ScreenActionEndToEndTest() {
+    Testing::ServeStackableItems(source_, {{"s1", "Potion"}, {"token", "Token"}});
+    StartSession();
     dialog_ = registry_->GetByName<RewardListDialog>(PopupNames::kRewardListDialog);
     cell_ = world_.LoadPrefab(Testing::kRewardCellJson);
     dialog_->SetCellPrefab(cell_->Root());
@@ -126,32 +97,7 @@ class ScreenActionEndToEndTest : public testing::Test {
     world_.ClearLog();
   }
 
-  void ServeItems() {
-    Engine::Addressables::SetContentSource(source_);
-    Core::AssetCache::RegisterSceneHook();
-    Engine::ContentPackager packager;
-    packager.AddBundle("items");
-    packager.AddFile("items", ContentFixtures::Image("icon.png", "Sprites/icon"));
-    packager.AddTextFile("items", "s1.asset.json",
-                         R"({"type":"DefinitionKind5","fields":{"Id":"s1","Name":"Potion",
-                             "Icon":{"guid":"@Sprites/icon"}}})",
-                         "Items/Stackable/s1.def");
-    packager.AddTextFile("items", "token.asset.json",
-                         R"({"type":"DefinitionKind5","fields":{"Id":"token","Name":"Token",
-                             "Icon":{"guid":"@Sprites/icon"}}})",
-                         "Items/Stackable/token.def");
-    Engine::ContentPackager::PutInto(packager.Build("1.0.0"), *source_);
-  }
-
-  static bool OverlayOpen() {
-    Engine::Ref<Core::LoadingOverlay> overlay = Core::LoadingOverlay::TryGetInstance();
-    return overlay && overlay->IsOpen();
-  }
   std::size_t GrantRequests() const { return session_.Requests("POST", kGrantPath).size(); }
-  static int NoticeA() {
-    auto panel = Game::SystemNoticePanel::TryGetInstance();
-    return panel ? panel->NoticeACount() : 0;
-  }
   static int NoticeC() {
     auto panel = Game::SystemNoticePanel::TryGetInstance();
     return panel ? panel->NoticeCCount() : 0;
@@ -159,18 +105,11 @@ class ScreenActionEndToEndTest : public testing::Test {
   // Clicks Buy and runs until the action has ended (the overlay went again).
   void BuyAndSettle() {
     ASSERT_TRUE(world_.Click("Shop/Buy"));
-    ASSERT_TRUE(world_.RunUntilRealTime([] { return !OverlayOpen(); }, 20));
-    ASSERT_TRUE(world_.RunForSettled(0.5));
+    Settle();
   }
 
-  Orlith::Testing::TestWorld world_;
-  TestSupport::LoopbackBackend http_;
-  TestSupport::SessionBackend session_;
   std::shared_ptr<Engine::MemoryContentSource> source_ =
       std::make_shared<Engine::MemoryContentSource>();
-  Engine::Ref<Managers::AccountManager> account_;
-  Engine::Ref<Managers::PlayerStateManager> state_;
-  Engine::Ref<PopupRegistry> registry_;
   Engine::Ref<RewardListDialog> dialog_;
   std::shared_ptr<Engine::PrefabData> cell_;
   Engine::Ref<TradeScreen> shop_;

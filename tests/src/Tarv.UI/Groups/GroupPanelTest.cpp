@@ -8,12 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "Tarv.Core/Content/LoadingOverlay.h"
-#include "Tarv.Core/Crypto/SessionCrypto.h"
-#include "Tarv.Game/Errors/SystemNoticePanel.h"
-#include "Tarv.Http/ApiClient.h"
-#include "Tarv.Http/SecureSessionHandshake.h"
-#include "Tarv.Managers/PlayerState/PlayerProfile.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.UI/Groups/GroupPanel.h"
 #include "Tarv.UI/Groups/GroupTexts.h"
@@ -21,15 +15,10 @@
 #include "Tarv.UI/Popups/InputDialog.h"
 #include "Tarv.UI/Popups/MessageDialog.h"
 #include "Tarv.UI/Popups/PopupRegistry.h"
-#include "engine/net/NetPump.h"
-#include "engine/scene/Player.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/src/Tarv.UI/Popups/KitTestSupport.h"
-#include "tests/support/backend/LoopbackBackend.h"
-#include "tests/support/session/SessionBackend.h"
-#include "tests/support/world/TestWorld.h"
+#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
 
 namespace Tarv::UI {
 namespace {
@@ -59,21 +48,12 @@ const std::string kTwoPending = "[" + PendingJson("a", kK) + "," + PendingJson("
 const std::string kTwoGroups = R"([{"name758":"Alpha","groupId758":11,"members758":[{},{}]},)"
                                R"({"name758":"Beta","groupId758":12,"members758":[]}])";
 
-class GroupPanelTest : public testing::Test {
+class GroupPanelTest : public Testing::SessionScreenFixture {
  protected:
-  GroupPanelTest() : session_(http_) {
-    session_.ConfigureClient();
-    Http::ApiClient::Initialize();
-    Engine::Player::AddLoopSystem(Engine::PlayerLoopPhase::NetworkPoll, "network",
-                                  [] { Engine::NetPump::PollAll(); });
-    Testing::UseKitResources();
-    auto exchange = Http::SecureSessionHandshake::Run();
-    EXPECT_TRUE(world_.RunUntilRealTime([&] { return exchange.IsCompleted(); }, 10));
-    auto state = Managers::PlayerStateManager::Instance();
-    state->Profile = std::make_shared<Managers::PlayerProfile>();
-    state->Profile->ValueH = kMe;
-    state->Profile->TextA = "Me";
-    registry_ = Testing::MakeKitRegistry(world_);
+  GroupPanelTest() {
+    StartSession();
+    state_->Profile->ValueH = kMe;
+    state_->Profile->TextA = "Me";
     Route(SessionAnswer::Json("null"));
     session_.Route("GET", kSearch, SessionAnswer::Json(kTwoGroups));
     session_.Route("GET", kListA, SessionAnswer::Json(kTwoPending));
@@ -143,17 +123,6 @@ class GroupPanelTest : public testing::Test {
     root_->SetActive(true);
     Settle();
   }
-  static bool OverlayOpen() {
-    auto overlay = Core::LoadingOverlay::TryGetInstance();
-    return overlay && overlay->IsOpen();
-  }
-  void Settle() {
-    ASSERT_TRUE(world_.RunUntilRealTime([] { return !OverlayOpen(); }, 20));
-    ASSERT_TRUE(world_.RunForSettled(0.5));
-  }
-  std::size_t Sent(std::string_view method, std::string_view path) const {
-    return session_.Requests(method, path).size();
-  }
   std::vector<bool> Shown() const {
     return {panel_->createButton_->GetGameObject()->ActiveSelf(),
             panel_->playerIdButton_->GetGameObject()->ActiveSelf(),
@@ -167,10 +136,6 @@ class GroupPanelTest : public testing::Test {
     auto dialog = Dialog();
     if (!dialog || !dialog->GetGameObject()->ActiveSelf()) return {};
     return dialog->Title()->GetText() + " | " + dialog->Message()->GetText();
-  }
-  static int NoticeCount() {
-    auto panel = Game::SystemNoticePanel::TryGetInstance();
-    return panel ? panel->NoticeACount() : 0;
   }
   struct RowTexts {
     std::string first, second, third;
@@ -188,10 +153,6 @@ class GroupPanelTest : public testing::Test {
     return rows;
   }
 
-  Orlith::Testing::TestWorld world_;
-  TestSupport::LoopbackBackend http_;
-  TestSupport::SessionBackend session_;
-  Engine::Ref<PopupRegistry> registry_;
   Engine::Ref<Engine::GameObject> root_;
   Engine::Ref<GroupPanel> panel_;
 };
@@ -245,7 +206,7 @@ TEST_F(GroupPanelTest, AFailedRefreshReportsHidesTheOverlayAndKeepsWhatItHadSet)
   Build();
   EXPECT_FALSE(OverlayOpen());
   EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false, false}));
-  EXPECT_EQ(NoticeCount(), 1);
+  EXPECT_EQ(NoticeA(), 1);
   EXPECT_TRUE(world_.Logged(Engine::LogType::Error, Texts::kErrorTitle));
 
   // A record without its member list fails after the leave button was shown.
@@ -254,7 +215,7 @@ TEST_F(GroupPanelTest, AFailedRefreshReportsHidesTheOverlayAndKeepsWhatItHadSet)
   ASSERT_TRUE(world_.RunForSettled(0.5));
   EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false, true}));
   EXPECT_EQ(panel_->groupNameText_->GetText(), "");
-  EXPECT_EQ(NoticeCount(), 2);
+  EXPECT_EQ(NoticeA(), 2);
 }
 
 TEST_F(GroupPanelTest, RowsAreNumberedFromOneAndShowTheirButtonsByTheGroupState) {
@@ -345,17 +306,17 @@ TEST_F(GroupPanelTest, KnownErrorCodesShowThePanelsMessageAndEverythingElseTheHa
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     session_.Route("POST", kJoin, c.answer);
-    const int notices = NoticeCount();
+    const int notices = NoticeA();
     panel_->JoinAsync(31);
     Settle();
     EXPECT_FALSE(OverlayOpen());
     if (c.panelMessage) {
       EXPECT_EQ(DialogText().rfind(std::string(Texts::kErrorTitle) + " | ", 0), 0u) << DialogText();
-      EXPECT_EQ(NoticeCount(), notices);
+      EXPECT_EQ(NoticeA(), notices);
       Dialog()->Close();
     } else {
       EXPECT_EQ(DialogText(), "");
-      EXPECT_EQ(NoticeCount(), notices + 1);
+      EXPECT_EQ(NoticeA(), notices + 1);
     }
   }
   EXPECT_EQ(GroupPanel::ErrorMessage(known), Texts::kErrorMessages[11][1]);

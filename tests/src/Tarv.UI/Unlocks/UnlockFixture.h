@@ -1,8 +1,7 @@
 #pragma once
-// What the unlock screen tests share: a signed-in session over the loopback backend (real
-// session envelopes) with the hub's entry list routed, the managers the screens read and
-// charge, a popup registry with the kit's and the unlock popups' prefab documents, icon
-// loaders the test answers by hand, and builders for cards, detail views and entries.
+// What the unlock screen tests share: the screen session fixture with the unlock popups'
+// prefab documents in its registry, icon loaders the test answers by hand, and builders for
+// cards, detail views and entries.
 // Owned by: each test. Thread: main thread.
 
 #include <gtest/gtest.h>
@@ -12,34 +11,20 @@
 #include <string>
 #include <vector>
 
-#include "Tarv.Core/Content/LoadingOverlay.h"
-#include "Tarv.Core/Crypto/SessionCrypto.h"
-#include "Tarv.Game/Errors/SystemNoticePanel.h"
-#include "Tarv.Http/ApiClient.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
-#include "Tarv.Http/SecureSessionHandshake.h"
-#include "Tarv.Managers/AccountManager.h"
-#include "Tarv.Managers/PlayerState/PlayerInventory.h"
-#include "Tarv.Managers/PlayerState/PlayerProfile.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/AlertPopup.h"
 #include "Tarv.UI/Popups/PopupRegistry.h"
 #include "Tarv.UI/Unlocks/UnlockDetailView.h"
 #include "Tarv.UI/Unlocks/UnlockPopupEntries.h"
 #include "Tarv.UI/Unlocks/UnlockStandins.h"
 #include "Tarv.UI/Unlocks/UnlockSubRecordCard.h"
 #include "Tarv.UI/Unlocks/UnlockTexts.h"
-#include "engine/net/NetPump.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
-#include "engine/scene/Player.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "tests/src/Tarv.UI/Popups/KitTestSupport.h"
-#include "tests/support/backend/LoopbackBackend.h"
-#include "tests/support/session/SessionBackend.h"
-#include "tests/support/world/TestWorld.h"
+#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
 
 namespace Tarv::UI::Testing {
 
@@ -113,55 +98,13 @@ inline std::string ListJson(const std::vector<EntrySpec>& entries) {
   return json + "]";
 }
 
-class UnlockFixture : public testing::Test {
+class UnlockFixture : public SessionScreenFixture {
  protected:
-  UnlockFixture() : session_(http_) {
-    session_.ConfigureClient();
-    Http::ApiClient::Initialize();
-    Engine::Player::AddLoopSystem(Engine::PlayerLoopPhase::NetworkPoll, "network",
-                                  [] { Engine::NetPump::PollAll(); });
-    UseKitResources();
-    Engine::Task<std::shared_ptr<Http::HandshakeResponse>> exchange =
-        Http::SecureSessionHandshake::Run();
-    EXPECT_TRUE(world_.RunUntilRealTime([&] { return exchange.IsCompleted(); }, 10));
-    EXPECT_TRUE(Core::SessionCrypto::IsActive());
-
-    account_ = Managers::AccountManager::Instance();
-    state_ = Managers::PlayerStateManager::Instance();
-    state_->Profile = std::make_shared<Managers::PlayerProfile>();
-    state_->Inventory = std::make_shared<Managers::PlayerInventory>();
-    const Dto::InventoryPartRecord empty;
-    state_->Inventory->LoadFrom(&empty);
-
-    registry_ = MakeKitRegistry(world_);
+  UnlockFixture() {
+    StartSession();
     AddUnlockPopupEntries(*registry_);
-    world_.ClearLog();
   }
 
-  static bool OverlayOpen() {
-    Engine::Ref<Core::LoadingOverlay> overlay = Core::LoadingOverlay::TryGetInstance();
-    return overlay && overlay->IsOpen();
-  }
-  static int NoticeA() {
-    auto panel = Game::SystemNoticePanel::TryGetInstance();
-    return panel ? panel->NoticeACount() : 0;
-  }
-  std::size_t Sent(std::string_view method, std::string_view path) const {
-    return session_.Requests(method, path).size();
-  }
-  // The alert's message while it is open, else "".
-  std::string AlertMessage() {
-    Engine::Ref<AlertPopup> alert = registry_->GetByName<AlertPopup>(PopupNames::kAlertPopup);
-    if (!alert || !alert->GetGameObject()->ActiveSelf()) return {};
-    return alert->MessageText()->GetText();
-  }
-  void CloseAlert() {
-    if (auto alert = registry_->GetByName<AlertPopup>(PopupNames::kAlertPopup)) alert->Close();
-  }
-  void Settle() {
-    ASSERT_TRUE(world_.RunUntilRealTime([] { return !OverlayOpen(); }, 20));
-    ASSERT_TRUE(world_.RunForSettled(0.5));
-  }
   Engine::Ref<Engine::Sprite> MakeSprite() {
     auto sprite = Engine::Sprite::Create(Engine::Texture2D::Create(2, 2), Engine::Rect(0, 0, 2, 2));
     sprites_.push_back(sprite);
@@ -252,12 +195,6 @@ class UnlockFixture : public testing::Test {
     return keys;
   }
 
-  Orlith::Testing::TestWorld world_;
-  TestSupport::LoopbackBackend http_;
-  TestSupport::SessionBackend session_;
-  Engine::Ref<Managers::AccountManager> account_;
-  Engine::Ref<Managers::PlayerStateManager> state_;
-  Engine::Ref<PopupRegistry> registry_;
   HeldIcons icons_;
   std::vector<std::shared_ptr<Engine::Sprite>> sprites_;
 };

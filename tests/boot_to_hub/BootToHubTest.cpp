@@ -1,0 +1,259 @@
+// From launch to the hub as the program runs it: the player's start-up hooks, the built-in
+// scenes and resources and the served content the build makes, the loopback backend with the
+// demo account behind the session protocol, the store stand-in sharing the ticket secret
+// with it, and the program's own step file played through the input script. A second start
+// on the same disk signs in by itself with the remembered token and downloads nothing.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Tarv.Config/KeyTexts.h"
+#include "Tarv.Config/ProtocolTexts.h"
+#include "Tarv.Config/SessionTokens.h"
+#include "Tarv.Game/Session/DeviceTierProbe.h"
+#include "Tarv.Http/Endpoints/EndpointPaths.h"
+#include "engine/platform/ProtectedPrefs.h"
+#include "engine/platform/SteamApi.h"
+#include "engine/runtime/Format.h"
+#include "engine/runtime/StaticReset.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/PlayerPrefs.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/InputScript.h"
+#include "engine/ui/Text.h"
+#include "tests/support/backend/LoopbackBackend.h"
+#include "tests/support/demo/DemoAccount.h"
+#include "tests/support/session/SessionBackend.h"
+#include "tests/support/world/TestWorld.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace Keys = Tarv::Config::KeyTexts;
+namespace Paths = Tarv::Http::EndpointPaths;
+using Engine::LogType;
+
+constexpr const char* kSecret = "4f1c2a9e7b3d5c8e0a6f1b2c3d4e5f60718293a4b5c6d7e8f90a1b2c3d4e5f6";
+constexpr std::uint64_t kStoreUserId = 76561198000004242ull;
+// Bounds a hang only: every wait below is a condition.
+constexpr double kRealSeconds = 240.0;
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The content version of the served catalogue, which the key exchange answers.
+std::string ServedContentVersion() {
+  const std::string catalogue =
+      ReadAll(fs::path(ORLITH_SERVED_CONTENT_DIR) / "content" / "catalog.json");
+  std::smatch found;
+  const std::regex version(R"re("contentVersion"\s*:\s*"([^"]*)")re");
+  return std::regex_search(catalogue, found, version) ? found[1].str() : std::string();
+}
+
+// The session paths in the order the backend received them, each once (the first time).
+std::vector<std::string> FirstSeen(const std::vector<TestSupport::SessionRequest>& journal) {
+  std::vector<std::string> paths;
+  for (const TestSupport::SessionRequest& request : journal) {
+    if (std::find(paths.begin(), paths.end(), request.Path) == paths.end()) {
+      paths.push_back(request.Path);
+    }
+  }
+  return paths;
+}
+
+std::ptrdiff_t IndexOf(const std::vector<std::string>& paths, std::string_view path) {
+  const auto found = std::find(paths.begin(), paths.end(), path);
+  return found == paths.end() ? -1 : found - paths.begin();
+}
+
+class BootToHubTest : public ::testing::Test {
+ protected:
+  BootToHubTest() {
+    char folder[] = "/tmp/orlith-boot-to-hub-XXXXXX";
+    root_ = ::mkdtemp(folder) ? fs::path(folder) : fs::path();
+    TestSupport::DemoAccountSettings settings;
+    settings.StoreTicketSecret = kSecret;
+    settings.StoreUserId = kStoreUserId;
+    settings.ContentVersion = ServedContentVersion();
+    demo_ = std::make_unique<TestSupport::DemoAccount>(session_, settings);
+    http_.ServeStatic("/", ORLITH_SERVED_CONTENT_DIR);
+  }
+  ~BootToHubTest() override {
+    world_.reset();
+    std::error_code error;
+    if (!root_.empty()) fs::remove_all(root_, error);
+  }
+
+  // What a process start has: its disk (the same for both starts), the program's built-in
+  // files, the backend's address and key, the content address and the store's settings.
+  void PrepareProcess() {
+    Engine::Application::SetWritableRoot(root_);
+    Engine::Application::SetDataPath(ORLITH_PLAYER_DATA_DIR);
+    ::unsetenv("ORLITH_API_URL");
+    ::unsetenv("ORLITH_SERVER_VERIFICATION_KEY");
+    ::setenv("ORLITH_CONTENT_URL", http_.BaseUrl().c_str(), 1);
+    session_.ConfigureClient();
+    Engine::SteamApi::StandInConfig store;
+    store.configured = true;
+    store.steamId = kStoreUserId;
+    store.ticketSecret = kSecret;
+    Engine::SteamApi::SetConfigForTesting(store);
+    Engine::PlayerPrefs::Reload();
+    Engine::ProtectedPrefs::Reload();
+  }
+
+  // Starts the player and plays the step file to its end; answers the script's failure.
+  std::string RunToHub() {
+    world_ = std::make_unique<Orlith::Testing::TestWorld>();
+    world_->StartPlayer();
+    Engine::InputScript script(Engine::InputScript::Load(ORLITH_TO_HUB_SCRIPT));
+    if (!world_->RunUntilRealTime([&] { return script.Done(); }, kRealSeconds)) {
+      return "the script did not end; the active scene is '" +
+             Engine::SceneManager::GetActiveScene().Name() + "'";
+    }
+    return script.FailureMessage();
+  }
+
+  // Ends the run's process: the objects, then every static, as a new process would have.
+  void EndProcess() {
+    Engine::PlayerPrefs::Save();
+    Engine::ProtectedPrefs::Save();
+    world_.reset();
+    ::unsetenv("ORLITH_CONTENT_URL");
+    Engine::StaticReset::ResetAll();
+  }
+
+  std::string TextAt(const char* path) {
+    Engine::Ref<Engine::GameObject> object = Engine::GameObject::Find(path);
+    if (!object) return "<no " + std::string(path) + ">";
+    Engine::Ref<Engine::Text> text = object->GetComponent<Engine::Text>();
+    return text ? text->GetText() : "<no text at " + std::string(path) + ">";
+  }
+
+  // Bundle downloads from the served content.
+  std::size_t BundleFetches() const {
+    std::size_t count = 0;
+    for (const TestSupport::BackendRequest& request : http_.Journal()) {
+      if (request.Path.find("/bundles/") != std::string::npos) ++count;
+    }
+    return count;
+  }
+
+  void ExpectHubOpen() {
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().Name(), "Home");
+    EXPECT_EQ(Engine::Application::ExitCode(), 0);
+    const std::string balance = std::to_string(demo_->Balance());
+    EXPECT_EQ(TextAt("Home/Header/Balance"), balance);
+    const std::string name = TextAt("Home/Header/Name");
+    EXPECT_TRUE(name == demo_->DisplayName() || name == demo_->Settings().UserName) << name;
+    EXPECT_TRUE(
+        world_->Logged(LogType::Log, "home: the hub is open for " + name + ", balance " + balance));
+  }
+
+  TestSupport::LoopbackBackend http_;
+  TestSupport::SessionBackend session_{http_};
+  std::unique_ptr<TestSupport::DemoAccount> demo_;
+  std::unique_ptr<Orlith::Testing::TestWorld> world_;
+  fs::path root_;
+};
+
+TEST_F(BootToHubTest, TheStepFileLeadsFromLaunchToTheHubAndASecondStartSignsInByItself) {
+  ASSERT_FALSE(root_.empty());
+  PrepareProcess();
+  const std::string failure = RunToHub();
+  ASSERT_EQ(failure, "");
+  ExpectHubOpen();
+
+  // The journal: the key exchange first, then the boot's prefetch, the sign-in and the store
+  // ticket, the entries, the entry sign-in, the state and both bootstrap lists, then the hub.
+  ASSERT_GE(session_.KeyExchangeCount(), 1u);
+  const std::size_t exchangeAt = session_.KeyExchangeRequests().front().Index;
+  const std::vector<TestSupport::SessionRequest> journal = session_.Journal();
+  ASSERT_FALSE(journal.empty());
+  EXPECT_LT(exchangeAt, journal.front().Http.Index);
+  const std::vector<std::string> seen = FirstSeen(journal);
+  // Steps in order; the two bootstrap lists are read side by side, in either order.
+  const std::vector<std::vector<std::string_view>> order = {
+      {Paths::kBootPrefetch1180},
+      {Paths::kAuth487},
+      {Paths::kPlatformTicket1163},
+      {Paths::kAccount388},
+      {Paths::kAccountSignIn},
+      {Paths::kAccountState},
+      {Paths::kStateBootstrap984, Paths::kStateBootstrapB1146}};
+  std::string trace;
+  for (const std::string& path : seen) trace += path + " ";
+  std::ptrdiff_t last = -1;
+  for (const std::vector<std::string_view>& step : order) {
+    std::ptrdiff_t stepLast = last;
+    for (std::string_view path : step) {
+      const std::ptrdiff_t at = IndexOf(seen, path);
+      EXPECT_GT(at, last) << path << " is missing or out of order: " << trace;
+      stepLast = std::max(stepLast, at);
+    }
+    last = stepLast;
+  }
+  // The hub's reads come after the bootstrap lists: the offers panel's list among them.
+  EXPECT_LT(last + 1, static_cast<std::ptrdiff_t>(seen.size())) << "the hub read nothing";
+  EXPECT_GT(IndexOf(seen, Engine::Format(Paths::kMenuList528, 1)), last) << trace;
+  for (const TestSupport::SessionRequest& request : journal) {
+    EXPECT_TRUE(request.SessionKnown) << request.Path;
+  }
+
+  // The first run's preferences and the stored content version.
+  EXPECT_EQ(Engine::PlayerPrefs::GetString(Keys::kPrefFirstRun), Keys::kFirstRunMarker);
+  EXPECT_EQ(Engine::PlayerPrefs::GetString(Keys::kPrefQuality),
+            Tarv::Game::DeviceTierProbe::GetTier());
+  EXPECT_EQ(Engine::PlayerPrefs::GetString(Keys::kPrefContentVersion), ServedContentVersion());
+  EXPECT_GT(BundleFetches(), 0u);
+
+  // The tokens live only in the protected store: never in the preferences, never plain on disk.
+  std::vector<std::string> tokens = demo_->EntryTokens();
+  tokens.push_back(demo_->AccountToken());
+  const std::optional<std::string>& tokenKey = Tarv::Config::SessionTokens::PrefsKeyB();
+  ASSERT_TRUE(tokenKey.has_value());
+  const std::string kept = Engine::ProtectedPrefs::GetString(*tokenKey);
+  EXPECT_NE(std::find(tokens.begin(), tokens.end(), kept), tokens.end()) << kept;
+  EXPECT_FALSE(Engine::PlayerPrefs::HasKey(*tokenKey));
+  const fs::path prefsPath = Engine::PlayerPrefs::FilePath();
+  const fs::path protectedPath = Engine::ProtectedPrefs::FilePath();
+  EndProcess();
+  const std::string prefsFile = ReadAll(prefsPath);
+  const std::string protectedFile = ReadAll(protectedPath);
+  EXPECT_FALSE(prefsFile.empty());
+  EXPECT_FALSE(protectedFile.empty());
+  for (const std::string& token : tokens) {
+    ASSERT_FALSE(token.empty());
+    EXPECT_EQ(prefsFile.find(token), std::string::npos) << "a token in the preferences";
+    EXPECT_EQ(protectedFile.find(token), std::string::npos) << "a token in plain text";
+  }
+
+  // The second start: the same disk, a new process. It signs in with the remembered token
+  // (no name and password) and downloads nothing.
+  http_.ClearJournal();
+  session_.ClearJournal();
+  PrepareProcess();
+  ASSERT_EQ(RunToHub(), "");
+  ExpectHubOpen();
+  const std::vector<std::string> again = FirstSeen(session_.Journal());
+  EXPECT_EQ(IndexOf(again, Paths::kAuth487), -1);
+  EXPECT_GE(IndexOf(again, Paths::kAccount387), 0);
+  EXPECT_EQ(BundleFetches(), 0u);
+}
+
+}  // namespace

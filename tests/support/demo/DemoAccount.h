@@ -1,0 +1,68 @@
+#pragma once
+// A stateful demo account on the session backend's route table: the sign-in calls (name and
+// password, the remembered token, the store ticket), the account's entries and the entry
+// sign-in, the player state, the two bootstrap lists, the boot prefetch and the hub's reads
+// and actions, each answered with JSON written from the record types the client reads.
+// Purchases, refills, claims and group actions change the account, so a re-read agrees with
+// what the client computed locally. Every route but the prefetch, the name-and-password
+// sign-in and the registration checks the Authorization header: the account routes take the
+// account token, the rest an entry token (a wrong or absent one gets 401). Tokens are random
+// per account object. docs/wire-schema.md, "The local backend's demo account", lists it all.
+// Owned by: the test or program that creates it, beside the SessionBackend it serves on; once
+// it is gone its routes answer 404 (a second account on the same backend replaces them).
+// Thread: every public method from any thread; the routes run on the backend's thread.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/support/demo/DemoAccountTexts.h"
+#include "tests/support/session/SessionBackend.h"
+
+namespace TestSupport {
+
+struct DemoAccountSettings {
+  // The key exchange's notice statuses: A answers NOTICE_D, B answers NOTICE_B (no session).
+  enum class Notice { None, StatusA, StatusB };
+
+  std::string UserName = std::string(DemoTexts::kUserName);
+  std::string Password = std::string(DemoTexts::kPassword);
+  std::string DisplayName = std::string(DemoTexts::kDisplayName);
+  std::int64_t StartingBalance = DemoTexts::kStartingBalance;
+  // The store ticket check: the shared secret (empty: every ticket is refused) and the store
+  // user id a ticket must name (0: any).
+  std::string StoreTicketSecret;
+  std::uint64_t StoreUserId = 0;
+  // The name-and-password sign-in answers 423.
+  bool Locked = false;
+  // Failure options. The notice answers the first key exchange only, so a restart gets
+  // through; the failing prefetch answers 500 every time.
+  Notice KeyExchangeNotice = Notice::None;
+  bool FailingPrefetch = false;
+  // The content version the key exchange answers; none keeps the session backend's.
+  std::optional<std::string> ContentVersion;
+};
+
+class DemoAccount {
+ public:
+  DemoAccount(SessionBackend& backend, DemoAccountSettings settings);
+  ~DemoAccount();
+  DemoAccount(const DemoAccount&) = delete;
+  DemoAccount& operator=(const DemoAccount&) = delete;
+
+  std::int64_t Balance() const;
+  std::string DisplayName() const;
+  // The account token the sign-in calls hand out (the same for the account's lifetime).
+  std::string AccountToken() const;
+  // The entry tokens handed out so far, oldest first.
+  std::vector<std::string> EntryTokens() const;
+  const DemoAccountSettings& Settings() const;
+
+ private:
+  class State;
+  std::shared_ptr<State> state_;
+};
+
+}  // namespace TestSupport

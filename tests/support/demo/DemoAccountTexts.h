@@ -1,0 +1,152 @@
+#pragma once
+// The demo account's texts and numbers, in one place: its sign-in name and password, the
+// names and numbers of its entries, the starting values, the error codes it answers with and
+// the content of the hub reads (offers, unlocks, activities, groups, rankings, timed entries).
+// The tests and the local backend program read the same values.
+// Owned by: constants. Thread: any.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "Tarv.Config/BattleKeys.h"
+
+namespace TestSupport::DemoTexts {
+
+// ---- the account
+inline constexpr std::string_view kUserName = "demo";
+inline constexpr std::string_view kPassword = "demo-pass";
+inline constexpr std::string_view kDisplayName = "Demo Player";
+inline constexpr std::int64_t kStartingBalance = 500;
+// The account's status and kind texts (a plain account: no status A).
+inline constexpr std::string_view kAccountStatus = "active";
+inline constexpr std::string_view kAccountKind = "standard";
+
+// ---- the entries (Get388), first one first
+struct Entry {
+  std::uint64_t id;
+  std::string_view variant;  // the profile variant text (only VariantB is told apart)
+  std::int32_t number;
+  std::string_view name;  // empty: the account's display name
+  std::int64_t walletB;   // profile amount 1
+  std::int64_t walletC;   // profile amount 3
+  std::int64_t value1;    // the level the shop compares with
+};
+inline constexpr std::array<Entry, 2> kEntries{{
+    {1001, "VariantA", 1, "", 1000, 40, 10},
+    {1002, Tarv::Config::BattleKeys::VariantB, 2, "Demo Second", 200, 0, 3},
+}};
+
+// ---- error codes of the sealed error records
+inline constexpr std::string_view kUnauthorized = "UNAUTHORIZED";
+inline constexpr std::string_view kBadCredentials = "INVALID_CREDENTIALS";
+inline constexpr std::string_view kLocked = "ACCOUNT_LOCKED";
+inline constexpr std::string_view kTicketRefused = "TICKET_INVALID";
+inline constexpr std::string_view kStoreNotConfigured = "STORE_NOT_CONFIGURED";
+inline constexpr std::string_view kUnknownEntry = "ENTRY_NOT_FOUND";
+inline constexpr std::string_view kUnknownItem = "ITEM_NOT_FOUND";
+inline constexpr std::string_view kBadQuantity = "BAD_QUANTITY";
+inline constexpr std::string_view kInsufficientFunds = "INSUFFICIENT_FUNDS";
+inline constexpr std::string_view kNotEnoughItems = "NOT_ENOUGH_ITEMS";
+inline constexpr std::string_view kAlreadyOwned = "ALREADY_OWNED";
+inline constexpr std::string_view kRequirementMissing = "REQUIREMENT_MISSING";
+inline constexpr std::string_view kAlreadyClaimed = "ALREADY_CLAIMED";
+inline constexpr std::string_view kUnknownOffer = "OFFER_NOT_FOUND";
+inline constexpr std::string_view kBadRequest = "BAD_REQUEST";
+inline constexpr std::string_view kPrefetchFailed = "PREFETCH_UNAVAILABLE";
+
+// ---- the store ticket answer: the identity a ticket must be issued for is the store
+// glue's (Tarv.Steam's kTicketIdentity); text A of the answer is the store user id.
+
+// ---- boot prefetch (Get1180): key, title, value, detail
+struct PrefetchEntry {
+  std::string_view key, title, value, detail;
+};
+inline constexpr std::array<PrefetchEntry, 2> kPrefetch{{
+    {"welcome", "Welcome", "1", "The local backend's demo account."},
+    {"season", "Season", "demo", "Nothing here is real."},
+}};
+
+// ---- hub offers (Get528): key, title, price, the item keys of slots 1A and 3, the offer that
+// must be bought first
+struct Offer {
+  std::string_view key, title;
+  std::int32_t price;
+  std::string_view itemKey1A, itemKey3;
+  std::string_view requiredKey;
+};
+inline constexpr std::array<Offer, 2> kOffers{{
+    {"offer_starter", "Starter pack", 50, "plain_01", "supply_01", ""},
+    {"offer_follow_up", "Follow-up pack", 120, "tinted_01", "supply_02", "offer_starter"},
+}};
+inline constexpr std::string_view kOfferEndTime = "2030-01-01T00:00:00Z";
+
+// ---- unlock entries (Get1167): key, title, price, the currency kind is the balance grant kind
+struct Unlock {
+  std::string_view key, title, type;
+  std::int64_t price;
+  std::string_view subKey;
+};
+inline constexpr std::array<Unlock, 2> kUnlocks{{
+    {"unlock_scout", "Scout", "unit", 80, "scout_training"},
+    {"unlock_guard", "Guard", "unit", 150, "guard_training"},
+}};
+
+// ---- activities (Get733, Get735, Get738, Get745)
+inline constexpr std::string_view kAttemptId = "attempt-1";
+inline constexpr std::string_view kAttemptEndTime = "2030-01-01T00:00:00Z";
+inline constexpr std::int32_t kStartingAttempts = 3;
+inline constexpr std::int32_t kActivityProgress = 40;
+// The reward an activity reveals (Get738) once: kind is the balance grant kind.
+inline constexpr std::int32_t kRevealAmount = 15;
+// The reward track (Get745): claim number, grant kind (0 balance, 1 wallet B, 2 wallet C),
+// amount.
+struct TrackEntry {
+  std::int32_t number;
+  int grant;
+  std::int32_t amount;
+};
+inline constexpr std::array<TrackEntry, 3> kTrack{{{1, 0, 25}, {2, 1, 60}, {3, 2, 5}}};
+
+// ---- rankings (Get736, Get737)
+struct Ranked {
+  std::int32_t rank;
+  std::string_view name;
+  std::int32_t score;
+};
+inline constexpr std::array<Ranked, 3> kRanking{
+    {{1, "Ayla", 980}, {2, "Brin", 870}, {3, "Cato", 640}}};
+inline constexpr std::int32_t kOwnRank = 21;
+inline constexpr std::int32_t kOwnScore = 120;
+
+// ---- groups (Get758..Post767)
+inline constexpr std::string_view kOtherGroupName = "Night Owls";
+inline constexpr std::int64_t kOtherGroupId = 7001;
+inline constexpr std::int64_t kOtherGroupLeader = 3001;
+inline constexpr std::string_view kOtherGroupLeaderName = "Ayla";
+inline constexpr std::int64_t kFirstOwnGroupId = 8001;
+// A player who asks to join the player's group (Get761) and a group that invites the player
+// (Get760).
+inline constexpr std::string_view kJoinRequestId = "request-1";
+inline constexpr std::string_view kJoinRequestName = "Brin";
+inline constexpr std::int64_t kJoinRequestNumber = 3002;
+inline constexpr std::string_view kInviteId = "invite-1";
+
+// ---- the exchange shop (Get739, Post740): one offer in the first list, paid in the shop's
+// first material, of which the first entry holds exactly the price
+inline constexpr std::string_view kExchangeOfferId = "plain_03";
+inline constexpr std::int32_t kExchangeCost = 6;
+inline constexpr std::int64_t kStartingMaterial = 6;
+
+// ---- appearance offers (Get772) and timed entries (Get497)
+inline constexpr std::string_view kAppearanceKey = "look_ember";
+inline constexpr std::string_view kAppearanceName = "Ember look";
+inline constexpr std::int32_t kAppearancePrice = 40;
+inline constexpr std::int32_t kAppearanceStatusPrice = 30;
+inline constexpr std::string_view kTimedKey = "daily";
+inline constexpr std::int32_t kTimedLevel = 1;
+inline constexpr std::string_view kTimedStart = "2026-01-01T00:00:00Z";
+inline constexpr std::string_view kTimedEnd = "2030-01-01T00:00:00Z";
+inline constexpr std::int64_t kTimedRemainingSeconds = 3600;
+
+}  // namespace TestSupport::DemoTexts

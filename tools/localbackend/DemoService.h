@@ -1,0 +1,36 @@
+#pragma once
+// The local backend program's demo account: the account of tests/support/demo on the
+// program's session protocol, with the store ticket secret and user id taken from the store
+// stand-in's own variables (ORLITH_STORE_TICKET_SECRET, ORLITH_STORE_USER_ID), so one
+// setting serves the client and the backend alike.
+// Owned by: the program's main, for as long as it serves. Thread: main thread.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "tests/support/demo/DemoAccount.h"
+#include "tests/support/session/SessionBackend.h"
+
+namespace LocalBackend {
+
+struct DemoOptions {
+  TestSupport::DemoAccountSettings::Notice notice = TestSupport::DemoAccountSettings::Notice::None;
+  bool failingPrefetch = false;
+  std::optional<std::string> contentVersion;          // --demo-content-version
+  std::optional<std::filesystem::path> servedFolder;  // --static: its catalogue's version
+};
+
+// The settings from the options and the environment; throws std::runtime_error for a store
+// user id that is not a number.
+TestSupport::DemoAccountSettings DemoSettings(const DemoOptions& options);
+
+// The content version of the catalogue a served folder holds (content/catalog.json); none
+// when there is no readable catalogue there.
+std::optional<std::string> ServedContentVersion(const std::filesystem::path& folder);
+
+std::unique_ptr<TestSupport::DemoAccount> InstallDemoAccount(TestSupport::SessionBackend& session,
+                                                             const DemoOptions& options);
+
+}  // namespace LocalBackend
