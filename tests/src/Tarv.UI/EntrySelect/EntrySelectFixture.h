@@ -104,17 +104,7 @@ class EntrySelectFixture : public SessionScreenFixture {
     }
     return count;
   }
-  // Errors and exceptions logged, but for the missing built-in font: the test content folder
-  // has no fonts, so the first text layout reports it.
-  std::size_t Failures() const {
-    std::size_t count = 0;
-    for (const auto& entry : world_.Logs()) {
-      const bool failure =
-          entry.type == Engine::LogType::Error || entry.type == Engine::LogType::Exception;
-      if (failure && entry.text.find("BuiltinFonts") == std::string::npos) ++count;
-    }
-    return count;
-  }
+  std::size_t Failures() const { return Testing::FailuresBesideFonts(world_); }
   std::vector<std::string> RequestPaths() const {
     std::vector<std::string> paths;
     for (const auto& request : session_.Journal())

@@ -29,7 +29,7 @@ TEST_F(ModeLobbyControllerTest, StartLoadsTheModeStateByItsKeyAndDrawsIt) {
   EXPECT_EQ(FilledPips(lobby), 2);
   EXPECT_EQ(lobby.view->FirstIndex(), 0);  // one before entry 1, the first unclaimed
   EXPECT_EQ(InfoTexts(), (std::pair<std::string, std::string>{}));  // open: no closed notice
-  EXPECT_EQ(LobbyErrors(world_), 0u);
+  EXPECT_EQ(FailuresBesideFonts(world_), 0u);
 }
 
 TEST_F(ModeLobbyControllerTest, AwakeSwitchesTheMaterialAndTheOptionalBehaviourFromTheSettings) {
@@ -316,7 +316,7 @@ TEST_F(ModeLobbyControllerTest, AClaimCreditsTheRewardAndMovesTheWindowOn) {
             std::make_pair(std::string(Texts::kClaimedTitle), std::string(Texts::kClaimedMessage)));
   EXPECT_FALSE(OverlayOpen());
   EXPECT_EQ(Sent("GET", kState), 1u);  // redrawn without a reload
-  EXPECT_EQ(LobbyErrors(world_), 0u);
+  EXPECT_EQ(FailuresBesideFonts(world_), 0u);
 }
 
 // ---- Failures and a controller destroyed while its call is out
@@ -414,7 +414,7 @@ TEST_F(ModeLobbyControllerTest, ADestroyedControllerStopsSilentlyWhenItsCallRetu
     }
     EXPECT_FALSE(Open(Info()));
     EXPECT_EQ(NoticeA(), 0);
-    EXPECT_EQ(LobbyErrors(world_), 0u);
+    EXPECT_EQ(FailuresBesideFonts(world_), 0u);
     released_ = std::make_shared<std::atomic<bool>>(false);
     world_.ClearLog();
   }
@@ -440,7 +440,7 @@ TEST_F(ModeLobbyControllerTest, AnAnswerWithoutTitleOrListsDrawsAnEmptyLobby) {
     EXPECT_EQ(NoticeA(), 0);
     EXPECT_FALSE(OverlayOpen());
     for (const auto& entry : lobby.controller->State()->trackEntries) EXPECT_TRUE(entry);
-    EXPECT_EQ(LobbyErrors(world_), 0u);
+    EXPECT_EQ(FailuresBesideFonts(world_), 0u);
     Engine::Object::DestroyImmediate(Ref<Engine::Object>(lobby.controller->GetGameObject()));
   }
 }

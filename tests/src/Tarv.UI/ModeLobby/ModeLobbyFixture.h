@@ -59,16 +59,6 @@ inline std::string StateJson(const LobbyJson& s) {
   return json + "]}";
 }
 
-// Error lines other than the missing built-in font (the tests' resources are the content
-// folder, which ships no fonts).
-inline std::size_t LobbyErrors(const Orlith::Testing::TestWorld& world) {
-  std::size_t count = 0;
-  for (const Engine::LogEntry& entry : world.Logs()) {
-    if (entry.type == Engine::LogType::Error && entry.text.rfind("BuiltinFonts", 0) != 0) ++count;
-  }
-  return count;
-}
-
 class ModeLobbyFixture : public SessionScreenFixture {
  protected:
   static constexpr const char* kState = "modes/limited/state";

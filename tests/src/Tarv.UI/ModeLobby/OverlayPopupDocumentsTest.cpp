@@ -54,7 +54,7 @@ TEST_F(OverlayPopupDocumentsTest, BothAreFoundByTypeAndByNameAndMadeHidden) {
   EXPECT_FALSE(info->GetGameObject()->ActiveSelf());
   EXPECT_FALSE(notice->GetGameObject()->ActiveSelf());
   EXPECT_TRUE(info->OwnCanvas());
-  EXPECT_EQ(LobbyErrors(world_), 0u);
+  EXPECT_EQ(FailuresBesideFonts(world_), 0u);
   EXPECT_EQ(world_.LogCount(Engine::LogType::Warning), 0u);
 }
 
@@ -67,7 +67,7 @@ TEST_F(OverlayPopupDocumentsTest, TheInfoPopupShowsItsTextsAndItsCloseButtonHide
   EXPECT_EQ(TextAt(info, "Panel/Message"), "You already have every entry.");
   Press(info, "Panel/CloseButton");
   EXPECT_TRUE(world_.RunUntil([&] { return !PanelShown(info); }, 2.0));
-  EXPECT_EQ(LobbyErrors(world_), 0u);
+  EXPECT_EQ(FailuresBesideFonts(world_), 0u);
 }
 
 TEST_F(OverlayPopupDocumentsTest, TheNoticeConfirmButtonRunsTheCallbackOnceAndHides) {

@@ -4,6 +4,7 @@
 // with the kit's entries, and a small reward cell of the tests' own.
 // Owned by: each test. Thread: main thread.
 
+#include <cstddef>
 #include <string>
 
 #include "Tarv.UI/Popups/PopupRegistry.h"
@@ -14,6 +15,20 @@ namespace Tarv::UI::Testing {
 
 // Points the built-in resources at content/ (call after the world resets the statics).
 inline void UseKitResources() { Engine::Resources::SetRoot(ORLITH_CONTENT_SOURCE_DIR); }
+
+// Errors, asserts and exceptions the world logged, leaving out the missing built-in font: the
+// source content folder these tests read as their resources ships no font files (the content
+// builder copies them into the program's data folder), so the first text layout reports it.
+inline std::size_t FailuresBesideFonts(const Orlith::Testing::TestWorld& world) {
+  std::size_t count = 0;
+  for (const Engine::LogEntry& entry : world.Logs()) {
+    const bool failure = entry.type == Engine::LogType::Error ||
+                         entry.type == Engine::LogType::Assert ||
+                         entry.type == Engine::LogType::Exception;
+    if (failure && entry.text.find("BuiltinFonts") == std::string::npos) ++count;
+  }
+  return count;
+}
 
 inline Engine::Ref<PopupRegistry> MakeKitRegistry(Orlith::Testing::TestWorld& world) {
   Engine::Ref<PopupRegistry> registry = world.CreateWith<PopupRegistry>("Popups");

@@ -35,19 +35,6 @@ using TestSupport::SessionAnswer;
 constexpr std::string_view kRegister = "auth/488";
 constexpr std::string_view kContent = "RegistrationPanel/Form/Scroll/Viewport/Content/";
 
-// Errors and exceptions logged, leaving out the missing built-in font: the source content
-// folder the tests read ships no font files.
-std::size_t Failures(const Orlith::Testing::TestWorld& world) {
-  std::size_t count = 0;
-  for (const Engine::LogEntry& entry : world.Logs()) {
-    const bool failure = entry.type == Engine::LogType::Error ||
-                         entry.type == Engine::LogType::Assert ||
-                         entry.type == Engine::LogType::Exception;
-    if (failure && entry.text.find("BuiltinFonts") == std::string::npos) ++count;
-  }
-  return count;
-}
-
 // The scene an entry of the navigator's table opens, found through the entry's function.
 std::string SceneOf(void (*open)()) {
   for (const Core::ScreenNavigator::EntryPoint& entry : Core::ScreenNavigator::EntryPoints()) {
@@ -136,7 +123,7 @@ TEST_F(RegistrationPanelTest, StartsCollapsedWithTheFormAttachedToTheKeyboardHel
   EXPECT_TRUE(keyboard->Attached());
   EXPECT_EQ(keyboard->ScrollView(), panel_->scrollView_);
   EXPECT_EQ(keyboard->Inputs().size(), 5u);
-  EXPECT_EQ(Failures(world_), 0u);
+  EXPECT_EQ(Testing::FailuresBesideFonts(world_), 0u);
 }
 
 TEST_F(RegistrationPanelTest, LocalChecksShowTheFirstFailingMessageAndSendNothing) {
@@ -301,7 +288,7 @@ TEST_F(RegistrationPanelTest, TheCodeSectionGrowsTheFormAndTurnsTheArrow) {
   world_.StepFrames(3);
   Engine::Object::Destroy(root_);
   RunExpansion();
-  EXPECT_EQ(Failures(world_), 0u);
+  EXPECT_EQ(Testing::FailuresBesideFonts(world_), 0u);
 }
 
 TEST_F(RegistrationPanelTest, OpeningScrollsToTheEndOnlyOnAFormTallerThanItsView) {

@@ -159,18 +159,7 @@ class SignInPanelTest : public Testing::SessionScreenFixture {
     return alert && alert->GetGameObject()->ActiveSelf() && alert->ExtraButton() &&
            alert->ExtraButton()->GetGameObject()->ActiveSelf();
   }
-  // Errors and exceptions logged, leaving out the missing built-in font (the source content
-  // folder the tests read ships no font files).
-  std::size_t Failures() const {
-    std::size_t count = 0;
-    for (const Engine::LogEntry& entry : world_.Logs()) {
-      const bool failure = entry.type == Engine::LogType::Error ||
-                           entry.type == Engine::LogType::Assert ||
-                           entry.type == Engine::LogType::Exception;
-      if (failure && entry.text.find("BuiltinFonts") == std::string::npos) ++count;
-    }
-    return count;
-  }
+  std::size_t Failures() const { return Testing::FailuresBesideFonts(world_); }
   std::vector<SessionRequest> SignInRequests() const { return session_.Requests("POST", kAuth); }
   std::vector<SessionRequest> TokenRequests() const { return session_.Requests("GET", kAccount); }
 

@@ -27,19 +27,6 @@ namespace {
 
 constexpr std::string_view kFirst = "First";
 
-// Errors and exceptions logged, leaving out the missing built-in font: the source content
-// folder the tests read ships no font files.
-std::size_t Failures(const Orlith::Testing::TestWorld& world) {
-  std::size_t count = 0;
-  for (const Engine::LogEntry& entry : world.Logs()) {
-    const bool failure = entry.type == Engine::LogType::Error ||
-                         entry.type == Engine::LogType::Assert ||
-                         entry.type == Engine::LogType::Exception;
-    if (failure && entry.text.find("BuiltinFonts") == std::string::npos) ++count;
-  }
-  return count;
-}
-
 // The start scene as the navigator's table names it, read here by the entry's name so that
 // the splash's own lookup is checked against an independent one.
 std::string StartSceneName() {
@@ -123,7 +110,7 @@ TEST_F(SplashScreenTest, TheShippedLogoFadesInWhileGrowingThenTheStartSceneLoads
   EXPECT_EQ(ActiveScene(), kFirst);
   ASSERT_TRUE(world_.RunUntil([] { return ActiveScene() == StartSceneName(); }, 0.3));
   EXPECT_TRUE(Engine::GameObject::Find("StartMarker"));
-  EXPECT_EQ(Failures(world_), 0u);
+  EXPECT_EQ(Testing::FailuresBesideFonts(world_), 0u);
 }
 
 TEST_F(SplashScreenTest, TheDelayCountsScaledTimeWhateverTheGraphics) {
@@ -171,7 +158,7 @@ TEST_F(SplashScreenTest, TheDelayCountsScaledTimeWhateverTheGraphics) {
       EXPECT_FLOAT_EQ(image->Color().a, 1.0f);
     }
     ASSERT_TRUE(world_.RunUntil([] { return ActiveScene() == StartSceneName(); }, 0.3));
-    EXPECT_EQ(Failures(world_), 0u);
+    EXPECT_EQ(Testing::FailuresBesideFonts(world_), 0u);
   }
 }
 
