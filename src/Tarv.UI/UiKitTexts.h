@@ -35,8 +35,8 @@ inline constexpr std::string_view kRegistryNoListsLog =
 inline constexpr std::string_view kRegistryNoEntriesLog =
     "PopupRegistry: no named entries to look up ";
 inline constexpr std::string_view kRegistryUnknownNameLog = "PopupRegistry: no entry named ";
-inline constexpr std::string_view kRegistryKitPrefabMissingLog =
-    "PopupRegistry: the kit prefab {0} did not load";
+inline constexpr std::string_view kRegistryPrefabMissingLog =
+    "PopupRegistry: the popup prefab {0} did not load";
 inline constexpr std::string_view kMissingChild =
     "popup {0}: the required child {1} is missing or lacks its {2}";
 

@@ -72,17 +72,19 @@ Engine::Ref<Engine::GameObject> PopupRegistry::FindOrMakeNamed(const std::type_i
   return {};
 }
 
-void PopupRegistry::AddKitEntries() {
-  for (std::string_view name : PopupNames::kKitPopups) {
-    Engine::Ref<Engine::GameObject> prefab =
-        Engine::Resources::Load<Engine::GameObject>(PopupNames::PrefabPath(name));
-    if (!prefab) {
-      Engine::Debug::LogWarning(
-          Engine::Format(UiKitTexts::kRegistryKitPrefabMissingLog, std::string(name)), this);
-      continue;
-    }
-    namedEntries_.push_back({std::string(name), prefab});
+bool PopupRegistry::AddBuiltinEntry(std::string_view name, const std::string& address) {
+  Engine::Ref<Engine::GameObject> prefab = Engine::Resources::Load<Engine::GameObject>(address);
+  if (!prefab) {
+    Engine::Debug::LogWarning(Engine::Format(UiKitTexts::kRegistryPrefabMissingLog, address), this);
+    return false;
   }
+  namedEntries_.push_back({std::string(name), prefab});
+  return true;
+}
+
+void PopupRegistry::AddKitEntries() {
+  for (std::string_view name : PopupNames::kKitPopups)
+    AddBuiltinEntry(name, PopupNames::PrefabPath(name));
 }
 
 }  // namespace Tarv::UI

@@ -55,8 +55,10 @@ class PopupRegistry final : public Core::SingletonBehaviour<PopupRegistry> {
   std::vector<PopupEntry>& NamedEntries() { return namedEntries_; }
   std::vector<Engine::Ref<Engine::GameObject>>& Prefabs() { return prefabs_; }
   void SetParent(Engine::Ref<Engine::Transform> parent) { parent_ = std::move(parent); }
-  // Adds a named entry for every kit popup of PopupNames.h whose prefab loads from the
-  // built-in resources; a prefab that does not load is logged and left out.
+  // Adds the prefab at a built-in resource address as the named entry; a prefab that does not
+  // load is logged and left out. Answers whether the entry was added.
+  bool AddBuiltinEntry(std::string_view name, const std::string& address);
+  // Adds a named entry for every kit popup of PopupNames.h, as AddBuiltinEntry does.
   void AddKitEntries();
 
   // How many instances the registry has made (for tests and diagnostics).
