@@ -62,11 +62,6 @@ function(orlith_test name)
     return()
   endif()
   add_executable(${name} ${sources})
-  if(ORLITH_SANITIZE)
-    # The sanitizers' per-check data needs millions of load-time relocations in a
-    # position-independent executable: about a third of a test executable's size.
-    target_link_options(${name} PRIVATE -no-pie)
-  endif()
   orlith_link_whole(${name} PRIVATE ${ARG_LIBS})
   target_link_libraries(${name} PRIVATE ${ARG_SUPPORT}
     orlith_testmain GTest::gtest GTest::gmock orlith_warnings)

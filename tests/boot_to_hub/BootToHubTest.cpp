@@ -20,6 +20,7 @@
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Config/ProtocolTexts.h"
 #include "Tarv.Config/SessionTokens.h"
+#include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Game/Session/DeviceTierProbe.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
 #include "engine/platform/ProtectedPrefs.h"
@@ -32,6 +33,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/InputScript.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
 #include "tests/support/backend/LoopbackBackend.h"
 #include "tests/support/demo/DemoAccount.h"
 #include "tests/support/session/SessionBackend.h"
@@ -127,6 +129,36 @@ class BootToHubTest : public ::testing::Test {
              Engine::SceneManager::GetActiveScene().Name() + "'";
     }
     return script.FailureMessage();
+  }
+
+  // Starts the player and plays the step file up to its quit, leaving the program in the hub;
+  // answers the script's failure.
+  std::string RunToHubAndStay() {
+    world_ = std::make_unique<Orlith::Testing::TestWorld>();
+    world_->StartPlayer();
+    std::vector<Engine::InputScript::Step> steps = Engine::InputScript::Load(ORLITH_TO_HUB_SCRIPT);
+    std::erase_if(steps, [](const Engine::InputScript::Step& step) {
+      return step.kind == Engine::InputScript::Kind::Quit;
+    });
+    Engine::InputScript script(std::move(steps));
+    if (!world_->RunUntilRealTime([&] { return script.Done(); }, kRealSeconds)) {
+      return "the script did not end; the active scene is '" +
+             Engine::SceneManager::GetActiveScene().Name() + "'";
+    }
+    return script.FailureMessage();
+  }
+
+  // Runs until the scene is active, its screen has shown what it loaded (the object at the
+  // path is active) and the loading overlay is down, with the network settled.
+  bool RunUntilShown(std::string_view scene, std::string_view path) {
+    return world_->RunUntilRealTime(
+        [&] {
+          Engine::Ref<Tarv::Core::LoadingOverlay> overlay =
+              Tarv::Core::LoadingOverlay::TryGetInstance();
+          return Engine::SceneManager::GetActiveScene().Name() == scene &&
+                 Engine::UiDriver::IsActive(path) && !(overlay && overlay->IsOpen());
+        },
+        kRealSeconds);
   }
 
   // Ends the run's process: the objects, then every static, as a new process would have.
@@ -254,6 +286,57 @@ TEST_F(BootToHubTest, TheStepFileLeadsFromLaunchToTheHubAndASecondStartSignsInBy
   EXPECT_EQ(IndexOf(again, Paths::kAuth487), -1);
   EXPECT_GE(IndexOf(again, Paths::kAccount387), 0);
   EXPECT_EQ(BundleFetches(), 0u);
+}
+
+// The hub's buttons into the unlock, overview, group and ranking scenes, each left by its own
+// way back: every scene shows what the demo account holds, and the hub opens again each time.
+TEST_F(BootToHubTest, EveryHubSceneOfTheHubButtonsOpensWithTheAccountsDataAndLeadsBack) {
+  ASSERT_FALSE(root_.empty());
+  PrepareProcess();
+  ASSERT_EQ(RunToHubAndStay(), "");
+  ASSERT_TRUE(RunUntilShown("Home", "Home/HubButtons/UnlocksButton"));
+  const std::size_t logsAtHub = world_->Logs().size();
+
+  struct Walk {
+    const char* button;
+    const char* scene;
+    // Active once the scene's screen has shown what it read (for the unlock panel: the served
+    // icon of the selected entry's last card).
+    const char* ready;
+    const char* textPath;
+    std::string text;
+    const char* back;
+  };
+  const Walk walks[] = {
+      {"Home/HubButtons/UnlocksButton", "HubSection4",
+       "UnlockPanel/Main/Details/PrimaryViews/View_path_mage/Slot5/Card/Icon",
+       "UnlockPanel/Main/Details/EntryTitle", "Mage path", "UnlockPanel/Main/ExitButton"},
+      {"Home/HubButtons/UnlockOverviewButton", "HubSection6",
+       "UnlockOverviewPanel/Primary/NoPrimary", "UnlockOverviewPanel/Secondary1/Title", "First art",
+       "UnlockOverviewPanel/ExitButton"},
+      {"Home/HubButtons/GroupButton", "StartupLink2", "GroupPanel/Pages/Mine/CreateButton",
+       "GroupPanel/Pages/Find/Results/Row(Clone)/Second", "Night Owls", "BackBar/BackButton"},
+      {"Home/HubButtons/RankingButton", "StartupLink3",
+       "RankingScene/Window/RankingPanel/Rows/Row(Clone)",
+       "RankingScene/Window/RankingPanel/RankText", "21", "RankingScene/Window/CloseButton"},
+  };
+  for (const Walk& walk : walks) {
+    SCOPED_TRACE(walk.scene);
+    ASSERT_TRUE(world_->Click(walk.button));
+    ASSERT_TRUE(RunUntilShown(walk.scene, walk.ready))
+        << "the active scene is '" << Engine::SceneManager::GetActiveScene().Name() << "'";
+    EXPECT_EQ(TextAt(walk.textPath), walk.text);
+    world_->StepFrames(30);  // past the opening animation of an animated panel
+    ASSERT_TRUE(world_->Click(walk.back));
+    ASSERT_TRUE(RunUntilShown("Home", walk.button));
+  }
+  ExpectHubOpen();
+  const std::vector<Engine::LogEntry> logs = world_->Logs();
+  for (std::size_t i = logsAtHub; i < logs.size(); ++i) {
+    const LogType type = logs[i].type;
+    EXPECT_FALSE(type == LogType::Error || type == LogType::Exception || type == LogType::Assert)
+        << logs[i].text;
+  }
 }
 
 }  // namespace

@@ -20,6 +20,14 @@ Engine::Ref<LoadingOverlay> LoadingOverlay::Instance() {
   return SingletonBehaviour<LoadingOverlay>::Instance();
 }
 
+void LoadingOverlay::ShowShared() {
+  if (Engine::Ref<LoadingOverlay> overlay = Instance()) overlay->Show();
+}
+
+void LoadingOverlay::HideShared() {
+  if (Engine::Ref<LoadingOverlay> overlay = Instance()) overlay->Hide();
+}
+
 void LoadingOverlay::Awake() {
   SingletonBehaviour<LoadingOverlay>::Awake();
   SceneReferenceRegistry::SetSlot8(this);

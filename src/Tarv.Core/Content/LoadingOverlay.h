@@ -41,6 +41,10 @@ class LoadingOverlay final : public SingletonBehaviour<LoadingOverlay>, public I
   // The live instance; without one in the loaded scenes it is made from the built-in prefab,
   // or, when that does not load, as a bare overlay (it still opens and blocks).
   static Engine::Ref<LoadingOverlay> Instance();
+  // Show and Hide on the live instance (made when there is none). They do nothing once the
+  // program quits: a screen's request can still end then, and no overlay is made any more.
+  static void ShowShared();
+  static void HideShared();
 
   void Show();
   void ShowAlias() { Show(); }

@@ -38,9 +38,7 @@ std::string FailureText(Engine::Task<std::int32_t>& task) {
   return {};
 }
 
-void ShowOverlay() {
-  if (Engine::Ref<LoadingOverlay> overlay = LoadingOverlay::Instance()) overlay->Show();
-}
+void ShowOverlay() { LoadingOverlay::ShowShared(); }
 
 // Clears the busy state of a content opening whose routine ends before it handed the scene
 // load over (it was stopped, say, because its object went with a scene).
@@ -230,7 +228,12 @@ Engine::Coroutine ScreenNavigator::LoadBuiltInRoutine(std::string name) {
   co_yield nullptr;
   std::shared_ptr<Engine::AsyncOperation> load =
       Engine::SceneManager::LoadSceneAsync(name, Engine::LoadSceneMode::Single);
-  if (!load) co_return;
+  if (!load) {
+    // The scene is not in the build (the load logged why): the screen stays, and must not
+    // stay covered.
+    if (Engine::Ref<LoadingOverlay> overlay = LoadingOverlay::TryGetInstance()) overlay->Hide();
+    co_return;
+  }
   while (!load->IsDone()) co_yield nullptr;
 }
 

@@ -166,7 +166,7 @@ Engine::Task<void> BattleStageFlow::PlayBattleAsync(std::vector<std::string> opp
     throw Engine::InvalidOperationError(
         "BattleStageFlow.PlayBattleAsync: the stage has no preparation or no slots");
   }
-  Core::LoadingOverlay::Instance()->Show();
+  Core::LoadingOverlay::ShowShared();
   Engine::Debug::Log("BattleStageFlow: preparing the battle");
   const std::string mode = ModeKey();
   try {

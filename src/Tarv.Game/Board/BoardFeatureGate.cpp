@@ -98,7 +98,7 @@ void BoardFeatureGate::Check() {
   } else {
     ShowBlockedText(definition->Type + std::string(BoardTexts::kGateBlockedSuffix));
   }
-  if (Engine::Ref<Core::LoadingOverlay> overlay = Core::LoadingOverlay::Instance()) overlay->Hide();
+  Core::LoadingOverlay::HideShared();
 }
 
 void BoardFeatureGate::ShowBlocked(const Core::MessageDefinition& definition) {

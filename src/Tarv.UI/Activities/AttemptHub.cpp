@@ -137,7 +137,7 @@ void AttemptHubBase::StartWithId(const std::string& id) {
   // Nothing to start from before the activity has loaded.
   if (!counter_) return;
   if (!HasAttemptsLeft()) return;
-  Core::LoadingOverlay::Instance()->Show();
+  Core::LoadingOverlay::ShowShared();
   LaunchSelection::SetId(id);
   Texts::OpenActivityScene();
 }

@@ -37,7 +37,7 @@ void MenuButtonBar::Init() {
       if (self) self->Press(i);
     }));
   }
-  Core::LoadingOverlay::Instance()->Show();
+  Core::LoadingOverlay::ShowShared();
 }
 
 void MenuButtonBar::Press(std::size_t index) {

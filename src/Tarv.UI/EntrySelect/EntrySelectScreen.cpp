@@ -44,8 +44,6 @@ using Config::SessionTokens;
 
 constexpr std::int32_t kUnauthorized = 401;
 
-void ShowOverlay() { Core::LoadingOverlay::Instance()->Show(); }
-
 void HideOverlay() {
   if (Engine::Ref<Core::LoadingOverlay> overlay = Core::LoadingOverlay::TryGetInstance()) {
     overlay->Hide();
@@ -175,7 +173,7 @@ void EntrySelectScreen::OnNewEntryClicked() {
 void EntrySelectScreen::OnSignOutClicked() {
   if (signingOut_) return;
   signingOut_ = true;
-  ShowOverlay();
+  Core::LoadingOverlay::ShowShared();
   if (const auto& key = SessionTokens::PrefsKeyB()) {
     Engine::ProtectedPrefs::DeleteKey(*key);
     Engine::ProtectedPrefs::Save();

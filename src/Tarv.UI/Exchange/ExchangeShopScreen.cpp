@@ -58,7 +58,7 @@ ExchangeShopScreen::ExchangeShopScreen()
       currentCategory_(Texts::kCategories.front()) {}
 
 void ExchangeShopScreen::Start() {
-  Core::LoadingOverlay::Instance()->Show();
+  Core::LoadingOverlay::ShowShared();
   if (categoryTabs_) {
     categoryTabs_->OnSelected().AddListener(
         Engine::Delegate<std::string>::Bind(this, &ExchangeShopScreen::SetCategory));

@@ -130,7 +130,7 @@ void GroupPanel::Setup() {
         Engine::Delegate<std::string>::Bind(this, &GroupPanel::OnSearchTextChanged));
   }
   // Up until the first refresh ends.
-  Core::LoadingOverlay::Instance()->Show();
+  Core::LoadingOverlay::ShowShared();
 }
 
 void GroupPanel::Open() {

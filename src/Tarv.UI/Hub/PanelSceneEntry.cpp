@@ -9,7 +9,7 @@
 namespace Tarv::UI {
 
 void PanelSceneEntry::Start() {
-  Core::LoadingOverlay::Instance()->Hide();
+  Core::LoadingOverlay::HideShared();
   PresenceHelper::SetTexts(HubTexts::kPanelScenePresenceDetails,
                            HubTexts::kPanelScenePresenceState);
   if (!panel_) {
@@ -28,7 +28,7 @@ void PanelSceneEntry::Start() {
 void PanelSceneEntry::Leave() {
   if (leaving_) return;
   leaving_ = true;
-  Core::LoadingOverlay::Instance()->Show();
+  Core::LoadingOverlay::ShowShared();
   Core::ScreenNavigator::OpenHomeScene();
 }
 

@@ -31,7 +31,7 @@ ScreenActionOptions LoadOptions(const char* id) {
   return ScreenActionOptions().Id(id).NoOverlay().FailWith(
       [](std::exception_ptr error) {
         Game::ApiErrorHandler::ReportAndShow(error);
-        Core::LoadingOverlay::Instance()->Hide();
+        Core::LoadingOverlay::HideShared();
       },
       ActionFailure::ReportAndShow);
 }
@@ -78,7 +78,7 @@ void RankingRowView::Set(const Dto::RankingEntry& entry) {
 // ---- RankingPanel
 
 void RankingPanel::Start() {
-  Core::LoadingOverlay::Instance()->Show();
+  Core::LoadingOverlay::ShowShared();
   if (returnButton_) returnButton_->OnClick().AddListener(Engine::Delegate<>(&OpenReturnScene));
   if (otherSceneButton_) {
     otherSceneButton_->OnClick().AddListener(Engine::Delegate<>(&OpenOtherScene));
@@ -123,7 +123,7 @@ void RankingPanel::LoadEntries() {
                               ? *answer->entries
                               : std::vector<std::shared_ptr<Dto::RankingEntry>>());
         }
-        Core::LoadingOverlay::Instance()->Hide();
+        Core::LoadingOverlay::HideShared();
       })
       .Forget();
 }

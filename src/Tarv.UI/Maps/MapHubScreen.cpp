@@ -91,7 +91,7 @@ void MapHubScreen::Start() {
       audio->PlayMusic(music_, std::nullopt);
     }
   }
-  Core::LoadingOverlay::Instance()->Show();
+  Core::LoadingOverlay::ShowShared();
   Refresh().Forget();
 }
 
@@ -276,7 +276,7 @@ void MapHubScreen::OpenMessageView() {
 }
 
 void MapHubScreen::ExitToHub() {
-  Core::LoadingOverlay::Instance()->Show();
+  Core::LoadingOverlay::ShowShared();
   Core::ScreenNavigator::OpenHomeScene();
 }
 

@@ -77,7 +77,7 @@ void NodeMapScreen::Start() {
       audio->PlayMusic(music_, std::nullopt);
     }
   }
-  Core::LoadingOverlay::Instance()->Show();
+  Core::LoadingOverlay::ShowShared();
   Refresh().Forget();
 }
 

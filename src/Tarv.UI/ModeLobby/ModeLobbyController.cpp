@@ -144,7 +144,7 @@ void ModeLobbyController::OnPlay() {
       return;
     }
     // The overlay stays up across the scene change.
-    Core::LoadingOverlay::Instance()->Show();
+    Core::LoadingOverlay::ShowShared();
     SelectionState::SetModeEntry(settings_->HandoffKey());
     Core::ScreenNavigator::OpenModeBattleScene1();
     return;
@@ -177,7 +177,7 @@ void ModeLobbyController::OnOpenSidePanel() {
 }
 
 void ModeLobbyController::OnOpenSecondScene() {
-  Core::LoadingOverlay::Instance()->Show();
+  Core::LoadingOverlay::ShowShared();
   Core::ScreenNavigator::OpenModeScene1();
 }
 

@@ -46,7 +46,7 @@ void OffersPanel::SetEmpty(bool empty) {
 }
 
 void OffersPanel::GoBack() {
-  Core::LoadingOverlay::Instance()->Show();
+  Core::LoadingOverlay::ShowShared();
   Core::ScreenNavigator::OpenHomeScene();
 }
 

@@ -51,7 +51,7 @@ Engine::Ref<AlertPopup> Alert() {
 
 void RegistrationPanel::Start() {
   PresenceHelper::SetTexts(Texts::kPresenceDetails, Texts::kPresenceState);
-  Core::LoadingOverlay::Instance()->Hide();
+  Core::LoadingOverlay::HideShared();
   if (backButton_) {
     backButton_->OnClick().AddListener(Engine::Delegate<>::Bind(this, &RegistrationPanel::GoBack));
   }
@@ -149,7 +149,7 @@ void RegistrationPanel::ToggleCode() {
 }
 
 void RegistrationPanel::GoBack() {
-  Core::LoadingOverlay::Instance()->Show();
+  Core::LoadingOverlay::ShowShared();
   Core::ScreenNavigator::OpenFirstScene();
 }
 

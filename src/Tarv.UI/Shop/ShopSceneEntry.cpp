@@ -41,7 +41,7 @@ void ShopSceneEntry::Start() {
 void ShopSceneEntry::Reload() { LoadAsync(Engine::Ref<ShopSceneEntry>(this)).Forget(); }
 
 void ShopSceneEntry::GoBack() {
-  Core::LoadingOverlay::Instance()->Show();
+  Core::LoadingOverlay::ShowShared();
   Core::ScreenNavigator::OpenHomeScene();
 }
 

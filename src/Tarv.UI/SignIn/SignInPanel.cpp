@@ -77,7 +77,7 @@ Engine::Task<void> LinkAsync() {
 // ---- start-up -------------------------------------------------------------------------------
 
 void SignInPanel::Start() {
-  if (Engine::Ref<Core::LoadingOverlay> overlay = Core::LoadingOverlay::Instance()) overlay->Show();
+  Core::LoadingOverlay::ShowShared();
   LoadSaved();
   PresenceHelper::SetTexts(Texts::kPresenceDetails, Texts::kPresenceState);
   if (secondButton_) {
@@ -272,7 +272,7 @@ void SignInPanel::EnterNextScene() {
 // ---- buttons and popups -------------------------------------------------------------------
 
 void SignInPanel::OpenOtherScreen() {
-  if (Engine::Ref<Core::LoadingOverlay> overlay = Core::LoadingOverlay::Instance()) overlay->Show();
+  Core::LoadingOverlay::ShowShared();
   Core::ScreenNavigator::OpenStartupLinkScene1();
 }
 

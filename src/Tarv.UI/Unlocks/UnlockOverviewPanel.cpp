@@ -44,7 +44,7 @@ void ShowIn(const Engine::Ref<Engine::GameObject>& object,
 
 void UnlockOverviewPanel::Start() {
   // A load that already ended hid the overlay for good; showing it now would leave it up.
-  if (loading_) Core::LoadingOverlay::Instance()->Show();
+  if (loading_) Core::LoadingOverlay::ShowShared();
   if (exitButton_)
     exitButton_->OnClick().AddListener(Engine::Delegate<>::Bind(this, &UnlockOverviewPanel::Exit));
   if (ownedPopupButton_) {
@@ -208,7 +208,7 @@ void UnlockOverviewPanel::OpenListPopup() {
 }
 
 void UnlockOverviewPanel::Exit() {
-  Core::LoadingOverlay::Instance()->Show();
+  Core::LoadingOverlay::ShowShared();
   Core::ScreenNavigator::OpenHomeScene();
 }
 

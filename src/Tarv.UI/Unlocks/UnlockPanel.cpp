@@ -47,7 +47,7 @@ constexpr std::string_view kNegativePriceLog =
 
 // Where a purchase continues, with the overlay shown first.
 void OpenAfterPurchase() {
-  Core::LoadingOverlay::Instance()->Show();
+  Core::LoadingOverlay::ShowShared();
   Core::ScreenNavigator::OpenHubLinkScene2();
 }
 
@@ -100,7 +100,7 @@ void UnlockEntryCell::ShowOwnedMark() { SetActive(ownedMark_, true); }
 
 void UnlockPanel::Start() {
   // A load that already ended hid the overlay for good; showing it now would leave it up.
-  if (loading_) Core::LoadingOverlay::Instance()->Show();
+  if (loading_) Core::LoadingOverlay::ShowShared();
   if (infoButton_)
     infoButton_->OnClick().AddListener(Engine::Delegate<>::Bind(this, &UnlockPanel::ShowInfo));
   for (const auto& exit : {exitButtonA_, exitButtonB_}) {
@@ -395,7 +395,7 @@ void UnlockPanel::ShowInfo() {
 }
 
 void UnlockPanel::Exit() {
-  Core::LoadingOverlay::Instance()->Show();
+  Core::LoadingOverlay::ShowShared();
   Core::ScreenNavigator::OpenHomeScene();
 }
 

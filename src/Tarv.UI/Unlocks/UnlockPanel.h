@@ -71,6 +71,8 @@ class UnlockPanel final : public Engine::Behaviour {
                 secondaryDetailViews_, titleText_, descriptionText_, numberText_, walletBPriceText_,
                 balancePriceText_, walletBPriceGroup_, balancePriceGroup_, statusObject_,
                 infoButton_, exitButtonA_, exitButtonB_, unlockButton_)
+  // The set tabs of the prefab select by set name.
+  ENGINE_INVOKABLE(SetCategory)
 
  public:
   UnlockPanel() = default;

@@ -51,6 +51,7 @@
 #include "Tarv.UI/Exchange/ExchangeTexts.h"
 #include "Tarv.UI/Groups/GroupTexts.h"
 #include "Tarv.UI/Registration/RegistrationTexts.h"
+#include "Tarv.UI/Unlocks/UnlockTexts.h"
 #include "engine/platform/SteamTicket.h"
 #include "engine/records/Record.h"
 #include "engine/runtime/Guid.h"
@@ -66,6 +67,7 @@ namespace Paths = Tarv::Http::EndpointPaths;
 namespace Protocol = Tarv::Config::ProtocolTexts;
 namespace Texts = DemoTexts;
 namespace Groups = Tarv::UI::GroupTexts;
+namespace Unlocks = Tarv::UI::UnlockTexts;
 namespace Exchange = Tarv::UI::ExchangeTexts;
 namespace Dto = Tarv::Dto;
 
@@ -487,14 +489,35 @@ class DemoAccount::State {
       record.currency = std::string(Protocol::kGrantKindA);
       record.type = std::string(unlock.type);
       record.description = std::string(unlock.title);
-      auto sub = std::make_shared<Dto::UnlockSubRecord>();
-      sub->key = std::string(unlock.subKey);
-      sub->title = std::string(unlock.title);
-      sub->text = std::string(unlock.title);
-      sub->description = std::string(unlock.title);
-      sub->prerequisites.emplace();
-      sub->levels = std::vector<Dto::UnlockLevelStep>{{1, 10, 5, std::vector<Dto::UnlockGrant>{}}};
-      record.subRecords = std::vector<std::shared_ptr<Dto::UnlockSubRecord>>{sub};
+      record.subRecords.emplace();
+      if (!unlock.subKey.empty()) {
+        auto sub = std::make_shared<Dto::UnlockSubRecord>();
+        sub->key = std::string(unlock.subKey);
+        sub->title = std::string(unlock.title);
+        sub->text = std::string(unlock.title);
+        sub->description = std::string(unlock.title);
+        sub->prerequisites.emplace();
+        sub->levels =
+            std::vector<Dto::UnlockLevelStep>{{1, 10, 5, std::vector<Dto::UnlockGrant>{}}};
+        record.subRecords->push_back(sub);
+      }
+      // An entry of the unlock screens' sets: one sub-record per card of its key.
+      for (const Unlocks::SubKeyRow& row : Unlocks::kSubKeyTable) {
+        if (!unlock.subKey.empty() || row.entryKey != unlock.key) continue;
+        for (std::size_t i = 0; i < row.count; ++i) {
+          auto sub = std::make_shared<Dto::UnlockSubRecord>();
+          sub->key = std::string(row.subKeys[i]);
+          sub->title = std::string(unlock.title) + " " + std::to_string(i + 1);
+          sub->text = *sub->title;
+          sub->description = std::string(Unlocks::kLevelPlaceholder);
+          sub->prerequisites.emplace();
+          sub->levels.emplace();
+          for (std::int32_t level = 1; level <= Texts::kUnlockLevels; ++level) {
+            sub->levels->push_back({level, 10 * level, 5 * level, std::vector<Dto::UnlockGrant>{}});
+          }
+          record.subRecords->push_back(sub);
+        }
+      }
       list.push_back(std::move(record));
     }
     return Answer(list);

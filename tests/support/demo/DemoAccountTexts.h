@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "Tarv.Config/BattleKeys.h"
+#include "Tarv.UI/Unlocks/UnlockTexts.h"
 
 namespace TestSupport::DemoTexts {
 
@@ -81,16 +82,24 @@ inline constexpr std::array<Offer, 2> kOffers{{
 }};
 inline constexpr std::string_view kOfferEndTime = "2030-01-01T00:00:00Z";
 
-// ---- unlock entries (Get1167): key, title, price, the currency kind is the balance grant kind
+// ---- unlock entries (Get1167): key, title, type, price; the currency kind is the balance grant
+// kind. The first two belong to neither set of the unlock screens and carry one sub-record
+// (subKey); the others are entries of the screens' sets (no subKey) and carry a sub-record for
+// each of their cards (UnlockTexts::kSubKeyTable), with kUnlockLevels level steps. The content
+// serves an icon for every sub-record and a picture for every set entry (content/UI/Unlocks).
 struct Unlock {
   std::string_view key, title, type;
   std::int64_t price;
   std::string_view subKey;
 };
-inline constexpr std::array<Unlock, 2> kUnlocks{{
+inline constexpr std::array<Unlock, 5> kUnlocks{{
     {"unlock_scout", "Scout", "unit", 80, "scout_training"},
     {"unlock_guard", "Guard", "unit", 150, "guard_training"},
+    {Tarv::UI::UnlockTexts::kPrimaryKeys[0], "Warrior path", "rare", 100, ""},
+    {Tarv::UI::UnlockTexts::kPrimaryKeys[1], "Mage path", "rare", 120, ""},
+    {Tarv::UI::UnlockTexts::kSecondaryKeys[0], "Flame art", "basic", 80, ""},
 }};
+inline constexpr std::int32_t kUnlockLevels = 3;
 
 // ---- activities (Get733, Get735, Get738, Get745)
 inline constexpr std::string_view kAttemptId = "attempt-1";

@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/runtime/Random.h"
+#include "engine/scene/Player.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "tests/support/world/TestWorld.h"
@@ -48,6 +49,18 @@ TEST_F(LoadingOverlayTest, ItWakesHiddenAndTheFirstHideClosesItHoweverOftenItWas
   overlay_->Hide();
   EXPECT_FALSE(overlay_->IsOpen());
   EXPECT_FALSE(overlay_->GetGameObject()->ActiveSelf());
+}
+
+// A screen's request can end while the program quits with the overlay up; no overlay is made
+// any more then, and the shared show and hide must not reach for one.
+TEST_F(LoadingOverlayTest, TheSharedShowAndHideDoNothingOnceTheProgramQuits) {
+  LoadingOverlay::ShowShared();
+  EXPECT_TRUE(overlay_->IsOpen());
+  Engine::Player::RunQuitPath();
+  ASSERT_FALSE(LoadingOverlay::Instance());
+  EXPECT_NO_THROW(LoadingOverlay::HideShared());
+  EXPECT_NO_THROW(LoadingOverlay::ShowShared());
+  EXPECT_EQ(world_.FailureCount(), 0u);
 }
 
 TEST_F(LoadingOverlayTest, ConsecutiveOpeningsNeverRepeatAPictureUnlessItIsTheOnlyOne) {

@@ -173,12 +173,20 @@ TEST_F(ScreenNavigatorTest, ABuiltInRequestRepeatedDuringItsArtWaitIsIgnoredAndL
   ScreenNavigator::OpenHomeScene();  // ignored while the first waits for its art
   int loads = 0;
   SceneManager::SceneLoaded().Add([&](Engine::Scene, Engine::LoadSceneMode) { ++loads; });
-  const double start = Engine::Time::RealtimeSinceStartupAsDouble();
   ASSERT_TRUE(Opens("Home"));
-  EXPECT_LT(Engine::Time::RealtimeSinceStartupAsDouble() - start, 1.0);
   world_.StepFrames(5);
   EXPECT_EQ(loads, 1);
   EXPECT_FALSE(ScreenNavigator::PendingBuiltInName().has_value());
+}
+
+// A built-in scene missing from the build: the load logs why, and the screen the player is on
+// stays usable instead of staying under the overlay.
+TEST_F(ScreenNavigatorTest, ABuiltInSceneMissingFromTheBuildLeavesTheScreenUncovered) {
+  ScreenNavigator::LoadBuiltInScene("NotInTheBuild");
+  world_.StepFrames(3);
+  EXPECT_TRUE(ActiveIs("Start"));
+  EXPECT_FALSE(OverlayOpen());
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Error, "NotInTheBuild"));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "engine/content/Resources.h"
 #include "engine/platform/ProtectedPrefs.h"
 #include "engine/records/Record.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Object.h"
 #include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
 
@@ -48,7 +49,14 @@ class EntrySelectFixture : public SessionScreenFixture {
     StartSession();
     (void)world_.LoadPrefab(kEventsJson)->InstantiateRoots();
     world_.ClearLog();
+    logToken_ = Engine::Application::LogMessageReceived().Add(
+        [this](const std::string& text, const std::string&, Engine::LogType type) {
+          if (type == Engine::LogType::Error && text.find("Scene '") != std::string::npos) {
+            overlayAtSceneRequest_.push_back(OverlayOpen());
+          }
+        });
   }
+  ~EntrySelectFixture() override { Engine::Application::LogMessageReceived().Remove(logToken_); }
 
   static std::string ListPath() { return std::string(Http::EndpointPaths::kAccount388); }
   static std::string DeletePath(std::uint64_t id) {
@@ -104,6 +112,11 @@ class EntrySelectFixture : public SessionScreenFixture {
     }
     return count;
   }
+  // Whether the overlay was up as the navigator asked for the last scene (it hides the overlay
+  // again right after, as the scene is missing).
+  bool OverlayOpenAtLastSceneRequest() const {
+    return !overlayAtSceneRequest_.empty() && overlayAtSceneRequest_.back();
+  }
   std::size_t Failures() const { return Testing::FailuresBesideFonts(world_); }
   std::vector<std::string> RequestPaths() const {
     std::vector<std::string> paths;
@@ -114,6 +127,10 @@ class EntrySelectFixture : public SessionScreenFixture {
 
   Engine::Ref<Engine::GameObject> root_;
   Engine::Ref<EntrySelectScreen> screen_;
+
+ private:
+  Engine::EventToken logToken_;
+  std::vector<bool> overlayAtSceneRequest_;
 };
 
 }  // namespace Tarv::UI::Testing

@@ -418,7 +418,7 @@ TEST_F(EntrySelectScreenTest, SignOutRunsOnceAndForgetsTheTokens) {
   EXPECT_FALSE(Config::SessionTokens::SignInToken());
   EXPECT_EQ(account_->Balance, 0);
   EXPECT_TRUE(account_->LoginName.empty());
-  EXPECT_TRUE(OverlayOpen());
+  EXPECT_TRUE(OverlayOpenAtLastSceneRequest());
   // The stored store agrees after a restart.
   Engine::ProtectedPrefs::Reload();
   EXPECT_FALSE(Engine::ProtectedPrefs::HasKey(TokenKey()));
@@ -488,7 +488,7 @@ TEST_F(EntrySelectEnterTest, SignsInWithTheEntryLoadsTheStateAndBothListsThenOpe
 
   EXPECT_EQ(SceneRequests("Home"), 1u);
   EXPECT_EQ(SceneRequests("StatePanel"), 0u);
-  EXPECT_TRUE(OverlayOpen());
+  EXPECT_TRUE(OverlayOpenAtLastSceneRequest());
   // The entry token is the session's and is kept only in the protected store; the account
   // token stays kept.
   EXPECT_EQ(Config::SessionTokens::Token(), kEntryToken);
