@@ -4,7 +4,6 @@
 // fresh stats record and built.
 
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,9 +17,8 @@
 namespace Tarv::DataGame::ActionSets::Testing {
 
 inline std::string PathName(int number) {
-  char name[8];
-  std::snprintf(name, sizeof name, "Path%02d", number);
-  return name;
+  const std::string digits = std::to_string(number);
+  return "Path" + std::string(digits.size() < 2 ? 1 : 0, '0') + digits;
 }
 
 // The unit object: registries A and B and the children Path01 to Path64.
