@@ -119,27 +119,17 @@ class BootToHubTest : public ::testing::Test {
     Engine::ProtectedPrefs::Reload();
   }
 
-  // Starts the player and plays the step file to its end; answers the script's failure.
-  std::string RunToHub() {
-    world_ = std::make_unique<Orlith::Testing::TestWorld>();
-    world_->StartPlayer();
-    Engine::InputScript script(Engine::InputScript::Load(ORLITH_TO_HUB_SCRIPT));
-    if (!world_->RunUntilRealTime([&] { return script.Done(); }, kRealSeconds)) {
-      return "the script did not end; the active scene is '" +
-             Engine::SceneManager::GetActiveScene().Name() + "'";
-    }
-    return script.FailureMessage();
-  }
-
-  // Starts the player and plays the step file up to its quit, leaving the program in the hub;
-  // answers the script's failure.
-  std::string RunToHubAndStay() {
+  // Starts the player and plays the step file to its end (without its quit when stayInHub, so
+  // the program stays in the hub); answers the script's failure.
+  std::string RunToHub(bool stayInHub = false) {
     world_ = std::make_unique<Orlith::Testing::TestWorld>();
     world_->StartPlayer();
     std::vector<Engine::InputScript::Step> steps = Engine::InputScript::Load(ORLITH_TO_HUB_SCRIPT);
-    std::erase_if(steps, [](const Engine::InputScript::Step& step) {
-      return step.kind == Engine::InputScript::Kind::Quit;
-    });
+    if (stayInHub) {
+      std::erase_if(steps, [](const Engine::InputScript::Step& step) {
+        return step.kind == Engine::InputScript::Kind::Quit;
+      });
+    }
     Engine::InputScript script(std::move(steps));
     if (!world_->RunUntilRealTime([&] { return script.Done(); }, kRealSeconds)) {
       return "the script did not end; the active scene is '" +
@@ -293,7 +283,7 @@ TEST_F(BootToHubTest, TheStepFileLeadsFromLaunchToTheHubAndASecondStartSignsInBy
 TEST_F(BootToHubTest, EveryHubSceneOfTheHubButtonsOpensWithTheAccountsDataAndLeadsBack) {
   ASSERT_FALSE(root_.empty());
   PrepareProcess();
-  ASSERT_EQ(RunToHubAndStay(), "");
+  ASSERT_EQ(RunToHub(/*stayInHub=*/true), "");
   ASSERT_TRUE(RunUntilShown("Home", "Home/HubButtons/UnlocksButton"));
   const std::size_t logsAtHub = world_->Logs().size();
 
