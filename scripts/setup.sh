@@ -5,6 +5,8 @@ set -euo pipefail
 
 PACKAGES=(
   cmake ninja-build g++ pkg-config
+  # A faster linker and a compiler cache: the build picks each up when present.
+  mold ccache
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libssl-dev libcurl4-openssl-dev
   libboost-dev libboost-system-dev
