@@ -1,0 +1,53 @@
+#pragma once
+// Engine::LayoutCheck: looks at what the active canvases show at this moment and reports what a
+// player would see as broken: text that does not fit or is covered, buttons on top of each
+// other or out of reach, things off the screen, placeholder texts, large unstyled white
+// images, a busy blocker still up. The input script's `screenshot` step runs it at every
+// picture, and the program's --check-layout on the last frame.
+// Owned by: static functions and one static probe list, cleared by the static reset.
+// Thread: main thread only.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+struct LayoutFinding {
+  // What kind of fault: one of the kLayout* names below.
+  std::string kind;
+  // The object's path from its root ("Home/Header/Balance").
+  std::string path;
+  // One line a builder can act on ("shows 'Balance: 500' in 12 px of 80 px needed").
+  std::string detail;
+};
+
+inline constexpr const char* kLayoutTextOverflow = "text-overflow";
+inline constexpr const char* kLayoutTextCovered = "text-covered";
+inline constexpr const char* kLayoutSelectablesOverlap = "selectables-overlap";
+inline constexpr const char* kLayoutOffScreen = "off-screen";
+inline constexpr const char* kLayoutPlaceholderText = "placeholder-text";
+inline constexpr const char* kLayoutWhiteImage = "white-image";
+inline constexpr const char* kLayoutBlockerUp = "blocker-up";
+inline constexpr const char* kLayoutUnreachable = "unreachable";
+
+class LayoutCheck {
+ public:
+  LayoutCheck() = delete;
+
+  // Every finding over the loaded scenes' active canvases, in hierarchy order. Brings the
+  // canvases' layout up to date first.
+  static std::vector<LayoutFinding> Run();
+
+  // "layout: KIND at PATH: DETAIL", the line the program logs for each finding.
+  static std::string Describe(const LayoutFinding& finding);
+
+  // A probe answers the path of a busy blocker that is up (a loading overlay), or nothing.
+  // The game registers its own; each that answers a path is one blocker-up finding.
+  using BusyProbe = std::function<std::optional<std::string>()>;
+  static void AddBusyProbe(BusyProbe probe);
+  static void ClearBusyProbes();
+};
+
+}  // namespace Engine
