@@ -778,8 +778,9 @@ inline constexpr std::string_view SwapSetMismatchText2 = "SwapSetMismatchText2";
 inline constexpr std::string_view SwapSetMismatchText3 = "SwapSetMismatchText3";
 inline constexpr std::string_view SwapSetMismatchText4 = "SwapSetMismatchText4";
 inline constexpr std::string_view UnsupportedStatKindLog = "UnsupportedStatKindLog";
-inline constexpr std::string_view VariantLabelA = "VariantLabelA";
-inline constexpr std::string_view VariantLabelB = "VariantLabelB";
+// Shown beside an entry on the entry select and read from the profile: which body the entry uses.
+inline constexpr std::string_view VariantLabelA = "Body type A";
+inline constexpr std::string_view VariantLabelB = "Body type B";
 inline constexpr std::string_view WarnAlternativeLead = "WarnAlternativeLead";
 inline constexpr std::string_view WarnAlternativeMiddle = "WarnAlternativeMiddle";
 inline constexpr std::string_view WarnAlternativeTail = "WarnAlternativeTail";
