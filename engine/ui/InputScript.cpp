@@ -289,7 +289,8 @@ std::vector<InputScript::Step> Reader::Read(std::string_view text) {
         break;
       case Kind::ExpectCount:
         step.target = args[0];
-        step.count = WholeNumber(args[1], std::numeric_limits<std::int32_t>::max(), "a number of children");
+        step.count =
+            WholeNumber(args[1], std::numeric_limits<std::int32_t>::max(), "a number of children");
         step.seconds = arguments == 3 ? Seconds(args[2]) : InputScript::kDefaultTimeoutSeconds;
         break;
       case Kind::ExpectScene:
@@ -360,7 +361,8 @@ std::string ShownText(const Text& text) {
   if (text.GenerationCount() == 0 || !text.FontOrDefault()) return text.GetText();
   std::string shown;
   for (const TextCharacterInfo& character : text.TextInfo().characterInfo) {
-    if (character.elementType == TextElementType::Character) shown += Utf8::Encode(character.character);
+    if (character.elementType == TextElementType::Character)
+      shown += Utf8::Encode(character.character);
   }
   return shown;
 }
@@ -445,8 +447,8 @@ std::int32_t ActiveChildren(const GameObject& object) {
 }
 
 std::optional<std::string> WriteText(const fs::path& path, const std::string& text) {
-  return WriteFileAtomically(path.string(),
-                             std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  return WriteFileAtomically(
+      path.string(), std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 }  // namespace
@@ -472,8 +474,8 @@ InputScript::InputScript(std::vector<Step> steps, Options options)
       driver_(std::make_unique<UiDriver>()) {
   // At the frame's end, so a step sees what this frame's screens did and drew (texts laid out,
   // the screen as a picture shows it); input it queues is fed from the next frame on.
-  system_ = Player::AddLoopSystem(PlayerLoopPhase::Render, "InputScript.Advance",
-                                  [this] { Advance(); });
+  system_ =
+      Player::AddLoopSystem(PlayerLoopPhase::Render, "InputScript.Advance", [this] { Advance(); });
 }
 
 InputScript::~InputScript() { Player::RemoveLoopSystem(system_); }
@@ -612,8 +614,9 @@ bool InputScript::Play(Step& step) {
 
 void InputScript::TakePicture(const Step& step) {
   if (!options_.pictureFolder) {
-    Fail(step, "there is no picture folder to write to (the program takes one with "
-               "--screenshot-dir DIR)");
+    Fail(step,
+         "there is no picture folder to write to (the program takes one with "
+         "--screenshot-dir DIR)");
     return;
   }
   const fs::path folder(*options_.pictureFolder);
@@ -646,8 +649,8 @@ void InputScript::TakePicture(const Step& step) {
   if (findings.size() == 1) {
     Fail(step, "1 layout finding: " + LayoutCheck::Describe(findings.front()));
   } else if (!findings.empty()) {
-    Fail(step, std::to_string(findings.size()) + " layout findings, first: " +
-                   LayoutCheck::Describe(findings.front()));
+    Fail(step, std::to_string(findings.size()) +
+                   " layout findings, first: " + LayoutCheck::Describe(findings.front()));
   }
 }
 

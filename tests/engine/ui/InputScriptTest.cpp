@@ -1,8 +1,6 @@
 // InputScript: the step file's grammar and its includes, and steps played into a built tree
 // through the real event system, on virtual time: conditions, input, shown texts and counts,
 // pictures, scene limits, time-outs and the exit code.
-#include "engine/ui/InputScript.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -17,9 +15,10 @@
 #include "engine/render/Texture2D.h"
 #include "engine/runtime/Errors.h"
 #include "engine/scene/Application.h"
-#include "engine/scene/Screen.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Screen.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/InputScript.h"
 #include "engine/ui/LayoutCheck.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
@@ -192,7 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(InputScriptGrammar, AFileThatCannotBeReadIsNamed) {
   TempFolder folder;
-  for (const std::string& path : {std::string("/nonexistent/steps.input"), folder.Path().string()}) {
+  for (const std::string& path :
+       {std::string("/nonexistent/steps.input"), folder.Path().string()}) {
     try {
       InputScript::Load(path);
       ADD_FAILURE() << "loaded " << path;
@@ -212,7 +212,8 @@ TEST(InputScriptInclude, PlaysTheIncludedStepsInPlaceNamingTheirFileAndLine) {
                                        "include steps/sign-in.steps\n"
                                        "@Home include steps/hub.steps\n"
                                        "quit 0\n");
-  folder.Write("steps/sign-in.steps", "# signing in\n@Startup click SignIn/Ok\ninclude common/wait.steps\n");
+  folder.Write("steps/sign-in.steps",
+               "# signing in\n@Startup click SignIn/Ok\ninclude common/wait.steps\n");
   folder.Write("steps/common/wait.steps", "wait 2\n");
   folder.Write("steps/hub.steps", "expect-scene Home\n@Home click Home/Menu\n");
   const std::vector<InputScript::Step> steps = InputScript::Load(top);
@@ -297,10 +298,11 @@ INSTANTIATE_TEST_SUITE_P(
                      {"steps/a.steps", "include ../top.input\n"}},
                     "input script steps/a.steps line 1: 'include ../top.input' makes a cycle "
                     "back to input script line 3"},
-        IncludeCase{"ItSelf",
-                    {{"top.input", "include self.steps\n"}, {"self.steps", "wait 0\ninclude self.steps\n"}},
-                    "input script self.steps line 2: 'include self.steps' makes a cycle: the "
-                    "file includes itself"},
+        IncludeCase{
+            "ItSelf",
+            {{"top.input", "include self.steps\n"}, {"self.steps", "wait 0\ninclude self.steps\n"}},
+            "input script self.steps line 2: 'include self.steps' makes a cycle: the "
+            "file includes itself"},
         IncludeCase{"TooDeep", IncludeChain(InputScript::kMaxIncludeDepth + 1),
                     "input script d8.steps line 1: 'include d9.steps' nests includes deeper "
                     "than 8 (the outermost is input script line 1)"},
@@ -350,12 +352,14 @@ class InputScriptRun : public testing::Test {
                  {{receiver.GetHandle(), "Hit"}});
     ui.AddImage(canvas, "Shade", Spec::TopLeft({300, 200}, {300, 0}), Color(0, 0, 0, 0.5f));
     ui.AddText(canvas, "Title", Spec::BottomRight({600, 60}, {-20, 20}), "<b>Wel</b>come", 24);
-    UiBuilder::ObjectBuilder list = ui.AddRect(canvas, "List", Spec::BottomRight({100, 100}, {-20, 200}));
+    UiBuilder::ObjectBuilder list =
+        ui.AddRect(canvas, "List", Spec::BottomRight({100, 100}, {-20, 200}));
     for (const char* row : {"Row0", "Row1", "Row2"}) {
       UiBuilder::ObjectBuilder made = ui.AddRect(list, row, Spec::TopLeft({100, 20}, {0, 0}));
       if (std::string(row) == "Row2") made.SetActive(false);
     }
-    UiBuilder::ObjectBuilder notes = ui.AddRect(canvas, "Notes", Spec::BottomLeft({400, 300}, {20, 300}));
+    UiBuilder::ObjectBuilder notes =
+        ui.AddRect(canvas, "Notes", Spec::BottomLeft({400, 300}, {20, 300}));
     ui.AddText(notes, "Note0", Spec::TopLeft({400, 30}, {0, 0}),
                "A \"long\" note that runs on well past the point where it is cut", 12);
     for (int i = 1; i < 7; ++i) {
@@ -430,14 +434,16 @@ TEST_F(InputScriptRun, ALimitedStepWaitingWhenItsSceneIsLeftIsSkipped) {
 // tags gone), a field's text, a number of active rows; the scene check does not wait.
 TEST_F(InputScriptRun, ChecksWaitForTheShownTextsAndCountsAndTheSceneCheckDoesNot) {
   const std::string here = SceneManager::GetActiveScene().Name();
-  InputScript script(InputScript::Parse("expect-text Canvas/Ok OK 0\n"
-                                        "expect-text Canvas/Title Welcome 0\n"
-                                        "expect-text Canvas/Title Goodbye 5\n"
-                                        "expect-count Canvas/List 3 5\n"
-                                        "type Canvas/Field ab1\n"
-                                        "expect-text Canvas/Field b1 0\n"
-                                        "expect-count Canvas/Later 0 0\n"
-                                        "expect-scene " + here + "\n"));
+  InputScript script(
+      InputScript::Parse("expect-text Canvas/Ok OK 0\n"
+                         "expect-text Canvas/Title Welcome 0\n"
+                         "expect-text Canvas/Title Goodbye 5\n"
+                         "expect-count Canvas/List 3 5\n"
+                         "type Canvas/Field ab1\n"
+                         "expect-text Canvas/Field b1 0\n"
+                         "expect-count Canvas/Later 0 0\n"
+                         "expect-scene " +
+                         here + "\n"));
   world_.StepFrames(30);
   EXPECT_FALSE(script.Done()) << "the title does not say goodbye yet";
   UiDriver::Resolve("Canvas/Title")->GetComponent<Text>()->SetText("Good<i>bye</i>, then");
@@ -476,7 +482,8 @@ void ExpectPng(const fs::path& path, std::uint32_t width, std::uint32_t height) 
   EXPECT_EQ(bytes.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8)) << path;
   const auto word = [&](std::size_t at) {
     std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+    for (std::size_t i = 0; i < 4; ++i)
+      value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
     return value;
   };
   EXPECT_EQ(word(16), width) << path;
@@ -534,7 +541,8 @@ TEST_P(InputScriptPictureFailure, FailsTheStepNamingWhy) {
   ASSERT_TRUE(script.Failed());
   const std::string expected =
       std::string("input script line 2 (screenshot hub): ") + GetParam().message;
-  EXPECT_EQ(script.FailureMessage().substr(0, expected.size()), expected) << script.FailureMessage();
+  EXPECT_EQ(script.FailureMessage().substr(0, expected.size()), expected)
+      << script.FailureMessage();
   EXPECT_TRUE(world_.Logged(LogType::Error, expected));
   EXPECT_EQ(Application::ExitCode(), InputScript::kFailureExitCode);
   EXPECT_TRUE(receiver_->calls.empty()) << "nothing after the failed step runs";
@@ -560,7 +568,9 @@ INSTANTIATE_TEST_SUITE_P(
                          return std::optional<std::string>((f.Path() / "pictures").string());
                        },
                        "cannot write '"}),
-    [](const testing::TestParamInfo<PictureFailure>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<PictureFailure>& info) {
+      return std::string(info.param.name);
+    });
 
 // What the layout check finds goes beside the picture and fails the step once the picture is
 // written. The busy blockers the game reports are findings of the check.
@@ -586,10 +596,9 @@ TEST_F(InputScriptRun, LayoutFindingsAreWrittenBesideThePictureAndFailTheStep) {
   EXPECT_EQ(ReadAll(folder.Path() / "busy.layout.txt"), lines);
   ExpectPng(folder.Path() / "busy.png", static_cast<std::uint32_t>(Screen::Width()),
             static_cast<std::uint32_t>(Screen::Height()));
-  EXPECT_EQ(script.FailureMessage(), "input script line 1 (screenshot busy): " +
-                                         std::to_string(findings.size()) +
-                                         " layout findings, first: " +
-                                         LayoutCheck::Describe(findings.front()));
+  EXPECT_EQ(script.FailureMessage(),
+            "input script line 1 (screenshot busy): " + std::to_string(findings.size()) +
+                " layout findings, first: " + LayoutCheck::Describe(findings.front()));
   EXPECT_TRUE(receiver_->calls.empty());
 }
 
@@ -642,8 +651,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "0.5 s"},
         FailureCase{"TextOfAnInactiveObject", "expect-text Canvas/Later Hi 0.5\n",
                     "(expect-text Canvas/Later): the object is still inactive after 0.5 s"},
-        FailureCase{"CountNotReached", "expect-count Canvas/List 3 0.5\n",
-                    "line 1 (expect-count Canvas/List): it has 2 active children, not 3 after 0.5 s"},
+        FailureCase{
+            "CountNotReached", "expect-count Canvas/List 3 0.5\n",
+            "line 1 (expect-count Canvas/List): it has 2 active children, not 3 after 0.5 s"},
         FailureCase{"CountOfAMissingObject", "expect-count Canvas/Rows 1 0.5\n",
                     "(expect-count Canvas/Rows): there is still no such object after 0.5 s"},
         FailureCase{"SceneNotActive", "expect-scene Home\n",
