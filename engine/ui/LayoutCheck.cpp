@@ -97,6 +97,9 @@ std::string Quoted(std::string_view text) {
   return "'" + shown + "'";
 }
 
+// 'Canvas/Panel/Ok', whole: a path is only useful in full.
+std::string PathText(const std::string& path) { return "'" + path + "'"; }
+
 float Area(const Rect& rect) {
   return std::max(rect.Width(), 0.0f) * std::max(rect.Height(), 0.0f);
 }
@@ -494,7 +497,7 @@ void Walk::CheckCovered() {
         Add(text.node, kLayoutTextCovered, *node.object,
             fmt::format("{} is {:.0f}% covered by {}", Quoted(text.text->GetText()),
                         100.0f * hidden / textArea,
-                        Quoted(PathOf(*over.graphic->GetGameObject()))));
+                        PathText(PathOf(*over.graphic->GetGameObject()))));
         break;
       }
     }
@@ -515,7 +518,7 @@ void Walk::CheckOverlaps() {
       if (shared.Width() <= kOverlapTolerance || shared.Height() <= kOverlapTolerance) continue;
       Add(a.node, kLayoutSelectablesOverlap, *nodes_[static_cast<std::size_t>(a.node)].object,
           fmt::format("overlaps {} by {:.0f} x {:.0f} px",
-                      Quoted(PathOf(*nodes_[static_cast<std::size_t>(b.node)].object)),
+                      PathText(PathOf(*nodes_[static_cast<std::size_t>(b.node)].object)),
                       shared.Width(), shared.Height()));
     }
   }
@@ -540,7 +543,7 @@ void Walk::CheckReachable() {
     if (hit.gameObject->GetTransform()->IsChildOf(object.GetTransform())) continue;
     if (IsExempt(*hit.gameObject)) continue;
     Add(clickable.node, kLayoutUnreachable, object,
-        at + " is taken by " + Quoted(PathOf(*hit.gameObject)));
+        at + " is taken by " + PathText(PathOf(*hit.gameObject)));
   }
 }
 

@@ -148,10 +148,11 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"SelectableWhoseCentreAnotherGraphicTakes",
                   [](UiBuilder& ui, Object& screen) {
                     ui.AddButton(screen, "Play", Spec::Centre({200, 60}));
-                    ui.AddImage(screen, "Banner", Spec::Centre({400, 100}), kAccent);
+                    Object promotions = ui.AddRect(screen, "Promotions", Spec::Stretch());
+                    ui.AddImage(promotions, "SpringSaleBanner", Spec::Centre({400, 100}), kAccent);
                   },
                   kLayoutUnreachable, "Canvas/Screen/Play",
-                  "(960, 540) is taken by 'Canvas/Screen/Banner'"},
+                  "(960, 540) is taken by 'Canvas/Screen/Promotions/SpringSaleBanner'"},
         FaultCase{"SelectableWithNothingToTakeThePointer",
                   [](UiBuilder& ui, Object& screen) {
                     UiBuilder::Element play = ui.AddButton(screen, "Play", Spec::Centre({200, 60}));
