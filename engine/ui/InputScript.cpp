@@ -298,6 +298,7 @@ std::vector<InputScript::Step> Reader::Read(std::string_view text) {
         break;
       case Kind::Screenshot:
         step.target = args[0];
+        step.seconds = InputScript::kDefaultTimeoutSeconds;
         if (step.target.empty()) Refuse("'screenshot' names an empty picture");
         if (!IsPictureName(step.target)) {
           Refuse("'" + step.target +
@@ -601,6 +602,10 @@ bool InputScript::Play(Step& step) {
       return false;
     }
     case Kind::Screenshot:
+      // A screen that is still busy (its loading overlay up) is waited out first, up to the
+      // step's time-out: a picture of it would show the overlay, not the screen. One that never
+      // clears is taken anyway, and the layout check reports the blocker.
+      if (elapsed < step.seconds && !LayoutCheck::BusyBlockers().empty()) return false;
       TakePicture(step);
       return !Failed();
     case Kind::Quit:

@@ -567,11 +567,7 @@ std::vector<LayoutFinding> LayoutCheck::Run() {
   Canvas::ForceUpdateCanvases();
 
   // The game's probes first, so nothing they do happens while the walk holds the tree.
-  std::vector<std::string> blockers;
-  const std::vector<BusyProbe> probes = Probes();
-  for (const BusyProbe& probe : probes) {
-    if (std::optional<std::string> path = probe()) blockers.push_back(std::move(*path));
-  }
+  const std::vector<std::string> blockers = BusyBlockers();
 
   // Root canvases of the loaded scenes, in hierarchy order. A world canvas no camera sees is
   // not on the screen.
@@ -604,5 +600,14 @@ void LayoutCheck::AddBusyProbe(BusyProbe probe) {
 }
 
 void LayoutCheck::ClearBusyProbes() { Probes().clear(); }
+
+std::vector<std::string> LayoutCheck::BusyBlockers() {
+  std::vector<std::string> blockers;
+  const std::vector<BusyProbe> probes = Probes();
+  for (const BusyProbe& probe : probes) {
+    if (std::optional<std::string> path = probe()) blockers.push_back(std::move(*path));
+  }
+  return blockers;
+}
 
 }  // namespace Engine

@@ -57,6 +57,8 @@ class LayoutCheck {
   using BusyProbe = std::function<std::optional<std::string>()>;
   static void AddBusyProbe(BusyProbe probe);
   static void ClearBusyProbes();
+  // What the probes answer now: the busy blockers that are up.
+  static std::vector<std::string> BusyBlockers();
 };
 
 }  // namespace Engine
