@@ -492,6 +492,8 @@ void ExpectPng(const fs::path& path, std::uint32_t width, std::uint32_t height) 
 
 TEST_F(InputScriptRun, ScreenshotStepsWriteEachPictureAndItsLayoutFindingsIntoTheFolder) {
   Screen::SetResolution(320, 200, false);
+  // What does not fit so small a screen is switched off: the layout check has nothing to find.
+  for (const char* path : {"Canvas/Under", "Canvas/Title"}) UiDriver::Resolve(path)->SetActive(false);
   TempFolder folder;
   const fs::path pictures = folder.Path() / "run" / "pictures";  // made by the first picture
   InputScript script(InputScript::Parse("screenshot first\nclick Canvas/Ok\nscreenshot after-ok\n"),
