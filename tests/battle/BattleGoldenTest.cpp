@@ -86,6 +86,9 @@ const GoldenCase kGoldenCases[] = {
     {"two-revivals", "LoseResult"},
     {"follow-up", "WinResult"},
     {"death-by-damage-over-time", "WinResult"},
+    // The opponent has acted once, so its action's end callback is still installed when it
+    // falls at its next turn start: that defeat's end must still finish the battle.
+    {"death-by-damage-over-time-after-acting", "WinResult"},
     {"lost-turn", "WinResult"},
     {"command-timeout", "WinResult"},
     {"summon-turn", "WinResult"},
