@@ -561,6 +561,11 @@ bool InputScript::Play(Step& step) {
     case Kind::Type:
       if (!inputQueued_) {
         if (!activeObject()) return false;
+        // A person waits for the loading overlay to go before pressing what is under it.
+        if (const std::vector<std::string> busy = LayoutCheck::BusyBlockers(); !busy.empty()) {
+          timedOut("a busy blocker is still up: " + busy.front());
+          return false;
+        }
         if (step.kind == Kind::Click) {
           driver_->Click(step.target);
         } else {

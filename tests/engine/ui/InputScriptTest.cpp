@@ -402,6 +402,29 @@ TEST_F(InputScriptRun, PlaysInputAfterItsConditionsAndQuitsWithTheCode) {
   EXPECT_EQ(Application::ExitCode(), 5);
 }
 
+TEST_F(InputScriptRun, AClickWaitsForABusyBlockerToGoAndFailsWhenItStays) {
+  bool busy = true;
+  LayoutCheck::AddBusyProbe([&busy]() -> std::optional<std::string> {
+    if (!busy) return std::nullopt;
+    return std::string("Overlay");
+  });
+  InputScript waits(InputScript::Parse("click Canvas/Ok\n"));
+  world_.StepFrames(30);
+  EXPECT_TRUE(receiver_->calls.empty()) << "no click while the blocker is up";
+  busy = false;
+  ASSERT_TRUE(Play(waits));
+  EXPECT_FALSE(waits.Failed()) << waits.FailureMessage();
+  EXPECT_EQ(receiver_->calls, std::vector<std::string>{"Hit"});
+
+  busy = true;
+  InputScript stuck(InputScript::Parse("click Canvas/Ok\n"));
+  ASSERT_TRUE(Play(stuck));
+  LayoutCheck::ClearBusyProbes();
+  EXPECT_EQ(stuck.FailureMessage(),
+            "input script line 1 (click Canvas/Ok): a busy blocker is still up: Overlay after 30 s");
+  EXPECT_EQ(receiver_->calls, std::vector<std::string>{"Hit"});
+}
+
 TEST_F(InputScriptRun, AStepLimitedToAnotherSceneIsSkipped) {
   const std::string here = SceneManager::GetActiveScene().Name();
   InputScript script(InputScript::Parse("@Elsewhere click Canvas/Missing\n@" + here +
