@@ -600,7 +600,8 @@ class DemoAccount::State {
       }
       // The first tab's offers in the first list, the unlock tab's in the fifth.
       for (const Texts::ExchangeOffer& offer : Texts::kExchangeOffers) {
-        auto& list = offer.category == Exchange::kCategoryLevelled ? answer.offersE : answer.offersA;
+        auto& list =
+            offer.category == Exchange::kCategoryLevelled ? answer.offersE : answer.offersA;
         list->push_back(ExchangeOfferRecord(offer));
       }
       return Answer(answer);
@@ -751,9 +752,8 @@ class DemoAccount::State {
         return Refused(409, Texts::kNotEnoughItems, "not enough material");
       }
     }
-    const auto replaced = entry->required.empty()
-                              ? std::optional<DemoShopPrices::Price>()
-                              : DemoShopPrices::Find(entry->required);
+    const auto replaced = entry->required.empty() ? std::optional<DemoShopPrices::Price>()
+                                                  : DemoShopPrices::Find(entry->required);
     if (replaced && Held(inventory.*(replaced->array), entry->required) < 1) {
       return Refused(409, Texts::kRequirementMissing, "the item it replaces is not owned");
     }
