@@ -64,7 +64,7 @@ void ShopItemCell::Setup(const Definition& definition, bool owned, std::int64_t 
   }
   if (tradeButtonText_) {
     tradeButtonText_->SetText(std::string(mode_ == ShopTexts::kModeSell ? ShopTexts::kSellButton
-                                                                         : ShopTexts::kBuyButton));
+                                                                        : ShopTexts::kBuyButton));
   }
   if (!definition_) return;
   const Data::DataDefinition& d = *definition_;

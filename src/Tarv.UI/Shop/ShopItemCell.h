@@ -26,7 +26,8 @@ namespace Tarv::UI {
 class ShopItemCell final : public TooltipTrigger {
   ENGINE_COMPONENT(ShopItemCell, TooltipTrigger)
   ENGINE_FIELDS(walletPriceGroup_, balancePriceGroup_, slotView_, walletPriceText_,
-                balancePriceText_, levelText_, ownedMarker_, levelLock_, nameText_, tradeButtonText_)
+                balancePriceText_, levelText_, ownedMarker_, levelLock_, nameText_,
+                tradeButtonText_)
   ENGINE_INVOKABLE(OnWalletPurchaseClicked, OnBalancePurchaseClicked, OnSelectClicked)
 
  public:

@@ -328,6 +328,8 @@ void ShopScreen::RefreshPage() {
     emptyText_->GetGameObject()->SetActive(items.empty());
     emptyText_->SetText(std::string(sell ? S::kEmptySell : S::kEmptyBuy));
   }
+  // Nothing to page through: the pager would read "1 / 0".
+  if (pager_) pager_->GetGameObject()->SetActive(!items.empty());
   for (std::size_t i = 0; i < cells_.size(); ++i) {
     const Engine::Ref<Engine::GameObject>& object = cells_[i];
     if (!object) continue;

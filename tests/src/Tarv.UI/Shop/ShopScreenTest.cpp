@@ -151,6 +151,7 @@ TEST_F(ShopScreenTest, PagesHoldTwelveItemsAndHideTheRestOfTheCells) {
     // An empty list says so instead of showing a blank page.
     ASSERT_TRUE(screen_->EmptyText());
     EXPECT_EQ(screen_->EmptyText()->GetGameObject()->ActiveSelf(), c.offered == 0);
+    EXPECT_EQ(screen_->Pager()->GetGameObject()->ActiveSelf(), c.offered > 0);
     screen_->SetPage(2);
     EXPECT_EQ(ShownCount(), c.secondPage);
     if (c.secondPage == 1) {
