@@ -37,7 +37,10 @@ ORLITH_STORE_TICKET_SECRET=$(od -An -tx1 -N32 /dev/urandom | tr -d ' \n')
 ORLITH_STORE_USER_ID=$(( ($(od -An -tu4 -N4 /dev/urandom | tr -d ' ') % 900000000) + 100000000 ))
 export ORLITH_STORE_TICKET_SECRET ORLITH_STORE_USER_ID
 
-"$bin/orlith-localbackend" --port 0 --demo --static "$served" >"$work/backend.out" 2>"$work/backend.err" &
+# ORLITH_DEMO_OPTIONS: more of the demo account's options, space-separated (a screen run's
+# DEMO_OPTIONS, say --demo-notice a).
+read -r -a demo_options <<< "${ORLITH_DEMO_OPTIONS:-}"
+"$bin/orlith-localbackend" --port 0 --demo "${demo_options[@]}" --static "$served" >"$work/backend.out" 2>"$work/backend.err" &
 backend=$!
 url="" key=""
 for _ in $(seq 300); do
