@@ -39,18 +39,4 @@ void RewardListView::RequestClaim() {
   if (claimRequested) claimRequested(Engine::Ref<RewardListView>(this));
 }
 
-// ---- RevealAnimation
-
-void RevealAnimation::Play() {
-  played_ = true;
-  if (animator_ && !stateName_.empty()) animator_->Play(stateName_);
-}
-
-void RevealAnimation::RaiseFinished() {
-  if (!finished_) return;
-  // Copied: the callback may replace itself.
-  std::function<void()> callback = finished_;
-  callback();
-}
-
 }  // namespace Tarv::UI

@@ -2,9 +2,6 @@
 // Least stand-ins for the activity panels' neighbours that are not here yet:
 //   RewardListView   one view of a reward track: shows an entry (kind, item id, amount) or its
 //                    empty state, and raises its claim callback with itself from its button
-//   RevealAnimation  the animated object of the reward reveal: Play starts its animator's reveal
-//                    state (when it has one); the clip's end calls RaiseFinished, which runs
-//                    the finished callback
 // Owned by: their GameObjects. Thread: main thread.
 
 #include <functional>
@@ -12,7 +9,6 @@
 #include <string>
 
 #include "Tarv.UI/Activities/ActivityRecords.h"
-#include "engine/anim/Animator.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
@@ -51,28 +47,6 @@ class RewardListView : public Engine::Behaviour {
   Engine::Ref<Engine::GameObject> contentObject_;
   Engine::Ref<Engine::GameObject> emptyObject_;
   std::optional<RewardTrackEntry> entry_;
-};
-
-class RevealAnimation : public Engine::Behaviour {
-  ENGINE_COMPONENT(RevealAnimation, Engine::Behaviour)
-  ENGINE_FIELDS(animator_, stateName_)
-  ENGINE_INVOKABLE(RaiseFinished)
-
- public:
-  RevealAnimation() = default;
-
-  void Play();
-  void RaiseFinished();
-  void SetFinished(std::function<void()> callback) { finished_ = std::move(callback); }
-
-  bool Played() const { return played_; }
-  bool HasFinishedCallback() const { return static_cast<bool>(finished_); }
-
- private:
-  Engine::Ref<Engine::Animator> animator_;
-  std::string stateName_;
-  std::function<void()> finished_;
-  bool played_ = false;
 };
 
 }  // namespace Tarv::UI

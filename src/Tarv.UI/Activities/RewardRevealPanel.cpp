@@ -58,7 +58,7 @@ void RewardRevealPanel::ResetView() {
   if (revealButton_) revealButton_->OnClick().RemoveAllListeners();
   if (resultObject_) resultObject_->SetActive(false);
   if (revealObject_) revealObject_->SetActive(false);
-  if (revealAnimation_) revealAnimation_->SetFinished(nullptr);
+  if (revealAnimation_) revealAnimation_->Revealed = nullptr;
 }
 
 void RewardRevealPanel::ApplyState() {
@@ -82,9 +82,9 @@ void RewardRevealPanel::ApplyState() {
   if (revealObject_) revealObject_->SetActive(true);
   if (revealAnimation_) {
     Engine::Ref<RewardRevealPanel> self(this);
-    revealAnimation_->SetFinished([self] {
+    revealAnimation_->Revealed = [self] {
       if (self) self->ClaimAsync().Forget();
-    });
+    };
   }
 }
 
@@ -109,7 +109,7 @@ Engine::Task<void> RewardRevealPanel::ClaimAsync() {
   Engine::Ref<RewardRevealPanel> self(this);
   if (!state_ || !state_->reward) co_return;
   // One claim per reveal: a second finish report of the animation grants nothing more.
-  if (revealAnimation_) revealAnimation_->SetFinished(nullptr);
+  if (revealAnimation_) revealAnimation_->Revealed = nullptr;
   const RewardEntryRecord reward = *state_->reward;
   GrantRules rules;
   rules.rules = {

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "Tarv.UI/Activities/ActivityRecords.h"
-#include "Tarv.UI/Activities/ActivityStandins.h"
+#include "Tarv.UI/Activities/RevealComponents.h"
 #include "Tarv.UI/Cells/RewardCellView.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Task.h"
@@ -43,7 +43,7 @@ class RewardRevealPanel : public Engine::Behaviour {
   const std::optional<ActivityStateRecord>& State() const { return state_; }
   void SetState(std::optional<ActivityStateRecord> state) { state_ = std::move(state); }
   const Engine::Ref<Engine::Button>& RevealButton() const { return revealButton_; }
-  const Engine::Ref<RevealAnimation>& Animation() const { return revealAnimation_; }
+  const Engine::Ref<RevealAnimator>& Animation() const { return revealAnimation_; }
   const Engine::Ref<Engine::GameObject>& RevealObject() const { return revealObject_; }
   const Engine::Ref<Engine::GameObject>& ResultObject() const { return resultObject_; }
   const Engine::Ref<Engine::GameObject>& UnclaimedObject() const { return unclaimedObject_; }
@@ -63,7 +63,7 @@ class RewardRevealPanel : public Engine::Behaviour {
   Engine::Ref<Engine::GameObject> revealObject_;
   Engine::Ref<Engine::GameObject> resultObject_;
   Engine::Ref<Engine::Button> revealButton_;
-  Engine::Ref<RevealAnimation> revealAnimation_;
+  Engine::Ref<RevealAnimator> revealAnimation_;
   Engine::Ref<RewardCellView> rewardCell_;
   Engine::Ref<Engine::GameObject> unclaimedObject_;
   Engine::Ref<Engine::GameObject> claimedObject_;

@@ -1,7 +1,8 @@
 // The reward reveal panel over the loopback backend, from its shipped prefab document: an
-// unclaimed state reveals, plays the animation and credits only when the animation has
-// finished, once; the claimed layout follows 0.2 s after the rewards dialog is up; a claimed
-// state shows the claimed layout at once; failures keep the reveal button hidden.
+// unclaimed state reveals, plays the reveal and credits only when the reveal clip raises its
+// event, once; without a reveal animation it credits at once; the claimed layout follows 0.2 s
+// after the rewards dialog is up; a claimed state shows the claimed layout at once; failures
+// keep the reveal button hidden.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.UI/Activities/RewardRevealPanel.h"
 #include "Tarv.UI/Popups/RewardListDialog.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimatorController.h"
 #include "tests/src/Tarv.UI/Activities/ActivityFixture.h"
 
 namespace Tarv::UI {
@@ -33,11 +36,32 @@ class RewardRevealPanelTest : public Testing::ActivityFixture {
     dialog_ = registry_->GetByName<RewardListDialog>(PopupNames::kRewardListDialog);
     session_.Route("GET", kStatePath, SessionAnswer::Json(R"({"claimed735":false})"));
   }
-  void Open() {
+  // revealSeconds: the reveal clip's length, its event at the end; 0: the shipped document
+  // as it is, whose animator has no controller.
+  void Open(float revealSeconds = 1.0f) {
     panel_ = Instantiate<RewardRevealPanel>("UI/Activities/RewardRevealPanel");
     ASSERT_TRUE(panel_);
+    if (revealSeconds > 0) UseRevealClip(revealSeconds);
     world_.Step();
     Settle();
+  }
+  void UseRevealClip(float seconds) {
+    const std::string length = std::to_string(seconds);
+    clip_ =
+        Engine::AnimationClip::FromJson(R"({"length": )" + length + R"(, "events": [{"time": )" +
+                                        length + R"(, "member": "OnRevealEvent"}]})");
+    controller_ = Engine::AnimatorController::FromJson(
+        R"({"defaultState": "Closed", "states": [{"name": "Closed", "clip": null},
+            {"name": "Reveal", "clip": {"guid": "reveal"}}]})",
+        "Reveal", [this](std::string_view) { return Engine::Ref<Engine::Object>(clip_); });
+    Animator()->SetRuntimeAnimatorController(
+        Engine::Ref<Engine::RuntimeAnimatorController>(controller_));
+  }
+  Engine::Ref<Engine::Animator> Animator() const {
+    return panel_->Animation()->GetComponent<Engine::Animator>();
+  }
+  bool Revealing() const {
+    return Animator()->GetCurrentAnimatorStateInfo(0).IsName(RevealAnimator::kRevealState);
   }
   void Reveal() {
     panel_->RevealButton()->Press();
@@ -46,7 +70,6 @@ class RewardRevealPanelTest : public Testing::ActivityFixture {
   // Runs frames until the claim has shown its dialog (the cells are built) and marked the
   // state claimed.
   void FinishAnimation() {
-    panel_->Animation()->RaiseFinished();
     ASSERT_TRUE(
         world_.RunUntilRealTime([&] { return panel_->State() && panel_->State()->claimed; }, 20));
   }
@@ -54,9 +77,11 @@ class RewardRevealPanelTest : public Testing::ActivityFixture {
 
   Engine::Ref<RewardListDialog> dialog_;
   Engine::Ref<RewardRevealPanel> panel_;
+  std::shared_ptr<Engine::AnimationClip> clip_;
+  std::shared_ptr<Engine::AnimatorController> controller_;
 };
 
-TEST_F(RewardRevealPanelTest, TheRewardIsCreditedOnlyWhenTheAnimationHasFinished) {
+TEST_F(RewardRevealPanelTest, TheRewardIsCreditedOnlyAtTheRevealEvent) {
   struct Case {
     const char* name;
     std::string reward;
@@ -75,7 +100,7 @@ TEST_F(RewardRevealPanelTest, TheRewardIsCreditedOnlyWhenTheAnimationHasFinished
     dialog_->Close();
     dialog_->Clear();
     session_.Route("GET", kRevealPath, SessionAnswer::Json(c.reward));
-    Open();
+    Open(10.0f);  // longer than the reveal's request takes to settle
     EXPECT_TRUE(Shown(panel_->UnclaimedObject()));
     EXPECT_FALSE(Shown(panel_->ClaimedObject()));
     EXPECT_TRUE(Shown(panel_->RevealObject()));
@@ -85,9 +110,9 @@ TEST_F(RewardRevealPanelTest, TheRewardIsCreditedOnlyWhenTheAnimationHasFinished
     Reveal();
     EXPECT_EQ(Sent("GET", kRevealPath), reveals + 1);
     EXPECT_FALSE(panel_->RevealButton()->GetGameObject()->ActiveSelf());
-    EXPECT_TRUE(panel_->Animation()->Played());
     world_.StepFrames(30);
-    EXPECT_EQ(account_->Balance, 100);  // nothing before the animation ends
+    EXPECT_TRUE(Revealing());
+    EXPECT_EQ(account_->Balance, 100);  // nothing before the reveal's event
 
     FinishAnimation();
     EXPECT_EQ(account_->Balance, c.balance);
@@ -106,8 +131,8 @@ TEST_F(RewardRevealPanelTest, TheRewardIsCreditedOnlyWhenTheAnimationHasFinished
     EXPECT_FALSE(Shown(panel_->RevealObject()));
     EXPECT_TRUE(Shown(panel_->ResultObject()));
 
-    // A second finish report grants nothing more.
-    panel_->Animation()->RaiseFinished();
+    // A second reveal event grants nothing more.
+    panel_->Animation()->OnRevealEvent();
     world_.StepFrames(10);
     EXPECT_EQ(account_->Balance, c.balance);
     Engine::Object::Destroy(panel_->GetGameObject());
@@ -115,15 +140,28 @@ TEST_F(RewardRevealPanelTest, TheRewardIsCreditedOnlyWhenTheAnimationHasFinished
   }
 }
 
-TEST_F(RewardRevealPanelTest, AnAnimationThatNeverFinishesGrantsNothing) {
+TEST_F(RewardRevealPanelTest, ARevealThatHasNotReachedItsEventGrantsNothing) {
   account_->SetBalance(100);
   session_.Route("GET", kRevealPath, SessionAnswer::Json(Reward(Keys::kGrantBalance, "", 40)));
-  Open();
+  Open(1000.0f);
   Reveal();
   world_.StepFrames(200);
   EXPECT_EQ(account_->Balance, 100);
   EXPECT_TRUE(dialog_->Spawned().empty());
   EXPECT_FALSE(panel_->State()->claimed);
+}
+
+TEST_F(RewardRevealPanelTest, WithoutARevealAnimationTheRewardIsShownAtOnce) {
+  account_->SetBalance(100);
+  session_.Route("GET", kRevealPath, SessionAnswer::Json(Reward(Keys::kGrantBalance, "", 40)));
+  Open(0.0f);
+  Reveal();
+  ASSERT_TRUE(
+      world_.RunUntilRealTime([&] { return panel_->State() && panel_->State()->claimed; }, 20));
+  EXPECT_EQ(account_->Balance, 140);
+  EXPECT_EQ(dialog_->Spawned().size(), 1u);
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Warning, "revealed without an animation"));
+  world_.ClearLog();
 }
 
 TEST_F(RewardRevealPanelTest, AClaimedStateShowsTheClaimedLayoutAtOnce) {
@@ -143,7 +181,7 @@ TEST_F(RewardRevealPanelTest, AClaimedStateShowsTheClaimedLayoutAtOnce) {
   EXPECT_TRUE(Shown(panel_->ResultObject()));
   EXPECT_FALSE(Shown(panel_->RevealObject()));
   EXPECT_TRUE(rewardCell->Currency());
-  EXPECT_FALSE(panel_->Animation()->HasFinishedCallback());
+  EXPECT_FALSE(panel_->Animation()->Revealed);
 }
 
 TEST_F(RewardRevealPanelTest, FailuresReportAndKeepTheRevealButtonHidden) {
@@ -154,7 +192,7 @@ TEST_F(RewardRevealPanelTest, FailuresReportAndKeepTheRevealButtonHidden) {
   EXPECT_EQ(NoticeA(), notices + 1);
   EXPECT_FALSE(OverlayOpen());
   EXPECT_FALSE(panel_->RevealButton()->GetGameObject()->ActiveSelf());
-  EXPECT_FALSE(panel_->Animation()->Played());
+  EXPECT_FALSE(Revealing());
 
   Engine::Object::Destroy(panel_->GetGameObject());
   world_.Step();
