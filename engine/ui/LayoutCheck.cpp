@@ -187,6 +187,7 @@ struct Shown {
   const Graphic* graphic = nullptr;
   const Text* text = nullptr;
   std::int32_t node = 0;
+  std::int32_t root = 0;  // the root canvas it is drawn in
   const Canvas* sorting = nullptr;
   Rect area;
   bool visible = false;
@@ -241,6 +242,7 @@ class Walk {
   void CheckCovered();
   void CheckOverlaps();
   void CheckReachable();
+  bool IsModalLayer(const GameObject& hit, std::int32_t root) const;
   void AddBlockers(const std::vector<std::string>& paths);
 
   std::vector<LayoutFinding> Sorted() {
@@ -375,6 +377,7 @@ void Walk::LookAtGraphic(const Graphic& graphic, const RectTransform& rect, cons
   if (clipped) shown.area = Intersect(shown.area, *context.clip);
   shown.visible = drawn && Area(shown.area) > 0.0f;
 
+  shown.root = rootIndex_;
   nodes_[static_cast<std::size_t>(node)].shown = static_cast<std::int32_t>(shown_.size());
   shown_.push_back(shown);
 
@@ -542,9 +545,23 @@ void Walk::CheckReachable() {
     }
     if (hit.gameObject->GetTransform()->IsChildOf(object.GetTransform())) continue;
     if (IsExempt(*hit.gameObject)) continue;
+    if (IsModalLayer(*hit.gameObject, clickable.root)) continue;
     Add(clickable.node, kLayoutUnreachable, object,
         at + " is taken by " + PathText(PathOf(*hit.gameObject)));
   }
+}
+
+// A dialog's backdrop: a graphic of another root canvas that covers the whole screen. It takes
+// every press meant for the screen below while the dialog is up, which is what it is for.
+bool Walk::IsModalLayer(const GameObject& hit, std::int32_t root) const {
+  for (const Shown& shown : shown_) {
+    if (shown.graphic == nullptr || shown.graphic->GetGameObject().Get() != &hit) continue;
+    if (shown.root == root) return false;
+    const Rect covered = Intersect(shown.area, screen_);
+    return covered.Width() >= screen_.Width() - kOverlapTolerance &&
+           covered.Height() >= screen_.Height() - kOverlapTolerance;
+  }
+  return false;
 }
 
 void Walk::AddBlockers(const std::vector<std::string>& paths) {

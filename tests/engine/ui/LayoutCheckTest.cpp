@@ -190,6 +190,38 @@ TEST_F(LayoutCheckTest, AWellLaidScreenHasNoFinding) {
   EXPECT_TRUE(findings.empty()) << Lines(findings);
 }
 
+// A dialog on its own canvas above the screen: its backdrop covers the whole screen, so the
+// screen's buttons below it are out of reach on purpose; a panel of another canvas that covers
+// only part of the screen still hides what it lies over.
+TEST_F(LayoutCheckTest, ADialogsFullScreenBackdropIsNoFaultOfTheScreenBelow) {
+  struct Case {
+    const char* name;
+    Spec backdrop;
+    std::size_t findings;
+  };
+  const Case cases[] = {{"full screen", Spec::Stretch(), 0},
+                        {"part of the screen", Spec::Centre({1200, 600}), 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build([&c](UiBuilder& ui, Object& screen) {
+      ui.AddImage(screen, "Background", Spec::Stretch(), kDark);
+      ui.AddButton(screen, "Play", Spec::Centre({200, 60}), "Play");
+      Object dialog = ui.AddCanvas("Dialog", 10);
+      ui.AddImage(dialog, "Backdrop", c.backdrop, Color(0, 0, 0, 0.6f));
+      ui.AddButton(dialog, "Ok", Spec::Centre({200, 60}, {0, -200}), "OK");
+    });
+    const std::vector<LayoutFinding> findings = LayoutCheck::Run();
+    ASSERT_EQ(findings.size(), c.findings) << Lines(findings);
+    if (c.findings == 1) {
+      EXPECT_EQ(findings[0].kind, kLayoutUnreachable);
+      EXPECT_EQ(findings[0].path, "Canvas/Screen/Play");
+    }
+    for (const char* root : {"Canvas", "Dialog", "EventSystem"}) {
+      if (Ref<GameObject> object = GameObject::Find(root)) Engine::Object::DestroyImmediate(object);
+    }
+  }
+}
+
 // Two halves with the same crowded card; only the left one is marked. A sticker button lies
 // over a title text and over a Play button's centre.
 TEST_F(LayoutCheckTest, TheMarkerExemptsItsSubtreeFromOverlapCoverAndReach) {
