@@ -74,8 +74,11 @@ void ScreenActionScope::HideOverlay() {
     }
     return;
   }
-  Engine::Ref<Core::LoadingOverlay> overlay = Core::LoadingOverlay::Instance();
-  overlay->Hide();
+  // Hiding makes no overlay: while the program quits (an action ending in the quit path's
+  // clean-up) there is none, and there is nothing to hide.
+  if (Engine::Ref<Core::LoadingOverlay> overlay = Core::LoadingOverlay::TryGetInstance()) {
+    overlay->Hide();
+  }
 }
 
 void ScreenActionScope::Fail(std::exception_ptr error) {

@@ -15,6 +15,7 @@
 #include "Tarv.UI/Actions/PendingRequestTracker.h"
 #include "Tarv.UI/Actions/ScreenAction.h"
 #include "engine/runtime/Task.h"
+#include "engine/scene/Player.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace Tarv::UI {
@@ -86,6 +87,18 @@ TEST_F(ScreenActionTest, TheGuardedHideSkipsAnInactiveOwnerAndNeverCreatesAnOver
   first_->GetGameObject()->SetActive(false);
   shown.SetResult(1);
   EXPECT_TRUE(OverlayOpen()) << "an inactive owner leaves the overlay";
+}
+
+TEST_F(ScreenActionTest, AnActionEndingWhileTheProgramQuitsHidesNothingAndRaisesNothing) {
+  std::vector<int> results;
+  Engine::TaskCompletionSource<int> call =
+      Start(first_, ScreenActionOptions().Id("late"), &results);
+  EXPECT_TRUE(OverlayOpen());
+  Engine::Player::RunQuitPath();
+  call.SetResult(1);
+  world_.Step();
+  EXPECT_EQ(world_.LogCount(Engine::LogType::Exception), 0u);
+  EXPECT_FALSE(Core::LoadingOverlay::TryGetInstance());
 }
 
 TEST_F(ScreenActionTest, ARequestReBegunForItsKeyStaysBusyUntilTheNewerOneEnds) {
