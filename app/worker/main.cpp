@@ -14,13 +14,13 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Tarv.AvatarWorker/AvatarWorkerHost.h"
+#include "Tarv.AvatarWorker/WorkerLogLine.h"
 #include "Tarv.AvatarWorker/WorkerStartup.h"
 #include "Tarv.AvatarWorker/WorkerStatus.h"
 #include "engine/content/Resources.h"
@@ -130,20 +130,9 @@ fs::path ProgramFolder() {
 
 // One line per entry on stderr: level, UTC time, text (for journald and supervisors).
 void LogToStderr(const Engine::LogEntry& entry) {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  const auto millis =
-      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-  std::tm utc{};
-  gmtime_r(&seconds, &utc);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%S", &utc);
-  std::string text = entry.text;
-  for (char& c : text)
-    if (c == '\n' || c == '\r') c = ' ';
-  std::fprintf(stderr, "%s %s.%03dZ %s\n", std::string(Engine::LogTypeName(entry.type)).c_str(),
-               stamp, static_cast<int>(millis), text.c_str());
-  std::fflush(stderr);
+  Tarv::AvatarWorker::WriteWorkerLogLine(
+      stderr, Tarv::AvatarWorker::FormatWorkerLogLine(
+                  Engine::LogTypeName(entry.type), std::chrono::system_clock::now(), entry.text));
 }
 
 }  // namespace

@@ -54,8 +54,10 @@ AvatarPoseRenderer::AvatarPoseRenderer(Engine::Ref<Engine::Camera> camera,
                                             options.PixelsPerUnit);
   frameRate_ = std::max(1, options.FramesPerSecond);
   const float frames = static_cast<float>(frameRate_) * options.DurationSeconds;
+  // The start-up refuses a larger cap; a renderer made some other way cannot run away either.
   maxFrames_ =
-      std::max(1, Engine::SaturatingCast<std::int32_t>(Engine::Numeric::RoundHalfToEven(frames)));
+      std::clamp(Engine::SaturatingCast<std::int32_t>(Engine::Numeric::RoundHalfToEven(frames)), 1,
+                 kMostFrames);
 }
 
 AvatarPoseRenderer::~AvatarPoseRenderer() {
@@ -147,7 +149,12 @@ void AvatarPoseRenderer::Dispose() {
 Engine::Task<Frames> AvatarPoseRenderer::CaptureFramesAsync(std::int32_t frameCount,
                                                             Engine::CancellationToken cancellation,
                                                             FirstFrameCallback onFirstFrame) {
+  if (frameCount > kMostFrames)
+    throw Engine::ArgumentOutOfRangeError(
+        "AvatarPoseRenderer::CaptureFramesAsync: " + std::to_string(frameCount) +
+        " frames, above the most of " + std::to_string(kMostFrames));
   Frames frames;
+  // The count is the loop's length, known before the capture: no slot more than it needs.
   frames.reserve(static_cast<std::size_t>(std::max(0, frameCount)));
   // From here every engine frame lasts exactly one capture step, however long it really took.
   CaptureStep step(1.0f / static_cast<float>(frameRate_));

@@ -40,6 +40,11 @@ class AvatarPoseRenderer {
  public:
   // Put in front of a body colour that lacks it (the appearance's colour settings text).
   static constexpr const char* kColourPrefix = "#";
+  // The most frames one capture takes, whatever the frame rate and duration allow. A whole
+  // capture is held in memory and handed to the animation encoder on one command line (one
+  // path per frame); far past this the command line outgrows what the system accepts and the
+  // frames at the capture size outgrow the memory, so such a cap is refused at start.
+  static constexpr std::int32_t kMostFrames = 10000;
 
   using FirstFrameCallback = std::function<void(const std::vector<std::uint8_t>& png)>;
 
@@ -58,7 +63,7 @@ class AvatarPoseRenderer {
   CaptureCamera& Camera() { return *camera_; }
   // max(1, configured frames per second).
   std::int32_t FrameRate() const { return frameRate_; }
-  // max(1, round-half-even(FrameRate x duration in single precision)).
+  // max(1, round-half-even(FrameRate x duration in single precision)), at most kMostFrames.
   std::int32_t MaxFrames() const { return maxFrames_; }
   const Engine::Ref<Engine::GameObject>& Instance() const { return instance_; }
 
@@ -69,7 +74,8 @@ class AvatarPoseRenderer {
                                            Engine::CancellationToken cancellation,
                                            FirstFrameCallback onFirstFrame = {});
   // Captures frameCount frames, one engine frame apart, with the capture delta time set to
-  // 1 / FrameRate; the former delta time is back whatever happens.
+  // 1 / FrameRate; the former delta time is back whatever happens. ArgumentOutOfRangeError,
+  // before any capture, for a count above kMostFrames.
   Engine::Task<std::vector<std::vector<std::uint8_t>>> CaptureFramesAsync(
       std::int32_t frameCount, Engine::CancellationToken cancellation,
       FirstFrameCallback onFirstFrame = {});

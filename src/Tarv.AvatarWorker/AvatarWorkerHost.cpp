@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <new>
 #include <typeinfo>
 
 #include "Tarv.AvatarWorker/AnimatedImageEncoder.h"
@@ -660,6 +661,10 @@ bool AvatarWorkerHost::IsRetryable(const std::exception_ptr& error) {
     return false;
   } catch (const Engine::ArgumentError&) {
     return false;
+  } catch (const std::bad_alloc&) {
+    // The same job needs the same memory on the next try: handed out again, it would fail
+    // the same way for ever (and take the worker's memory with it each time).
+    return false;
   } catch (...) {
     return true;
   }
@@ -671,6 +676,10 @@ Engine::Task<void> AvatarWorkerHost::RenderLocalJobAsync(PendingJob job,
                                                          Engine::CancellationToken token) {
   auto keep = shared_from_this();
   using Clock = std::chrono::steady_clock;
+  // The folder is emptied after the render: one that must never be emptied is refused
+  // before anything is loaded, rendered or deleted.
+  const fs::path folder = job.OutputFolder.value_or("");
+  PendingJobFile::RequireDeletableFolder(folder);
   if (job.ContentVersion &&
       !Engine::Utf8::IsNullOrWhiteSpace(std::string_view(*job.ContentVersion)))
     co_await stages_->EnsureCatalogAsync(*job.ContentVersion);
@@ -694,7 +703,6 @@ Engine::Task<void> AvatarWorkerHost::RenderLocalJobAsync(PendingJob job,
     throw Engine::InvalidOperationError("local render: the frame processor gave no image");
   const std::int64_t processMs = elapsed() - renderMs;
 
-  const fs::path folder = job.OutputFolder.value_or("");
   std::error_code ec;
   if (fs::exists(folder, ec)) PendingJobFile::DeleteFolderTree(folder);
   fs::create_directories(folder);

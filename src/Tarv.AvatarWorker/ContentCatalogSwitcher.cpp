@@ -50,6 +50,9 @@ Engine::Task<void> CatalogSwitcher::EnsureCatalogAsync(std::string version) {
   if (Engine::Utf8::IsNullOrWhiteSpace(std::string_view(version)))
     throw Engine::InvalidOperationError(
         "content catalogue: the job answer names no content version");
+  // Refused before anything is fetched or removed: the loaded catalogue stays for later jobs.
+  if (auto problem = WorkerConfig::VersionProblem(version))
+    throw Engine::ArgumentError("content catalogue: " + *problem);
   if (loadedVersion_ && *loadedVersion_ == version) co_return;
   co_await content_->InitializeAsync();
   content_->ClearResourceLocators();

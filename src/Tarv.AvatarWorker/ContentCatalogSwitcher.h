@@ -40,7 +40,8 @@ class CatalogSwitcher {
   const std::optional<std::string>& LoadedVersion() const { return loadedVersion_; }
 
   // InvalidOperationError for a blank version and for a failed load (naming the address
-  // and the content system's message).
+  // and the content system's message); ArgumentError, with nothing fetched or removed, for a
+  // version that is not one plain path segment (WorkerConfig::VersionProblem).
   Engine::Task<void> EnsureCatalogAsync(std::string version);
 
  private:

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "Tarv.AvatarWorker/PrintableText.h"
 #include "engine/records/Record.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/StaticReset.h"
@@ -67,13 +68,22 @@ bool PendingJobFile::TryLoadAndDelete(std::optional<PendingJob>& job) {
   return job && job->Appearance.has_value();
 }
 
-void PendingJobFile::DeleteFolderTree(const fs::path& folder) {
-  if (folder.empty()) throw Engine::ArgumentError("DeleteFolderTree: the folder path is empty");
+void PendingJobFile::RequireDeletableFolder(const fs::path& folder) {
+  if (folder.empty()) throw Engine::ArgumentError("output folder: the folder path is empty");
+  // Checked on the whole text first: the checks below and the file system would both see
+  // only the part before a NUL.
+  if (HoldsControlByte(folder.native()))
+    throw Engine::ArgumentError("output folder: refusing '" + PrintableText(folder.native()) +
+                                "', which holds a control character");
   const fs::path normal = folder.lexically_normal();
   const fs::path absolute = fs::absolute(normal).lexically_normal();
   if (normal == normal.root_path() || absolute == absolute.root_path() || normal == "." ||
       normal == "./" || normal.filename() == "..")
-    throw Engine::ArgumentError("DeleteFolderTree: refusing to delete '" + folder.string() + "'");
+    throw Engine::ArgumentError("output folder: refusing to delete '" + folder.string() + "'");
+}
+
+void PendingJobFile::DeleteFolderTree(const fs::path& folder) {
+  RequireDeletableFolder(folder);
   fs::remove_all(folder);
 }
 

@@ -38,9 +38,12 @@ class PendingJobFile {
   // logged), always deletes, and answers true only for a job with an appearance.
   static bool TryLoadAndDelete(std::optional<PendingJob>& job);
 
-  // Deletes a folder with everything in it. Refuses, with ArgumentError, an empty path, a
-  // root ("/") and the path "." or ".." forms that would name the working folder's parents:
-  // a setting left blank must never empty a whole disk.
+  // ArgumentError for a folder that must never be emptied: an empty path, a root ("/"), the
+  // "." or ".." forms that would name the working folder or its parents, and a path holding
+  // a control character (a NUL in the file's JSON text would make every file operation see
+  // only the path before it). A setting left blank or damaged must never empty a whole disk.
+  static void RequireDeletableFolder(const std::filesystem::path& folder);
+  // Deletes a folder with everything in it, once RequireDeletableFolder accepts it.
   static void DeleteFolderTree(const std::filesystem::path& folder);
 };
 

@@ -1,5 +1,6 @@
 #include "Tarv.AvatarWorker/WorkerConfig.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -9,6 +10,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "Tarv.AvatarWorker/AvatarPoseRenderer.h"
+#include "Tarv.AvatarWorker/FrameCodec.h"
+#include "Tarv.AvatarWorker/FrameProcessor.h"
+#include "Tarv.AvatarWorker/PrintableText.h"
 #include "Tarv.AvatarWorker/WorkerEnvironment.h"
 #include "engine/records/Record.h"
 #include "engine/runtime/Numeric.h"
@@ -24,6 +29,13 @@ namespace fs = std::filesystem;
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The largest n with n * n <= pixels.
+constexpr std::int64_t SquareSideWithin(std::int64_t pixels) {
+  std::int64_t side = 0;
+  while ((side + 1) * (side + 1) <= pixels) ++side;
+  return side;
+}
 
 std::string ReadWholeFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -150,7 +162,33 @@ void WorkerConfig::ApplyEnvironment(WorkerConfig& config) {
   config.ApiToken = ReadEnvironment(WorkerEnvironment::Token);
 }
 
+std::int32_t WorkerConfig::LargestCaptureSize(bool useFrameTool) {
+  // Every frame is decoded again after the capture (the preview, the reduction): a side the
+  // codec refuses fails every job only after the whole render.
+  constexpr std::int64_t decodable =
+      std::min<std::int64_t>(FrameCodec::kMaxSide, SquareSideWithin(FrameCodec::kMaxPixels));
+  const std::int64_t side = useFrameTool ? decodable / FrameProcessor::kScale : decodable;
+  return static_cast<std::int32_t>(side);
+}
+
+std::optional<std::string> WorkerConfig::VersionProblem(std::string_view version) {
+  // The version becomes a folder and a file name of the content address: anything that
+  // would make it another path, a query, a fragment or an escape lets the job API choose
+  // which file of the content host is read as a catalogue.
+  if (version == "." || version == "..")
+    return "the content version '" + std::string(version) + "' is a dot segment";
+  for (const char c : version) {
+    if (IsControlByte(c))
+      return "the content version '" + PrintableText(version) + "' holds a control character";
+    if (c == '/' || c == '\\' || c == '?' || c == '#' || c == '%')
+      return "the content version '" + PrintableText(version) + "' holds '" + std::string(1, c) +
+             "', which is not part of one path segment";
+  }
+  return std::nullopt;
+}
+
 std::string WorkerConfig::BuildCatalogUrl(std::string_view version) const {
+  if (auto problem = VersionProblem(version)) throw Engine::ArgumentError(*problem);
   std::string base = ContentBaseUrl.value_or("");
   while (!base.empty() && base.back() == '/') base.pop_back();
   const std::string v(version);
@@ -177,6 +215,17 @@ std::optional<std::string> WorkerConfig::SettingProblems() const {
   if (CaptureSize >= 1 && OutputSize > CaptureSize)
     problems.push_back("OutputSize " + std::to_string(OutputSize) + " is above CaptureSize " +
                        std::to_string(CaptureSize));
+  if (const std::int32_t largest = LargestCaptureSize(UseFrameTool); CaptureSize > largest)
+    problems.push_back("CaptureSize " + std::to_string(CaptureSize) +
+                       " is above the largest frame the worker decodes (" +
+                       std::to_string(largest) + (UseFrameTool ? " with UseFrameTool" : "") + ")");
+  if (const std::int32_t frames = MaxFrames(); frames > AvatarPoseRenderer::kMostFrames) {
+    std::ostringstream text;
+    text << "FramesPerSecond " << FramesPerSecond << " and DurationSeconds " << DurationSeconds
+         << " allow " << frames << " frames per capture, above the most of "
+         << AvatarPoseRenderer::kMostFrames;
+    problems.push_back(text.str());
+  }
   if (!(PixelsPerUnit > 0.0f) || !std::isfinite(PixelsPerUnit)) {
     std::ostringstream text;
     text << "PixelsPerUnit " << PixelsPerUnit << " is not above 0";

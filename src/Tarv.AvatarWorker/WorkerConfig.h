@@ -53,8 +53,19 @@ class WorkerConfig {
   // The trimmed value, none when the variable is absent, empty or white space.
   static std::optional<std::string> ReadEnvironment(std::string_view name);
 
+  // ---- Limits ----
+  // The largest capture side whose frames the frame codec decodes (a square frame within
+  // both its side and its pixel limits), and the largest with the frame tool on, whose
+  // images come back enlarged.
+  static std::int32_t LargestCaptureSize(bool useFrameTool);
+
   // ---- Derived values ----
-  // <content base without trailing '/'>/<ContentPath>/<version>/catalog_<version>.json
+  // Why a content version (from the job API) cannot name one folder of the content host:
+  // it holds '/', '\', '?', '#', '%' or a control character (NUL included), or it is "."
+  // or "..". None for a plain path segment (blank versions are the caller's to refuse).
+  static std::optional<std::string> VersionProblem(std::string_view version);
+  // <content base without trailing '/'>/<ContentPath>/<version>/catalog_<version>.json;
+  // ArgumentError for a version VersionProblem refuses.
   std::string BuildCatalogUrl(std::string_view version) const;
   // CaptureSize / PixelsPerUnit * 0.5: the capture camera's orthographic size.
   float OrthographicSize() const;
@@ -62,8 +73,9 @@ class WorkerConfig {
   std::int32_t MaxFrames() const;
   // The settings that would make every job (or every poll) fail, as one message naming
   // them; none when the run may start. Checked before the first claim: sizes below 1, an
-  // OutputSize above CaptureSize, PixelsPerUnit not above 0, a negative or non-finite poll
-  // interval and a request time-out not above 0.
+  // OutputSize above CaptureSize, a CaptureSize above LargestCaptureSize, a frame cap
+  // (MaxFrames) above AvatarPoseRenderer::kMostFrames, PixelsPerUnit not above 0, a negative
+  // or non-finite poll interval and a request time-out not above 0.
   std::optional<std::string> SettingProblems() const;
 
   // Indented JSON of every member in the file's format; the token is always null.

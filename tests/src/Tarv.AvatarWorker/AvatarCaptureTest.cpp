@@ -182,6 +182,7 @@ TEST_F(AvatarCaptureTest, OneLoopOfEveryCountingAnimationIsCapturedCappedAtTheMo
     std::int32_t fps;
     std::size_t frames;
     bool secondDisabled = false;
+    float seconds = 3.0f;
   };
   const Case cases[] = {
       {"no animators: one frame", {}, 24, 1},
@@ -191,13 +192,16 @@ TEST_F(AvatarCaptureTest, OneLoopOfEveryCountingAnimationIsCapturedCappedAtTheMo
       {"a disabled animator does not count", {0.5f, 1.25f}, 24, 12, true},
       {"a frame rate of 0 counts as 1: a 1 s loop is one frame", {1.0f}, 0, 1},
       {"a loop longer than the cap", {10.0f}, 8, 24},
+      // A cap far past the most frames: a short loop still takes only its own frames.
+      {"a duration of 10^9 s with a 1 s loop", {1.0f, 0.5f}, 24, 24, false, 1e9f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ObjectRef avatar = MakeTemplate(Color(0, 1, 0, 1));
     for (std::size_t i = 0; i < c.loops.size(); ++i)
       AddLoop(avatar, c.loops[i], !(c.secondDisabled && i == 1));
-    AvatarPoseRenderer renderer(camera_, avatar, parent_->GetTransform(), Options(c.fps));
+    AvatarPoseRenderer renderer(camera_, avatar, parent_->GetTransform(),
+                                Options(c.fps, c.seconds));
     Engine::Task<CapturedFrames> task = renderer.RenderAsync(Look(), {});
     RunToEnd(task);
     ASSERT_EQ(Tests::FailureText(task), "");
@@ -283,6 +287,35 @@ TEST_F(AvatarCaptureTest, TheCaptureDeltaTimeIsRestoredAfterAFailureAndACancel) 
     EXPECT_EQ(Engine::Time::CaptureDeltaTime(), 0.25f);
     EXPECT_TRUE(renderer.Instance()) << "the instance stays until the next render";
   }
+}
+
+// However the renderer is made, a capture never runs past the most frames: the cap stops
+// there, and a longer count is refused before a frame is taken or the step changed.
+TEST_F(AvatarCaptureTest, TheFrameCapStopsAtTheMostFrames) {
+  ObjectRef avatar = MakeTemplate(Color(1, 1, 1, 1));
+  const struct {
+    std::int32_t fps;
+    float seconds;
+    std::int32_t cap;
+  } caps[] = {
+      {24, 3.0f, 72},
+      {1000000000, 1.0f, AvatarPoseRenderer::kMostFrames},
+      {24, 1e9f, AvatarPoseRenderer::kMostFrames},
+      {1, static_cast<float>(AvatarPoseRenderer::kMostFrames), AvatarPoseRenderer::kMostFrames}};
+  for (const auto& c : caps) {
+    AvatarPoseRenderer renderer(camera_, avatar, parent_->GetTransform(),
+                                Options(c.fps, c.seconds));
+    EXPECT_EQ(renderer.MaxFrames(), c.cap) << c.fps << " fps, " << c.seconds << " s";
+  }
+  Engine::Time::SetCaptureDeltaTime(0.25f);
+  AvatarPoseRenderer renderer(camera_, avatar, parent_->GetTransform(), Options());
+  bool called = false;
+  auto task = renderer.CaptureFramesAsync(AvatarPoseRenderer::kMostFrames + 1, {},
+                                          [&](const std::vector<std::uint8_t>&) { called = true; });
+  RunToEnd(task);
+  EXPECT_THROW((void)task.Result(), Engine::ArgumentOutOfRangeError);
+  EXPECT_FALSE(called);
+  EXPECT_EQ(Engine::Time::CaptureDeltaTime(), 0.25f);
 }
 
 TEST_F(AvatarCaptureTest, MissingPiecesAreRefusedByKind) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -36,7 +37,7 @@ std::size_t IndexIn(const std::vector<std::string>& log, const std::string& entr
 
 class AvatarWorkerHostTest : public WorkerHostFixture {};
 
-TEST(AvatarWorkerHostRetry, OnlyKeyAndArgumentErrorsAreFinal) {
+TEST(AvatarWorkerHostRetry, OnlyKeyArgumentAndMemoryErrorsAreFinal) {
   struct Case {
     const char* name;
     std::exception_ptr error;
@@ -54,6 +55,8 @@ TEST(AvatarWorkerHostRetry, OnlyKeyAndArgumentErrorsAreFinal) {
       {"network", std::make_exception_ptr(Engine::HttpRequestError("n")), true},
       {"job API", std::make_exception_ptr(JobApiException("u", 500, "")), true},
       {"std", std::make_exception_ptr(std::runtime_error("s")), true},
+      // The same job would need the same memory again.
+      {"out of memory", std::make_exception_ptr(std::bad_alloc()), false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(AvatarWorkerHost::IsRetryable(c.error), c.retryable) << c.name;
@@ -208,6 +211,11 @@ INSTANTIATE_TEST_SUITE_P(
                     JobState::Queued, 1, true, 1, 0},
         FailureCase{"empty_version_is_retryable", "", [](WorkerHostFixture&) {}, JobState::Queued,
                     1, true, 1, 0},
+        // A version that would lead the content address elsewhere stays wrong on every try.
+        FailureCase{"version_with_dot_segments_is_final", "../../../../etc",
+                    [](WorkerHostFixture&) {}, JobState::Failed, 1, false, 1, 0},
+        FailureCase{"version_with_a_nul_is_final", R"(v1\u0000/../v2)", [](WorkerHostFixture&) {},
+                    JobState::Failed, 1, false, 1, 0},
         FailureCase{"failure_report_500_still_frees_the_gate", "v1",
                     [](WorkerHostFixture& f) {
                       auto& t = f;
@@ -273,6 +281,8 @@ struct RefusedStart {
   std::function<void(WorkerConfig&)> change;
   bool withParent;
   const char* message;
+  // The renderer and the other stages were made (and their memory taken) before the refusal.
+  bool stagesBuilt = false;
 };
 
 class AvatarWorkerRefusedStart : public WorkerHostFixture,
@@ -293,19 +303,33 @@ TEST_P(AvatarWorkerRefusedStart, RunEndsInErrorWithoutPolling) {
   EXPECT_TRUE(http_.Requests("POST", JobProtocol::ClaimPath).empty());
   if (!c.withParent) {
     EXPECT_NE(Engine::Application::TargetFrameRate(), 10);  // refused before any setting changed
-    EXPECT_FALSE(stages_);
   }
+  EXPECT_EQ(stages_ != nullptr, c.stagesBuilt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, AvatarWorkerRefusedStart,
     ::testing::Values(
-        RefusedStart{"no_token", [](WorkerConfig& c) { c.ApiToken.reset(); }, true, "token"},
+        RefusedStart{"no_token", [](WorkerConfig& c) { c.ApiToken.reset(); }, true, "token", true},
         RefusedStart{"no_avatar_parent", [](WorkerConfig&) {}, false, "avatar parent"},
         RefusedStart{"output_above_capture", [](WorkerConfig& c) { c.OutputSize = 128; }, true,
                      "OutputSize 128 is above CaptureSize 64"},
         RefusedStart{"pixels_per_unit_0", [](WorkerConfig& c) { c.PixelsPerUnit = 0; }, true,
-                     "PixelsPerUnit"}),
+                     "PixelsPerUnit"},
+        RefusedStart{"capture_4097", [](WorkerConfig& c) { c.CaptureSize = 4097; }, true,
+                     "CaptureSize 4097"},
+        RefusedStart{"capture_8192", [](WorkerConfig& c) { c.CaptureSize = 8192; }, true,
+                     "CaptureSize 8192"},
+        RefusedStart{"capture_16384", [](WorkerConfig& c) { c.CaptureSize = 16384; }, true,
+                     "CaptureSize 16384"},
+        RefusedStart{"frame_rate_1e9",
+                     [](WorkerConfig& c) {
+                       c.FramesPerSecond = 1000000000;
+                       c.DurationSeconds = 1;
+                     },
+                     true, "FramesPerSecond 1000000000 and DurationSeconds 1"},
+        RefusedStart{"duration_1e9", [](WorkerConfig& c) { c.DurationSeconds = 1e9f; }, true,
+                     "DurationSeconds 1e+09"}),
     [](const ::testing::TestParamInfo<RefusedStart>& info) {
       return std::string(info.param.name);
     });
@@ -549,6 +573,58 @@ INSTANTIATE_TEST_SUITE_P(Rows, AvatarWorkerLocalRender,
                          [](const ::testing::TestParamInfo<LocalRenderCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// An output folder that must never be emptied ends the run before anything is loaded,
+// rendered or deleted; the pending-job file is gone all the same.
+struct RefusedFolderCase {
+  const char* name;
+  std::string (*folder)(const std::filesystem::path& keep);
+};
+
+class AvatarWorkerLocalRenderRefused : public WorkerHostFixture,
+                                       public ::testing::WithParamInterface<RefusedFolderCase> {};
+
+TEST_P(AvatarWorkerLocalRenderRefused, NothingIsRenderedOrDeleted) {
+  namespace fs = std::filesystem;
+  const fs::path keep = fs::path(Engine::Application::TemporaryCachePath()) / "keep";
+  fs::create_directories(keep);
+  std::ofstream(keep / "kept.png") << "an earlier render";
+  PendingJobFile::SetPath(fs::path(Engine::Application::TemporaryCachePath()) / "pending.json");
+  PendingJob job;
+  job.Appearance = AvatarAppearance{};
+  job.ContentVersion = "v1";
+  job.OutputFolder = GetParam().folder(keep);
+  PendingJobFile::Save(job);
+  Engine::Application::SetEditor(true);
+  auto host = StartHost();
+  ASSERT_TRUE(RunUntil([&] { return host->IsDrained(); }));
+  EXPECT_EQ(WorkerStatus::Phase(), WorkerPhase::Error);
+  EXPECT_NE(WorkerStatus::PhaseText().find("output folder"), std::string::npos)
+      << WorkerStatus::PhaseText();
+  EXPECT_FALSE(fs::exists(PendingJobFile::Path()));
+  EXPECT_TRUE(fs::exists(keep / "kept.png"));
+  EXPECT_TRUE(stages_->Log.empty());
+  EXPECT_TRUE(stages_->content->Loads.empty());
+  world_.RunForSettled(6);
+  EXPECT_TRUE(http_.Requests("POST", JobProtocol::ClaimPath).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, AvatarWorkerLocalRenderRefused,
+    ::testing::Values(
+        // The file's JSON text may hold "\u0000": the file system would see "<keep>" alone.
+        RefusedFolderCase{"nul",
+                          [](const std::filesystem::path& keep) {
+                            return keep.string() + std::string("\0/render", 8);
+                          }},
+        RefusedFolderCase{
+            "line_break",
+            [](const std::filesystem::path& keep) { return keep.string() + "\n/render"; }},
+        RefusedFolderCase{"empty", [](const std::filesystem::path&) { return std::string(); }},
+        RefusedFolderCase{"root", [](const std::filesystem::path&) { return std::string("/"); }}),
+    [](const ::testing::TestParamInfo<RefusedFolderCase>& info) {
+      return std::string(info.param.name);
+    });
 
 }  // namespace
 }  // namespace Tarv::AvatarWorker

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Tarv.AvatarWorker/ContentCatalogSwitcher.h"
+#include "Tarv.AvatarWorker/PrintableText.h"
 #include "engine/runtime/Errors.h"
 #include "tests/src/Tarv.AvatarWorker/WorkerHostFixture.h"
 #include "tests/support/world/TestWorld.h"
@@ -25,6 +26,8 @@ class CatalogSwitcherTest : public ::testing::Test {
       task.Result();
     } catch (const Engine::InvalidOperationError& e) {
       return e.what();
+    } catch (const Engine::ArgumentError& e) {
+      return std::string("argument: ") + e.what();
     }
     return "";
   }
@@ -50,6 +53,35 @@ TEST_F(CatalogSwitcherTest, BlankVersionFailsWithoutTouchingTheCatalogues) {
     EXPECT_NE(Ensure(blank).find("no content version"), std::string::npos);
   EXPECT_EQ(content_->Clears, 1);
   EXPECT_EQ(switcher_.LoadedVersion(), std::optional<std::string>("v1"));
+}
+
+// The version comes from the job API's answer and becomes part of the content address: one
+// that is not a single plain path segment would let the job API choose which file of the
+// content host is read as a catalogue. Refused with nothing fetched and nothing removed.
+TEST_F(CatalogSwitcherTest, AVersionThatIsNotOnePathSegmentFailsBeforeAnyRequest) {
+  EXPECT_EQ(Ensure("v1"), "");
+  const std::string refused[] = {"../../../../etc",
+                                 "v1/../v2",
+                                 "v1?x=1#",
+                                 "v1#top",
+                                 "%2e%2e",
+                                 "v1\\v2",
+                                 ".",
+                                 "..",
+                                 std::string("v1\0/../v2", 9),
+                                 "v1\r\n",
+                                 "v\x01"};
+  for (const std::string& version : refused) {
+    SCOPED_TRACE(PrintableText(version));
+    const std::string error = Ensure(version);
+    EXPECT_EQ(error.rfind("argument: content catalogue: the content version", 0), 0u) << error;
+    EXPECT_EQ(error.find('\0'), std::string::npos);
+  }
+  EXPECT_EQ(content_->Loads, (std::vector<std::string>{"http://cdn/avatars/v1/catalog_v1.json"}));
+  EXPECT_EQ(content_->Clears, 1);
+  EXPECT_EQ(switcher_.LoadedVersion(), std::optional<std::string>("v1"));
+  EXPECT_EQ(Ensure("v2.0-rc_1"), "");
+  EXPECT_EQ(content_->Loads.back(), "http://cdn/avatars/v2.0-rc_1/catalog_v2.0-rc_1.json");
 }
 
 TEST_F(CatalogSwitcherTest, FailedLoadForgetsTheOldVersionAndIsRetried) {

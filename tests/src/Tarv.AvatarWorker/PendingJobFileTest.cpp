@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "Tarv.AvatarWorker/PendingJobFile.h"
+#include "Tarv.AvatarWorker/PrintableText.h"
 #include "engine/runtime/Errors.h"
 #include "engine/scene/Application.h"
 #include "tests/support/world/TestWorld.h"
@@ -88,11 +89,28 @@ TEST_F(PendingJobFileTest, SaveWritesIndentedJsonAndAPathWithoutFolderNeedsNone)
   fs::current_path(cwd);
 }
 
-TEST_F(PendingJobFileTest, FolderDeleteRefusesEmptyPathsAndRoots) {
-  for (const char* path : {"", "/", "//", "/.", ".", "./", "a/..", "/tmp/.."}) {
-    EXPECT_THROW(PendingJobFile::DeleteFolderTree(path), Engine::ArgumentError)
-        << "'" << path << "'";
+TEST_F(PendingJobFileTest, FolderDeleteRefusesEmptyPathsRootsAndControlCharacters) {
+  // The file system sees a path only up to a NUL: "<keep>\0/render" would empty <keep>.
+  const fs::path keep = folder_ / "keep";
+  fs::create_directories(keep);
+  std::ofstream(keep / "kept.png") << "x";
+  const std::string refused[] = {"",
+                                 "/",
+                                 "//",
+                                 "/.",
+                                 ".",
+                                 "./",
+                                 "a/..",
+                                 "/tmp/..",
+                                 keep.string() + std::string("\0/render", 8),
+                                 keep.string() + "/render\n",
+                                 keep.string() + "\x1b[2J"};
+  for (const std::string& path : refused) {
+    SCOPED_TRACE(PrintableText(path));
+    EXPECT_THROW(PendingJobFile::RequireDeletableFolder(path), Engine::ArgumentError);
+    EXPECT_THROW(PendingJobFile::DeleteFolderTree(path), Engine::ArgumentError);
   }
+  EXPECT_TRUE(fs::exists(keep / "kept.png"));
   const fs::path doomed = folder_ / "doomed";
   fs::create_directories(doomed / "inner");
   std::ofstream(doomed / "inner" / "f.png") << "x";

@@ -4,10 +4,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
+#include <vector>
 
+#include "Tarv.AvatarWorker/PrintableText.h"
 #include "Tarv.AvatarWorker/WorkerConfig.h"
 #include "Tarv.AvatarWorker/WorkerEnvironment.h"
+#include "engine/runtime/Errors.h"
 #include "engine/scene/Application.h"
 #include "tests/support/world/TestWorld.h"
 
@@ -214,34 +218,108 @@ TEST(WorkerConfigValues, SettingsThatWouldFailEveryJobAreNamed) {
   struct Case {
     const char* name;
     void (*change)(WorkerConfig&);
-    const char* named;  // empty: accepted
+    std::vector<const char*> named;  // empty: accepted
   };
   const Case cases[] = {
-      {"defaults", [](WorkerConfig&) {}, ""},
-      {"equal sizes", [](WorkerConfig& c) { c.OutputSize = c.CaptureSize; }, ""},
-      {"output above capture", [](WorkerConfig& c) { c.OutputSize = 2048; },
-       "OutputSize 2048 is above CaptureSize 1024"},
-      {"capture 0", [](WorkerConfig& c) { c.CaptureSize = 0; }, "CaptureSize 0"},
-      {"output 0", [](WorkerConfig& c) { c.OutputSize = 0; }, "OutputSize 0"},
-      {"pixels per unit 0", [](WorkerConfig& c) { c.PixelsPerUnit = 0; }, "PixelsPerUnit"},
-      {"pixels per unit negative", [](WorkerConfig& c) { c.PixelsPerUnit = -1; }, "PixelsPerUnit"},
-      {"pixels per unit nan", [](WorkerConfig& c) { c.PixelsPerUnit = std::nanf(""); },
-       "PixelsPerUnit"},
-      {"poll negative", [](WorkerConfig& c) { c.PollIntervalSeconds = -1; }, "PollIntervalSeconds"},
-      {"timeout 0", [](WorkerConfig& c) { c.RequestTimeoutSeconds = 0; }, "RequestTimeoutSeconds"},
+      {"defaults", [](WorkerConfig&) {}, {}},
+      {"equal sizes", [](WorkerConfig& c) { c.OutputSize = c.CaptureSize; }, {}},
+      {"output above capture",
+       [](WorkerConfig& c) { c.OutputSize = 2048; },
+       {"OutputSize 2048 is above CaptureSize 1024"}},
+      {"capture 0", [](WorkerConfig& c) { c.CaptureSize = 0; }, {"CaptureSize 0"}},
+      {"output 0", [](WorkerConfig& c) { c.OutputSize = 0; }, {"OutputSize 0"}},
+      {"pixels per unit 0", [](WorkerConfig& c) { c.PixelsPerUnit = 0; }, {"PixelsPerUnit"}},
+      {"pixels per unit negative",
+       [](WorkerConfig& c) { c.PixelsPerUnit = -1; },
+       {"PixelsPerUnit"}},
+      {"pixels per unit nan",
+       [](WorkerConfig& c) { c.PixelsPerUnit = std::nanf(""); },
+       {"PixelsPerUnit"}},
+      {"poll negative",
+       [](WorkerConfig& c) { c.PollIntervalSeconds = -1; },
+       {"PollIntervalSeconds"}},
+      {"timeout 0",
+       [](WorkerConfig& c) { c.RequestTimeoutSeconds = 0; },
+       {"RequestTimeoutSeconds"}},
+      // The frame codec decodes squares up to 4096 pixels a side.
+      {"capture 4096", [](WorkerConfig& c) { c.CaptureSize = 4096; }, {}},
+      {"capture 4097", [](WorkerConfig& c) { c.CaptureSize = 4097; }, {"CaptureSize 4097", "4096"}},
+      {"capture 8192", [](WorkerConfig& c) { c.CaptureSize = 8192; }, {"CaptureSize 8192"}},
+      {"capture 16384", [](WorkerConfig& c) { c.CaptureSize = 16384; }, {"CaptureSize 16384"}},
+      // The frame tool's images come back twice as large and are decoded too.
+      {"capture 2048 with the frame tool",
+       [](WorkerConfig& c) {
+         c.CaptureSize = 2048;
+         c.UseFrameTool = true;
+       },
+       {}},
+      {"capture 2049 with the frame tool",
+       [](WorkerConfig& c) {
+         c.CaptureSize = 2049;
+         c.UseFrameTool = true;
+       },
+       {"CaptureSize 2049", "UseFrameTool"}},
+      // The frame cap.
+      {"frame rate 10^9",
+       [](WorkerConfig& c) {
+         c.FramesPerSecond = 1000000000;
+         c.DurationSeconds = 1;
+       },
+       {"FramesPerSecond 1000000000", "DurationSeconds 1 ", "10000"}},
+      {"duration 10^9",
+       [](WorkerConfig& c) { c.DurationSeconds = 1e9f; },
+       {"FramesPerSecond 24", "DurationSeconds 1e+09"}},
+      {"duration infinite",
+       [](WorkerConfig& c) { c.DurationSeconds = std::numeric_limits<float>::infinity(); },
+       {"DurationSeconds"}},
+      {"the most frames",
+       [](WorkerConfig& c) {
+         c.FramesPerSecond = 100;
+         c.DurationSeconds = 100;
+       },
+       {}},
+      {"one frame above the most",
+       [](WorkerConfig& c) {
+         c.FramesPerSecond = 1;
+         c.DurationSeconds = 10001;
+       },
+       {"10001 frames"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     WorkerConfig config;
     c.change(config);
     const auto problems = config.SettingProblems();
-    if (*c.named == '\0') {
+    if (c.named.empty()) {
       EXPECT_FALSE(problems.has_value()) << *problems;
     } else {
       ASSERT_TRUE(problems.has_value());
-      EXPECT_NE(problems->find(c.named), std::string::npos) << *problems;
+      for (const char* named : c.named)
+        EXPECT_NE(problems->find(named), std::string::npos) << named << " in " << *problems;
     }
   }
+}
+
+TEST(WorkerConfigValues, CatalogUrlRefusesAVersionThatIsNotOnePathSegment) {
+  WorkerConfig config;
+  config.ContentBaseUrl = "http://cdn";
+  config.ContentPath = "avatars";
+  for (const char* plain : {"v1", "v2.1", "2026-01_rc", "..v", "v..", "v.1"})
+    EXPECT_EQ(config.BuildCatalogUrl(plain),
+              std::string("http://cdn/avatars/") + plain + "/catalog_" + plain + ".json");
+  const std::string refused[] = {
+      "../../../../etc",       "v1/../v2", "v1?x=1#", "v1#", "v%2e%2e", "v1\\..", ".", "..",
+      std::string("v1\0x", 4), "v1\n",     "v\x7f",   "\t"};
+  for (const std::string& version : refused) {
+    SCOPED_TRACE(PrintableText(version));
+    EXPECT_TRUE(WorkerConfig::VersionProblem(version).has_value());
+    EXPECT_THROW(config.BuildCatalogUrl(version), Engine::ArgumentError);
+  }
+  // A quoted control character is shown, not written raw.
+  const auto problem = WorkerConfig::VersionProblem(std::string("a\0b", 3));
+  ASSERT_TRUE(problem.has_value());
+  EXPECT_NE(problem->find("a\\x00b"), std::string::npos) << *problem;
+  EXPECT_EQ(problem->find('\0'), std::string::npos);
 }
 
 }  // namespace
