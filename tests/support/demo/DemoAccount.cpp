@@ -197,7 +197,7 @@ class DemoAccount::State {
     return data;
   }
 
-  // The first entry's character and team: attributes, the equipped loadout with its colours,
+  // The first entry's character and team: attributes, the name colour and the carried items,
   // the battle item, an effect source and the two team members.
   static void AddTeam(Dto::StateRecord& state) {
     Dto::AttributePartRecord& attributes = state.attributes.emplace();
@@ -207,13 +207,7 @@ class DemoAccount::State {
     attributes.attribute3 = Texts::kAttributes[3];
     attributes.attribute4 = Texts::kAttributes[4];
     Dto::LoadoutPartRecord& loadout = *state.loadout;
-    loadout.equippedA = std::string(Texts::kEquippedA);
-    loadout.equippedB = std::string(Texts::kEquippedB);
-    loadout.equippedC = std::string(Texts::kEquippedC);
-    loadout.equippedD = std::string(Texts::kEquippedD);
-    loadout.equippedE = std::string(Texts::kEquippedE);
     loadout.labelB = std::string(Texts::kNameColour);
-    loadout.labelC = std::string(Texts::kBodyColours);
     loadout.ids = std::vector<std::string>(std::begin(Texts::kLoadoutIds),
                                            std::end(Texts::kLoadoutIds));
     state.profile->equipped = std::string(Texts::kBattleItem);

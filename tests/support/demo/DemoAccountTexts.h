@@ -40,19 +40,14 @@ inline constexpr std::array<Entry, 2> kEntries{{
 }};
 
 // ---- the first entry's character and team (the state answer), so that a battle with the
-// player's own units can be prepared: five attributes (slots 0 to 4), the ids equipped in the
-// loadout's five slots (A the base definition, B the posed part, C the base visual, D the
-// body, E the two-sided part), the name and body colours, the item brought to every battle,
-// one effect source, and the two team members (the pick list's ids, which the label table
-// names): the player's character and two members, three units.
+// player's own units can be prepared: five attributes (slots 0 to 4), the name colour, the
+// items the character carries (the loadout's ids) and the one it brings to every battle, one
+// effect source, and the two team members (the pick list's ids, which the label table names):
+// the player's character and two members, three units. The loadout's equipment slots stay
+// empty: the hub's figure and the entry select dress from them, and the content ships no
+// figure parts for the demo.
 inline constexpr std::array<std::int32_t, 5> kAttributes{6, 4, 5, 3, 8};
-inline constexpr std::string_view kEquippedA = "demo_core";
-inline constexpr std::string_view kEquippedB = "demo_blade";
-inline constexpr std::string_view kEquippedC = "demo_knight";
-inline constexpr std::string_view kEquippedD = "demo_plate";
-inline constexpr std::string_view kEquippedE = "demo_cape";
 inline constexpr std::string_view kNameColour = "highlight";
-inline constexpr std::string_view kBodyColours = "#C8B070";
 inline constexpr std::string_view kBattleItem = "demo_tonic";
 inline constexpr std::string_view kEffectSourceKey = "demo_spark";
 inline constexpr std::int32_t kEffectSourceAmount = 2;
