@@ -504,9 +504,12 @@ Engine::Task<void> BattleContent::AddExtraPartKeysAsync(Keys& keys,
     if (!StartsWith(key, prefix) || EndsWith(key, Keys_::kVariantSuffixC)) continue;
     token.ThrowIfCancellationRequested();
     const std::string id(IdOf(key));
-    auto definition = co_await Core::AssetCache::LoadAsync<Data::DataDefinition>(
-        DefinitionKey(KeyFamily::PrimaryPart, id));
+    // The player's own unit loads the same definition as an item of its stat formulas: the
+    // key's asset is taken as it is, and only a data definition can ask for the extra prefab.
+    auto asset =
+        co_await Core::AssetCache::LoadAsync<Engine::Object>(DefinitionKey(KeyFamily::PrimaryPart, id));
     token.ThrowIfCancellationRequested();
+    const auto definition = asset.As<Data::DataDefinition>();
     if (definition && definition->Flag) keys.Add(ExtraPrefabKey(id));
   }
 }

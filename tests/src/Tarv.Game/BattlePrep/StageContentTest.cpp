@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +49,10 @@ class StageContentTest : public ContentFixtures::ContentTest {
         "stages", "s1.asset.json",
         R"({"type":"StageDefinitionAsset","fields":{"OpponentIds":["orc"," ","troll"],"ExtraKey":"Music/s1"}})",
         BattleContent::DefinitionKey(KeyFamily::Stage, "s1"));
+    // The player's two-sided part as the stat formulas read it (an item with its effects).
+    packager.AddTextFile("stages", "cape.asset.json",
+                         R"({"type":"EffectSource","fields":{"Id":"cape","Effects":[]}})",
+                         BattleContent::DefinitionKey(KeyFamily::PrimaryPart, "cape"));
     for (const char* item : {"tonic", "ward", "charm"}) {
       packager.AddTextFile("stages", std::string(item) + ".asset.json",
                            R"({"type":"DefinitionKind5","fields":{"Id":")" + std::string(item) +
@@ -171,6 +176,20 @@ TEST_F(StageContentTest, TheEncounterWithThePlayersUnitBringsItsItemAndEffectSou
   auto other = std::make_shared<Tarv::Managers::UnitProfile>();
   other->IsOwnUnit = false;
   EXPECT_TRUE(Keys_({other}).empty());
+}
+
+// With the default loaders the player's part definitions come from the content; the primary
+// part's definition is read once as the player's item and again by the extra-prefab pass.
+TEST_F(StageContentTest, ThePlayersPartsLoadFromTheContentForTheStage) {
+  PrepLoaders loaders = PrepLoaders::Default();
+  loaders.PlayerSkills = [](const PlayerStateManager&) { return PrepLoaders::SkillList(); };
+  auto task = BattleContent::PrepareStageAsync("s1", {}, {}, loaders);
+  ASSERT_TRUE(Await(task));
+  const Keys keys = std::move(task).Result().Keys();
+  // Only the two-sided part has a definition in the content: the others have no id to key.
+  EXPECT_EQ(std::count(keys.begin(), keys.end(), Prefab(KeyFamily::PrimaryPart, "cape")), 1);
+  EXPECT_EQ(std::count(keys.begin(), keys.end(), Prefab(KeyFamily::Part2, "blade")), 0);
+  EXPECT_EQ(world_.FailureCount(), 0u);
 }
 
 TEST_F(StageContentTest, TheTeamKeysFollowTheStage) {
