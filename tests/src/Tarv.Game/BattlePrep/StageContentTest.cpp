@@ -192,6 +192,33 @@ TEST_F(StageContentTest, ThePlayersPartsLoadFromTheContentForTheStage) {
   EXPECT_EQ(world_.FailureCount(), 0u);
 }
 
+// The preloaders prepare and then download; a download that brings nothing is no failure, a
+// preparation that fails fails them with its own error.
+TEST_F(StageContentTest, ThePreloadersPassThePreparationsFailureOn) {
+  auto entry = std::make_shared<Tarv::Game::BattlePrep::UnitEntryRecord>();
+  entry->PartId1 = "cape";
+  auto scene = BattleContent::PreloadSceneAsync("s1", {entry}, {}, {}, Loaders());
+  ASSERT_TRUE(Await(scene));
+  EXPECT_FALSE(scene.IsFaulted());
+  auto keys = BattleContent::PreloadKeysAsync(
+      "s1", {std::make_shared<OpponentIdRecord>(OpponentIdRecord{Text("imp")})}, {}, Loaders());
+  ASSERT_TRUE(Await(keys));
+  EXPECT_FALSE(keys.IsFaulted());
+  auto list = BattleContent::PreloadListAsync("s1", {}, {}, Loaders());
+  ASSERT_TRUE(Await(list));
+  EXPECT_FALSE(list.IsFaulted());
+  EXPECT_EQ(world_.FailureCount(), 0u);
+
+  std::vector<Engine::Task<void>> failing;
+  failing.push_back(BattleContent::PreloadSceneAsync("s9", {}, {}, {}, Loaders()));
+  failing.push_back(BattleContent::PreloadKeysAsync("s9", {}, {}, Loaders()));
+  failing.push_back(BattleContent::PreloadListAsync("s9", {}, {}, Loaders()));
+  for (Engine::Task<void>& task : failing) {
+    ASSERT_TRUE(Await(task));
+    EXPECT_THROW(std::move(task).Result(), Engine::InvalidOperationError);
+  }
+}
+
 TEST_F(StageContentTest, TheTeamKeysFollowTheStage) {
   struct Case {
     std::string stage;
