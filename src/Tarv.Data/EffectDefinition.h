@@ -5,6 +5,7 @@
 // Thread: main thread.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,16 +31,18 @@ class EffectDefinition : public Engine::ScriptableObject {
   std::string Tag;
 };
 
-// An asset that carries effect definitions in content order; its list may hold empty or
-// destroyed references, which every reader skips.
+// An item definition as the stat formulas and the figure read it: the effect definitions it
+// carries, in content order (the list may hold empty or destroyed references, which every
+// reader skips), and the item's id (what the figure's part of that item is filed under).
 class EffectSource : public Engine::ScriptableObject {
   ENGINE_SCRIPTABLE_OBJECT(EffectSource, Engine::ScriptableObject)
-  ENGINE_ASSET_FIELDS(Effects)
+  ENGINE_ASSET_FIELDS(Effects, Id)
 
  public:
   EffectSource() = default;
 
   std::vector<Engine::Ref<EffectDefinition>> Effects;
+  std::optional<std::string> Id;
 };
 
 }  // namespace Tarv::Data

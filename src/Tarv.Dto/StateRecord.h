@@ -47,11 +47,16 @@ struct ProfilePartRecord {
   std::optional<ProfileFlagsRecord> flagsC;
   std::optional<std::string> textB;
   std::optional<std::string> textC;
+  // The item the player has equipped besides the loadout (its id), brought to every battle.
+  std::optional<std::string> equipped;
+  // The player's special key: the leader's one-time first-turn intro plays when it is the
+  // intro's key.
+  std::optional<std::string> specialKey;
 };
 ENGINE_RECORD(ProfilePartRecord, (name), (ownedIds), (value1), (value2), (variant), (value3),
               (selectedA), (selectedB), (selectedC), (amount1), (amount2), (amount3), (amount4),
               (amount5), (amount6), (lastValue), (number), (flagsA), (flagsB), (flagsC), (textB),
-              (textC));
+              (textC), (equipped), (specialKey));
 
 struct CountersPartRecord {
   std::int32_t counter1 = 0;
@@ -144,6 +149,31 @@ struct InventoryPartRecord {
 ENGINE_RECORD(InventoryPartRecord, (categoryA), (categoryB), (categoryC), (categoryD),
               (categoryE), (unlocks), (extra), (stackables));
 
+// The player's five attributes, slots 0 to 4 (the stat formulas' roles: 0 speed and evasion,
+// 2 critical chance, 3 energy and recovery, 4 HP).
+struct AttributePartRecord {
+  std::int32_t attribute0 = 0;
+  std::int32_t attribute1 = 0;
+  std::int32_t attribute2 = 0;
+  std::int32_t attribute3 = 0;
+  std::int32_t attribute4 = 0;
+};
+ENGINE_RECORD(AttributePartRecord, (attribute0), (attribute1), (attribute2), (attribute3),
+              (attribute4));
+
+// One effect of an action the player's character brings: its key and amount.
+struct StateEffectEntryRecord {
+  std::optional<std::string> key;
+  std::int32_t amount = 0;
+};
+ENGINE_RECORD(StateEffectEntryRecord, (key), (amount));
+
+// An action record of the player's effect sources: the effects it names.
+struct StateActionRecord {
+  std::optional<std::vector<StateEffectEntryRecord>> effects;
+};
+ENGINE_RECORD(StateActionRecord, (effects));
+
 struct StateRecord {
   std::optional<ProfilePartRecord> profile;
   std::optional<CountersPartRecord> counters;
@@ -154,8 +184,12 @@ struct StateRecord {
   std::optional<std::vector<std::int64_t>> pickList;
   std::optional<InventoryPartRecord> inventory;
   bool stateFlag = false;
+  // Absent: the player's attributes are all 0.
+  std::optional<AttributePartRecord> attributes;
+  // Absent: the player brings no effect sources.
+  std::optional<std::vector<StateActionRecord>> effectSources;
 };
 ENGINE_RECORD(StateRecord, (profile), (counters), (totals), (loadout), (roster), (flags),
-              (pickList), (inventory), (stateFlag));
+              (pickList), (inventory), (stateFlag), (attributes), (effectSources));
 
 }  // namespace Tarv::Dto

@@ -95,6 +95,10 @@ void PlayerStateManager::LoadFromState(const Dto::StateRecord* state) {
   Inventory = inventory;
   inventory->LoadFrom(state->inventory ? &*state->inventory : nullptr);
   StateFlag = state->stateFlag;
+  auto attributes = std::make_shared<AttributeRecord>();
+  attributes->LoadFrom(state->attributes ? &*state->attributes : nullptr);
+  Attributes = attributes;
+  EffectSources = EffectSourcesFrom(state->effectSources);
   StartTicker();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Everything the backend keeps for the player besides the account: profile and wallet
-// values, counters, totals, the unit loadout, the roster, the pick list, the inventory, a
-// flag record and a flag, the unit profiles screens hand over, and the owned content it
+// values, counters, totals, the unit loadout, the roster, the pick list (the team), the
+// inventory, a flag record and a flag, the attributes, the effect sources, the unit profiles screens hand over, and the owned content it
 // derives from the roster. LoadFromState rebuilds it from the state answer; the wallet and
 // pick-list operations publish their change events on Core::TypeEventBus. On
 // SessionResetEvent it destroys its own object, so the next Instance() is a fresh manager.
@@ -50,7 +50,13 @@ class PlayerStateManager final : public Core::SingletonBehaviour<PlayerStateMana
   std::optional<RosterList> Roster;
   // The member StateFlag below has the type's name, so the type is Managers::StateFlag here.
   std::shared_ptr<Managers::StateFlag> Flags;
+  // The picked ids are the player's team: the ids of the team members (LabelLookup names
+  // their content), at most two picked through AddPickedId.
   std::optional<std::vector<std::int64_t>> PickList;
+  // The player's own attributes (all 0 when the answer has none).
+  std::shared_ptr<AttributeRecord> Attributes;
+  // The action records of the effects the player's character brings to a battle.
+  EffectSourceList EffectSources;
   std::shared_ptr<void> AuxObject;  // set and read by screens only
   std::shared_ptr<PlayerInventory> Inventory;
   // The member has its type's name, so inside the class the type is Managers::OwnedContent.

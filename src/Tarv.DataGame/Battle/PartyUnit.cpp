@@ -85,11 +85,9 @@ PartyUnit::~PartyUnit() = default;
 // ==== scene setup ===========================================================================
 
 void PartyUnit::SetFigure(Engine::Ref<Engine::Component> figure) {
-  auto* contract = figure ? dynamic_cast<UnitFigure*>(figure.Get()) : nullptr;
-  if (figure && contract == nullptr)
+  if (figure && dynamic_cast<UnitFigure*>(figure.Get()) == nullptr)
     throw Engine::ArgumentError("PartyUnit.SetFigure: the component is no unit figure");
   figure_ = std::move(figure);
-  figureContract_ = contract;
 }
 
 void PartyUnit::SetPopupAnchor(Engine::Ref<Engine::Transform> anchor) {
@@ -782,9 +780,10 @@ Managers::UnitProfile& PartyUnit::RequireProfile(std::string_view step) const {
 }
 
 UnitFigure& PartyUnit::RequireFigure(std::string_view step) const {
-  if (!figure_ || figureContract_ == nullptr)
+  auto* contract = figure_ ? dynamic_cast<UnitFigure*>(figure_.Get()) : nullptr;
+  if (contract == nullptr)
     throw Engine::NullReferenceError(StepName(step) + ": the unit has no figure");
-  return *figureContract_;
+  return *contract;
 }
 
 Engine::Ref<Engine::Transform> PartyUnit::FigureTransform(std::string_view step) const {

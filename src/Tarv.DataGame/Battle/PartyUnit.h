@@ -79,6 +79,9 @@ class PartyUnit final : public Engine::Behaviour,
                         public HealBonusHolder,
                         public UnitView {
   ENGINE_COMPONENT(PartyUnit, Engine::Behaviour)
+  // The prefab's scene setup: a copy keeps its figure, anchors, highlight and timer start.
+  ENGINE_FIELDS(figure_, homeAnchor_, popupAnchor_, numberAnchor_, highlightObject_,
+                timerSeconds_)
 
  public:
   using Callback = std::function<void()>;
@@ -286,8 +289,9 @@ class PartyUnit final : public Engine::Behaviour,
   float SumOfKeys(std::initializer_list<std::string_view> keys) const;
 
   // Scene setup
+  // The figure's contract is read from figure_ at each use: a copy made from a prefab holds
+  // only the remapped reference.
   Engine::Ref<Engine::Component> figure_;
-  UnitFigure* figureContract_ = nullptr;
   Engine::Ref<Engine::GameObject> homeAnchor_;
   Engine::Ref<Engine::Transform> popupAnchor_;
   Engine::Ref<Engine::Transform> numberAnchor_;

@@ -1,6 +1,6 @@
 #include "Tarv.DataGame/Figures/FigureLook.h"
 
-#include "Tarv.Data/DataDefinition.h"
+#include "Tarv.Data/EffectDefinition.h"
 #include "Tarv.Managers/PlayerState/UnitProfile.h"
 
 namespace Tarv::DataGame {
@@ -8,8 +8,7 @@ namespace {
 
 std::optional<std::string> IdOf(const Managers::UnitProfile::Item& item) {
   if (!item) return std::nullopt;
-  const auto* definition = dynamic_cast<const Data::DataDefinition*>(item.Get());
-  return definition != nullptr ? definition->Id : std::nullopt;
+  return item->Id;
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ struct FigureLook {
   std::optional<std::string> Colours;
 
   // The profile's variant and colours, and the ids of its base-visual item, its two-sided
-  // item (SourceC), its posed item (SourceA) and its body item. An item that is not a data
-  // definition has no id (none).
+  // item (SourceC), its posed item (SourceA) and its body item (each none without the item or
+  // without an id).
   static FigureLook FromProfile(const Managers::UnitProfile& profile);
 };
 

@@ -164,6 +164,9 @@ class BattleController final : public Core::SingletonBehaviour<BattleController>
   // Stores a loaded effect prefab in its family (false: primary, true: secondary); the start
   // flow's loads end here, and a launcher that loaded its own effects may hand them in.
   void AddLoadedAsset(const std::string& key, bool secondary, Engine::Ref<Engine::Object> asset);
+  // The intro's loaded definition (the start flow loads it for the fixed special key); a
+  // launcher that loaded it itself may hand it in. None: the leader's turn has no intro.
+  void SetIntroState(Engine::Ref<Engine::Object> state) { introState_ = std::move(state); }
   std::int32_t GetActorPosition() const;
   std::int32_t GetTargetPosition() const;
   Engine::Vector2 GetActorLocalPosition() const;
@@ -365,8 +368,10 @@ class BattleController final : public Core::SingletonBehaviour<BattleController>
                        std::set<std::string>& secondary);
   // The scene's optional asset cache settings (budget of the trim).
   void SetAssetCacheSettings(Engine::Ref<Core::AssetCacheSettings> settings);
-  // The player's special key (the intro plays for the fixed one); empty: none.
+  // The player's special key (the intro plays for the fixed one): the one set here, else the
+  // special key of the player state's profile record; empty: none.
   void SetPlayerSpecialKey(std::string key) { playerSpecialKey_ = std::move(key); }
+  std::string PlayerSpecialKey() const;
   // The loaded party unit views the start flow showed, in party order.
   const std::vector<std::shared_ptr<BattleUnitView>>& UnitViews() const { return unitViews_; }
   // The view loader's warning callback.
@@ -506,7 +511,7 @@ class BattleController final : public Core::SingletonBehaviour<BattleController>
   std::int32_t startGeneration_ = -1;
   std::vector<std::shared_ptr<BattleUnitView>> unitViews_;
   Engine::Ref<Core::AssetCacheSettings> cacheSettings_;
-  std::string playerSpecialKey_;
+  std::optional<std::string> playerSpecialKey_;
   // OperationCanceledError (naming the check point) when the controller is gone or the
   // sides were set again since the run began.
   void CheckStartFlow(const Engine::Ref<BattleController>& self, std::int32_t generation,

@@ -19,6 +19,7 @@
 #include "Tarv.Game/Battle/BattleController.h"
 #include "Tarv.Game/Battle/BattleSeams.h"
 #include "Tarv.Http/Endpoints/SessionStateStore.h"
+#include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.Services/ContentGetters.h"
 #include "engine/content/Resources.h"
 #include "engine/runtime/Errors.h"
@@ -158,7 +159,7 @@ Engine::Task<void> BattleController::PreloadBattleAssetsAsync() {
   std::set<std::string> secondary;
   CollectUnitKeys(party_, primary, secondary);
   CollectUnitKeys(opponents_, primary, secondary);
-  const std::string specialKey = playerSpecialKey_;
+  const std::string specialKey = PlayerSpecialKey();
   if (!specialKey.empty()) primary.insert(specialKey);
 
   std::vector<Engine::Task<void>> loads;
@@ -178,6 +179,14 @@ Engine::Task<void> BattleController::PreloadBattleAssetsAsync() {
         Engine::Resources::UnloadUnusedAssets();
     while (unloading && !unloading->IsDone()) co_await Engine::NextFrame();
   }
+}
+
+std::string BattleController::PlayerSpecialKey() const {
+  if (playerSpecialKey_) return *playerSpecialKey_;
+  const Engine::Ref<Managers::PlayerStateManager> state =
+      Managers::PlayerStateManager::TryGetInstance();
+  if (!state || !state->Profile) return {};
+  return state->Profile->SpecialKey.value_or(std::string());
 }
 
 Engine::Task<void> BattleController::LoadEffectAssetAsync(std::string key, bool secondary) {

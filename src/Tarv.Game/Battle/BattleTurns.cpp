@@ -20,6 +20,8 @@
 #include "Tarv.Managers/SessionValues.h"
 #include "engine/runtime/Errors.h"
 #include "engine/scene/Debug.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 namespace Tarv::Game {
 
@@ -432,15 +434,36 @@ bool BattleController::ShouldPlayIntro(const std::string& id) const {
 
 void BattleController::PlayIntroStep(DataGame::PartyUnit& leader, std::function<void()> onDone) {
   const auto found = primaryAssets_.find(std::string(Keys::IntroSkillId));
-  if (!introState_ || found == primaryAssets_.end() || !found->second) {
+  const Engine::Ref<Engine::GameObject> prefab =
+      found != primaryAssets_.end() && found->second
+          ? Engine::Ref<Engine::GameObject>(found->second.As<Engine::GameObject>())
+          : Engine::Ref<Engine::GameObject>();
+  if (!introState_ || !prefab) {
     if (onDone) onDone();
     return;
   }
-  // The intro's figure is presentation the headless build does not carry: the leader is shown
-  // again and the turn goes on.
+  // The leader steps out of view while its intro plays, and comes back when the intro ends.
   leader.HideVisual();
-  leader.ShowVisual();
-  if (onDone) onDone();
+  Engine::Ref<BattleController> self(this);
+  Engine::Ref<DataGame::PartyUnit> shown(&leader);
+  std::function<void()> finish = [self, shown, onDone = std::move(onDone)] {
+    if (!self) return;
+    if (shown) shown->ShowVisual();
+    if (onDone) onDone();
+  };
+  const Engine::Ref<Engine::GameObject> root = Seams().Stage().EffectRoot();
+  const Engine::Ref<Engine::GameObject> spawned =
+      root ? Engine::Object::Instantiate(prefab, root->GetTransform())
+           : Engine::Object::Instantiate(prefab);
+  spawnedEffect_ = Engine::Ref<Engine::Object>(spawned.Get());
+  const Engine::Ref<EffectDriver> driver = spawned ? spawned->GetComponent<EffectDriver>() : nullptr;
+  if (!driver) {
+    // An intro prefab without its player has nothing to wait for.
+    finish();
+    return;
+  }
+  driver->SetEndCallback(std::move(finish));
+  driver->Play(std::string(Keys::IntroSkillId), &leader, &leader, leader.GetSideKey(), root);
 }
 
 // ---- bus handlers

@@ -10,7 +10,11 @@
 #include "Tarv.DataGame/Battle/EnemyUnit.h"
 #include "Tarv.DataGame/Battle/PartyUnit.h"
 #include "Tarv.DataGame/Figures/VisualIdentity.h"
+#include "Tarv.Game/BattlePrep/BattlePrep.h"
 #include "Tarv.Game/BattlePrep/BattleSideKeys.h"
+#include "Tarv.Game/BattlePrep/StageDefinitionAsset.h"
+#include "Tarv.Managers/PlayerState/LabelLookup.h"
+#include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.Game/Board/BoardTexts.h"
 #include "Tarv.Http/Endpoints/BattleFlowApi.h"
 #include "Tarv.Http/Endpoints/SessionStateStore.h"
@@ -53,10 +57,45 @@ void AddEffectKeysOf(Core::ContentKeySet& keys, const std::vector<ActionRecordPt
   }
 }
 
-// A part definition carries no id field: its asset name is its id.
+// A part definition's id; a definition written without one is filed under its asset name.
 Text IdOfItem(const Managers::UnitProfile::Item& item) {
   if (!item) return std::nullopt;
+  if (item->Id) return item->Id;
   return item->Name();
+}
+
+Managers::PlayerStateManager& RequireState(const char* step) {
+  Engine::Ref<Managers::PlayerStateManager> manager =
+      Managers::PlayerStateManager::TryGetInstance();
+  if (!manager) throw Engine::NullReferenceError(std::string(step) + ": no player state");
+  return *manager;
+}
+
+// The player state's effect sources as the key rules read action records.
+std::vector<ActionRecordPtr> PlayerEffectSources(const Managers::PlayerStateManager& state) {
+  std::vector<ActionRecordPtr> actions;
+  actions.reserve(state.EffectSources.size());
+  for (const Managers::EffectSourceRecord& source : state.EffectSources) {
+    auto action = std::make_shared<ActionRecord>();
+    for (const Managers::EffectSourceEntry& entry : source.Effects)
+      action->Effects.push_back({entry.Key, entry.Amount});
+    actions.push_back(std::move(action));
+  }
+  return actions;
+}
+
+// What every battle of the player brings besides the player's profile: the equipped item
+// and the effects of the player's effect sources.
+void CollectPlayerIds(const Managers::PlayerStateManager& state, IdSet& itemIds,
+                      IdSet& effectIds) {
+  if (state.Profile) BattleContent::AddIfNotBlank(itemIds, state.Profile->EquippedText);
+  const std::vector<ActionRecordPtr> sources = PlayerEffectSources(state);
+  BattleContent::CollectEffectIds(&sources, effectIds);
+}
+
+void AddIdKeys(Core::ContentKeySet& keys, const IdSet& itemIds, const IdSet& effectIds) {
+  for (const std::string& id : itemIds) BattleContent::AddKey(keys, KeyFamily::Item, id);
+  for (const std::string& id : effectIds) BattleContent::AddKey(keys, KeyFamily::Effect, id);
 }
 
 // The three passes every preparer ends with, in their fixed order.
@@ -290,7 +329,13 @@ void BattleContent::AddStageTeamKeys(Keys& keys, const std::string& stageId) {
   for (std::string_view quiet : Texts::kTeamlessStages) {
     if (stageId == quiet) return;
   }
-  // Other stages add the player's team; the player state keeps no team, so there is none.
+  // Other stages bring the player's team: each member the label table knows.
+  const Managers::PlayerStateManager& state = RequireState("BattleContent.AddStageTeamKeys");
+  if (!state.PickList) return;
+  for (const std::int64_t id : *state.PickList) {
+    if (std::optional<std::string> text = Managers::LabelLookup::GetText(id))
+      AddKey(keys, KeyFamily::AffixedOpponent, *text);
+  }
 }
 
 Keys BattleContent::KeysForRecordLists(const EncounterUnitList* a, const EncounterUnitList* b) {
@@ -345,6 +390,7 @@ Engine::Task<Keys> BattleContent::PrepareEncounterAsync(
   // way ends the run instead of preparing a model that is gone.
   const std::shared_ptr<Http::SessionStateStore::Store> store = Http::SessionStateStore::Require();
   const Core::StoreToken storeToken = store->GetToken();
+  bool playerSeen = false;
   for (const std::shared_ptr<Managers::UnitProfile>& profile : profiles) {
     token.ThrowIfCancellationRequested();
     if (!profile) continue;
@@ -352,6 +398,10 @@ Engine::Task<Keys> BattleContent::PrepareEncounterAsync(
     AddProfilePartKeys(keys, *profile);
     std::shared_ptr<const Dto::DataModel> model;
     if (profile->IsOwnUnit) {
+      playerSeen = true;
+      const Managers::PlayerStateManager& state =
+          RequireState("BattleContent.PrepareEncounterAsync");
+      if (state.Profile) AddIfNotBlank(itemIds, state.Profile->EquippedText);
       model = co_await Http::BattleFlowApi::Call1096();
     } else {
       model = profile->StateData;
@@ -360,8 +410,12 @@ Engine::Task<Keys> BattleContent::PrepareEncounterAsync(
     store->EnsureOwner(storeToken);
     if (model) AddModelKeys(keys, model.get());
   }
-  for (const std::string& id : itemIds) AddKey(keys, KeyFamily::Item, id);
-  for (const std::string& id : effectIds) AddKey(keys, KeyFamily::Effect, id);
+  if (playerSeen) {
+    const std::vector<ActionRecordPtr> sources =
+        PlayerEffectSources(RequireState("BattleContent.PrepareEncounterAsync"));
+    CollectEffectIds(&sources, effectIds);
+  }
+  AddIdKeys(keys, itemIds, effectIds);
   co_await ExpandAsync(keys, token);
   co_return keys;
 }
@@ -383,9 +437,60 @@ Engine::Task<Keys> BattleContent::PrepareAsync(std::vector<DataGame::BattleUnit*
                                            std::move(plainIds), token);
 }
 
-Engine::Task<Keys> BattleContent::PrepareStageAsync(std::string, std::vector<Text>,
-                                                    Engine::CancellationToken) {
-  throw Engine::NotSupportedError("BattleContent.PrepareStageAsync: not available yet");
+Engine::Task<Keys> BattleContent::PrepareStageAsync(std::string stageId, std::vector<Text> ids,
+                                                    Engine::CancellationToken token,
+                                                    PrepLoaders loaders) {
+  constexpr const char* kStep = "BattleContent.PrepareStageAsync";
+  RequireKey(stageId);
+  Engine::Ref<StageDefinitionAsset> asset =
+      co_await Core::AssetCache::LoadAsync<StageDefinitionAsset>(
+          DefinitionKey(KeyFamily::Stage, stageId));
+  token.ThrowIfCancellationRequested();
+  if (!asset) throw Engine::InvalidOperationError(std::string(Texts::kNoStageDefinition) + stageId);
+  StageDefinition definition;
+  for (const std::string& id : asset->OpponentIds) definition.OpponentIds.push_back(id);
+  definition.ExtraKey = asset->ExtraKey;
+  Keys keys = BuildStageKeys(stageId, &ids, &definition);
+  IdSet itemIds;
+  IdSet effectIds;
+
+  const std::shared_ptr<Managers::UnitProfile> player =
+      co_await BattlePrep::BuildPlayerUnitAsync(loaders);
+  token.ThrowIfCancellationRequested();
+  CollectProfileIds(player.get(), itemIds, effectIds);
+  AddProfilePartKeys(keys, *player);
+  CollectPlayerIds(RequireState(kStep), itemIds, effectIds);
+
+  for (const std::shared_ptr<Managers::UnitProfile>& profile :
+       RequireState(kStep).GetEntriesCopy()) {
+    if (!profile) continue;
+    CollectProfileIds(profile.get(), itemIds, effectIds);
+    AddProfilePartKeys(keys, *profile);
+    if (profile->StateData) AddModelKeys(keys, profile->StateData.get());
+  }
+  AddStageTeamKeys(keys, stageId);
+
+  const std::shared_ptr<Http::SessionStateStore::Store> store = Http::SessionStateStore::Require();
+  const Core::StoreToken storeToken = store->GetToken();
+  const std::shared_ptr<const Dto::DataModel> model = co_await Http::BattleFlowApi::Call1096();
+  token.ThrowIfCancellationRequested();
+  store->EnsureOwner(storeToken);
+  if (model) AddModelKeys(keys, model.get());
+
+  AddIdKeys(keys, itemIds, effectIds);
+  co_await ExpandAsync(keys, token);
+  co_return keys;
+}
+
+Engine::Task<Keys> BattleContent::PrepareStageForRecordsAsync(
+    std::string stageId, std::vector<std::shared_ptr<const OpponentIdRecord>> records,
+    Engine::CancellationToken token, PrepLoaders loaders) {
+  std::vector<Text> ids;
+  for (const std::shared_ptr<const OpponentIdRecord>& record : records) {
+    if (record && !IsBlank(record->Id)) ids.push_back(record->Id);
+  }
+  co_return co_await PrepareStageAsync(std::move(stageId), std::move(ids), token,
+                                       std::move(loaders));
 }
 
 // ---- Expansion passes
@@ -399,9 +504,12 @@ Engine::Task<void> BattleContent::AddExtraPartKeysAsync(Keys& keys,
     if (!StartsWith(key, prefix) || EndsWith(key, Keys_::kVariantSuffixC)) continue;
     token.ThrowIfCancellationRequested();
     const std::string id(IdOf(key));
-    auto definition = co_await Core::AssetCache::LoadAsync<Data::DataDefinition>(
-        DefinitionKey(KeyFamily::PrimaryPart, id));
+    // The player's own unit loads the same definition as an item of its stat formulas: the
+    // key's asset is taken as it is, and only a data definition can ask for the extra prefab.
+    auto asset =
+        co_await Core::AssetCache::LoadAsync<Engine::Object>(DefinitionKey(KeyFamily::PrimaryPart, id));
     token.ThrowIfCancellationRequested();
+    const auto definition = asset.As<Data::DataDefinition>();
     if (definition && definition->Flag) keys.Add(ExtraPrefabKey(id));
   }
 }
@@ -459,8 +567,31 @@ Engine::Task<void> BattleContent::AddCompanionAssetKeysAsync(Keys& keys,
 // ---- Preloaders
 
 Engine::Task<void> BattleContent::PreloadListAsync(std::string stageId, std::vector<Text> ids,
-                                                   Engine::CancellationToken token) {
-  Keys keys = co_await PrepareStageAsync(std::move(stageId), std::move(ids), token);
+                                                   Engine::CancellationToken token,
+                                                   PrepLoaders loaders) {
+  Keys keys = co_await PrepareStageAsync(std::move(stageId), std::move(ids), token,
+                                         std::move(loaders));
+  // A failed download is the download's to report; the battle goes on with what is there.
+  (void)co_await keys.PrepareAsync(token);
+}
+
+Engine::Task<void> BattleContent::PreloadKeysAsync(
+    std::string stageId, std::vector<std::shared_ptr<const OpponentIdRecord>> records,
+    Engine::CancellationToken token, PrepLoaders loaders) {
+  Keys keys = co_await PrepareStageForRecordsAsync(std::move(stageId), std::move(records), token,
+                                                   std::move(loaders));
+  (void)co_await keys.PrepareAsync(token);
+}
+
+Engine::Task<void> BattleContent::PreloadSceneAsync(std::string stageId,
+                                                    std::vector<UnitEntryPtr> entriesA,
+                                                    std::vector<UnitEntryPtr> entriesB,
+                                                    Engine::CancellationToken token,
+                                                    PrepLoaders loaders) {
+  Keys keys = co_await PrepareStageAsync(std::move(stageId), {}, token, std::move(loaders));
+  AddUnitEntryKeys(keys, &entriesA);
+  AddUnitEntryKeys(keys, &entriesB);
+  co_await ExpandAsync(keys, token);
   (void)co_await keys.PrepareAsync(token);
 }
 

@@ -20,6 +20,7 @@
 
 #include "Tarv.Core/Content/ContentKeySet.h"
 #include "Tarv.Game/Battle/BattleSeams.h"
+#include "Tarv.Game/BattlePrep/BattlePrep.h"
 #include "Tarv.Game/BattlePrep/BattleRecords.h"
 #include "Tarv.Managers/PlayerState/UnitProfile.h"
 #include "engine/runtime/Cancellation.h"
@@ -131,9 +132,17 @@ class BattleContent {
   static Engine::Task<Keys> PrepareAsync(std::vector<DataGame::BattleUnit*> units,
                                          std::vector<Text> plainIds,
                                          Engine::CancellationToken token);
-  // Not available yet (NotSupportedError): it needs the player's own profile.
+  // A stage with the player: the stage keys (the stage definition's opponents when the ids
+  // add none), the player's own profile (built with the loaders), equipped item and effect
+  // sources, the account's unit profiles, the team and the player's model. No stage
+  // definition: InvalidOperationError; a blank stage id: ArgumentError.
   static Engine::Task<Keys> PrepareStageAsync(std::string stageId, std::vector<Text> ids,
-                                              Engine::CancellationToken token);
+                                              Engine::CancellationToken token,
+                                              PrepLoaders loaders = PrepLoaders::Default());
+  // The same with the non-blank ids of the records that exist, in order.
+  static Engine::Task<Keys> PrepareStageForRecordsAsync(
+      std::string stageId, std::vector<std::shared_ptr<const OpponentIdRecord>> records,
+      Engine::CancellationToken token, PrepLoaders loaders = PrepLoaders::Default());
   static Engine::Task<Keys> PrepareEncounterRecordAsync(
       std::shared_ptr<const EncounterRecord> record, Engine::CancellationToken token);
   static Engine::Task<Keys> PrepareRecordListsAsync(std::shared_ptr<const EncounterUnitList> a,
@@ -146,9 +155,20 @@ class BattleContent {
   static Engine::Task<void> AddCompanionAssetKeysAsync(Keys& keys, Engine::CancellationToken token);
 
   // ---- Preloaders
-  // Prepares the stage (so not available yet either), then downloads the keys.
+  // Each prepares the stage, then downloads the keys (a failed download is not theirs to
+  // report: the download's result is left to the download's own progress).
   static Engine::Task<void> PreloadListAsync(std::string stageId, std::vector<Text> ids,
-                                             Engine::CancellationToken token);
+                                             Engine::CancellationToken token,
+                                             PrepLoaders loaders = PrepLoaders::Default());
+  static Engine::Task<void> PreloadKeysAsync(
+      std::string stageId, std::vector<std::shared_ptr<const OpponentIdRecord>> records,
+      Engine::CancellationToken token, PrepLoaders loaders = PrepLoaders::Default());
+  // The stage without ids, then the two entry lists' keys and the passes again.
+  static Engine::Task<void> PreloadSceneAsync(std::string stageId,
+                                              std::vector<UnitEntryPtr> entriesA,
+                                              std::vector<UnitEntryPtr> entriesB,
+                                              Engine::CancellationToken token,
+                                              PrepLoaders loaders = PrepLoaders::Default());
   // Loads every non-definition key of the set through the asset cache, together.
   static Engine::Task<void> PreloadVisualsAsync(Keys keys, Engine::CancellationToken token);
   static Engine::Task<void> LoadAssetAsync(std::string key, Engine::CancellationToken token);

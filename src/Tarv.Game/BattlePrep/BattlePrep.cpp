@@ -3,6 +3,12 @@
 #include <utility>
 
 #include "Tarv.Core/Content/AssetCache.h"
+#include "Tarv.Core/Registry/SceneReferenceRegistry.h"
+#include "Tarv.DataGame/Battle/EnemyUnit.h"
+#include "Tarv.DataGame/Battle/PartyUnit.h"
+#include "Tarv.Managers/PlayerState/LabelLookup.h"
+#include "Tarv.Managers/PlayerStateManager.h"
+#include "engine/scene/GameObject.h"
 #include "Tarv.DataGame/Battle/SkillSetBuilder.h"
 #include "Tarv.DataGame/Battle/StatFormulas.h"
 #include "Tarv.Game/BattlePrep/BattleContent.h"
@@ -12,10 +18,6 @@
 namespace Tarv::Game::BattlePrep {
 namespace {
 using Formulas = DataGame::StatFormulas;
-
-[[noreturn]] void NotYet(const char* what) {
-  throw Engine::NotSupportedError(std::string("BattlePrep.") + what + ": not available yet");
-}
 
 std::string DefinitionKeyOf(PartFamily family, const std::string& id) {
   switch (family) {
@@ -44,6 +46,30 @@ Engine::Task<PrepLoaders::Source> LoadDefinitionFromCache(PartFamily family, Tex
 Engine::Task<PrepLoaders::SkillList> NoSkills(std::vector<ActionRecordPtr>, std::int64_t) {
   co_return PrepLoaders::SkillList();
 }
+
+// The player's two owned entry collections are content definitions, which carry no skill
+// records: the player's own character brings no skills of its own.
+PrepLoaders::SkillList NoPlayerSkills(const Managers::PlayerStateManager&) { return {}; }
+
+Managers::PlayerStateManager& RequireManager(const char* step) {
+  Engine::Ref<Managers::PlayerStateManager> manager =
+      Managers::PlayerStateManager::TryGetInstance();
+  if (!manager) throw Engine::NullReferenceError(std::string(step) + ": no player state");
+  return *manager;
+}
+
+template <class T>
+T& RequirePart(const std::shared_ptr<T>& part, const char* step, const char* what) {
+  if (!part) throw Engine::NullReferenceError(std::string(step) + ": no " + what);
+  return *part;
+}
+
+// The definitions of the player's five figure and stat sources, by the loadout slot each is
+// equipped in: the two-sided (primary) part E, the posed part B, the body D, the base visual
+// C and the base definition A.
+struct PlayerSources {
+  PrepLoaders::Source Primary, Part2, Part4, Part3, Base;
+};
 
 std::string TextOrEmpty(const Text& text) { return text.value_or(std::string()); }
 
@@ -95,7 +121,9 @@ Engine::Task<BattlePrep::Profile> BuildOneAsync(const UnitEntryRecord& entry,
 
 }  // namespace
 
-PrepLoaders PrepLoaders::Default() { return PrepLoaders{&LoadDefinitionFromCache, &NoSkills}; }
+PrepLoaders PrepLoaders::Default() {
+  return PrepLoaders{&LoadDefinitionFromCache, &NoSkills, &NoPlayerSkills};
+}
 
 Engine::Task<BattlePrep::ProfileList> BattlePrep::BuildUnitsAsync(
     const std::vector<UnitEntryPtr>* entries, PrepLoaders loaders) {
@@ -112,8 +140,50 @@ Engine::Task<BattlePrep::ProfileList> BattlePrep::BuildUnitsAsync(
   co_return profiles;
 }
 
-Engine::Task<BattlePrep::Profile> BattlePrep::BuildPlayerUnitAsync(PrepLoaders) {
-  NotYet("BuildPlayerUnitAsync");
+Engine::Task<BattlePrep::Profile> BattlePrep::BuildPlayerUnitAsync(PrepLoaders loaders) {
+  constexpr const char* kStep = "BattlePrep.BuildPlayerUnitAsync";
+  Managers::PlayerStateManager& manager = RequireManager(kStep);
+  // Held by the task: a state load meanwhile replaces the manager's records, not these.
+  const std::shared_ptr<Managers::PlayerProfile> record = manager.Profile;
+  const std::shared_ptr<Managers::AttributeRecord> attributes = manager.Attributes;
+  const std::shared_ptr<Managers::UnitLoadout> loadout = manager.Loadout();
+  RequirePart(record, kStep, "profile record");
+  RequirePart(attributes, kStep, "attribute record");
+  RequirePart(loadout, kStep, "loadout");
+
+  std::vector<Engine::Task<PrepLoaders::Source>> loads;
+  loads.push_back(loaders.LoadDefinition(PartFamily::Primary, loadout->CategoryEId));
+  loads.push_back(loaders.LoadDefinition(PartFamily::Part2, loadout->CategoryBId));
+  loads.push_back(loaders.LoadDefinition(PartFamily::Part4, loadout->CategoryDId));
+  loads.push_back(loaders.LoadDefinition(PartFamily::Part3, loadout->CategoryCId));
+  loads.push_back(loaders.LoadDefinition(PartFamily::Base, loadout->CategoryAId));
+  std::vector<PrepLoaders::Source> loaded = co_await Engine::WhenAll(std::move(loads));
+  PrepLoaders::SkillList skills =
+      loaders.PlayerSkills ? loaders.PlayerSkills(RequireManager(kStep)) : PrepLoaders::SkillList();
+
+  auto profile = std::make_shared<Managers::UnitProfile>();
+  profile->Name = record->TextA;
+  profile->ColourName = loadout->LabelB;
+  profile->Level = record->WalletE;
+  profile->BadgeIndex = static_cast<std::int32_t>(record->ValueF);
+  profile->Variant = record->VariantText;
+  profile->Points = record->ValueH;
+  profile->AttributeA = attributes->Attribute0;
+  profile->AttributeB = attributes->Attribute1;
+  profile->AttributeC = attributes->Attribute2;
+  profile->AttributeD = attributes->Attribute3;
+  profile->AttributeE = attributes->Attribute4;
+  profile->IsOwnUnit = true;
+  profile->SetSourceC(loaded[0]);
+  profile->SetSourceA(loaded[1]);
+  profile->SetBodyItem(loaded[2]);
+  profile->SetBaseVisualItem(loaded[3]);
+  profile->SetSourceB(loaded[4]);
+  profile->Colours = loadout->LabelC;
+  profile->SkillIds = loadout->IdList;
+  profile->Skills = std::move(skills);
+  ComputeStats(*profile);
+  co_return profile;
 }
 
 void BattlePrep::ComputeStats(Managers::UnitProfile& profile) {
@@ -143,16 +213,162 @@ Data::EffectRecordList BattlePrep::ToEffectRecords(const std::vector<EffectLine>
   return records;
 }
 
-std::function<void()> BattlePrep::ApplyPlayerValues(bool apply, std::int64_t, std::int64_t,
-                                                    std::int64_t) {
+std::function<void()> BattlePrep::ApplyPlayerValues(bool apply, std::int64_t level,
+                                                    std::int64_t progress, std::int64_t valueA,
+                                                    PrepLoaders loaders) {
   if (!apply) return {};
-  NotYet("ApplyPlayerValues");
+  constexpr const char* kStep = "BattlePrep.ApplyPlayerValues";
+  Managers::PlayerStateManager& manager = RequireManager(kStep);
+  RequirePart(manager.Profile, kStep, "profile record");
+  manager.SetWalletValueE(level);
+  manager.Profile->ValueI = progress;
+  manager.SetWalletValueA(valueA);
+  return [level, loaders = std::move(loaders)] {
+    // Started, not awaited: a failure ends here and reaches the unobserved-task handler.
+    PresentLevelUpAsync(level, loaders).Forget();
+  };
 }
-std::vector<std::string> BattlePrep::GetTeamList() { NotYet("GetTeamList"); }
-Engine::Task<void> BattlePrep::ShowPartyAsync(PartyView*) { NotYet("ShowPartyAsync"); }
-Engine::Task<void> BattlePrep::BindTeamSlotsAsync(PartyView*,
-                                                  std::shared_ptr<const std::vector<std::string>>) {
-  NotYet("BindTeamSlotsAsync");
+
+Engine::Task<void> BattlePrep::PresentLevelUpAsync(std::int64_t level, PrepLoaders loaders) {
+  constexpr const char* kStep = "BattlePrep.PresentLevelUpAsync";
+  Managers::PlayerStateManager& manager = RequireManager(kStep);
+  const std::shared_ptr<Managers::UnitLoadout> loadout = manager.Loadout();
+  RequirePart(loadout, kStep, "loadout");
+  std::vector<Engine::Task<PrepLoaders::Source>> loads;
+  loads.push_back(loaders.LoadDefinition(PartFamily::Primary, loadout->CategoryEId));
+  loads.push_back(loaders.LoadDefinition(PartFamily::Part2, loadout->CategoryBId));
+  loads.push_back(loaders.LoadDefinition(PartFamily::Base, loadout->CategoryAId));
+  std::vector<PrepLoaders::Source> loaded = co_await Engine::WhenAll(std::move(loads));
+
+  // The values are those of the state as it is now, which may have changed since the call.
+  Managers::PlayerStateManager& now = RequireManager(kStep);
+  const Managers::PlayerProfile& record = RequirePart(now.Profile, kStep, "profile record");
+  const Managers::AttributeRecord& attributes =
+      RequirePart(now.Attributes, kStep, "attribute record");
+  const PrepLoaders::SkillList skills =
+      loaders.PlayerSkills ? loaders.PlayerSkills(now) : PrepLoaders::SkillList();
+  const Data::EffectRecordList extra = DataGame::SkillSetBuilder::CollectPassiveEffects(&skills);
+  const auto stored = static_cast<std::int32_t>(record.WalletE);
+  const PrepLoaders::Source& primary = loaded[0];
+  const PrepLoaders::Source& part2 = loaded[1];
+  const PrepLoaders::Source& base = loaded[2];
+  const std::int64_t poolB =
+      Formulas::Stat2(stored, attributes.Attribute3, primary, base, part2, &extra);
+  const std::int64_t poolA =
+      Formulas::Stat5(stored, attributes.Attribute4, primary, base, part2, &extra);
+  const std::int64_t speed =
+      Formulas::Stat1(stored, attributes.Attribute0, primary, base, part2, &extra);
+  const Core::SlotRef<Core::IBattlePopupSlot> slot = Core::SceneReferenceRegistry::GetSlot6();
+  if (auto* presenter = dynamic_cast<LevelUpPresenter*>(slot.Get())) {
+    presenter->Announce(level, poolA, poolB, speed);
+  }
+}
+
+std::vector<std::string> BattlePrep::GetTeamList() {
+  Managers::PlayerStateManager& manager = RequireManager("BattlePrep.GetTeamList");
+  std::vector<std::string> team;
+  if (!manager.PickList) return team;
+  for (const std::int64_t id : *manager.PickList) {
+    if (std::optional<std::string> text = Managers::LabelLookup::GetText(id)) {
+      team.push_back(std::move(*text));
+    }
+  }
+  return team;
+}
+
+namespace {
+
+Engine::Task<void> BindProfileAsync(PartyView& view, std::int32_t slot,
+                                    std::shared_ptr<Managers::UnitProfile> profile) {
+  DataGame::PartyUnit* unit = view.PartySlot(BattlePrep::kSlotName, slot);
+  if (unit == nullptr) {
+    throw Engine::NullReferenceError("BattlePrep.ShowPartyAsync: no party slot " +
+                                     std::to_string(slot));
+  }
+  Engine::Ref<DataGame::PartyUnit> alive(unit);
+  co_await unit->SetProfileAsync(std::move(profile));
+  if (!alive) {
+    throw Engine::NullReferenceError("BattlePrep.ShowPartyAsync: party slot " +
+                                     std::to_string(slot) + " went while it loaded");
+  }
+}
+
+void ActivatePartySlot(PartyView& view, std::int32_t slot) {
+  DataGame::PartyUnit* unit = view.PartySlot(BattlePrep::kSlotName, slot);
+  if (unit == nullptr) {
+    throw Engine::NullReferenceError("BattlePrep.ShowPartyAsync: no party slot " +
+                                     std::to_string(slot));
+  }
+  unit->GetGameObject()->SetActive(true);
+}
+
+DataGame::EnemyUnit& RequireTeamSlot(PartyView& view, std::int32_t slot) {
+  DataGame::EnemyUnit* unit = view.TeamSlot(BattlePrep::kSlotName, slot);
+  if (unit == nullptr) {
+    throw Engine::NullReferenceError("BattlePrep.BindTeamSlotsAsync: no team slot " +
+                                     std::to_string(slot));
+  }
+  return *unit;
+}
+
+}  // namespace
+
+Engine::Task<void> BattlePrep::ShowPartyAsync(PartyView* view) {
+  constexpr const char* kStep = "BattlePrep.ShowPartyAsync";
+  Managers::PlayerStateManager& manager = RequireManager(kStep);
+  if (!manager.PickList) throw Engine::NullReferenceError(std::string(kStep) + ": no team");
+  if (manager.PickList->empty()) co_return;
+  if (view == nullptr) throw Engine::NullReferenceError(std::string(kStep) + ": no party view");
+  const std::vector<std::string> team = GetTeamList();
+  co_await BindTeamSlotsAsync(view, std::make_shared<const std::vector<std::string>>(team));
+  if (team.size() == 2) co_return;
+
+  const Managers::PlayerStateManager::Profiles others = RequireManager(kStep).GetEntriesCopy();
+  if (others.empty()) co_return;
+  const std::int32_t first = team.size() == 1 ? 2 : 1;
+  if (others.size() == 1) {
+    co_await BindProfileAsync(*view, first + 1, others[0]);
+    ActivatePartySlot(*view, first + 1);
+  } else if (others.size() == 2) {
+    if (team.empty()) {
+      std::vector<Engine::Task<void>> binds;
+      binds.push_back(BindProfileAsync(*view, 2, others[0]));
+      binds.push_back(BindProfileAsync(*view, 3, others[1]));
+      co_await Engine::WhenAll(std::move(binds));
+      ActivatePartySlot(*view, 2);
+      ActivatePartySlot(*view, 3);
+    } else if (team.size() == 1) {
+      co_await BindProfileAsync(*view, 3, others[1]);
+      ActivatePartySlot(*view, 3);
+    }
+  }
+}
+
+Engine::Task<void> BattlePrep::BindTeamSlotsAsync(
+    PartyView* view, std::shared_ptr<const std::vector<std::string>> ids) {
+  if (!ids || ids->empty()) co_return;
+  if (view == nullptr)
+    throw Engine::NullReferenceError("BattlePrep.BindTeamSlotsAsync: no party view");
+  if (ids->size() == 1) {
+    DataGame::EnemyUnit& slot2 = RequireTeamSlot(*view, 2);
+    Engine::Ref<DataGame::EnemyUnit> alive(&slot2);
+    co_await slot2.LoadVisualAsync((*ids)[0]);
+    if (!alive) throw Engine::NullReferenceError("BattlePrep.BindTeamSlotsAsync: slot 2 went");
+    slot2.GetGameObject()->SetActive(true);
+  } else if (ids->size() == 2) {
+    DataGame::EnemyUnit& slot2 = RequireTeamSlot(*view, 2);
+    DataGame::EnemyUnit& slot3 = RequireTeamSlot(*view, 3);
+    Engine::Ref<DataGame::EnemyUnit> alive2(&slot2);
+    Engine::Ref<DataGame::EnemyUnit> alive3(&slot3);
+    std::vector<Engine::Task<void>> loads;
+    loads.push_back(slot2.LoadVisualAsync((*ids)[0]));
+    loads.push_back(slot3.LoadVisualAsync((*ids)[1]));
+    co_await Engine::WhenAll(std::move(loads));
+    if (!alive2 || !alive3)
+      throw Engine::NullReferenceError("BattlePrep.BindTeamSlotsAsync: a team slot went");
+    slot2.GetGameObject()->SetActive(true);
+    slot3.GetGameObject()->SetActive(true);
+  }
 }
 
 }  // namespace Tarv::Game::BattlePrep

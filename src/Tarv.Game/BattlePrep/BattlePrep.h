@@ -19,6 +19,7 @@
 #include "Tarv.Data/EffectDefinition.h"
 #include "Tarv.Data/EffectRecord.h"
 #include "Tarv.Game/BattlePrep/BattleRecords.h"
+#include "Tarv.Game/BattlePrep/LevelUpPresenter.h"
 #include "Tarv.Managers/PlayerState/UnitProfile.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Ref.h"
@@ -27,6 +28,9 @@ namespace Tarv::DataGame {
 class PartyUnit;
 class EnemyUnit;
 }  // namespace Tarv::DataGame
+namespace Tarv::Managers {
+class PlayerStateManager;
+}
 
 namespace Tarv::Game::BattlePrep {
 
@@ -43,6 +47,9 @@ struct PrepLoaders {
   std::function<Engine::Task<Source>(PartFamily family, Text id)> LoadDefinition;
   std::function<Engine::Task<SkillList>(std::vector<ActionRecordPtr> actions, std::int64_t level)>
       BuildActions;
+  // The skills the player's own character brings (its stat formulas' passive effects come
+  // from them). The default brings none: the player state's owned entries are definitions.
+  std::function<SkillList(const Managers::PlayerStateManager& state)> PlayerSkills;
 
   static PrepLoaders Default();
 };
@@ -53,14 +60,6 @@ class PartyView {
   virtual ~PartyView() = default;
   virtual DataGame::PartyUnit* PartySlot(const std::string& name, std::int32_t number) = 0;
   virtual DataGame::EnemyUnit* TeamSlot(const std::string& name, std::int32_t number) = 0;
-};
-
-// The level-up presenter of registry slot 6.
-class LevelUpPresenter {
- public:
-  virtual ~LevelUpPresenter() = default;
-  virtual void Announce(std::int64_t level, std::int64_t poolA, std::int64_t poolB,
-                        std::int64_t speed) = 0;
 };
 
 class BattlePrep {
@@ -76,24 +75,42 @@ class BattlePrep {
   // for no list or an absent entry.
   static Engine::Task<ProfileList> BuildUnitsAsync(const std::vector<UnitEntryPtr>* entries,
                                                    PrepLoaders loaders = PrepLoaders::Default());
-  // The player's own character from the player-state manager (IsOwnUnit true). Not available
-  // yet (NotSupportedError): the player state keeps no attribute record.
+  // The player's own character from the player-state manager (IsOwnUnit true): the profile
+  // record's name, level (wallet value E), variant, small value F (the badge) and player id
+  // (the points); the attribute record; from the loadout the name colour (label B), the
+  // body colours (label C), the id list and the five definitions of its slots E (primary
+  // part), B (part 2), D (part 4), C (part 3) and A (base), loaded together. A missing
+  // manager, profile record, attribute record or loadout fails the task (NullReferenceError).
   static Engine::Task<Profile> BuildPlayerUnitAsync(PrepLoaders loaders = PrepLoaders::Default());
   // Fills the six derived stats from the profile's level, attributes, items and skills.
   static void ComputeStats(Managers::UnitProfile& profile);
   // Absent or empty: an empty list.
   static Data::EffectRecordList ToEffectRecords(const std::vector<EffectLine>* lines);
 
-  // ---- Around battles (only ApplyPlayerValues(false) is available yet; the rest throw
-  // NotSupportedError until the player state has its team, labels and attributes)
-  // apply false: nothing stored, no callback. Otherwise stores level, progress and value A in
-  // the player state and answers the callback that announces the new derived values on the
-  // level-up presenter (started, not awaited; the level announced is this one).
+  // ---- Around battles
+  // apply false: nothing stored, no callback. Otherwise stores the level (wallet value E, its
+  // event), the progress (the profile's value I, the experience the next level needs; no
+  // event) and value A (its event), and answers the callback that starts PresentLevelUpAsync
+  // (not awaited) with this level. NullReferenceError without a manager or profile record.
   static std::function<void()> ApplyPlayerValues(bool apply, std::int64_t level,
-                                                 std::int64_t progress, std::int64_t valueA);
-  // The team's ids that have a label text, as those texts; no team: empty.
+                                                 std::int64_t progress, std::int64_t valueA,
+                                                 PrepLoaders loaders = PrepLoaders::Default());
+  // Loads the loadout's primary part, part 2 and base definition together, then announces on
+  // the level-up presenter of registry slot 6 (none there: nothing) the given level and the
+  // derived values (pool A = Stat5, pool B = Stat2, speed = Stat1) of the level and attributes
+  // the player state holds when the loads are done.
+  static Engine::Task<void> PresentLevelUpAsync(std::int64_t level,
+                                                PrepLoaders loaders = PrepLoaders::Default());
+  // The team (the pick list) as the content texts of its members, in order, leaving out the
+  // ids LabelLookup does not know; no team: empty.
   static std::vector<std::string> GetTeamList();
+  // Binds the team members' visuals to the team slots 2 and 3, then fills the party slots
+  // left over with the account's other unit profiles (only as many as fit exactly). An empty
+  // team does nothing; no team, no view or a missing slot fails the task, and slots already
+  // shown stay shown.
   static Engine::Task<void> ShowPartyAsync(PartyView* view);
+  // One or two ids: the members' visuals load (two together), then their slots show; none or
+  // three and more: nothing.
   static Engine::Task<void> BindTeamSlotsAsync(PartyView* view,
                                                std::shared_ptr<const std::vector<std::string>> ids);
 

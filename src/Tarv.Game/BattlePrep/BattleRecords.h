@@ -85,6 +85,11 @@ struct EncounterRecord {
   std::vector<Text> ModelIds;
 };
 
+// A record that names one opponent of a stage (as the stage screens list them).
+struct OpponentIdRecord {
+  Text Id;
+};
+
 // {first number, second number, third number, key}: the value, the chance and the turns of
 // one effect of an action.
 struct EffectLine {

@@ -59,6 +59,8 @@ void PlayerProfile::LoadFrom(const Dto::ProfilePartRecord* record) {
   FlagsB = FlagsFrom(r.flagsB);
   FlagsC = FlagsFrom(r.flagsC);
   if (r.textC) TextC = r.textC;
+  EquippedText = r.equipped;
+  SpecialKey = r.specialKey;
 }
 
 void PlayerProfile::AddOwnedId(const Text& id) {

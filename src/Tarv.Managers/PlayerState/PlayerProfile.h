@@ -53,6 +53,10 @@ class PlayerProfile {
   Text TextB;
   Text TextC;
   std::int64_t ValueJ = 0;
+  // The id of the item the player has equipped besides the loadout; every battle brings it.
+  Text EquippedText;
+  // The player's special key: the leader's first-turn intro plays when it is the intro's key.
+  Text SpecialKey;
 
   // ---- Loading. NullReferenceError for no record (nothing is changed then).
   void LoadFrom(const Dto::ProfilePartRecord* record);

@@ -40,4 +40,29 @@ void StateFlag::LoadFrom(const Dto::FlagPartRecord* record) {
   Value = Require(record, "StateFlag.LoadFrom").flag;
 }
 
+void AttributeRecord::LoadFrom(const Dto::AttributePartRecord* record) {
+  const Dto::AttributePartRecord none;
+  const Dto::AttributePartRecord& r = record != nullptr ? *record : none;
+  Attribute0 = r.attribute0;
+  Attribute1 = r.attribute1;
+  Attribute2 = r.attribute2;
+  Attribute3 = r.attribute3;
+  Attribute4 = r.attribute4;
+}
+
+EffectSourceList EffectSourcesFrom(const std::optional<std::vector<Dto::StateActionRecord>>& list) {
+  EffectSourceList sources;
+  if (!list) return sources;
+  sources.reserve(list->size());
+  for (const Dto::StateActionRecord& action : *list) {
+    EffectSourceRecord record;
+    if (action.effects) {
+      for (const Dto::StateEffectEntryRecord& effect : *action.effects)
+        record.Effects.push_back({effect.key, effect.amount});
+    }
+    sources.push_back(std::move(record));
+  }
+  return sources;
+}
+
 }  // namespace Tarv::Managers

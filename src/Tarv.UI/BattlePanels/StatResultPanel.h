@@ -8,6 +8,7 @@
 
 #include "Tarv.Core/Registry/SceneSlotInterfaces.h"
 #include "Tarv.Core/Singletons/SingletonBehaviour.h"
+#include "Tarv.Game/BattlePrep/LevelUpPresenter.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -17,7 +18,8 @@
 namespace Tarv::UI {
 
 class StatResultPanel final : public Core::SingletonBehaviour<StatResultPanel>,
-                              public Core::IBattlePopupSlot {
+                              public Core::IBattlePopupSlot,
+                              public Game::BattlePrep::LevelUpPresenter {
   ENGINE_COMPONENT(StatResultPanel, Core::SingletonBehaviour<StatResultPanel>)
   ENGINE_FIELDS(root_, valueText1_, valueText2_, valueText3_, valueText4_)
   ENGINE_INVOKABLE(Continue)
@@ -27,7 +29,8 @@ class StatResultPanel final : public Core::SingletonBehaviour<StatResultPanel>,
 
   void Show(std::int64_t value1, std::int64_t value2, std::int64_t value3, std::int64_t value4);
   // The level-up presenter's form (level, pool A, pool B, speed).
-  void Announce(std::int64_t level, std::int64_t poolA, std::int64_t poolB, std::int64_t speed) {
+  void Announce(std::int64_t level, std::int64_t poolA, std::int64_t poolB,
+                std::int64_t speed) override {
     Show(level, poolA, poolB, speed);
   }
   void SetSortingOrder(std::int32_t order);

@@ -13,6 +13,7 @@
 #include "Tarv.UI/Widgets/ChallengePanelTexts.h"
 #include "Tarv.UI/Widgets/CountdownText.h"
 #include "engine/runtime/Clock.h"
+#include "engine/runtime/Errors.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/Transform.h"
@@ -69,6 +70,9 @@ void ChallengeStatusPanel::Bind(const ChallengeStatusRecord& status) {
   if (ownNameText_) {
     const std::shared_ptr<Managers::PlayerProfile> profile = state ? state->Profile : nullptr;
     ownNameText_->SetText(profile ? profile->TextA.value_or("") : std::string());
+    // The player's name colour is the loadout's (label B), as everywhere the name shows.
+    const std::shared_ptr<Managers::UnitLoadout> loadout = state ? state->Loadout() : nullptr;
+    if (loadout && loadout->LabelB) Core::TextHelpers::ApplyColour(ownNameText_, *loadout->LabelB);
   }
   SetText(ownFirstText_, Decimal(status.firstNumber));
   SetText(ownSecondText_, Decimal(status.secondNumber));
@@ -287,6 +291,20 @@ Engine::Task<void> ChallengeStatusPanel::LoadOpponentAppearance(
   // The first part id, the three further ones (P4, P1, P2), then the two texts (P3, P5).
   return DataGame::AppearanceLoader::ApplyAsync(opponentAppearance_, first, parts.p4, parts.p1,
                                                 parts.p2, std::nullopt, parts.p3, parts.p5);
+}
+
+Engine::Task<void> ChallengeStatusPanel::LoadOwnAppearance() {
+  if (!ownAppearance_) return Engine::CompletedTask();
+  Engine::Ref<Managers::PlayerStateManager> state = Managers::PlayerStateManager::TryGetInstance();
+  const std::shared_ptr<Managers::PlayerProfile> profile = state ? state->Profile : nullptr;
+  const std::shared_ptr<Managers::UnitLoadout> loadout = state ? state->Loadout() : nullptr;
+  if (!profile || !loadout) {
+    throw Engine::NullReferenceError(
+        "ChallengeStatusPanel.LoadOwnAppearance: no player profile or loadout");
+  }
+  return DataGame::AppearanceLoader::ApplyAsync(
+      ownAppearance_, profile->VariantText.value_or(std::string()), loadout->CategoryCId,
+      loadout->CategoryEId, loadout->CategoryBId, std::nullopt, loadout->LabelC, std::nullopt);
 }
 
 // ---- The cost and its badge

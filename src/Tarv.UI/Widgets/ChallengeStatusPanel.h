@@ -109,6 +109,11 @@ class ChallengeStatusPanel final : public Engine::Behaviour {
   void SetCost(std::shared_ptr<ChallengeCostRecord> cost);
   bool PlaceBadge();
   Engine::Task<void> LoadOpponentAppearance(std::shared_ptr<ChallengeOpponentRecord> opponent);
+  // Dresses the own appearance as the player is dressed: the profile's variant, the parts
+  // equipped in the loadout's slots C (base visual), E (two-sided) and B (posed), and the
+  // loadout's body colours (label C). Without an own appearance: a completed task; without a
+  // player state, profile or loadout: NullReferenceError.
+  Engine::Task<void> LoadOwnAppearance();
   void UpdatePoints();
   void RestartRefill();
   void UpdateStartButton(std::int32_t points);

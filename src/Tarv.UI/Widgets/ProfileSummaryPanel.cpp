@@ -34,18 +34,11 @@ const std::optional<std::string>& NameColourOf(const Managers::UnitLoadout& load
 }
 
 ProfileSummaryPanel::Maxima DefaultMaxima(const Managers::PlayerStateManager& manager) {
-  // The attributes are those of the player's own unit; the loadout's equipment carries no
-  // effect sources yet, so only the level and attributes count.
-  std::int32_t hpAttribute = 0;
-  std::int32_t poolAttribute = 0;
-  if (const auto& entries = manager.Entries()) {
-    for (const auto& unit : *entries) {
-      if (!unit || !unit->IsOwnUnit) continue;
-      hpAttribute = unit->AttributeE;
-      poolAttribute = unit->AttributeD;
-      break;
-    }
-  }
+  // The bars are those of the player's own unit in battle: HP = Stat5 over attribute 4 and the
+  // second pool = Stat2 over attribute 3 of the player's attribute record, at the profile's
+  // level. The loadout's equipment carries no effect sources, so only these count.
+  const std::int32_t hpAttribute = manager.Attributes ? manager.Attributes->Attribute4 : 0;
+  const std::int32_t poolAttribute = manager.Attributes ? manager.Attributes->Attribute3 : 0;
   const auto level = static_cast<std::int32_t>(manager.Profile ? manager.Profile->WalletE : 0);
   const DataGame::StatFormulas::Source none;
   return {DataGame::StatFormulas::Stat5(level, hpAttribute, none, none, none, nullptr),

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <mutex>
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "Tarv.Config/ProtocolTexts.h"
 #include "Tarv.Dto/Endpoints/AccountRecord387.h"
@@ -189,8 +192,30 @@ class DemoAccount::State {
     if (&entry == &Texts::kEntries[0]) {
       inventory.stackables->push_back(
           {std::string(Exchange::kMaterialA), Texts::kStartingMaterial, std::nullopt});
+      AddTeam(data.state);
     }
     return data;
+  }
+
+  // The first entry's character and team: attributes, the name colour and the carried items,
+  // the battle item, an effect source and the two team members.
+  static void AddTeam(Dto::StateRecord& state) {
+    Dto::AttributePartRecord& attributes = state.attributes.emplace();
+    attributes.attribute0 = Texts::kAttributes[0];
+    attributes.attribute1 = Texts::kAttributes[1];
+    attributes.attribute2 = Texts::kAttributes[2];
+    attributes.attribute3 = Texts::kAttributes[3];
+    attributes.attribute4 = Texts::kAttributes[4];
+    Dto::LoadoutPartRecord& loadout = *state.loadout;
+    loadout.labelB = std::string(Texts::kNameColour);
+    loadout.ids = std::vector<std::string>(std::begin(Texts::kLoadoutIds),
+                                           std::end(Texts::kLoadoutIds));
+    state.profile->equipped = std::string(Texts::kBattleItem);
+    Dto::StateActionRecord source;
+    source.effects.emplace().push_back(
+        {std::string(Texts::kEffectSourceKey), Texts::kEffectSourceAmount});
+    state.effectSources.emplace().push_back(std::move(source));
+    state.pickList = std::vector<std::int64_t>(Texts::kTeam.begin(), Texts::kTeam.end());
   }
 
   // ---- records

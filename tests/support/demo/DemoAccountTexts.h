@@ -39,6 +39,21 @@ inline constexpr std::array<Entry, 2> kEntries{{
     {1002, Tarv::Config::BattleKeys::VariantB, 2, "Demo Second", 200, 0, 3},
 }};
 
+// ---- the first entry's character and team (the state answer), so that a battle with the
+// player's own units can be prepared: five attributes (slots 0 to 4), the name colour, the
+// items the character carries (the loadout's ids) and the one it brings to every battle, one
+// effect source, and the two team members (the pick list's ids, which the label table names):
+// the player's character and two members, three units. The loadout's equipment slots stay
+// empty: the hub's figure and the entry select dress from them, and the content ships no
+// figure parts for the demo.
+inline constexpr std::array<std::int32_t, 5> kAttributes{6, 4, 5, 3, 8};
+inline constexpr std::string_view kNameColour = "highlight";
+inline constexpr std::string_view kBattleItem = "demo_tonic";
+inline constexpr std::string_view kEffectSourceKey = "demo_spark";
+inline constexpr std::int32_t kEffectSourceAmount = 2;
+inline constexpr std::array<std::int64_t, 2> kTeam{101, 102};
+inline constexpr std::string_view kLoadoutIds[] = {"demo_tonic", "demo_ward"};
+
 // ---- error codes of the sealed error records
 inline constexpr std::string_view kUnauthorized = "UNAUTHORIZED";
 inline constexpr std::string_view kBadCredentials = "INVALID_CREDENTIALS";

@@ -585,6 +585,30 @@ TEST_F(PartyUnitTest, PlacementSetsSideSlotFacingAndAPickerForAllButTheLeader) {
   EXPECT_THROW(unit_->ChooseAction(*unit_), Engine::NullReferenceError);
 }
 
+// A unit made from a prefab (as the board creates them at its spawn points) is the prefab's
+// setup with its references moved to the copy: its own home anchor, figure and anchors.
+TEST_F(PartyUnitTest, ACopyOfThePrefabKeepsItsOwnHomeAnchorAndFigure) {
+  unit_->GetGameObject()->SetActive(false);
+  Engine::Ref<PartyUnit> copy = Engine::Object::Instantiate(unit_);
+  ASSERT_TRUE(copy);
+  ASSERT_NE(copy.Get(), unit_.Get());
+  ASSERT_TRUE(copy->HomeAnchor());
+  EXPECT_NE(copy->HomeAnchor().Get(), home_.Get());
+  EXPECT_EQ(copy->HomeAnchor()->GetTransform()->Parent().Get(), copy->GetTransform().Get());
+  ASSERT_TRUE(copy->FigureComponent());
+  EXPECT_NE(copy->FigureComponent().Get(), figure_.Get());
+  EXPECT_EQ(copy->TimerSeconds(), PartyUnit::DefaultTimerSeconds);
+
+  copy->Place(S(Texts::kFlipSideKey), 1);
+  EXPECT_EQ(copy->GetSideKey(), Keys::FacingTextA);
+  // The figure moves under the copy's own home anchor, and plays on the copy's figure.
+  copy->GetVisualObject()->GetTransform()->SetParent(nullptr, true);
+  copy->ReturnToHome();
+  EXPECT_EQ(copy->GetVisualObject()->GetTransform()->Parent().Get(),
+            copy->HomeAnchor()->GetTransform().Get());
+  EXPECT_EQ(copy->GetVisualObject().Get(), copy->FigureComponent()->GetGameObject().Get());
+}
+
 TEST_F(PartyUnitTest, TheAnimationEndRestoresSortingThenRunsTheCompletionOrTheAction) {
   Bind();
   world_.Step();

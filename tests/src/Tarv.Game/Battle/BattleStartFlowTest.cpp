@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "Tarv.Core/Hubs/GameEventHub.h"
 #include "Tarv.Data/EffectDefinition.h"
 #include "Tarv.Http/Endpoints/SessionStateStore.h"
+#include "Tarv.Managers/PlayerStateManager.h"
 #include "engine/content/Addressables.h"
 #include "engine/content/ContentPackager.h"
 #include "engine/content/ContentSource.h"
@@ -238,6 +240,38 @@ TEST_F(BattleStartFlowTest, EffectPrefabsOfBothFamiliesAndTheIntroAreLoadedOnce)
   Engine::Task<void> next = controller_->StartBattleAsync();
   ASSERT_TRUE(Finish(next));
   EXPECT_FALSE(next.IsFaulted());
+}
+
+// Outside tests nobody hands the key in: it is the special key of the player's profile, so a
+// player whose profile holds the intro's key gets the intro, and one whose profile holds
+// another (or none) does not.
+TEST_F(BattleStartFlowTest, ThePlayersProfileSpecialKeyDecidesTheIntro) {
+  struct Case {
+    std::optional<std::string> key;
+    bool intro;
+  };
+  // Another key is loaded as an effect prefab of its own, as any special key is.
+  const Case cases[] = {{std::nullopt, false},
+                        {std::string("fire"), false},
+                        {std::string(Keys::IntroSkillId), true}};
+  AddPartyLeader();
+  AddOpponent();
+  Engine::Ref<Tarv::Managers::PlayerStateManager> state =
+      Tarv::Managers::PlayerStateManager::Instance();
+  state->Profile = std::make_shared<Tarv::Managers::PlayerProfile>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key.value_or("none"));
+    state->Profile->SpecialKey = c.key;
+    EXPECT_EQ(controller_->PlayerSpecialKey(), c.key.value_or(""));
+    SetSides();
+    Engine::Task<void> run = controller_->StartBattleAsync();
+    ASSERT_TRUE(Finish(run));
+    ASSERT_FALSE(run.IsFaulted());
+    EXPECT_EQ(controller_->ShouldPlayIntro(controller_->GetParty().front()->GetId()), c.intro);
+  }
+  // A key set on the controller overrides the profile's: an empty one means none.
+  controller_->SetPlayerSpecialKey({});
+  EXPECT_EQ(controller_->PlayerSpecialKey(), "");
 }
 
 TEST_F(BattleStartFlowTest, AMissingEffectPrefabFailsTheFlowNamingItsKey) {

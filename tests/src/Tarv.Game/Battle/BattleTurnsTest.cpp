@@ -83,6 +83,52 @@ TEST_F(BattleTurnsTest, TheObserversHearTheStatusChangesOfTheBattlesUnits) {
 // The flagged presentation's bus events reach the controller while it is enabled: for the
 // intro's flag key the start hides every opponent and the end shows the standing ones again;
 // another key, an event whose object is gone, or a disabled controller change nothing.
+// The leader's first turn plays its intro: the intro effect is spawned while the leader is out
+// of view, the leader comes back when the effect ends, and the command phase opens 0.3 s
+// later; the leader's next turn has no intro.
+TEST_F(BattleTurnsTest, TheLeadersFirstTurnPlaysTheIntroEffectOnce) {
+  auto figureObject = world_.CreateObject("Leader figure");
+  figureObject->GetTransform()->SetParent(leader_->GetTransform(), false);
+  leader_->SetFigure(figureObject->AddComponent<RecordingFigure>());
+  auto prefab = world_.CreateObject("Intro effect");
+  prefab->SetActive(false);
+  prefab->AddComponent<Tarv::Game::EffectDriver>()->SetDelays(0.2f, 1.0f);
+  controller_->AddLoadedAsset(std::string(Keys::IntroSkillId), false,
+                              Engine::Ref<Engine::Object>(prefab.Get()));
+  auto state = world_.CreateObject("Intro state");
+  controller_->SetIntroState(Engine::Ref<Engine::Object>(state.Get()));
+  ASSERT_TRUE(controller_->ShouldPlayIntro(leader_->GetId()));
+
+  StartTurnOf(*leader_);
+  ASSERT_GE(SecondsUntil([&] { return !figureObject->ActiveSelf(); }, 2.0), 0.0)
+      << "the leader steps out of view for its intro";
+  const auto played =
+      Engine::Object::FindObjectsByType<Tarv::Game::EffectDriver>(Engine::FindObjectsInactive::Include);
+  EXPECT_EQ(played.size(), 2u) << "one intro effect spawned beside the prefab";
+  const double opened = SecondsUntil([&] { return controller_->IsCommandPhaseOpen(); }, 5.0);
+  EXPECT_GT(opened, 1.2) << "the effect's 1 s and the 0.3 s after it";
+  EXPECT_LT(opened, 1.5);
+  EXPECT_TRUE(figureObject->ActiveSelf());
+  EXPECT_FALSE(controller_->ShouldPlayIntro(leader_->GetId()));
+  EXPECT_EQ(world_.FailureCount(), 0u);
+}
+
+// Without the intro's state (another special key) or without its effect the turn goes on as
+// any other.
+TEST_F(BattleTurnsTest, WithoutTheIntroItsStepGoesStraightOn) {
+  controller_->SetIntroState(nullptr);
+  EXPECT_FALSE(controller_->ShouldPlayIntro(leader_->GetId()));
+  auto state = world_.CreateObject("Intro state");
+  controller_->SetIntroState(Engine::Ref<Engine::Object>(state.Get()));
+  ASSERT_TRUE(controller_->ShouldPlayIntro(leader_->GetId()));
+  StartTurnOf(*leader_);
+  // No intro prefab loaded: the step completes at once, 0.3 s and the usual pause later.
+  const double opened = SecondsUntil([&] { return controller_->IsCommandPhaseOpen(); }, 5.0);
+  EXPECT_GT(opened, 0.0);
+  EXPECT_LT(opened, 1.0);
+  EXPECT_EQ(world_.FailureCount(), 0u);
+}
+
 TEST_F(BattleTurnsTest, TheIntroBusEventsHideAndShowTheOpponents) {
   second_->Defeated = true;
   auto source = world_.CreateObject("Intro presentation");

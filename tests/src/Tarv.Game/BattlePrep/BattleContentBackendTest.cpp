@@ -12,6 +12,7 @@
 #include "Tarv.Http/ApiClient.h"
 #include "Tarv.Http/Endpoints/SessionStateStore.h"
 #include "Tarv.Http/SecureSessionHandshake.h"
+#include "Tarv.Managers/PlayerStateManager.h"
 #include "engine/net/NetPump.h"
 #include "engine/runtime/Cancellation.h"
 #include "engine/runtime/Errors.h"
@@ -46,6 +47,9 @@ class BattleContentBackendTest : public ::testing::Test {
     EXPECT_TRUE(world_.RunUntilRealTime([&] { return exchange.IsCompleted(); }, 10));
     EXPECT_TRUE(Tarv::Core::SessionCrypto::IsActive());
     session_.Route("GET", kModelPath, SessionAnswer::Json(StateResult("hero")));
+    // The player's own unit reads the player state (its battle item and effect sources).
+    Tarv::Managers::PlayerStateManager::Instance()->Profile =
+        std::make_shared<Tarv::Managers::PlayerProfile>();
   }
 
   Tarv::Core::ContentKeySet Prepare(std::vector<std::shared_ptr<UnitProfile>> profiles,

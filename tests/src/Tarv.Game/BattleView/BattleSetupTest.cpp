@@ -10,6 +10,8 @@
 #include "Tarv.DataGame/Battle/EnemyUnit.h"
 #include "Tarv.DataGame/Battle/PartyUnit.h"
 #include "Tarv.DataGame/Battle/UnitBehaviour.h"
+#include "Tarv.DataGame/Figures/UnitFigure.h"
+#include "Tarv.Managers/PlayerState/UnitProfile.h"
 #include "Tarv.DataGame/World/SortingOverride.h"
 #include "Tarv.Game/BattlePrep/BattleSideKeys.h"
 #include "Tarv.Game/BattleView/BattleSetup.h"
@@ -17,6 +19,8 @@
 #include "Tarv.Game/Board/BoardTexts.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/runtime/Errors.h"
+#include "engine/runtime/Task.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/Transform.h"
 #include "tests/support/world/TestWorld.h"
 
@@ -310,6 +314,59 @@ TEST_F(BoardStageSetupTest, CreatesUnitsAtSpawnPointsOncePerSlotIntoThatSidesLis
   EXPECT_FALSE(prefab->ActiveSelf());
   // Another type asked for at a created slot.
   EXPECT_THROW(stage_->CreatePartyUnitAt(kSecond, 2), Engine::InvalidOperationError);
+}
+
+// A figure that does nothing, for party units made from a prefab.
+class StageSlotFigure final : public Engine::Behaviour, public DataGame::UnitFigure {
+  ENGINE_COMPONENT(StageSlotFigure, Engine::Behaviour)
+
+ public:
+  void PlayStateA() override {}
+  void PlayStateB() override {}
+  void PlayStateC() override {}
+  void PlayStateD() override {}
+  void PlayStateE() override {}
+  void PlayStateF() override {}
+  void PlayStateG() override {}
+  void Play(std::string_view) override {}
+  void SetEventA(Moment) override {}
+  void SetEventB(Moment) override {}
+  void SetEventC(Moment) override {}
+  Engine::Task<void> ApplyProfileAsync(std::shared_ptr<Managers::UnitProfile>) override {
+    return Engine::CompletedTask();
+  }
+};
+
+// A party unit made at a spawn point from the stage's prefab is placed there: its copy keeps
+// the prefab's home anchor and figure, each its own.
+TEST_F(BoardStageSetupTest, APartyUnitMadeFromThePrefabIsPlacedAtItsSlot) {
+  Start();
+  std::vector<Ref<Engine::GameObject>> points;
+  for (int i = 0; i < 6; ++i) {
+    points.push_back(Child(stageObject_, "Point" + std::to_string(i)));
+    stage_->SetSpawnPoint(i, points.back());
+  }
+  Ref<Engine::GameObject> prefab = world_.CreateObject("Party prefab");
+  prefab->SetActive(false);
+  Ref<DataGame::PartyUnit> original = prefab->AddComponent<DataGame::PartyUnit>();
+  Ref<Engine::GameObject> home = Child(prefab, "Home");
+  Ref<Engine::GameObject> figure = Child(home, "Figure");
+  original->SetHomeAnchor(home);
+  original->SetFigure(figure->AddComponent<StageSlotFigure>());
+  stage_->SetPartyUnitPrefab(prefab);
+
+  const Ref<DataGame::PartyUnit> unit = stage_->CreatePartyUnitAt(kFirst, 2);
+  ASSERT_TRUE(unit);
+  EXPECT_NE(unit.Get(), original.Get());
+  EXPECT_EQ(unit->GetTransform()->Parent(), points[1]->GetTransform());
+  EXPECT_EQ(unit->GetSlotNumber(), 2);
+  EXPECT_EQ(unit->GetSlotIndex(), 1);
+  ASSERT_TRUE(unit->HomeAnchor());
+  EXPECT_EQ(unit->HomeAnchor()->GetTransform()->Parent(), unit->GetTransform());
+  EXPECT_EQ(unit->GetVisualObject()->GetTransform()->Parent(), unit->HomeAnchor()->GetTransform());
+  EXPECT_EQ(stage_->PartySlots()[1], unit);
+  unit->ReturnToHome();
+  EXPECT_EQ(original->GetVisualObject(), figure) << "the prefab keeps its own";
 }
 
 // ---- focus

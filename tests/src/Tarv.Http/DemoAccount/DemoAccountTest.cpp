@@ -2,8 +2,10 @@
 // session envelopes and the loopback backend, as the program meets the local backend.
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -277,6 +279,34 @@ TEST_F(DemoAccountTest, EntriesListSignInAndDeleteAndTheStateOfTheEntry) {
   EXPECT_EQ((*entries)[0]->id, kFirst);
   ApiClient::SetAuthToken(*second->Token);
   EXPECT_EQ(OutcomeOf(AccountApi::GetState()), "401 UNAUTHORIZED");
+}
+
+// The first entry's state holds what a battle with the player's own units is prepared from:
+// the attributes, the name colour and carried items, the battle item, an effect source and a
+// team of two members (with the character, three units).
+TEST_F(DemoAccountTest, TheFirstEntrysStateCarriesTheCharacterAndItsTeam) {
+  Start();
+  EnterFirstEntry();
+  auto state = ReadState();
+  ASSERT_TRUE(state && state->profile && state->loadout && state->attributes);
+  const Dto::AttributePartRecord& attributes = *state->attributes;
+  EXPECT_EQ((std::array<std::int32_t, 5>{attributes.attribute0, attributes.attribute1,
+                                         attributes.attribute2, attributes.attribute3,
+                                         attributes.attribute4}),
+            Demo::kAttributes);
+  const Dto::LoadoutPartRecord& loadout = *state->loadout;
+  EXPECT_EQ(loadout.labelB, std::string(Demo::kNameColour));
+  // The hub dresses its figure from the equipment slots, for which the demo has no parts.
+  EXPECT_FALSE(loadout.equippedA || loadout.equippedB || loadout.equippedC ||
+               loadout.equippedD || loadout.equippedE);
+  ASSERT_TRUE(loadout.ids);
+  EXPECT_EQ(loadout.ids->size(), std::size(Demo::kLoadoutIds));
+  EXPECT_EQ(state->profile->equipped, std::string(Demo::kBattleItem));
+  ASSERT_TRUE(state->effectSources && state->effectSources->size() == 1u);
+  ASSERT_TRUE((*state->effectSources)[0].effects);
+  EXPECT_EQ((*(*state->effectSources)[0].effects)[0].key, std::string(Demo::kEffectSourceKey));
+  ASSERT_TRUE(state->pickList);
+  EXPECT_EQ(*state->pickList, std::vector<std::int64_t>(Demo::kTeam.begin(), Demo::kTeam.end()));
 }
 
 // ---- actions whose re-read agrees with what the client computes

@@ -131,6 +131,53 @@ TEST_F(PlayerStateEndToEndTest, TheStateAnswerLoadsAsThePlayerStateAndItsTimersR
   EXPECT_FALSE(inventory.HasTimerLink("link1"));
 }
 
+// The parts a battle with the player's own units reads travel in the answer and land in the
+// player state: the attributes, the effect sources, the battle item, the special key and the
+// team. An answer without them (an older backend) loads zero attributes and nothing else.
+TEST_F(PlayerStateEndToEndTest, TheCharacterAndTeamPartsTravelAndAreOptional) {
+  Dto::StateRecord answer = TestSupport::StateAnswer::Minimal();
+  answer.attributes = Dto::AttributePartRecord{6, 4, 5, 3, 8};
+  Dto::StateActionRecord source;
+  source.effects = std::vector<Dto::StateEffectEntryRecord>{{"spark", 2}, {std::nullopt, 0}};
+  answer.effectSources = std::vector<Dto::StateActionRecord>{source, Dto::StateActionRecord{}};
+  answer.profile->equipped = "tonic";
+  answer.profile->specialKey = std::string(Keys::IntroSkillId);
+  answer.pickList = std::vector<std::int64_t>{101, 102};
+  TestSupport::StateAnswer::Serve(session_, answer);
+  std::shared_ptr<Dto::StateRecord> state = FetchState();
+  ASSERT_NE(state, nullptr);
+  Engine::Ref<PlayerStateManager> manager = PlayerStateManager::Instance();
+  manager->LoadFromState(state.get());
+
+  const AttributeRecord& attributes = *manager->Attributes;
+  EXPECT_EQ((std::vector<std::int32_t>{attributes.Attribute0, attributes.Attribute1,
+                                       attributes.Attribute2, attributes.Attribute3,
+                                       attributes.Attribute4}),
+            (std::vector<std::int32_t>{6, 4, 5, 3, 8}));
+  ASSERT_EQ(manager->EffectSources.size(), 2u);
+  ASSERT_EQ(manager->EffectSources[0].Effects.size(), 2u);
+  EXPECT_EQ(manager->EffectSources[0].Effects[0].Key, "spark");
+  EXPECT_EQ(manager->EffectSources[0].Effects[0].Amount, 2);
+  EXPECT_EQ(manager->EffectSources[0].Effects[1].Key, std::nullopt);
+  EXPECT_TRUE(manager->EffectSources[1].Effects.empty());
+  EXPECT_EQ(manager->Profile->EquippedText, "tonic");
+  EXPECT_EQ(manager->Profile->SpecialKey, std::string(Keys::IntroSkillId));
+  EXPECT_EQ(*manager->PickList, (std::vector<std::int64_t>{101, 102}));
+
+  TestSupport::StateAnswer::Serve(session_, TestSupport::StateAnswer::Minimal());
+  Engine::Task<std::shared_ptr<Dto::StateRecord>> again = Http::AccountApi::GetState();
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return again.IsCompleted(); }, 10));
+  state = again.Result();
+  ASSERT_NE(state, nullptr);
+  manager->LoadFromState(state.get());
+  ASSERT_NE(manager->Attributes, nullptr);
+  EXPECT_EQ(manager->Attributes->Attribute0, 0);
+  EXPECT_EQ(manager->Attributes->Attribute4, 0);
+  EXPECT_TRUE(manager->EffectSources.empty());
+  EXPECT_EQ(manager->Profile->EquippedText, std::nullopt);
+  EXPECT_EQ(manager->Profile->SpecialKey, std::nullopt);
+}
+
 TEST_F(PlayerStateEndToEndTest, AStateWithoutTheLoadoutIdsFailsAtTheLoadoutKeepingTheStepsBefore) {
   Dto::StateRecord broken = TestSupport::StateAnswer::EdgeCases();
   broken.loadout->ids.reset();

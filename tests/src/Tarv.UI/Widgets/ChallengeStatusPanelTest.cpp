@@ -8,16 +8,23 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
+#include "Tarv.Config/ConfigColors.h"
+#include "Tarv.Config/ConfigTexts.h"
 #include "Tarv.Config/KeyTexts.h"
+#include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.UI/Controls/TenMinuteCounter.h"
 #include "Tarv.UI/Widgets/ChallengePanelTexts.h"
 #include "Tarv.UI/Widgets/ChallengeStatusPanel.h"
 #include "engine/runtime/Clock.h"
+#include "engine/runtime/Errors.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/engine/render/text/TestFonts.h"
+#include "tests/src/Tarv.DataGame/Figures/FigureTestSupport.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace {
@@ -359,6 +366,53 @@ TEST_F(ChallengeStatusPanelTest, ValuesByKeyAndButtonsWhileEnabled) {
   panel->SetEnabled(true);
   panel->button4_->OnClick().Invoke();
   EXPECT_EQ(clicks, "1");
+}
+
+}  // namespace
+
+namespace {
+
+// The player's own entry: the name in the loadout's name colour, and the own figure dressed
+// as the player is (the profile's variant, the loadout's parts and body colours).
+TEST_F(ChallengeStatusPanelTest, TheOwnEntryShowsThePlayersNameColourAndAppearance) {
+  Tarv::DataGame::FigureTests::FigureKit kit(world_);
+  Tarv::DataGame::FigureTests::HandContent content;
+  Ref<ChallengeStatusPanel> panel = Make();
+  panel->ownAppearance_ = kit.Figure();
+
+  // Without a player state the own figure cannot be dressed: that is an error, not a blank.
+  EXPECT_THROW(panel->LoadOwnAppearance(), Engine::NullReferenceError);
+
+  Ref<Tarv::Managers::PlayerStateManager> state = Tarv::Managers::PlayerStateManager::Instance();
+  state->Profile = std::make_shared<Tarv::Managers::PlayerProfile>();
+  state->Profile->TextA = "Ayla";
+  state->Profile->VariantText = "VariantB";
+  auto loadout = std::make_shared<Tarv::Managers::UnitLoadout>();
+  loadout->CategoryCId = "knight";
+  loadout->CategoryEId = "cape";
+  loadout->CategoryBId = "sword";
+  loadout->CategoryDId = "torso";
+  const std::string tint(std::get<0>(Tarv::Config::ConfigTexts::kTints[0]));
+  loadout->LabelB = tint;
+  loadout->LabelC = "#00FF00";
+  state->SetLoadout(loadout);
+
+  panel->Bind(Status("other"));
+  EXPECT_EQ(panel->ownNameText_->GetText(), "Ayla");
+  EXPECT_EQ(panel->ownNameText_->Color(), Tarv::Config::ConfigColors::GetTint(tint));
+
+  Engine::Task<void> load = panel->LoadOwnAppearance();
+  EXPECT_EQ(panel->ownAppearance_->Variant(), "VariantB");
+  EXPECT_EQ(panel->ownAppearance_->BodyColours(), "#00FF00");
+  EXPECT_EQ(content.Find("prepare").keys,
+            (std::vector<std::string>{"Figures/TwoSided/cape/cape", "Figures/Posed/sword/sword",
+                                      "Figures/Visuals/knight/knight"}));
+  // The body comes with the figure's visual, as for the opponent.
+  EXPECT_FALSE(load.IsCompleted());
+
+  // No own appearance: nothing to load.
+  panel->ownAppearance_ = nullptr;
+  EXPECT_TRUE(panel->LoadOwnAppearance().IsCompleted());
 }
 
 }  // namespace

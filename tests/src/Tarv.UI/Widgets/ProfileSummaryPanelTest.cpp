@@ -10,6 +10,7 @@
 #include "Tarv.Core/Hubs/TypeEventBus.h"
 #include "Tarv.DataGame/Battle/PartyUnit.h"
 #include "Tarv.DataGame/Figures/AppearancePart.h"
+#include "Tarv.Game/BattlePrep/BattlePrep.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.UI/Widgets/ProfileSummaryPanel.h"
 #include "engine/runtime/Task.h"
@@ -262,6 +263,34 @@ TEST_F(ProfileSummaryPanelTest, AFailedAvatarLoadIsAWarningAndTheValuesStillShow
   EXPECT_FALSE(panel_->AvatarInstance());
   EXPECT_EQ(name_->GetText(), "Mira");
   EXPECT_EQ(world_.LogCount(Engine::LogType::Exception), 0u);
+}
+
+// The bars' maxima from the formulas are those of the player's own unit in battle: the same
+// level and attributes give the same HP and second pool as the unit the battle builds.
+TEST_F(ProfileSummaryPanelTest, TheFormulaMaximaAreThoseOfThePlayersOwnUnit) {
+  Panel::ResetStatics();
+  struct Case {
+    std::int64_t level;
+    Managers::AttributeRecord attributes;
+  };
+  const Case cases[] = {{12, {0, 0, 0, 0, 0}}, {12, {5, 6, 7, 8, 9}}, {30, {1, 0, 0, 20, 3}}};
+  for (const Case& c : cases) {
+    state_->Profile->WalletE = c.level;
+    state_->Attributes = std::make_shared<Managers::AttributeRecord>(c.attributes);
+    Engine::Task<std::shared_ptr<Managers::UnitProfile>> unit =
+        Tarv::Game::BattlePrep::BattlePrep::BuildPlayerUnitAsync();
+    ASSERT_TRUE(world_.RunUntil([&] { return unit.IsCompleted(); }, 5.0));
+    const std::shared_ptr<Managers::UnitProfile> profile = std::move(unit).Result();
+    const Panel::Maxima maxima = Panel::Formulas()(*state_);
+    EXPECT_EQ(maxima.hp, profile->MaxHp) << c.level;
+    EXPECT_EQ(maxima.secondPool, profile->MaxEnergy) << c.level;
+  }
+  // Before the first state load there is no attribute record: the attributes count as 0.
+  state_->Attributes = nullptr;
+  state_->Profile->WalletE = 12;
+  const Panel::Maxima bare = Panel::Formulas()(*state_);
+  state_->Attributes = std::make_shared<Managers::AttributeRecord>();
+  EXPECT_EQ(bare.hp, Panel::Formulas()(*state_).hp);
 }
 
 }  // namespace
