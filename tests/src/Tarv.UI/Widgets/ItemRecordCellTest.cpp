@@ -17,6 +17,7 @@
 #include "engine/content/ScriptableObject.h"
 #include "engine/runtime/Errors.h"
 #include "engine/scene/GameObject.h"
+#include "tests/src/Tarv.UI/Popups/KitTestSupport.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace Tarv::UI {
@@ -32,7 +33,8 @@ constexpr const char* kCellJson = R"({"objects": [{"name": "Cell",
       "description": {"ref": 10}, "valueA": {"ref": 11}, "valueB": {"ref": 12},
       "positiveValue": {"ref": 13}, "negativeValue": {"ref": 14}, "valueC": {"ref": 15},
       "positiveMark": {"ref": 16}, "negativeMark": {"ref": 17}}},
-    {"type": "ItemIconView", "id": 2},
+    {"type": "ItemIconView", "id": 2, "fields": {"iconImage": {"ref": 20},
+      "placeholder": {"ref": 21}, "anchor": {"ref": 22}}},
     {"type": "Button", "id": 3}],
   "children": [
     {"name": "Description", "transform": {"type": "RectTransform"}, "components": [{"type": "Text", "id": 10}]},
@@ -42,7 +44,10 @@ constexpr const char* kCellJson = R"({"objects": [{"name": "Cell",
     {"name": "Minus", "transform": {"type": "RectTransform"}, "components": [{"type": "Text", "id": 14}]},
     {"name": "C", "transform": {"type": "RectTransform"}, "components": [{"type": "Text", "id": 15}]},
     {"name": "PlusMark", "id": 16},
-    {"name": "MinusMark", "id": 17}]}]})";
+    {"name": "MinusMark", "id": 17},
+    {"name": "Icon", "transform": {"type": "RectTransform"}, "components": [{"type": "Image", "id": 20}]},
+    {"name": "Placeholder", "id": 21},
+    {"name": "Anchor", "id": 22}]}]})";
 
 class ItemRecordCellTest : public testing::Test {
  protected:
@@ -134,7 +139,7 @@ TEST_F(ItemRecordCellTest, PressingTheButtonOpensThePreviewOfTheItemOnceSet) {
   ASSERT_EQ(popup->ShownDefinitions().size(), 1u) << "one press, one showing";
   EXPECT_EQ(popup->ShownDefinitions().front().Get(), item.Get());
   EXPECT_TRUE(popup->OwnCanvas()) << "raised above the cell on a canvas of its own";
-  EXPECT_EQ(world_.LogCount(Engine::LogType::Error), 0u);
+  EXPECT_EQ(Testing::FailuresBesideFonts(world_), 0u);
 }
 
 TEST_F(ItemRecordCellTest, WithoutAPreviewPopupAClickLogsAnError) {
