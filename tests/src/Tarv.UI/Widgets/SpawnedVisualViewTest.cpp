@@ -16,7 +16,9 @@
 #include "Tarv.Core/Content/AssetLeaseScope.h"
 #include "Tarv.Game/BattleView/StageParts.h"
 #include "Tarv.UI/Widgets/SpawnedVisualView.h"
+#include "tests/src/Tarv.Core/Content/ContentFixture.h"
 #include "tests/src/Tarv.UI/Popups/KitTestSupport.h"
+#include "engine/content/ContentPackager.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/Task.h"
@@ -402,6 +404,66 @@ TEST_F(SpawnedVisualViewTest, RequireChecksTheHostAndTheSetUpOnce) {
     EXPECT_THROW(SpawnedVisualView::Require(object->GetTransform(), "Default", 0),
                  Engine::InvalidOperationError);
     EXPECT_FALSE(object->GetComponent<SpawnedVisualView>()->Initialised());
+  }
+}
+
+// The view as screens use it: the model family's prefabs from served content, leased to the
+// shown visual; the variant through the sprite swap sets.
+class ServedVisualViewTest : public ContentFixtures::ContentTest {
+ protected:
+  ServedVisualViewTest() {
+    Engine::ContentPackager packager;
+    packager.AddBundle("models");
+    packager.AddTextFile("models", "m1.prefab.json",
+                         R"({"objects":[{"name":"Model","components":[{"type":"UnitVisual"}]}]})",
+                         "Units/m1/m1");
+    packager.AddTextFile("models", "plain.prefab.json", R"({"objects":[{"name":"Plain"}]})",
+                         "Units/plain/plain");
+    Serve(packager);
+    host_ = world_.InstantiateJson(kViewJson);
+    view_ = SpawnedVisualView::Require(host_->GetTransform(), "Default", 0);
+  }
+
+  bool Load(const std::string& key, std::optional<std::string> variant = std::nullopt) {
+    Engine::Task<bool> shown = view_->LoadAsync(key, 1.0f, {}, std::move(variant));
+    EXPECT_TRUE(Await(shown));
+    return shown.IsCompleted() && shown.Result();
+  }
+
+  Ref<Engine::GameObject> host_;
+  Ref<SpawnedVisualView> view_;
+};
+
+TEST_F(ServedVisualViewTest, AModelIsShownWhileItsLeaseHoldsItAndBadRequestsShowTheRetryState) {
+  ASSERT_TRUE(Load("m1"));
+  ASSERT_TRUE(view_->Visual());
+  EXPECT_TRUE(view_->Visual()->GetComponent<Game::BattleView::UnitVisual>());
+  const std::shared_ptr<Core::AssetLeaseScope> lease = view_->Lease();
+  ASSERT_TRUE(lease);
+  EXPECT_GE(lease->Count(), 1u) << "the loaded prefab is leased to the shown visual";
+  EXPECT_FALSE(view_->statusPanel_->ActiveSelf());
+  view_->Clear();
+  EXPECT_TRUE(lease->IsDisposed());
+
+  const struct {
+    const char* key;
+    std::optional<std::string> variant;
+  } bad[] = {
+      {"plain", std::nullopt},             // no unit visual on the prefab
+      {"nobody", std::nullopt},            // no such model
+      {"m1", std::string("no_such_set")},  // a variant the content does not have
+  };
+  for (const auto& c : bad) {
+    SCOPED_TRACE(std::string(c.key) + " " + c.variant.value_or("-"));
+    world_.ClearLog();
+    EXPECT_FALSE(Load(c.key, c.variant));
+    world_.Step();
+    EXPECT_FALSE(view_->Visual());
+    EXPECT_FALSE(view_->Lease());
+    EXPECT_TRUE(view_->statusPanel_->ActiveSelf());
+    EXPECT_TRUE(view_->retryButton_->Interactable());
+    EXPECT_TRUE(world_.Logged(Engine::LogType::Warning, std::string("could not show ") + c.key));
+    EXPECT_EQ(host_->GetComponentsInChildren<Game::BattleView::UnitVisual>(true).size(), 0u);
   }
 }
 
