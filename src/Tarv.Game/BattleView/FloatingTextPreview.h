@@ -24,8 +24,8 @@ class FloatingTextPreview final : public Engine::Behaviour {
 
  public:
   static constexpr std::array<std::string_view, 16> kSamples = {
-      "12",   "345",  "Miss",   "7",     "1024", "Guard", "58",    "Dodge",
-      "2",    "999",  "Resist", "31",    "406",  "Block", "8888",  "Heal 40"};
+      "12", "345", "Miss",   "7",  "1024", "Guard", "58",   "Dodge",
+      "2",  "999", "Resist", "31", "406",  "Block", "8888", "Heal 40"};
   // The extended sequence's texts on anchors C and D.
   static constexpr std::array<std::string_view, 4> kFixedTexts = {"+25", "+10", "CRITICAL 1200",
                                                                   "Stunned"};

@@ -93,8 +93,7 @@ void SpawnedVisualView::SetVariantApplier(VariantApplier applier) {
   Applier() = applier ? std::move(applier) : VariantApplier(ApplyVariant);
 }
 
-void SpawnedVisualView::Initialise(const std::string& sortingLayerName,
-                                   std::int32_t sortingOrder) {
+void SpawnedVisualView::Initialise(const std::string& sortingLayerName, std::int32_t sortingOrder) {
   if (initialised_) return;
   if (!statusPanel_ || !busyIndicator_ || !statusText_ || !retryButton_) {
     throw Engine::InvalidOperationError(std::string(Texts::kMissingParts));

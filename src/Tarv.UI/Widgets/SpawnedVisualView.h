@@ -27,8 +27,7 @@ namespace Tarv::UI {
 
 class SpawnedVisualView final : public Engine::Behaviour {
   ENGINE_COMPONENT(SpawnedVisualView, Engine::Behaviour)
-  ENGINE_FIELDS(statusPanel_, busyIndicator_, statusText_, retryButton_, loadingText_,
-                failureText_)
+  ENGINE_FIELDS(statusPanel_, busyIndicator_, statusText_, retryButton_, loadingText_, failureText_)
 
  public:
   // Loads a model prefab by content id inside the ambient lease scope; none when there is
@@ -36,9 +35,9 @@ class SpawnedVisualView final : public Engine::Behaviour {
   using PrefabLoader =
       std::function<Engine::Task<Engine::Ref<Engine::GameObject>>(const std::string& key)>;
   // Puts a variant on a spawned instance; a failure faults the task.
-  using VariantApplier = std::function<Engine::Task<void>(
-      const Engine::Ref<Engine::GameObject>& instance, const std::string& key,
-      const std::string& variant)>;
+  using VariantApplier =
+      std::function<Engine::Task<void>(const Engine::Ref<Engine::GameObject>& instance,
+                                       const std::string& key, const std::string& variant)>;
 
   SpawnedVisualView();
 

@@ -152,7 +152,8 @@ TEST_F(FloatingTextPreviewTest, TheShortSequenceShowsEightSamplesOnAAlone) {
   std::map<std::string, std::vector<Started>> started = RecordUntilFinished(20.0);
   EXPECT_EQ(Label(), FloatingTextPreview::kFinishedLabel);
   ASSERT_EQ(started["A"].size(), 8u);
-  for (std::size_t j = 0; j < 8; ++j) EXPECT_EQ(started["A"][j].text, FloatingTextPreview::kSamples[j]);
+  for (std::size_t j = 0; j < 8; ++j)
+    EXPECT_EQ(started["A"][j].text, FloatingTextPreview::kSamples[j]);
   EXPECT_EQ(started.count("B") + started.count("C") + started.count("D"), 0u);
 }
 

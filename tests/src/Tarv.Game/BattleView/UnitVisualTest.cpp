@@ -26,7 +26,9 @@ TEST(UnitVisualRestart, PlaysIdleFromItsStartWhenTheControllerHasIt) {
     bool withAnimator;
     const char* after;  // the state current after the restart; "" without an animator
   } cases[] = {
-      {"with an idle state", {"Walk", std::string(Config::BattleKeys::IdleState), "Attack"}, true,
+      {"with an idle state",
+       {"Walk", std::string(Config::BattleKeys::IdleState), "Attack"},
+       true,
        "IdleState"},
       {"without one: the default state", {"Walk", "Attack"}, true, "Walk"},
       {"no animator", {}, false, ""},

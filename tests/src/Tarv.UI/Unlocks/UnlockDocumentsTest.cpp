@@ -223,15 +223,15 @@ TEST_F(UnlockDocumentsTest, TheOverviewDocumentShowsTheOwnedEntriesWithTheirLeve
   ASSERT_TRUE(upgrade && maximum);
   const std::vector<std::string> keys = CardKeys("path_warrior");
   ASSERT_GE(keys.size(), 2u);
-  ASSERT_TRUE(world_.Click(
-      "UnlockOverviewPanel/Primary/Slot_path_warrior/Slot0/Card/Level/MaximumButton"));
+  ASSERT_TRUE(
+      world_.Click("UnlockOverviewPanel/Primary/Slot_path_warrior/Slot0/Card/Level/MaximumButton"));
   ASSERT_TRUE(maximum->IsShown());
   EXPECT_FALSE(upgrade->IsShown());
   ASSERT_TRUE(maximum->SubRecord());
   EXPECT_EQ(maximum->SubRecord()->key, keys[0]);
   maximum->Close();
-  ASSERT_TRUE(world_.Click(
-      "UnlockOverviewPanel/Primary/Slot_path_warrior/Slot1/Card/Level/UpgradeButton"));
+  ASSERT_TRUE(
+      world_.Click("UnlockOverviewPanel/Primary/Slot_path_warrior/Slot1/Card/Level/UpgradeButton"));
   ASSERT_TRUE(upgrade->IsShown());
   EXPECT_FALSE(maximum->IsShown());
   EXPECT_EQ(upgrade->UnlockKey(), "path_warrior");

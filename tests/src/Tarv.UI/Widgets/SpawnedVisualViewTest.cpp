@@ -16,14 +16,14 @@
 #include "Tarv.Core/Content/AssetLeaseScope.h"
 #include "Tarv.Game/BattleView/StageParts.h"
 #include "Tarv.UI/Widgets/SpawnedVisualView.h"
-#include "tests/src/Tarv.Core/Content/ContentFixture.h"
-#include "tests/src/Tarv.UI/Popups/KitTestSupport.h"
 #include "engine/content/ContentPackager.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "tests/src/Tarv.Core/Content/ContentFixture.h"
+#include "tests/src/Tarv.UI/Popups/KitTestSupport.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace Tarv::UI {
@@ -80,12 +80,12 @@ class SpawnedVisualViewTest : public testing::Test {
       loads_.push_back(Load{key, Core::AssetCache::AmbientScope(), {}});
       return loads_.back().source.GetTask();
     });
-    SpawnedVisualView::SetVariantApplier(
-        [this](const Ref<Engine::GameObject>& instance, const std::string& key,
-               const std::string& variant) {
-          variants_.push_back(VariantStep{instance, instance->ActiveSelf(), key, variant, {}});
-          return variants_.back().source.GetTask();
-        });
+    SpawnedVisualView::SetVariantApplier([this](const Ref<Engine::GameObject>& instance,
+                                                const std::string& key,
+                                                const std::string& variant) {
+      variants_.push_back(VariantStep{instance, instance->ActiveSelf(), key, variant, {}});
+      return variants_.back().source.GetTask();
+    });
     host_ = world_.InstantiateJson(kViewJson);
     view_ = SpawnedVisualView::Require(host_->GetTransform(), "Figures", 7);
     visualPrefab_ = world_.LoadPrefab(kVisualJson)->Root();
@@ -247,10 +247,8 @@ TEST_F(SpawnedVisualViewTest, FailuresShowTheRetryStateAndRetryLoadsAgain) {
     std::optional<std::string> variant;
     const char* logged;
   } cases[] = {
-      {"no such prefab", [this] { Finish(0, {}); }, std::nullopt,
-       "no visual prefab"},
-      {"a prefab without a unit visual",
-       [this] { Finish(0, plainPrefab_); }, std::nullopt,
+      {"no such prefab", [this] { Finish(0, {}); }, std::nullopt, "no visual prefab"},
+      {"a prefab without a unit visual", [this] { Finish(0, plainPrefab_); }, std::nullopt,
        "has no UnitVisual"},
       {"a failed load",
        [this] {
