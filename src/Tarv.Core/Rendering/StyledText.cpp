@@ -14,13 +14,19 @@ bool StyledText::SetStyle(std::string_view name) {
   if (!styleSet) return false;
   const TextStyle* style = styleSet->Find(name);
   if (style == nullptr) return false;
-  const Engine::Ref<Engine::Text> text = GetGameObject()->GetComponent<Engine::Text>();
+  if (!text_) text_ = GetGameObject()->GetComponent<Engine::Text>();
+  const Engine::Ref<Engine::Text> text = text_;
   if (!text) return false;
-  if (style->font) text->SetFont(style->font);
+  if (styleSet->font) text->SetFont(styleSet->font);
   if (style->material) text->SetFontSharedMaterial(style->material);
   text->SetColor(style->colour);
   text->SetEnableVertexGradient(false);
   return true;
+}
+
+bool StyledText::SetStyle(const Engine::Ref<TextStyleSet>& set, std::string_view name) {
+  styleSet = set;
+  return SetStyle(name);
 }
 
 void StyledText::OnEnable() {
@@ -32,6 +38,7 @@ void StyledText::OnEnable() {
       });
   // A text laid out before this was enabled gets its coordinates at once.
   text_->SetVerticesDirty();
+  SetStyle(std::string(styleName_));
 }
 
 void StyledText::OnDisable() {

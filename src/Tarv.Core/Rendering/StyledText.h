@@ -1,6 +1,7 @@
 #pragma once
 // StyledText: applies a style of its TextStyleSet, by name, to the text component on its
-// object: the style's font, material and colour, with the vertex gradient off. While
+// object: the set's font, the style's material and colour, with the vertex gradient off. It
+// applies its style again each time it is enabled, so a prefab's text shows its style. While
 // enabled it also writes, before each text mesh is built, every visible glyph corner's place
 // in the block of all visible characters (0..1 both ways) into the second texture
 // coordinates, so the style shader draws one gradient across the whole text, not one per
@@ -20,8 +21,12 @@ namespace Tarv::Core {
 
 class StyledText final : public Engine::Behaviour {
   ENGINE_COMPONENT(StyledText, Engine::Behaviour)
+  ENGINE_FIELDS(styleSet, styleName_)
 
  public:
+  // The style a new styled text asks for (a set without it applies its first style).
+  static constexpr std::string_view kDefaultStyleName = "Default";
+
   StyledText() = default;
 
   // The style shader's gradient colour property (the same as the UI kit's shader texts).
@@ -35,9 +40,13 @@ class StyledText final : public Engine::Behaviour {
 
   Engine::Ref<TextStyleSet> styleSet;
 
-  // A name the set does not know applies its first style; nothing happens without a set, a
-  // style or a text component. Answers whether a style was applied.
+  // A name the set does not know applies its first style; the name is kept either way and
+  // nothing more happens without a set, a style or a text component. Answers whether a style
+  // was applied.
   bool SetStyle(std::string_view name);
+  bool ApplyStyle(std::string_view name) { return SetStyle(name); }
+  // Another set, then its style of that name.
+  bool SetStyle(const Engine::Ref<TextStyleSet>& set, std::string_view name);
   const std::string& StyleName() const { return styleName_; }
 
  protected:
@@ -47,7 +56,7 @@ class StyledText final : public Engine::Behaviour {
  private:
   void OnPreRender(Engine::TextInfo& info);
 
-  std::string styleName_;
+  std::string styleName_{kDefaultStyleName};
   Engine::Ref<Engine::Text> text_;
   Engine::EventToken preRenderToken_;
 };

@@ -84,6 +84,10 @@ class UnitVisual : public Engine::Behaviour {
  public:
   virtual Engine::Task<void> SetUpAsync(const std::string& definitionKey,
                                         const std::shared_ptr<const void>& stats);
+  // Back to the pose of a fresh figure: the animator of this object (if any) returns to its
+  // default state and plays the idle state when its controller has one. Visuals with more
+  // state of their own derive.
+  virtual void Restart();
   const std::string& DefinitionKey() const { return definitionKey_; }
 
  private:

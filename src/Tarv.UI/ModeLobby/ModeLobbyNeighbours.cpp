@@ -89,6 +89,10 @@ void ObjectPreviewPopup::Show(std::shared_ptr<LobbyRewardRecord> record) {
   shown_.push_back(std::move(record));
 }
 
+void ObjectPreviewPopup::Show(Engine::Ref<Data::DataDefinition> definition) {
+  shownDefinitions_.push_back(std::move(definition));
+}
+
 // ---- SelectionState
 
 const std::string& SelectionState::ModeEntry() { return ModeEntryText(); }

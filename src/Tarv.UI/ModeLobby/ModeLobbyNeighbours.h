@@ -4,7 +4,7 @@
 //   ModeLobbyService    one mode's lobby over the backend (ModeLobbyEndpoints.h): load the
 //                       state, claim a track entry by its threshold, buy the entry refill
 //   ModeSidePanel       the lobby's side panel: OpenAsync(service), ItemClicked, Changed
-//   ObjectPreviewPopup  the overlay popup that previews a reward record
+//   ObjectPreviewPopup  the overlay popup that previews a reward record or a definition
 //   SelectionState      what one scene hands the next: the mode-entry record's text
 // Owned by: the controller (the service); their GameObjects (the components); static state,
 // emptied by the static reset (the selection). Thread: main thread only.
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Tarv.Data/DataDefinition.h"
 #include "Tarv.UI/ModeLobby/ModeLobbySettings.h"
 #include "Tarv.UI/ModeLobby/ModeLobbyStandins.h"
 #include "Tarv.UI/Popups/OverlayPopups.h"
@@ -63,10 +64,15 @@ class ObjectPreviewPopup final : public OverlayPopupBase {
   ObjectPreviewPopup() = default;
 
   void Show(std::shared_ptr<LobbyRewardRecord> record);
+  void Show(Engine::Ref<Data::DataDefinition> definition);
   const std::vector<std::shared_ptr<LobbyRewardRecord>>& Shown() const { return shown_; }
+  const std::vector<Engine::Ref<Data::DataDefinition>>& ShownDefinitions() const {
+    return shownDefinitions_;
+  }
 
  private:
   std::vector<std::shared_ptr<LobbyRewardRecord>> shown_;
+  std::vector<Engine::Ref<Data::DataDefinition>> shownDefinitions_;
 };
 
 class SelectionState {

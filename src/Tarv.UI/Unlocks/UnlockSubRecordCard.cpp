@@ -51,8 +51,11 @@ std::optional<std::string> UnlockSubRecordCard::SubKey() const {
   return subRecord_ ? subRecord_->key : std::nullopt;
 }
 
-void UnlockSubRecordCard::CacheAnchor() {
-  TooltipTrigger::CacheAnchor();
+void UnlockSubRecordCard::Awake() {
+  TooltipTrigger::Awake();
+  // Wired when the card wakes, not at its first frame: a card shown and pressed in the frame
+  // it became active (a popup's, or one a screen fills and a test presses at once) must
+  // already answer its buttons.
   const auto clicked = Engine::Delegate<>::Bind(this, &UnlockSubRecordCard::OnButtonClicked);
   if (upgradeButton_) upgradeButton_->OnClick().AddListener(clicked);
   if (maximumButton_) maximumButton_->OnClick().AddListener(clicked);

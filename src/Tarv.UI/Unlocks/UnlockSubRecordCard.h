@@ -68,7 +68,7 @@ class UnlockSubRecordCard : public TooltipTrigger {
   bool tooltipAllowed_ = true;
 
  protected:
-  void CacheAnchor() override;
+  void Awake() override;
   void OnDestroy() override;
 
  private:

@@ -42,9 +42,9 @@ class TextStylePreviewTest : public ::testing::Test {
  protected:
   TextStylePreviewTest() {
     styles_ = Engine::ScriptableObject::CreateInstance<TextStyleSet>();
-    const Ref<Engine::FontAsset> font(font_);
-    styles_->styles.push_back(TextStyle{"Red", font, {}, Engine::Color(1.0f, 0.0f, 0.0f, 1.0f)});
-    styles_->styles.push_back(TextStyle{"Green", font, {}, Engine::Color(0.0f, 1.0f, 0.0f, 1.0f)});
+    styles_->font = Ref<Engine::FontAsset>(font_);
+    styles_->styles.push_back(TextStyle{"Red", {}, Engine::Color(1.0f, 0.0f, 0.0f, 1.0f)});
+    styles_->styles.push_back(TextStyle{"Green", {}, Engine::Color(0.0f, 1.0f, 0.0f, 1.0f)});
   }
 
   std::size_t SceneObjects() const {
@@ -98,7 +98,7 @@ TEST_F(TextStylePreviewTest, PreviewsAreCachedByStyleName) {
 
   // Another set with a style of that name shares the preview.
   const auto otherSet = Engine::ScriptableObject::CreateInstance<TextStyleSet>();
-  otherSet->styles.push_back(TextStyle{"Red", {}, {}, Engine::Color(0, 0, 1, 1)});
+  otherSet->styles.push_back(TextStyle{"Red", {}, Engine::Color(0, 0, 1, 1)});
   EXPECT_EQ(TextStylePreview::GetPreview(otherSet, "Red"), first);
 
   // A destroyed preview is made again and replaced.
@@ -142,9 +142,10 @@ TEST(StyledTextTest, AppliesTheNamedStyleElseTheFirst) {
   Orlith::Testing::TestWorld world;
   const auto styles = Engine::ScriptableObject::CreateInstance<TextStyleSet>();
   const auto serif = Orlith::Testing::DejaVuAsset("DejaVuSerif");
-  styles->styles.push_back(TextStyle{"A", {}, {}, Engine::Color(1, 0, 0, 1)});
-  styles->styles.push_back(
-      TextStyle{"B", Ref<Engine::FontAsset>(serif), {}, Engine::Color(0, 0, 1, 1)});
+  // The set's one font goes with every style.
+  styles->font = Ref<Engine::FontAsset>(serif);
+  styles->styles.push_back(TextStyle{"A", {}, Engine::Color(1, 0, 0, 1)});
+  styles->styles.push_back(TextStyle{"B", {}, Engine::Color(0, 0, 1, 1)});
   const Ref<Engine::Text> text = world.CreateWith<Engine::Text>("Text");
   text->SetEnableVertexGradient(true);
   const Ref<StyledText> styled = text->GetGameObject()->AddComponent<StyledText>();
@@ -156,6 +157,7 @@ TEST(StyledTextTest, AppliesTheNamedStyleElseTheFirst) {
   EXPECT_FALSE(text->EnableVertexGradient());
   EXPECT_TRUE(styled->SetStyle("b"));  // ordinal: no such style, so the first
   EXPECT_EQ(text->Color(), Engine::Color(1, 0, 0, 1));
+  EXPECT_EQ(text->Font(), Ref<Engine::FontAsset>(serif));
   styles->styles.clear();
   EXPECT_FALSE(styled->SetStyle("A"));
 }

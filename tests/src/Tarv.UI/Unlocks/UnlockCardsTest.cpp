@@ -145,6 +145,34 @@ TEST_F(UnlockCardTest, TheButtonsOpenTheMaximumOrTheUpgradePopupAndDoneRedrawsTh
   EXPECT_EQ(maximum->SubRecord(), sub);
 }
 
+// A card pressed in the frame it became active (before its first frame) already answers.
+TEST_F(UnlockCardTest, TheButtonsAnswerAPressBeforeTheFirstFrame) {
+  auto sub = Sub("w_guard", {0, 1, 2});
+  auto entry = Entry("path_warrior", {sub});
+  Own("path_warrior", {{"w_guard", 1}});
+  auto upgrade = registry_->GetByName<UnlockUpgradePopup>(PopupNames::kUnlockUpgradePopup);
+  auto maximum = registry_->GetByName<UnlockMaxLevelPopup>(PopupNames::kUnlockMaxLevelPopup);
+  ASSERT_TRUE(upgrade && maximum);
+
+  CardParts parts = MakeCard();
+  parts.card->Show(sub, true);
+  parts.card->SetUpgradeState(entry);
+  parts.upgrade->OnClick().Invoke();
+  EXPECT_TRUE(upgrade->IsShown());
+  upgrade->Close();
+
+  state_->OwnedUnlocks.front().levels->front().level = 2;
+  CardParts atMaximum = MakeCard();
+  atMaximum.card->Show(sub, true);
+  atMaximum.card->SetUpgradeState(entry);
+  const std::size_t loadsBefore = icons_.Loads().size();
+  atMaximum.maximum->OnClick().Invoke();
+  EXPECT_TRUE(maximum->IsShown());
+  EXPECT_FALSE(upgrade->IsShown());
+  // One listener per button: one press opens the popup once (its card loads one icon).
+  EXPECT_EQ(icons_.Loads().size(), loadsBefore + 1);
+}
+
 TEST_F(UnlockCardTest, TheTooltipIsPlainInModeOneAndLevelledOtherwise) {
   auto sub = Sub("w_guard", {1, 2});
   sub->description = "Deals {1a} x{1c} ({1b}) at {level}, base {value}";

@@ -216,6 +216,29 @@ TEST_F(UnlockDocumentsTest, TheOverviewDocumentShowsTheOwnedEntriesWithTheirLeve
   EXPECT_EQ(TextAt(root, "Primary/Slot_path_warrior/Slot1/Card/Level/LevelText"), "1/3");
   EXPECT_TRUE(Shown(root, "Primary/Slot_path_warrior/Slot1/Card/Level/UpgradeButton"));
 
+  // The cards' buttons, pressed through the event system, open the maximum and the upgrade
+  // popups for their own sub-record.
+  auto upgrade = registry_->GetByName<UnlockUpgradePopup>(PopupNames::kUnlockUpgradePopup);
+  auto maximum = registry_->GetByName<UnlockMaxLevelPopup>(PopupNames::kUnlockMaxLevelPopup);
+  ASSERT_TRUE(upgrade && maximum);
+  const std::vector<std::string> keys = CardKeys("path_warrior");
+  ASSERT_GE(keys.size(), 2u);
+  ASSERT_TRUE(
+      world_.Click("UnlockOverviewPanel/Primary/Slot_path_warrior/Slot0/Card/Level/MaximumButton"));
+  ASSERT_TRUE(maximum->IsShown());
+  EXPECT_FALSE(upgrade->IsShown());
+  ASSERT_TRUE(maximum->SubRecord());
+  EXPECT_EQ(maximum->SubRecord()->key, keys[0]);
+  maximum->Close();
+  ASSERT_TRUE(
+      world_.Click("UnlockOverviewPanel/Primary/Slot_path_warrior/Slot1/Card/Level/UpgradeButton"));
+  ASSERT_TRUE(upgrade->IsShown());
+  EXPECT_FALSE(maximum->IsShown());
+  EXPECT_EQ(upgrade->UnlockKey(), "path_warrior");
+  ASSERT_TRUE(upgrade->SubRecord());
+  EXPECT_EQ(upgrade->SubRecord()->key, keys[1]);
+  upgrade->Close();
+
   // The first secondary slot holds the owned art; the second is open and marked available.
   EXPECT_EQ(TextAt(root, "Secondary1/Title"), "Flame art");
   EXPECT_EQ(CardsAt(root, "Secondary1/Detail"), CardKeys("art_flame"));

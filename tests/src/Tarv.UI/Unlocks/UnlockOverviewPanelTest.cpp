@@ -124,6 +124,8 @@ TEST_F(UnlockOverviewPanelTest, SlotsFollowWalletEAndTheOwnedRecords) {
     EXPECT_EQ(panel_->slot2Detail_->ActiveSelf(), c.slot2 != p2);
     EXPECT_EQ(panel_->slot1Marker_->ActiveSelf(), c.marker1);
     EXPECT_EQ(panel_->slot2Marker_->ActiveSelf(), c.marker2);
+    // The owned popup's button is there exactly when something is owned.
+    EXPECT_EQ(panel_->ownedPopupButton_->GetGameObject()->ActiveSelf(), c.ownedButton);
     for (std::size_t i = 0; i < 4; ++i) {
       // path_rogue is the third primary key.
       EXPECT_EQ(panel_->primarySlots_[i]->ActiveSelf(), !c.noPrimary && i == 2) << i;
