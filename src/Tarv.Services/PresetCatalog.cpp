@@ -105,13 +105,15 @@ void BuildPreview(const Engine::Ref<Engine::Transform>& parent,
   canvasRect->SetLocalScale(Engine::Vector3(scale, scale, scale));
   const Engine::Ref<Engine::Transform> canvasTransform(canvasRect.Get());
 
-  const Engine::Ref<Engine::GameObject> tileObject = HiddenObject(kTileObject, canvasTransform, true);
+  const Engine::Ref<Engine::GameObject> tileObject =
+      HiddenObject(kTileObject, canvasTransform, true);
   FillParent(tileObject, 0.0f);
   const Engine::Ref<Engine::Image> tile = tileObject->AddComponent<Engine::Image>();
   tile->SetColor(PresetCatalog::kTileColor);
   tile->SetRaycastTarget(false);
 
-  const Engine::Ref<Engine::GameObject> nameObject = HiddenObject(kNameObject, canvasTransform, true);
+  const Engine::Ref<Engine::GameObject> nameObject =
+      HiddenObject(kNameObject, canvasTransform, true);
   FillParent(nameObject, kNameMargin);
   const Engine::Ref<Engine::Text> name = nameObject->AddComponent<Engine::Text>();
   name->SetText(label);
@@ -136,8 +138,7 @@ std::shared_ptr<Engine::Texture2D> ReadBack(const Engine::Ref<Engine::RenderText
   Engine::RenderTexture::SetActive(target);
   try {
     texture->ReadPixels(
-        Engine::Rect(0.0f, 0.0f, static_cast<float>(size), static_cast<float>(size)), 0, 0,
-        false);
+        Engine::Rect(0.0f, 0.0f, static_cast<float>(size), static_cast<float>(size)), 0, 0, false);
     texture->Apply(false);
   } catch (...) {
     Engine::RenderTexture::SetActive(previous);
