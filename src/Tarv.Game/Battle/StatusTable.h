@@ -178,6 +178,13 @@ class StatusTable final : public Core::SingletonBehaviour<StatusTable>,
   static std::vector<std::string> Buff81Texts();
   static std::vector<std::string> Buff83Texts();
   static std::vector<std::string> Buff08Texts();
+  // The stance (StanceBuff is Buff08): its countdown line at turn start and its popups when it
+  // is granted are that kind's count text and popup list.
+  std::string StanceCountdownText(const std::string& unitId) { return Buff08CountText(unitId); }
+  static std::vector<std::string> StanceTexts() { return Buff08Texts(); }
+  // The rally's two popups: the fixed names of Buff81's list (the rally is Buff78, which has no
+  // list of its own; Buff81's holder shows none).
+  static std::vector<std::string> RallyTexts() { return Buff81Texts(); }
 
   // The entries of one unit table, for the status texts and for diagnostics.
   const UnitTable& BuffTable(const std::string& unitId) const;
