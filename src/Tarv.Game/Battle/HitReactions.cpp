@@ -209,7 +209,6 @@ void EffectResolver::GrantStance(Unit& target, std::int64_t damage) {
   if (FindBuffOf(id, K::StanceBuff)) return;
   Statuses().ApplyBuff(id, std::string(K::StanceBuff), 1, trait->Value, id, std::nullopt,
                        std::string(K::EmptyText), std::string(K::EmptyText));
-  // The stance is Buff08: its popups when granted are that kind's list.
   for (const std::string& text : StatusTable::StanceTexts()) ShowDefault(target, text);
 }
 

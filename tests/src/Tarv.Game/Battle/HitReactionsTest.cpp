@@ -307,12 +307,11 @@ TEST_F(HitReactionsTest, GrantStanceOnceAndTheNextBasicAttackUsesItUp) {
   ASSERT_NE(stance, nullptr);
   EXPECT_EQ(stance->Count, 2);
   EXPECT_FLOAT_EQ(stance->Value, 20.0f);
-  // The stance is Buff08: its popups are that kind's list.
-  ASSERT_EQ(StatusTable::StanceTexts(), StatusTable::Buff08Texts());
-  std::vector<Shown> expected;
-  for (const std::string& text : StatusTable::Buff08Texts())
-    expected.push_back({target_.Id, text, StyleDefault()});
-  EXPECT_EQ(log_, expected) << "the second grant finds the stance held";
+  EXPECT_EQ(log_,
+            (std::vector<Shown>{
+                {target_.Id, StatusTable::TextKeyFor(std::string(K::AttackUp)), StyleDefault()},
+                {target_.Id, StatusTable::TextKeyFor(std::string(K::AccuracyUp)), StyleDefault()}}))
+      << "the second grant finds the stance held";
 
   Debuff(target_, K::Suppression, 1.0f);
   resolver_.ConsumeStance(target_);

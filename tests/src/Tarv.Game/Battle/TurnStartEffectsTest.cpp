@@ -109,12 +109,12 @@ TEST_F(TurnStartEffectsTest, DrainReturnsTheDamageToItsSource) {
 }
 
 // Lines whose text comes from the kind the key was given: the stance's countdown is Buff08's
-// count text, the drain's line Debuff39's description template.
+// count text (the accuracy buff's text key and the count), the drain's line Debuff39's
+// description template.
 TEST_F(TurnStartEffectsTest, TheStanceCountsDownAndTheDrainFillsItsTemplate) {
   Buff(*ally_, Keys::StanceBuff, 5.0f, 1);
-  const std::string countdown = table_->Buff08CountText(ally_->Id);
-  ASSERT_EQ(countdown.rfind(Tarv::Game::StatusTable::TextKeyFor(std::string(Keys::Buff21)), 0),
-            0u);
+  const std::string countdown =
+      Tarv::Game::StatusTable::TextKeyFor(std::string(Keys::AccuracyUp)) + " (2)";
   controller_->ApplyTurnStartEffects(ally_->Id);
   const std::vector<std::string> stance = Popups(*ally_);
   EXPECT_NE(std::find(stance.begin(), stance.end(), ShownDefault(countdown)), stance.end())
