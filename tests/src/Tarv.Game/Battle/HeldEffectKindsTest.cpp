@@ -12,6 +12,7 @@
 #include "Tarv.Config/BattleKeys.h"
 #include "Tarv.Game/Battle/DamageFormula.h"
 #include "Tarv.Game/Battle/EffectPopupTexts.h"
+#include "engine/runtime/Random.h"
 #include "tests/src/Tarv.Game/Battle/ResolverTestFixture.h"
 
 namespace Tarv::Game {
@@ -199,6 +200,36 @@ TEST_F(HeldEffectKindsTest, ACleansingDispelWithTurnsDispelsAndLeavesNoDebuff) {
   EXPECT_EQ(other_.Calls,
             (std::vector<std::string>{Popup(EffectKeys::FixedTextE(), EffectKeys::StyleDefault)}));
   EXPECT_TRUE(table_->ActiveDebuffs(other_.Id).empty());
+}
+
+// Every action-instant kind given turns, on a target holding a buff: none aborts its action on
+// a key the debuff table cannot hold.
+TEST_F(HeldEffectKindsTest, NoActionInstantKindGivenTurnsAbortsItsAction) {
+  const std::string_view kinds[] = {
+      K::CooldownDelayAll, K::ComboA,        K::DispelComboA, K::ComboB,
+      K::EnergyDrainFlat,  K::LockGroup7,    K::DispelD,      K::ComboC,
+      K::DispelComboB,     K::ComboE,        K::ComboF,       K::DebuffWard,
+      K::PurgeEnergyDrain, K::HpDrain,       K::EnergyDrain,  K::EnergyCut,
+      K::ComboD,           K::DispelCleanse, K::HpCut,        K::ComboH,
+      K::ComboO,           K::DispelComboC,  K::DispelComboE, K::Dispel,
+      K::SelfAttackCombo};
+  // A seeded stream: the kinds draw as they please.
+  Engine::RandomStream stream(7);
+  EffectResolver resolver(stream);
+  int index = 0;
+  for (std::string_view kind : kinds) {
+    SCOPED_TRACE(kind);
+    ASSERT_TRUE(EffectResolver::IsActionInstantKind(kind));
+    FakeUnit target("target-" + std::to_string(++index));
+    table_->InitUnit(target.Id);
+    target.Energy = 50;
+    Buff(target, K::AttackUp, 5.0f);
+    EXPECT_NO_THROW(resolver.ResolveActionEffects(unit_, target, {Effect(kind, 100.0f, 0.0f, 2)},
+                                                  "", nullptr, nullptr, true));
+    for (const auto& entry : table_->ActiveDebuffs(target.Id)) {
+      EXPECT_TRUE(StatusTable::IsDebuffKey(StatusTable::BaseKey(entry->Key.value_or(""))));
+    }
+  }
 }
 
 }  // namespace
