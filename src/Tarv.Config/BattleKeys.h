@@ -257,7 +257,7 @@ inline constexpr std::string_view OnStruckTrigger = Buff86;
 inline constexpr std::string_view PrecisionBuff = Buff04;
 inline constexpr std::string_view PurgeStance = Buff06;
 inline constexpr std::string_view RageBuff = Buff07;
-inline constexpr std::string_view RallyBuff = Buff08;
+inline constexpr std::string_view RallyBuff = Buff78;
 inline constexpr std::string_view RecoveryBuff = Buff09;
 inline constexpr std::string_view ReflectChanceBuff = Buff10;
 inline constexpr std::string_view ReflectFull = Buff12;
@@ -275,7 +275,7 @@ inline constexpr std::string_view ValueTurnsSource = Buff34;
 // ---- debuff keys
 inline constexpr std::string_view AccuracyDown = Debuff08;
 inline constexpr std::string_view AccuracyDownDebuffB = Debuff13;
-inline constexpr std::string_view AccuracyKey = Debuff15;
+inline constexpr std::string_view AccuracyKey = Debuff66;
 inline constexpr std::string_view AfflictionA = Debuff16;
 inline constexpr std::string_view AfflictionB = Debuff17;
 inline constexpr std::string_view AfflictionC = Debuff18;
@@ -288,7 +288,7 @@ inline constexpr std::string_view BaneD = Debuff24;
 inline constexpr std::string_view BaneE = Debuff27;
 inline constexpr std::string_view BaneF = Debuff28;
 inline constexpr std::string_view Blind = Debuff37;
-inline constexpr std::string_view BuffFailure = Debuff39;
+inline constexpr std::string_view BuffFailure = Debuff58;
 inline constexpr std::string_view BurnDebuffA = Debuff40;
 inline constexpr std::string_view BurnDebuffB = Debuff41;
 inline constexpr std::string_view BurnDebuffC = Debuff43;
@@ -351,7 +351,7 @@ inline constexpr std::string_view AfflictionI = Debuff47;
 inline constexpr std::string_view AfflictionJ = Debuff48;
 inline constexpr std::string_view DisablingDebuffA = Debuff78;
 inline constexpr std::string_view DisablingDebuffB = Debuff26;
-inline constexpr std::string_view DrainAffliction = Debuff58;
+inline constexpr std::string_view DrainAffliction = Debuff39;
 inline constexpr std::string_view FrenzyDebuff = Debuff59;
 inline constexpr std::string_view HasteBuff = Buff37;
 inline constexpr std::string_view IncapacitatingDebuffA = Debuff64;
@@ -374,7 +374,7 @@ inline constexpr std::string_view RegenBuffLarge = Buff62;
 inline constexpr std::string_view RegenBuffSmall = Buff65;
 inline constexpr std::string_view RestrictingDebuff = Debuff38;
 inline constexpr std::string_view ReviveStatus = Third06;
-inline constexpr std::string_view StanceBuff = Buff66;
+inline constexpr std::string_view StanceBuff = Buff08;
 inline constexpr std::string_view WitherDebuff = Debuff62;
 
 // ---- effect kinds and effect definition keys
@@ -425,7 +425,7 @@ inline constexpr std::string_view EnergyBurnCombo = "EnergyBurnCombo";
 inline constexpr std::string_view EnergyDrain = "EnergyDrain";
 inline constexpr std::string_view EnergyDrainByParams = "EnergyDrainByParams";
 inline constexpr std::string_view EnergyDrainFlat = "EnergyDrainFlat";
-inline constexpr std::string_view EnergyDrainPercent = "EnergyDrainPercent";
+inline constexpr std::string_view EnergyDrainPercent = Debuff15;
 inline constexpr std::string_view EnergyFlatEffect = "EnergyFlatEffect";
 inline constexpr std::string_view EnergyPercentEffectA = "EnergyPercentEffectA";
 inline constexpr std::string_view EnergyPercentEffectB = "EnergyPercentEffectB";
@@ -437,10 +437,10 @@ inline constexpr std::string_view EvasionEffectA = "EvasionEffectA";
 inline constexpr std::string_view EvasionEffectB = "EvasionEffectB";
 inline constexpr std::string_view FlatMode = "flat";
 inline constexpr std::string_view FollowUpTrait = "FollowUpTrait";
-inline constexpr std::string_view GroupEffectA = "GroupEffectA";
-inline constexpr std::string_view GroupEffectB = "GroupEffectB";
-inline constexpr std::string_view GroupEffectC = "GroupEffectC";
-inline constexpr std::string_view GroupEffectD = "GroupEffectD";
+inline constexpr std::string_view GroupEffectA = Debuff14;
+inline constexpr std::string_view GroupEffectB = Buff82;
+inline constexpr std::string_view GroupEffectC = Buff66;
+inline constexpr std::string_view GroupEffectD = Buff84;
 inline constexpr std::string_view GroupEffectE = "GroupEffectE";
 inline constexpr std::string_view GuardReductionTrait = "GuardReductionTrait";
 inline constexpr std::string_view GuardStanceTrait = "GuardStanceTrait";
@@ -491,7 +491,7 @@ inline constexpr std::string_view StrikeComboA = "StrikeComboA";
 inline constexpr std::string_view StrikeComboB = "StrikeComboB";
 inline constexpr std::string_view SuppressTrait = "SuppressTrait";
 inline constexpr std::string_view SureHitEffect = "SureHitEffect";
-inline constexpr std::string_view TransfuseEffect = "TransfuseEffect";
+inline constexpr std::string_view TransfuseEffect = Buff14;
 inline constexpr std::string_view TriggerEffectA = "TriggerEffectA";
 inline constexpr std::string_view TriggerRecover = "TriggerRecover";
 
@@ -527,7 +527,7 @@ inline constexpr std::string_view RegenPoolPercent = "RegenPoolPercent";
 inline constexpr std::string_view RegenPoolPercentLowHp = "RegenPoolPercentLowHp";
 inline constexpr std::string_view RegenPoolPercentLowPool = "RegenPoolPercentLowPool";
 inline constexpr std::string_view RetaliationHealTrait = "RetaliationHealTrait";
-inline constexpr std::string_view SelfBuffTrait = "SelfBuffTrait";
+inline constexpr std::string_view SelfBuffTrait = Buff13;
 inline constexpr std::string_view SkillGuardTraitA = "SkillGuardTraitA";
 inline constexpr std::string_view SkillGuardTraitB = "SkillGuardTraitB";
 inline constexpr std::string_view StrikeCurseTrait = "StrikeCurseTrait";
@@ -850,7 +850,7 @@ inline constexpr std::array<StatusKeyLabel, 161> kStatusKeyLabels{{
     {"PrecisionBuff", "Buff04", StatusTableKind::Buff, PrecisionBuff},
     {"PurgeStance", "Buff06", StatusTableKind::Buff, PurgeStance},
     {"RageBuff", "Buff07", StatusTableKind::Buff, RageBuff},
-    {"RallyBuff", "Buff08", StatusTableKind::Buff, RallyBuff},
+    {"RallyBuff", "Buff78", StatusTableKind::Buff, RallyBuff},
     {"RecoveryBuff", "Buff09", StatusTableKind::Buff, RecoveryBuff},
     {"ReflectChanceBuff", "Buff10", StatusTableKind::Buff, ReflectChanceBuff},
     {"ReflectFull", "Buff12", StatusTableKind::Buff, ReflectFull},
@@ -866,7 +866,7 @@ inline constexpr std::array<StatusKeyLabel, 161> kStatusKeyLabels{{
     {"ValueTurnsSource", "Buff34", StatusTableKind::Buff, ValueTurnsSource},
     {"AccuracyDown", "Debuff08", StatusTableKind::Debuff, AccuracyDown},
     {"AccuracyDownDebuffB", "Debuff13", StatusTableKind::Debuff, AccuracyDownDebuffB},
-    {"AccuracyKey", "Debuff15", StatusTableKind::Debuff, AccuracyKey},
+    {"AccuracyKey", "Debuff66", StatusTableKind::Debuff, AccuracyKey},
     {"AfflictionA", "Debuff16", StatusTableKind::Debuff, AfflictionA},
     {"AfflictionB", "Debuff17", StatusTableKind::Debuff, AfflictionB},
     {"AfflictionC", "Debuff18", StatusTableKind::Debuff, AfflictionC},
@@ -879,7 +879,7 @@ inline constexpr std::array<StatusKeyLabel, 161> kStatusKeyLabels{{
     {"BaneE", "Debuff27", StatusTableKind::Debuff, BaneE},
     {"BaneF", "Debuff28", StatusTableKind::Debuff, BaneF},
     {"Blind", "Debuff37", StatusTableKind::Debuff, Blind},
-    {"BuffFailure", "Debuff39", StatusTableKind::Debuff, BuffFailure},
+    {"BuffFailure", "Debuff58", StatusTableKind::Debuff, BuffFailure},
     {"BurnDebuffA", "Debuff40", StatusTableKind::Debuff, BurnDebuffA},
     {"BurnDebuffB", "Debuff41", StatusTableKind::Debuff, BurnDebuffB},
     {"BurnDebuffC", "Debuff43", StatusTableKind::Debuff, BurnDebuffC},
@@ -938,7 +938,7 @@ inline constexpr std::array<StatusKeyLabel, 161> kStatusKeyLabels{{
     {"AfflictionJ", "Debuff48", StatusTableKind::Debuff, AfflictionJ},
     {"DisablingDebuffA", "Debuff78", StatusTableKind::Debuff, DisablingDebuffA},
     {"DisablingDebuffB", "Debuff26", StatusTableKind::Debuff, DisablingDebuffB},
-    {"DrainAffliction", "Debuff58", StatusTableKind::Debuff, DrainAffliction},
+    {"DrainAffliction", "Debuff39", StatusTableKind::Debuff, DrainAffliction},
     {"FrenzyDebuff", "Debuff59", StatusTableKind::Debuff, FrenzyDebuff},
     {"HasteBuff", "Buff37", StatusTableKind::Buff, HasteBuff},
     {"IncapacitatingDebuffA", "Debuff64", StatusTableKind::Debuff, IncapacitatingDebuffA},
@@ -961,8 +961,23 @@ inline constexpr std::array<StatusKeyLabel, 161> kStatusKeyLabels{{
     {"RegenBuffSmall", "Buff65", StatusTableKind::Buff, RegenBuffSmall},
     {"RestrictingDebuff", "Debuff38", StatusTableKind::Debuff, RestrictingDebuff},
     {"ReviveStatus", "Third06", StatusTableKind::Third, ReviveStatus},
-    {"StanceBuff", "Buff66", StatusTableKind::Buff, StanceBuff},
+    {"StanceBuff", "Buff08", StatusTableKind::Buff, StanceBuff},
     {"WitherDebuff", "Debuff62", StatusTableKind::Debuff, WitherDebuff},
+}};
+
+// Effect and trait keys that the rules also apply or read as statuses: each names a catalogue
+// kind of the table it is held in (docs/battle-keys.md gives the reasons). GroupEffectE and
+// DispelCleanse are read as statuses nowhere and keep their own texts.
+inline constexpr std::array<StatusKeyLabel, 8> kStatusEffectLabels{{
+    {"GroupEffectA", "Debuff14", StatusTableKind::Debuff, GroupEffectA},
+    {"GroupEffectB", "Buff82", StatusTableKind::Buff, GroupEffectB},
+    {"GroupEffectC", "Buff66", StatusTableKind::Buff, GroupEffectC},
+    {"GroupEffectD", "Buff84", StatusTableKind::Buff, GroupEffectD},
+    {"EnergyDrainPercent", "Debuff15", StatusTableKind::Debuff, EnergyDrainPercent},
+    {"TransfuseEffect", "Buff14", StatusTableKind::Buff, TransfuseEffect},
+    {"SelfBuffTrait", "Buff13", StatusTableKind::Buff, SelfBuffTrait},
+    // Read in the third table as well: its text is also Third01's (and Buff73's).
+    {"AccuracyKeyThird", "Third01", StatusTableKind::Third, AccuracyKey},
 }};
 
 }  // namespace Tarv::Config::BattleKeys

@@ -2,33 +2,183 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/runtime/StaticReset.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace Tarv::Services {
 namespace {
 
-struct CachedIcon {
-  std::shared_ptr<Engine::Texture2D> texture;
-  std::shared_ptr<Engine::Sprite> sprite;
-};
+constexpr std::string_view kRootObject = "Preset Preview";
+constexpr std::string_view kCameraObject = "Preset Preview Camera";
+constexpr std::string_view kCanvasObject = "Preset Preview Canvas";
+constexpr std::string_view kTileObject = "Preset Preview Tile";
+constexpr std::string_view kNameObject = "Preset Preview Name";
+constexpr std::string_view kTargetName = "Preset Preview Target";
+constexpr std::string_view kTexturePrefix = "PresetIcon ";
 
-std::map<std::string, CachedIcon, std::less<>>& Icons() {
-  static std::map<std::string, CachedIcon, std::less<>> icons;
+constexpr float kOrthographicSize = 0.5f;  // one world unit high: the whole canvas
+constexpr float kNearPlane = 0.01f;
+constexpr float kFarPlane = 20.0f;
+constexpr float kCameraZ = -10.0f;
+// The name keeps clear of the tile's edge and shrinks to fit a long name on up to a few lines.
+constexpr float kNameMargin = 20.0f;
+constexpr float kNameSizeMax = 64.0f;
+constexpr float kNameSizeMin = 18.0f;
+
+std::map<std::string, std::shared_ptr<Engine::Sprite>, std::less<>>& Icons() {
+  static std::map<std::string, std::shared_ptr<Engine::Sprite>, std::less<>> icons;
   return icons;
 }
 
-CachedIcon MakeIcon(std::string_view id) {
-  const std::string name(id);
-  CachedIcon icon;
-  icon.texture =
-      Engine::Texture2D::Create(PresetCatalog::kIconSize, PresetCatalog::kIconSize, name);
+void DestroyAsset(const Engine::Ref<Engine::Object>& object) {
+  if (Engine::Application::IsPlaying()) {
+    Engine::Object::Destroy(object);
+  } else {
+    Engine::Object::DestroyImmediate(object);
+  }
+}
+
+// A rect transform, when asked, is added before the object is parented: it replaces the
+// plain transform, which would take the parenting with it.
+Engine::Ref<Engine::GameObject> HiddenObject(std::string_view name,
+                                             const Engine::Ref<Engine::Transform>& parent,
+                                             bool rectTransform) {
+  Engine::Ref<Engine::GameObject> object = Engine::GameObject::Create(std::string(name));
+  object->SetHideFlags(Engine::HideFlags::HideAndDontSave);
+  if (rectTransform) object->AddComponent<Engine::RectTransform>();
+  if (parent) object->GetTransform()->SetParent(parent, false);
+  return object;
+}
+
+Engine::Ref<Engine::RectTransform> FillParent(const Engine::Ref<Engine::GameObject>& object,
+                                              float margin) {
+  const Engine::Ref<Engine::RectTransform> rect = object->GetComponent<Engine::RectTransform>();
+  rect->SetAnchorMin(Engine::Vector2(0.0f, 0.0f));
+  rect->SetAnchorMax(Engine::Vector2(1.0f, 1.0f));
+  rect->SetOffsetMin(Engine::Vector2(margin, margin));
+  rect->SetOffsetMax(Engine::Vector2(-margin, -margin));
+  return rect;
+}
+
+Engine::Ref<Engine::Camera> CreateCamera(const Engine::Ref<Engine::Transform>& parent,
+                                         const Engine::Ref<Engine::RenderTexture>& target) {
+  const Engine::Ref<Engine::GameObject> object = HiddenObject(kCameraObject, parent, false);
+  object->GetTransform()->SetLocalPosition(Engine::Vector3(0.0f, 0.0f, kCameraZ));
+  const Engine::Ref<Engine::Camera> camera = object->AddComponent<Engine::Camera>();
+  camera->SetEnabled(false);  // it renders only when asked
+  camera->SetOrthographic(true);
+  camera->SetOrthographicSize(kOrthographicSize);
+  camera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
+  camera->SetBackgroundColor(Engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+  camera->SetNearClipPlane(kNearPlane);
+  camera->SetFarClipPlane(kFarPlane);
+  camera->SetTargetTexture(target);
+  return camera;
+}
+
+void BuildPreview(const Engine::Ref<Engine::Transform>& parent,
+                  const Engine::Ref<Engine::Camera>& camera, const std::string& label) {
+  const Engine::Ref<Engine::GameObject> canvasObject = HiddenObject(kCanvasObject, parent, true);
+  const Engine::Ref<Engine::RectTransform> canvasRect =
+      canvasObject->GetComponent<Engine::RectTransform>();
+  const Engine::Ref<Engine::Canvas> canvas = canvasObject->AddComponent<Engine::Canvas>();
+  canvas->SetRenderMode(Engine::RenderMode::WorldSpace);
+  canvas->SetWorldCamera(camera);
+  // While it was a screen canvas the canvas placed itself over the screen; in world space it
+  // sits at its parent, before the camera.
+  canvasRect->SetLocalPosition(Engine::Vector3(0.0f, 0.0f, 0.0f));
+  canvasRect->SetLocalRotation(Engine::Quaternion::Identity());
   const float size = static_cast<float>(PresetCatalog::kIconSize);
-  icon.sprite =
-      Engine::Sprite::Create(icon.texture, Engine::Rect(0, 0, size, size),
-                             Engine::Vector2(0.5f, 0.5f), 100.0f, Engine::Vector4(), name);
-  return icon;
+  canvasRect->SetSizeDelta(Engine::Vector2(size, size));
+  const float scale = 1.0f / size;
+  canvasRect->SetLocalScale(Engine::Vector3(scale, scale, scale));
+  const Engine::Ref<Engine::Transform> canvasTransform(canvasRect.Get());
+
+  const Engine::Ref<Engine::GameObject> tileObject =
+      HiddenObject(kTileObject, canvasTransform, true);
+  FillParent(tileObject, 0.0f);
+  const Engine::Ref<Engine::Image> tile = tileObject->AddComponent<Engine::Image>();
+  tile->SetColor(PresetCatalog::kTileColor);
+  tile->SetRaycastTarget(false);
+
+  const Engine::Ref<Engine::GameObject> nameObject =
+      HiddenObject(kNameObject, canvasTransform, true);
+  FillParent(nameObject, kNameMargin);
+  const Engine::Ref<Engine::Text> name = nameObject->AddComponent<Engine::Text>();
+  name->SetText(label);
+  name->SetColor(PresetCatalog::kNameColor);
+  name->SetFontSize(kNameSizeMax);
+  name->SetEnableAutoSizing(true);
+  name->SetFontSizeMin(kNameSizeMin);
+  name->SetFontSizeMax(kNameSizeMax);
+  name->SetAlignment(Engine::TextAlignmentOptions::Center);
+  name->SetTextWrappingMode(Engine::TextWrappingModes::Normal);
+  name->SetRaycastTarget(false);
+
+  Engine::Canvas::ForceUpdateCanvases();
+  name->ForceMeshUpdate(false, false);
+}
+
+std::shared_ptr<Engine::Texture2D> ReadBack(const Engine::Ref<Engine::RenderTexture>& target) {
+  const std::int32_t size = PresetCatalog::kIconSize;
+  std::shared_ptr<Engine::Texture2D> texture =
+      Engine::Texture2D::Create(size, size, Engine::TextureFormat::RGBA32, false);
+  const Engine::Ref<Engine::RenderTexture> previous = Engine::RenderTexture::Active();
+  Engine::RenderTexture::SetActive(target);
+  try {
+    texture->ReadPixels(
+        Engine::Rect(0.0f, 0.0f, static_cast<float>(size), static_cast<float>(size)), 0, 0, false);
+    texture->Apply(false);
+  } catch (...) {
+    Engine::RenderTexture::SetActive(previous);
+    throw;
+  }
+  Engine::RenderTexture::SetActive(previous);
+  return texture;
+}
+
+std::shared_ptr<Engine::Sprite> Capture(std::string_view id, const std::string& label) {
+  const std::int32_t size = PresetCatalog::kIconSize;
+  const Engine::Ref<Engine::GameObject> root = HiddenObject(kRootObject, nullptr, false);
+  root->GetTransform()->SetPosition(PresetCatalog::kOrigin);
+  std::shared_ptr<Engine::RenderTexture> target =
+      Engine::RenderTexture::Create(size, size, 24, Engine::GraphicsFormat::R8G8B8A8_UNorm);
+  target->SetName(std::string(kTargetName));
+  target->Create();
+  const Engine::Ref<Engine::RenderTexture> targetRef(target);
+  const auto cleanUp = [&] {
+    target->Release();
+    DestroyAsset(Engine::Ref<Engine::Object>(target.get()));
+    DestroyAsset(Engine::Ref<Engine::Object>(root.Get()));
+  };
+  std::shared_ptr<Engine::Texture2D> texture;
+  try {
+    const Engine::Ref<Engine::Camera> camera = CreateCamera(root->GetTransform(), targetRef);
+    BuildPreview(root->GetTransform(), camera, label);
+    camera->Render();
+    texture = ReadBack(targetRef);
+  } catch (...) {
+    cleanUp();
+    throw;
+  }
+  cleanUp();
+  texture->Apply(false, true);
+  const std::string name = std::string(kTexturePrefix) + std::string(id);
+  texture->SetName(name);
+  const float side = static_cast<float>(size);
+  return Engine::Sprite::Create(std::move(texture), Engine::Rect(0.0f, 0.0f, side, side),
+                                Engine::Vector2(0.5f, 0.5f), side, Engine::Vector4(), name);
 }
 
 }  // namespace
@@ -45,17 +195,19 @@ Engine::Ref<Engine::Sprite> PresetCatalog::GetIcon(const Engine::Ref<PresetCatal
                                                    std::optional<std::string_view> id) {
   if (!catalog || !id || id->empty()) return nullptr;
   auto& icons = Icons();
-  auto found = icons.find(*id);
-  if (found != icons.end()) {
-    if (found->second.sprite && found->second.sprite->IsAlive()) {
-      return Engine::Ref<Engine::Sprite>(found->second.sprite);
+  if (const auto found = icons.find(*id); found != icons.end()) {
+    if (found->second && found->second->IsAlive()) {
+      return Engine::Ref<Engine::Sprite>(found->second);
     }
-    icons.erase(found);  // destroyed by someone: make it again
+    icons.erase(found);  // destroyed by someone: capture it again
   }
-  CachedIcon icon = MakeIcon(*id);
-  Engine::Ref<Engine::Sprite> sprite(icon.sprite);
-  icons.emplace(std::string(*id), std::move(icon));
-  return sprite;
+  const std::optional<PresetEntry> entry = catalog->TryGetEntry(*id);
+  if (!entry) return nullptr;
+  const std::string label = entry->Name && !entry->Name->empty() ? *entry->Name : std::string(*id);
+  std::shared_ptr<Engine::Sprite> sprite = Capture(*id, label);
+  if (!sprite || !sprite->IsAlive()) return nullptr;
+  icons.emplace(std::string(*id), sprite);
+  return Engine::Ref<Engine::Sprite>(std::move(sprite));
 }
 
 void PresetCatalog::ResetStatics() { Icons().clear(); }

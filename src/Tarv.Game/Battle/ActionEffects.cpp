@@ -145,8 +145,11 @@ bool EffectResolver::ResolveActionEntry(Unit& source, Unit& target, const Data::
     v = share && *share * 100.0f < entry.Value ? 2.0f : 1.0f;
   }
 
+  // The debuff step stores debuff keys only: an instant kind that is no debuff key (a cleansing
+  // dispel given turns) ends with its instant part instead of aborting the whole action on a
+  // key the debuff table cannot hold.
   if (ApplyActionInstantPart(source, target, entry, k, t, v, beneficiary, context, queue) &&
-      t > 0) {
+      t > 0 && StatusTable::IsDebuffKey(k)) {
     StatusTable& table = Statuses();
     const bool fromOriginC = !origin.empty() && origin == K::OriginC;
     const float stored = fromOriginC && FindDebuffOf(targetId, K::OriginMark) ? v * 3.0f : v;

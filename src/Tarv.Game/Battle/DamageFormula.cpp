@@ -235,7 +235,8 @@ std::int64_t DamageFormula::ApplyEffectListBonus(std::int64_t amount, const Unit
   for (const auto& record : unit.GetSourceCEffects()) {
     if (HasKey(record, K::AttackPercentEffect)) percent += record->Value;
   }
-  if (const Entry rally = Buff(unit, K::Buff08)) percent += rally->Value;
+  // Buff08 is the stance (StanceBuff): it strengthens the holder's next basic attack.
+  if (const Entry stance = Buff(unit, K::Buff08)) percent += stance->Value;
   const double a = static_cast<double>(amount);
   return Engine::SaturatingAdd(amount, Trunc(static_cast<double>(percent) / 100.0 * a));
 }

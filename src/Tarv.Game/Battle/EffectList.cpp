@@ -173,7 +173,7 @@ bool EffectResolver::RunExtraAction(Unit& receiver, const Data::EffectRecord& en
     ShowEach(receiver, StatusTable::Buff44Texts());
     ShowDefault(receiver, EffectKeys::FixedTextB());
   } else if (key == K::RallyBuff) {
-    ShowEach(receiver, StatusTable::Buff08Texts());
+    ShowEach(receiver, StatusTable::RallyTexts());
     const std::int32_t turns = noParams ? 1 : params.D;
     const float value = noParams ? 1.0f : static_cast<float>(RoundToInt(params.A));
     table.ApplyBuff(id, std::string(K::BoonD), turns, value, id, std::nullopt, none, none);

@@ -209,9 +209,7 @@ void EffectResolver::GrantStance(Unit& target, std::int64_t damage) {
   if (FindBuffOf(id, K::StanceBuff)) return;
   Statuses().ApplyBuff(id, std::string(K::StanceBuff), 1, trait->Value, id, std::nullopt,
                        std::string(K::EmptyText), std::string(K::EmptyText));
-  for (std::string_view key : {K::AttackUp, K::AccuracyUp}) {
-    ShowDefault(target, StatusTable::TextKeyFor(std::string(key)));
-  }
+  for (const std::string& text : StatusTable::StanceTexts()) ShowDefault(target, text);
 }
 
 void EffectResolver::ConsumeStance(Unit& unit) {

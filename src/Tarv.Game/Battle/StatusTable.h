@@ -178,6 +178,15 @@ class StatusTable final : public Core::SingletonBehaviour<StatusTable>,
   static std::vector<std::string> Buff81Texts();
   static std::vector<std::string> Buff83Texts();
   static std::vector<std::string> Buff08Texts();
+  // The stance (StanceBuff is Buff08): its popups when it is granted, the display text keys of
+  // AttackUp and AccuracyUp; its countdown at turn start, Buff08's count text with the accuracy
+  // buff's text key in front (the two texts of Buff08's popup list stand for those two buffs).
+  // Empty without an active stance.
+  std::string StanceCountdownText(const std::string& unitId);
+  static std::vector<std::string> StanceTexts();
+  // The rally's two popups: the fixed names of Buff81's list (the rally is Buff78, which has no
+  // list of its own; Buff81's holder shows none).
+  static std::vector<std::string> RallyTexts() { return Buff81Texts(); }
 
   // The entries of one unit table, for the status texts and for diagnostics.
   const UnitTable& BuffTable(const std::string& unitId) const;

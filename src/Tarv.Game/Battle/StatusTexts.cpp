@@ -160,6 +160,17 @@ std::string StatusTable::Buff08CountText(const std::string& unitId) {
          std::to_string(entry->Count) + std::string(T::kCloseText);
 }
 
+std::string StatusTable::StanceCountdownText(const std::string& unitId) {
+  EntryPtr entry = FindBuff(unitId, std::string(K::StanceBuff));
+  if (!entry) return std::string();
+  return TextKeyFor(std::string(K::AccuracyUp)) + std::string(T::kPairSeparator) +
+         std::to_string(entry->Count) + std::string(T::kCloseText);
+}
+
+std::vector<std::string> StatusTable::StanceTexts() {
+  return {TextKeyFor(std::string(K::AttackUp)), TextKeyFor(std::string(K::AccuracyUp))};
+}
+
 std::vector<std::string> StatusTable::Debuff33Lines(const std::string& unitId) {
   return Lines(FindDebuff(unitId, std::string(K::Debuff33)), {T::kLineP1, T::kLineP2, T::kLineP3});
 }

@@ -123,7 +123,7 @@ void BattleController::ApplyTurnStartEffects(const std::string& id) {
     }
 
     if (key == Keys::StanceBuff) {
-      lines.push_back({table.BuffDescription(id, std::string(Keys::StanceBuff), {}), plain});
+      lines.push_back({table.StanceCountdownText(id), plain});
     } else if (key == Keys::AttackUpA || key == Keys::AttackUpB) {
       // The countdown of AttackUpA: empty (and not shown) without it.
       lines.push_back({table.BuffDescription(id, std::string(Keys::AttackUpA), {}), plain});

@@ -5,7 +5,9 @@
 
 #include "Tarv.Config/ConfigValues.h"
 #include "Tarv.Config/ProtocolTexts.h"
+#include "Tarv.Config/SessionTokens.h"
 #include "Tarv.Managers/Channel/ChannelEnvelope.h"
+#include "Tarv.Managers/Channel/CredentialPrefs.h"
 #include "Tarv.Models/Wire/ChannelHelloPayload.h"
 #include "engine/net/WebSocket.h"
 #include "engine/runtime/Dispatcher.h"
@@ -20,7 +22,7 @@ namespace {
 namespace Texts = Config::ProtocolTexts::Channel;
 
 RealtimeChannel::KeyReader& Reader() {
-  static RealtimeChannel::KeyReader reader;
+  static RealtimeChannel::KeyReader reader = &RealtimeChannel::ReadStoredKey;
   return reader;
 }
 
@@ -33,7 +35,13 @@ RealtimeChannel::~RealtimeChannel() {
   ReleaseSocket(Engine::Dispatcher::IsMainThread());
 }
 
-void RealtimeChannel::SetKeyReader(KeyReader reader) { Reader() = std::move(reader); }
+void RealtimeChannel::SetKeyReader(KeyReader reader) {
+  Reader() = reader ? std::move(reader) : KeyReader(&RealtimeChannel::ReadStoredKey);
+}
+
+std::optional<std::string> RealtimeChannel::ReadStoredKey() {
+  return CredentialPrefs::GetText(Config::SessionTokens::PrefsKeyB());
+}
 
 void RealtimeChannel::Start() {
   std::weak_ptr<Engine::Object> self = weak_from_this();
@@ -78,8 +86,7 @@ void RealtimeChannel::Send(std::vector<std::uint8_t> bytes) {
 }
 
 void RealtimeChannel::SendHello() {
-  const auto& reader = Reader();
-  std::optional<std::string> key = reader ? reader() : std::nullopt;
+  std::optional<std::string> key = Reader()();
   if (!key || key->empty()) {
     Engine::Debug::LogError(Texts::kMissingKeyError, this);
     return;

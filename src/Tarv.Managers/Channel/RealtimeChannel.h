@@ -33,8 +33,8 @@ class RealtimeChannel final : public Core::SingletonBehaviour<RealtimeChannel> {
   ENGINE_FIELDS(reconnectSettleDelay_, reconnectDelay_)
 
  public:
-  // Where the hello's channel key comes from (the encrypted credential entry of the
-  // preferences); answers none when no key is saved.
+  // Where the hello's channel key comes from; answers none when no key is saved. Read anew
+  // for every hello, so a key saved or deleted by sign-in or sign-out counts at the next open.
   using KeyReader = std::function<std::optional<std::string>()>;
 
   RealtimeChannel();
@@ -46,7 +46,11 @@ class RealtimeChannel final : public Core::SingletonBehaviour<RealtimeChannel> {
   void SetReconnectDelay(float seconds) { reconnectDelay_ = seconds; }
   const std::string& Url() const { return url_; }
   void SetUrl(std::string url) { url_ = std::move(url); }
+  // An empty reader puts back the stored key's read (ReadStoredKey), the one the program uses.
   static void SetKeyReader(KeyReader reader);
+  // The channel key as the sign-in flows keep it: the encrypted credential entry of the
+  // preferences named by SessionTokens::PrefsKeyB (the channel key name).
+  static std::optional<std::string> ReadStoredKey();
 
   // Nothing while the socket is open. A socket still opening is closed and let go first.
   void Connect();

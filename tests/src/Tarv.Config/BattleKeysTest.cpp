@@ -94,6 +94,35 @@ TEST(BattleKeysTest, StatusKeysByRoleAreDistinctCatalogueKindsOfTheirTable) {
   EXPECT_EQ(K::kStatusKeyLabels.size(), 62u + 64u + 5u + 30u);
 }
 
+// The effect and trait keys read as statuses name kinds of their tables that no role holds, by
+// text either (a shared text would make two keys one); the accuracy key's third-table row is its
+// own text on purpose.
+TEST(BattleKeysTest, EffectKeysReadAsStatusesHoldKindsNoRoleHolds) {
+  std::set<std::string_view> roleTexts;
+  for (const auto& entry : K::kStatusKeyLabels) roleTexts.insert(entry.Key);
+  std::set<std::string_view> names;
+  std::set<std::string_view> texts;
+  for (const auto& entry : K::kStatusEffectLabels) {
+    SCOPED_TRACE(entry.Name);
+    EXPECT_TRUE(names.insert(entry.Name).second);
+    const std::string_view prefix = entry.Table == K::StatusTableKind::Buff     ? "Buff"
+                                    : entry.Table == K::StatusTableKind::Debuff ? "Debuff"
+                                                                                : "Third";
+    EXPECT_EQ(entry.Label.substr(0, prefix.size()), prefix);
+    for (std::string_view outside : {K::Buff88, K::Debuff86, K::Debuff87, K::Debuff88}) {
+      EXPECT_NE(entry.Label, outside);
+    }
+    if (entry.Key == K::AccuracyKey) {
+      EXPECT_EQ(entry.Label, "Third01");
+      EXPECT_EQ(K::AccuracyKey, K::Third01);
+      continue;
+    }
+    EXPECT_EQ(entry.Key, entry.Label) << "an unshared kind's text is its label";
+    EXPECT_TRUE(texts.insert(entry.Key).second);
+    EXPECT_FALSE(roleTexts.contains(entry.Key)) << "a role holds " << entry.Key;
+  }
+}
+
 TEST(BattleKeysTest, TheEmptyTextIsEmptyAndTheTwoAmountModesDiffer) {
   EXPECT_TRUE(K::EmptyText.empty());
   EXPECT_NE(K::PercentMode, K::FlatMode);

@@ -295,7 +295,8 @@ TEST_F(EffectListTest, RallyStoresItsBoonFromParamsAndHealsAQuarter) {
     EXPECT_FLOAT_EQ(boon->Value, c.value);
     EXPECT_EQ(unit_.Hp, 750);
     Strings expected;
-    for (const std::string& text : StatusTable::Buff08Texts())
+    // Fixed names, not the stance's popups (Buff08's list).
+    for (const std::string& text : StatusTable::RallyTexts())
       expected.push_back(ShownDefault(text));
     expected.push_back(Shown(EffectKeys::PrefixedHpPopupC(250)));
     EXPECT_EQ(unit_.Calls, expected);

@@ -251,8 +251,9 @@ TEST_F(ResolverBadInputTest, KeysOfNoTableAreSkippedOrAKeyNotFoundError) {
     SCOPED_TRACE(key);
     EXPECT_THROW(resolve(key, 2), Engine::KeyNotFoundError);
   }
-  // An instant kind with its own debuff step but no table entry.
-  EXPECT_THROW(resolve(K::DispelCleanse, 2), Engine::KeyNotFoundError);
+  // An instant kind with a debuff step but no debuff kind: with turns or without, its instant
+  // part alone, never an aborted action.
+  EXPECT_TRUE(resolve(K::DispelCleanse, 2));
   EXPECT_TRUE(resolve(K::DispelCleanse, 0));
   // Keys no rule knows are simply skipped.
   apply("NoSuchKey");

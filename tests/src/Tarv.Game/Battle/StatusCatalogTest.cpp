@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Tarv.Config/BattleKeys.h"
 #include "Tarv.Game/Battle/StatusTable.h"
@@ -112,7 +113,9 @@ TEST_F(StatusCatalogTableTest, AnEnteredUnitHoldsTheWholeCatalogueInactive) {
 
 TEST_F(StatusCatalogTableTest, EveryStatusKeyByRoleIsInItsTableAfterInitUnit) {
   table_->InitUnit("u");
-  for (const auto& role : K::kStatusKeyLabels) {
+  std::vector<K::StatusKeyLabel> roles(K::kStatusKeyLabels.begin(), K::kStatusKeyLabels.end());
+  roles.insert(roles.end(), K::kStatusEffectLabels.begin(), K::kStatusEffectLabels.end());
+  for (const auto& role : roles) {
     const auto& table = role.Table == Table::Buff     ? table_->BuffTable("u")
                         : role.Table == Table::Debuff ? table_->DebuffTable("u")
                                                       : table_->ThirdTable("u");

@@ -3,10 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Tarv.Config/BattleKeys.h"
 #include "Tarv.Game/Battle/EffectPopupTexts.h"
+#include "Tarv.Game/Battle/StatusCatalog.h"
+#include "Tarv.Game/Battle/StatusTable.h"
 #include "engine/runtime/Format.h"
 #include "tests/src/Tarv.Game/Battle/ControllerTestFixture.h"
 
@@ -100,6 +106,39 @@ TEST_F(TurnStartEffectsTest, DrainReturnsTheDamageToItsSource) {
   EXPECT_EQ(opponent_->Hp, 900);
   EXPECT_EQ(ally_->Hp, 1000) << "the gain is capped at the source's max HP";
   EXPECT_EQ(Popups(*ally_).back(), Shown(Tarv::Game::EffectKeys::HpChangePopup(50)));
+}
+
+// Lines whose text comes from the kind the key was given: the stance's countdown is Buff08's
+// count text (the accuracy buff's text key and the count), the drain's line Debuff39's
+// description template.
+TEST_F(TurnStartEffectsTest, TheStanceCountsDownAndTheDrainFillsItsTemplate) {
+  Buff(*ally_, Keys::StanceBuff, 5.0f, 1);
+  const std::string countdown =
+      Tarv::Game::StatusTable::TextKeyFor(std::string(Keys::AccuracyUp)) + " (2)";
+  controller_->ApplyTurnStartEffects(ally_->Id);
+  const std::vector<std::string> stance = Popups(*ally_);
+  EXPECT_NE(std::find(stance.begin(), stance.end(), ShownDefault(countdown)), stance.end())
+      << "the countdown line is shown";
+
+  Debuff(*opponent_, Keys::DrainAffliction, 10.0f, 3, ally_->Id, Keys::PercentMode);
+  const std::optional<std::string> templ =
+      Tarv::Game::StatusCatalog::KindOf("Debuff39").Template;
+  ASSERT_TRUE(templ && !templ->empty());
+  std::string line = *templ;
+  const std::int32_t turns =
+      table_->FindDebuff(opponent_->Id, std::string(Keys::DrainAffliction))->Count;
+  for (const auto& [placeholder, value] :
+       {std::pair<std::string, std::string>{"{0}", "100"}, {"{1}", std::to_string(turns)}}) {
+    for (std::size_t at = line.find(placeholder); at != std::string::npos;
+         at = line.find(placeholder, at + value.size())) {
+      line.replace(at, placeholder.size(), value);
+    }
+  }
+  controller_->ApplyTurnStartEffects(opponent_->Id);
+  EXPECT_EQ(opponent_->Hp, 900);
+  const std::vector<std::string> drain = Popups(*opponent_);
+  EXPECT_NE(std::find(drain.begin(), drain.end(), ShownDefault(line)), drain.end())
+      << "expected " << line;
 }
 
 TEST_F(TurnStartEffectsTest, PoolRows) {

@@ -249,15 +249,19 @@ TEST_F(TurnStartTraitsTest, LowHpLifeStealIsGrantedOnlyAtOrBelowItsThresholdAndS
   EXPECT_EQ(FindBuff(K::LifeStealBuffA), nullptr) << "suppressed: no roll, no buff";
 }
 
-TEST_F(TurnStartTraitsTest, ASelfBuffTraitWithoutAStatusKindRollsAndLandsNowhere) {
-  // The trait's buff has no kind in the status catalogue; applying it would fail the turn.
-  ASSERT_FALSE(StatusTable::IsBuffKey(K::SelfBuffTrait));
+TEST_F(TurnStartTraitsTest, ASelfBuffTraitRollsAndLandsAsItsBuff) {
+  // The trait's buff is a catalogue kind of the buff table (Buff13).
+  ASSERT_TRUE(StatusTable::IsBuffKey(K::SelfBuffTrait));
   unit_.EffectDefinitions = Data::EffectRecordList{Definition(K::SelfBuffTrait, 10.0f, 50.0f, 2),
                                                    Definition(K::PoolSealTrait, 1.0f)};
   random_.QueueFloat(10.0);
 
   EXPECT_NO_THROW(resolver_.ApplyTurnStartTraits(unit_));
 
+  const auto buff = FindBuff(K::SelfBuffTrait);
+  ASSERT_NE(buff, nullptr);
+  EXPECT_EQ(buff->Value, 10.0f);
+  EXPECT_EQ(buff->Count, 3);
   EXPECT_EQ(random_.Draws().size(), 1u);
   EXPECT_EQ(unit_.CooldownCalls, (std::vector<std::string>{"Reduce:1,0"}))
       << "the traits after it still run";

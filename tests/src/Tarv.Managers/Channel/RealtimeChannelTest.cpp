@@ -5,11 +5,15 @@
 #include <vector>
 
 #include "Tarv.Config/ProtocolTexts.h"
+#include "Tarv.Config/SessionTokens.h"
 #include "Tarv.Core/Dispatch/MessageDispatchTable.h"
 #include "Tarv.Managers/AccountManager.h"
 #include "Tarv.Managers/Channel/ChannelEnvelope.h"
+#include "Tarv.Managers/Channel/CredentialPrefs.h"
 #include "Tarv.Managers/Channel/RealtimeChannel.h"
+#include "Tarv.Models/Wire/ChannelHelloPayload.h"
 #include "Tarv.Models/Wire/ChannelTextPayload.h"
+#include "engine/platform/ProtectedPrefs.h"
 #include "engine/runtime/Errors.h"
 #include "tests/support/backend/LoopbackBackend.h"
 #include "tests/support/realtime/ChannelBackend.h"
@@ -133,6 +137,58 @@ TEST_F(RealtimeChannelTest, MissingKeySendsNoHelloAndLogsNoKey) {
   RunFor(1.0);
   EXPECT_EQ(Hellos(), 0u);
   EXPECT_TRUE(world_.Logged(Engine::LogType::Error, Texts::kMissingKeyError));
+}
+
+// The program's own reader: the key the sign-in flows saved, encrypted, under the channel key
+// name, read from the store a previous run left (saved, then forgotten in memory).
+TEST_F(RealtimeChannelTest, HelloCarriesTheStoredChannelKey) {
+  using Engine::ProtectedPrefs;
+  const std::string keyName = *Tarv::Config::SessionTokens::PrefsKeyB();
+  struct Case {
+    const char* name;
+    std::optional<std::string> storedUnder;  // none: nothing saved
+    std::string storedKey;
+    bool helloSent;
+  };
+  const Case cases[] = {
+      {"saved under the channel key name", keyName, "key-1", true},
+      {"another saved key is sent as it is", keyName, "key-2", true},
+      {"nothing saved", std::nullopt, "", false},
+      {"an empty key is no key", keyName, "", false},
+      {"saved under another name", std::string("orlith.other"), "key-1", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProtectedPrefs::DeleteKey(keyName);
+    ProtectedPrefs::DeleteKey("orlith.other");
+    if (c.storedUnder) ProtectedPrefs::SetString(*c.storedUnder, c.storedKey);
+    ProtectedPrefs::Save();
+    ProtectedPrefs::Reload();
+    RealtimeChannel::SetKeyReader({});
+    world_.ClearLog();
+    const std::size_t before = service_.Received().size();
+    channel_->Disconnect();
+    Settle();
+    channel_->Connect();
+    ASSERT_TRUE(PumpUntil([&] { return channel_->IsConnected(); }));
+    if (c.helloSent) {
+      ASSERT_TRUE(PumpUntil([&] { return service_.Received().size() == before + 1; }));
+      const auto hello = service_.Received().back();
+      EXPECT_EQ(hello.Type, std::string(Texts::kHelloType));
+      const auto payload = Engine::FromMsgPack<Tarv::Models::ChannelHelloPayload>(*hello.Payload);
+      EXPECT_EQ(payload.ChannelKey, c.storedKey);
+      EXPECT_FALSE(world_.Logged(Engine::LogType::Error, Texts::kMissingKeyError));
+    } else {
+      RunFor(1.0);
+      EXPECT_EQ(service_.Received().size(), before);
+      EXPECT_TRUE(world_.Logged(Engine::LogType::Error, Texts::kMissingKeyError));
+    }
+    for (const auto& entry : world_.Logs()) {
+      EXPECT_EQ(entry.text.find("key-"), std::string::npos) << entry.text;
+    }
+  }
+  EXPECT_EQ(Tarv::Managers::CredentialPrefs::GetText(std::nullopt), std::nullopt);
+  EXPECT_EQ(Tarv::Managers::CredentialPrefs::GetText(std::string_view()), std::nullopt);
 }
 
 TEST_F(RealtimeChannelTest, KeyNeverReachesTheLog) {
