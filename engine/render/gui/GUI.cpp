@@ -235,11 +235,14 @@ std::vector<GUIEvent> InputEvents() {
     wheel.delta = Vector2(scroll.x, -scroll.y);  // GUI space runs downwards
     events.push_back(wheel);
   }
-  // Keyboard keys only: mouse buttons (Mouse0 and up) are the mouse events above.
+  // Keyboard keys only: mouse buttons (Mouse0 and up) are the mouse events above. Most frames
+  // nothing went down: the downs are then not asked for key by key.
+  const bool anyDown = Input::AnyKeyDown();
   for (std::int32_t code = 1; code < static_cast<std::int32_t>(KeyCode::Mouse0); ++code) {
     const auto key = static_cast<KeyCode>(code);
-    for (const auto& [pressed, type] : {std::pair{Input::GetKeyDown(key), EventType::KeyDown},
-                                        std::pair{Input::GetKeyUp(key), EventType::KeyUp}}) {
+    for (const auto& [pressed, type] :
+         {std::pair{anyDown && Input::GetKeyDown(key), EventType::KeyDown},
+          std::pair{Input::GetKeyUp(key), EventType::KeyUp}}) {
       if (!pressed) continue;
       GUIEvent event = MouseEvent(type, mouse, 0);
       event.keyCode = key;
