@@ -1,10 +1,12 @@
 #!/usr/bin/python3
 """Pillow's side of bench_worker_frames: times its own loops on the bench's raw frames.
 
-Usage: pillow_resize.py RAW_IN SIZE TARGET PNG_IN PNG_LEVEL RAW_OUT ITERATIONS
+Usage: pillow_resize.py RAW_IN SIZE TARGET PNG_IN PNG_LEVEL RAW_OUT ITERATIONS [RAW_OURS]
 RAW_IN holds SIZE x SIZE RGBA bytes (rows top-down), PNG_IN the same frame as a PNG.
 Prints one JSON object: milliseconds per call of each timed step. RAW_OUT receives the
-premultiplied resize's result, for the bench's error check.
+premultiplied resize's result, for the bench's error check. RAW_OURS, when given, holds the
+worker's own TARGET x TARGET result: Pillow encodes those very pixels too, so the two PNG
+encoders are compared on the same input.
 """
 import io
 import json
@@ -24,6 +26,7 @@ def per_call(fn, iterations):
 
 def main():
     raw_in, size, target, png_in, level, raw_out, iterations = sys.argv[1:8]
+    raw_ours = sys.argv[8] if len(sys.argv) > 8 else None
     size, target, level, iterations = int(size), int(target), int(level), int(iterations)
     with open(raw_in, "rb") as f:
         image = Image.frombytes("RGBA", (size, size), f.read())
@@ -50,6 +53,17 @@ def main():
         "direct_path_ms": per_call(direct_path, iterations),
         "direct_path_png_bytes": len(direct_path()),
     }
+    if raw_ours is not None:
+        with open(raw_ours, "rb") as f:
+            ours = Image.frombytes("RGBA", (target, target), f.read())
+
+        def encode_ours():
+            buffer = io.BytesIO()
+            ours.save(buffer, format="PNG", compress_level=level)
+            return buffer.getvalue()
+
+        result["encode_ours_ms"] = per_call(encode_ours, iterations)
+        result["ours_png_bytes"] = len(encode_ours())
     with open(raw_out, "wb") as f:
         f.write(premultiplied().tobytes())
     print(json.dumps(result))

@@ -12,7 +12,8 @@
 // And a hub-like frame: the same canvas over 500 sprites (128 x 128 soft discs, scale
 // 0.5-1.5, tinted) drawn through an orthographic camera at one pixel per texel, the whole
 // screen (ScenePass::RenderScreen: clear, camera, overlays) on the render threads' default
-// count and on one thread. Goal: under 16 ms a frame on the default count.
+// count, on one thread and on four. Goals: 16 ms a frame on one thread, 5 ms on four, beside
+// BM_FrameMemcpy (bench/render.cpp) as the floor of writing the frame's bytes once.
 
 #include <benchmark/benchmark.h>
 #include <pixman.h>
@@ -358,6 +359,7 @@ void BM_HubFrameRasteriser(benchmark::State& state) {
 BENCHMARK(BM_HubFrameRasteriser)
     ->Arg(0)
     ->Arg(1)
+    ->Arg(4)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0)
     ->UseRealTime();

@@ -65,12 +65,12 @@ struct GrantWorld {
 void BM_ScreenActionGrants(benchmark::State& s) {
   GrantWorld w;
   for (auto _ : s) {
-    Tarv::UI::GrantRules rules = w.rules;
+    // As a screen runs it: its rule table is its own member, handed to the applier per call.
     Engine::Task<void> run = Tarv::UI::ScreenAction::Run(
         w.owner, Tarv::UI::ScreenActionOptions().Id("bench"),
         [] { return Engine::FromResult(TenGrants()); },
-        [rules](std::vector<GrantEntry> grants) -> Engine::Task<void> {
-          return Tarv::UI::GrantApplier::ApplyAndShowAsync(rules, std::move(grants));
+        [&w](std::vector<GrantEntry> grants) -> Engine::Task<void> {
+          return Tarv::UI::GrantApplier::ApplyAndShowAsync(w.rules, std::move(grants));
         });
     benchmark::DoNotOptimize(run.IsCompleted());
   }

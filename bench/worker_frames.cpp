@@ -10,15 +10,18 @@
 // Two frames: a 1024 x 1024 capture of the fixture avatar (content/avatar's v1 with every part:
 // soft and hard edges, translucent parts, particles) and a synthetic frame with hard alpha
 // edges. After
-// the timings the program prints the error of ours against each anchor on pixels with
-// alpha >= 32 (at most 2 per channel, mean below 0.5 is the goal), whether the PNG round trip
-// is byte-exact, and the PNG sizes.
+// the timings the program prints the error of ours, Pillow's and libvips' against an exact
+// reduction (the same filter all in double, bench-only) on pixels with alpha >= 32 (goal: ours
+// at most 1 level, and never worse than Pillow's), whether the PNG round trip is byte-exact,
+// and the PNG sizes, ours beside Pillow's PNG of the same pixels.
 #include <benchmark/benchmark.h>
+#include <png.h>
 #include <vips/vips.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -220,8 +223,9 @@ std::size_t VipsDirectPath(const std::vector<std::uint8_t>& png) {
 // ---- Pillow (its own timed loop) ----
 
 struct PillowFigures {
-  double resizeRgbaMs = 0, resizePremultipliedMs = 0, directPathMs = 0;
+  double resizeRgbaMs = 0, resizePremultipliedMs = 0, directPathMs = 0, encodeOursMs = 0;
   std::size_t pngBytes = 0;
+  std::size_t oursPngBytes = 0;  // Pillow's PNG of the worker's own 768 pixels
   std::vector<Color32> premultiplied;
   bool ok = false;
 };
@@ -237,8 +241,16 @@ PillowFigures RunPillow(const Frame& frame) {
   const fs::path folder = fs::temp_directory_path() / "orlith-bench-pillow";
   fs::create_directories(folder);
   const fs::path raw = folder / "in.raw", png = folder / "in.png", out = folder / "out.raw";
+  const fs::path ours = folder / "ours.raw";
   std::ofstream(raw, std::ios::binary)
       .write(reinterpret_cast<const char*>(frame.pixels.data()), frame.pixels.size() * 4);
+  const std::vector<Color32> reduced =
+      LanczosResampler::Resample(frame.pixels, kSource, kTarget, true);
+  // Upright, as our PNG holds it (the worker's pixels are rows bottom-up).
+  std::ofstream upright(ours, std::ios::binary);
+  for (int y = kTarget - 1; y >= 0; --y)
+    upright.write(reinterpret_cast<const char*>(reduced.data() + y * kTarget), kTarget * 4);
+  upright.close();
   std::ofstream(png, std::ios::binary)
       .write(reinterpret_cast<const char*>(frame.png.data()), frame.png.size());
   Engine::ProcessStartInfo info;
@@ -250,7 +262,8 @@ PillowFigures RunPillow(const Frame& frame) {
                     png.string(),
                     std::to_string(kLevel),
                     out.string(),
-                    "20"};
+                    "20",
+                    ours.string()};
   const Engine::ProcessResult result = Engine::PosixProcessRunner().Run(info);
   if (!result.started || result.exitCode != 0) {
     std::cerr << "Pillow anchor unavailable (python3-pil): " << result.standardError << "\n";
@@ -261,6 +274,9 @@ PillowFigures RunPillow(const Frame& frame) {
   figures.directPathMs = JsonNumber(result.standardOutput, "direct_path_ms");
   figures.pngBytes =
       static_cast<std::size_t>(JsonNumber(result.standardOutput, "direct_path_png_bytes"));
+  figures.encodeOursMs = JsonNumber(result.standardOutput, "encode_ours_ms");
+  figures.oursPngBytes =
+      static_cast<std::size_t>(JsonNumber(result.standardOutput, "ours_png_bytes"));
   figures.premultiplied.resize(kTarget * kTarget);
   std::ifstream(out, std::ios::binary)
       .read(reinterpret_cast<char*>(figures.premultiplied.data()), kTarget * kTarget * 4);
@@ -348,6 +364,67 @@ void BM_DirectPath_Threads(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// The 768 PNG alone: the worker's encoder, the one it had before (every row Paeth, libpng's
+// own strategy and buffers) and Pillow's on the same pixels.
+const std::vector<Color32>& Reduced(std::size_t frame) {
+  static std::vector<std::vector<Color32>> reduced = [] {
+    std::vector<std::vector<Color32>> made;
+    for (const Frame& f : Frames())
+      made.push_back(LanczosResampler::Resample(f.pixels, kSource, kTarget, true));
+    return made;
+  }();
+  return reduced[frame];
+}
+
+void WriteToVector(png_structp png, png_bytep data, png_size_t size) {
+  auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + size);
+}
+
+std::vector<std::uint8_t> FormerEncode(const std::vector<Color32>& pixels, int size) {
+  std::vector<std::uint8_t> out;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png)) != 0) std::exit(1);
+  png_set_write_fn(png, &out, WriteToVector, nullptr);
+  png_set_IHDR(png, info, size, size, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_compression_level(png, kLevel);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_PAETH);
+  std::vector<const png_byte*> rows(static_cast<std::size_t>(size));
+  for (int y = 0; y < size; ++y)
+    rows[y] = reinterpret_cast<const png_byte*>(pixels.data() + (size - 1 - y) * size);
+  png_set_rows(png, info, const_cast<png_bytepp>(rows.data()));
+  png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return out;
+}
+
+void BM_Encode_Ours(benchmark::State& state) {
+  const std::vector<Color32>& pixels = Reduced(static_cast<std::size_t>(state.range(0)));
+  FrameCodec codec(kLevel);
+  std::size_t bytes = 0;
+  for (auto _ : state) bytes = codec.Encode(pixels, kTarget).size();
+  state.counters["png_bytes"] = static_cast<double>(bytes);
+  state.SetLabel(Frames()[state.range(0)].name);
+}
+
+void BM_Encode_Former(benchmark::State& state) {
+  const std::vector<Color32>& pixels = Reduced(static_cast<std::size_t>(state.range(0)));
+  std::size_t bytes = 0;
+  for (auto _ : state) bytes = FormerEncode(pixels, kTarget).size();
+  state.counters["png_bytes"] = static_cast<double>(bytes);
+  state.SetLabel(Frames()[state.range(0)].name);
+}
+
+void BM_Encode_Pillow(benchmark::State& state) {
+  const PillowFigures& figures = Pillow()[state.range(0)];
+  if (!figures.ok) return state.SkipWithError("python3-pil is not installed");
+  for (auto _ : state) state.SetIterationTime(figures.encodeOursMs / 1000.0);
+  state.counters["png_bytes"] = static_cast<double>(figures.oursPngBytes);
+  state.SetLabel(std::string(Frames()[state.range(0)].name) + " (our pixels)");
+}
+
 void BM_Img2webp_72Frames(benchmark::State& state) {
   if (!fs::exists("/usr/bin/img2webp"))
     return state.SkipWithError("img2webp (Debian package webp) is not installed");
@@ -399,6 +476,13 @@ BENCHMARK(BM_DirectPath_Threads)
     ->Arg(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK(BM_Encode_Ours)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Encode_Former)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Encode_Pillow)
+    ->DenseRange(0, 1)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Img2webp_72Frames)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 struct ErrorFigure {
@@ -424,27 +508,100 @@ ErrorFigure Compare(const std::vector<Color32>& ours, const std::vector<Color32>
   return figure;
 }
 
+// The exact reduction the worker approximates: the same Lanczos-3 taps and premultiplication,
+// everything in double (no float weights, no float sums, nothing rounded between the passes),
+// then straight colour rounded half to even. Both ours and Pillow's are measured against it.
+std::vector<Color32> ExactReference(const std::vector<Color32>& pixels) {
+  const double scale = static_cast<double>(kSource) / kTarget;
+  const double support = LanczosResampler::kLobes * scale;
+  struct Taps {
+    int first = 0;
+    std::vector<double> weights;
+  };
+  std::vector<Taps> table(kTarget);
+  for (int i = 0; i < kTarget; ++i) {
+    const double centre = (i + 0.5) * scale;
+    const int first = static_cast<int>(std::max(0.0, std::floor(centre - support)));
+    const int last = static_cast<int>(std::min<double>(kSource - 1, std::ceil(centre + support)));
+    double sum = 0.0;
+    for (int m = first; m <= last; ++m) {
+      table[i].weights.push_back(LanczosResampler::Kernel((m + 0.5 - centre) / scale));
+      sum += table[i].weights.back();
+    }
+    for (double& w : table[i].weights) w /= sum;
+    table[i].first = first;
+  }
+  std::vector<double> source(pixels.size() * 4);
+  for (std::size_t p = 0; p < pixels.size(); ++p) {
+    const double alpha = pixels[p].a / 255.0;
+    source[p * 4 + 0] = pixels[p].r / 255.0 * alpha;
+    source[p * 4 + 1] = pixels[p].g / 255.0 * alpha;
+    source[p * 4 + 2] = pixels[p].b / 255.0 * alpha;
+    source[p * 4 + 3] = alpha;
+  }
+  std::vector<double> across(static_cast<std::size_t>(kSource) * kTarget * 4, 0.0);
+  for (int y = 0; y < kSource; ++y) {
+    for (int x = 0; x < kTarget; ++x) {
+      for (std::size_t k = 0; k < table[x].weights.size(); ++k) {
+        const double* in =
+            &source[(static_cast<std::size_t>(y) * kSource + table[x].first + k) * 4];
+        double* out = &across[(static_cast<std::size_t>(y) * kTarget + x) * 4];
+        for (int c = 0; c < 4; ++c) out[c] += table[x].weights[k] * in[c];
+      }
+    }
+  }
+  const auto byte = [](double v) {
+    const double scaled = std::nearbyint(v * 255.0);
+    return static_cast<std::uint8_t>(std::clamp(scaled, 0.0, 255.0));
+  };
+  std::vector<Color32> result(static_cast<std::size_t>(kTarget) * kTarget);
+  for (int y = 0; y < kTarget; ++y) {
+    for (int x = 0; x < kTarget; ++x) {
+      double v[4] = {0, 0, 0, 0};
+      for (std::size_t k = 0; k < table[y].weights.size(); ++k) {
+        const double* in =
+            &across[(static_cast<std::size_t>(table[y].first + k) * kTarget + x) * 4];
+        for (int c = 0; c < 4; ++c) v[c] += table[y].weights[k] * in[c];
+      }
+      const double alpha = std::clamp(v[3], 0.0, 1.0);
+      Color32& out = result[static_cast<std::size_t>(y) * kTarget + x];
+      if (!(alpha > 0.0)) {
+        out = Color32(0, 0, 0, 0);
+        continue;
+      }
+      out = Color32(byte(v[0] / alpha), byte(v[1] / alpha), byte(v[2] / alpha), byte(alpha));
+    }
+  }
+  return result;
+}
+
 void PrintChecks() {
   for (std::size_t f = 0; f < Frames().size(); ++f) {
     const Frame& frame = Frames()[f];
     const std::vector<Color32> ours =
         LanczosResampler::Resample(frame.pixels, kSource, kTarget, true);
-    const ErrorFigure vips = Compare(ours, VipsResample(frame.pixels));
-    std::printf("%s: ours vs libvips (alpha >= 32): max %d, mean %.3f over %zu pixels\n",
-                frame.name, vips.maximum, vips.mean, vips.pixels);
+    const std::vector<Color32> exact = ExactReference(frame.pixels);
+    const ErrorFigure oursExact = Compare(ours, exact);
+    std::printf("%s: ours vs exact   (alpha >= 32): max %d, mean %.4f over %zu pixels\n",
+                frame.name, oursExact.maximum, oursExact.mean, oursExact.pixels);
     if (Pillow()[f].ok) {
-      const ErrorFigure pil = Compare(ours, Pillow()[f].premultiplied);
-      std::printf("%s: ours vs Pillow  (alpha >= 32): max %d, mean %.3f over %zu pixels\n",
-                  frame.name, pil.maximum, pil.mean, pil.pixels);
+      const ErrorFigure pilExact = Compare(Pillow()[f].premultiplied, exact);
+      std::printf("%s: Pillow vs exact (alpha >= 32): max %d, mean %.4f over %zu pixels\n",
+                  frame.name, pilExact.maximum, pilExact.mean, pilExact.pixels);
     }
+    const ErrorFigure vipsExact = Compare(VipsResample(frame.pixels), exact);
+    std::printf("%s: libvips vs exact (alpha >= 32): max %d, mean %.4f over %zu pixels\n",
+                frame.name, vipsExact.maximum, vipsExact.mean, vipsExact.pixels);
     FrameCodec codec(kLevel);
     const std::span<const Color32> back = codec.Decode(frame.png);
     std::printf(
-        "%s: PNG round trip byte-exact: %s; 768 PNG %zu bytes (Pillow %zu, libvips %zu)\n",
+        "%s: PNG round trip byte-exact: %s; 768 PNG %zu bytes (Pillow on the same pixels %zu; "
+        "Pillow's own direct path %zu, libvips %zu)\n",
         frame.name,
         std::equal(back.begin(), back.end(), frame.pixels.begin(), frame.pixels.end()) ? "yes"
                                                                                        : "NO",
-        codec.Encode(ours, kTarget).size(), Pillow()[f].pngBytes, VipsDirectPath(frame.png));
+        codec.Encode(ours, kTarget).size(), Pillow()[f].oursPngBytes, Pillow()[f].pngBytes,
+        VipsDirectPath(frame.png));
   }
 }
 

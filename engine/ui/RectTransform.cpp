@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <typeinfo>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Math/Matrix4x4.h"
 #include "engine/ui/GraphicRegistry.h"
@@ -12,6 +14,16 @@ bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
 
 Vector2 SizeIn(const Rect& parentRect, Vector2 anchorMin, Vector2 anchorMax, Vector2 sizeDelta) {
   return (anchorMax - anchorMin) * parentRect.Size() + sizeDelta;
+}
+
+// The parent as a rect, asked on every sync: the class is final, so its exact type decides,
+// and the two common answers are pointer comparisons (no dynamic_cast's name compares).
+const RectTransform* AsRectTransformFast(const Transform* transform) {
+  if (transform == nullptr) return nullptr;
+  const std::type_info& type = typeid(*transform);
+  if (&type == &typeid(RectTransform)) return static_cast<const RectTransform*>(transform);
+  if (&type == &typeid(Transform)) return nullptr;
+  return dynamic_cast<const RectTransform*>(transform);
 }
 
 }  // namespace
@@ -47,6 +59,24 @@ void RectTransform::SetSizeDelta(Vector2 value) {
 void RectTransform::SetAnchoredPosition(Vector2 value) {
   if (Same(value, anchoredPosition_)) return;
   anchoredPosition_ = value;
+  if (synced_) {
+    // Moved without a change of size (texts rising, markers sliding, every frame): the rect
+    // is the one already synced, so nothing below needs a new sync and nothing was resized.
+    // Only the local position follows, as a whole sync would set it.
+    const Engine::Rect parentRect = ParentRect();
+    const Vector2 size = SizeIn(parentRect, anchorMin_, anchorMax_, sizeDelta_);
+    const Engine::Rect rect(-pivot_ * size, size);
+    if (size.x == syncedRect_.Width() && size.y == syncedRect_.Height() && !(rect != syncedRect_)) {
+      const Vector2 local = AnchorReference(parentRect) + anchoredPosition_;
+      Vector3 position = LocalPosition();
+      position.x = local.x;
+      position.y = local.y;
+      SetLocalPositionQuietly(position);
+      syncedLocal_ = local;
+      syncedRect_ = rect;
+      return;
+    }
+  }
   ValuesChanged();
 }
 
@@ -73,7 +103,7 @@ void RectTransform::SetOffsetMax(Vector2 value) {
 // ---- Derived values ----
 
 Rect RectTransform::ParentRect() const {
-  if (const auto* parent = dynamic_cast<const RectTransform*>(RawParent())) return parent->Rect();
+  if (const RectTransform* parent = AsRectTransformFast(RawParent())) return parent->Rect();
   return {};
 }
 

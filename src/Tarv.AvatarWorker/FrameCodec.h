@@ -45,6 +45,7 @@ class FrameCodec {
   std::int32_t height_ = 0;
   std::vector<Engine::Color32> decoded_;
   std::vector<std::uint8_t> encoded_;
+  std::vector<std::uint8_t> filtered_;  // the encoder's filtered rows, kept between frames
 };
 
 }  // namespace Tarv::AvatarWorker

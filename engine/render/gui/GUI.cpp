@@ -46,6 +46,10 @@ struct GuiState {
   Raster::Target* screen = nullptr;
   std::vector<GUIEvent> queued;
   std::optional<std::int32_t> eventsFrame;
+  // Whether a key was held when the last frame's events were made (input changes only at a
+  // frame's start): no key can go up in the next frame otherwise, unless it also went down.
+  bool keyHeldAtLastEvents = true;
+  std::optional<std::int32_t> lastEventsFrame;
   std::optional<Vector2> lastMouse;
   std::shared_ptr<Material> material;
 };
@@ -235,11 +239,20 @@ std::vector<GUIEvent> InputEvents() {
     wheel.delta = Vector2(scroll.x, -scroll.y);  // GUI space runs downwards
     events.push_back(wheel);
   }
-  // Keyboard keys only: mouse buttons (Mouse0 and up) are the mouse events above.
-  for (std::int32_t code = 1; code < static_cast<std::int32_t>(KeyCode::Mouse0); ++code) {
+  // Keyboard keys only: mouse buttons (Mouse0 and up) are the mouse events above. Most frames
+  // nothing went down, and nothing was held a frame ago: the keys are then not asked one by one.
+  const std::int32_t frame = Time::FrameCount();
+  const bool anyDown = Input::AnyKeyDown();
+  const bool upPossible = anyDown || state.keyHeldAtLastEvents || !state.lastEventsFrame ||
+                          *state.lastEventsFrame != frame - 1;
+  state.keyHeldAtLastEvents = Input::AnyKey();
+  state.lastEventsFrame = frame;
+  for (std::int32_t code = 1; upPossible && code < static_cast<std::int32_t>(KeyCode::Mouse0);
+       ++code) {
     const auto key = static_cast<KeyCode>(code);
-    for (const auto& [pressed, type] : {std::pair{Input::GetKeyDown(key), EventType::KeyDown},
-                                        std::pair{Input::GetKeyUp(key), EventType::KeyUp}}) {
+    for (const auto& [pressed, type] :
+         {std::pair{anyDown && Input::GetKeyDown(key), EventType::KeyDown},
+          std::pair{Input::GetKeyUp(key), EventType::KeyUp}}) {
       if (!pressed) continue;
       GUIEvent event = MouseEvent(type, mouse, 0);
       event.keyCode = key;

@@ -515,7 +515,8 @@ class TriangleWriter {
   }
 
   void ShadeRow(std::int32_t row, std::int32_t low, std::int32_t high, const Planes& planes) {
-    FragmentSpan span;
+    // The writer's own span: every field is set below, so it is not cleared for each row.
+    FragmentSpan& span = span_;
     span.y = row;
     const double dy = (static_cast<double>(row) + 0.5) - planes.y0;
     const double dx = 0.5 - planes.x0;
@@ -561,6 +562,7 @@ class TriangleWriter {
   Target& target_;
   const RasterState& state_;
   const FragmentProgram& fragment_;
+  FragmentSpan span_;
   Color output_[kChunk];
   std::uint8_t keep_[kChunk];
 };
@@ -580,9 +582,10 @@ bool SharesAnEdge(std::span<const std::int32_t> six, std::span<const ScreenVerte
   int shared = 0;
   for (int i = 0; i < 3; ++i) {
     for (int j = 3; j < 6; ++j) {
-      shared += SameVertex(six[static_cast<std::size_t>(i)], six[static_cast<std::size_t>(j)], screen)
-                    ? 1
-                    : 0;
+      shared +=
+          SameVertex(six[static_cast<std::size_t>(i)], six[static_cast<std::size_t>(j)], screen)
+              ? 1
+              : 0;
     }
   }
   return shared == 2;

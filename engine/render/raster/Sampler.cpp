@@ -161,6 +161,20 @@ ENGINE_SAMPLER_INLINE F4 Tint(F4 sample, F4 tint) {
   }
 }
 
+// Whether the first n blended columns all hold the same finite values (then every step between
+// them is exactly zero).
+ENGINE_SAMPLER_INLINE bool SameColumns(const F4* column, std::int32_t n) {
+  const F4 first = column[0];
+  for (int c = 0; c < 4; ++c) {
+    if (!(first[c] - first[c] == 0.0f)) return false;  // not finite
+  }
+  for (std::int32_t j = 1; j < n; ++j) {
+    const auto same = column[j] == first;
+    if (!(same[0] && same[1] && same[2] && same[3])) return false;
+  }
+  return true;
+}
+
 // A span along which v is constant, bilinear.
 template <TexelLayout Layout, bool Tinted>
 void SampleRow(const Raster::TexelView& view, TextureWrapMode wrap, const FragmentSpan& span,
@@ -213,6 +227,17 @@ void SampleRow(const Raster::TexelView& view, TextureWrapMode wrap, const Fragme
   for (; j < n; ++j) {
     const std::int32_t x = WrapIndex(low + j, view.width, wrap);
     blend(j, TexelAt<Layout>(row0, x), TexelAt<Layout>(row1, x));
+  }
+
+  // Every column the same (the flat middle of a stretched slice, a solid run of a glyph page):
+  // each pixel's column[j] + step[j] * fraction adds a zero step to that one colour, so every
+  // pixel is that colour, bit for bit, without splitting its coordinate.
+  if (SameColumns(column, n)) {
+    const F4 only = Tint<Tinted>(column[0], tint);
+    Engine::Color colour;
+    Raster::Store(colour, only);
+    std::fill(out, out + count, colour);
+    return;
   }
 
   const float width = static_cast<float>(view.width);

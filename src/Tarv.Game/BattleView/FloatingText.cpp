@@ -15,6 +15,17 @@
 
 namespace Tarv::Game::BattleView {
 
+namespace FloatingTextWrites {
+
+// The text's colour, written only when it differs in any bit from what the text holds.
+void WriteColour(Engine::Text& text, Engine::Color colour) {
+  const Engine::Color held = text.Color();
+  if (held.r == colour.r && held.g == colour.g && held.b == colour.b && held.a == colour.a) return;
+  text.SetColor(colour);
+}
+
+}  // namespace FloatingTextWrites
+
 Engine::Color FloatingText::ParseColour(const std::string& colorText) {
   return Engine::ColorUtility::ParseHtmlString(colorText).value_or(Engine::Color::White());
 }
@@ -40,6 +51,7 @@ void FloatingText::Init() {
     break;
   }
   if (secondText_) {
+    secondObject_ = secondText_->GetGameObject();
     if (auto rect = secondText_->GetTransform().As<Engine::RectTransform>())
       secondBaseSize_ = rect->SizeDelta();
     secondColour_ = secondText_->Color();
@@ -136,14 +148,19 @@ bool FloatingText::Tick(float deltaSeconds) {
   }
   if (animated_) return true;
   const float t = elapsed_ / duration_;
-  rect_->SetAnchoredPosition(Engine::Vector2(start_.x, start_.y + t * kRiseUnits));
+  // The text's own rect: it lives as long as the object checked above.
+  rect_.Get()->SetAnchoredPosition(Engine::Vector2(start_.x, start_.y + t * kRiseUnits));
   const float fade = std::min(Engine::Mathf::Clamp01(t / kFadeInPart),
                               Engine::Mathf::Clamp01((1.0f - t) / kFadeOutPart));
-  if (mainText_)
-    mainText_->SetColor(Engine::Color(colour_.r, colour_.g, colour_.b, colour_.a * fade));
-  if (secondText_ && secondText_->GetGameObject()->ActiveSelf()) {
-    const Engine::Color current = secondText_->Color();
-    secondText_->SetColor(Engine::Color(current.r, current.g, current.b, fade));
+  // Between the fade in and the fade out the colour holds still: no write then.
+  if (Engine::Text* text = mainText_.Get())
+    FloatingTextWrites::WriteColour(
+        *text, Engine::Color(colour_.r, colour_.g, colour_.b, colour_.a * fade));
+  Engine::Text* second = secondText_.Get();
+  const Engine::GameObject* secondObject = secondObject_.Get();
+  if (second != nullptr && secondObject != nullptr && secondObject->ActiveSelf()) {
+    const Engine::Color current = second->Color();
+    FloatingTextWrites::WriteColour(*second, Engine::Color(current.r, current.g, current.b, fade));
   }
   return true;
 }

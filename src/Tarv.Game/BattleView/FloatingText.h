@@ -14,6 +14,7 @@
 
 namespace Engine {
 class Animator;
+class GameObject;
 class RectTransform;
 class Transform;
 }  // namespace Engine
@@ -86,6 +87,7 @@ class FloatingText final : public Engine::Behaviour {
   Engine::Ref<Engine::RectTransform> rect_;
   Engine::Ref<Engine::Animator> animator_;
   Engine::Ref<Engine::Text> secondText_;
+  Engine::Ref<Engine::GameObject> secondObject_;  // read every frame: held, not fetched
   Engine::Color colour_ = Engine::Color::White();
   Engine::Vector2 start_;
   float elapsed_ = 0.0f;

@@ -57,6 +57,12 @@ FloatingTextLane::FloatingTextLane(std::int32_t capacity)
 
 bool FloatingTextLane::IsFree() const { return !anchor_ && activeCount_ == 0 && queue_.Empty(); }
 
+bool FloatingTextLane::AnchorShown() const {
+  // Asked for every lane every frame: the anchor's object is held, not fetched again.
+  const Engine::GameObject* object = anchorObject_.Get();
+  return anchor_ && object != nullptr && object->ActiveInHierarchy();
+}
+
 // ---- FloatingTextLanes
 
 FloatingTextLanes::FloatingTextLanes(Engine::Ref<FloatingTextPool> pool,
@@ -97,6 +103,7 @@ FloatingTextLane& FloatingTextLanes::GetLane(const Engine::Ref<Engine::Component
     free = lanes_.back().get();
   }
   free->anchor_ = anchor;
+  free->anchorObject_ = anchor->GetGameObject();
   free->flag_ = flag;
   return *free;
 }
@@ -106,13 +113,13 @@ void FloatingTextLanes::Tick(float deltaSeconds) {
   for (const auto& lanePtr : lanes_) {
     FloatingTextLane& lane = *lanePtr;
     if (lane.IsFree()) continue;
-    if (!AnchorShown(lane.anchor_)) {
+    if (!lane.AnchorShown()) {
       ClearLane(lane);
       continue;
     }
     for (std::int32_t i = lane.activeCount_ - 1; i >= 0; --i) {
-      Engine::Ref<FloatingText>& text = lane.active_[static_cast<std::size_t>(i)];
-      if (text && text->Tick(deltaSeconds)) continue;
+      FloatingText* text = lane.active_[static_cast<std::size_t>(i)].Get();
+      if (text != nullptr && text->Tick(deltaSeconds)) continue;
       for (std::int32_t j = i; j + 1 < lane.activeCount_; ++j) {
         lane.active_[static_cast<std::size_t>(j)] = lane.active_[static_cast<std::size_t>(j + 1)];
       }
@@ -148,6 +155,7 @@ void FloatingTextLanes::ClearLane(FloatingTextLane& lane) {
   lane.cooldown_ = 0.0f;
   lane.activeCount_ = 0;
   lane.anchor_ = Engine::Ref<Engine::Component>();
+  lane.anchorObject_ = Engine::Ref<Engine::GameObject>();
 }
 
 void FloatingTextLanes::StopAll() {

@@ -16,6 +16,10 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
+namespace Engine {
+class GameObject;
+}
+
 namespace Tarv::Game::BattleView {
 
 class FloatingText;
@@ -62,11 +66,14 @@ class FloatingTextLane {
   const Engine::Ref<FloatingText>& ActiveAt(std::int32_t i) const { return active_[i]; }
   // No anchor (or a destroyed one), nothing up and nothing queued.
   bool IsFree() const;
+  // The anchor lives and its object is active in the hierarchy.
+  bool AnchorShown() const;
 
  private:
   friend class FloatingTextLanes;
 
   Engine::Ref<Engine::Component> anchor_;
+  Engine::Ref<Engine::GameObject> anchorObject_;  // the anchor's object (it never changes)
   bool flag_ = false;
   float cooldown_ = 0.0f;
   std::int32_t activeCount_ = 0;

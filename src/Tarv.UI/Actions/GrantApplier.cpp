@@ -1,5 +1,6 @@
 #include "Tarv.UI/Actions/GrantApplier.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,7 +19,8 @@
 #include "engine/scene/Debug.h"
 
 namespace Tarv::UI {
-namespace {
+// The applier's steps (named, so that no neighbour in a combined build sees them twice).
+namespace GrantApplierSteps {
 
 bool VariantFlag() {
   Engine::Ref<Managers::PlayerStateManager> state = Managers::PlayerStateManager::TryGetInstance();
@@ -35,27 +37,33 @@ Services::RewardDisplayEntry ByKindLine(const GrantRule& rule, const GrantEntry&
   return line;
 }
 
-}  // namespace
+using Lines = std::vector<Services::RewardDisplayEntry>;
 
-const GrantRule* GrantRules::Find(std::string_view kind) const {
-  for (const GrantRule& rule : rules) {
-    if (rule.kind == kind) return &rule;
-  }
-  return nullptr;
+// Whether the entry is credited by its kind's rule alone (no definition to look up).
+const GrantRule* PlainRule(const GrantRules& rules, const GrantEntry& entry) {
+  const GrantRule* rule = rules.Find(entry.Kind);
+  return rule != nullptr && rule->show != GrantShow::AsItem ? rule : nullptr;
 }
 
-Engine::Task<std::vector<Services::RewardDisplayEntry>> GrantApplier::ApplyAsync(
-    GrantRules rules, std::vector<GrantEntry> entries) {
-  std::vector<Services::RewardDisplayEntry> lines;
+// Credits one entry its rule handles alone; its line only when someone will read the lines.
+void ApplyPlain(const GrantRule& rule, const GrantEntry& entry, Lines* lines) {
+  Game::CurrencyGrantRouter::Credit(rule.credit, entry.Id, entry.Amount);
+  if (rule.show == GrantShow::ByKind && lines != nullptr) lines->push_back(ByKindLine(rule, entry));
+}
+
+// Every entry in order. The lines are built only into `lines` when given: a caller that never
+// shows them pays for no strings and no sprite handles. Both references outlive the task
+// (its callers own them and await it).
+Engine::Task<void> ApplyEntries(const GrantRules& rules, const std::vector<GrantEntry>& entries,
+                                Lines* lines) {
   for (const GrantEntry& entry : entries) {
     const GrantRule* rule = rules.Find(entry.Kind);
     if (rule) {
-      Game::CurrencyGrantRouter::Credit(rule->credit, entry.Id, entry.Amount);
-      if (rule->show == GrantShow::Hidden) continue;
-      if (rule->show == GrantShow::ByKind) {
-        lines.push_back(ByKindLine(*rule, entry));
+      if (rule->show != GrantShow::AsItem) {
+        ApplyPlain(*rule, entry, lines);
         continue;
       }
+      Game::CurrencyGrantRouter::Credit(rule->credit, entry.Id, entry.Amount);
     }
     // An item: looked up, shown, added to the inventory.
     std::optional<std::string> id = entry.Id;
@@ -79,14 +87,16 @@ Engine::Task<std::vector<Services::RewardDisplayEntry>> GrantApplier::ApplyAsync
       }
     }
     const Engine::Ref<Data::DataDefinition> definition(item.get());
-    Services::RewardDisplayEntry line;
-    line.Kind = entry.Kind;
-    line.Id = id.value_or(std::string());
-    line.Amount = entry.Amount;
-    line.Icon = item->Icon;
-    line.AlternativeIcon = item->Image2.As<Engine::Sprite>();
-    line.AssetKey = Data::DataDefinition::GetAssetKey(definition);
-    if (rules.showDialog) lines.push_back(std::move(line));
+    if (rules.showDialog && lines != nullptr) {
+      Services::RewardDisplayEntry line;
+      line.Kind = entry.Kind;
+      line.Id = id.value_or(std::string());
+      line.Amount = entry.Amount;
+      line.Icon = item->Icon;
+      line.AlternativeIcon = item->Image2.As<Engine::Sprite>();
+      line.AssetKey = Data::DataDefinition::GetAssetKey(definition);
+      lines->push_back(std::move(line));
+    }
     Engine::Ref<Managers::PlayerStateManager> state = Managers::PlayerStateManager::Instance();
     // Without a manager or an inventory the add raises the null-reference error, which fails
     // the action: the credits before it stay.
@@ -95,6 +105,22 @@ Engine::Task<std::vector<Services::RewardDisplayEntry>> GrantApplier::ApplyAsync
     }
     state->Inventory->Add(definition, entry.Amount);
   }
+}
+
+}  // namespace GrantApplierSteps
+
+const GrantRule* GrantRules::Find(std::string_view kind) const {
+  for (const GrantRule& rule : rules) {
+    if (rule.kind == kind) return &rule;
+  }
+  return nullptr;
+}
+
+Engine::Task<std::vector<Services::RewardDisplayEntry>> GrantApplier::ApplyAsync(
+    GrantRules rules, std::vector<GrantEntry> entries) {
+  GrantApplierSteps::Lines lines;
+  Engine::Task<void> applied = GrantApplierSteps::ApplyEntries(rules, entries, &lines);
+  co_await std::move(applied);
   co_return lines;
 }
 
@@ -112,14 +138,57 @@ Engine::Task<void> GrantApplier::ShowAsync(std::vector<Services::RewardDisplayEn
   co_await std::move(shown);
 }
 
+namespace GrantApplierSteps {
+
+// The rule of every entry when each is credited by its rule alone (none is looked up), for at
+// most kInlineEntries entries; false otherwise.
+constexpr std::size_t kInlineEntries = 16;
+using PlainRules = std::array<const GrantRule*, kInlineEntries>;
+
+bool AllPlain(const GrantRules& rules, const std::vector<GrantEntry>& entries, PlainRules& found) {
+  if (entries.size() > kInlineEntries) return false;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    found[i] = PlainRule(rules, entries[i]);
+    if (found[i] == nullptr) return false;
+  }
+  return true;
+}
+
+Engine::Task<void> ApplyThenShow(GrantRules rules, std::vector<GrantEntry> entries) {
+  const bool show = rules.showDialog;
+  Lines lines;
+  Lines* shown = show ? &lines : nullptr;
+  PlainRules found{};
+  if (AllPlain(rules, entries, found)) {
+    for (std::size_t i = 0; i < entries.size(); ++i) ApplyPlain(*found[i], entries[i], shown);
+  } else {
+    Engine::Task<void> applied = ApplyEntries(rules, entries, shown);
+    co_await std::move(applied);
+  }
+  if (!show) co_return;
+  Engine::Task<void> dialog = GrantApplier::ShowAsync(std::move(lines));
+  co_await std::move(dialog);
+}
+
+}  // namespace GrantApplierSteps
+
 Engine::Task<void> GrantApplier::ApplyAndShowAsync(GrantRules rules,
                                                    std::vector<GrantEntry> entries) {
-  const bool show = rules.showDialog;
-  std::vector<Services::RewardDisplayEntry> lines =
-      co_await ApplyAsync(std::move(rules), std::move(entries));
-  if (!show) co_return;
-  Engine::Task<void> shown = ShowAsync(std::move(lines));
-  co_await std::move(shown);
+  // Currencies credited without a dialog (the common answer of a screen's action): done here,
+  // with no line built and no coroutine started; a failure is the task's, as in the coroutine.
+  GrantApplierSteps::PlainRules found{};
+  if (!rules.showDialog && GrantApplierSteps::AllPlain(rules, entries, found)) {
+    try {
+      for (std::size_t i = 0; i < entries.size(); ++i)
+        GrantApplierSteps::ApplyPlain(*found[i], entries[i], nullptr);
+    } catch (...) {
+      Engine::TaskCompletionSource<void> failed;
+      failed.SetException(std::current_exception());
+      return failed.GetTask();
+    }
+    return Engine::CompletedTask();
+  }
+  return GrantApplierSteps::ApplyThenShow(std::move(rules), std::move(entries));
 }
 
 }  // namespace Tarv::UI

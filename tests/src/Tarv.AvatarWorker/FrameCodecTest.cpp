@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <random>
+#include <string>
 
 #include "Tarv.AvatarWorker/FrameCodec.h"
 #include "engine/render/ImageConversion.h"
@@ -25,19 +26,69 @@ std::vector<Color32> Noise(std::int32_t width, std::int32_t height) {
   return pixels;
 }
 
-TEST(FrameCodecTest, DecodeAndEncodeAreExactInversesAtEveryLevel) {
-  const std::vector<Color32> pixels = Noise(33, 33);
-  for (int level : {0, FrameCodec::kFastLevel, FrameCodec::kUploadLevel, 9}) {
-    FrameCodec codec(level);
-    const std::vector<std::uint8_t> png = codec.Encode(pixels, 33);
-    const std::span<const Color32> back = codec.Decode(png);
-    EXPECT_EQ(codec.DecodedWidth(), 33);
-    EXPECT_EQ(codec.DecodedHeight(), 33);
-    EXPECT_TRUE(std::equal(back.begin(), back.end(), pixels.begin(), pixels.end()))
-        << "level " << level;
-    // And a second round trip through the same buffers gives the same bytes.
-    EXPECT_EQ(codec.Encode(std::vector<Color32>(back.begin(), back.end()), 33), png);
+// Pictures whose rows take different filters: noise (none or sub), flat colour with hard
+// edges (up, and the nearly-flat deflate strategy), smooth ramps (average, Paeth), and
+// transparent pixels that keep a colour.
+std::vector<Color32> Picture(int kind, std::int32_t width, std::int32_t height) {
+  std::vector<Color32> pixels = Noise(width, height);
+  for (std::int32_t y = 0; y < height; ++y) {
+    for (std::int32_t x = 0; x < width; ++x) {
+      Color32& p = pixels[static_cast<std::size_t>(y * width + x)];
+      switch (kind) {
+        case 1:
+          p = (x * 3 + y) % 17 < 9 ? Color32(200, 30, 30, 255) : Color32(0, 0, 0, 0);
+          break;
+        case 2:
+          p = Color32(static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 5),
+                      static_cast<std::uint8_t>((x + y) * 3), static_cast<std::uint8_t>(255 - x));
+          break;
+        case 3:
+          if (y % 3 == 0) p = Color32(p.r, p.g, p.b, 0);  // colour under no coverage
+          break;
+        default:
+          break;
+      }
+    }
   }
+  return pixels;
+}
+
+TEST(FrameCodecTest, DecodeAndEncodeAreExactInversesAtEveryLevel) {
+  for (int kind = 0; kind < 4; ++kind) {
+    // Widths around the 16-byte steps of the row filters and a single pixel.
+    for (std::int32_t side : {1, 2, 5, 33, 64}) {
+      const std::vector<Color32> pixels = Picture(kind, side, side);
+      for (int level : {0, FrameCodec::kFastLevel, FrameCodec::kUploadLevel, 9}) {
+        SCOPED_TRACE("picture " + std::to_string(kind) + ", " + std::to_string(side) +
+                     " pixels, level " + std::to_string(level));
+        FrameCodec codec(level);
+        const std::vector<std::uint8_t> png = codec.Encode(pixels, side);
+        const std::span<const Color32> back = codec.Decode(png);
+        EXPECT_EQ(codec.DecodedWidth(), side);
+        EXPECT_EQ(codec.DecodedHeight(), side);
+        EXPECT_TRUE(std::equal(back.begin(), back.end(), pixels.begin(), pixels.end()));
+        // And a second round trip through the same buffers gives the same bytes.
+        EXPECT_EQ(codec.Encode(std::vector<Color32>(back.begin(), back.end()), side), png);
+      }
+    }
+  }
+  // A wide, short image through the static form (rows of different lengths than the codec's).
+  const std::vector<Color32> wide = Picture(2, 301, 7);
+  const std::vector<std::uint8_t> png =
+      FrameCodec::EncodePng(wide, 301, 7, FrameCodec::kUploadLevel);
+  FrameCodec codec;
+  const std::span<const Color32> back = codec.Decode(png);
+  EXPECT_TRUE(std::equal(back.begin(), back.end(), wide.begin(), wide.end()));
+}
+
+// Flat areas deflate to a fraction of noisy ones, and a frame of our soft avatar kind is
+// smaller filtered row by row than as raw bytes at the upload level.
+TEST(FrameCodecTest, FlatPicturesCompressFarBelowTheirRawSize) {
+  const std::vector<Color32> flat = Picture(1, 256, 256);
+  const std::vector<Color32> ramps = Picture(2, 256, 256);
+  const std::size_t raw = 256u * 256u * 4u;
+  EXPECT_LT(FrameCodec::EncodePng(flat, 256, 256, FrameCodec::kUploadLevel).size(), raw / 50);
+  EXPECT_LT(FrameCodec::EncodePng(ramps, 256, 256, FrameCodec::kUploadLevel).size(), raw / 10);
 }
 
 TEST(FrameCodecTest, RowsAreBottomUpInPixelsAndThePngIsUpright) {

@@ -159,6 +159,51 @@ TEST_F(GuiTest, EachFrameSendsLayoutThenTheInputEventsThenRepaintWhenTheScreenRe
   EXPECT_THROW(GUI::QueueEvent(RepaintEvent()), ArgumentError);
 }
 
+// Keys held over quiet frames still send their release, in key order, and a key pressed and
+// released between two frames sends both; frames without input send the layout only.
+TEST_F(GuiTest, KeyReleasesArriveAfterAnyNumberOfQuietFrames) {
+  Ref<GuiProbe> probe = world_.CreateWith<GuiProbe>("Probe");
+  world_.Step();
+  const auto keys = [&] {
+    std::vector<std::pair<EventType, KeyCode>> seen;
+    for (const GUIEvent& event : probe->seen) {
+      if (event.type == EventType::KeyDown || event.type == EventType::KeyUp)
+        seen.emplace_back(event.type, event.keyCode);
+    }
+    probe->seen.clear();
+    return seen;
+  };
+  using Keys = std::vector<std::pair<EventType, KeyCode>>;
+  keys();
+  Input::FeedKey(KeyCode::B, true);
+  Input::FeedKey(KeyCode::A, true);
+  world_.Step();
+  EXPECT_EQ(keys(), (Keys{{EventType::KeyDown, KeyCode::A}, {EventType::KeyDown, KeyCode::B}}));
+  for (int quiet = 0; quiet < 3; ++quiet) {
+    world_.Step();
+    EXPECT_EQ(keys(), Keys{});
+  }
+  Input::FeedKey(KeyCode::B, false);
+  Input::FeedKey(KeyCode::A, false);
+  world_.Step();
+  EXPECT_EQ(keys(), (Keys{{EventType::KeyUp, KeyCode::A}, {EventType::KeyUp, KeyCode::B}}));
+  world_.Step();
+  EXPECT_EQ(keys(), Keys{});
+  Input::FeedKey(KeyCode::C, true);
+  Input::FeedKey(KeyCode::C, false);
+  world_.Step();
+  EXPECT_EQ(keys(), (Keys{{EventType::KeyDown, KeyCode::C}, {EventType::KeyUp, KeyCode::C}}));
+  // Held while the mouse button is held too, released a frame later.
+  Input::FeedKey(KeyCode::D, true);
+  Input::FeedMouseButton(0, true);
+  world_.Step();
+  Input::FeedKey(KeyCode::D, false);
+  world_.Step();
+  EXPECT_EQ(keys(), (Keys{{EventType::KeyDown, KeyCode::D}, {EventType::KeyUp, KeyCode::D}}));
+  Input::FeedMouseButton(0, false);
+  world_.Step();
+}
+
 TEST_F(GuiTest, AUsedEventReachesTheLaterBehavioursAsUsedInUpdateOrder) {
   std::string journal;
   Ref<GuiProbe> first = world_.CreateWith<GuiProbe>("First");
@@ -441,9 +486,9 @@ TEST_F(GuiTest, ALabelShowsItsGlyphsCoverageOnWholePixelsFromTheGlyphCache) {
             const bool inside =
                 x >= x0 && x < x0 + coverage.width && y >= y0 && y < y0 + coverage.height;
             const std::uint8_t expected =
-                inside ? coverage.alpha[static_cast<std::size_t>(y - y0) * coverage.width +
-                                        (x - x0)]
-                       : 0;
+                inside
+                    ? coverage.alpha[static_cast<std::size_t>(y - y0) * coverage.width + (x - x0)]
+                    : 0;
             match = At(x, y).r == expected;
           }
         }

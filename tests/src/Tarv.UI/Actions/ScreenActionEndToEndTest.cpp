@@ -190,6 +190,47 @@ TEST_F(ScreenActionEndToEndTest, ThePlayerScreenPresetsCreditAndShowByTheirOwnRu
   }
 }
 
+// An answer of currencies only (no definition to look up) with and without the dialog: every
+// entry credited in order either way, one cell per shown entry only when the dialog is shown.
+// ApplyAsync still answers the lines of a rule table without a dialog, for callers that read
+// them.
+TEST_F(ScreenActionEndToEndTest, ACurrencyOnlyAnswerIsCreditedWholeWithOrWithoutTheDialog) {
+  const std::vector<std::string> answer = {
+      Grant(Keys::kGrantBalance, "", 25), Grant(Keys::kGrantWalletB, "", 7),
+      Grant(Keys::kGrantOwned, "hat_9", 1), Grant(Keys::kGrantBalance, "", -5)};
+  session_.Route("POST", std::string(kGrantPath), SessionAnswer::Json(Grants(answer)));
+  for (const bool dialog : {true, false}) {
+    SCOPED_TRACE(dialog ? "dialog" : "no dialog");
+    account_->Balance = 100;
+    state_->Profile->WalletB = 0;
+    dialog_->Close();
+    shop_->rules = GrantPresets::ScreenLoop({});
+    shop_->rules.showDialog = dialog;
+    BuyAndSettle();
+    EXPECT_EQ(account_->Balance, 120);
+    EXPECT_EQ(state_->WalletValueB(), 7);
+    EXPECT_TRUE(state_->IsOwned("hat_9"));
+    EXPECT_EQ(dialog_->GetGameObject()->ActiveSelf(), dialog);
+    if (dialog) {
+      EXPECT_EQ(dialog_->Spawned().size(), 3u);
+    }
+    EXPECT_FALSE(OverlayOpen());
+  }
+  GrantRules hidden = GrantPresets::ScreenLoop({});
+  hidden.showDialog = false;
+  Engine::Task<std::vector<Services::RewardDisplayEntry>> lines =
+      GrantApplier::ApplyAsync(hidden, {GrantEntry{std::string(Keys::kGrantBalance), "", 4},
+                                        GrantEntry{std::string(Keys::kGrantOwned), "hat_9", 1},
+                                        GrantEntry{std::string(Keys::kGrantWalletB), "", 2}});
+  ASSERT_TRUE(world_.RunUntil([&] { return lines.IsCompleted(); }, 1.0));
+  const std::vector<Services::RewardDisplayEntry> shown = lines.Result();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].Kind, Keys::kGrantBalance);
+  EXPECT_EQ(shown[0].Amount, 4);
+  EXPECT_EQ(shown[1].Kind, Keys::kGrantWalletB);
+  EXPECT_EQ(account_->Balance, 124);
+}
+
 // A failing endpoint or a refused grant: exactly one notice, nothing credited, overlay gone.
 TEST_F(ScreenActionEndToEndTest, FailuresShowTheirNoticeOnceAndCreditNothing) {
   struct Case {
