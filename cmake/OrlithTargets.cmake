@@ -9,6 +9,28 @@
 add_library(orlith_warnings INTERFACE)
 target_compile_options(orlith_warnings INTERFACE -Wall -Wextra -Werror)
 
+# orlith_target_paths(<target> <NAME> <path> [<NAME> <path>...])
+# Gives <target>'s sources each NAME as a macro for its path (a const char*: pass it on, or
+# make a std::string of it). The paths are of this checkout and this build folder, so they are
+# compiled into one generated source of the target: a -DNAME="/path" would make every object of
+# the target differ from checkout to checkout, and ccache could share none of them.
+function(orlith_target_paths target)
+  set(dir "${CMAKE_CURRENT_BINARY_DIR}/${target}.paths")
+  set(note "// The paths ${target}'s sources name (orlith_target_paths, cmake/OrlithTargets.cmake).\n")
+  set(header "${note}#pragma once\n")
+  set(source "${note}")
+  set(pairs ${ARGN})
+  while(pairs)
+    list(POP_FRONT pairs name path)
+    string(APPEND header "extern const char* const orlith_path_${name};\n#define ${name} orlith_path_${name}\n")
+    string(APPEND source "const char* const orlith_path_${name} = \"${path}\";\n")
+  endwhile()
+  file(GENERATE OUTPUT "${dir}/OrlithPaths.h" CONTENT "${header}")
+  file(GENERATE OUTPUT "${dir}/OrlithPaths.cpp" CONTENT "${source}")
+  target_sources(${target} PRIVATE "${dir}/OrlithPaths.cpp")
+  target_compile_options(${target} PRIVATE -include "${dir}/OrlithPaths.h")
+endfunction()
+
 function(orlith_static_library target)
   cmake_parse_arguments(ARG "" "INCLUDE" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
   if(NOT ARG_SOURCES)
