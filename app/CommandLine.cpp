@@ -50,6 +50,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         return line;
       }
       line.inputScript = args[++i];
+    } else if (arg == "--screenshot-dir") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        line.error =
+            "option --screenshot-dir needs the path of a folder for the pictures (try --help)";
+        return line;
+      }
+      line.screenshotDir = args[++i];
+    } else if (arg == "--check-layout") {
+      line.checkLayout = true;
     } else if (arg == "--window") {
       line.window = true;
     } else {
@@ -77,8 +86,15 @@ std::string HelpText() {
          "  --window       show the screen in a window of the screen size (needs a display)\n"
          "  --input-script FILE\n"
          "                 play the steps of FILE into the screens (wait for a scene or an\n"
-         "                 object, click, type, wait, quit); a step that fails ends the run\n"
-         "                 with exit code 3\n";
+         "                 object, click, type, wait, check a text, a count or the scene,\n"
+         "                 take a screenshot, include another file, quit); a step that\n"
+         "                 fails ends the run with exit code 3\n"
+         "  --screenshot-dir DIR\n"
+         "                 the folder (made when missing) the input script's screenshot\n"
+         "                 steps write NAME.png and NAME.layout.txt to\n"
+         "  --check-layout\n"
+         "                 on the last frame, run the layout check and log each finding;\n"
+         "                 any finding makes the exit code 3 (unless it is already not 0)\n";
 }
 
 }  // namespace Orlith

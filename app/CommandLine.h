@@ -23,6 +23,12 @@ struct CommandLine {
   bool window = false;
   // --input-script FILE: play the step file's input into the running screens.
   std::optional<std::string> inputScript;
+  // --screenshot-dir DIR: the folder the input script's screenshot steps write their pictures
+  // to (made when missing).
+  std::optional<std::string> screenshotDir;
+  // --check-layout: on the run's last frame, run the layout check and log what it finds; any
+  // finding makes the exit code 3 (unless the run already ended with another failure).
+  bool checkLayout = false;
   // Set when the line cannot be used; the program prints it and exits with 2.
   std::optional<std::string> error;
 };

@@ -12,15 +12,21 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/runtime/Errors.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Debug.h"
 #include "engine/scene/Player.h"
 #include "engine/ui/Cursor.h"
 #include "engine/ui/InputScript.h"
+#include "engine/ui/LayoutCheck.h"
 
 #ifndef ORLITH_VERSION
 #error "ORLITH_VERSION must be defined by the build"
 #endif
 
 namespace {
+
+// The exit code of a run whose last frame the layout check found faults in: the code of a
+// failed input script step, which is the other way a run checks what it shows.
+constexpr int kLayoutFindingsExitCode = Engine::InputScript::kFailureExitCode;
 
 extern "C" void OnQuitSignal(int) { Engine::Player::RequestQuitFromSignal(); }
 
@@ -105,8 +111,30 @@ int main(int argc, char** argv) {
       screenshotError = Engine::ScreenCapture::WriteScreenshot(*line.screenshot);
     }));
   }
+  // After the screenshot (added later, raised later): the check may bring the layout up to
+  // date, and the picture is of the frame as it was drawn.
+  std::size_t layoutFindings = 0;
+  std::optional<std::string> layoutError;
+  if (line.checkLayout) {
+    Engine::Application::Quitting().Add(std::function<void()>([&layoutFindings, &layoutError] {
+      // A check that cannot run must neither pass for a clean one nor stop the quit path.
+      try {
+        const std::vector<Engine::LayoutFinding> findings = Engine::LayoutCheck::Run();
+        for (const Engine::LayoutFinding& finding : findings) {
+          Engine::Debug::LogError(Engine::LayoutCheck::Describe(finding));
+        }
+        layoutFindings = findings.size();
+      } catch (const std::exception& error) {
+        layoutError = error.what();
+      }
+    }));
+  }
   std::unique_ptr<Engine::InputScript> script;
-  if (line.inputScript) script = std::make_unique<Engine::InputScript>(std::move(steps));
+  if (line.inputScript) {
+    Engine::InputScript::Options options;
+    options.pictureFolder = line.screenshotDir;
+    script = std::make_unique<Engine::InputScript>(std::move(steps), std::move(options));
+  }
   std::printf("orlith %s: runtime initialised, %zu start-up hooks ran\n", ORLITH_VERSION, hooks);
   std::fflush(stdout);
   const std::int64_t frames = Engine::Player::RunRealTime(line.frames.value_or(-1));
@@ -118,6 +146,16 @@ int main(int argc, char** argv) {
   if (screenshotError) {
     std::fprintf(stderr, "orlith: %s\n", screenshotError->c_str());
     return 1;
+  }
+  if (layoutFindings > 0 || layoutError) {
+    if (layoutError) {
+      std::fprintf(stderr, "orlith: the layout check could not run: %s\n", layoutError->c_str());
+    } else {
+      std::fprintf(stderr, "orlith: the layout check found %zu %s on the last frame\n",
+                   layoutFindings, layoutFindings == 1 ? "fault" : "faults");
+    }
+    // A run that failed otherwise keeps its own code: it says what went wrong first.
+    if (Engine::Application::ExitCode() == 0) return kLayoutFindingsExitCode;
   }
   return Engine::Application::ExitCode();
 }

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "Tarv.AvatarWorker/AvatarWorkerHost.h"
+#include "Tarv.AvatarWorker/WorkerStartup.h"
 #include "Tarv.AvatarWorker/WorkerStatus.h"
 #include "engine/content/Resources.h"
 #include "engine/platform/Window.h"
@@ -165,7 +166,8 @@ int main(int argc, char** argv) {
     }
   }
 
-  Engine::Player::Start();
+  // Only the worker's own start-up hooks and the static resets: none of the game client's.
+  Tarv::AvatarWorker::WorkerStartup::Start();
 
   // The worker scene, built in code: the host, its capture camera, the avatar's parent and
   // the template every job's avatar is copied from (needed before any catalogue loads).

@@ -7,13 +7,24 @@ namespace Engine {
 
 HttpContentSource::HttpContentSource(std::string baseUrl, double stallSeconds)
     : baseUrl_(std::move(baseUrl)), stallSeconds_(stallSeconds) {
+  const std::size_t query = baseUrl_.find_first_of("?#");
+  if (query != std::string::npos) {
+    suffix_ = baseUrl_.substr(query);
+    baseUrl_.erase(query);
+  }
   while (!baseUrl_.empty() && baseUrl_.back() == '/') baseUrl_.pop_back();
 }
 
 std::string HttpContentSource::Describe(std::string_view path) const {
   // A catalogue loaded from an absolute address names its bundles under that address.
   if (path.starts_with("http://") || path.starts_with("https://")) return std::string(path);
-  return baseUrl_ + "/" + std::string(path);
+  std::string address = baseUrl_ + "/" + std::string(path);
+  if (suffix_.empty()) return address;
+  // The base's query joins a query the path brings; a fragment always comes last.
+  if (suffix_.front() == '?' && path.find('?') != std::string_view::npos) {
+    return address + "&" + suffix_.substr(1);
+  }
+  return address + suffix_;
 }
 
 Task<std::vector<std::uint8_t>> HttpContentSource::Fetch(std::string path, CancellationToken token,

@@ -41,15 +41,20 @@ class HttpContentSource final : public ContentSource {
   static constexpr double kDefaultStallSeconds = 120.0;
   static constexpr double kWholeFetchSeconds = 6.0 * 3600.0;
 
-  // baseUrl: "http://127.0.0.1:8080/content" (a trailing '/' is dropped).
+  // baseUrl: "http://127.0.0.1:8080/content" (a trailing '/' is dropped). A query or a
+  // fragment of the base ("https://cdn/c?key=k") stays at the end of every address: a path
+  // goes before it ("https://cdn/c/catalog.json?key=k"), a path's own query first.
   explicit HttpContentSource(std::string baseUrl, double stallSeconds = kDefaultStallSeconds);
   Task<std::vector<std::uint8_t>> Fetch(std::string path, CancellationToken token,
                                         FetchProgress onProgress) override;
   std::string Describe(std::string_view path) const override;
-  const std::string& BaseUrl() const { return baseUrl_; }
+  // The base as given, less the trailing '/' of its path.
+  std::string BaseUrl() const { return baseUrl_ + suffix_; }
 
  private:
+  // The base up to its query or fragment, and that query or fragment ('?' or '#' first).
   std::string baseUrl_;
+  std::string suffix_;
   double stallSeconds_;
 };
 

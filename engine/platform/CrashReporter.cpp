@@ -13,6 +13,7 @@
 #include "engine/runtime/Guid.h"
 #include "engine/runtime/StaticReset.h"
 #include "engine/scene/Debug.h"
+#include "engine/scene/DebugLog.h"
 
 namespace Engine {
 namespace {
@@ -86,8 +87,9 @@ void Record(State& state, nlohmann::json line) {
   state.file.Append(Dump(line));
 }
 
+// Tags and breadcrumbs are the reporter's record, not news for the console of every run.
 void LogRecorded(const std::vector<std::string>& texts) {
-  for (const std::string& text : texts) Debug::Log(std::string(kLogPrefix) + text);
+  for (const std::string& text : texts) LogDebug(std::string(kLogPrefix) + text);
 }
 
 std::string Capture(const std::string& type, const std::string& message) {
@@ -114,7 +116,9 @@ std::string Capture(const std::string& type, const std::string& message) {
   state.events.push_back(std::move(event));
   Record(state, std::move(line));
   lock.unlock();
-  LogRecorded({"exception " + type + ": " + message + " (event " + id + ")"});
+  // A captured exception is news: it stays on the console.
+  Debug::Log(std::string(kLogPrefix) + "exception " + type + ": " + message + " (event " + id +
+             ")");
   return id;
 }
 

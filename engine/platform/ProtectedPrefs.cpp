@@ -301,8 +301,11 @@ void ProtectedPrefs::Save() {
     log.Warn("protected prefs: not saved: the values could not be sealed");
     return;
   }
+  // Readable by this user only, as the key file and the preferences are: the values are
+  // sealed, but nothing of them is for other users of the machine.
   if (std::optional<std::string> error =
-          WriteFileAtomically((Folder() / kFileName).string(), *file)) {
+          WriteFileAtomically((Folder() / kFileName).string(), *file,
+                              AtomicWriteOptions{.mode = 0600, .flushToDisk = false})) {
     log.Warn("protected prefs: not saved: " + *error);
     return;
   }

@@ -1,6 +1,7 @@
 #include "engine/runtime/StartupHooks.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -16,7 +17,16 @@ std::vector<Entry>& Entries() {
   return entries;
 }
 
+StartupHooks::Selection& CurrentSelection() {
+  static StartupHooks::Selection selection;
+  return selection;
+}
+
 }  // namespace
+
+ENGINE_STATIC_RESET("Engine::StartupHooks", { CurrentSelection() = {}; })
+
+void StartupHooks::Select(Selection selection) { CurrentSelection() = std::move(selection); }
 
 void StartupHooks::Register(StartupPhase phase, std::string name, Hook hook) {
   Entries().push_back({phase, std::move(name), hook});
@@ -25,8 +35,10 @@ void StartupHooks::Register(StartupPhase phase, std::string name, Hook hook) {
 std::size_t StartupHooks::RunPhase(StartupPhase phase, const FailureHandler& onFailure) {
   std::size_t ran = 0;
   auto& entries = Entries();
+  const Selection& selection = CurrentSelection();
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (entries[i].phase != phase) continue;
+    if (selection && !selection(phase, entries[i].name)) continue;
     ++ran;
     if (!onFailure) {
       entries[i].hook();

@@ -26,10 +26,18 @@ class StartupHooks {
 
   // Told when a hook throws, with the hook's name; the phase goes on with the next hook.
   using FailureHandler = std::function<void(const std::string& hook, std::exception_ptr error)>;
+  // Answers whether a hook (its phase and name) runs. A program that carries the whole
+  // library but needs only some of its hooks (the avatar worker) selects them before the
+  // player starts.
+  using Selection = std::function<bool(StartupPhase phase, const std::string& name)>;
 
   static void Register(StartupPhase phase, std::string name, Hook hook);
-  // Runs the hooks of one phase in registration order; returns how many ran, those that threw
-  // included. Without a handler, a hook's error leaves the phase and the rest do not run.
+  // From now on only the hooks the selection answers true for run; an empty one runs every
+  // hook again (as after a static reset).
+  static void Select(Selection selection);
+  // Runs the selected hooks of one phase in registration order; returns how many ran, those
+  // that threw included. Without a handler, a hook's error leaves the phase and the rest do
+  // not run.
   static std::size_t RunPhase(StartupPhase phase, const FailureHandler& onFailure = {});
   // Runs every phase up to and including BeforeSceneLoad; returns how many ran.
   static std::size_t RunBeforeSceneLoad();

@@ -1,4 +1,5 @@
 #include "engine/scene/Debug.h"
+#include "engine/scene/DebugLog.h"
 
 #include <cxxabi.h>
 
@@ -29,6 +30,7 @@ struct LogState {
   std::vector<SinkEntry> sinks;
   std::uint64_t nextToken = 1;
   std::atomic<bool> consoleEnabled{true};
+  std::atomic<bool> debugOnConsole{false};
   std::mutex consoleMutex;
 };
 
@@ -91,6 +93,34 @@ const bool unobservedHandlerInstalled = [] {
   return true;
 }();
 
+void WriteEntry(LogType type, std::string_view text, bool toConsole) {
+  auto& state = State();
+  if (toConsole && state.consoleEnabled) WriteConsole(type, text);
+
+  // Call the sinks outside the lock: a sink may log again or remove itself.
+  std::vector<std::shared_ptr<const Debug::Sink>> sinks;
+  {
+    std::lock_guard lock(state.mutex);
+    sinks.reserve(state.sinks.size());
+    for (const auto& entry : state.sinks) sinks.push_back(entry.sink);
+  }
+  const LogEntry entry{type, std::string(text)};
+  for (const auto& sink : sinks) {
+    try {
+      (*sink)(entry);
+    } catch (const std::exception& e) {
+      ReportListenerFailure("a log sink", e);
+    }
+  }
+
+  if (Application::LogMessageReceived().Empty()) return;
+  if (Dispatcher::IsMainThread()) {
+    RaiseLogMessageReceived(entry);
+  } else {
+    Dispatcher::Post([entry] { RaiseLogMessageReceived(entry); });
+  }
+}
+
 }  // namespace
 
 ENGINE_STATIC_RESET("Engine::Debug", {
@@ -99,6 +129,7 @@ ENGINE_STATIC_RESET("Engine::Debug", {
     std::lock_guard lock(state.mutex);
     state.sinks.clear();
     state.consoleEnabled = true;
+    state.debugOnConsole = false;
   }
   // The task runtime's reset clears the handler, and it may run after this one (the
   // order is that of static initialisation). So, once, register a second reset: it
@@ -127,35 +158,16 @@ std::string_view LogTypeName(LogType type) {
   return "Log";
 }
 
-void Debug::Write(LogType type, std::string_view text) {
-  auto& state = State();
-  if (state.consoleEnabled) WriteConsole(type, text);
+void Debug::Write(LogType type, std::string_view text) { WriteEntry(type, text, true); }
 
-  // Call the sinks outside the lock: a sink may log again or remove itself.
-  std::vector<std::shared_ptr<const Sink>> sinks;
-  {
-    std::lock_guard lock(state.mutex);
-    sinks.reserve(state.sinks.size());
-    for (const auto& entry : state.sinks) sinks.push_back(entry.sink);
-  }
-  const LogEntry entry{type, std::string(text)};
-  for (const auto& sink : sinks) {
-    try {
-      (*sink)(entry);
-    } catch (const std::exception& e) {
-      ReportListenerFailure("a log sink", e);
-    }
-  }
-
-  if (Application::LogMessageReceived().Empty()) return;
-  if (Dispatcher::IsMainThread()) {
-    RaiseLogMessageReceived(entry);
-  } else {
-    Dispatcher::Post([entry] { RaiseLogMessageReceived(entry); });
-  }
-}
 
 void Debug::Log(std::string_view message, const Object*) { Write(LogType::Log, message); }
+
+void LogDebug(std::string_view message) {
+  WriteEntry(LogType::Log, message, State().debugOnConsole.load());
+}
+
+void SetDebugOnConsole(bool enabled) { State().debugOnConsole = enabled; }
 
 void Debug::LogWarning(std::string_view message, const Object*) {
   Write(LogType::Warning, message);

@@ -1,30 +1,14 @@
 // Object::InstantiateObject: the deep copy of a hierarchy with its references remapped.
 
-#include <typeinfo>
-#include <unordered_map>
-
 #include "engine/runtime/Errors.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/internal/Lifecycle.h"
+#include "engine/scene/internal/ObjectCopier.h"
 
 namespace Engine {
-namespace {
 
-class CopyRemap final : public FieldRemap {
- public:
-  Object* Map(Object* source) const override {
-    auto it = map_.find(source);
-    return it != map_.end() ? it->second : source;
-  }
-  void Add(Object* source, Object* copy) { map_.emplace(source, copy); }
-  void Reserve(std::size_t count) { map_.reserve(count); }
-
- private:
-  std::unordered_map<const Object*, Object*> map_;
-};
-
-std::size_t CountObjects(const GameObject& root) {
+std::size_t ObjectCopier::CountObjects(const GameObject& root) {
   std::size_t count = 1 + root.ComponentCount();
   const Transform& transform = *root.GetTransform().Get();
   for (std::int32_t i = 0; i < transform.ChildCount(); ++i) {
@@ -33,58 +17,44 @@ std::size_t CountObjects(const GameObject& root) {
   return count;
 }
 
-}  // namespace
-
-// Builds the copies of one object and its subtree, with fields not yet copied.
-class ObjectCopier {
- public:
-  struct Pair {
-    Component* source;
-    Component* copy;
-  };
-
-  std::shared_ptr<GameObject> Clone(const GameObject& source) {
-    std::shared_ptr<GameObject> copy = GameObject::CreateDetached(source.Name());
-    copy->activeSelf_ = source.activeSelf_;
-    copy->layer_ = source.layer_;
-    copy->tag_ = source.tag_;
-    const Transform& sourceTransform = *source.transform_;
-    if (typeid(sourceTransform) != typeid(Transform)) {
-      copy->ReplaceTransform(sourceTransform.CreateSameType());
-    }
-    remap.Add(const_cast<GameObject*>(&source), copy.get());
-    for (std::size_t i = 0; i < source.components_.size(); ++i) {
-      const std::shared_ptr<Component>& component = source.components_[i];
-      if (!component->IsAlive()) continue;
-      Component* target;
-      if (i == 0) {
-        target = copy->transform_;
-      } else {
-        std::shared_ptr<Component> made = component->CreateSameType();
-        made->gameObject_ = copy.get();
-        target = made.get();
-        copy->components_.push_back(std::move(made));
-      }
-      remap.Add(component.get(), target);
-      pairs.push_back({component.get(), target});
-    }
-    for (const auto& child : sourceTransform.children_) {
-      if (!child->IsAlive()) continue;
-      std::shared_ptr<GameObject> childCopy = Clone(*child);
-      childCopy->transform_->parent_ = copy->transform_;
-      copy->transform_->children_.push_back(std::move(childCopy));
-    }
-    return copy;
+std::shared_ptr<GameObject> ObjectCopier::Clone(const GameObject& source) {
+  std::shared_ptr<GameObject> copy = GameObject::CreateDetached(source.Name());
+  copy->activeSelf_ = source.activeSelf_;
+  copy->layer_ = source.layer_;
+  copy->tag_ = source.tag_;
+  const Transform& sourceTransform = *source.transform_;
+  if (typeid(sourceTransform) != typeid(Transform)) {
+    copy->ReplaceTransform(sourceTransform.CreateSameType());
   }
-
-  void CopyFields() {
-    for (const Pair& pair : pairs) pair.copy->CopyFieldsFrom(*pair.source, remap);
-    for (const Pair& pair : pairs) pair.copy->OnFieldsChanged();
+  remap.Add(const_cast<GameObject*>(&source), copy.get());
+  for (std::size_t i = 0; i < source.components_.size(); ++i) {
+    const std::shared_ptr<Component>& component = source.components_[i];
+    if (!component->IsAlive()) continue;
+    Component* target;
+    if (i == 0) {
+      target = copy->transform_;
+    } else {
+      std::shared_ptr<Component> made = component->CreateSameType();
+      made->gameObject_ = copy.get();
+      target = made.get();
+      copy->components_.push_back(std::move(made));
+    }
+    remap.Add(component.get(), target);
+    pairs.push_back({component.get(), target});
   }
+  for (const auto& child : sourceTransform.children_) {
+    if (!child->IsAlive()) continue;
+    std::shared_ptr<GameObject> childCopy = Clone(*child);
+    childCopy->transform_->parent_ = copy->transform_;
+    copy->transform_->children_.push_back(std::move(childCopy));
+  }
+  return copy;
+}
 
-  CopyRemap remap;
-  std::vector<Pair> pairs;
-};
+void ObjectCopier::CopyFields() {
+  for (const Pair& pair : pairs) pair.copy->CopyFieldsFrom(*pair.source, remap);
+  for (const Pair& pair : pairs) pair.copy->OnFieldsChanged();
+}
 
 Ref<Object> Object::InstantiateObject(const Ref<Object>& original,
                                       const InstantiateParameters& parameters) {
@@ -107,7 +77,7 @@ Ref<Object> Object::InstantiateObject(const Ref<Object>& original,
   }
 
   ObjectCopier copier;
-  copier.remap.Reserve(CountObjects(*sourceObject));
+  copier.remap.Reserve(ObjectCopier::CountObjects(*sourceObject));
   std::shared_ptr<GameObject> copy = copier.Clone(*sourceObject);
   copier.CopyFields();
   copy->SetName(sourceObject->Name() + "(Clone)");

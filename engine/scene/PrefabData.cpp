@@ -5,6 +5,7 @@
 #include "engine/runtime/Errors.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/internal/Lifecycle.h"
+#include "engine/scene/internal/ObjectCopier.h"
 #include "engine/scene/internal/PrefabFormat.h"
 
 namespace Engine {
@@ -233,11 +234,35 @@ Ref<GameObject> PrefabData::Root() const {
 }
 
 std::vector<Ref<GameObject>> PrefabData::InstantiateRoots() const {
+  ENGINE_ASSERT_MAIN_THREAD("PrefabData::InstantiateRoots");
+  // The document is copied as one: a reference from one root into another (a scene's entry
+  // component naming a button on the scene's canvas) points into the copy, never at the inert
+  // template. Every tree is cloned before any field is copied, so one remap covers them all.
+  ObjectCopier copier;
+  std::size_t count = 0;
+  for (const auto& root : roots_) count += ObjectCopier::CountObjects(*root);
+  copier.remap.Reserve(count);
+  std::vector<std::shared_ptr<GameObject>> made;
+  made.reserve(roots_.size());
+  for (const auto& root : roots_) made.push_back(copier.Clone(*root));
+  copier.CopyFields();
+  // Then each root goes into the scene and wakes before the next is placed, in document
+  // order, as copying them one by one did.
   std::vector<Ref<GameObject>> copies;
-  for (const auto& root : roots_) {
-    Ref<GameObject> copy = Instantiate(Ref<GameObject>(root.get()));
-    copy->SetName(root->Name());
-    copies.push_back(copy);
+  copies.reserve(made.size());
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    GameObject& copy = *made[i];
+    const Transform& source = *roots_[i]->transform_;
+    Transform& transform = *copy.transform_;
+    const std::int32_t scene = SceneManager::CreationSceneHandle();
+    ObjectTree::SetScene(copy, scene);
+    transform.localPosition_ = source.Position();
+    transform.localRotation_ = source.Rotation();
+    SceneManager::AddRoot(scene, made[i], -1);
+    transform.OnLocalValuesChanged();
+    transform.OnParentChanged();
+    ObjectTree::RefreshActivation(copy);
+    copies.emplace_back(&copy);
   }
   return copies;
 }

@@ -43,7 +43,9 @@ class PrefabData final : public Object {
 
   // ---- Use ----
   // Copies every root into the scene being built (or the active scene), keeping the names
-  // the data gives; answers the copies.
+  // the data gives; answers the copies. The document is copied as one, so a reference from
+  // one root to another points at the other's copy; the roots wake in document order, each
+  // before the next is placed.
   std::vector<Ref<GameObject>> InstantiateRoots() const;
   // A builder for SceneManager: the scene gets copies of every root. Keeps the data alive.
   SceneBuilder MakeSceneBuilder() const;

@@ -23,13 +23,22 @@ struct LayoutFinding {
   std::string detail;
 };
 
+// docs/ui.md ("Layout check") gives each rule and its tolerances.
+// A text's shown glyphs pass its rect, or its ellipsis cut it.
 inline constexpr const char* kLayoutTextOverflow = "text-overflow";
+// A later sibling (or something below one) draws over most of a text's glyphs.
 inline constexpr const char* kLayoutTextCovered = "text-covered";
+// Two interactable selectables of one canvas share area, neither holding the other.
 inline constexpr const char* kLayoutSelectablesOverlap = "selectables-overlap";
+// A selectable or a text's glyphs pass the screen's edge (what a mask clips aside).
 inline constexpr const char* kLayoutOffScreen = "off-screen";
+// An empty label nothing filled in, a text showing its object's name or a key.
 inline constexpr const char* kLayoutPlaceholderText = "placeholder-text";
+// A sprite-less image left at the default white over more than a quarter of the screen.
 inline constexpr const char* kLayoutWhiteImage = "white-image";
+// A busy probe answered the path of a blocker that is up.
 inline constexpr const char* kLayoutBlockerUp = "blocker-up";
+// The pointer at an interactable selectable's centre reaches something else, or nothing.
 inline constexpr const char* kLayoutUnreachable = "unreachable";
 
 class LayoutCheck {
@@ -48,6 +57,8 @@ class LayoutCheck {
   using BusyProbe = std::function<std::optional<std::string>()>;
   static void AddBusyProbe(BusyProbe probe);
   static void ClearBusyProbes();
+  // What the probes answer now: the busy blockers that are up.
+  static std::vector<std::string> BusyBlockers();
 };
 
 }  // namespace Engine

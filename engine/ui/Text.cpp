@@ -66,6 +66,7 @@ Text::~Text() = default;
 // ---- Settings ----
 
 void Text::SetText(std::string value) {
+  textSet_ = true;
   if (value == text_) return;
   text_ = std::move(value);
   SetSizeDirty();

@@ -61,6 +61,10 @@ class Text : public MaskableGraphic, public ILayoutElement {
   // UTF-8. (The package's `text`; a member cannot carry its class's name.)
   const std::string& GetText() const { return text_; }
   void SetText(std::string value);
+  // Whether code has set the text since the component was made (SetText, even to the value
+  // it had): a text the document left empty and nothing ever filled is a label still
+  // waiting for its words, where one cleared in code is empty on purpose.
+  bool TextWasSet() const { return textSet_; }
   // The font asset set; empty means the engine's default font (BuiltinFonts::Default()).
   Ref<FontAsset> Font() const { return font_; }
   void SetFont(Ref<FontAsset> font);
@@ -204,6 +208,8 @@ class Text : public MaskableGraphic, public ILayoutElement {
   bool enableVertexGradient_ = false;
   VertexGradient colorGradient_;
   bool pushMaterialChangesToSubMeshes_ = false;
+
+  bool textSet_ = false;
 
   Engine::TextInfo textInfo_;
   bool generated_ = false;

@@ -277,15 +277,50 @@ void AvatarWorkerHost::Abort() {
 }
 
 void AvatarWorkerHost::Hold(const std::shared_ptr<const JobApiClient>& api,
-                            const std::string& jobId) {
-  held_.push_back(Held{api, jobId});
+                            const std::string& jobId, std::optional<double> leaseSeconds) {
+  Held held{api, jobId, Engine::CancellationTokenSource()};
+  const Engine::CancellationToken renewals = held.renewals.Token();
+  held_.push_back(std::move(held));
+  if (leaseSeconds && std::isfinite(*leaseSeconds) && *leaseSeconds > 0.0) {
+    KeepLeaseAsync(api, jobId, *leaseSeconds, renewals).Forget();
+  }
 }
 
 void AvatarWorkerHost::Release(const std::string& jobId) {
   for (auto it = held_.begin(); it != held_.end(); ++it) {
     if (it->jobId == jobId) {
+      it->renewals.Cancel();
       held_.erase(it);
       return;
+    }
+  }
+}
+
+Engine::Task<void> AvatarWorkerHost::KeepLeaseAsync(std::shared_ptr<const JobApiClient> api,
+                                                    std::string jobId, double leaseSeconds,
+                                                    Engine::CancellationToken held) {
+  auto keep = shared_from_this();
+  // A render (and its upload) may take longer than one lease; without renewals the job API
+  // hands the job out again meanwhile, and this worker would claim and render it once more.
+  // Every third of the lease, so that one lost renewal does not lose the job.
+  const double every = leaseSeconds / 3.0;
+  const std::string workerId = config_.WorkerId.value_or("");
+  for (;;) {
+    try {
+      co_await Engine::Delay(every, held);
+      co_await api->RenewLeaseAsync(jobId, workerId, held);
+    } catch (const Engine::OperationCanceledError&) {
+      co_return;  // the job was released
+    } catch (const JobApiException& e) {
+      if (e.StatusCode() == 409) {
+        Engine::Debug::LogWarning("job " + jobId +
+                                  ": the lease could not be renewed (no longer leased to this "
+                                  "worker); the job API may hand the job out again");
+        co_return;
+      }
+      Engine::Debug::LogWarning("job " + jobId + ": the lease renewal failed: " + e.what());
+    } catch (const std::exception& e) {
+      Engine::Debug::LogWarning("job " + jobId + ": the lease renewal failed: " + e.what());
     }
   }
 }
@@ -319,6 +354,7 @@ Engine::Task<void> AvatarWorkerHost::DrainAsync(bool cancelled) {
   deadline.CancelAfter(kDrainReportSeconds);
   std::vector<Engine::Task<void>> reports;
   for (const Held& held : held_) {
+    held.renewals.Cancel();
     Engine::Debug::LogWarning("job " + held.jobId + ": reported for a retry at shutdown");
     reports.push_back(
         SendFailureAsync(held.api, AvatarJob{held.jobId, {}, {}, {}, {}},
@@ -443,12 +479,13 @@ Engine::Task<void> AvatarWorkerHost::RunJobLoopAsync(Engine::CancellationToken t
     }
     // Claimed jobs are leased to this worker: every one is processed, even after a stop.
     for (AvatarJob& job : *batch.Jobs)
-      co_await ProcessJobAsync(api, std::move(job), version, token);
+      co_await ProcessJobAsync(api, std::move(job), version, batch.LeaseSeconds, token);
   }
 }
 
 Engine::Task<void> AvatarWorkerHost::ProcessJobAsync(std::shared_ptr<const JobApiClient> api,
                                                      AvatarJob job, std::string version,
+                                                     std::optional<double> leaseSeconds,
                                                      Engine::CancellationToken token) {
   auto keep = shared_from_this();
   const std::string id = job.Id.value_or("");
@@ -457,7 +494,7 @@ Engine::Task<void> AvatarWorkerHost::ProcessJobAsync(std::shared_ptr<const JobAp
     Engine::Debug::LogError("job loop: a claimed job has no id; not rendered");
     co_return;
   }
-  Hold(api, id);
+  Hold(api, id, leaseSeconds);
   auto lastPreview = std::make_shared<Engine::Task<void>>(Engine::CompletedTask());
   WorkerStatus::BeginRender(id);
 

@@ -103,8 +103,11 @@ class AvatarWorkerHost final : public Engine::Behaviour {
   void ApplyDisplaySettings();
   static void ApplyCacheLimit(const WorkerConfig& config);
   Engine::Task<void> RunJobLoopAsync(Engine::CancellationToken token);
+  // leaseSeconds: how long the claim holds the job (none: the job API renews nothing); the
+  // lease is renewed every third of it until the job's result or failure is told.
   Engine::Task<void> ProcessJobAsync(std::shared_ptr<const JobApiClient> api, AvatarJob job,
-                                     std::string version, Engine::CancellationToken token);
+                                     std::string version, std::optional<double> leaseSeconds,
+                                     Engine::CancellationToken token);
   Engine::Task<void> ReportPreviewAsync(std::shared_ptr<const JobApiClient> api, AvatarJob job,
                                         std::vector<std::uint8_t> png,
                                         Engine::CancellationToken token);
@@ -131,7 +134,11 @@ class AvatarWorkerHost final : public Engine::Behaviour {
   Engine::Task<void> StartAsync();
   Engine::Task<void> DrainAsync(bool cancelled);
   Engine::Task<void> AbortAtDrainDeadlineAsync();
-  void Hold(const std::shared_ptr<const JobApiClient>& api, const std::string& jobId);
+  // The job is this worker's until Release; with a lease, it is renewed meanwhile.
+  void Hold(const std::shared_ptr<const JobApiClient>& api, const std::string& jobId,
+            std::optional<double> leaseSeconds);
+  Engine::Task<void> KeepLeaseAsync(std::shared_ptr<const JobApiClient> api, std::string jobId,
+                                    double leaseSeconds, Engine::CancellationToken held);
   void Release(const std::string& jobId);
   void NoteUploadEnded();
 
@@ -160,6 +167,8 @@ class AvatarWorkerHost final : public Engine::Behaviour {
   struct Held {
     std::shared_ptr<const JobApiClient> api;
     std::string jobId;
+    // Cancelled when the job is released: ends its lease renewals.
+    Engine::CancellationTokenSource renewals;
   };
   std::vector<Held> held_;
 };

@@ -129,6 +129,14 @@ Engine::Task<void> JobApiClient::FailJobAsync(std::string jobId, std::string mes
   co_await SendAsync(true, std::move(path), std::move(body), token);
 }
 
+Engine::Task<void> JobApiClient::RenewLeaseAsync(std::string jobId, std::string workerId,
+                                                 Engine::CancellationToken token) const {
+  auto body = std::make_shared<Body>();
+  body->json = Bytes(Engine::ToJson(JobLeaseRequest{std::move(workerId)}));
+  std::string path = BuildJobPath(jobId, JobProtocol::LeaseSuffix);
+  co_await SendAsync(true, std::move(path), std::move(body), token);
+}
+
 Engine::Task<std::optional<JobApiInfo>> JobApiClient::GetInfoAsync(
     Engine::CancellationToken token) const {
   std::string path(JobProtocol::InfoPath);

@@ -56,6 +56,10 @@ class JobApiClient {
                                        Engine::CancellationToken token) const;
   Engine::Task<void> FailJobAsync(std::string jobId, std::string message, bool retryable,
                                   Engine::CancellationToken token) const;
+  // Holds the job for another lease; a JobApiException of status 409 when the job is no
+  // longer leased to workerId.
+  Engine::Task<void> RenewLeaseAsync(std::string jobId, std::string workerId,
+                                     Engine::CancellationToken token) const;
   // None when the answer is JSON null.
   Engine::Task<std::optional<JobApiInfo>> GetInfoAsync(Engine::CancellationToken token) const;
 

@@ -19,6 +19,8 @@ struct JobProtocol {
   static constexpr std::string_view PreviewSuffix = "preview";
   static constexpr std::string_view ResultSuffix = "result";
   static constexpr std::string_view FailureSuffix = "failure";
+  // Renews the lease of a job the worker still holds (a render may outlast one lease).
+  static constexpr std::string_view LeaseSuffix = "lease";
 
   // ---- Headers ----
   // Holds the token as its whole value, with no scheme word in front.

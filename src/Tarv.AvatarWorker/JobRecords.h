@@ -37,8 +37,17 @@ struct JobBatch {
   std::optional<std::string> ContentVersion;
   // Empty by default (a missing key); absent only when the answer holds an explicit null.
   std::optional<std::vector<AvatarJob>> Jobs = std::vector<AvatarJob>{};
+  // How long the claim holds each job; the worker renews it while a job runs. Absent: the
+  // job API renews nothing (and the worker does not try).
+  std::optional<double> LeaseSeconds;
 };
-ENGINE_RECORD(JobBatch, (ContentVersion), (Jobs));
+ENGINE_RECORD(JobBatch, (ContentVersion), (Jobs), (LeaseSeconds));
+
+// The body of a lease renewal: the worker that holds the job.
+struct JobLeaseRequest {
+  std::optional<std::string> WorkerId;
+};
+ENGINE_RECORD(JobLeaseRequest, (WorkerId));
 
 struct JobClaimRequest {
   std::optional<std::string> WorkerId;

@@ -262,8 +262,8 @@ inline constexpr std::string_view RecoveryBuff = Buff09;
 inline constexpr std::string_view ReflectChanceBuff = Buff10;
 inline constexpr std::string_view ReflectFull = Buff12;
 inline constexpr std::string_view RenewalBuff = Buff83;
-inline constexpr std::string_view RetaliationB = Buff13;
-inline constexpr std::string_view RetaliationC = Buff14;
+inline constexpr std::string_view RetaliationB = Buff81;
+inline constexpr std::string_view RetaliationC = Buff79;
 inline constexpr std::string_view RetaliationStance = Buff18;
 inline constexpr std::string_view ShieldBuff = Buff54;
 inline constexpr std::string_view SpikeGuard = Buff19;
@@ -320,7 +320,7 @@ inline constexpr std::string_view Hinder = Debuff84;
 inline constexpr std::string_view HoldDebuffB = Debuff01;
 inline constexpr std::string_view HpCut = Debuff02;
 inline constexpr std::string_view HpScaledDebuff = Debuff03;
-inline constexpr std::string_view ListedDebuff = Debuff04;
+inline constexpr std::string_view ListedDebuff = Debuff82;
 inline constexpr std::string_view LockGroup3 = Debuff05;
 inline constexpr std::string_view LockGroup4 = Debuff06;
 inline constexpr std::string_view LockGroup5 = Debuff07;
@@ -363,7 +363,7 @@ inline constexpr std::string_view PoolFlowBuffA = Buff42;
 inline constexpr std::string_view PoolFlowBuffB = Buff43;
 inline constexpr std::string_view PoolFlowBuffC = Buff44;
 inline constexpr std::string_view PoolFlowBuffD = Buff49;
-inline constexpr std::string_view PriorityDebuffA = Debuff82;
+inline constexpr std::string_view PriorityDebuffA = Debuff80;
 inline constexpr std::string_view PriorityDebuffB = Debuff83;
 inline constexpr std::string_view PriorityDebuffC = Debuff85;
 inline constexpr std::string_view RegenBuffA = Buff53;
@@ -778,8 +778,9 @@ inline constexpr std::string_view SwapSetMismatchText2 = "SwapSetMismatchText2";
 inline constexpr std::string_view SwapSetMismatchText3 = "SwapSetMismatchText3";
 inline constexpr std::string_view SwapSetMismatchText4 = "SwapSetMismatchText4";
 inline constexpr std::string_view UnsupportedStatKindLog = "UnsupportedStatKindLog";
-inline constexpr std::string_view VariantLabelA = "VariantLabelA";
-inline constexpr std::string_view VariantLabelB = "VariantLabelB";
+// Shown beside an entry on the entry select and read from the profile: which body the entry uses.
+inline constexpr std::string_view VariantLabelA = "Body type A";
+inline constexpr std::string_view VariantLabelB = "Body type B";
 inline constexpr std::string_view WarnAlternativeLead = "WarnAlternativeLead";
 inline constexpr std::string_view WarnAlternativeMiddle = "WarnAlternativeMiddle";
 inline constexpr std::string_view WarnAlternativeTail = "WarnAlternativeTail";
@@ -854,8 +855,8 @@ inline constexpr std::array<StatusKeyLabel, 161> kStatusKeyLabels{{
     {"ReflectChanceBuff", "Buff10", StatusTableKind::Buff, ReflectChanceBuff},
     {"ReflectFull", "Buff12", StatusTableKind::Buff, ReflectFull},
     {"RenewalBuff", "Buff83", StatusTableKind::Buff, RenewalBuff},
-    {"RetaliationB", "Buff13", StatusTableKind::Buff, RetaliationB},
-    {"RetaliationC", "Buff14", StatusTableKind::Buff, RetaliationC},
+    {"RetaliationB", "Buff81", StatusTableKind::Buff, RetaliationB},
+    {"RetaliationC", "Buff79", StatusTableKind::Buff, RetaliationC},
     {"RetaliationStance", "Buff18", StatusTableKind::Buff, RetaliationStance},
     {"ShieldBuff", "Buff54", StatusTableKind::Buff, ShieldBuff},
     {"SpikeGuard", "Buff19", StatusTableKind::Buff, SpikeGuard},
@@ -910,7 +911,7 @@ inline constexpr std::array<StatusKeyLabel, 161> kStatusKeyLabels{{
     {"HoldDebuffB", "Debuff01", StatusTableKind::Debuff, HoldDebuffB},
     {"HpCut", "Debuff02", StatusTableKind::Debuff, HpCut},
     {"HpScaledDebuff", "Debuff03", StatusTableKind::Debuff, HpScaledDebuff},
-    {"ListedDebuff", "Debuff04", StatusTableKind::Debuff, ListedDebuff},
+    {"ListedDebuff", "Debuff82", StatusTableKind::Debuff, ListedDebuff},
     {"LockGroup3", "Debuff05", StatusTableKind::Debuff, LockGroup3},
     {"LockGroup4", "Debuff06", StatusTableKind::Debuff, LockGroup4},
     {"LockGroup5", "Debuff07", StatusTableKind::Debuff, LockGroup5},
@@ -949,7 +950,7 @@ inline constexpr std::array<StatusKeyLabel, 161> kStatusKeyLabels{{
     {"PoolFlowBuffB", "Buff43", StatusTableKind::Buff, PoolFlowBuffB},
     {"PoolFlowBuffC", "Buff44", StatusTableKind::Buff, PoolFlowBuffC},
     {"PoolFlowBuffD", "Buff49", StatusTableKind::Buff, PoolFlowBuffD},
-    {"PriorityDebuffA", "Debuff82", StatusTableKind::Debuff, PriorityDebuffA},
+    {"PriorityDebuffA", "Debuff80", StatusTableKind::Debuff, PriorityDebuffA},
     {"PriorityDebuffB", "Debuff83", StatusTableKind::Debuff, PriorityDebuffB},
     {"PriorityDebuffC", "Debuff85", StatusTableKind::Debuff, PriorityDebuffC},
     {"RegenBuffA", "Buff53", StatusTableKind::Buff, RegenBuffA},

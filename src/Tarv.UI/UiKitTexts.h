@@ -35,6 +35,8 @@ inline constexpr std::string_view kRegistryNoListsLog =
 inline constexpr std::string_view kRegistryNoEntriesLog =
     "PopupRegistry: no named entries to look up ";
 inline constexpr std::string_view kRegistryUnknownNameLog = "PopupRegistry: no entry named ";
+inline constexpr std::string_view kRegistryEntryLacksTypeLog =
+    "PopupRegistry: the prefab of entry {0} has no {1}; nothing is made";
 inline constexpr std::string_view kRegistryPrefabMissingLog =
     "PopupRegistry: the popup prefab {0} did not load";
 inline constexpr std::string_view kMissingChild =

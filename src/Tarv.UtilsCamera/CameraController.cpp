@@ -5,6 +5,7 @@
 
 #include "Tarv.Core/Registry/ShowHideRegistry.h"
 #include "Tarv.UI/CameraDragState.h"
+#include "Tarv.UI/Maps/MapStandins.h"
 #include "Tarv.UtilsCamera/OrthoSizeFitter.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Math/Mathf.h"
@@ -33,6 +34,20 @@ float ApproachShare(float rate, float deltaTime) {
 Vector2 XY(Vector3 v) { return {v.x, v.y}; }
 
 }  // namespace
+
+void CameraController::OnEnable() {
+  // The map screens sit above this unit and frame the main camera through this focus. It asks
+  // for the main camera's controller at each call, so it never holds a controller that went,
+  // and a main camera without one answers false (the screen warns and tries again later).
+  UI::MapCameraFocus::Current() = [](const Engine::Bounds& box, float margin) {
+    const Engine::Ref<Engine::Camera> main = Engine::Camera::Main();
+    if (!main) return false;
+    const Engine::Ref<CameraController> controller = main->GetComponent<CameraController>();
+    if (!controller || !controller->IsActiveAndEnabled()) return false;
+    controller->FocusOnBounds(box, margin);
+    return true;
+  };
+}
 
 void CameraController::Initialise() {
   camera_ = GetComponent<Engine::Camera>();

@@ -5,7 +5,8 @@
 // or the pinch centre; the view never leaves a rectangle of the world. Input is ignored over
 // the interface and while an animated panel is open (ShowHideRegistry); after a panel the
 // pointer must be released first. Zoom is a factor of the base size, the size fitter's when
-// the camera has one.
+// the camera has one. An enabled controller installs the map screens' camera focus
+// (UI::MapCameraFocus), which frames through the main camera's controller.
 // Owned by: its GameObject. Thread: main thread.
 
 #include "engine/render/Camera.h"
@@ -67,6 +68,7 @@ class CameraController final : public Engine::Behaviour {
   void Awake() override { Initialise(); }
   void Start() override { ApplyBaseSize(); }
   void Update() override { Tick(); }
+  void OnEnable() override;
   void OnDisable() override { ResetInput(); }
 
  private:

@@ -80,10 +80,31 @@ TEST(CommandLine, InputScriptTakesAPath) {
   }
 }
 
+TEST(CommandLine, ScreenshotDirTakesAFolderAndCheckLayoutIsAFlag) {
+  const auto plain = Orlith::ParseCommandLine({});
+  EXPECT_FALSE(plain.screenshotDir.has_value());
+  EXPECT_FALSE(plain.checkLayout);
+  auto line = Orlith::ParseCommandLine({"--input-script", "run.input", "--screenshot-dir",
+                                        "out/pictures", "--check-layout", "--frames", "4"});
+  ASSERT_FALSE(line.error.has_value()) << *line.error;
+  EXPECT_EQ(line.screenshotDir, "out/pictures");
+  EXPECT_TRUE(line.checkLayout);
+  EXPECT_EQ(line.frames, 4);
+  for (const std::vector<std::string>& bad : {std::vector<std::string>{"--screenshot-dir"},
+                                              std::vector<std::string>{"--screenshot-dir", ""}}) {
+    auto missing = Orlith::ParseCommandLine(bad);
+    ASSERT_TRUE(missing.error.has_value());
+    EXPECT_NE(missing.error->find("--screenshot-dir"), std::string::npos);
+  }
+  auto valued = Orlith::ParseCommandLine({"--check-layout", "strict"});
+  ASSERT_TRUE(valued.error.has_value());
+  EXPECT_NE(valued.error->find("'strict'"), std::string::npos) << *valued.error;
+}
+
 TEST(CommandLine, HelpNamesEveryOption) {
   const std::string help = Orlith::HelpText();
-  for (const char* option :
-       {"--help", "--version", "--frames", "--screenshot", "--window", "--input-script"}) {
+  for (const char* option : {"--help", "--version", "--frames", "--screenshot", "--window",
+                             "--input-script", "--screenshot-dir", "--check-layout"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }

@@ -86,6 +86,12 @@ const GoldenCase kGoldenCases[] = {
     {"two-revivals", "LoseResult"},
     {"follow-up", "WinResult"},
     {"death-by-damage-over-time", "WinResult"},
+    // The opponent has acted once, so its action's end callback is still installed when it
+    // falls at its next turn start: that defeat's end must still finish the battle.
+    {"death-by-damage-over-time-after-acting", "WinResult"},
+    // The leader holds the retaliation that stuns whoever strikes it: the stunned opponent's
+    // later hits from the party go through the damage steps like any other.
+    {"retaliation", "WinResult"},
     {"lost-turn", "WinResult"},
     {"command-timeout", "WinResult"},
     {"summon-turn", "WinResult"},

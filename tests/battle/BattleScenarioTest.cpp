@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "engine/scene/Application.h"
 #include "tests/support/battle/BattleScenario.h"
 
 namespace Orlith::Testing {
@@ -237,6 +239,34 @@ const BadScenario kBadScenarios[] = {
      R"({"party": [{}], "timings": {"effects": [{"key": "a"}, {"key": "a"}]}})",
      "/timings/effects/1/key", "twice"},
     {"frame limit zero", R"({"party": [{}], "frameLimit": 0})", "/frameLimit", "at least 1"},
+    // Start values no unit can hold.
+    {"negative party HP", R"({"party": [{"maxHp": 600, "hp": -5}]})", "/party/0/hp",
+     "between 1 and maxHp (600)"},
+    {"party HP of 0", R"({"party": [{"hp": 0}]})", "/party/0/hp", "between 1 and maxHp (100)"},
+    {"party HP above its maximum", R"({"party": [{"maxHp": 600, "hp": 9000}]})", "/party/0/hp",
+     "between 1 and maxHp (600)"},
+    {"opponent below 1 HP", R"({"party": [{}], "opponents": [{}, {"hp": -5}]})",
+     "/opponents/1/hp", "between 1 and maxHp (100)"},
+    {"opponent above its maximum", R"({"party": [{}], "opponents": [{"maxHp": 50, "hp": 51}]})",
+     "/opponents/0/hp", "between 1 and maxHp (50)"},
+    {"summon above its maximum",
+     R"({"party": [{}], "summons": [{"owner": "P1", "maxHp": 80, "hp": 81}]})", "/summons/0/hp",
+     "between 1 and maxHp (80)"},
+    {"energy above the pool", R"({"party": [{"maxEnergy": 10, "energy": 11}]})",
+     "/party/0/energy", "between 0 and maxEnergy (10)"},
+    {"negative energy", R"({"party": [{"maxEnergy": 10, "energy": -1}]})", "/party/0/energy",
+     "between 0 and maxEnergy (10)"},
+    {"energy without a pool", R"({"party": [{"energy": 5}]})", "/party/0/energy",
+     "between 0 and maxEnergy (0)"},
+    {"negative maximum energy", R"({"party": [{"maxEnergy": -1}]})", "/party/0/maxEnergy",
+     "at least 0"},
+    {"negative opponent energy", R"({"party": [{}], "opponents": [{"maxEnergy": -2}]})",
+     "/opponents/0/maxEnergy", "at least 0"},
+    {"party level 0", R"({"party": [{"level": 0}]})", "/party/0/level", "at least 1"},
+    {"opponent level 0", R"({"party": [{}], "opponents": [{"level": 0}]})", "/opponents/0/level",
+     "at least 1"},
+    {"summon level 0", R"({"party": [{}], "summons": [{"owner": "P1", "level": 0}]})",
+     "/summons/0/level", "at least 1"},
     {"pointer escapes", R"({"party": [{"a/b~": 1}]})", "/party/0/a~1b~0", "unknown member"},
 };
 
@@ -256,11 +286,24 @@ TEST(BattleScenarioTest, BadScenariosNameThePlaceInTheFile) {
 }
 
 TEST(BattleScenarioTest, AFileThatCannotBeReadIsAnErrorNamingIt) {
-  try {
-    BattleScenario::Load("/nonexistent-folder/scenario.json");
-    ADD_FAILURE() << "loaded";
-  } catch (const ScenarioError& error) {
-    EXPECT_EQ(error.Place(), "/nonexistent-folder/scenario.json");
+  const std::string folder = Engine::Application::TemporaryCachePath();
+  std::filesystem::create_directories(folder);
+  const struct {
+    std::string path;
+    const char* what;
+  } cases[] = {
+      {"/nonexistent-folder/scenario.json", "cannot open the file"},
+      {folder, "not a file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    try {
+      BattleScenario::Load(c.path);
+      ADD_FAILURE() << "loaded";
+    } catch (const ScenarioError& error) {
+      EXPECT_EQ(error.Place(), c.path);
+      EXPECT_NE(std::string(error.what()).find(c.what), std::string::npos) << error.what();
+    }
   }
 }
 

@@ -305,7 +305,7 @@ TEST_F(BootToHubTest, EveryHubSceneOfTheHubButtonsOpensWithTheAccountsDataAndLea
        "UnlockOverviewPanel/Primary/NoPrimary", "UnlockOverviewPanel/Secondary1/Title", "First art",
        "UnlockOverviewPanel/ExitButton"},
       {"Home/HubButtons/GroupButton", "StartupLink2", "GroupPanel/Pages/Mine/CreateButton",
-       "GroupPanel/Pages/Find/Results/Row(Clone)/Second", "Night Owls", "BackBar/BackButton"},
+       "GroupPanel/Pages/Find/Results/Row(Clone)/Second", "Night Owls", "GroupPanel/CloseButton"},
       {"Home/HubButtons/RankingButton", "StartupLink3",
        "RankingScene/Window/RankingPanel/Rows/Row(Clone)",
        "RankingScene/Window/RankingPanel/RankText", "21", "RankingScene/Window/CloseButton"},

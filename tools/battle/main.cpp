@@ -4,16 +4,15 @@
 // command line or a scenario that does not parse or names something unknown; 3 the battle
 // logged errors (listed on standard error after the transcript).
 
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <iostream>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <system_error>
+#include <vector>
 
+#include "tests/support/battle/BattleCommandLine.h"
 #include "tests/support/battle/BattleHarness.h"
 #include "tests/support/battle/BattleScenario.h"
 
@@ -27,14 +26,6 @@ constexpr const char* kUsage =
     "  --help      this text\n"
     "Exit: 0 finished, 1 frame cap reached, 2 bad input, 3 errors logged.\n";
 
-template <class Int>
-std::optional<Int> ParseNumber(std::string_view text) {
-  Int value{};
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
 int BadUsage(const std::string& message) {
   std::cerr << "orlith-battle: " << message << "\n" << kUsage;
   return 2;
@@ -43,40 +34,22 @@ int BadUsage(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::optional<std::string> path;
-  std::optional<std::int32_t> frames;
-  std::optional<std::int32_t> seed;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      std::cout << kUsage;
-      return 0;
-    }
-    if (arg == "--frames" || arg == "--seed") {
-      if (i + 1 >= argc) return BadUsage(std::string(arg) + " needs a number");
-      const std::string_view value = argv[++i];
-      const auto number = ParseNumber<std::int32_t>(value);
-      if (!number)
-        return BadUsage(std::string(arg) + ": '" + std::string(value) + "' is not a whole number");
-      if (arg == "--frames") {
-        if (*number < 1) return BadUsage("--frames must be at least 1");
-        frames = number;
-      } else {
-        seed = number;
-      }
-      continue;
-    }
-    if (arg.size() > 1 && arg.front() == '-') return BadUsage("unknown option " + std::string(arg));
-    if (path) return BadUsage("one scenario file at a time");
-    path = std::string(arg);
+  const Orlith::Testing::BattleCommandLine line =
+      Orlith::Testing::BattleCommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+  if (line.Help) {
+    std::cout << kUsage;
+    return 0;
   }
-  if (!path) return BadUsage("no scenario file");
+  if (line.Error) return BadUsage(*line.Error);
+  const std::string& path = *line.ScenarioPath;
+  const std::optional<std::int32_t>& frames = line.Frames;
+  const std::optional<std::int32_t>& seed = line.Seed;
 
   Orlith::Testing::BattleScenario scenario;
   try {
-    scenario = Orlith::Testing::BattleScenario::Load(*path);
+    scenario = Orlith::Testing::BattleScenario::Load(path);
   } catch (const Orlith::Testing::ScenarioError& error) {
-    std::cerr << "orlith-battle: " << *path << ": " << error.what() << "\n";
+    std::cerr << "orlith-battle: " << path << ": " << error.what() << "\n";
     return 2;
   }
   if (seed) scenario.Seed = *seed;
@@ -85,7 +58,7 @@ int main(int argc, char** argv) {
   try {
     run = Orlith::Testing::RunScenario(scenario, frames);
   } catch (const Orlith::Testing::ScenarioError& error) {
-    std::cerr << "orlith-battle: " << *path << ": " << error.what() << "\n";
+    std::cerr << "orlith-battle: " << path << ": " << error.what() << "\n";
     return 2;
   } catch (const std::exception& error) {
     std::cerr << "orlith-battle: the battle could not run: " << error.what() << "\n";

@@ -1,9 +1,11 @@
 #include "tools/contentbuilder/ShopCatalogueContent.h"
 
+#include <array>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "src/Tarv.UI/Shop/ShopCatalogueTable.h"
 
@@ -43,6 +45,49 @@ constexpr std::string_view kBalanceCategory = "bundle";
 constexpr std::string_view kKindSupply = "supply";
 constexpr std::string_view kKindBoost = "boost";
 
+// What a player reads and sees for the items of one list (by its place in T::kLists): names
+// made of a word of the first kind and one of the second ("Iron" "Mail", then "Iron" "Plate"),
+// and the family's icon.
+struct ListLook {
+  std::vector<std::string_view> firsts;
+  std::vector<std::string_view> seconds;
+  std::string_view icon;  // the sprite's address
+};
+
+const std::array<ListLook, T::kLists.size()>& Looks() {
+  static const std::array<ListLook, T::kLists.size()> looks{{
+      {{"Oak", "Stone", "Gilded", "Ivory", "Obsidian"}, {"Frame"}, "Shop/Icons/Frame"},
+      {{"Crimson", "Azure", "Emerald", "Amber", "Violet", "Silver"},
+       {"Tunic", "Cloak", "Robe", "Sash"},
+       "Shop/Icons/Costume"},
+      {{"Little", "Swift", "Sleepy"},
+       {"Fox", "Owl", "Cat", "Hare", "Hawk", "Toad"},
+       "Shop/Icons/Pet"},
+      {{"Wild", "Brave", "Shadow"},
+       {"Wolf", "Bear", "Lynx", "Raven", "Stag", "Boar"},
+       "Shop/Icons/Pet"},
+      {{"Meadow", "Hill", "River", "Forest"}, {"Pony", "Ram", "Elk", "Mule"}, "Shop/Icons/Mount"},
+      {{"Desert", "Storm", "Frost", "Ember"},
+       {"Stallion", "Bison", "Camel", "Lizard"},
+       "Shop/Icons/Mount"},
+      {{"Swift", "Power", "Guard", "Lucky", "Wise"}, {"Boost"}, "Shop/Icons/Boost"},
+      {{"Minor", "Small", "Fine", "Large", "Great", "Grand", "Royal"},
+       {"Potion", "Elixir", "Tonic", "Ration", "Bandage", "Herb Pouch"},
+       "Shop/Icons/Supply"},
+      {{"Iron", "Bronze", "Steel", "Silver", "Golden", "Runed", "Ember", "Frost", "Storm", "Shadow",
+        "Dawn"},
+       {"Mail", "Plate", "Helm", "Shield", "Gauntlets"},
+       "Shop/Icons/Gear"},
+  }};
+  return looks;
+}
+
+std::string NameOf(const ListLook& look, std::size_t i) {
+  const std::size_t n = look.seconds.size();
+  return std::string(look.firsts[(i / n) % look.firsts.size()]) + " " +
+         std::string(look.seconds[i % n]);
+}
+
 }  // namespace
 
 void AddShopCatalogueBundle(Engine::ContentPackager& packager) {
@@ -51,6 +96,7 @@ void AddShopCatalogueBundle(Engine::ContentPackager& packager) {
   for (std::size_t l = 0; l < T::kLists.size(); ++l) {
     const T::ListView& list = T::kLists[l];
     const FamilyContent content = ContentOf(list.family);
+    const ListLook& look = Looks()[l];
     for (std::size_t i = 0; i < list.size; ++i) {
       const std::string id(list.begin[i]);
       if (!written.insert(id).second) continue;
@@ -59,7 +105,8 @@ void AddShopCatalogueBundle(Engine::ContentPackager& packager) {
       const bool balance = i % 5 == 4;
       nlohmann::json fields = {
           {"Id", id},
-          {"Name", id},
+          {"Name", NameOf(look, i)},
+          {"Icon", {{"guid", "@" + std::string(look.icon)}}},
           {"Value", n},
           {"Category", balance ? kBalanceCategory : kWalletCategory},
           {"WalletPrice", 100 + 10 * n},

@@ -5,8 +5,10 @@
 #include "Tarv.Core/Ui/KitPaths.h"
 #include "engine/content/Resources.h"
 #include "engine/runtime/Random.h"
+#include "engine/runtime/StartupHooks.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutCheck.h"
 
 namespace Tarv::Core {
 
@@ -165,3 +167,20 @@ Engine::Coroutine LoadingOverlay::AnimateLabel() {
 }
 
 }  // namespace Tarv::Core
+
+namespace {
+
+// A picture taken while the overlay is still up shows a screen nobody can use: the layout
+// check reports it.
+void WatchOverlayInLayoutChecks() {
+  Engine::LayoutCheck::AddBusyProbe([]() -> std::optional<std::string> {
+    const Engine::Ref<Tarv::Core::LoadingOverlay> overlay =
+        Tarv::Core::LoadingOverlay::TryGetInstance();
+    if (!overlay || !overlay->IsOpen()) return std::nullopt;
+    return overlay->GetGameObject()->Name() + " (the loading overlay is still up)";
+  });
+}
+
+}  // namespace
+
+ENGINE_STARTUP_HOOK(Engine::StartupPhase::BeforeSceneLoad, &WatchOverlayInLayoutChecks)

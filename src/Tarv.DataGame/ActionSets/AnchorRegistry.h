@@ -2,7 +2,10 @@
 // The anchor points of a unit object: child objects that its action animations hand to the
 // battle's action stage (slot 3) by key, and take back. Registry A moves a target onto the
 // stage over a time; registry B places it at the stage's origin. The unit's action set
-// fills the points when it comes alive; animation events then call by key.
+// fills the points when it comes alive; animation events then call by key, through the unit
+// behaviour's entry points and the set's accessors: the registries receive no event of their
+// own, since an event reaches every behaviour of the object that lists its name, and a unit
+// object carries the behaviour and the registries together (one hand-over per event).
 // Owned by: its GameObject; handed targets belong to the scene (the host destroys them in
 // its clean-up). Thread: main thread.
 
@@ -66,7 +69,6 @@ class AnchorRegistry : public StageObjectHost {
 
 class AnchorRegistryA final : public AnchorRegistry {
   ENGINE_COMPONENT(AnchorRegistryA, AnchorRegistry)
-  ENGINE_INVOKABLE(MoveToAnchor, AttachCurrent)
 
  public:
   AnchorRegistryA() = default;
@@ -77,7 +79,6 @@ class AnchorRegistryA final : public AnchorRegistry {
 
 class AnchorRegistryB final : public AnchorRegistry {
   ENGINE_COMPONENT(AnchorRegistryB, AnchorRegistry)
-  ENGINE_INVOKABLE(UseAnchor, AttachCurrent)
 
  public:
   AnchorRegistryB() = default;

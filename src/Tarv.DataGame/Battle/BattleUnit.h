@@ -2,7 +2,7 @@
 // BattleUnit: how the battle rules see every unit on the field (party units, opponents and
 // summons). The controller, the effect resolver, the effect math and the damage formulas reach
 // HP, energy, statuses' owners, stats and presentation only through these operations. The
-// contract holds no data; 25 operations carry a default body an implementer may replace.
+// contract holds no data; 27 operations carry a default body an implementer may replace.
 // Owned by: the implementing unit; the side lists hold plain pointers for one battle.
 // Thread: main thread only.
 
@@ -125,6 +125,10 @@ class BattleUnit {
   virtual std::int64_t GetCritDamageBonus() const { return 0; }
   // Before the status and effect processing of the unit's turn.
   virtual void OnTurnStart() {}
+  // Around the unit's follow-up strike: entered before its move, left when the strike's effect
+  // has ended (before the turn ends). A unit kind without a pose for it does nothing.
+  virtual void EnterFollowUp() {}
+  virtual void ExitFollowUp() {}
   // The source's side of the evasion roll, subtracted from the target's chance.
   virtual float GetAccuracy() const = 0;
   virtual float GetDamageBonusPercent() const = 0;

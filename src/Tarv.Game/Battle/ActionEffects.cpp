@@ -69,15 +69,18 @@ std::optional<float> HpShare(const EffectResolver::Unit& unit) {
 }
 
 // The numbers of a listed debuff's params, "3,5": every piece must be an integer (white space
-// and a sign allowed); anything else is a content error (FormatError).
-std::vector<std::int32_t> ListedNumbers(const std::string& params) {
+// and a sign allowed); none when one is not (the status table then refuses the status and
+// says so once).
+std::optional<std::vector<std::int32_t>> ListedNumbers(const std::string& params) {
   std::vector<std::int32_t> numbers;
   std::size_t start = 0;
   while (true) {
     const std::size_t comma = params.find(',', start);
     const std::size_t length = comma == std::string::npos ? std::string::npos : comma - start;
-    numbers.push_back(
-        Engine::NumberFormat::ParseInt32(std::string_view(params).substr(start, length)));
+    const std::optional<std::int32_t> number =
+        Engine::NumberFormat::TryParseInt32(std::string_view(params).substr(start, length));
+    if (!number) return std::nullopt;
+    numbers.push_back(*number);
     if (comma == std::string::npos) break;
     start = comma + 1;
   }
@@ -263,7 +266,9 @@ bool EffectResolver::ApplyActionInstantPart(Unit& source, Unit& target,
     return true;
   }
   if (k == K::ListedDebuff) {
-    QueueEach(queue, StatusTable::CategoryLines(ListedNumbers(entry.Params)));
+    if (const auto numbers = ListedNumbers(entry.Params)) {
+      QueueEach(queue, StatusTable::CategoryLines(*numbers));
+    }
     return true;
   }
   struct Lock {

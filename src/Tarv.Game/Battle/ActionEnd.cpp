@@ -13,6 +13,7 @@
 #include "Tarv.Game/Battle/EffectPopupTexts.h"
 #include "Tarv.Game/Battle/StatusTable.h"
 #include "Tarv.Game/Battle/TurnTimeline.h"
+#include "Tarv.Libs/RandomUtil.h"
 #include "engine/runtime/Numeric.h"
 #include "engine/runtime/SaturatingMath.h"
 #include "engine/scene/Debug.h"
@@ -36,11 +37,13 @@ bool SameUnit(const DataGame::BattleUnit* a, const DataGame::BattleUnit* b) {
 }
 
 // Spawns an effect prefab under the stage's effect root and hooks its player (a cut-in or an
-// effect driver) to the two moments; a prefab with neither runs both moments at once.
+// effect driver) to the two moments; a prefab with neither runs both moments at once. The
+// placement tag goes to the effect driver (the follow-up strike hands the actor's visual key).
 Engine::Ref<Engine::GameObject> SpawnEffectWith(
     BattleSeams& seams, const Engine::Ref<Engine::Object>& asset,
-    const std::string& presentationKey, DataGame::BattleUnit& actor, DataGame::BattleUnit& target,
-    std::function<void()> onHit, std::function<void()> onEnd) {
+    const std::string& presentationKey, const std::string& placementTag,
+    DataGame::BattleUnit& actor, DataGame::BattleUnit& target, std::function<void()> onHit,
+    std::function<void()> onEnd) {
   const auto prefab = Engine::Ref<Engine::GameObject>(asset.As<Engine::GameObject>());
   Engine::Ref<Engine::GameObject> spawned;
   if (prefab) {
@@ -59,7 +62,7 @@ Engine::Ref<Engine::GameObject> SpawnEffectWith(
     if (const auto driver = spawned->GetComponent<EffectDriver>()) {
       driver->SetHitCallback(std::move(onHit));
       driver->SetEndCallback(std::move(onEnd));
-      driver->Play(presentationKey, &actor, &target, std::string(), seams.Stage().EffectRoot());
+      driver->Play(presentationKey, &actor, &target, placementTag, seams.Stage().EffectRoot());
       return spawned;
     }
   }
@@ -166,7 +169,7 @@ void BattleController::PlayRevival(DataGame::BattleUnit& unit, DataGame::BattleU
   DataGame::BattleUnit* revived = &unit;
   const std::string id = unit.GetId();
   spawnedEffect_ = SpawnEffectWith(
-      Seams(), asset, std::string(Keys::PresentationKeyE), unit, shownTarget,
+      Seams(), asset, std::string(Keys::PresentationKeyE), std::string(), unit, shownTarget,
       [self, revived, id] {
         if (self && self->units_.count(id) != 0) self->Revive(*revived);
       },
@@ -276,18 +279,22 @@ void BattleController::TryFollowUp(DataGame::BattleUnit& actor, DataGame::Battle
     if (turnEnd) turnEnd();
     return;
   }
-  Seams().Stage().PlayMove(std::string(FollowUpId), actor.GetSideKey(), actor.GetGameObject(),
+  const std::string visualKey = actor.GetSideKey();
+  actor.EnterFollowUp();
+  Seams().Stage().PlayMove(std::string(FollowUpId), visualKey, actor.GetGameObject(),
                            target.GetGameObject(), false);
   Engine::Ref<BattleController> self(this);
   DataGame::BattleUnit* striker = &actor;
   DataGame::BattleUnit* struck = &target;
   spawnedEffect_ = SpawnEffectWith(
-      Seams(), asset->second, std::string(FollowUpId), actor, target,
+      Seams(), asset->second, std::string(FollowUpId), visualKey, actor, target,
       [self, striker, struck] {
         if (self && !self->finished_) self->FollowUpHit(*striker, *struck);
       },
-      [self, turnEnd = std::move(turnEnd)] {
-        if (self && turnEnd) turnEnd();
+      [self, striker, turnEnd = std::move(turnEnd)] {
+        if (!self) return;
+        striker->ExitFollowUp();
+        if (turnEnd) turnEnd();
       });
 }
 
@@ -296,9 +303,10 @@ void BattleController::FollowUpHit(DataGame::BattleUnit& actor, DataGame::Battle
   if (!entry) return;
   const std::int64_t amount =
       std::max<std::int64_t>(Engine::SaturatingCast<std::int64_t>(entry->Value), 0);
+  // The percent roll of the rules: a chance c of 1 to 99 stuns on c + 1 of the 100 draws; one
+  // outside 0 to 100 still takes its draw, so the stream stays where the battle expects it.
   const std::int32_t chance = Engine::SaturatingCast<std::int32_t>(entry->Chance);
-  bool stun = chance >= 100;
-  if (chance > 0 && chance < 100) stun = random_->Range(0, 100) < chance;
+  const bool stun = Libs::RandomUtil::RollPercentInt(*random_, chance);
   StatusTable& table = *StatusTable::Instance();
   if (stun) {
     table.ApplyDebuff(target.GetId(), std::string(Keys::Debuff03), 1, 0.0f, actor.GetId(),

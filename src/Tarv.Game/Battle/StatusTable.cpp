@@ -8,6 +8,8 @@
 #include "Tarv.Core/Registry/SceneReferenceRegistry.h"
 #include "Tarv.Game/Battle/StatusCatalog.h"
 #include "engine/runtime/Errors.h"
+#include "engine/runtime/NumberFormat.h"
+#include "engine/scene/Debug.h"
 
 namespace Tarv::Game {
 namespace {
@@ -53,6 +55,40 @@ bool IsMultiInstance(const std::string& key) {
 // The stored key up to its first '#'.
 std::string_view BaseOf(std::string_view storedKey) {
   return storedKey.substr(0, storedKey.find(StatusTable::kInstanceSeparator));
+}
+
+// The two category-list kinds (one key text each, in whichever table) read their detail as a
+// comma-separated list of category numbers whenever a damage step or a status text meets them.
+bool IsCategoryListKey(std::string_view key) {
+  const std::string_view base = BaseOf(key);
+  return base == K::Buff76 || base == K::Debuff82;
+}
+
+// Every piece a decimal 32-bit integer (an empty piece is none), as those readers need it.
+bool IsReadableCategoryList(const std::optional<std::string>& list) {
+  if (!list) return false;
+  std::string_view rest = *list;
+  while (true) {
+    const std::size_t comma = rest.find(',');
+    if (!Engine::NumberFormat::TryParseInt32(rest.substr(0, comma))) return false;
+    if (comma == std::string_view::npos) return true;
+    rest.remove_prefix(comma + 1);
+  }
+}
+
+// A category-list status whose list cannot be read would fail every hit and every text that
+// meets it for as long as it lasts: it is not entered (nor changed), with one warning.
+bool RefusesCategoryList(const std::string& unitId, const std::string& key,
+                         const std::optional<std::string>& detail,
+                         const std::optional<std::string>& kept) {
+  if (!IsCategoryListKey(key)) return false;
+  const std::optional<std::string>& list = detail ? detail : kept;
+  if (IsReadableCategoryList(list)) return false;
+  Engine::Debug::LogWarning("StatusTable: the status " + key + " of '" + unitId +
+                            "' is skipped: its category list " +
+                            (list ? "\"" + *list + "\" is not a list of whole numbers"
+                                  : std::string("is missing")));
+  return true;
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
@@ -277,6 +313,14 @@ void StatusTable::ApplyTimed(Tables& tables, const std::string& unitId, const st
   if (turns == 0) return;
   UnitStatuses& unit = UnitOf(tables, unitId);
   const std::string storedKey = InstanceKey(key, instanceSource, origin);
+  if (IsCategoryListKey(key)) {
+    const auto kept = unit.Entries.find(storedKey);
+    if (RefusesCategoryList(unitId, key, detail,
+                            kept != unit.Entries.end() && kept->second ? kept->second->IdList
+                                                                       : std::nullopt)) {
+      return;
+    }
+  }
   EnsureInstance(unit, key, storedKey);
   EntryPtr& entry = EntryOf(unit.Entries, unitId, storedKey);
   // turns + 1 in 64 bits: content may hand the largest 32-bit turns, which would wrap to an
@@ -297,6 +341,14 @@ void StatusTable::ApplyPermanent(Tables& tables, const std::string& unitId, cons
   UnitStatuses& unit = UnitOf(tables, unitId);
   const std::string storedKey = InstanceKey(key, instanceSource, origin);
   if (storedKey == key && !unit.Entries.contains(key)) return;
+  if (IsCategoryListKey(key)) {
+    const auto kept = unit.Entries.find(storedKey);
+    if (RefusesCategoryList(unitId, key, detail,
+                            kept != unit.Entries.end() && kept->second ? kept->second->IdList
+                                                                       : std::nullopt)) {
+      return;
+    }
+  }
   EnsureInstance(unit, key, storedKey);
   EntryPtr& entry = unit.Entries.at(storedKey);
   entry->Count = kPermanentCount;

@@ -336,13 +336,17 @@ void BattleController::ChooseEnemyAction(DataGame::EnemyUnit& enemy) {
   AnnounceAction(enemy,
                  allTargets ? GetOpponentIdsOfActor() : std::vector<std::string>{currentTargetId_});
   // The enemy keeps this one end callback for every animation after it, so a later end is
-  // the end of one of its reactions (hurt, evade, defeat): a step of that action.
-  enemy.PlayAction([this, enemyPtr, id] {
-    if (finished_) return;
-    if (currentActorId_ == id && currentEnemyAction_ != nullptr) {
-      EnemyStepDone(*enemyPtr);
+  // the end of one of its reactions (hurt, evade, defeat): a step of that action. That
+  // includes its defeat at a later turn start, which may already have decided the battle:
+  // that step is the one the finish waits for, so it is counted (the step completion itself
+  // ignores whatever comes after the finish was told).
+  Engine::Ref<BattleController> self(this);
+  enemy.PlayAction([self, enemyPtr, id] {
+    if (!self) return;
+    if (!self->finished_ && self->currentActorId_ == id && self->currentEnemyAction_ != nullptr) {
+      self->EnemyStepDone(*enemyPtr);
     } else {
-      CompleteUnitStep(id);
+      self->CompleteUnitStep(id);
     }
   });
 }

@@ -11,10 +11,28 @@
 #include "Tarv.Http/ApiTexts.h"
 #include "Tarv.Http/JsonTextCodec.h"
 #include "Tarv.Managers/SessionValues.h"
+#include "engine/runtime/LogText.h"
+#include "engine/scene/Debug.h"
 
 namespace Tarv::Game {
 
 namespace {
+
+// Every failed call the player hears of leaves one line for whoever reads the log: what was
+// called and why it failed, its address without the query (which can carry a token).
+void LogFailure(const std::exception_ptr& exception) {
+  std::string why = "an unknown failure";
+  try {
+    if (exception) std::rethrow_exception(exception);
+  } catch (const Http::ApiException& error) {
+    why = "status " + std::to_string(error.StatusCode()) + " from " + error.Url() + ": " +
+          error.what();
+  } catch (const std::exception& error) {
+    why = error.what();
+  } catch (...) {
+  }
+  Engine::Debug::LogWarning("backend call failed: " + Engine::AddressesWithoutQueries(why));
+}
 
 // The entry under the key, or null.
 const Http::ApiException::DataValue* Entry(const Http::ApiException::DataMap& data,
@@ -111,6 +129,7 @@ ApiErrorHandler::ExtractedError ApiErrorHandler::ExtractError(std::exception_ptr
 
 void ApiErrorHandler::Handle(std::exception_ptr exception) {
   exception = Unwrap(exception);
+  LogFailure(exception);
   ExtractedError error = ExtractError(exception);
   if (error.status == 403 && IsForbiddenCode(error.body)) {
     if (auto panel = SystemNoticePanel::Instance()) panel->ShowNoticeC();

@@ -27,6 +27,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/content/Addressables.h"
 #include "engine/runtime/Format.h"
+#include "engine/runtime/LogText.h"
 #include "engine/runtime/NumberFormat.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/PlayerPrefs.h"
@@ -309,7 +310,7 @@ Engine::Coroutine BootLoadingScreen::ContentCheck() {
     if (size.Status() != AsyncOperationStatus::Succeeded) {
       Engine::Debug::LogWarning(std::string(Texts::kLogSizeQueryFailed) + entry.first +
                                     std::string(Texts::kLogLabelSeparator) +
-                                    size.OperationExceptionText(),
+                                    Engine::AddressesWithoutQueries(size.OperationExceptionText()),
                                 this);
       Addressables::Release(size);
       SetStatusText(Texts::kSizeQueryFailed);
@@ -336,6 +337,11 @@ Engine::Coroutine BootLoadingScreen::CatalogueUpdate() {
   auto init = Addressables::InitializeAsync();
   co_yield Engine::WaitUntil([&init] { return init.IsDone(); });
   const bool started = init.Status() == AsyncOperationStatus::Succeeded;
+  if (!started) {
+    Engine::Debug::LogWarning(std::string(Texts::kLogContentStartFailed) +
+                                  Engine::AddressesWithoutQueries(init.OperationExceptionText()),
+                              this);
+  }
   Addressables::Release(init);
   if (!started) {
     SetStatusText(Texts::kContentStartFailed);
@@ -346,7 +352,7 @@ Engine::Coroutine BootLoadingScreen::CatalogueUpdate() {
   co_yield Engine::WaitUntil([&check] { return check.IsDone(); });
   if (check.Status() != AsyncOperationStatus::Succeeded) {
     Engine::Debug::LogWarning(
-        std::string(Texts::kLogCatalogueCheckFailed) + check.OperationExceptionText(), this);
+        std::string(Texts::kLogCatalogueCheckFailed) + Engine::AddressesWithoutQueries(check.OperationExceptionText()), this);
     Addressables::Release(check);
     SetStatusText(Texts::kCatalogueCheckFailed);
     co_return;
@@ -358,7 +364,7 @@ Engine::Coroutine BootLoadingScreen::CatalogueUpdate() {
     co_yield Engine::WaitUntil([&update] { return update.IsDone(); });
     if (update.Status() != AsyncOperationStatus::Succeeded) {
       Engine::Debug::LogWarning(
-          std::string(Texts::kLogCatalogueUpdateFailed) + update.OperationExceptionText(), this);
+          std::string(Texts::kLogCatalogueUpdateFailed) + Engine::AddressesWithoutQueries(update.OperationExceptionText()), this);
       Addressables::Release(update);
       Addressables::Release(check);
       SetStatusText(Texts::kCatalogueUpdateFailed);
@@ -416,7 +422,7 @@ Engine::Coroutine BootLoadingScreen::DownloadContent(float total, LabelTable lab
     if (!succeeded) {
       Engine::Debug::LogWarning(std::string(Texts::kLogDownloadFailed) + entry.first +
                                     std::string(Texts::kLogLabelSeparator) +
-                                    download.OperationExceptionText(),
+                                    Engine::AddressesWithoutQueries(download.OperationExceptionText()),
                                 this);
     }
     Addressables::Release(download);

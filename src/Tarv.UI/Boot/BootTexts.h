@@ -37,6 +37,7 @@ inline constexpr std::string_view kLogServerKeyInvalid =
 inline constexpr std::string_view kLogPrefetchFailed = "boot: the prefetch failed: ";
 inline constexpr std::string_view kLogNoNavigator =
     "boot: no screen navigator; the first scene stays closed";
+inline constexpr std::string_view kLogContentStartFailed = "boot: the content system did not start: ";
 inline constexpr std::string_view kLogCatalogueCheckFailed = "boot: the catalogue check failed: ";
 inline constexpr std::string_view kLogCatalogueUpdateFailed = "boot: the catalogue update failed: ";
 inline constexpr std::string_view kLogCleanFailed = "boot: the bundle cache clean failed: ";

@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.DataGame/Figures/AppearanceLoader.h"
 #include "Tarv.Managers/PlayerState/PlayerProfile.h"
 #include "Tarv.Managers/PlayerState/UnitLoadout.h"
@@ -35,19 +36,45 @@ std::optional<std::string> IdOf(const Engine::Ref<Data::DataDefinition>& definit
 }  // namespace
 
 void CharacterViewerPanel::Start() {
+  GiveStatesWhenMissing();
   Engine::Ref<CharacterViewerPanel> self(this);
   auto run = [](Engine::Ref<CharacterViewerPanel> panel) -> Engine::Task<void> {
+    bool failed = false;
     try {
       Engine::Task<void> load = panel->LoadPlayerAppearanceAsync();
       co_await std::move(load);
     } catch (const std::exception& error) {
+      failed = true;
       Engine::Debug::LogError(Texts::kAppearanceFailedLog, panel ? panel.Get() : nullptr);
       Engine::Debug::LogException(error, panel ? panel.Get() : nullptr);
     }
+    // A panel that went with its scene leaves the overlay to the scene that replaced it.
+    if (panel) panel->ShowLoaded(failed);
   };
   run(self).Forget();
   ShowAnimationName();
   ShowVisualName();
+}
+
+void CharacterViewerPanel::GiveStatesWhenMissing() {
+  if (!character_) return;
+  Engine::Ref<Engine::Animator> animator =
+      character_->GetGameObject()->GetComponent<Engine::Animator>();
+  if (!animator || animator->RuntimeAnimatorController()) return;
+  ownStates_ = Engine::AnimatorController::Create(std::string(Texts::kOwnStatesName));
+  for (std::string_view name : Texts::kStateNames) ownStates_->AddState(std::string(name));
+  animator->SetRuntimeAnimatorController(
+      Engine::Ref<Engine::RuntimeAnimatorController>(ownStates_.get()));
+}
+
+void CharacterViewerPanel::ShowLoaded(bool failed) {
+  if (failed && statusText_) {
+    statusText_->SetText(std::string(Texts::kAppearanceFailedMessage));
+    statusText_->GetGameObject()->SetActive(true);
+  }
+  if (Engine::Ref<Core::LoadingOverlay> overlay = Core::LoadingOverlay::TryGetInstance()) {
+    overlay->Hide();
+  }
 }
 
 void CharacterViewerPanel::ShowAnimationName() {

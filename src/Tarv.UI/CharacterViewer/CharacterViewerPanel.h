@@ -7,6 +7,10 @@
 // The visual index moves before its load, so quick clicks step through the list while loads
 // run; each load applies its own visual and name when it completes, so the one that finishes
 // last is shown (and its name with it).
+// The scene opens under the loading overlay; the panel hides it once the player's appearance
+// is shown, or when it failed to load, which the status text then says. A character whose
+// Animator has no controller is given one holding the viewer's states (without clips), so
+// every state the buttons name plays.
 // Owned by: its GameObject. Thread: main thread.
 
 #include <cstdint>
@@ -16,6 +20,7 @@
 #include "Tarv.Data/DataDefinition.h"
 #include "Tarv.DataGame/Figures/CharacterAppearance.h"
 #include "Tarv.Managers/PlayerState/UnitProfile.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -25,7 +30,7 @@ namespace Tarv::UI {
 
 class CharacterViewerPanel final : public Engine::Behaviour {
   ENGINE_COMPONENT(CharacterViewerPanel, Engine::Behaviour)
-  ENGINE_FIELDS(character_, visualTarget_, stateNameText_, visualNameText_)
+  ENGINE_FIELDS(character_, visualTarget_, stateNameText_, visualNameText_, statusText_)
   ENGINE_INVOKABLE(NextAnimation, PreviousAnimation, NextVisual, PreviousVisual)
 
  public:
@@ -56,6 +61,7 @@ class CharacterViewerPanel final : public Engine::Behaviour {
   const PlayerParts& Parts() const { return parts_; }
   const Engine::Ref<Engine::Text>& StateNameText() const { return stateNameText_; }
   const Engine::Ref<Engine::Text>& VisualNameText() const { return visualNameText_; }
+  const Engine::Ref<Engine::Text>& StatusText() const { return statusText_; }
   const Engine::Ref<DataGame::CharacterAppearance>& Character() const { return character_; }
   const Engine::Ref<DataGame::CharacterAppearance>& VisualTarget() const { return visualTarget_; }
 
@@ -64,6 +70,9 @@ class CharacterViewerPanel final : public Engine::Behaviour {
   void Start() override;
 
  private:
+  void GiveStatesWhenMissing();
+  // The start's load ended: the failure said on the panel, the overlay hidden.
+  void ShowLoaded(bool failed);
   void PlayState();
   void LoadVisual();
   static Engine::Task<void> LoadVisualAsync(Engine::Ref<CharacterViewerPanel> self, std::string id);
@@ -74,6 +83,10 @@ class CharacterViewerPanel final : public Engine::Behaviour {
   Engine::Ref<DataGame::CharacterAppearance> visualTarget_;
   Engine::Ref<Engine::Text> stateNameText_;
   Engine::Ref<Engine::Text> visualNameText_;
+  // Hidden until the appearance fails to load.
+  Engine::Ref<Engine::Text> statusText_;
+  // The states given to a character that came without a controller; the animator holds a Ref.
+  std::shared_ptr<Engine::AnimatorController> ownStates_;
   std::int32_t stateIndex_ = 0;
   std::int32_t visualIndex_ = 0;
   std::shared_ptr<Managers::UnitProfile> profile_;

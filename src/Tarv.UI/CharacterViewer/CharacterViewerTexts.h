@@ -2,7 +2,7 @@
 // The character viewer's built-in lists: the fourteen animation states it steps through (the
 // names of the figure controller's states; the first is the start state) and the thirty-eight
 // base visuals (the shop catalogue's two base-visual lists in their order, with three ids of
-// the viewer's own), and its prefab path and log lines.
+// the viewer's own), its prefab path, its failure message and log lines.
 // Owned by: constants. Thread: any.
 
 #include <array>
@@ -44,6 +44,12 @@ inline constexpr std::array<std::string_view, 38> BuildVisualIds() {
 inline constexpr std::array<std::string_view, 38> kVisualIds = Detail::BuildVisualIds();
 
 inline constexpr std::string_view kPanelPrefab = "UI/CharacterViewer/CharacterViewerPanel";
+
+// What the panel says when the player's appearance could not load.
+inline constexpr std::string_view kAppearanceFailedMessage =
+    "Your character could not be loaded. Go back and try again.";
+// The controller the viewer gives a character that came without one.
+inline constexpr std::string_view kOwnStatesName = "CharacterViewerStates";
 
 inline constexpr std::string_view kAppearanceFailedLog =
     "CharacterViewerPanel: the player's appearance could not load";

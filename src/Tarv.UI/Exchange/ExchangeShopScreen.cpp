@@ -162,10 +162,14 @@ void ExchangeShopScreen::SetCategory(std::string category) {
 
 void ExchangeShopScreen::RebuildCells(const Offers& offers) {
   cells_.clear();
+  if (emptyObject_) emptyObject_->SetActive(offers.empty());
   if (!cellContainer_) return;
   Engine::Ref<Engine::Transform> container = cellContainer_->GetTransform();
+  // The old cells go at the frame's end; hidden now, so this frame's grid shows only the new.
   for (std::int32_t i = 0; i < container->ChildCount(); ++i) {
-    Engine::Object::Destroy(container->GetChild(i)->GetGameObject());  // at the frame's end
+    Engine::Ref<Engine::GameObject> old = container->GetChild(i)->GetGameObject();
+    old->SetActive(false);
+    Engine::Object::Destroy(old);
   }
   if (!cellPrefab_) cellPrefab_ = Engine::Resources::Load<Engine::GameObject>(Texts::kCellPrefab);
   if (!cellPrefab_) {

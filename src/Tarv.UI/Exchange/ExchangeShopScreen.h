@@ -5,7 +5,8 @@
 // local checks pass asks for confirmation; the confirmed exchange is one screen action
 // whose success step applies the result locally (materials spent, the item added or, in the
 // unlock category, unlocked; the replaced item removed and, when it was equipped, the new
-// one equipped in its place), confirms with an alert and rebuilds the cells.
+// one equipped in its place), confirms with an alert and rebuilds the cells. A category without
+// offers shows the screen's empty note (when the scene gives one) instead of a blank area.
 // Owned by: its GameObject (single instance in its scene). Thread: main thread.
 
 #include <optional>
@@ -26,7 +27,7 @@ namespace Tarv::UI {
 class ExchangeShopScreen final : public Engine::Behaviour {
   ENGINE_COMPONENT(ExchangeShopScreen, Engine::Behaviour)
   ENGINE_FIELDS(shopKey_, secondSceneButton_, mainSceneButton_, categoryTabs_, cellContainer_,
-                cellPrefab_, endTimeLabel_)
+                cellPrefab_, endTimeLabel_, emptyObject_)
 
  public:
   using Offers = std::vector<ExchangeItemRecord>;
@@ -54,6 +55,7 @@ class ExchangeShopScreen final : public Engine::Behaviour {
   const Engine::Ref<KeyedTabStrip>& CategoryTabs() const { return categoryTabs_; }
   const Engine::Ref<Engine::GameObject>& CellContainer() const { return cellContainer_; }
   const Engine::Ref<EndTimeCountdownLabel>& EndTimeLabel() const { return endTimeLabel_; }
+  const Engine::Ref<Engine::GameObject>& EmptyObject() const { return emptyObject_; }
   // The cells of the last rebuild (the replaced ones go at the frame's end).
   const std::vector<Engine::Ref<ExchangeItemCell>>& Cells() const { return cells_; }
 
@@ -74,6 +76,8 @@ class ExchangeShopScreen final : public Engine::Behaviour {
   Engine::Ref<Engine::GameObject> cellContainer_;
   Engine::Ref<Engine::GameObject> cellPrefab_;
   Engine::Ref<EndTimeCountdownLabel> endTimeLabel_;
+  // Shown while the cells of the current category are none (optional).
+  Engine::Ref<Engine::GameObject> emptyObject_;
 
   std::vector<std::string> shopMaterialIds_;
   std::string currentCategory_;

@@ -52,6 +52,8 @@ inline constexpr std::string_view kDeclineTextO = "The invitation was declined."
 // Also the start of the error log line of a failed refresh.
 inline constexpr std::string_view kErrorTitle = "Group error";
 inline constexpr std::string_view kListFailurePrefix = "GroupPanel: a list did not load: ";
+inline constexpr std::string_view kCloseLinkWithoutPanel =
+    "GroupPanelCloseLink: its slot placed no group panel; the close keeps its own way";
 
 // The error codes of a refused group action (a 400 answer) and what the player is told.
 inline constexpr std::array<std::array<std::string_view, 2>, 26> kErrorMessages = {{

@@ -21,6 +21,7 @@ void SetY(const Engine::Ref<Engine::RectTransform>& rect, float y) {
 
 void KeyedTab::Init() {
   selected_ = false;
+  if (image_) normalColor_ = image_->Color();
   if (image_ && normalSprite_) image_->SetSprite(normalSprite_);
 }
 
@@ -37,12 +38,14 @@ void KeyedTab::MoveTo(float y, float iconY, float iconSize) {
 void KeyedTab::Select() {
   selected_ = true;
   if (image_) image_->SetSprite(selectedSprite_);
+  if (image_ && selectedColor_) image_->SetColor(*selectedColor_);
   MoveTo(kSelectedY, kSelectedIconY, kSelectedIconSize);
 }
 
 void KeyedTab::Deselect() {
   selected_ = false;
   if (image_) image_->SetSprite(normalSprite_);
+  if (image_ && selectedColor_) image_->SetColor(normalColor_);
   ApplyUnselectedLayout();
 }
 

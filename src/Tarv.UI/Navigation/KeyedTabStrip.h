@@ -2,7 +2,8 @@
 // KeyedTabStrip and KeyedTab: a row of tabs, each carrying a text key. A click on an
 // unselected tab selects it and raises the strip's selected event with its key; selecting
 // by key from code is silent. The selected tab shows its selected sprite and stands raised
-// with a larger icon (unless its layout is fixed); the others sit lower with a smaller one.
+// with a larger icon (unless its layout is fixed), in its selected colour when it has one; the
+// others sit lower with a smaller one, in the image's own colour.
 // The strip's tab list is its serialized tabs followed by the direct children that carry a
 // KeyedTab, collected once at Awake; the first tab with a key is the one found.
 // Owned by: its GameObject. Thread: main thread only.
@@ -15,6 +16,7 @@
 #include "engine/runtime/Event.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Math/Color.h"
 #include "engine/scene/Math/Vector2.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
@@ -28,7 +30,7 @@ class KeyedTab final : public Engine::Behaviour,
                        public Engine::IPointerExitHandler {
   ENGINE_COMPONENT(KeyedTab, Engine::Behaviour)
   ENGINE_FIELDS(key_, image_, normalSprite_, hoverSprite_, selectedSprite_, iconObject_,
-                fixedLayout_)
+                fixedLayout_, selectedColor_)
 
  public:
   KeyedTab() = default;
@@ -75,6 +77,10 @@ class KeyedTab final : public Engine::Behaviour,
   Engine::Ref<Engine::Sprite> selectedSprite_;
   Engine::Ref<Engine::GameObject> iconObject_;
   bool fixedLayout_ = false;
+  // The image's colour while selected (a tab drawn without sprites still shows which one is
+  // chosen); none keeps the image's own colour in every state.
+  std::optional<Engine::Color> selectedColor_;
+  Engine::Color normalColor_ = Engine::Color::White();
   bool selected_ = false;
   Engine::Event<const std::string&> clicked_;
 };

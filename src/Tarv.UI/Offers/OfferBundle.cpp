@@ -9,11 +9,15 @@ const BundleSlotInfo BundleSlotInfo::None{};
 
 std::int32_t BundleSlotInfo::DiscountPercent() const {
   if (PartsTotal <= 0 || BundlePrice >= PartsTotal) return 0;
-  // Single precision first, as the saving has always been computed, then widened: the
-  // rounding sees the float's value (12.5 for 8 and 7 rounds to 12).
-  const float p =
-      static_cast<float>(PartsTotal - BundlePrice) * 100.0f / static_cast<float>(PartsTotal);
-  return static_cast<std::int32_t>(std::nearbyint(static_cast<double>(p)));
+  // The difference in 64 bits: backend prices near the 32-bit ends (a negative bundle price
+  // against a large total) overflow a 32-bit one. Then single precision, as the saving has
+  // always been computed, widened for the rounding, which sees the float's value (12.5 for 8
+  // and 7 rounds to 12). A saving above the whole total (a negative price) is 100 %.
+  const std::int64_t saving =
+      static_cast<std::int64_t>(PartsTotal) - static_cast<std::int64_t>(BundlePrice);
+  const float p = static_cast<float>(saving) * 100.0f / static_cast<float>(PartsTotal);
+  const double rounded = std::nearbyint(static_cast<double>(p));
+  return static_cast<std::int32_t>(std::clamp(rounded, 0.0, 100.0));
 }
 
 void OfferBundle::AddKey(KeySet& set, const std::optional<std::string>& key) {

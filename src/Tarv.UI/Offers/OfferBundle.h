@@ -34,8 +34,9 @@ struct BundleSlotInfo {
   static const BundleSlotInfo None;
 
   bool HasBundle() const { return BundleIndex >= 0; }
-  // (PartsTotal - BundlePrice) * 100 / PartsTotal in single precision, rounded half to
-  // even; 0 without parts or when the bundle is not cheaper.
+  // (PartsTotal - BundlePrice) * 100 / PartsTotal in single precision (the difference taken
+  // in 64 bits), rounded half to even and kept within 0 to 100; 0 without parts or when the
+  // bundle is not cheaper.
   std::int32_t DiscountPercent() const;
 
   friend bool operator==(const BundleSlotInfo&, const BundleSlotInfo&) = default;

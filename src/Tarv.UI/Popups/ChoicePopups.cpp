@@ -78,7 +78,9 @@ void TypedConfirmPopup::Awake() {
       Engine::UiEvent1<std::string>::Listener([self](std::string text) {
         if (self) self->OnTextChanged(std::move(text));
       }));
-  window_ = PopupChildren::Require<PopupWindow>(*this, PopupNames::kWindow);
+  // Hosted as its siblings are: hiding the window (Confirm, Cancel, its close button) hides the
+  // whole popup, whose full-screen backdrop would otherwise stay up and catch every click.
+  window_ = PopupWindow::HostWindow(*this);
 }
 
 void TypedConfirmPopup::Show(std::function<void()> callback) {

@@ -54,7 +54,9 @@ Engine::Ref<Engine::GameObject> PopupRegistry::FindOrMake(const std::type_info& 
 }
 
 Engine::Ref<Engine::GameObject> PopupRegistry::FindOrMakeNamed(const std::type_info& type,
-                                                               std::string_view name) {
+                                                               std::string_view typeName,
+                                                               std::string_view name,
+                                                               HasComponent has) {
   if (Engine::Ref<Engine::GameObject> cached = Cached(type)) return cached;
   if (namedEntries_.empty()) {
     Engine::Debug::LogError(std::string(UiKitTexts::kRegistryNoEntriesLog) + std::string(name),
@@ -65,6 +67,13 @@ Engine::Ref<Engine::GameObject> PopupRegistry::FindOrMakeNamed(const std::type_i
     if (entry.name != name) continue;
     // An entry without a prefab answers nothing rather than a stray instance.
     if (!entry.prefab) break;
+    if (!has(*entry.prefab)) {
+      Engine::Debug::LogError(
+          Engine::Format(UiKitTexts::kRegistryEntryLacksTypeLog, std::string(name),
+                         std::string(typeName)),
+          this);
+      return {};
+    }
     return Make(type, entry.prefab);
   }
   Engine::Debug::LogError(std::string(UiKitTexts::kRegistryUnknownNameLog) + std::string(name),

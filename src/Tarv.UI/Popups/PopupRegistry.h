@@ -3,7 +3,9 @@
 // GetByName<T>(name) through a named entry. The first request instantiates the prefab under
 // the registry's parent; later requests of the same type get that instance whatever name
 // they give (the cache is keyed by the exact component type). Unknown types and names log
-// an error and answer an empty Ref, which every caller tests. A second registry waking in
+// an error and answer an empty Ref, which every caller tests; so does a named entry whose
+// prefab lacks the asked component, which is then neither made nor cached (a stray instance
+// under the type would answer nothing for the rest of the run). A second registry waking in
 // the same scene takes over (the first is destroyed); one waking in another scene is
 // destroyed and the first stays.
 // Owned by: its GameObject (single instance); the instances it makes are its children.
@@ -47,7 +49,10 @@ class PopupRegistry final : public Core::SingletonBehaviour<PopupRegistry> {
 
   template <class T>
   Engine::Ref<T> GetByName(std::string_view name) {
-    Engine::Ref<Engine::GameObject> made = FindOrMakeNamed(typeid(T), name);
+    Engine::Ref<Engine::GameObject> made =
+        FindOrMakeNamed(typeid(T), TypeNameOf<T>(), name, [](const Engine::GameObject& prefab) {
+          return static_cast<bool>(prefab.template GetComponent<T>());
+        });
     return made ? made->template GetComponent<T>() : Engine::Ref<T>();
   }
 
@@ -69,10 +74,21 @@ class PopupRegistry final : public Core::SingletonBehaviour<PopupRegistry> {
 
  private:
   using HasComponent = bool (*)(const Engine::GameObject&);
+  // The component's registered name; a base that is no registered component (asked for by
+  // name, e.g. a popup family's base) goes by its language name.
+  template <class T>
+  static std::string_view TypeNameOf() {
+    if constexpr (requires { T::StaticTypeName(); }) {
+      return T::StaticTypeName();
+    } else {
+      return typeid(T).name();
+    }
+  }
   Engine::Ref<Engine::GameObject> FindOrMake(const std::type_info& type, std::string_view typeName,
                                              HasComponent has);
   Engine::Ref<Engine::GameObject> FindOrMakeNamed(const std::type_info& type,
-                                                  std::string_view name);
+                                                  std::string_view typeName, std::string_view name,
+                                                  HasComponent has);
   Engine::Ref<Engine::GameObject> Cached(const std::type_info& type);
   Engine::Ref<Engine::GameObject> Make(const std::type_info& type,
                                        const Engine::Ref<Engine::GameObject>& prefab);

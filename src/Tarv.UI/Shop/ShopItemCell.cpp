@@ -59,6 +59,13 @@ void ShopItemCell::Setup(const Definition& definition, bool owned, std::int64_t 
   balanceValue_ = balance;
   walletValue_ = walletValue;
   definition_ = definition;
+  if (nameText_) {
+    nameText_->SetText(definition_ ? definition_->Name.value_or(std::string()) : std::string());
+  }
+  if (tradeButtonText_) {
+    tradeButtonText_->SetText(std::string(mode_ == ShopTexts::kModeSell ? ShopTexts::kSellButton
+                                                                        : ShopTexts::kBuyButton));
+  }
   if (!definition_) return;
   const Data::DataDefinition& d = *definition_;
   if (slotView_) {

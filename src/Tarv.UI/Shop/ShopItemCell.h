@@ -1,6 +1,7 @@
 #pragma once
 // One cell of the shop page and the item view of the quantity popup: an item slot with the
-// price in one of two currencies, the required level, an owned marker and lock markers.
+// item's name, the price in one of two currencies, the required level, an owned marker and
+// lock markers.
 // Its three click handlers (wired in data) raise events carrying the definition; a click
 // the player's last known funds cannot pay opens the matching shortage link popup instead.
 // Selecting a cell deselects every other enabled shop cell through one static event.
@@ -25,7 +26,8 @@ namespace Tarv::UI {
 class ShopItemCell final : public TooltipTrigger {
   ENGINE_COMPONENT(ShopItemCell, TooltipTrigger)
   ENGINE_FIELDS(walletPriceGroup_, balancePriceGroup_, slotView_, walletPriceText_,
-                balancePriceText_, levelText_, ownedMarker_, levelLock_)
+                balancePriceText_, levelText_, ownedMarker_, levelLock_, nameText_,
+                tradeButtonText_)
   ENGINE_INVOKABLE(OnWalletPurchaseClicked, OnBalancePurchaseClicked, OnSelectClicked)
 
  public:
@@ -65,6 +67,8 @@ class ShopItemCell final : public TooltipTrigger {
   const Engine::Ref<Engine::Text>& WalletPriceText() const { return walletPriceText_; }
   const Engine::Ref<Engine::Text>& BalancePriceText() const { return balancePriceText_; }
   const Engine::Ref<Engine::Text>& LevelText() const { return levelText_; }
+  const Engine::Ref<Engine::Text>& NameText() const { return nameText_; }
+  const Engine::Ref<Engine::Text>& TradeButtonText() const { return tradeButtonText_; }
   const Engine::Ref<Engine::GameObject>& OwnedMarker() const { return ownedMarker_; }
   const Engine::Ref<Engine::GameObject>& LevelLock() const { return levelLock_; }
 
@@ -88,6 +92,10 @@ class ShopItemCell final : public TooltipTrigger {
   Engine::Ref<Engine::Text> levelText_;
   Engine::Ref<Engine::GameObject> ownedMarker_;
   Engine::Ref<Engine::GameObject> levelLock_;
+  // The item's display name, and the label of the wallet group's button (it buys in buy
+  // mode and sells in sell mode); both optional.
+  Engine::Ref<Engine::Text> nameText_;
+  Engine::Ref<Engine::Text> tradeButtonText_;
   DefinitionEvent walletPurchaseEvent_;
   DefinitionEvent balancePurchaseEvent_;
   DefinitionEvent selectEvent_;

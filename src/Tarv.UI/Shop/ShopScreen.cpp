@@ -24,6 +24,8 @@
 #include "Tarv.UI/Shop/ShopTexts.h"
 #include "Tarv.UI/Shop/TryOnPreview.h"
 #include "engine/scene/Debug.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
 
 namespace Tarv::UI {
 namespace {
@@ -61,6 +63,24 @@ Engine::Ref<Managers::PlayerStateManager> State() {
   return Managers::PlayerStateManager::Instance();
 }
 
+// Writes each tab's label (ShopTexts::kTabLabels) into the first text under it. The tabs are
+// the strip's direct children: the strip itself collects them only when it wakes, after the
+// screen.
+void LabelTabs(const Engine::Ref<KeyedTabStrip>& strip) {
+  if (!strip) return;
+  const Engine::Ref<Engine::Transform> own = strip->GetTransform();
+  for (std::int32_t i = 0; i < own->ChildCount(); ++i) {
+    const Engine::Ref<Engine::GameObject> object = own->GetChild(i)->GetGameObject();
+    const Engine::Ref<KeyedTab> tab = object->GetComponent<KeyedTab>();
+    if (!tab) continue;
+    const Engine::Ref<Engine::Text> label = object->GetComponentInChildren<Engine::Text>(true);
+    if (!label) continue;
+    for (const S::TabLabel& entry : S::kTabLabels) {
+      if (entry.key == tab->Key()) label->SetText(std::string(entry.label));
+    }
+  }
+}
+
 }  // namespace
 
 ShopScreen::ShopScreen()
@@ -86,6 +106,8 @@ std::optional<std::string_view> ShopScreen::InventoryCollection(std::string_view
 
 void ShopScreen::Awake() {
   SingletonBehaviour::Awake();
+  LabelTabs(categoryTabs_);
+  LabelTabs(modeTabs_);
   if (categoryTabs_) {
     categoryTabs_->OnSelected().AddListener(
         Engine::Delegate<std::string>::Bind(this, &ShopScreen::SelectCategory));
@@ -302,6 +324,12 @@ void ShopScreen::RefreshPage() {
   const bool sell = mode_ == S::kModeSell;
   const std::string mode = mode_.value_or(std::string());
   const DefinitionList& items = *items_;
+  if (emptyText_) {
+    emptyText_->GetGameObject()->SetActive(items.empty());
+    emptyText_->SetText(std::string(sell ? S::kEmptySell : S::kEmptyBuy));
+  }
+  // Nothing to page through: the pager would read "1 / 0".
+  if (pager_) pager_->GetGameObject()->SetActive(!items.empty());
   for (std::size_t i = 0; i < cells_.size(); ++i) {
     const Engine::Ref<Engine::GameObject>& object = cells_[i];
     if (!object) continue;

@@ -1,10 +1,11 @@
 #pragma once
 // The hub's shop: buy and sell modes over eight categories chosen by a tab strip, twelve
-// items a page in a fixed set of shop cells with a pager. Buy mode lists the catalogue's
-// offer, sell mode what the player owns, does not wear and may sell. Choosing a part tries
-// it on the preview character; choosing to buy or sell opens the quantity popup, whose
-// confirmation runs the trade as a screen action (overlay hidden inline before the success
-// message; the local state changed from the request's own numbers after the call).
+// items a page in a fixed set of shop cells with a pager; an empty page says so. Buy mode
+// lists the catalogue's offer, sell mode what the player owns, does not wear and may sell.
+// The tabs show their labels (ShopTexts::kTabLabels). Choosing a part tries it on the preview
+// character; choosing to buy or sell opens the quantity popup, whose confirmation runs the
+// trade as a screen action (overlay hidden inline before the success message; the local
+// state changed from the request's own numbers after the call).
 // Only items of category A (wallet) and B (balance) are charged locally on a purchase.
 // Owned by: its GameObject (single instance). Thread: main thread.
 
@@ -26,12 +27,13 @@
 #include "Tarv.UI/Shop/ShopItemCell.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 
 namespace Tarv::UI {
 
 class ShopScreen final : public Core::SingletonBehaviour<ShopScreen> {
   ENGINE_COMPONENT(ShopScreen, Core::SingletonBehaviour<ShopScreen>)
-  ENGINE_FIELDS(categoryTabs_, modeTabs_, pager_, cells_, quantityPopup_)
+  ENGINE_FIELDS(categoryTabs_, modeTabs_, pager_, cells_, quantityPopup_, emptyText_)
   ENGINE_INVOKABLE(RestoreSavedParts)
 
  public:
@@ -69,6 +71,7 @@ class ShopScreen final : public Core::SingletonBehaviour<ShopScreen> {
   const Engine::Ref<PagerControl>& Pager() const { return pager_; }
   const Engine::Ref<KeyedTabStrip>& CategoryTabs() const { return categoryTabs_; }
   const Engine::Ref<KeyedTabStrip>& ModeTabs() const { return modeTabs_; }
+  const Engine::Ref<Engine::Text>& EmptyText() const { return emptyText_; }
 
   // For screens built in code: set before the object wakes.
   void Wire(Engine::Ref<KeyedTabStrip> categoryTabs, Engine::Ref<KeyedTabStrip> modeTabs,
@@ -102,6 +105,8 @@ class ShopScreen final : public Core::SingletonBehaviour<ShopScreen> {
   Engine::Ref<PagerControl> pager_;
   std::vector<Engine::Ref<Engine::GameObject>> cells_;
   Engine::Ref<QuantityPurchasePopup> quantityPopup_;
+  // Says so when the category and mode list nothing (optional).
+  Engine::Ref<Engine::Text> emptyText_;
 
   std::array<std::optional<std::string>, 5> savedIds_;
   std::array<std::optional<std::string>, 4> currentIds_;

@@ -35,6 +35,24 @@ inline constexpr std::string_view kCategoryStackableB = "shop_boosts";
 inline constexpr std::string_view kModeBuy = "buy";
 inline constexpr std::string_view kModeSell = "sell";
 
+// ---- What each category and mode tab shows, by its key.
+struct TabLabel {
+  std::string_view key;
+  std::string_view label;
+};
+inline constexpr std::array<TabLabel, 10> kTabLabels{{
+    {kCategoryTwoSided, "Gear"},
+    {kCategoryBaseVisual, "Pets"},
+    {kCategoryTinted, "Costumes"},
+    {kCategoryPlain, "Frames"},
+    {kCategoryStackableA, "Supplies"},
+    {kCategoryStackableB, "Boosts"},
+    {kCategoryStackable, "Items"},
+    {kCategoryBodyPart, "Mounts"},
+    {kModeBuy, "Buy"},
+    {kModeSell, "Sell"},
+}};
+
 // ---- The stack kind texts (a stackable definition's Subkind) of the two stackable tabs.
 inline constexpr std::string_view kKindStackableA = "supply";
 inline constexpr std::string_view kKindStackableB = "boost";
@@ -70,6 +88,11 @@ inline constexpr std::string_view kBuyTitle = "Purchase complete";
 inline constexpr std::string_view kBuyMessage = "The item is in your inventory.";
 inline constexpr std::string_view kSellTitle = "Sale complete";
 inline constexpr std::string_view kSellMessage = "The item was sold.";
+// The cell's trade button in each mode, and what an empty page says.
+inline constexpr std::string_view kBuyButton = "Buy";
+inline constexpr std::string_view kSellButton = "Sell";
+inline constexpr std::string_view kEmptyBuy = "Nothing of this kind is on sale.";
+inline constexpr std::string_view kEmptySell = "You have nothing of this kind to sell.";
 inline constexpr std::string_view kNamePlaceholder = "{name}";
 inline constexpr std::string_view kQuantityBuyTitle = "Buy {name}";
 inline constexpr std::string_view kQuantitySellTitle = "Sell {name}";

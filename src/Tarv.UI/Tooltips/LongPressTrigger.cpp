@@ -38,7 +38,9 @@ void LongPressTrigger::OnPointerDown(Engine::PointerEventData&) {
   longPressFired_ = false;
   onDown_.Invoke();
   DownCallback.Invoke();
-  // An earlier routine is not stopped: it ends by itself, and only while pressed does it fire.
+  // A second press without a release (a lost pointer-up, a second finger) restarts the hold:
+  // the first one's wait would otherwise fire as well, and one hold would fire twice.
+  StopHold();
   if (GetGameObject()->ActiveInHierarchy()) holdRoutine_ = StartCoroutine(HoldRoutine());
 }
 

@@ -40,6 +40,6 @@ inline constexpr std::string_view kTimedHoursFormat = "{0}h {1}m";
 inline constexpr std::string_view kTimedFetchFailed =
     "TimedEntryList: the timed entries could not be fetched: ";
 inline constexpr std::string_view kTimedBadTimes =
-    "TimedEntryList: an entry with unreadable or reversed times was skipped: ";
+    "TimedEntryList: an entry with unreadable times was skipped: ";
 
 }  // namespace Tarv::UI::KitWidgetTexts

@@ -29,8 +29,9 @@ std::int32_t IndexIn(const Table& table, const Value& value) {
   return found == std::end(table) ? -1 : static_cast<std::int32_t>(found - std::begin(table));
 }
 
-// The list's entries from the answer; records with an unreadable or reversed time span go
-// with one warning each.
+// The list's entries from the answer; records whose times cannot be read go with one warning
+// each. A span that ends before it starts is still shown (with a full bar, as any span that
+// is not longer than 0).
 std::vector<TimedEntryList::Entry> EntriesOf(const TimedEntryList::Records& records) {
   std::vector<TimedEntryList::Entry> entries;
   if (!records) return entries;
@@ -40,7 +41,7 @@ std::vector<TimedEntryList::Entry> EntriesOf(const TimedEntryList::Records& reco
         record->start ? Engine::DateTime::TryParse(*record->start) : std::nullopt;
     const std::optional<Engine::DateTime> end =
         record->end ? Engine::DateTime::TryParse(*record->end) : std::nullopt;
-    if (!start || !end || *end < *start) {
+    if (!start || !end) {
       Engine::Debug::LogWarning(std::string(Texts::kTimedBadTimes) +
                                 record->key.value_or(std::string()));
       continue;

@@ -75,6 +75,40 @@ TEST_F(HttpContentSourceTest, ServedContentLoadsAndAnInterruptedBundleDownloadLe
   EXPECT_EQ(backend_.Requests("GET", "/content/catalog.json").size(), 1u);
 }
 
+// A content address may carry a query (a signed or keyed address): every path goes before it,
+// so the served layout loads whole through such a base, and the query reaches each request.
+TEST_F(HttpContentSourceTest, ABaseWithAQueryKeepsItAfterEveryPath) {
+  const struct {
+    const char* base;
+    const char* path;
+    const char* address;
+  } cases[] = {
+      {"http://h/c", "catalog.json", "http://h/c/catalog.json"},
+      {"http://h/c/", "catalog.json", "http://h/c/catalog.json"},
+      {"http://h/c?key=k", "catalog.json", "http://h/c/catalog.json?key=k"},
+      {"http://h/c/?key=k&v=2", "b/x.bundle", "http://h/c/b/x.bundle?key=k&v=2"},
+      {"http://h/c?key=k", "x.bundle?h=1", "http://h/c/x.bundle?h=1&key=k"},
+      {"http://h/c#part", "catalog.json", "http://h/c/catalog.json#part"},
+      {"http://h/c?key=k", "https://other/x.json", "https://other/x.json"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.base);
+    EXPECT_EQ(Engine::HttpContentSource(c.base).Describe(c.path), c.address);
+  }
+
+  Addressables::SetContentSource(
+      std::make_shared<Engine::HttpContentSource>(backend_.BaseUrl() + "/?key=k"));
+  auto text = Addressables::LoadAssetAsync<Engine::TextAsset>("Text/Notes");
+  ASSERT_TRUE(AwaitReal(text));
+  ASSERT_EQ(text.Status(), AsyncOperationStatus::Succeeded) << text.OperationExceptionText();
+  const auto catalogue = backend_.Requests("GET", "/content/catalog.json");
+  ASSERT_EQ(catalogue.size(), 1u);
+  EXPECT_EQ(catalogue.front().Query, "key=k");
+  const auto bundle = backend_.Requests("GET", "/content/" + Bundle().file);
+  ASSERT_EQ(bundle.size(), 1u);
+  EXPECT_EQ(bundle.front().Query, "key=k");
+}
+
 TEST_F(HttpContentSourceTest, AMissingCatalogueFailsInitialisationAndLoadsFindNothing) {
   Addressables::SetCatalogPath("elsewhere/catalog.json");
   auto init = Addressables::InitializeAsync();

@@ -63,11 +63,13 @@ TEST_F(ProtectedPrefsTest, ValuesSurviveARestartAndNeverReachTheDiskAsPlainText)
   for (std::string_view plain : {kToken, kTokenKey, std::string_view("Ada")}) {
     EXPECT_EQ(file.find(plain), std::string::npos) << plain;
   }
-  // The key is this user's alone.
+  // The key and the sealed values are readable by this user only.
   struct stat info {};
   ASSERT_EQ(::stat(ProtectedPrefs::KeyFilePath().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
   EXPECT_EQ(info.st_size, 32);
+  ASSERT_EQ(::stat(ProtectedPrefs::FilePath().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
 
   // Each save seals anew: the same values give other bytes.
   ProtectedPrefs::SetString(kTokenKey, "other");

@@ -26,4 +26,21 @@ TEST(StartupHooks, PhasesRunInOrderWhateverTheRegistrationOrder) {
   EXPECT_EQ(Ran(), (std::vector<std::string>{"reset", "setup"}));
 }
 
+// A selection runs only the hooks it names and counts only those; clearing it (or the static
+// reset) runs every hook again.
+TEST(StartupHooks, ASelectionRunsOnlyTheHooksItKeeps) {
+  std::vector<std::string> asked;
+  Engine::StartupHooks::Select([&](Engine::StartupPhase phase, const std::string& name) {
+    asked.push_back(name);
+    return phase == Engine::StartupPhase::SubsystemRegistration;
+  });
+  Ran().clear();
+  EXPECT_EQ(Engine::StartupHooks::RunBeforeSceneLoad(), 1u);
+  EXPECT_EQ(Ran(), (std::vector<std::string>{"reset"}));
+  EXPECT_EQ(asked, (std::vector<std::string>{"&ResetHook", "&SetupHook"}));
+  Engine::StartupHooks::Select({});
+  Ran().clear();
+  EXPECT_EQ(Engine::StartupHooks::RunBeforeSceneLoad(), 2u);
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/runtime/Task.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Debug.h"
+#include "engine/scene/DebugLog.h"
 
 namespace Engine {
 namespace {
@@ -35,6 +36,24 @@ TEST_F(DebugTest, EachLogKindArrivesWithItsTypeAndText) {
   EXPECT_EQ(capture_.Count(LogType::Error), 1u);
   EXPECT_TRUE(capture_.Contains(LogType::Exception, "no scene named"));
   EXPECT_FALSE(capture_.Contains(LogType::Error, "no scene named"));
+}
+
+TEST_F(DebugTest, DebugLinesReachTheSinksAndTheConsoleOnlyWhenAskedFor) {
+  Debug::SetConsoleEnabled(true);
+  testing::internal::CaptureStderr();
+  LogDebug("tag scene = Home");
+  Debug::Log("plain");
+  SetDebugOnConsole(true);
+  LogDebug("breadcrumb: opened");
+  const std::string console = testing::internal::GetCapturedStderr();
+  Debug::SetConsoleEnabled(false);
+  EXPECT_EQ(console.find("tag scene = Home"), std::string::npos) << console;
+  EXPECT_NE(console.find("plain"), std::string::npos) << console;
+  EXPECT_NE(console.find("breadcrumb: opened"), std::string::npos) << console;
+  const std::vector<LogEntry> expected = {{LogType::Log, "tag scene = Home"},
+                                          {LogType::Log, "plain"},
+                                          {LogType::Log, "breadcrumb: opened"}};
+  EXPECT_EQ(capture_.Entries(), expected);
 }
 
 TEST_F(DebugTest, FormatVariantsUseCompositeFormatting) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/runtime/Errors.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "tests/engine/scene/SceneTestSupport.h"
@@ -174,6 +176,35 @@ TEST_F(PrefabDataTest, ASceneDocumentBuildsEveryRootIntoTheLoadedScene) {
   EXPECT_EQ(active.GetRootGameObjects()[0]->Name(), "Camera");
   EXPECT_TRUE(GameObject::Find("Canvas/Title"));
   EXPECT_THROW(scene->Root(), InvalidOperationError);
+}
+
+// A scene's entry component names a button on another root (the scene's canvas): the scene
+// holds copies of both, and the reference must reach the copy, not the inert template.
+TEST_F(PrefabDataTest, ReferencesBetweenASceneDocumentsRootsPointIntoTheScene) {
+  auto scene = PrefabData::FromJson(R"({"objects": [
+      {"name": "Entry", "components": [
+        {"type": "Recorder", "fields": {"label": "Entry"}},
+        {"type": "Holder", "fields": {"target": {"ref": 20}, "other": {"ref": 21},
+                                      "targets": [{"ref": 10}]}}]},
+      {"name": "Bar", "id": 10, "children": [{"name": "Button", "id": 20, "components": [
+        {"type": "Recorder", "id": 21, "fields": {"label": "Button"}}]}]}]})",
+                                    "Shop");
+  SceneManager::RegisterBuiltInScene("Shop", scene->MakeSceneBuilder());
+  world_.StartPlayer();
+  Ref<Holder> holder = GameObject::Find("Entry")->GetComponent<Holder>();
+  Ref<GameObject> button = GameObject::Find("Bar/Button");
+  ASSERT_TRUE(holder && button);
+  EXPECT_EQ(holder->target_, button);
+  EXPECT_EQ(holder->other_, Ref<Component>(button->GetComponent<Recorder>()));
+  EXPECT_EQ(holder->targets_, (std::vector<Ref<GameObject>>{GameObject::Find("Bar")}));
+  EXPECT_TRUE(holder->target_->GetScene().IsValid());
+  // The roots still wake one after the other, in document order, as they did one by one.
+  const Lines lines = Journal::Lines();
+  const auto at = [&](const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) - lines.begin();
+  };
+  ASSERT_LT(at("Button.Awake"), static_cast<std::ptrdiff_t>(lines.size()));
+  EXPECT_LT(at("Entry.OnEnable"), at("Button.Awake"));
 }
 
 TEST_F(PrefabDataTest, ComponentTypesAreRegisteredByTheirDeclaredName) {

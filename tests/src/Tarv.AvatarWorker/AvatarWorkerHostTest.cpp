@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -16,6 +18,7 @@
 #include "engine/content/InvalidKeyError.h"
 #include "engine/runtime/Errors.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Player.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
 #include "tests/src/Tarv.AvatarWorker/WorkerHostFixture.h"
@@ -426,6 +429,43 @@ TEST_F(AvatarWorkerHostTest, AbortMidUploadReportsTheJobRetryableAndNeverUploads
   EXPECT_TRUE(Posts("/jobs/x1/result").empty());
   EXPECT_EQ(Posts("/jobs/x1/failure").size(), 1u);
   EXPECT_EQ(world_.FailureCount(), 0u);
+}
+
+// A render four leases long: the worker renews the lease while it renders and uploads, so
+// the job API never hands the job out again, the worker claims it once and its result lands.
+TEST_F(AvatarWorkerHostTest, ARenderLongerThanTheLeaseKeepsItsJobByRenewingTheLease) {
+  // The job API's clock follows the worker's virtual time (set once a frame, read on the
+  // backend's thread).
+  std::atomic<double> now{0.0};
+  struct Clock {
+    std::uint64_t id;
+    ~Clock() { Engine::Player::RemoveLoopSystem(id); }
+  } clock{Engine::Player::AddLoopSystem(
+      Engine::PlayerLoopPhase::Input, "job API clock",
+      [&now] { now = Engine::Time::RealtimeSinceStartupAsDouble(); })};
+  TestSupport::LoopbackBackend http;
+  TestSupport::JobBackendOptions options = Options();
+  options.LeaseSeconds = 6;
+  options.Clock = [&now] { return now.load(); };
+  TestSupport::JobBackend jobs(http, options);
+  jobs.AddJob(Job("long"));
+  config_.ApiBaseUrl = http.BaseUrl();
+  onStages_ = [](Testing::RecordingStages& stages) { stages.Gate("render"); };
+  auto host = StartHost();
+  ASSERT_TRUE(RunUntil([&] { return stages_ && stages_->Waiting("render"); }));
+  ASSERT_TRUE(world_.RunForSettled(24.0, 0.25));  // four leases
+  stages_->Open("render");
+  ASSERT_TRUE(RunUntil([&] { return jobs.Job("long")->State == JobState::Completed; }));
+  EXPECT_EQ(jobs.Job("long")->Claims, 1);
+  EXPECT_GE(jobs.Job("long")->Renewals, 6);
+  EXPECT_EQ(std::count(stages_->Log.begin(), stages_->Log.end(), "render long"), 1);
+  EXPECT_FALSE(world_.Logged(Engine::LogType::Warning, "lease"));
+  // Released with its result: no renewal after it.
+  const int renewals = jobs.Job("long")->Renewals;
+  ASSERT_TRUE(world_.RunForSettled(10.0, 0.25));
+  EXPECT_EQ(jobs.Job("long")->Renewals, renewals);
+  host->RequestStop();
+  ASSERT_TRUE(RunUntil([&] { return host->IsDrained(); }));
 }
 
 TEST_F(AvatarWorkerHostTest, CacheLimitAppliesOnlyAbove0) {

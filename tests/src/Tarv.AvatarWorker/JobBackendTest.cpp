@@ -125,6 +125,25 @@ TEST_F(JobBackendTest, LeasesExpireFailuresRequeueAndForeignResultsAre409) {
   EXPECT_EQ(StatusOf(w1.FailJobAsync("nope", "x", true, {})), 404);
 }
 
+// The claim says how long it holds a job; the worker it is leased to may hold it longer,
+// any other worker, or a lease that already ran out, gets 409.
+TEST_F(JobBackendTest, TheLeaseHolderRenewsItsLeaseAndNoOneElseCan) {
+  jobs_.AddJob(R"({"Id":"a"})");
+  JobApiClient client(http_.BaseUrl(), "tok", 10);
+  const JobBatch batch = Run(client.ClaimJobsAsync("w-1", 1, {}));
+  EXPECT_EQ(batch.LeaseSeconds, std::optional<double>(60.0));
+  now_ += 50;
+  Run(client.RenewLeaseAsync("a", "w-1", {}));
+  now_ += 50;  // 100 s after the claim, 50 s after the renewal: still leased
+  EXPECT_TRUE(Run(client.ClaimJobsAsync("w-2", 1, {})).Jobs->empty());
+  EXPECT_EQ(StatusOf(client.RenewLeaseAsync("a", "w-2", {})), 409);
+  EXPECT_EQ(jobs_.Job("a")->Renewals, 1);
+  now_ += 11;  // the renewed lease runs out too
+  EXPECT_EQ(StatusOf(client.RenewLeaseAsync("a", "w-1", {})), 409);
+  EXPECT_EQ(jobs_.Job("a")->State, JobState::Queued);
+  EXPECT_EQ(StatusOf(client.RenewLeaseAsync("nope", "w-1", {})), 404);
+}
+
 TEST_F(JobBackendTest, ResultsAreKeptPerJobInTheUploadsFolder) {
   const auto folder = std::filesystem::path(Engine::Application::TemporaryCachePath()) / "uploads";
   TestSupport::LoopbackBackend http;
@@ -140,6 +159,27 @@ TEST_F(JobBackendTest, ResultsAreKeptPerJobInTheUploadsFolder) {
   EXPECT_TRUE(std::filesystem::exists(folder / "a%2Fb" / "metadata.json"));
   EXPECT_TRUE(std::filesystem::exists(folder / "a%2Fb" / "still.png"));
   EXPECT_TRUE(std::filesystem::exists(folder / "a%2Fb" / "avatar.webp"));
+}
+
+// A job that failed once (retryable) and then succeeded has its outputs and no failure file:
+// the folder tells the job's last state, not its history.
+TEST_F(JobBackendTest, ARetriedJobThatSucceedsLeavesNoFailureFile) {
+  const auto folder = std::filesystem::path(Engine::Application::TemporaryCachePath()) / "retried";
+  TestSupport::LoopbackBackend http;
+  TestSupport::JobBackendOptions options;
+  options.Token = "tok";
+  options.UploadsFolder = folder;
+  TestSupport::JobBackend jobs(http, options);
+  jobs.AddJob(R"({"Id":"job-1"})");
+  JobApiClient client(http.BaseUrl(), "tok", 10);
+  Run(client.ClaimJobsAsync("w", 1, {}));
+  Run(client.FailJobAsync("job-1", "the encoder was missing", true, {}));
+  ASSERT_TRUE(std::filesystem::exists(folder / "job-1" / "failure.json"));
+  ASSERT_EQ(Run(client.ClaimJobsAsync("w", 1, {})).Jobs->size(), 1u);
+  Run(client.UploadResultAsync("job-1", UploadInfo{"r", 1, 1, 1, 1, 1, "v"}, {'P'}, {'W'}, {}));
+  EXPECT_EQ(jobs.Job("job-1")->State, JobState::Completed);
+  EXPECT_TRUE(std::filesystem::exists(folder / "job-1" / "still.png"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "job-1" / "failure.json"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "Tarv.Core/Registry/ShowHideRegistry.h"
 #include "Tarv.UI/CameraDragState.h"
+#include "Tarv.UI/Maps/MapStandins.h"
 #include "Tarv.UtilsCamera/CameraController.h"
 #include "Tarv.UtilsCamera/OrthoSizeFitter.h"
 #include "engine/render/Camera.h"
@@ -165,6 +166,31 @@ TEST_F(CameraTest, FramingNeverZoomsInAndAViewWiderThanTheAreaSitsAtItsCentre) {
   controller_->RefreshBounds();
   controller_->CenterOn(Vector2(6.0f, 0.5f));
   EXPECT_FLOAT_EQ(camera_->GetTransform()->Position().x, 1.0f);
+}
+
+// The node map frames its nodes through the focus an enabled controller installs: it reaches
+// the main camera's controller, and answers false while the main camera has none.
+TEST_F(CameraTest, TheMapScreensFocusFramesTheMainCameraThroughItsController) {
+  Engine::Ref<Engine::GameObject> object = Camera(false, true);
+  object->SetTag(std::string(Engine::Camera::kMainCameraTag));
+  const UI::MapCameraFocus::Focus& focus = UI::MapCameraFocus::Current();
+  ASSERT_TRUE(focus) << "no controller installed the focus";
+  const Engine::Bounds box(Vector3(3.0f, 2.0f, 0.0f), Vector3(1.0f, 1.0f, 0.0f));
+  EXPECT_TRUE(focus(box, 1.25f));
+  EXPECT_NEAR(camera_->GetTransform()->Position().x, 3.0f, 1e-5f);
+  EXPECT_NEAR(camera_->GetTransform()->Position().y, 2.0f, 1e-5f);
+
+  // Another main camera without a controller: nothing to frame with.
+  object->SetTag("Untagged");
+  Engine::Ref<Engine::GameObject> other = world_.CreateObject("Other camera");
+  other->AddComponent<Engine::Camera>()->SetOrthographic(true);
+  other->SetTag(std::string(Engine::Camera::kMainCameraTag));
+  EXPECT_FALSE(focus(box, 1.25f));
+  Engine::Object::DestroyImmediate(other);
+  EXPECT_FALSE(focus(box, 1.25f)) << "no main camera at all";
+  object->SetTag(std::string(Engine::Camera::kMainCameraTag));
+  controller_->SetEnabled(false);
+  EXPECT_FALSE(focus(box, 1.25f)) << "a disabled controller frames nothing";
 }
 
 TEST_F(CameraTest, AnOpenPanelBlocksInputUntilThePointerIsReleased) {

@@ -17,6 +17,8 @@ using json = nlohmann::json;
 namespace {
 
 constexpr std::size_t kPartHeadLimit = 8 * 1024;
+// The failure report kept in an uploads folder beside (or instead of) the outputs.
+constexpr std::string_view kFailureFileName = "failure.json";
 
 std::string Lower(std::string_view text) {
   std::string out(text);
@@ -184,6 +186,14 @@ struct JobBackend::Core {
       if (e.view.State == JobState::Leased && e.leaseEnd <= now) e.view.State = JobState::Queued;
   }
 
+  // A file of an earlier attempt that no longer holds (the failure of a retried job that has
+  // now succeeded).
+  void Forget(const std::string& id, const std::string& file) {
+    if (!options.UploadsFolder) return;
+    std::error_code error;
+    std::filesystem::remove(*options.UploadsFolder / SafeName(id) / file, error);
+  }
+
   void Keep(const std::string& id, const std::string& file, const std::string& bytes) {
     if (!options.UploadsFolder) return;
     const auto folder = *options.UploadsFolder / SafeName(id);
@@ -221,8 +231,10 @@ struct JobBackend::Core {
       e.leaseEnd = Now() + options.LeaseSeconds;
       list.push_back(json::parse(e.json));
     }
-    return BackendAnswer::Json(
-        200, json{{"ContentVersion", options.ContentVersion}, {"Jobs", list}}.dump());
+    return BackendAnswer::Json(200, json{{"ContentVersion", options.ContentVersion},
+                                         {"Jobs", list},
+                                         {"LeaseSeconds", options.LeaseSeconds}}
+                                        .dump());
   }
 
   BackendAnswer Info(const BackendRequest& request) {
@@ -247,13 +259,19 @@ struct JobBackend::Core {
     const bool preview = suffix == JobProtocol::PreviewSuffix;
     const bool result = suffix == JobProtocol::ResultSuffix;
     const bool failure = suffix == JobProtocol::FailureSuffix;
-    if (!preview && !result && !failure) return JsonError(404, "no job route");
+    const bool lease = suffix == JobProtocol::LeaseSuffix;
+    if (!preview && !result && !failure && !lease) return JsonError(404, "no job route");
 
     std::vector<FormPart> parts;
     std::optional<json> failureBody;
+    std::string renewingWorker;
     try {
       if (failure) {
         failureBody = json::parse(request.Body);
+      } else if (lease) {
+        const json body = json::parse(request.Body);
+        if (body.contains("WorkerId") && body["WorkerId"].is_string())
+          renewingWorker = body["WorkerId"].get<std::string>();
       } else {
         parts = ParseMultipart(request.Header("Content-Type").value_or(""), request.Body);
       }
@@ -273,6 +291,13 @@ struct JobBackend::Core {
     // A job this lease no longer holds (expired and re-queued or claimed again, or ended)
     // belongs to someone else now: the worker must not complete or fail it.
     if (entry->view.State != JobState::Leased) return JsonError(409, "job not leased");
+    if (lease) {
+      // Only the worker the job is leased to holds it longer.
+      if (renewingWorker != entry->view.LeasedTo) return JsonError(409, "job leased elsewhere");
+      entry->view.Renewals += 1;
+      entry->leaseEnd = Now() + options.LeaseSeconds;
+      return BackendAnswer::Json(200, json{{"LeaseSeconds", options.LeaseSeconds}}.dump());
+    }
     if (preview) {
       const FormPart* meta = part(JobProtocol::MetadataField);
       const FormPart* image = part(JobProtocol::ImageField);
@@ -296,6 +321,8 @@ struct JobBackend::Core {
       Keep(id, "metadata.json", meta->Bytes);
       Keep(id, std::string(JobProtocol::ImageFileName), image->Bytes);
       Keep(id, std::string(JobProtocol::AnimationFileName), animation->Bytes);
+      // The job succeeded: a failure an earlier attempt reported is no longer its state.
+      Forget(id, std::string(kFailureFileName));
       return BackendAnswer::Json(200, "{}");
     }
     const bool retryable = failureBody->value("Retryable", true);
@@ -304,7 +331,7 @@ struct JobBackend::Core {
     if (failureBody->contains("Message") && (*failureBody)["Message"].is_string())
       entry->view.LastFailureMessage = (*failureBody)["Message"].get<std::string>();
     entry->view.State = retryable ? JobState::Queued : JobState::Failed;
-    Keep(id, "failure.json", failureBody->dump());
+    Keep(id, std::string(kFailureFileName), failureBody->dump());
     return BackendAnswer::Json(200, "{}");
   }
 };

@@ -1,6 +1,6 @@
 #pragma once
-// The worker's job API on a LoopbackBackend: claim (with leases), preview, result, failure
-// and info, behind a token check, with a bounded RFC 7578 multipart parser. Texts are the
+// The worker's job API on a LoopbackBackend: claim (with leases, which their worker may
+// renew), preview, result, failure and info, behind a token check, with a bounded RFC 7578 multipart parser. Texts are the
 // worker's own (Tarv.AvatarWorker/JobProtocol.h). Tests may still script any route on the
 // backend afterwards (a later Route replaces this one) and read the backend's journal.
 // Owned by: its creator; it must go before the backend it was installed on.
@@ -43,7 +43,8 @@ struct JobBackendOptions {
   double LeaseSeconds = 300;
   // Content version of every claim answer.
   std::string ContentVersion = "v1";
-  // When set: <dir>/<escaped id>/metadata.json, preview.png, still.png, animation.webp.
+  // When set: <dir>/<escaped id>/metadata.json, preview.png, still.png, avatar.webp, and
+  // failure.json while the job's last report is a failure (a later success removes it).
   std::optional<std::filesystem::path> UploadsFolder;
   // Seconds on a steady clock; tests may replace it to expire leases without waiting.
   std::function<double()> Clock;
@@ -72,6 +73,7 @@ class JobBackend {
     JobState State = JobState::Queued;
     std::string LeasedTo;  // the worker id of the last claim
     int Claims = 0;
+    int Renewals = 0;
     int Completions = 0;
     int Failures = 0;
     int Previews = 0;

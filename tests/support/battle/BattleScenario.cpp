@@ -1,6 +1,7 @@
 #include "tests/support/battle/BattleScenario.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -413,6 +414,31 @@ bool NamesUnit(const BattleScenario& scenario, const std::string& name, bool sum
   }
 }
 
+// Start values a unit cannot hold: the run would start from a state no battle reaches (a
+// unit below 1 HP still acting, HP above its maximum, energy outside its pool).
+template <class Int>
+void CheckLevel(const std::string& place, Int level) {
+  if (level < 1) Fail(Child(place, "level"), "must be at least 1");
+}
+
+template <class Int>
+void CheckStartHp(const std::string& place, const std::optional<Int>& hp, Int maxHp) {
+  if (hp && (*hp < 1 || *hp > maxHp)) {
+    Fail(Child(place, "hp"), "must be between 1 and maxHp (" + std::to_string(maxHp) +
+                                 "): a unit starts standing and never above its maximum");
+  }
+}
+
+void CheckStartPools(const std::string& place, const ScenarioPartyUnit& unit) {
+  CheckLevel(place, unit.Level);
+  CheckStartHp(place, unit.Hp, unit.MaxHp);
+  if (unit.MaxEnergy < 0) Fail(Child(place, "maxEnergy"), "must be at least 0");
+  if (unit.Energy && (*unit.Energy < 0 || *unit.Energy > unit.MaxEnergy)) {
+    Fail(Child(place, "energy"),
+         "must be between 0 and maxEnergy (" + std::to_string(unit.MaxEnergy) + ")");
+  }
+}
+
 void CheckNames(const BattleScenario& s) {
   if (s.Party.empty()) Fail("/party", "the party needs its leader (at least one unit)");
   // Skill ids name one definition each across the party (the content's skill lookup is by id).
@@ -420,6 +446,7 @@ void CheckNames(const BattleScenario& s) {
   for (std::size_t u = 0; u < s.Party.size(); ++u) {
     const auto& unit = s.Party[u];
     if (unit.MaxHp < 1) Fail(Child(Child("/party", u), "maxHp"), "must be at least 1");
+    CheckStartPools(Child("/party", u), unit);
     for (std::size_t k = 0; k < unit.Skills.size(); ++k) {
       if (!skillIds.insert(unit.Skills[k].Id).second) {
         Fail(Child(Child(Child(Child("/party", u), "skills"), k), "id"),
@@ -435,9 +462,12 @@ void CheckNames(const BattleScenario& s) {
     }
   }
   for (std::size_t u = 0; u < s.Opponents.size(); ++u) {
-    if (s.Opponents[u].MaxHp < 1) {
-      Fail(Child(Child("/opponents", u), "maxHp"), "must be at least 1");
-    }
+    const auto& opponent = s.Opponents[u];
+    const std::string place = Child("/opponents", u);
+    if (opponent.MaxHp < 1) Fail(Child(place, "maxHp"), "must be at least 1");
+    if (opponent.MaxEnergy < 0) Fail(Child(place, "maxEnergy"), "must be at least 0");
+    CheckLevel(place, opponent.Level);
+    CheckStartHp(place, opponent.Hp, static_cast<std::int64_t>(opponent.MaxHp));
   }
   std::set<std::string> owners;
   for (std::size_t i = 0; i < s.Summons.size(); ++i) {
@@ -451,6 +481,8 @@ void CheckNames(const BattleScenario& s) {
       Fail(Child(Child("/summons", i), "owner"), "'" + owner + "' already has a summon");
     }
     if (summon.MaxHp < 1) Fail(Child(Child("/summons", i), "maxHp"), "must be at least 1");
+    CheckLevel(Child("/summons", i), summon.Level);
+    CheckStartHp(Child("/summons", i), summon.Hp, summon.MaxHp);
     std::set<std::int32_t> numbers;
     for (std::size_t k = 0; k < summon.Skills.size(); ++k) {
       if (!numbers.insert(summon.Skills[k].Number).second) {
@@ -544,6 +576,12 @@ BattleScenario BattleScenario::Parse(std::string_view json) {
 }
 
 BattleScenario BattleScenario::Load(const std::string& path) {
+  // A folder opens as a stream on this system and reads as empty text, which would be
+  // reported as "not JSON".
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) {
+    throw ScenarioError(path, "not a file (a folder)");
+  }
   std::ifstream file(path, std::ios::binary);
   if (!file) throw ScenarioError(path, "cannot open the file");
   std::ostringstream text;

@@ -598,7 +598,12 @@ class DemoAccount::State {
                         &Dto::PlayerDataRecord739::offersE, &Dto::PlayerDataRecord739::offersF}) {
         (answer.*list).emplace();
       }
-      answer.offersA->push_back(ExchangeOffer());
+      // The first tab's offers in the first list, the unlock tab's in the fifth.
+      for (const Texts::ExchangeOffer& offer : Texts::kExchangeOffers) {
+        auto& list =
+            offer.category == Exchange::kCategoryLevelled ? answer.offersE : answer.offersA;
+        list->push_back(ExchangeOfferRecord(offer));
+      }
       return Answer(answer);
     }
     if (sub == Paths::kPlayerData745) {
@@ -711,31 +716,51 @@ class DemoAccount::State {
     return SessionAnswer::Empty();
   }
 
-  static Dto::ExchangeOfferRecord739 ExchangeOffer() {
+  static Dto::ExchangeOfferRecord739 ExchangeOfferRecord(const Texts::ExchangeOffer& entry) {
     Dto::ExchangeOfferRecord739 offer;
-    offer.id = std::string(Texts::kExchangeOfferId);
-    offer.category = std::string(Exchange::kCategoryPlain);
-    offer.costs = std::vector<Dto::ExchangeCostRecord739>{
-        {std::string(Exchange::kMaterialA), Texts::kExchangeCost}};
+    offer.id = std::string(entry.id);
+    offer.category = std::string(entry.category);
+    offer.costs.emplace();
+    offer.costs->push_back({std::string(Exchange::kMaterialA), entry.costA});
+    if (entry.costB > 0) offer.costs->push_back({std::string(Exchange::kMaterialB), entry.costB});
+    if (!entry.required.empty()) offer.requiredId = std::string(entry.required);
     return offer;
   }
 
-  // The materials go and the item comes, as the exchange shop does it on its own state.
+  static std::int64_t Held(const Dto::InventoryPartRecord::Entries& array, std::string_view id) {
+    if (!array) return 0;
+    for (const auto& entry : *array) {
+      if (entry.id == id) return entry.amount;
+    }
+    return 0;
+  }
+
+  // The materials go and the item comes, as the exchange shop does it on its own state: the
+  // item it replaces must be owned and goes too.
   SessionAnswer TradeMaterials(const SessionRequest& request, EntryData& data) {
     const std::string id = Body<Dto::AccountRequest408>(request).text.value_or(std::string());
-    if (id != Texts::kExchangeOfferId) return NotFound(Texts::kUnknownOffer, "exchange offer");
-    const Dto::ExchangeOfferRecord739 offer = ExchangeOffer();
-    Dto::InventoryPartRecord::Entries& stackables = data.state.inventory->stackables;
+    const auto entry =
+        std::find_if(Texts::kExchangeOffers.begin(), Texts::kExchangeOffers.end(),
+                     [&](const Texts::ExchangeOffer& offer) { return offer.id == id; });
+    if (entry == Texts::kExchangeOffers.end()) {
+      return NotFound(Texts::kUnknownOffer, "exchange offer");
+    }
+    const Dto::ExchangeOfferRecord739 offer = ExchangeOfferRecord(*entry);
+    Dto::InventoryPartRecord& inventory = *data.state.inventory;
     for (const Dto::ExchangeCostRecord739& cost : *offer.costs) {
-      std::int64_t held = 0;
-      for (const auto& entry : *stackables) {
-        if (entry.id == cost.materialId) held = entry.amount;
+      if (Held(inventory.stackables, *cost.materialId) < cost.amount) {
+        return Refused(409, Texts::kNotEnoughItems, "not enough material");
       }
-      if (held < cost.amount) return Refused(409, Texts::kNotEnoughItems, "not enough material");
+    }
+    const auto replaced = entry->required.empty() ? std::optional<DemoShopPrices::Price>()
+                                                  : DemoShopPrices::Find(entry->required);
+    if (replaced && Held(inventory.*(replaced->array), entry->required) < 1) {
+      return Refused(409, Texts::kRequirementMissing, "the item it replaces is not owned");
     }
     for (const Dto::ExchangeCostRecord739& cost : *offer.costs) {
-      AddItem(stackables, *cost.materialId, -static_cast<std::int64_t>(cost.amount));
+      AddItem(inventory.stackables, *cost.materialId, -static_cast<std::int64_t>(cost.amount));
     }
+    if (replaced) AddItem(inventory.*(replaced->array), std::string(entry->required), -1);
     AddCatalogueItem(data, id, 1);
     return Answer(std::vector<std::string>());
   }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "Tarv.Config/BattleKeys.h"
+#include "Tarv.UI/Exchange/ExchangeTexts.h"
 #include "Tarv.UI/Unlocks/UnlockTexts.h"
 
 namespace TestSupport::DemoTexts {
@@ -141,11 +142,25 @@ inline constexpr std::string_view kJoinRequestName = "Brin";
 inline constexpr std::int64_t kJoinRequestNumber = 3002;
 inline constexpr std::string_view kInviteId = "invite-1";
 
-// ---- the exchange shop (Get739, Post740): one offer in the first list, paid in the shop's
-// first material, of which the first entry holds exactly the price
-inline constexpr std::string_view kExchangeOfferId = "plain_03";
-inline constexpr std::int32_t kExchangeCost = 6;
-inline constexpr std::int64_t kStartingMaterial = 6;
+// ---- the exchange shop (Get739, Post740): offers of items the content ships, in the shop's
+// first tab (gear) and its unlock tab, paid in the shop's two materials. The first entry holds
+// 12 of the first material and none of the second: the first offer, then the one that
+// replaces it, then the unlock take exactly all of it; the second offer asks for the material
+// it lacks.
+struct ExchangeOffer {
+  std::string_view id;
+  std::string_view category;  // the shop's category key (ExchangeTexts.h)
+  std::int32_t costA;         // of the shop's first material
+  std::int32_t costB;         // of its second; 0 for none
+  std::string_view required;  // the item it replaces, "" for none
+};
+inline constexpr std::array<ExchangeOffer, 4> kExchangeOffers{{
+    {"twosided_07", Tarv::UI::ExchangeTexts::kCategoryTwoSided, 4, 0, ""},
+    {"twosided_12", Tarv::UI::ExchangeTexts::kCategoryTwoSided, 4, 2, ""},
+    {"twosided_20", Tarv::UI::ExchangeTexts::kCategoryTwoSided, 2, 0, "twosided_07"},
+    {"plain_03", Tarv::UI::ExchangeTexts::kCategoryLevelled, 6, 0, ""},
+}};
+inline constexpr std::int64_t kStartingMaterial = 12;
 
 // ---- appearance offers (Get772) and timed entries (Get497)
 inline constexpr std::string_view kAppearanceKey = "look_ember";

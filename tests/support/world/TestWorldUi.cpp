@@ -5,6 +5,16 @@
 #include <utility>
 
 #include "engine/ui/UiDriver.h"
+// A component type registers itself where its header is compiled into the program. The
+// program links the UI library whole; a test links only what it references, so prefab
+// documents with layout components or the layout check's marker would not load in a test
+// that never names them. Every test that drives a world's UI has them, as the program does.
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutOverlapAllowed.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace Orlith::Testing {

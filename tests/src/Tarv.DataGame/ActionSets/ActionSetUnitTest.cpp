@@ -1,9 +1,9 @@
 // One unit from its prefab document through a battle's use of its action set: the set binds
 // its anchors as the copy wakes, the unit's set-up builds the entries from the linked stats,
 // the choice takes the ordered entry and starts its cooldown, animation events call the set's
-// and the registry's members by name (one with a text), the turn step ticks and then runs the
-// triggers, and the resistance records answer a seeded roll. The last test lets the unit's
-// own Animator drive the clip events of the entries it plays.
+// and the unit behaviour's members by name (one with a text), the turn step ticks and then
+// runs the triggers, and the resistance records answer a seeded roll. The last tests let the
+// unit's own Animator drive the clip events of the entries it plays, each handed over once.
 
 #include <gtest/gtest.h>
 
@@ -93,22 +93,22 @@ TEST(ActionSetUnit, APrefabUnitBuildsChoosesAnchorsAndTicksThroughItsSet) {
   EXPECT_EQ(chosen->Id, 6);
   EXPECT_EQ(set->Entries()[5]->CooldownLeft, 8);
 
-  // The action's clip events: the set's accessor by name, then the registry's key member
-  // with a text, then the set's attach.
+  // The action's clip events: the set's accessor by name, then the behaviour's key member
+  // with a text (the registry itself answers no event), then the set's attach.
   const auto target = visual->GetTransform()->Find(K::Path58)->GetGameObject();
   ASSERT_TRUE(set->CallMember(M::GetAnchorAnim06));
   ASSERT_EQ(stage->calls.size(), 1u);
   EXPECT_EQ(stage->calls[0].object, target);
-  EXPECT_TRUE(set->RegistryB()->CallMember("UseAnchor", std::string(K::Anim06)));
-  EXPECT_EQ(stage->calls.size(), 2u);
+  EXPECT_FALSE(set->RegistryB()->CallMember("UseAnchor", std::string(K::Anim06)));
+  EXPECT_EQ(stage->calls.size(), 1u);
   // The behaviour's entry points reach the same registries.
   auto behaviour = visual->GetComponent<Tarv::DataGame::UnitBehaviour>();
   EXPECT_TRUE(behaviour->CallMember("UseAnchor", std::string(K::Anim06)));
-  ASSERT_EQ(stage->calls.size(), 3u);
-  EXPECT_EQ(stage->calls[2].object, target);
+  ASSERT_EQ(stage->calls.size(), 2u);
+  EXPECT_EQ(stage->calls[1].object, target);
   // Registry A has no point of that key.
   EXPECT_THROW(behaviour->MoveToAnchor(K::Anim06), Engine::NullReferenceError);
-  EXPECT_THROW(set->RegistryB()->CallMember("UseAnchor", std::int32_t{6}), Engine::ArgumentError);
+  EXPECT_THROW(behaviour->CallMember("UseAnchor", std::int32_t{6}), Engine::ArgumentError);
   ASSERT_TRUE(set->CallMember(M::AttachTarget));
   EXPECT_EQ(target->GetTransform()->Parent(), set->RegistryB()->GetTransform());
   target->GetTransform()->SetParent(stageObject->GetTransform(), false);
@@ -320,6 +320,59 @@ TEST_F(AnimatedUnitTest, TheTurnStepUnlocksAndTheNextChoicePlaysTheUnlockedClip)
   ASSERT_TRUE(world.RunUntil([&] { return !IsStaged(K::Path37); }, 1.0));
   EXPECT_EQ(world.LogCount(Engine::LogType::Warning), 0u);
   EXPECT_EQ(world.LogCount(Engine::LogType::Exception), 0u);
+}
+
+// A clip event on the unit object reaches every behaviour there that lists its name: the
+// behaviour's anchor entry points are the only receivers, so an object carrying the behaviour
+// and both registries hands each anchor over once per event.
+TEST(ActionSetUnit, EachAnchorEventOfAClipHandsItsTargetOverOnce) {
+  TestWorld world;
+  auto stageObject = world.CreateObject("Stage");
+  auto stage = std::make_shared<Kit::RecordingStage>(stageObject->GetTransform());
+  Tarv::Core::SceneReferenceRegistry::SetSlot3(stage);
+
+  auto controller = Engine::AnimatorController::Create("AnchorEvents");
+  auto clip = Engine::AnimationClip::Create("Act");
+  clip->SetLength(1.0f);
+  clip->SetLooping(false);
+  clip->AddEvent({0.1f, "MoveToAnchor", std::string("moved")});
+  clip->AddEvent({0.2f, "UseAnchor", std::string("placed")});
+  clip->AddEvent({0.3f, "AttachToAnchorB", {}});
+  controller->AddState("Act", clip);
+  controller->SetDefaultState("Act");
+  auto visual = world.InstantiateJson(
+      R"({"objects": [{"name": "Unit", "components": [
+          {"type": "UnitBehaviour"}, {"type": "AnchorRegistryA"}, {"type": "AnchorRegistryB"},
+          {"type": "Animator", "fields": {"runtimeAnimatorController": {"guid": "events"}}}],
+        "children": [{"name": "Moved"}, {"name": "Placed"}]}]})",
+      [&](std::string_view guid) {
+        return guid == "events" ? Engine::Ref<Engine::Object>(controller.get())
+                                : Engine::Ref<Engine::Object>();
+      });
+  const auto moved = visual->GetTransform()->Find("Moved")->GetGameObject();
+  const auto placed = visual->GetTransform()->Find("Placed")->GetGameObject();
+  Tarv::DataGame::AnchorPoint movePoint;
+  movePoint.Key = "moved";
+  movePoint.Target = moved;
+  Tarv::DataGame::AnchorPoint placePoint;
+  placePoint.Key = "placed";
+  placePoint.Target = placed;
+  auto registryA = visual->GetComponent<Tarv::DataGame::AnchorRegistryA>();
+  auto registryB = visual->GetComponent<Tarv::DataGame::AnchorRegistryB>();
+  registryA->SetAnchors({movePoint});
+  registryB->SetAnchors({placePoint});
+
+  world.StepFrames(70);
+  ASSERT_EQ(stage->calls.size(), 2u);
+  EXPECT_EQ(stage->calls[0].kind, "move");
+  EXPECT_EQ(stage->calls[0].object, moved);
+  EXPECT_EQ(stage->calls[1].kind, "place");
+  EXPECT_EQ(stage->calls[1].object, placed);
+  EXPECT_EQ(registryA->Spawned().size(), 1u);
+  EXPECT_EQ(registryB->Spawned().size(), 1u);
+  EXPECT_EQ(placed->GetTransform()->Parent(), visual->GetTransform());
+  EXPECT_EQ(world.LogCount(Engine::LogType::Warning), 0u);
+  EXPECT_EQ(world.FailureCount(), 0u);
 }
 
 }  // namespace

@@ -313,11 +313,18 @@ TEST_F(ActionEffectsTest, FixedTextDebuffsQueueTheirTextsBeforeBeingStored) {
   }
 }
 
-TEST_F(ActionEffectsTest, ListedDebuffWithAPieceThatIsNoIntegerIsAFormatError) {
+// A list that cannot be read would fail every later hit on the unit: the status is skipped
+// with one warning, and the turn goes on.
+TEST_F(ActionEffectsTest, ListedDebuffWithAPieceThatIsNoIntegerIsSkippedWithOneWarning) {
   for (const char* params : {"3,x", "", "3,", "2.5"}) {
     SCOPED_TRACE(params);
-    EXPECT_THROW(Resolve({Entry(K::ListedDebuff, 4.0f, 0.0f, 2, params)}), Engine::FormatError);
+    world_.ClearLog();
+    target_.Calls.clear();
+    EXPECT_NO_THROW(Resolve({Entry(K::ListedDebuff, 4.0f, 0.0f, 2, params)}));
     EXPECT_EQ(Debuff(target_, K::ListedDebuff), nullptr);
+    EXPECT_TRUE(target_.Calls.empty());
+    EXPECT_EQ(world_.LogCount(Engine::LogType::Warning), 1u);
+    EXPECT_TRUE(world_.Logged(Engine::LogType::Warning, "\"" + std::string(params) + "\""));
   }
 }
 

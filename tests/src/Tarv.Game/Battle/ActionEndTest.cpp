@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "Tarv.Config/BattleKeys.h"
 #include "Tarv.Data/EffectRecord.h"
 #include "engine/runtime/Errors.h"
+#include "engine/runtime/Random.h"
 #include "tests/src/Tarv.Game/Battle/ControllerTestFixture.h"
+#include "tests/src/Tarv.Game/Battle/RecordingSeams.h"
 
 namespace Orlith::Testing {
 namespace {
@@ -315,6 +318,122 @@ TEST_F(FollowUpTest, NoStrikeWithoutTheBuffOrWithoutThePassive) {
     EXPECT_EQ(turnEnds_, 1);
   }
   EXPECT_EQ(world_.LogCount(Engine::LogType::Error), 0u);
+}
+
+// The follow-up's stun is the rules' percent roll of the passive's chance: a chance c of 1 to
+// 99 stuns on the draws 0 to c; 0 and 100 decide without a draw; a chance outside 0 to 100
+// still takes its draw. Each case reseeds the battle's stream so that its one draw is the roll
+// of the case, then replays the stream to check where the strike left it.
+TEST_F(FollowUpTest, TheStunIsThePercentRollOfTheChanceAndEveryRolledChanceTakesOneDraw) {
+  const auto seedWhoseFirstRollIs = [](std::int32_t roll) {
+    for (std::int32_t seed = 1;; ++seed) {
+      Engine::RandomStream probe(seed);
+      if (probe.Range(0, 100) == roll) return seed;
+    }
+  };
+  struct Case {
+    float chance;
+    std::int32_t roll;
+    bool stun;
+    bool draws;
+  };
+  const Case cases[] = {
+      {0.0f, 0, false, false},  {1.0f, 1, true, true},   {1.0f, 2, false, true},
+      {50.0f, 50, true, true},  {50.0f, 51, false, true}, {99.0f, 99, true, true},
+      {100.0f, 99, true, false}, {150.0f, 99, true, true}, {-5.0f, 0, false, true},
+  };
+  Buff(*actor_, Keys::ActorBuff);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "chance " << c.chance << " roll " << c.roll);
+    table_->RemoveDebuff(target_->Id, std::string(Keys::Debuff03));
+    target_->Hp = 1000;
+    turnEnds_ = 0;
+    GivePassive(10.0f, c.chance);
+    const std::int32_t seed = seedWhoseFirstRollIs(c.roll);
+    controller_->SetRandomSeed(seed);
+    controller_->TryFollowUp(*actor_, *target_, [this] { ++turnEnds_; });
+    ASSERT_GT(SecondsUntil([&] { return turnEnds_ == 1; }), 0.0);
+    EXPECT_EQ(target_->Hp, 990);
+    EXPECT_EQ(table_->FindDebuff(target_->Id, std::string(Keys::Debuff03)) != nullptr, c.stun);
+    Engine::RandomStream replay(seed);
+    if (c.draws) replay.Range(0, 100);
+    EXPECT_EQ(controller_->Random().Range(0, 1 << 30), replay.Range(0, 1 << 30))
+        << "the strike left the stream elsewhere";
+  }
+  EXPECT_EQ(world_.LogCount(Engine::LogType::Error), 0u);
+}
+
+// A unit that logs its follow-up pose and the number shown on it into the shared log.
+class PosedUnit final : public FakeUnit {
+ public:
+  PosedUnit(std::string id, CallLog& log) : FakeUnit(std::move(id)), log_(log) {}
+  void EnterFollowUp() override { log_.push_back(Id + ".EnterFollowUp"); }
+  void ExitFollowUp() override { log_.push_back(Id + ".ExitFollowUp"); }
+  void ShowDamageNumber(const std::string& number) override {
+    log_.push_back(Id + ".ShowDamageNumber:" + number);
+  }
+
+ private:
+  CallLog& log_;
+};
+
+// An effect driver that logs how it was started, then plays as the base does.
+class LoggedEffectDriver final : public Tarv::Game::EffectDriver {
+  ENGINE_COMPONENT(LoggedEffectDriver, Tarv::Game::EffectDriver)
+
+ public:
+  static CallLog*& Log() {
+    static CallLog* log = nullptr;
+    return log;
+  }
+  void Play(const std::string& presentationKind, Tarv::DataGame::BattleUnit* actor,
+            Tarv::DataGame::BattleUnit* target, const std::string& placementTag,
+            const Engine::Ref<Engine::GameObject>& anchor) override {
+    if (Log() != nullptr) Log()->push_back("effect.Play:" + presentationKind + "|" + placementTag);
+    EffectDriver::Play(presentationKind, actor, target, placementTag, anchor);
+  }
+};
+
+// The strike's order: the actor takes its pose, moves, the effect (started with the actor's
+// visual key) hits, the pose is left when the effect ends, and only then does the turn end.
+TEST_F(ControllerTest, TheFollowUpStrikePosesMovesHitsAndLeavesThePoseBeforeTheTurnEnds) {
+  CallLog log;
+  RecordingStagePresenter stage(log);
+  // The seams and the driver's log point at this test's locals only while it runs.
+  struct Hooked {
+    Tarv::Game::BattleController& controller;
+    ~Hooked() {
+      controller.Seams().SetStage(nullptr);
+      LoggedEffectDriver::Log() = nullptr;
+    }
+  } hooked{*controller_};
+  LoggedEffectDriver::Log() = &log;
+  controller_->Seams().SetStage(&stage);
+  AddLeader();
+  PosedUnit actor("actor", log);
+  actor.SideKey = "side-left";
+  actor.FindsEffects = true;
+  actor.EffectDefinitions = Tarv::Data::EffectRecordList{std::make_shared<Tarv::Data::EffectRecord>(
+      std::string(Tarv::Game::BattleController::FollowUpId), 0, 25.0f, 0.0f, 0, 0, "", "")};
+  PosedUnit target("target", log);
+  party_.push_back(&actor);
+  opponents_.push_back(&target);
+  SetSides();
+  Engine::Ref<Engine::GameObject> prefab = world_.CreateObject("Follow-up effect");
+  prefab->AddComponent<LoggedEffectDriver>()->SetDelays(0.5f, 1.0f);
+  controller_->AddLoadedAsset(std::string(Tarv::Game::BattleController::FollowUpId), true, prefab);
+  Buff(actor, Keys::ActorBuff);
+
+  bool ended = false;
+  controller_->TryFollowUp(actor, target, [&] {
+    log.push_back("turn end");
+    ended = true;
+  });
+  ASSERT_GT(SecondsUntil([&] { return ended; }), 0.0);
+  const std::string id(Tarv::Game::BattleController::FollowUpId);
+  EXPECT_EQ(log, (CallLog{actor.Id + ".EnterFollowUp", "stage.PlayMove:" + id + "|side-left|0",
+                          "effect.Play:" + id + "|side-left", target.Id + ".ShowDamageNumber:25",
+                          actor.Id + ".ExitFollowUp", "turn end"}));
 }
 
 }  // namespace

@@ -173,6 +173,24 @@ TEST_F(DamageFormulaTest, ResistancesZeroMultiplyOrBlockAtOnce) {
   }
 }
 
+// The retaliation buffs and the stun a retaliation puts on the attacker are statuses of their
+// own: none is a kind the defender's resistance or category steps read, so holding them
+// changes no damage, and the stun (given without a category list) is held and never fails a
+// later hit on its holder.
+TEST_F(DamageFormulaTest, RetaliationStatusesAndTheirStunTakeNoPartInTheDefendersSteps) {
+  Buff(defender_, K::RetaliationB, 0.0f);
+  Buff(defender_, K::RetaliationC, 50.0f);
+  Debuff(defender_, K::PriorityDebuffA, 0.0f);
+  ASSERT_NE(table_->FindBuff(defender_.Id, std::string(K::RetaliationB)), nullptr);
+  ASSERT_NE(table_->FindBuff(defender_.Id, std::string(K::RetaliationC)), nullptr);
+  ASSERT_NE(table_->FindDebuff(defender_.Id, std::string(K::PriorityDebuffA)), nullptr);
+  EXPECT_EQ(DamageFormula::ApplyDefenderResistance(1000, defender_), 1000);
+  const auto skill = SkillOfType(K::SkillTypeC);
+  EXPECT_EQ(DamageFormula::ApplyDefenderCategoryModifiers(defender_, skill.get(), 100), 100);
+  EXPECT_EQ(DamageFormula::ApplyDefenderCategoryModifiers(defender_, nullptr, 100), 100);
+  EXPECT_EQ(world_.LogCount(Engine::LogType::Warning), 0u);
+}
+
 TEST_F(DamageFormulaTest, WeaknessSumsCapAtAHundredAndOnlyExactlyOneZeroes) {
   struct Case {
     const char* name;

@@ -218,11 +218,13 @@ TEST_F(ResolverBadInputTest, ListedDebuffNumbersMustBeIntegersOfTheirRange) {
                                            {Entry(K::ListedDebuff, 1.0f, 0.0f, 2, params)}, "",
                                            nullptr, nullptr, true);
   };
-  for (const char* params : {"", "x", "1,,2", "1;2", "0x10", "1e3"}) {
+  // Each is skipped with one warning: no status, no popup, no failed turn.
+  for (const char* params : {"", "x", "1,,2", "1;2", "0x10", "1e3", "99999999999"}) {
     SCOPED_TRACE(params);
-    EXPECT_THROW(resolve(params), Engine::FormatError);
+    world_.ClearLog();
+    EXPECT_NO_THROW(resolve(params));
+    EXPECT_EQ(world_.LogCount(Engine::LogType::Warning), 1u);
   }
-  EXPECT_THROW(resolve("99999999999"), Engine::ArgumentOutOfRangeError);
   EXPECT_EQ(table_->FindDebuff(target_.Id, std::string(K::ListedDebuff)), nullptr);
   EXPECT_TRUE(target_.Calls.empty());
   EXPECT_NO_THROW(resolve(" +1 , -2 "));

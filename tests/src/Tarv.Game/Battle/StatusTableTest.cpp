@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,62 @@ TEST_F(StatusTableTest, ReapplyingReplacesCountValueSourceAndOriginButKeepsDetai
   EXPECT_EQ(entry.SourceA, "second");
   EXPECT_EQ(entry.SourceB, "");
   EXPECT_EQ(entry.IdList, "A:1");
+}
+
+// The two category-list kinds are read as lists of whole numbers at every hit and in their
+// texts: a list that cannot be read is refused with one warning (nothing entered or changed),
+// in whichever table the kind's text is applied; a later apply without a list keeps the one
+// held.
+TEST_F(StatusTableTest, CategoryListStatusesWhoseListCannotBeReadAreRefusedWithOneWarning) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::optional<std::string>&)> apply;
+    std::function<std::shared_ptr<Core::StatusEntry>()> find;
+  };
+  const std::string listBuff(K::Buff76);
+  const std::string listDebuff(K::Debuff82);
+  const std::string listThird(K::Third04);
+  const Case cases[] = {
+      {"buff",
+       [&](const std::optional<std::string>& list) {
+         table_->ApplyBuff(kUnit, listBuff, 2, 10.0f, "src", list, "", "");
+       },
+       [&] { return table_->FindBuff(kUnit, listBuff); }},
+      {"debuff",
+       [&](const std::optional<std::string>& list) {
+         table_->ApplyDebuff(kUnit, listDebuff, 2, 10.0f, "src", list, "", "");
+       },
+       [&] { return table_->FindDebuff(kUnit, listDebuff); }},
+      {"third",
+       [&](const std::optional<std::string>& list) {
+         table_->ApplyThird(kUnit, listThird, 10.0f, 0.0f, list, "", "");
+       },
+       [&] { return table_->FindThird(kUnit, listThird); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const std::optional<std::string>& bad :
+         {std::optional<std::string>(), std::optional<std::string>(""),
+          std::optional<std::string>("3,"), std::optional<std::string>("3;5"),
+          std::optional<std::string>("99999999999")}) {
+      SCOPED_TRACE(bad.value_or("(none)"));
+      world_.ClearLog();
+      c.apply(bad);
+      EXPECT_EQ(c.find(), nullptr);
+      EXPECT_EQ(world_.LogCount(Engine::LogType::Warning), 1u);
+    }
+    world_.ClearLog();
+    c.apply(std::string(" 3, 5"));
+    ASSERT_NE(c.find(), nullptr);
+    c.apply(std::nullopt);
+    c.apply(std::string("x"));
+    ASSERT_NE(c.find(), nullptr);
+    EXPECT_EQ(c.find()->IdList, " 3, 5");
+    EXPECT_EQ(world_.LogCount(Engine::LogType::Warning), 1u) << "only the unreadable list warns";
+  }
+  // Other kinds keep whatever detail they are given.
+  table_->ApplyDebuff(kUnit, kDebuff, 2, 1.0f, "src", std::string("x"), "", "");
+  EXPECT_EQ(DebuffEntry(kDebuff).IdList, "x");
 }
 
 TEST_F(StatusTableTest, ZeroTurnsChangeNothingNegativeTurnsStayInactiveHugeTurnsSaturate) {

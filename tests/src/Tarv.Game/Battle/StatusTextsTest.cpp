@@ -77,8 +77,12 @@ TEST_F(StatusTextsTest, CategoryNamesAndTheCategoryBonusName) {
   EXPECT_EQ(table_->BuffText(kUnit, std::string(K::Buff76)),
             StatusTable::CategoryName(3) + std::string(T::kCategoryJoin) +
                 StatusTable::CategoryName(5) + std::string(T::kCategoryEnd));
+  // A list that cannot be read is refused (one warning): the held list stays.
   Buff(K::Buff76, 2, std::string("3,x"));
-  EXPECT_THROW(table_->BuffText(kUnit, std::string(K::Buff76)), Engine::FormatError);
+  EXPECT_EQ(world_.LogCount(Engine::LogType::Warning), 1u);
+  EXPECT_EQ(table_->BuffText(kUnit, std::string(K::Buff76)),
+            StatusTable::CategoryName(3) + std::string(T::kCategoryJoin) +
+                StatusTable::CategoryName(5) + std::string(T::kCategoryEnd));
 }
 
 TEST_F(StatusTextsTest, TextsOfUnknownKeysAndInstancesFallBackToTheNameTable) {
@@ -112,9 +116,12 @@ TEST_F(StatusTextsTest, LineListsAndCountTexts) {
                     std::string(T::kCategoryWeakMiddle) + "2" + close}));
 }
 
-TEST_F(StatusTextsTest, ADebuff82WithoutDetailIsANullReference) {
+// Its lines (and every hit's category step) read the list: without one it is not entered.
+TEST_F(StatusTextsTest, ADebuff82WithoutItsListIsNotEntered) {
   Debuff(K::Debuff82, 1);
-  EXPECT_THROW(table_->Debuff82Lines(kUnit), Engine::NullReferenceError);
+  EXPECT_EQ(table_->FindDebuff(kUnit, std::string(K::Debuff82)), nullptr);
+  EXPECT_TRUE(table_->Debuff82Lines(kUnit).empty());
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Warning, "category list is missing"));
 }
 
 TEST_F(StatusTextsTest, PopupListsNameTheirKinds) {

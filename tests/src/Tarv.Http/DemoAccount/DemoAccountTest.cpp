@@ -20,6 +20,7 @@
 #include "Tarv.Http/Endpoints/WidgetDataApi.h"
 #include "Tarv.Http/SecureSessionHandshake.h"
 #include "Tarv.Steam/SteamTexts.h"
+#include "Tarv.UI/Exchange/ExchangeTexts.h"
 #include "engine/platform/SteamTicket.h"
 #include "tests/src/Tarv.Http/DemoAccount/DemoAccountFixture.h"
 
@@ -367,25 +368,48 @@ TEST_F(DemoAccountTest, OffersUnlocksAndRefillsArePaidFromTheBalanceOnce) {
   EXPECT_EQ(demo.Balance(), balance);
 }
 
-TEST_F(DemoAccountTest, TheExchangeTakesTheExactMaterialAmountOnce) {
+// The offers as the exchange shop lists them, and the exchanges in an order that meets each
+// refusal once: the replacing offer before its item is owned, a material the entry lacks, then
+// the first material spent to the last piece.
+TEST_F(DemoAccountTest, TheExchangeTakesTheMaterialsAndTheItemAnOfferReplaces) {
   Start();
   EnterFirstEntry();
   const std::string shop = "exchange-main";
   auto offers = Await(PlayerDataApi::Get739(shop));
-  ASSERT_TRUE(offers && offers->offersA && offers->offersA->size() == 1u);
-  const Dto::ExchangeOfferRecord739 offer = (*offers->offersA)[0];
-  ASSERT_TRUE(offer.costs && offer.costs->size() == 1u);
-  const std::string material = *(*offer.costs)[0].materialId;
-  EXPECT_EQ(Held(ReadState()->inventory->stackables, material), (*offer.costs)[0].amount);
+  ASSERT_TRUE(offers && offers->offersA && offers->offersE);
+  const auto ids = [](const std::vector<Dto::ExchangeOfferRecord739>& list) {
+    std::vector<std::string> out;
+    for (const auto& offer : list) out.push_back(offer.id.value_or("?"));
+    return out;
+  };
+  EXPECT_EQ(ids(*offers->offersA),
+            (std::vector<std::string>{"twosided_07", "twosided_12", "twosided_20"}));
+  EXPECT_EQ(ids(*offers->offersE), (std::vector<std::string>{"plain_03"}));
+  EXPECT_EQ((*offers->offersA)[2].requiredId, "twosided_07");
 
-  EXPECT_EQ(OutcomeOf(PlayerDataApi::Post740(shop, *offer.id)), "ok");
+  const std::string shard(Tarv::UI::ExchangeTexts::kMaterialA);
+  EXPECT_EQ(Held(ReadState()->inventory->stackables, shard), Demo::kStartingMaterial);
+  struct Step {
+    const char* id;
+    const char* outcome;
+    std::int64_t shardsAfter;
+  };
+  for (const Step& step : std::vector<Step>{
+           {"twosided_20", "409 REQUIREMENT_MISSING", 12},  // its twosided_07 is not owned
+           {"twosided_12", "409 NOT_ENOUGH_ITEMS", 12},     // the entry holds no second material
+           {"twosided_07", "ok", 8},
+           {"twosided_20", "ok", 6},
+           {"plain_03", "ok", 0},  // the exact rest
+           {"plain_03", "409 NOT_ENOUGH_ITEMS", 0},
+           {"no_such_offer", "404 OFFER_NOT_FOUND", 0}}) {
+    EXPECT_EQ(OutcomeOf(PlayerDataApi::Post740(shop, step.id)), step.outcome) << step.id;
+    EXPECT_EQ(Held(ReadState()->inventory->stackables, shard), step.shardsAfter) << step.id;
+  }
   auto state = ReadState();
-  EXPECT_EQ(Held(state->inventory->stackables, material), 0);
-  EXPECT_EQ(Held(state->inventory->categoryA, *offer.id), 1);
-  // One material short now.
-  EXPECT_EQ(OutcomeOf(PlayerDataApi::Post740(shop, *offer.id)), "409 NOT_ENOUGH_ITEMS");
-  EXPECT_EQ(OutcomeOf(PlayerDataApi::Post740(shop, "no_such_offer")), "404 OFFER_NOT_FOUND");
-  EXPECT_EQ(Held(ReadState()->inventory->categoryA, *offer.id), 1);
+  EXPECT_EQ(Held(state->inventory->categoryE, "twosided_07"), 0) << "replaced";
+  EXPECT_EQ(Held(state->inventory->categoryE, "twosided_20"), 1);
+  EXPECT_EQ(Held(state->inventory->categoryE, "twosided_12"), 0);
+  EXPECT_EQ(Held(state->inventory->categoryA, "plain_03"), 1);
 }
 
 TEST_F(DemoAccountTest, APurchaseTheBalanceCannotPayIsRefused) {

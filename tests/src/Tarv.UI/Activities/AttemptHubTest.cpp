@@ -47,12 +47,12 @@ const Member kMembers[] = {
      "UI/Activities/AttemptHubScreen",
      "attempts-a",
      true,
-     {"attempt-1", "attempt-2", "attempt-3", "", "attempt-5"}},
+     {"attempt-1", "attempt-2", "attempt-3", "attempt-4", "attempt-5"}},
     {"panel",
      "UI/Activities/AttemptHubPanel",
      "attempts-b",
      false,
-     {"attempt-b1", "attempt-b2", "", "attempt-b4", "attempt-b5"}},
+     {"attempt-b1", "attempt-b2", "attempt-b3", "attempt-b4", "attempt-b5"}},
 };
 
 class AttemptHubTest : public Testing::ActivityFixture, public testing::WithParamInterface<Member> {
@@ -169,13 +169,6 @@ TEST_P(AttemptHubTest, StartsOpenTheActivitySceneOnlyWithAttemptsLeft) {
       world_.ClearLog();
       PressStart(k);
       const std::string& id = GetParam().ids[k];
-      if (id.empty()) {
-        // No listener: nothing at all happens.
-        EXPECT_EQ(AlertMessage(), "");
-        EXPECT_EQ(LaunchSelection::Id(), "");
-        EXPECT_FALSE(Opened("HubSection3"));
-        continue;
-      }
       if (c.starts) {
         EXPECT_EQ(LaunchSelection::Id(), id);
         EXPECT_TRUE(OverlayOpen());
@@ -190,6 +183,27 @@ TEST_P(AttemptHubTest, StartsOpenTheActivitySceneOnlyWithAttemptsLeft) {
     Engine::Object::Destroy(hub_->GetGameObject());
     world_.Step();
   }
+}
+
+// A start button whose id text the scene left empty gets no listener: pressing it does
+// nothing at all, while the others start.
+TEST_P(AttemptHubTest, AStartButtonWithoutAnIdDoesNothing) {
+  Serve(SessionAnswer::Json(Activity(true, 3)));
+  hub_ = Instantiate<AttemptHubBase>(GetParam().prefab);
+  ASSERT_TRUE(hub_);
+  std::vector<std::string>* ids = hub_->FindField<std::vector<std::string>>("idTexts");
+  ASSERT_TRUE(ids);
+  (*ids)[1].clear();
+  world_.Step();
+  Settle();
+  LaunchSelection::SetId("");
+  PressStart(1);
+  EXPECT_EQ(AlertMessage(), "");
+  EXPECT_EQ(LaunchSelection::Id(), "");
+  EXPECT_FALSE(Opened("HubSection3"));
+  PressStart(0);
+  EXPECT_EQ(LaunchSelection::Id(), GetParam().ids[0]);
+  EXPECT_TRUE(Opened("HubSection3"));
 }
 
 // Balance 30 pays for a refill after the confirmation; 29 opens the link popup and sends

@@ -1,7 +1,8 @@
 // The character viewer from its shipped prefab document: the built-in lists, the player's
 // appearance it starts from (definitions served by the content system, figure loads held by
 // the test), the state and visual steps with their wrap-around, and the visual loads, of
-// which the one that finishes last is shown.
+// which the one that finishes last is shown; the overlay the scene opened under goes once the
+// appearance is shown or has failed, and a character without a controller gets the states.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "Tarv.Config/BattleKeys.h"
+#include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.DataGame/Figures/AppearanceLoader.h"
 #include "Tarv.Managers/PlayerState/PlayerProfile.h"
 #include "Tarv.Managers/PlayerState/UnitLoadout.h"
@@ -67,17 +69,24 @@ class CharacterViewerPanelTest : public testing::Test {
     content_.Serve({"p1"}, "DefinitionKind3", "Items/EquipmentC/");
   }
 
-  // The panel as the scene places it; its Start runs on the first frame.
-  void Open() {
+  // The panel as the scene places it; its Start runs on the first frame. The shipped
+  // document's character has no controller; the test gives it its own unless told not to.
+  void Open(bool giveController = true) {
     auto prefab = Engine::Resources::Load<Engine::GameObject>(Texts::kPanelPrefab);
     ASSERT_TRUE(prefab);
     panel_ = Engine::Object::Instantiate(prefab)->GetComponent<CharacterViewerPanel>();
     ASSERT_TRUE(panel_);
     animator_ = panel_->Character()->GetGameObject()->GetComponent<Engine::Animator>();
     ASSERT_TRUE(animator_);
-    animator_->SetRuntimeAnimatorController(
-        Ref<Engine::RuntimeAnimatorController>(controller_.get()));
+    if (giveController) {
+      animator_->SetRuntimeAnimatorController(
+          Ref<Engine::RuntimeAnimatorController>(controller_.get()));
+    }
     world_.StepFrames(1);
+  }
+  static bool OverlayOpen() {
+    Ref<Core::LoadingOverlay> overlay = Core::LoadingOverlay::TryGetInstance();
+    return overlay && overlay->IsOpen();
   }
   std::string Playing() {
     animator_->Update(0.0f);
@@ -163,6 +172,63 @@ TEST_F(CharacterViewerPanelTest, WithoutALoadoutTheAppearanceFails) {
   panel_->NextAnimation();
   EXPECT_EQ(Playing(), std::string(Texts::kStateNames[1]));
   world_.ClearLog();
+}
+
+// The scene opens under the loading overlay: it goes when the appearance is shown, and when
+// it failed to load, which the panel then says; until then the status line stays hidden.
+TEST_F(CharacterViewerPanelTest, TheOverlayGoesWhenTheAppearanceIsShownOrHasFailed) {
+  for (bool loads : {true, false}) {
+    SCOPED_TRACE(loads ? "shown" : "failed");
+    if (loads) GiveAppearance();
+    Core::LoadingOverlay::ShowShared();
+    ASSERT_TRUE(OverlayOpen());
+    Open();
+    const Ref<Engine::Text>& status = panel_->StatusText();
+    ASSERT_TRUE(status);
+    if (loads) {
+      ASSERT_TRUE(world_.RunUntilRealTime([&] { return !OverlayOpen(); }, 10));
+      EXPECT_TRUE(panel_->Profile());
+      EXPECT_FALSE(status->GetGameObject()->ActiveSelf());
+    } else {
+      world_.StepFrames(2);
+      EXPECT_FALSE(OverlayOpen());
+      EXPECT_TRUE(status->GetGameObject()->ActiveInHierarchy());
+      EXPECT_EQ(status->GetText(), std::string(Texts::kAppearanceFailedMessage));
+    }
+    Engine::Object::Destroy(panel_->GetGameObject());
+    world_.StepFrames(1);
+    state_->SetLoadout(nullptr);
+    world_.ClearLog();
+  }
+}
+
+// A panel that went with its scene before its load ended leaves the overlay to the next scene.
+TEST_F(CharacterViewerPanelTest, APanelGoneBeforeItsLoadEndedLeavesTheOverlay) {
+  GiveAppearance();
+  Core::LoadingOverlay::ShowShared();
+  Open();
+  // The definitions still load.
+  ASSERT_FALSE(panel_->Profile());
+  Engine::Object::Destroy(panel_->GetGameObject());
+  world_.StepFrames(5);
+  EXPECT_TRUE(OverlayOpen());
+  world_.ClearLog();
+}
+
+// The shipped character has no controller of its own: the viewer gives it one holding its
+// states, so the first state plays at the start and every step plays the state it names,
+// without the animator's warning.
+TEST_F(CharacterViewerPanelTest, ACharacterWithoutAControllerGetsTheViewersStates) {
+  GiveAppearance();
+  Open(/*giveController=*/false);
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return panel_->Profile() != nullptr; }, 10));
+  ASSERT_TRUE(animator_->RuntimeAnimatorController());
+  EXPECT_EQ(Playing(), "Idle");
+  for (std::size_t i = 1; i < Texts::kStateNames.size(); ++i) {
+    panel_->NextAnimation();
+    EXPECT_EQ(Playing(), std::string(Texts::kStateNames[i]));
+  }
+  EXPECT_FALSE(world_.Logged(Engine::LogType::Warning, "has no controller"));
 }
 
 // The state steps wrap at both ends and play the state they name.

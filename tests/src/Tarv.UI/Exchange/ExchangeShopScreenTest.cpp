@@ -21,11 +21,14 @@ namespace Keys = Config::BattleKeys;
 class ExchangeShopScreenTest : public ExchangeFixture {};
 
 // The document's tabs name the six categories in the shop's order, Start selects the first
-// one silently, and a tab event reaches the screen.
+// one silently, and a tab event reaches the screen. The empty note shows while the category
+// shown has no offers.
 TEST_F(ExchangeShopScreenTest, TheTabsCarryTheSixCategoriesAndDriveTheScreen) {
   Serve(Texts::kCategoryTintedAlt, {"t1"});
   AnswerOffers({Offer("t1", Texts::kCategoryTintedAlt)});
   Open();
+  ASSERT_TRUE(screen_->EmptyObject());
+  EXPECT_TRUE(screen_->EmptyObject()->ActiveSelf()) << "the first tab has no offers";
   std::vector<std::string> keys;
   for (const auto& tab : screen_->CategoryTabs()->Tabs()) keys.push_back(tab->Key());
   EXPECT_EQ(keys, std::vector<std::string>(Texts::kCategories.begin(), Texts::kCategories.end()));
@@ -36,6 +39,7 @@ TEST_F(ExchangeShopScreenTest, TheTabsCarryTheSixCategoriesAndDriveTheScreen) {
   SettleCells();
   EXPECT_EQ(ShownIds(), std::vector<std::string>{"t1"});
   EXPECT_EQ(screen_->CellContainer()->GetTransform()->ChildCount(), 1);
+  EXPECT_FALSE(screen_->EmptyObject()->ActiveSelf());
 }
 
 // The six lists are read in order into one list; each category shows its offers in that
@@ -66,6 +70,15 @@ TEST_F(ExchangeShopScreenTest, OffersComeFromTheSixListsAndAreSortedIntoTheCateg
   EXPECT_EQ(ShownIds(), (std::vector<std::string>{"g2", "g1", "g3"}));
 
   screen_->SetCategory(std::string(Texts::kCategoryTintedAlt));
+  // In the frame of the switch the old cells still wait for their destroy, hidden: the grid
+  // lays out only the new one.
+  std::int32_t active = 0;
+  const Engine::Ref<Engine::Transform> container = screen_->CellContainer()->GetTransform();
+  for (std::int32_t i = 0; i < container->ChildCount(); ++i) {
+    if (container->GetChild(i)->GetGameObject()->ActiveSelf()) ++active;
+  }
+  EXPECT_EQ(container->ChildCount(), 4);
+  EXPECT_EQ(active, 1);
   SettleCells();
   EXPECT_EQ(ShownIds(), std::vector<std::string>{"t1"});
   EXPECT_EQ(screen_->CellContainer()->GetTransform()->ChildCount(), 1);

@@ -1,10 +1,14 @@
 // The group panel as it ships (content/UI/Groups/GroupPanel): made from its prefab document
 // over the loopback backend, with the answers written from the client's own records; what it
 // shows of a group the player belongs to, the search rows and the two pending lists, and the
-// tabs clicked through the event system sliding their pages.
+// tabs clicked through the event system sliding their pages, with the pages parked beside the
+// screen hidden by the panel's mask; and the hosting scene's slot leading the close where the
+// scene says.
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,10 +16,14 @@
 #include "Tarv.Dto/Endpoints/PlayerDataRecord758.h"
 #include "Tarv.Dto/Endpoints/PlayerDataRecord760.h"
 #include "Tarv.UI/Groups/GroupPanel.h"
+#include "Tarv.UI/Groups/GroupPanelCloseLink.h"
 #include "Tarv.UI/Groups/GroupTexts.h"
 #include "engine/content/Resources.h"
 #include "engine/records/Record.h"
+#include "engine/scene/PrefabData.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutCheck.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
@@ -106,6 +114,16 @@ class GroupPanelDocumentTest : public SessionScreenFixture {
     }
     return rows;
   }
+  // The layout check's off-screen findings, one line each.
+  static std::vector<std::string> OffScreen() {
+    std::vector<std::string> lines;
+    for (const Engine::LayoutFinding& finding : Engine::LayoutCheck::Run()) {
+      if (finding.kind == Engine::kLayoutOffScreen) {
+        lines.push_back(Engine::LayoutCheck::Describe(finding));
+      }
+    }
+    return lines;
+  }
   float PageX(std::size_t i) const {
     return panel_->pages_[i]->GetTransform().As<Engine::RectTransform>()->AnchoredPosition().x;
   }
@@ -143,16 +161,68 @@ TEST_F(GroupPanelDocumentTest, TheDocumentShowsTheGroupTheListsAndSlidesItsPages
   EXPECT_TRUE(RowsOf(panel_->pendingListB_).empty());
 
   // The tabs reach the panel through the document's wiring: the search page slides in from
-  // the left over the document's slide duration, the first page out to the left.
+  // the left over the document's slide duration, the first page out to the left. The pages
+  // waiting beside the screen are masked away, so nothing of them counts as off the screen.
   EXPECT_EQ(PageX(0), 0.0f);
   EXPECT_EQ(PageX(1), 1920.0f);
+  EXPECT_EQ(OffScreen(), std::vector<std::string>());
   ASSERT_TRUE(world_.Click("GroupPanel/Tabs/Tab1"));
   EXPECT_EQ(panel_->CurrentTab(), 1);
   world_.StepFrames(40);  // past the document's 0.5 s
   EXPECT_EQ(PageX(0), -1920.0f);
   EXPECT_EQ(PageX(1), 0.0f);
+  EXPECT_EQ(OffScreen(), std::vector<std::string>());
   EXPECT_EQ(FailuresBesideFonts(world_), 0u);
 }
+
+// The scene hosting the panel places it by a slot; the slot's close link makes the panel's close
+// open the scene's own exit instead of the panel's default. A slot whose copy is no group
+// panel is one error line naming the link.
+struct CloseLinkCase {
+  const char* name;
+  const char* address;  // what the slot places
+  const char* opened;   // the scene the close (or nothing) leads to; "" when nothing is pressed
+  const char* error;    // the error line's fragment, "" for none
+};
+
+void PrintTo(const CloseLinkCase& c, std::ostream* out) { *out << c.name; }
+
+class GroupPanelCloseLinkTest : public GroupPanelDocumentTest,
+                                public ::testing::WithParamInterface<CloseLinkCase> {};
+
+TEST_P(GroupPanelCloseLinkTest, TheSlotsLinkLeadsTheCloseToTheScenesExit) {
+  const CloseLinkCase& c = GetParam();
+  Engine::SceneManager::RegisterBuiltInScene("Home", [](Engine::Scene) {});
+  std::shared_ptr<Engine::PrefabData> document =
+      world_.LoadPrefab(std::string(R"({"objects": [{"name": "GroupPanelSlot", "components": [
+        {"type": "BuiltinPrefabSlot", "fields": {"address": ")") +
+                        c.address + R"("}},
+        {"type": "GroupPanelCloseLink", "fields": {"entry": "OpenHomeScene"}}]}]})");
+  Engine::SceneManager::RegisterBuiltInScene("Groups", document->MakeSceneBuilder());
+  ASSERT_TRUE(world_.LoadScene("Groups", Engine::LoadSceneMode::Additive));
+  world_.Step();
+
+  if (*c.error != '\0') {
+    EXPECT_TRUE(world_.Logged(Engine::LogType::Error, c.error)) << c.error;
+    return;
+  }
+  Settle();
+  ASSERT_TRUE(world_.Click("GroupPanel/CloseButton"));
+  EXPECT_TRUE(world_.RunUntil(
+      [&] { return Engine::SceneManager::GetActiveScene().Name() == c.opened; }, 5.0))
+      << "the active scene is " << Engine::SceneManager::GetActiveScene().Name();
+  EXPECT_EQ(FailuresBesideFonts(world_), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, GroupPanelCloseLinkTest,
+                         ::testing::Values(CloseLinkCase{"TheCloseOpensTheLinkedEntry",
+                                                         "UI/Groups/GroupPanel", "Home", ""},
+                                           CloseLinkCase{"ASlotWithoutAGroupPanelIsOneError",
+                                                         "UI/Popups/AlertPopup", "",
+                                                         "its slot placed no group panel"}),
+                         [](const ::testing::TestParamInfo<CloseLinkCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace Tarv::UI::Testing

@@ -206,4 +206,30 @@ TEST_F(KeyedTabStripTest, HoverShowsTheHoverSpriteOnlyOnUnselectedTabs) {
             other);
 }
 
+// A tab drawn without sprites shows which one is chosen by its selected colour; a tab without
+// one keeps its image's colour.
+TEST_F(KeyedTabStripTest, TheSelectedColourMarksTheChosenTabAndGoesWhenAnotherIsChosen) {
+  const Engine::Color own(0.2f, 0.22f, 0.3f, 1.0f);
+  const Engine::Color chosen(0.85f, 0.6f, 0.2f, 1.0f);
+  Ref<KeyedTab> a = AddTab("a", 10);
+  Ref<KeyedTab> b = AddTab("b", 20);
+  Ref<KeyedTab> plain = AddTab("plain", 30);
+  for (const Ref<KeyedTab>& tab : {a, b, plain}) tab->GetComponent<Engine::Image>()->SetColor(own);
+  *a->FindField<std::optional<Engine::Color>>("selectedColor") = chosen;
+  *b->FindField<std::optional<Engine::Color>>("selectedColor") = chosen;
+  const auto colour = [](const Ref<KeyedTab>& tab) {
+    return tab->GetComponent<Engine::Image>()->Color();
+  };
+  Wake();
+  strip_->SelectByKey("a");
+  EXPECT_EQ(colour(a), chosen);
+  EXPECT_EQ(colour(b), own);
+  Click(b);
+  EXPECT_EQ(colour(a), own);
+  EXPECT_EQ(colour(b), chosen);
+  strip_->SelectByKey("plain");
+  EXPECT_EQ(colour(b), own);
+  EXPECT_EQ(colour(plain), own);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -105,6 +106,10 @@ TEST(OfferBundleTest, TheSavingIsWholePercentRoundedHalfToEven) {
       {200, 173, 14},                             // 13.5 rounds up to even
       {3, 2, 33},     {3, 1, 67},    {100, 100, 0}, {100, 150, 0},
       {0, 0, 0},      {-10, -20, 0}, {100, 0, 100},
+      // Backend prices at the 32-bit ends: the difference does not wrap, the percent stays
+      // within 0 to 100.
+      {2000000000, -2000000000, 100}, {INT32_MAX, INT32_MIN, 100}, {100, -50, 100},
+      {INT32_MAX, INT32_MAX - 1, 0}, {INT32_MAX, 1, 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.partsTotal) + " / " + std::to_string(c.bundlePrice));

@@ -105,11 +105,23 @@ TEST_F(PopupRegistryTest, UnknownTypesAndNamesLogAnErrorAndAnswerNothing) {
     EXPECT_FALSE(found);
     EXPECT_TRUE(world_.Logged(Engine::LogType::Error, c.log));
   }
-  // A named entry whose prefab lacks the type is made and cached, and answers nothing.
-  registry_->NamedEntries() = {{"a", Prefab("a")}};
+}
+
+// A named entry whose prefab lacks the asked type: one error naming the entry and the type,
+// nothing made, nothing cached, so the type is still found once a prefab carries it.
+TEST_F(PopupRegistryTest, ANamedEntryWithoutTheTypeMakesNothingAndLeavesTheTypeFree) {
+  registry_->NamedEntries() = {{"a", Prefab("a")}, {"b", Prefab("b", true)}};
   EXPECT_FALSE(registry_->GetByName<RegistryProbeB>("a"));
-  EXPECT_FALSE(registry_->GetByName<RegistryProbeB>("a"));
+  EXPECT_EQ(world_.LogCount(Engine::LogType::Error), 1u);
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Error, "entry a has no RegistryProbeB"));
+  EXPECT_EQ(ProbeObjects(), 0u);
+  EXPECT_EQ(registry_->InstanceCount(), 0u);
+  // Neither lookup is spoiled for the rest of the run.
+  Engine::Ref<RegistryProbeB> byName = registry_->GetByName<RegistryProbeB>("b");
+  ASSERT_TRUE(byName);
+  EXPECT_EQ(registry_->Get<RegistryProbeB>().Get(), byName.Get());
   EXPECT_EQ(ProbeObjects(), 1u);
+  EXPECT_EQ(world_.LogCount(Engine::LogType::Error), 1u);
 }
 
 TEST_F(PopupRegistryTest, ASecondRegistryInTheSameSceneTakesOver) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,35 @@ TEST_F(SmallPopupsTest, TypedConfirmShowsItsButtonOnlyForTheKeywordInAnyCase) {
   popup->Input()->SetText("Delete");
   popup->Confirm();
   EXPECT_EQ(confirmed, 1);
+}
+
+// Every way out hides the whole popup (its full-screen backdrop too), as its siblings do, and
+// the next Show brings it back with its window.
+TEST_F(SmallPopupsTest, TypedConfirmHidesTheWholePopupOnConfirmCancelAndClose) {
+  Engine::Ref<TypedConfirmPopup> popup =
+      registry_->GetByName<TypedConfirmPopup>(PopupNames::kTypedConfirmPopup);
+  ASSERT_TRUE(popup);
+  int confirmed = 0;
+  const struct {
+    const char* name;
+    std::function<void()> leave;
+    int confirms;
+  } ways[] = {
+      {"confirm", [&] { popup->Confirm(); }, 1},
+      {"cancel", [&] { popup->Cancel(); }, 0},
+      {"close button", [&] { popup->Window()->CloseButton()->Press(); }, 0},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    confirmed = 0;
+    popup->Show([&] { ++confirmed; });
+    EXPECT_TRUE(popup->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(popup->Window()->GetGameObject()->ActiveInHierarchy());
+    way.leave();
+    EXPECT_FALSE(popup->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(popup->Window()->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(confirmed, way.confirms);
+  }
 }
 
 TEST_F(SmallPopupsTest, LinkPopupFollowsTheLinkSwitchAndRestoresFromWhatItSaved) {

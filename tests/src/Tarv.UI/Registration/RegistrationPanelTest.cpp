@@ -114,8 +114,9 @@ TEST_F(RegistrationPanelTest, StartsCollapsedWithTheFormAttachedToTheKeyboardHel
   EXPECT_FALSE(panel_->Expanded());
   EXPECT_FALSE(panel_->codeSection_->ActiveSelf());
   EXPECT_FLOAT_EQ(ArrowDegrees(), Texts::kArrowCollapsedDegrees);
-  // The code section's preferred height and the content's spacing, as the prefab sets them.
-  EXPECT_FLOAT_EQ(panel_->ExtraHeight(), 64.0f + 16.0f);
+  // The code section's preferred height (its label and field) and the content's spacing, as
+  // the prefab sets them.
+  EXPECT_FLOAT_EQ(panel_->ExtraHeight(), 98.0f + 12.0f);
   EXPECT_FLOAT_EQ(panel_->BaseHeight(), 760.0f);
 
   Engine::Ref<KeyboardAwarePanel> keyboard = root_->GetComponent<KeyboardAwarePanel>();
@@ -305,15 +306,18 @@ TEST_F(RegistrationPanelTest, OpeningScrollsToTheEndOnlyOnAFormTallerThanItsView
     SCOPED_TRACE(c.what);
     Open(c.formHeight);
     Engine::Ref<Engine::ScrollRect> scroll = panel_->scrollView_;
-    const float before = scroll->VerticalNormalizedPosition();
+    // Scrolling moves the content in its view; its offset tells, also while the growing view
+    // is still shorter than the opened content.
+    const auto offset = [&] { return scroll->Content()->AnchoredPosition().y; };
+    const float before = offset();
     panel_->ToggleCode();
     world_.StepFrames(12);  // the expansion is still running: no scroll yet
-    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), before);
+    EXPECT_FLOAT_EQ(offset(), before);
     RunExpansion();
     if (c.scrolls) {
       EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.0f, 1e-4f);
     } else {
-      EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), before);
+      EXPECT_FLOAT_EQ(offset(), before);
     }
     Engine::Object::Destroy(root_);
     world_.Step();

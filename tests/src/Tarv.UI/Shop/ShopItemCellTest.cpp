@@ -248,6 +248,11 @@ TEST_F(ShopItemCellTest, SetupShowsPriceOwnershipAndLocksByModeStatusAndLevel) {
       EXPECT_EQ(cell->BalancePriceText()->GetText(), c.balanceText);
     }
     EXPECT_EQ(cell->LevelText()->GetText(), std::to_string(c.terms.requiredLevel));
+    // The item's name shows in every mode and state; the wallet button says what it does.
+    ASSERT_TRUE(cell->NameText());
+    EXPECT_EQ(cell->NameText()->GetText(), "Item " + std::string(c.name));
+    ASSERT_TRUE(cell->TradeButtonText());
+    EXPECT_EQ(cell->TradeButtonText()->GetText(), c.mode == S::kModeSell ? "Sell" : "Buy");
   }
 }
 

@@ -19,6 +19,7 @@
 #include "Tarv.UI/Shop/ShopTexts.h"
 #include "Tarv.UI/Shop/TryOnPreview.h"
 #include "engine/content/Resources.h"
+#include "engine/ui/Text.h"
 #include "tests/src/Tarv.UI/ActionPopups/ActionPopupFixture.h"
 #include "tests/src/Tarv.UI/Shop/ShopTestSupport.h"
 
@@ -103,6 +104,19 @@ TEST_F(ShopScreenTest, TheTabsCarryTheCategoriesAndModesAndDriveTheScreen) {
   for (const auto& entry : S::kInventoryCollections) expected.emplace_back(entry.category);
   EXPECT_EQ(categories, expected);
   EXPECT_EQ(modes, (std::vector<std::string>{std::string(S::kModeBuy), std::string(S::kModeSell)}));
+  // Each tab shows the name of what it lists, not its key.
+  const auto labels = [](const Engine::Ref<KeyedTabStrip>& strip) {
+    std::vector<std::string> shown;
+    for (const auto& tab : strip->Tabs()) {
+      const auto text = tab->GetGameObject()->GetComponentInChildren<Engine::Text>(true);
+      shown.push_back(text ? text->GetText() : "(no text)");
+    }
+    return shown;
+  };
+  EXPECT_EQ(labels(screen_->CategoryTabs()),
+            (std::vector<std::string>{"Gear", "Pets", "Costumes", "Frames", "Supplies", "Boosts",
+                                      "Items", "Mounts"}));
+  EXPECT_EQ(labels(screen_->ModeTabs()), (std::vector<std::string>{"Buy", "Sell"}));
   EXPECT_EQ(screen_->Cells().size(), 12u);
   screen_->CategoryTabs()->OnSelected().Invoke(std::string(S::kCategoryTinted));
   world_.StepFrames(1);
@@ -134,6 +148,10 @@ TEST_F(ShopScreenTest, PagesHoldTwelveItemsAndHideTheRestOfTheCells) {
     Show(S::kCategoryTwoSided);
     EXPECT_EQ(screen_->Pager()->Total(), c.pages);
     EXPECT_EQ(ShownCount(), c.firstPage);
+    // An empty list says so instead of showing a blank page.
+    ASSERT_TRUE(screen_->EmptyText());
+    EXPECT_EQ(screen_->EmptyText()->GetGameObject()->ActiveSelf(), c.offered == 0);
+    EXPECT_EQ(screen_->Pager()->GetGameObject()->ActiveSelf(), c.offered > 0);
     screen_->SetPage(2);
     EXPECT_EQ(ShownCount(), c.secondPage);
     if (c.secondPage == 1) {

@@ -72,6 +72,22 @@ TEST_F(LongPressTriggerTest, OnATouchDeviceAHoldBecomesALongPressAndATapDoesNot)
   }
 }
 
+// A second press before any release starts the hold over: one hold fires once, counted from
+// the later press.
+TEST_F(LongPressTriggerTest, ASecondPressWithoutAReleaseRestartsTheHoldAndItFiresOnce) {
+  BeHandheld();
+  Down();
+  Wait(0.3);
+  Down();
+  Wait(0.3);  // 0.6 s after the first press, 0.3 s after the second
+  EXPECT_EQ(events_, (std::vector<std::string>{"down", "down"}));
+  Wait(0.3);
+  EXPECT_EQ(events_, (std::vector<std::string>{"down", "down", "long"}));
+  Wait(1.0);
+  Up();
+  EXPECT_EQ(events_, (std::vector<std::string>{"down", "down", "long", "up"}));
+}
+
 TEST_F(LongPressTriggerTest, OnADesktopATouchOnlyTriggerIgnoresEverything) {
   Down();
   Wait(1.0);

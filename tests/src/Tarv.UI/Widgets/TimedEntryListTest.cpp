@@ -222,12 +222,18 @@ TEST_F(TimedEntryListTest, EntriesFillTheirRowsByKeyAndLevel) {
       // The same key again: the later one fills the row.
       Record(key2, 7, kDayStart, kDayEnd, 300),
       Record(key2, 9, kDayStart, kDayStart, 400),  // start equals end: a full bar
+      // An end before its start is no longer span either: shown, with a full bar.
+      Record(std::string(Texts::kTimedEntryKeys[1]), 4, kDayEnd, kDayStart, 90),
   });
   EXPECT_TRUE(Shown(0));
   EXPECT_EQ(Icon(0), Ref<Engine::Sprite>(sprites_[1]));
   EXPECT_FLOAT_EQ(Bar(0), 0.5f);
   EXPECT_EQ(TimeText(0), Engine::Format(Texts::kTimedMinutesFormat, 30));
-  EXPECT_FALSE(Shown(1));
+  EXPECT_TRUE(Shown(1));
+  EXPECT_EQ(Label(1), Engine::Format(Texts::kTimedEntryLabelFormat, Texts::kTimedEntryNames[1], 4));
+  EXPECT_EQ(TimeText(1), Engine::Format(Texts::kTimedMinutesFormat, 2));
+  EXPECT_FLOAT_EQ(Bar(1), 1.0f);
+  EXPECT_EQ(world_.LogCount(Engine::LogType::Warning), 0u);
   EXPECT_TRUE(Shown(2));
   EXPECT_EQ(Label(2), Engine::Format(Texts::kTimedEntryLabelFormat, Texts::kTimedEntryNames[2], 9));
   EXPECT_FLOAT_EQ(Bar(2), 1.0f);
@@ -242,7 +248,7 @@ TEST_F(TimedEntryListTest, BadTimesAndFailedFetchesWarnAndShowNothing) {
   const std::string key1(Texts::kTimedEntryKeys[1]);
   Answer(std::vector{
       Record(key0, 1, "not a date", kDayEnd, 100),
-      Record(key1, 1, kDayEnd, kDayStart, 100),  // reversed
+      Record(key0, 1, kDayStart, "", 100),
       Record(std::string(Texts::kTimedEntryKeys[2]), 1, kDayStart, kDayEnd, 100),
       Record(key1, 1, kDayStart, kDayEnd, -5),  // in the past
   });
