@@ -34,6 +34,7 @@ set(ORLITH_UNITY_NEW_BATCH
   tests/engine/render/SpriteDrawingTest.cpp
   tests/engine/runtime/NumericTest.cpp
   tests/engine/scene/PrefabDataTest.cpp
+  tests/engine/ui/LayoutRebuilderTest.cpp
   tests/src/Tarv.AvatarWorker/FixtureAvatarTest.cpp
   tests/src/Tarv.Core/Content/SpriteProviderTest.cpp
   tests/src/Tarv.Core/Content/TransitionArtViewTest.cpp
