@@ -56,8 +56,11 @@ set(ORLITH_UNITY_NEW_BATCH
   tests/src/Tarv.UI/Rendering/UiShadersTest.cpp
 )
 
-# Each is compiled on its own, beside the batches: the longest compiles of their folders.
+# Each is compiled on its own, beside the batches: the longest compiles of their folders, and
+# the source that stamps the build with __DATE__ and __TIME__ (ccache never reuses a file that
+# uses them, so a batch holding it would be compiled again in every build).
 set(ORLITH_UNITY_ALONE
+  engine/scene/Application.cpp
   engine/net/WebSocketPlain.cpp
   engine/net/WebSocketTls.cpp
   tests/src/Tarv.Http/Endpoints/EndpointConformanceTest.cpp
