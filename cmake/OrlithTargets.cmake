@@ -61,8 +61,17 @@ function(orlith_batches out target)
     if(NOT source STREQUAL "/")
       get_filename_component(path "${source}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
       file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${path}")
+      # A source that registers a player loop system or a start-up hook is compiled on its own:
+      # a library's object is linked into an executable only when something there uses one of
+      # its symbols, and in a batch the registration would come along with any of its
+      # neighbours (the immediate-mode GUI's pass sending OnGUI in the scene tests, because
+      # they use the camera).
+      set(registers "")
+      if(relative MATCHES "\\.cpp$" AND EXISTS "${path}")
+        file(STRINGS "${path}" registers REGEX "^ENGINE_(PLAYER_LOOP_SYSTEM|STARTUP_HOOK)\\(")
+      endif()
       if(NOT relative MATCHES "^\\.\\./" AND relative MATCHES "\\.cpp$" AND
-         NOT relative IN_LIST ORLITH_UNITY_ALONE)
+         NOT relative IN_LIST ORLITH_UNITY_ALONE AND NOT registers)
         get_filename_component(folder "${relative}" DIRECTORY)
         orlith_declared_names(names "${path}")
       endif()
