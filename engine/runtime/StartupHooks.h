@@ -51,10 +51,11 @@ class StartupHooks {
 #include "engine/runtime/StaticReset.h"
 
 // ENGINE_STARTUP_HOOK(Engine::StartupPhase::BeforeSceneLoad, &Type::Method)
-#define ENGINE_STARTUP_HOOK(phase, function)                      \
-  namespace {                                                     \
-  const bool ENGINE_CONCAT(engineStartupHook_, __LINE__) = [] {   \
-    ::Engine::StartupHooks::Register(phase, #function, function); \
-    return true;                                                  \
-  }();                                                            \
+// (numbered by __COUNTER__ like ENGINE_STATIC_RESET, for the unity build)
+#define ENGINE_STARTUP_HOOK(phase, function)                       \
+  namespace {                                                      \
+  const bool ENGINE_CONCAT(engineStartupHook_, __COUNTER__) = [] { \
+    ::Engine::StartupHooks::Register(phase, #function, function);  \
+    return true;                                                   \
+  }();                                                             \
   }

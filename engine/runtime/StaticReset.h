@@ -23,11 +23,13 @@ class StaticReset {
 #define ENGINE_CONCAT_INNER(a, b) a##b
 #define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
 
-// ENGINE_STATIC_RESET(name, { body; }) registers a reset at load time.
-#define ENGINE_STATIC_RESET(name, ...)                                            \
-  namespace {                                                                     \
-  const bool ENGINE_CONCAT(engineStaticReset_, __LINE__) = [] {                   \
-    ::Engine::StaticReset::Register(name, [] __VA_ARGS__);                        \
-    return true;                                                                  \
-  }();                                                                            \
+// ENGINE_STATIC_RESET(name, { body; }) registers a reset at load time. Its flag is numbered by
+// __COUNTER__, not by line: the unity build compiles several sources as one, and two of them may
+// register on the same line.
+#define ENGINE_STATIC_RESET(name, ...)                             \
+  namespace {                                                      \
+  const bool ENGINE_CONCAT(engineStaticReset_, __COUNTER__) = [] { \
+    ::Engine::StaticReset::Register(name, [] __VA_ARGS__);         \
+    return true;                                                   \
+  }();                                                             \
   }

@@ -94,9 +94,10 @@ class Player {
 
 // ENGINE_PLAYER_LOOP_SYSTEM(Engine::PlayerLoopPhase::Tweens, &TweenRunner::Tick) at namespace
 // scope in a .cpp: the function runs once a frame in that phase for the whole program.
+// (numbered by __COUNTER__ like ENGINE_STATIC_RESET, for the unity build)
 #define ENGINE_PLAYER_LOOP_SYSTEM(phase, function)                               \
   namespace {                                                                    \
-  const bool ENGINE_LOOP_CONCAT(enginePlayerLoopSystem_, __LINE__) =             \
+  const bool ENGINE_LOOP_CONCAT(enginePlayerLoopSystem_, __COUNTER__) =          \
       ::Engine::Player::RegisterPermanentLoopSystem(phase, #function, function); \
   }
 #define ENGINE_LOOP_CONCAT_INNER(a, b) a##b

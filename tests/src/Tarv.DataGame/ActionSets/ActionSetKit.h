@@ -132,9 +132,8 @@ inline Unit MakeUnit(TestWorld& world, std::string_view typeName, bool withRegis
 }
 
 inline std::string DataDir() {
-  std::string file = __FILE__;
-  const auto at = file.rfind("tests/src/");
-  return file.substr(0, at) + "tests/data/action_sets/";
+  // Not made from __FILE__, which may be relative to the build folder (ccache's base_dir).
+  return std::string(ORLITH_SOURCE_DIR) + "/tests/data/action_sets/";
 }
 
 }  // namespace Orlith::Testing::ActionSetKit

@@ -29,8 +29,8 @@ using Tarv::Managers::SessionValues;
 namespace Texts = Tarv::DataGame::StageScriptTexts;
 
 std::string DataPath() {
-  std::string here = __FILE__;
-  return here.substr(0, here.rfind("/tests/")) + "/tests/data/stage_scripts/catalogue.journal";
+  // Not made from __FILE__, which may be relative to the build folder (ccache's base_dir).
+  return std::string(ORLITH_SOURCE_DIR) + "/tests/data/stage_scripts/catalogue.journal";
 }
 
 // "script <name> plan <plan>" -> the block's lines up to the next script.

@@ -71,9 +71,10 @@ TEST(EndpointCatalogTest, OnlyTheDeclaredPairsShareAPath) {
 TEST(EndpointCatalogTest, TheWireSchemaDocumentListsEveryPathAndMemberName) {
   const std::string begin = "<!-- endpoints: generated, do not edit -->\n";
   const std::string end = "<!-- endpoints: end -->\n";
-  std::filesystem::path docs = std::filesystem::path(__FILE__);
-  for (int i = 0; i < 5; ++i) docs = docs.parent_path();
-  docs /= "docs/wire-schema.md";
+  // The checkout's own path, not one made from __FILE__: the compiler may have been given
+  // this file by a relative path (ccache hands it one relative to the build folder).
+  const std::filesystem::path docs =
+      std::filesystem::path(ORLITH_SOURCE_DIR) / "docs/wire-schema.md";
   std::ifstream in(docs);
   ASSERT_TRUE(in) << "cannot read " << docs;
   std::stringstream text;
