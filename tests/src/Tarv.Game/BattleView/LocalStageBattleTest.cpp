@@ -1,7 +1,9 @@
 // The local stage played by the rules: the demo account's player (its level and attributes,
 // its stats derived as the battle preparation derives them) leads its two team members
 // against the stage's opponents (tests/data/board/local-stage.json), the leader scripted,
-// seeded and headless. The transcript is compared with its golden; ORLITH_BOARD_REWRITE=1
+// seeded and headless, with the battle scene's turn highlighter installed. The trace is the
+// rules' transcript followed by the highlights frame by frame (which unit carries the actor's
+// and which the target's glow); it is compared with its golden, and ORLITH_BOARD_REWRITE=1
 // rewrites it (read the diff).
 
 #include <gtest/gtest.h>
@@ -9,8 +11,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "Tarv.DataGame/Battle/BattleUnit.h"
+#include "Tarv.Game/Battle/BattleController.h"
+#include "Tarv.Game/Battle/BattleSeams.h"
 #include "Tarv.Game/BattlePrep/BattlePrep.h"
+#include "Tarv.Game/Board/TurnHighlighter.h"
 #include "Tarv.Managers/PlayerState/LabelLookup.h"
 #include "Tarv.Managers/PlayerState/UnitProfile.h"
 #include "tests/support/battle/BattleHarness.h"
@@ -18,6 +25,8 @@
 #include "tests/support/board/BoardTrace.h"
 #include "tests/support/board/SeededBoardBattle.h"
 #include "tests/support/demo/DemoAccountTexts.h"
+#include "tests/support/world/TestWorld.h"
+#include "engine/runtime/StaticReset.h"
 
 namespace Orlith::Testing::Board {
 namespace {
@@ -57,47 +66,106 @@ BattleScenario LocalStage(std::int32_t seed) {
   return scenario;
 }
 
-std::string Describe(const ScenarioRun& run) {
-  std::string text = "result " + run.Result.Result + " after " +
-                     std::to_string(run.Result.Frames) + " frames\n";
-  for (const std::string& error : run.Errors) text += "error: " + error + "\n";
-  return text + run.Transcript;
+struct StageRun {
+  bool finished = false;
+  std::string result;
+  std::int64_t frames = 0;
+  // The transcript, then the highlight lines.
+  std::string trace;
+  std::vector<std::string> errors;
+};
+
+// Plays the stage in a world of its own with the board's turn highlighter in the
+// controller's seams (the statics are reset before and after, as the test main does).
+StageRun PlayStage(const BattleScenario& scenario) {
+  StageRun run;
+  Engine::StaticReset::ResetAll();
+  {
+    TestWorld world;
+    std::string highlights;
+    {
+      BattleHarness harness(world, scenario);
+      harness.Build();
+      auto highlighter = world.CreateWith<Tarv::Game::Board::TurnHighlighter>("Highlighter");
+      harness.Controller().Seams().SetHighlighter(highlighter.Get());
+      const auto name = [&](Tarv::DataGame::BattleUnit* unit) {
+        return unit != nullptr ? harness.Transcript().NameOf(unit->GetId()) : std::string("-");
+      };
+      std::string shown;
+      std::int64_t frame = 0;
+      harness.Start();
+      do {
+        const std::string now =
+            "actor " + name(highlighter->Actor()) + " target " + name(highlighter->Target());
+        if (now != shown) highlights += std::to_string(frame) + " glow " + now + "\n";
+        shown = now;
+        ++frame;
+      } while (harness.StepFrame());
+      harness.Controller().Seams().SetHighlighter(nullptr);
+      run.finished = harness.Result().Finished;
+      run.result = harness.Result().Result;
+      run.frames = harness.Result().Frames;
+      run.trace = harness.Transcript().Text() + highlights;
+    }
+    for (const Engine::LogEntry& entry : world.Logs()) {
+      if (entry.type == Engine::LogType::Error || entry.type == Engine::LogType::Exception)
+        run.errors.push_back(entry.text);
+    }
+  }
+  Engine::StaticReset::ResetAll();
+  return run;
+}
+
+std::string Describe(const StageRun& run) {
+  std::string text =
+      "result " + run.result + " after " + std::to_string(run.frames) + " frames\n";
+  for (const std::string& error : run.errors) text += "error: " + error + "\n";
+  return text + run.trace;
 }
 
 TEST(LocalStageBattle, TheDemoTeamPlaysTheStageToItsGoldenTrace) {
   const BattleScenario stage = LocalStage(7);
-  const ScenarioRun run = RunScenario(stage);
-  ASSERT_TRUE(run.Result.Finished) << Describe(run);
-  EXPECT_TRUE(run.Errors.empty()) << Describe(run);
+  const StageRun run = PlayStage(stage);
+  ASSERT_TRUE(run.finished) << Describe(run);
+  EXPECT_EQ(run.result, "WinResult") << Describe(run);
+  EXPECT_TRUE(run.errors.empty()) << Describe(run);
   // The player leads with the stats its level and attributes give, and both members act.
   const std::string hp = std::to_string(stage.Party[0].MaxHp);
-  EXPECT_NE(run.Transcript.find(" turn P1 hp " + hp + "/" + hp), std::string::npos) << hp;
+  EXPECT_NE(run.trace.find(" turn P1 hp " + hp + "/" + hp), std::string::npos) << hp;
   for (const char* member : {"P2", "P3"})
-    EXPECT_NE(run.Transcript.find(" action " + std::string(member) + " "), std::string::npos)
+    EXPECT_NE(run.trace.find(" action " + std::string(member) + " "), std::string::npos)
         << member;
+  // The leader carries the actor's glow from its first command phase; the target's glow is
+  // on the opponent it chose and moves on to the second once the first has fallen.
+  EXPECT_NE(run.trace.find(" glow actor P1 target -\n"), std::string::npos);
+  const auto first = run.trace.find(" glow actor P1 target E1\n");
+  const auto second = run.trace.find(" glow actor P1 target E2\n");
+  EXPECT_NE(first, std::string::npos);
+  EXPECT_NE(second, std::string::npos);
+  EXPECT_LT(first, second);
 
   const std::string path = BoardDataDir() + "/local-stage-7.trace";
   if (RewriteGoldens()) {
-    ASSERT_TRUE(WriteTextFile(path, run.Transcript)) << "cannot write " << path;
+    ASSERT_TRUE(WriteTextFile(path, run.trace)) << "cannot write " << path;
     return;
   }
   const std::string expected = ReadTextFile(path);
   ASSERT_FALSE(expected.empty()) << path << " is missing (ORLITH_BOARD_REWRITE=1 writes it)";
-  EXPECT_EQ(FirstTraceDifference(expected, run.Transcript), "")
+  EXPECT_EQ(FirstTraceDifference(expected, run.trace), "")
       << "the local stage differs from its golden (rewrite it with ORLITH_BOARD_REWRITE=1 only "
          "when the change is meant)";
 }
 
 TEST(LocalStageBattle, TheSameSeedPlaysTheSameStageAndAnotherSeedAnother) {
-  const ScenarioRun first = RunScenario(LocalStage(7));
-  const ScenarioRun again = RunScenario(LocalStage(7));
-  ASSERT_TRUE(first.Result.Finished) << Describe(first);
-  EXPECT_EQ(first.Transcript, again.Transcript);
+  const StageRun first = PlayStage(LocalStage(7));
+  const StageRun again = PlayStage(LocalStage(7));
+  ASSERT_TRUE(first.finished) << Describe(first);
+  EXPECT_EQ(FirstTraceDifference(first.trace, again.trace), "");
 
-  const ScenarioRun other = RunScenario(LocalStage(8));
-  ASSERT_TRUE(other.Result.Finished) << Describe(other);
-  EXPECT_TRUE(other.Errors.empty()) << Describe(other);
-  EXPECT_NE(other.Transcript, first.Transcript);
+  const StageRun other = PlayStage(LocalStage(8));
+  ASSERT_TRUE(other.finished) << Describe(other);
+  EXPECT_TRUE(other.errors.empty()) << Describe(other);
+  EXPECT_NE(other.trace, first.trace);
 }
 
 }  // namespace
