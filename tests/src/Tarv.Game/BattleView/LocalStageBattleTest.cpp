@@ -8,15 +8,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Tarv.DataGame/Battle/BattleUnit.h"
 #include "Tarv.Game/Battle/BattleController.h"
 #include "Tarv.Game/Battle/BattleSeams.h"
+#include "Tarv.DataGame/Battle/EnemyUnit.h"
+#include "Tarv.DataGame/Battle/PartyUnit.h"
 #include "Tarv.Game/BattlePrep/BattlePrep.h"
+#include "Tarv.Game/BattleView/FloatingText.h"
+#include "Tarv.Game/BattleView/FloatingTextEmitter.h"
+#include "Tarv.Game/BattleView/FloatingTextHub.h"
+#include "Tarv.Game/BattleView/FloatingTextPool.h"
 #include "Tarv.Game/Board/TurnHighlighter.h"
 #include "Tarv.Managers/PlayerState/LabelLookup.h"
 #include "Tarv.Managers/PlayerState/UnitProfile.h"
@@ -25,8 +34,12 @@
 #include "tests/support/board/BoardTrace.h"
 #include "tests/support/board/SeededBoardBattle.h"
 #include "tests/support/demo/DemoAccountTexts.h"
+#include "tests/engine/render/text/TestFonts.h"
 #include "tests/support/world/TestWorld.h"
 #include "engine/runtime/StaticReset.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace Orlith::Testing::Board {
 namespace {
@@ -66,6 +79,39 @@ BattleScenario LocalStage(std::int32_t seed) {
   return scenario;
 }
 
+namespace BattleView = Tarv::Game::BattleView;
+
+// A floating text prefab of the hub's pool (the big kind has a second label).
+Engine::Ref<Engine::GameObject> TextPrefab(TestWorld& world, const std::string& name,
+                                           bool label, const Engine::Ref<Engine::FontAsset>& font) {
+  Engine::Ref<Engine::GameObject> object = world.CreateObject(name);
+  object->SetActive(false);
+  object->AddComponent<Engine::RectTransform>()->SetSizeDelta(Engine::Vector2(200.0f, 80.0f));
+  Engine::Ref<Engine::Text> text = object->AddComponent<Engine::Text>();
+  text->SetFont(font);
+  if (label) {
+    Engine::Ref<Engine::GameObject> child = world.CreateObject("Label");
+    child->GetTransform()->SetParent(object->GetTransform(), false);
+    child->AddComponent<Engine::RectTransform>()->SetSizeDelta(Engine::Vector2(100.0f, 20.0f));
+    child->AddComponent<Engine::Text>()->SetFont(font);
+  }
+  object->AddComponent<BattleView::FloatingText>()->SetMainText(text);
+  return object;
+}
+
+// The texts now shown over a unit, in the order the hierarchy holds them (their rise and fade
+// are the texts' own; the trace keeps which texts show where and when).
+std::string TextsOver(const Engine::Ref<Engine::GameObject>& unit) {
+  std::string texts;
+  for (const auto& text : unit->GetComponentsInChildren<BattleView::FloatingText>(false)) {
+    Engine::Ref<Engine::Text> main = text->MainText();
+    if (!main) continue;
+    if (!texts.empty()) texts += ";";
+    texts += "\"" + main->GetText() + "\"";
+  }
+  return texts;
+}
+
 struct StageRun {
   bool finished = false;
   std::string result;
@@ -91,14 +137,47 @@ StageRun PlayStage(const BattleScenario& scenario) {
       const auto name = [&](Tarv::DataGame::BattleUnit* unit) {
         return unit != nullptr ? harness.Transcript().NameOf(unit->GetId()) : std::string("-");
       };
+
+      // Every unit carries an emitter; the hub with its pool is the popup presenter.
+      std::vector<std::pair<std::string, Engine::Ref<Engine::GameObject>>> units;
+      for (const auto& unit : Engine::Object::FindObjectsByType<Tarv::DataGame::PartyUnit>(
+               Engine::FindObjectsInactive::Include))
+        units.emplace_back(name(unit.Get()), unit->GetGameObject());
+      for (const auto& unit : Engine::Object::FindObjectsByType<Tarv::DataGame::EnemyUnit>(
+               Engine::FindObjectsInactive::Include))
+        units.emplace_back(name(unit.Get()), unit->GetGameObject());
+      std::sort(units.begin(), units.end(),
+                [](const auto& a, const auto& b) { return a.first < b.first; });
+      for (const auto& [unitName, object] : units)
+        object->AddComponent<BattleView::FloatingTextEmitter>();
+      Engine::Ref<Engine::GameObject> hubObject = world.CreateObject("Floating texts");
+      hubObject->SetActive(false);
+      auto pool = hubObject->AddComponent<BattleView::FloatingTextPool>();
+      const std::shared_ptr<Engine::FontAsset> font = DejaVuAsset("DejaVuSans");
+      pool->SetPrefabs(TextPrefab(world, "Text A", false, Engine::Ref<Engine::FontAsset>(font)),
+                       TextPrefab(world, "Text B", true, Engine::Ref<Engine::FontAsset>(font)));
+      auto hub = hubObject->AddComponent<BattleView::FloatingTextHub>();
+      hubObject->SetActive(true);
+      hub->RegisterAll();
+      world.Step();
+
       std::string shown;
+      std::map<std::string, std::string> textsShown;
       std::int64_t frame = 0;
       harness.Start();
       do {
         const std::string now =
             "actor " + name(highlighter->Actor()) + " target " + name(highlighter->Target());
-        if (now != shown) highlights += std::to_string(frame) + " glow " + now + "\n";
+        std::string line;
+        if (now != shown) line += " glow " + now;
         shown = now;
+        for (const auto& [unitName, object] : units) {
+          const std::string texts = TextsOver(object);
+          if (texts == textsShown[unitName]) continue;
+          line += " tx." + unitName + "=" + (texts.empty() ? std::string("-") : texts);
+          textsShown[unitName] = texts;
+        }
+        if (!line.empty()) highlights += std::to_string(frame) + line + "\n";
         ++frame;
       } while (harness.StepFrame());
       harness.Controller().Seams().SetHighlighter(nullptr);
@@ -137,12 +216,15 @@ TEST(LocalStageBattle, TheDemoTeamPlaysTheStageToItsGoldenTrace) {
         << member;
   // The leader carries the actor's glow from its first command phase; the target's glow is
   // on the opponent it chose and moves on to the second once the first has fallen.
-  EXPECT_NE(run.trace.find(" glow actor P1 target -\n"), std::string::npos);
-  const auto first = run.trace.find(" glow actor P1 target E1\n");
-  const auto second = run.trace.find(" glow actor P1 target E2\n");
+  EXPECT_NE(run.trace.find(" glow actor P1 target -"), std::string::npos);
+  const auto first = run.trace.find(" glow actor P1 target E1");
+  const auto second = run.trace.find(" glow actor P1 target E2");
   EXPECT_NE(first, std::string::npos);
   EXPECT_NE(second, std::string::npos);
   EXPECT_LT(first, second);
+  // The hub shows the hits' numbers over the opponents and the party's and goes idle.
+  for (const char* unit : {"P1", "E1", "E2"})
+    EXPECT_NE(run.trace.find(" tx." + std::string(unit) + "=\""), std::string::npos) << unit;
 
   const std::string path = BoardDataDir() + "/local-stage-7.trace";
   if (RewriteGoldens()) {
