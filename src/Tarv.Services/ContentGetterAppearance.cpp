@@ -49,7 +49,7 @@ auto ContentGetters::GetPosedPartPrefabAsync(Id id, Engine::Ref<Engine::GameObje
 }
 
 auto ContentGetters::GetAltUnitPrefabAsync(Id id) -> Load<Engine::GameObject> {
-  return detail::PreparedLoad<Engine::GameObject>(PrefabKey(Texts::kAltUnitPrefix, id));
+  return detail::PreparedLoad<Engine::GameObject>(PrefabKey(Texts::kAltEnemyPrefix, id));
 }
 
 }  // namespace Tarv::Services

@@ -165,7 +165,9 @@ class ContentGetters {
   static Load<Engine::GameObject> GetPosedPartPrefabAsync(
       Id id, Engine::Ref<Engine::GameObject> owner = {});
   // A unit visual prefab of the alternative family, prepared and loaded as GetUnitPrefabAsync
-  // loads the regular one. Callers choose the family from the id.
+  // loads the regular one. Callers choose the family from the id. It is the alternative enemy
+  // family (the same key GetAltEnemyPrefabAsync loads): the battle content prepares the team's
+  // and the affixed opponents' visuals there, and the units that show them load them from it.
   static Load<Engine::GameObject> GetAltUnitPrefabAsync(Id id);
 
   // ---- Items by category ----

@@ -128,8 +128,6 @@ inline constexpr std::string_view kBodyPartPrefix = "Figures/Bodies/";
 inline constexpr std::string_view kBaseVisualPrefix = "Figures/Visuals/";
 inline constexpr std::string_view kTwoSidedPartPrefix = "Figures/TwoSided/";
 inline constexpr std::string_view kPosedPartPrefix = "Figures/Posed/";
-// The alternative family of unit visual prefabs.
-inline constexpr std::string_view kAltUnitPrefix = "Units/Alt/";
 inline constexpr std::string_view kSummonPrefix = "Summons/";
 
 }  // namespace Tarv::Services::ServicesTexts

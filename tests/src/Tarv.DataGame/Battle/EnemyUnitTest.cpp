@@ -452,7 +452,7 @@ class EnemyUnitContentTest : public ContentFixtures::ContentTest {
     const std::string alt = std::string(kAffix) + "wolf";
     packager.AddTextFile("units", "wolf.prefab.json", UnitPrefab("Wolf"), "Units/wolf/wolf");
     packager.AddTextFile("units", "alt.prefab.json", UnitPrefab("AltWolf"),
-                         "Units/Alt/" + alt + "/" + alt);
+                         "Enemies/Alt/" + alt + "/" + alt);
     Serve(packager);
   }
   static EnemyUnit::StatsModifier FromData() {

@@ -40,7 +40,7 @@ class AppearanceContentTest : public ContentFixtures::ContentTest {
         {"Figures/Visuals/knight/knight", Prefab("Knight", R"({"type":"AppearanceVisual"})")},
         {"Figures/TwoSided/cape/cape", Prefab("Cape")},
         {"Figures/Posed/sword/sword", Prefab("Sword")},
-        {"Units/Alt/ghost/ghost", Prefab("Ghost")},
+        {"Enemies/Alt/ghost/ghost", Prefab("Ghost")},
         {"Units/ghost/ghost", Prefab("Regular")},
     };
     int n = 0;

@@ -16,6 +16,7 @@
 #include "Tarv.DataGame/Battle/EnemyUnit.h"
 #include "Tarv.DataGame/Battle/PartyUnit.h"
 #include "Tarv.DataGame/Figures/UnitFigure.h"
+#include "Tarv.Game/BattlePrep/BattleContent.h"
 #include "Tarv.Game/BattlePrep/BattlePrep.h"
 #include "Tarv.Managers/ManagerEvents.h"
 #include "Tarv.Managers/PlayerState/LabelLookup.h"
@@ -31,7 +32,9 @@
 namespace Orlith::Testing {
 namespace {
 
+using Tarv::Game::BattlePrep::BattleContent;
 using Tarv::Game::BattlePrep::BattlePrep;
+using Tarv::Game::BattlePrep::KeyFamily;
 using Tarv::Game::BattlePrep::LevelUpPresenter;
 using Tarv::Game::BattlePrep::PartFamily;
 using Tarv::Game::BattlePrep::PartyView;
@@ -107,13 +110,14 @@ std::string TeamPrefab(const std::string& name) {
 class PlayerPartyTest : public ContentFixtures::ContentTest {
  protected:
   PlayerPartyTest() {
-    // The visuals of the members 101 and 102 (the label table's texts).
+    // The visuals of the members 101 and 102 (the label table's texts), where the battle
+    // content prepares a team member's visual: the team slots must load them from there.
     Engine::ContentPackager packager;
     packager.AddBundle("team");
     for (std::int64_t id : {101, 102}) {
       const std::string text = *LabelLookup::GetText(id);
       packager.AddTextFile("team", text + ".prefab.json", TeamPrefab(text),
-                           "Units/Alt/" + text + "/" + text);
+                           BattleContent::PrefabKey(KeyFamily::AffixedOpponent, text));
     }
     Serve(packager);
 
