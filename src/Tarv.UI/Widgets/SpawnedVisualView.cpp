@@ -20,7 +20,7 @@
 namespace Tarv::UI {
 namespace {
 
-namespace Texts {
+namespace SpawnedTexts {
 constexpr std::string_view kLoading = "Loading...";
 constexpr std::string_view kFailed = "Could not load. Try again.";
 constexpr std::string_view kHostParameter = "host";
@@ -34,7 +34,7 @@ constexpr std::string_view kNoUnitVisual = "the visual prefab has no UnitVisual:
 constexpr std::string_view kWarningPrefix = "SpawnedVisualView: could not show ";
 constexpr std::string_view kWarningSeparator = ": ";
 constexpr std::string_view kUnknownError = "unknown error";
-}  // namespace Texts
+}  // namespace SpawnedTexts
 
 Engine::Task<Engine::Ref<Engine::GameObject>> LoadModelPrefab(const std::string& key) {
   return Services::ContentGetters::GetUnitPrefabAsync(key);
@@ -61,7 +61,7 @@ std::string ErrorText(const std::exception_ptr& error) {
   } catch (const std::exception& caught) {
     return caught.what();
   } catch (...) {
-    return std::string(Texts::kUnknownError);
+    return std::string(SpawnedTexts::kUnknownError);
   }
 }
 
@@ -73,14 +73,14 @@ ENGINE_STATIC_RESET("Tarv.UI.SpawnedVisualView seams", {
 })
 
 SpawnedVisualView::SpawnedVisualView()
-    : loadingText_(Texts::kLoading), failureText_(Texts::kFailed) {}
+    : loadingText_(SpawnedTexts::kLoading), failureText_(SpawnedTexts::kFailed) {}
 
 Engine::Ref<SpawnedVisualView> SpawnedVisualView::Require(
     const Engine::Ref<Engine::Component>& host, const std::string& sortingLayerName,
     std::int32_t sortingOrder) {
-  if (!host) throw Engine::ArgumentNullError(std::string(Texts::kHostParameter));
+  if (!host) throw Engine::ArgumentNullError(std::string(SpawnedTexts::kHostParameter));
   Engine::Ref<SpawnedVisualView> view = host->GetComponent<SpawnedVisualView>();
-  if (!view) throw Engine::InvalidOperationError(std::string(Texts::kNoViewOn) + host->Name());
+  if (!view) throw Engine::InvalidOperationError(std::string(SpawnedTexts::kNoViewOn) + host->Name());
   view->Initialise(sortingLayerName, sortingOrder);
   return view;
 }
@@ -96,10 +96,10 @@ void SpawnedVisualView::SetVariantApplier(VariantApplier applier) {
 void SpawnedVisualView::Initialise(const std::string& sortingLayerName, std::int32_t sortingOrder) {
   if (initialised_) return;
   if (!statusPanel_ || !busyIndicator_ || !statusText_ || !retryButton_) {
-    throw Engine::InvalidOperationError(std::string(Texts::kMissingParts));
+    throw Engine::InvalidOperationError(std::string(SpawnedTexts::kMissingParts));
   }
   const Engine::Ref<Engine::SortingGroup> sorting = GetComponent<Engine::SortingGroup>();
-  if (!sorting) throw Engine::InvalidOperationError(std::string(Texts::kNoSortingGroup));
+  if (!sorting) throw Engine::InvalidOperationError(std::string(SpawnedTexts::kNoSortingGroup));
   sorting->SetSortingLayerName(sortingLayerName);
   sorting->SetSortingOrder(sortingOrder);
   retryButton_->OnClick().AddListener(
@@ -162,7 +162,7 @@ Engine::Task<void> SpawnedVisualView::LoadRun(std::uint32_t runVersion,
     }
     const Engine::Ref<Engine::GameObject> prefab = co_await std::move(load);
     if (!IsCurrent(runVersion)) co_return;
-    if (!prefab) throw Engine::InvalidOperationError(std::string(Texts::kNoPrefab) + key);
+    if (!prefab) throw Engine::InvalidOperationError(std::string(SpawnedTexts::kNoPrefab) + key);
 
     visual_ = Engine::Object::Instantiate(prefab, GetTransform(), false);
     const Engine::Ref<Engine::Transform> placed = visual_->GetTransform();
@@ -170,7 +170,7 @@ Engine::Task<void> SpawnedVisualView::LoadRun(std::uint32_t runVersion,
     placed->SetLocalScale(Engine::Vector3{scale_, scale_, scale_});
     const Engine::Ref<Game::BattleView::UnitVisual> unitVisual =
         visual_->GetComponent<Game::BattleView::UnitVisual>();
-    if (!unitVisual) throw Engine::InvalidOperationError(std::string(Texts::kNoUnitVisual) + key);
+    if (!unitVisual) throw Engine::InvalidOperationError(std::string(SpawnedTexts::kNoUnitVisual) + key);
 
     if (variant) {
       const Engine::Ref<Engine::GameObject> instance = visual_;
@@ -191,8 +191,8 @@ Engine::Task<void> SpawnedVisualView::LoadRun(std::uint32_t runVersion,
   if (failure && IsCurrent(runVersion)) {
     DestroyVisual();
     ShowState(failureText_, true);
-    Engine::Debug::LogWarning(std::string(Texts::kWarningPrefix) + key +
-                                  std::string(Texts::kWarningSeparator) + ErrorText(failure),
+    Engine::Debug::LogWarning(std::string(SpawnedTexts::kWarningPrefix) + key +
+                                  std::string(SpawnedTexts::kWarningSeparator) + ErrorText(failure),
                               this);
   }
 }

@@ -31,7 +31,8 @@ namespace fs = std::filesystem;
 using Engine::Ref;
 
 fs::path GoldenPath(const std::string& name) {
-  return fs::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "presets" / name;
+  // The build's own path to the checkout: __FILE__ may be relative to the build folder.
+  return fs::path(ORLITH_PRESET_DATA) / name;
 }
 
 std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
