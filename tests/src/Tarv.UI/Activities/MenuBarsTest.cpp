@@ -203,10 +203,13 @@ TEST_F(MenuBarsTest, OnLoadedFollowsOnlyASuccessfulLoad) {
   EXPECT_EQ(bar->Status->CounterA, 3);
 
   Core::LoadingOverlay::ShowShared();
+  world_.ClearLog();
   bar->LoadStatusAsync();
   Settle();
   EXPECT_EQ(loaded, 1);
   EXPECT_FALSE(OverlayOpen());
+  // The failure's error line names the bar's load.
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Error, std::string(Texts::kMenuBarLoadId)));
   ASSERT_TRUE(bar->Status);
   EXPECT_EQ(bar->Status->CounterA, 3);
   ASSERT_TRUE(bar->Standing);
