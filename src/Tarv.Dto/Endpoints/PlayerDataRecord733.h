@@ -71,6 +71,7 @@ struct PlayerDataRecord733 {
 };
 ENGINE_RECORD(PlayerDataRecord733, (info, "aW5mbzczMw==" /* info733 */),
               (state, "c3RhdGU3MzM=" /* state733 */), (list, "bGlzdDczMw==" /* list733 */),
-              (grant, "Z3JhbnQ3MzM=" /* grant733 */), (standing, "c3RhbmRpbmc3MzM=" /* standing733 */));
+              (grant, "Z3JhbnQ3MzM=" /* grant733 */),
+              (standing, "c3RhbmRpbmc3MzM=" /* standing733 */));
 
 }  // namespace Tarv::Dto

@@ -62,22 +62,40 @@ void MenuButtonBar::Init() {
 
 void MenuButtonBar::Press(std::size_t index) {
   switch (index) {
-    case kHome: GoHome(); break;
-    case kDetail: OpenDetail(); break;
-    case kFirstAction: RunFirstAction(); break;
-    case kOffer: OpenOffer(); break;
-    case kGift: OpenGift(); break;
-    case kRanking: OpenRanking(); break;
-    case kClaimTrack: OpenClaimTrack(); break;
-    case kSecondAction: RunSecondAction(); break;
-    case kLast: OpenLastTarget(); break;
-    default: break;
+    case kHome:
+      GoHome();
+      break;
+    case kDetail:
+      OpenDetail();
+      break;
+    case kFirstAction:
+      RunFirstAction();
+      break;
+    case kOffer:
+      OpenOffer();
+      break;
+    case kGift:
+      OpenGift();
+      break;
+    case kRanking:
+      OpenRanking();
+      break;
+    case kClaimTrack:
+      OpenClaimTrack();
+      break;
+    case kSecondAction:
+      RunSecondAction();
+      break;
+    case kLast:
+      OpenLastTarget();
+      break;
+    default:
+      break;
   }
 }
 
 template <class Target>
-Target* MenuButtonBar::PanelOr(const Engine::Ref<Engine::Behaviour>& panel,
-                               std::string_view name) {
+Target* MenuButtonBar::PanelOr(const Engine::Ref<Engine::Behaviour>& panel, std::string_view name) {
   if (auto* target = dynamic_cast<Target*>(panel.Get())) return target;
   Engine::Debug::LogWarning(
       std::string(Texts::kMenuBarMissingPanelLog) + std::string(name) + " (" + EntryKey + ")",
@@ -189,7 +207,8 @@ void MenuButtonBar::OpenDetail() {
     OpenScene(detailScene_);
     return;
   }
-  if (auto dialog = PopupRegistry::Instance()->GetByName<MessageDialog>(PopupNames::kMessageDialog)) {
+  if (auto dialog =
+          PopupRegistry::Instance()->GetByName<MessageDialog>(PopupNames::kMessageDialog)) {
     dialog->ShowReset(std::string(Texts::kMenuBarClosedTitle),
                       std::string(Texts::kMenuBarClosedMessage));
   }

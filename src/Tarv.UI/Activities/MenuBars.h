@@ -36,8 +36,8 @@ namespace Tarv::UI {
 class MenuButtonBar : public Engine::Behaviour {
   ENGINE_COMPONENT(MenuButtonBar, Engine::Behaviour)
   ENGINE_FIELDS(buttons_, detailPanel_, offerPanel_, giftPanel_, rankingPanel_, claimTrackPanel_,
-                detailScene_, offerScene_, giftScene_, rankingScene_, claimTrackScene_,
-                lastScene_, countdown_, inactiveObject_, activeObject_, dayCountdown_)
+                detailScene_, offerScene_, giftScene_, rankingScene_, claimTrackScene_, lastScene_,
+                countdown_, inactiveObject_, activeObject_, dayCountdown_)
 
  public:
   // The buttons in their field order.

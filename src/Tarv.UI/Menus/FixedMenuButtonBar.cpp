@@ -25,8 +25,8 @@ void FixedMenuButtonBar::Awake() {
                         std::function<void(FixedMenuButtonBar&)> handler) {
     // A button the scene lacks is a fault of the scene: logged, the others still work.
     if (!button) {
-      Engine::Debug::LogError(
-          std::string(MenuTexts::kFixedBarMissingButtonLog) + std::string(name), this);
+      Engine::Debug::LogError(std::string(MenuTexts::kFixedBarMissingButtonLog) + std::string(name),
+                              this);
       return;
     }
     button->OnClick().AddListener(Engine::Delegate<>([self, handler = std::move(handler)] {
@@ -82,8 +82,8 @@ template <class Target>
 Target* FixedMenuButtonBar::PanelOr(const Engine::Ref<Engine::Behaviour>& panel,
                                     std::string_view name) {
   if (auto* target = dynamic_cast<Target*>(panel.Get())) return target;
-  Engine::Debug::LogWarning(
-      std::string(MenuTexts::kFixedBarMissingPanelLog) + std::string(name), this);
+  Engine::Debug::LogWarning(std::string(MenuTexts::kFixedBarMissingPanelLog) + std::string(name),
+                            this);
   return nullptr;
 }
 

@@ -35,11 +35,10 @@ Engine::Task<MenuEntryDetail> MenuEntryService::LoadDetailAsync() {
   if (track) {
     for (const std::shared_ptr<Dto::PlayerDataRecord745>& row : *track) {
       if (!row) continue;
-      detail.Track.push_back(TrackStep{
-          row->number,
-          GrantEntry{row->kind.value_or(std::string()), row->itemId.value_or(std::string()),
-                     row->amount},
-          row->flagA});
+      detail.Track.push_back(TrackStep{row->number,
+                                       GrantEntry{row->kind.value_or(std::string()),
+                                                  row->itemId.value_or(std::string()), row->amount},
+                                       row->flagA});
     }
   }
   std::sort(detail.Track.begin(), detail.Track.end(),
@@ -105,8 +104,8 @@ std::optional<Dto::PlayerDataRecord746> MenuEntryService::FindByCode(
       if (row && row->key && *row->key == code) return *row;
     }
   }
-  Engine::Debug::LogError(std::string(MenuTexts::kNoKeyedRowLog) + service.definition_.Id +
-                          " / " + code);
+  Engine::Debug::LogError(std::string(MenuTexts::kNoKeyedRowLog) + service.definition_.Id + " / " +
+                          code);
   return std::nullopt;
 }
 

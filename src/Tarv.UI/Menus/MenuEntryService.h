@@ -90,8 +90,7 @@ class IMenuEntryService {
 
 class MenuEntryService final : public IMenuEntryService {
  public:
-  explicit MenuEntryService(MenuEntryDefinition definition)
-      : definition_(std::move(definition)) {}
+  explicit MenuEntryService(MenuEntryDefinition definition) : definition_(std::move(definition)) {}
 
   Engine::Task<MenuEntryDetail> LoadDetailAsync() override;
   Engine::Task<std::shared_ptr<Dto::PlayerDataRecord739>> GetCatalogueAsync() override;

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Config/ProtocolTexts.h"
 #include "Tarv.Dto/Endpoints/AccountRecord387.h"
 #include "Tarv.Dto/Endpoints/AccountRecord388.h"
@@ -26,13 +27,10 @@
 #include "Tarv.Dto/Endpoints/HubRequest1168.h"
 #include "Tarv.Dto/Endpoints/ItemTradeRequest.h"
 #include "Tarv.Dto/Endpoints/MenuListRecord528.h"
-#include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Dto/Endpoints/MenuListRequest524.h"
 #include "Tarv.Dto/Endpoints/PlatformTicketRecord1163.h"
 #include "Tarv.Dto/Endpoints/PlatformTicketRequest1163.h"
 #include "Tarv.Dto/Endpoints/PlayerDataRecord733.h"
-#include "Tarv.Dto/Endpoints/PlayerDataRecord746.h"
-#include "Tarv.Dto/Endpoints/PlayerDataRecord748.h"
 #include "Tarv.Dto/Endpoints/PlayerDataRecord734.h"
 #include "Tarv.Dto/Endpoints/PlayerDataRecord735.h"
 #include "Tarv.Dto/Endpoints/PlayerDataRecord736.h"
@@ -40,6 +38,8 @@
 #include "Tarv.Dto/Endpoints/PlayerDataRecord738.h"
 #include "Tarv.Dto/Endpoints/PlayerDataRecord739.h"
 #include "Tarv.Dto/Endpoints/PlayerDataRecord745.h"
+#include "Tarv.Dto/Endpoints/PlayerDataRecord746.h"
+#include "Tarv.Dto/Endpoints/PlayerDataRecord748.h"
 #include "Tarv.Dto/Endpoints/PlayerDataRecord758.h"
 #include "Tarv.Dto/Endpoints/PlayerDataRecord760.h"
 #include "Tarv.Dto/Endpoints/PlayerDataRecord772.h"

@@ -138,6 +138,12 @@ TEST_F(DemoAccountTest, EveryGuardedRouteRefusesAWrongOrAbsentToken) {
       {"Get733", Takes::Entry, [key] { return OutcomeOf(PlayerDataApi::Get733(key)); }},
       {"Post741", Takes::Entry, [] { return OutcomeOf(PlayerDataApi::Post741("attempt-1")); }},
       {"Post747", Takes::Entry, [key] { return OutcomeOf(PlayerDataApi::Post747(key, 1)); }},
+      {"Get746", Takes::Entry, [key] { return OutcomeOf(PlayerDataApi::Get746(key)); }},
+      {"Get748", Takes::Entry, [key] { return OutcomeOf(PlayerDataApi::Get748(key)); }},
+      {"Post749", Takes::Entry,
+       [key] {
+         return OutcomeOf(PlayerDataApi::Post749(key, std::string(Demo::kMenuEntryOfferId)));
+       }},
       {"Get758", Takes::Entry, [key] { return OutcomeOf(PlayerDataApi::Get758(key)); }},
       {"Post762", Takes::Entry, [key] { return OutcomeOf(PlayerDataApi::Post762(key, "Owls")); }},
       {"Call764", Takes::Entry, [key] { return OutcomeOf(PlayerDataApi::Call764(key)); }},

@@ -1,13 +1,13 @@
 // The menu entry records from the parts of the entry answer: the second time is read only when
 // the answer flags it, unreadable or absent times are none, and the status and standing keep
 // the values the panels read under their own names.
-#include "Tarv.Models/Records/MenuEntryRecords.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "Tarv.Models/Records/MenuEntryRecords.h"
 
 namespace Tarv::Models {
 namespace {

@@ -117,8 +117,7 @@ TEST_F(MenuBarsTest, EachBarLoadsItsEntryAndRunsItsActions) {
     std::string prefix;
   };
   const std::vector<Case> cases = {
-      {"hub",
-       [](MenuBarsTest& t) -> Engine::Ref<MenuButtonBar> { return t.Make<HubMenuBar>(); },
+      {"hub", [](MenuBarsTest& t) -> Engine::Ref<MenuButtonBar> { return t.Make<HubMenuBar>(); },
        std::string(Texts::kHubActivityKey), "StartupLink2", nullptr, ""},
       {"bar A",
        [](MenuBarsTest& t) -> Engine::Ref<MenuButtonBar> { return t.Make<ActivityMenuBarA>(); },
@@ -168,8 +167,7 @@ TEST_F(MenuBarsTest, TheConfiguredBundlePairsHoldTheirIds) {
   const BundlePair& pair = *bar->SubPanelRecord();
   EXPECT_EQ(pair.BalanceBundle.OwnedContentId, std::optional<std::string>("hub-more"));
   ASSERT_TRUE(pair.BalanceBundle.AlternateBundle);
-  EXPECT_EQ(pair.BalanceBundle.AlternateBundle->OutfitId,
-            std::optional<std::string>("hub-nested"));
+  EXPECT_EQ(pair.BalanceBundle.AlternateBundle->OutfitId, std::optional<std::string>("hub-nested"));
   EXPECT_FALSE(pair.BalanceBundle.AlternateBundle->SecondOutfitId);
   EXPECT_EQ(pair.WalletBundle.FourthItemId, std::optional<std::string>("hub-faq-body"));
   EXPECT_FALSE(pair.WalletBundle.OwnedContentId);
@@ -257,7 +255,8 @@ TEST_F(MenuBarsTest, RoutedButtonsPreferTheirSceneThenTheirPanel) {
         EXPECT_TRUE(Opened("Elsewhere"));
       } else {
         world_.StepFrames(10);
-        EXPECT_TRUE(world_.Logged(Engine::LogType::Warning, std::string(Texts::kMenuBarMissingPanelLog)));
+        EXPECT_TRUE(
+            world_.Logged(Engine::LogType::Warning, std::string(Texts::kMenuBarMissingPanelLog)));
         EXPECT_FALSE(world_.Logged(Engine::LogType::Error, "Scene '"));
         EXPECT_FALSE(OverlayOpen());
       }
@@ -296,14 +295,15 @@ TEST_F(MenuBarsTest, TheDetailSceneWaitsForAnOpenEntryOrAStanding) {
   const std::vector<Case> cases = {
       {"running", kEntryAnswer, true, false},
       {"closed, no standing", R"({"info733":{"furtherReference733":"closed"}})", false, true},
-      {"closed, standing", R"({"info733":{"furtherReference733":"closed"},"standing733":{}})",
-       true, false},
+      {"closed, standing", R"({"info733":{"furtherReference733":"closed"},"standing733":{}})", true,
+       false},
       {"never loaded", nullptr, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    session_.Route("GET", "player/ev", c.answer ? SessionAnswer::Json(c.answer)
-                                                 : SessionAnswer::Error(500, "BOOM", "x"));
+    session_.Route(
+        "GET", "player/ev",
+        c.answer ? SessionAnswer::Json(c.answer) : SessionAnswer::Error(500, "BOOM", "x"));
     Engine::Ref<PlainBar> bar = Make<PlainBar>();
     Set(bar, "detailScene", std::string("DetailScene"));
     Load();
@@ -329,8 +329,8 @@ TEST_F(MenuBarsTest, TheObjectsAndCountdownsFollowTheEntry) {
   };
   const std::vector<Case> cases = {
       {"active", kEntryAnswer, true, "02"},
-      {"inactive, past end",
-       R"({"info733":{"open733":false,"endTime733":"12/20/2026 10:10:20"}})", false, "00"},
+      {"inactive, past end", R"({"info733":{"open733":false,"endTime733":"12/20/2026 10:10:20"}})",
+       false, "00"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -406,7 +406,8 @@ TEST_F(MenuBarsTest, TheConfigurationReachesThePanels) {
   detail->primary();
   EXPECT_TRUE(Opened("HubSection6"));
   ASSERT_TRUE(offer->pair);
-  EXPECT_EQ(offer->pair->BalanceBundle.FourthItemId, std::optional<std::string>("guild-rules-body"));
+  EXPECT_EQ(offer->pair->BalanceBundle.FourthItemId,
+            std::optional<std::string>("guild-rules-body"));
   ASSERT_TRUE(offer->pair->BalanceBundle.AlternateBundle);
   EXPECT_EQ(offer->pair->BalanceBundle.AlternateBundle->OutfitId,
             std::optional<std::string>("guild-more"));

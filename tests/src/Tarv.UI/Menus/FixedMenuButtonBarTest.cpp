@@ -46,8 +46,8 @@ struct FixedPanel final : public Engine::Behaviour,
   OptionalStatus status;
 };
 
-constexpr const char* kButtons[] = {"homeButton",   "detailButton",     "secondSceneButton",
-                                    "offerButton",  "giftButton",       "rankingButton",
+constexpr const char* kButtons[] = {"homeButton",       "detailButton",   "secondSceneButton",
+                                    "offerButton",      "giftButton",     "rankingButton",
                                     "claimTrackButton", "offerListButton"};
 constexpr const char* kPanels[] = {"detailPopup",  "offerPopup",      "giftPopup",
                                    "rankingPopup", "claimTrackPopup", "offerListPopup"};
@@ -128,8 +128,8 @@ TEST_F(FixedMenuButtonBarTest, EachButtonReachesItsPanelWithTheLoadedRecords) {
   // No encounter scene yet: a warning and the player stays.
   buttons_["secondSceneButton"]->Press();
   world_.StepFrames(5);
-  EXPECT_TRUE(world_.Logged(Engine::LogType::Warning,
-                            std::string(MenuTexts::kFixedBarNoSecondSceneLog)));
+  EXPECT_TRUE(
+      world_.Logged(Engine::LogType::Warning, std::string(MenuTexts::kFixedBarNoSecondSceneLog)));
   EXPECT_FALSE(world_.Logged(Engine::LogType::Error, "Scene '"));
 }
 

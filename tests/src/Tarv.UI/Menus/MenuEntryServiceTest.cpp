@@ -62,8 +62,7 @@ TEST_F(MenuEntryServiceTest, TheDetailJoinsTheEntryItsTrackAndItsKeyedRow) {
        true, 3, 40, 5, true},
       {"no parts, no row", "{}", R"([{"key746":"winter"}])", false, 0, 0, std::nullopt, false},
   };
-  session_.Route("GET", "player/ev/745",
-                 SessionAnswer::Json(R"([
+  session_.Route("GET", "player/ev/745", SessionAnswer::Json(R"([
       {"number745":3,"kind745":"gold","itemId745":"gold","amount745":30},
       {"number745":1,"kind745":"item","itemId745":"s1","amount745":1,"flagA745":true},
       {"number745":2,"kind745":"gold","itemId745":"gold","amount745":20}])"));
@@ -107,8 +106,7 @@ TEST_F(MenuEntryServiceTest, TheOfferIsTheFirstOwnedContentRowAndThePurchaseSend
       << session_.Requests("POST", "player/ev/749")[0].Json;
 
   state_->Inventory->Unlock(std::string("look_b"));
-  session_.Route("GET", "player/ev/748",
-                 SessionAnswer::Json(R"([
+  session_.Route("GET", "player/ev/748", SessionAnswer::Json(R"([
       {"id748":"pack_a","category748":"item","price748":5},
       {"id748":"look_b","category748":")" + owned + R"(","price748":40,"secondPrice748":30},
       {"id748":"look_c","category748":")" + owned + R"(","price748":10}])"));
