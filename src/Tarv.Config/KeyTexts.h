@@ -115,4 +115,10 @@ inline constexpr std::string_view kFirstRunMarker = "done";
 // The content version whose bundles the cache holds (written only after a clean).
 inline constexpr std::string_view kPrefContentVersion = "orlith.content.version";
 
+// ==== Menu bars ==========================================================================
+// The entry the fixed menu bar stands for; its ranking popup reads the event of this key.
+inline constexpr std::string_view kMenuFixedEntryKey = "weekly-event";
+// The entry state whose detail scene has nothing to show until the player has a standing.
+inline constexpr std::string_view kMenuClosedState = "closed";
+
 }  // namespace Tarv::Config::KeyTexts

@@ -75,16 +75,31 @@ inline constexpr std::string_view kHighlightState = "Highlight";
 // The three keys the first sub-panel builds from the bar's prefix.
 inline constexpr std::string_view kPrefixSuffixes[3] = {"-title", "-body", "-action"};
 inline constexpr std::string_view kHubActivityKey = "hub";
-inline constexpr std::string_view kHubRecordFirst[6] = {
-    "hub-news", "hub-news-body", "hub-events", "hub-events-body", "hub-more", "hub-nested"};
-inline constexpr std::string_view kHubRecordSecond[4] = {"hub-help", "hub-help-body", "hub-faq",
-                                                         "hub-faq-body"};
+// The hub bar's bundle pair: the balance bundle's five ids and its alternate outfit, the wallet
+// bundle's four.
+inline constexpr std::string_view kHubBalanceBundle[5] = {"hub-news", "hub-news-body", "hub-events",
+                                                          "hub-events-body", "hub-more"};
+inline constexpr std::string_view kHubAlternateOutfit = "hub-nested";
+inline constexpr std::string_view kHubWalletBundle[5] = {"hub-help", "hub-help-body", "hub-faq",
+                                                         "hub-faq-body", ""};
 inline constexpr std::string_view kBarBActivityKey = "arena";
 inline constexpr std::string_view kBarAPrefix = "guild-bar";
 inline constexpr std::string_view kBarBPrefix = "arena-bar";
-inline constexpr std::string_view kBarARecord[5] = {"guild-news", "guild-news-body", "guild-rules",
-                                                    "guild-rules-body", "guild-more"};
+inline constexpr std::string_view kBarABalanceBundle[5] = {"guild-news", "guild-news-body",
+                                                           "guild-rules", "guild-rules-body", ""};
+inline constexpr std::string_view kBarAAlternateOutfit = "guild-more";
 inline constexpr std::string_view kLinkSecondKey = "guild-members";
 inline constexpr std::int32_t kLinkCount = 20;
+inline constexpr std::string_view kMenuBarClosedTitle = "Not open yet";
+inline constexpr std::string_view kMenuBarClosedMessage =
+    "This event has not started yet. Come back when it opens.";
+inline constexpr std::string_view kMenuBarLoadId = "menu bar load";
+inline constexpr std::string_view kMenuBarMissingPanelLog =
+    "MenuButtonBar: this scene has no panel for the button: ";
+inline constexpr std::string_view kMenuBarDetailPanel = "detail";
+inline constexpr std::string_view kMenuBarOfferPanel = "bundle offer";
+inline constexpr std::string_view kMenuBarGiftPanel = "gift";
+inline constexpr std::string_view kMenuBarRankingPanel = "ranking";
+inline constexpr std::string_view kMenuBarClaimTrackPanel = "claim track";
 
 }  // namespace Tarv::UI::ActivityTexts

@@ -2,13 +2,24 @@
 
 #include <utility>
 
+#include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Core/Content/LoadingOverlay.h"
+#include "Tarv.Core/Content/ScreenNavigator.h"
+#include "Tarv.Game/Errors/ApiErrorHandler.h"
 #include "Tarv.Http/Endpoints/PlayerDataApi.h"
+#include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/Actions/ScreenAction.h"
 #include "Tarv.UI/Activities/ActivityTexts.h"
+#include "Tarv.UI/Activities/EndTimeCountdownLabel.h"
 #include "Tarv.UI/Groups/GroupTexts.h"
+#include "Tarv.UI/PopupNames.h"
+#include "Tarv.UI/Popups/MessageDialog.h"
+#include "Tarv.UI/Popups/PopupRegistry.h"
+#include "Tarv.UI/Widgets/CountdownView.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/scene/Debug.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 
 namespace Tarv::UI {
 namespace {
@@ -17,16 +28,24 @@ namespace Texts = ActivityTexts;
 
 std::optional<std::string> Text(std::string_view text) { return std::string(text); }
 
-constexpr std::size_t kThirdButton = 2;
-constexpr std::size_t kEighthButton = 7;
+BundleContents Bundle(const std::string_view (&ids)[5]) {
+  BundleContents bundle;
+  bundle.OutfitId = Text(ids[0]);
+  bundle.SecondOutfitId = Text(ids[1]);
+  bundle.ThirdItemId = Text(ids[2]);
+  bundle.FourthItemId = Text(ids[3]);
+  if (!ids[4].empty()) bundle.OwnedContentId = Text(ids[4]);
+  return bundle;
+}
 
 }  // namespace
 
 // ---- MenuButtonBar
 
 void MenuButtonBar::Start() {
+  // Init and the derived bar's configuration run first, so the load sees the key and actions.
   Init();
-  LoadAsync();
+  LoadStatusAsync();
 }
 
 void MenuButtonBar::Init() {
@@ -37,43 +56,203 @@ void MenuButtonBar::Init() {
       if (self) self->Press(i);
     }));
   }
+  // Up until the load ends, so nothing is pressed before the records exist.
   Core::LoadingOverlay::ShowShared();
 }
 
 void MenuButtonBar::Press(std::size_t index) {
-  const std::function<void()>* action = index == kThirdButton    ? &ActionB
-                                        : index == kEighthButton ? &ActionC
-                                                                 : nullptr;
-  if (!action) return;
-  if (*action) {
-    (*action)();
-  } else {
-    Texts::OpenMainScene();
+  switch (index) {
+    case kHome:
+      GoHome();
+      break;
+    case kDetail:
+      OpenDetail();
+      break;
+    case kFirstAction:
+      RunFirstAction();
+      break;
+    case kOffer:
+      OpenOffer();
+      break;
+    case kGift:
+      OpenGift();
+      break;
+    case kRanking:
+      OpenRanking();
+      break;
+    case kClaimTrack:
+      OpenClaimTrack();
+      break;
+    case kSecondAction:
+      RunSecondAction();
+      break;
+    case kLast:
+      OpenLastTarget();
+      break;
+    default:
+      break;
   }
 }
 
-void MenuButtonBar::SetPrefix(std::string prefix) {
-  subPanelKeys_.clear();
-  for (std::string_view suffix : Texts::kPrefixSuffixes)
-    subPanelKeys_.push_back(prefix + std::string(suffix));
+template <class Target>
+Target* MenuButtonBar::PanelOr(const Engine::Ref<Engine::Behaviour>& panel, std::string_view name) {
+  if (auto* target = dynamic_cast<Target*>(panel.Get())) return target;
+  Engine::Debug::LogWarning(
+      std::string(Texts::kMenuBarMissingPanelLog) + std::string(name) + " (" + EntryKey + ")",
+      this);
+  return nullptr;
 }
 
-void MenuButtonBar::LoadAsync() {
+void MenuButtonBar::OpenScene(const std::string& name) {
+  Engine::SceneManager::LoadSceneAsync(name, Engine::LoadSceneMode::Single);
+}
+
+void MenuButtonBar::SetPrefix(std::string prefix) {
+  prefix_ = prefix;
+  if (auto* panel = PanelOr<EntryDetailTarget>(detailPanel_, Texts::kMenuBarDetailPanel)) {
+    panel->SetPrefix(std::move(prefix));
+  }
+}
+
+void MenuButtonBar::SetSubPanelData(std::function<void()> action) {
+  subPanelData_ = action;
+  if (auto* panel = dynamic_cast<EntryDetailTarget*>(detailPanel_.Get())) {
+    panel->SetPrimaryAction(std::move(action));
+  }
+}
+
+void MenuButtonBar::SetSubPanelFallback(std::function<void()> action) {
+  subPanelFallback_ = action;
+  if (auto* panel = dynamic_cast<EntryDetailTarget*>(detailPanel_.Get())) {
+    panel->SetFallbackAction(std::move(action));
+  }
+}
+
+void MenuButtonBar::SetSubPanelRecord(BundlePair pair) {
+  subPanelRecord_ = pair;
+  if (auto* panel = dynamic_cast<BundleOfferTarget*>(offerPanel_.Get())) {
+    panel->SetBundles(std::move(pair));
+  }
+}
+
+void MenuButtonBar::LoadStatusAsync() {
   Engine::Ref<MenuButtonBar> self(this);
+  // The overlay is Init's; the success step hides it before OnLoaded, a failure after its
+  // report. Records, objects and countdowns survive a failed load.
   ScreenAction::Run(
       this,
       ScreenActionOptions()
-          .Id("menu bar load")
-          .FailWithReport()
-          // After the overlay went, on success and on failure alike.
-          .AfterExit([self] {
-            if (self && self->ActionA) self->ActionA();
+          .Id(std::string(Texts::kMenuBarLoadId))
+          .NoOverlay()
+          .HideInline()
+          .FailWith([](std::exception_ptr error) {
+            Game::ApiErrorHandler::ReportAndShow(error);
+            Core::LoadingOverlay::HideShared();
           }),
-      [key = ActivityKey] { return Http::PlayerDataApi::Get733(key); },
-      [self](std::shared_ptr<Dto::PlayerDataRecord733> records) {
-        if (self) self->records_ = std::move(records);
+      [key = EntryKey] { return Http::PlayerDataApi::Get733(key); },
+      [self](std::shared_ptr<Dto::PlayerDataRecord733> answer) {
+        if (!self) return;
+        self->ApplyLoaded(answer ? *answer : Dto::PlayerDataRecord733());
+        self->OpenPendingOffer();
+        Core::LoadingOverlay::HideShared();
+        if (self && self->OnLoaded) self->OnLoaded();
       })
       .Forget();
+}
+
+void MenuButtonBar::ApplyLoaded(const Dto::PlayerDataRecord733& answer) {
+  // All four are replaced together; a part the answer lacks gives its empty record.
+  Entry = Models::MenuEntry(answer.info.value_or(Dto::ActivityInfoPart733()));
+  EntryGrant = Models::MenuEntryGrant(answer.grant.value_or(Dto::ActivityGrantPart733()));
+  Status = Models::EntryStatus(answer.state.value_or(Dto::PlayerDataRecord735()));
+  Standing.reset();
+  if (answer.standing) Standing = Models::StandingRecord(*answer.standing);
+
+  if (activeObject_) activeObject_->SetActive(Entry->Active);
+  if (inactiveObject_) inactiveObject_->SetActive(!Entry->Active);
+  if (Entry->Active && countdown_ && Entry->EndTime) countdown_->SetEndTime(*Entry->EndTime);
+  endTime_ = Entry->EndTime;
+  if (dayCountdown_) {
+    if (Entry->EndTime) {
+      dayCountdown_->SetEndTime(Entry->EndTime->ToString());
+    } else {
+      dayCountdown_->ShowEmpty();
+    }
+  }
+}
+
+void MenuButtonBar::OpenPendingOffer() {
+  const std::shared_ptr<Managers::ScreenTextHolder>& pending =
+      Managers::ScreenStateStore::PanelHolder;
+  if (!pending || !pending->Flag) return;
+  // Cleared first: the offer opens once per request.
+  pending->Flag = false;
+  if (auto* panel = PanelOr<BundleOfferTarget>(offerPanel_, Texts::kMenuBarOfferPanel)) {
+    panel->Show(Entry, Status);
+  }
+}
+
+void MenuButtonBar::GoHome() { Texts::OpenMainScene(); }
+
+void MenuButtonBar::OpenDetail() {
+  if (detailScene_.empty()) {
+    if (auto* panel = PanelOr<EntryDetailTarget>(detailPanel_, Texts::kMenuBarDetailPanel)) {
+      panel->Open(Entry, Status, Standing);
+    }
+    return;
+  }
+  // Nothing is known before the first load.
+  if (!Entry) return;
+  if (Entry->State != Config::KeyTexts::kMenuClosedState || Standing) {
+    OpenScene(detailScene_);
+    return;
+  }
+  if (auto dialog =
+          PopupRegistry::Instance()->GetByName<MessageDialog>(PopupNames::kMessageDialog)) {
+    dialog->ShowReset(std::string(Texts::kMenuBarClosedTitle),
+                      std::string(Texts::kMenuBarClosedMessage));
+  }
+}
+
+void MenuButtonBar::RunFirstAction() {
+  if (FirstAction) FirstAction();
+}
+
+void MenuButtonBar::RunSecondAction() {
+  if (SecondAction) SecondAction();
+}
+
+void MenuButtonBar::OpenOffer() {
+  if (!offerScene_.empty()) return OpenScene(offerScene_);
+  if (auto* panel = PanelOr<BundleOfferTarget>(offerPanel_, Texts::kMenuBarOfferPanel)) {
+    panel->Show(Entry, Status);
+  }
+}
+
+void MenuButtonBar::OpenGift() {
+  if (!giftScene_.empty()) return OpenScene(giftScene_);
+  if (auto* panel = PanelOr<EntryPanelTarget>(giftPanel_, Texts::kMenuBarGiftPanel)) {
+    panel->Show(Entry, Status);
+  }
+}
+
+void MenuButtonBar::OpenRanking() {
+  if (!rankingScene_.empty()) return OpenScene(rankingScene_);
+  if (auto* panel = PanelOr<RankingTarget>(rankingPanel_, Texts::kMenuBarRankingPanel)) {
+    panel->Show(Entry, Status, Standing);
+  }
+}
+
+void MenuButtonBar::OpenClaimTrack() {
+  if (!claimTrackScene_.empty()) return OpenScene(claimTrackScene_);
+  if (auto* panel = PanelOr<EntryPanelTarget>(claimTrackPanel_, Texts::kMenuBarClaimTrackPanel)) {
+    panel->Show(Entry, Status);
+  }
+}
+
+void MenuButtonBar::OpenLastTarget() {
+  if (!lastScene_.empty()) return OpenScene(lastScene_);
+  if (LastAction) LastAction();
 }
 
 // ---- The configured bars
@@ -84,59 +263,48 @@ void HighlightedMenuBar::PlayHighlight() {
 
 void HubMenuBar::Init() {
   MenuButtonBar::Init();
-  ActivityKey = std::string(Texts::kHubActivityKey);
-  MenuSubPanelRecord record;
-  record.first.text1 = Text(Texts::kHubRecordFirst[0]);
-  record.first.text2 = Text(Texts::kHubRecordFirst[1]);
-  record.first.text3 = Text(Texts::kHubRecordFirst[2]);
-  record.first.text4 = Text(Texts::kHubRecordFirst[3]);
-  record.first.text5 = Text(Texts::kHubRecordFirst[4]);
-  record.first.nested = std::make_shared<MenuSubPanelEntry>();
-  record.first.nested->text1 = Text(Texts::kHubRecordFirst[5]);
-  record.second.text1 = Text(Texts::kHubRecordSecond[0]);
-  record.second.text2 = Text(Texts::kHubRecordSecond[1]);
-  record.second.text3 = Text(Texts::kHubRecordSecond[2]);
-  record.second.text4 = Text(Texts::kHubRecordSecond[3]);
-  SetSubPanelRecord(std::move(record));
+  EntryKey = std::string(Texts::kHubActivityKey);
+  BundlePair pair;
+  pair.BalanceBundle = Bundle(Texts::kHubBalanceBundle);
+  pair.BalanceBundle.AlternateBundle = std::make_shared<BundleContents>();
+  pair.BalanceBundle.AlternateBundle->OutfitId = Text(Texts::kHubAlternateOutfit);
+  pair.WalletBundle = Bundle(Texts::kHubWalletBundle);
+  SetSubPanelRecord(std::move(pair));
   Engine::Ref<HubMenuBar> self(this);
-  ActionA = [self] {
+  OnLoaded = [self] {
     if (self) self->PlayHighlight();
   };
-  ActionB = [] { Texts::OpenHubBarScene(); };
+  FirstAction = [] { Core::ScreenNavigator::OpenStartupLinkScene2(); };
 }
 
 void ActivityMenuBarA::Init() {
   MenuButtonBar::Init();
-  ActivityKey = std::string(GroupTexts::kActivityKey);
+  EntryKey = std::string(GroupTexts::kActivityKey);
   SetPrefix(std::string(Texts::kBarAPrefix));
-  MenuSubPanelRecord record;
-  record.first.text1 = Text(Texts::kBarARecord[0]);
-  record.first.text2 = Text(Texts::kBarARecord[1]);
-  record.first.text3 = Text(Texts::kBarARecord[2]);
-  record.first.text4 = Text(Texts::kBarARecord[3]);
-  // The fifth text goes to the nested entry, the entry's sixth text field.
-  record.first.nested = std::make_shared<MenuSubPanelEntry>();
-  record.first.nested->text1 = Text(Texts::kBarARecord[4]);
-  SetSubPanelRecord(std::move(record));
+  BundlePair pair;
+  pair.BalanceBundle = Bundle(Texts::kBarABalanceBundle);
+  pair.BalanceBundle.AlternateBundle = std::make_shared<BundleContents>();
+  pair.BalanceBundle.AlternateBundle->OutfitId = Text(Texts::kBarAAlternateOutfit);
+  SetSubPanelRecord(std::move(pair));
   SetSubPanelData([] { Texts::OpenSubPanelScene(); });
-  ActionB = [] { Texts::OpenBarAThirdScene(); };
-  ActionC = [] { Texts::OpenBarAEighthScene(); };
+  FirstAction = [] { Texts::OpenBarAThirdScene(); };
+  SecondAction = [] { Texts::OpenBarAEighthScene(); };
   Engine::Ref<ActivityMenuBarA> self(this);
-  ActionA = [self] {
+  OnLoaded = [self] {
     if (self) self->PlayHighlight();
   };
 }
 
 void ActivityMenuBarB::Init() {
   MenuButtonBar::Init();
-  ActivityKey = std::string(Texts::kBarBActivityKey);
+  EntryKey = std::string(Texts::kBarBActivityKey);
   SetPrefix(std::string(Texts::kBarBPrefix));
-  SetSubPanelRecord(MenuSubPanelRecord());
+  SetSubPanelRecord(BundlePair());
   Engine::Ref<ActivityMenuBarB> self(this);
-  ActionA = [self] {
+  OnLoaded = [self] {
     if (self) self->PlayHighlight();
   };
-  ActionB = [] { Texts::OpenBarBScene(); };
+  FirstAction = [] { Texts::OpenBarBScene(); };
 }
 
 // ---- ActivityLinkSetup

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Config/ProtocolTexts.h"
 #include "Tarv.Dto/Endpoints/AccountRecord387.h"
 #include "Tarv.Dto/Endpoints/AccountRecord388.h"
@@ -37,6 +38,8 @@
 #include "Tarv.Dto/Endpoints/PlayerDataRecord738.h"
 #include "Tarv.Dto/Endpoints/PlayerDataRecord739.h"
 #include "Tarv.Dto/Endpoints/PlayerDataRecord745.h"
+#include "Tarv.Dto/Endpoints/PlayerDataRecord746.h"
+#include "Tarv.Dto/Endpoints/PlayerDataRecord748.h"
 #include "Tarv.Dto/Endpoints/PlayerDataRecord758.h"
 #include "Tarv.Dto/Endpoints/PlayerDataRecord760.h"
 #include "Tarv.Dto/Endpoints/PlayerDataRecord772.h"
@@ -580,6 +583,9 @@ class DemoAccount::State {
   }
 
   SessionAnswer PlayerRead(const SessionRequest& request, EntryData& data, std::string_view sub) {
+    if (sub == Paths::kPlayerData733 && PlayerKey(request) == Texts::kMenuEntryKey) {
+      return MenuEntry(data);
+    }
     if (sub == Paths::kPlayerData733) {
       Dto::PlayerDataRecord733 answer;
       answer.info.emplace();
@@ -590,6 +596,8 @@ class DemoAccount::State {
       answer.state = ActivityState(data);
       return Answer(answer);
     }
+    if (sub == Paths::kPlayerData742) return MenuEntryKeyedRows();
+    if (sub == Paths::kPlayerData748) return MenuEntryOffers();
     if (sub == Paths::kPlayerData734) {
       Dto::PlayerDataRecord734 answer;
       answer.endTime = std::string(Texts::kOfferEndTime);
@@ -697,10 +705,76 @@ class DemoAccount::State {
     return NotFound(SessionBackend::kNotFound, "player resource");
   }
 
+  // The key of a player route: player/<key>[/<sub-path>], trimmed.
+  static std::string PlayerKey(const SessionRequest& request) {
+    const std::string_view rest =
+        std::string_view(request.Path).substr(Paths::kPlayerDataPrefix.size());
+    return std::string(Engine::Utf8::Trim(rest.substr(0, rest.find('/'))));
+  }
+
+  // The hub's menu entry: open until its end time, with the entry's status (the activity
+  // state, so a reveal shows as claimed here too), its grant part and the player's standing in
+  // the ranking the ranking reads answer.
+  SessionAnswer MenuEntry(const EntryData& data) const {
+    Dto::PlayerDataRecord733 answer;
+    answer.info.emplace();
+    // The demo's one activity instance: a refill sends this id.
+    answer.info->id = std::string(Texts::kAttemptId);
+    answer.info->reference = std::string(Texts::kAttemptId);
+    answer.info->open = true;
+    answer.info->endTime = std::string(Texts::kMenuEntryEndTime);
+    answer.info->furtherReference = std::string(Texts::kMenuEntryState);
+    answer.state = ActivityState(data);
+    answer.state->numberA = Texts::kOwnScore;
+    answer.state->numberB = Texts::kOwnRank;
+    answer.grant.emplace();
+    answer.grant->number = Texts::kMenuEntryGrantNumber;
+    answer.standing.emplace();
+    answer.standing->referenceA = std::string(Texts::kMenuEntryStandingRef);
+    answer.standing->referenceB = std::string(Texts::kMenuEntryKey);
+    answer.standing->score = Texts::kOwnScore;
+    answer.standing->rank = Texts::kOwnRank;
+    return Answer(answer);
+  }
+
+  static SessionAnswer MenuEntryKeyedRows() {
+    Dto::PlayerDataRecord746 row;
+    row.key = std::string(Texts::kMenuEntryCode);
+    row.valueA = Texts::kMenuEntryKeyedValues[0];
+    row.valueB = Texts::kMenuEntryKeyedValues[1];
+    return Answer(std::vector<Dto::PlayerDataRecord746>{row});
+  }
+
+  static SessionAnswer MenuEntryOffers() {
+    Dto::PlayerDataRecord748 offer;
+    offer.id = std::string(Texts::kMenuEntryOfferId);
+    offer.category = std::string(Tarv::Config::KeyTexts::kGrantOwned);
+    offer.price = Texts::kMenuEntryOfferPrice;
+    offer.currency = std::string(Protocol::kGrantKindA);
+    return Answer(std::vector<Dto::PlayerDataRecord748>{offer});
+  }
+
+  // The offer becomes an unlock of the entry's inventory, so a state read shows it owned.
+  SessionAnswer BuyMenuEntryOffer(const SessionRequest& request, EntryData& data) {
+    const std::string id = Body<Dto::MenuListRequest524>(request).text.value_or(std::string());
+    if (id != Texts::kMenuEntryOfferId) return NotFound(Texts::kUnknownOffer, "entry offer");
+    auto& unlocks = *data.state.inventory->unlocks;
+    const bool owned = std::any_of(unlocks.begin(), unlocks.end(),
+                                   [&](const auto& entry) { return entry.id == id; });
+    if (owned) return Refused(409, Texts::kAlreadyOwned, "the offer is owned already");
+    if (!CanPay(balance, Texts::kMenuEntryOfferPrice, 1)) {
+      return Refused(409, Texts::kInsufficientFunds, "not enough to pay for that");
+    }
+    balance -= Texts::kMenuEntryOfferPrice;
+    unlocks.push_back({id, 1, std::nullopt});
+    return SessionAnswer::Empty();
+  }
+
   SessionAnswer PlayerAction(const SessionRequest& request, EntryData& data, std::string_view sub) {
     if (sub == Paths::kPlayerData740) return TradeMaterials(request, data);
     if (sub == Paths::kPlayerData741) return Refill(request, data);
     if (sub == Paths::kPlayerData747) return ClaimTrack(request, data);
+    if (sub == Paths::kPlayerData749) return BuyMenuEntryOffer(request, data);
     if (sub == Paths::kPlayerData762) return CreateGroup(request, data);
     if (sub == Paths::kPlayerData763) return LeaveGroup(data);
     if (sub == Paths::kPlayerData765) return Invite(request, data);

@@ -188,4 +188,19 @@ inline constexpr std::string_view kTimedStart = "2026-01-01T00:00:00Z";
 inline constexpr std::string_view kTimedEnd = "2030-01-01T00:00:00Z";
 inline constexpr std::int64_t kTimedRemainingSeconds = 3600;
 
+// ---- the hub's menu entry (Get733 under the hub bar's key)
+// The key the hub's menu bar loads; equal to the bar's own.
+inline constexpr std::string_view kMenuEntryKey = "hub";
+inline constexpr std::string_view kMenuEntryEndTime = "2030-01-01T00:00:00Z";
+inline constexpr std::string_view kMenuEntryState = "running";
+// The grant part's number and the standing's references.
+inline constexpr std::int32_t kMenuEntryGrantNumber = 1;
+inline constexpr std::string_view kMenuEntryStandingRef = "hub-standing";
+// The entry's one keyed row (Get746) and its one offer (Get748/Post749): owned content paid
+// with the balance.
+inline constexpr std::string_view kMenuEntryCode = "hub-season";
+inline constexpr std::int32_t kMenuEntryKeyedValues[2] = {3, 10};
+inline constexpr std::string_view kMenuEntryOfferId = "look_frost";
+inline constexpr std::int32_t kMenuEntryOfferPrice = 60;
+
 }  // namespace TestSupport::DemoTexts

@@ -138,6 +138,12 @@ TEST_F(DemoAccountTest, EveryGuardedRouteRefusesAWrongOrAbsentToken) {
       {"Get733", Takes::Entry, [key] { return OutcomeOf(PlayerDataApi::Get733(key)); }},
       {"Post741", Takes::Entry, [] { return OutcomeOf(PlayerDataApi::Post741("attempt-1")); }},
       {"Post747", Takes::Entry, [key] { return OutcomeOf(PlayerDataApi::Post747(key, 1)); }},
+      {"Get746", Takes::Entry, [key] { return OutcomeOf(PlayerDataApi::Get746(key)); }},
+      {"Get748", Takes::Entry, [key] { return OutcomeOf(PlayerDataApi::Get748(key)); }},
+      {"Post749", Takes::Entry,
+       [key] {
+         return OutcomeOf(PlayerDataApi::Post749(key, std::string(Demo::kMenuEntryOfferId)));
+       }},
       {"Get758", Takes::Entry, [key] { return OutcomeOf(PlayerDataApi::Get758(key)); }},
       {"Post762", Takes::Entry, [key] { return OutcomeOf(PlayerDataApi::Post762(key, "Owls")); }},
       {"Call764", Takes::Entry, [key] { return OutcomeOf(PlayerDataApi::Call764(key)); }},
@@ -396,6 +402,54 @@ TEST_F(DemoAccountTest, OffersUnlocksAndRefillsArePaidFromTheBalanceOnce) {
 
   EXPECT_EQ(ReadBalance(), balance);
   EXPECT_EQ(demo.Balance(), balance);
+}
+
+// The hub's menu entry carries all four parts, its status follows the activity (a reveal shows
+// as claimed); another key answers the plain activity without grant or standing.
+TEST_F(DemoAccountTest, TheHubsMenuEntryCarriesItsGrantAndStanding) {
+  Start();
+  EnterFirstEntry();
+  auto entry = Await(PlayerDataApi::Get733(std::string(Demo::kMenuEntryKey)));
+  ASSERT_TRUE(entry && entry->info && entry->state && entry->grant && entry->standing);
+  EXPECT_TRUE(entry->info->open);
+  EXPECT_EQ(entry->info->endTime, std::string(Demo::kMenuEntryEndTime));
+  EXPECT_EQ(entry->info->furtherReference, std::string(Demo::kMenuEntryState));
+  EXPECT_EQ(entry->grant->number, Demo::kMenuEntryGrantNumber);
+  EXPECT_EQ(entry->standing->rank, std::optional<std::int32_t>(Demo::kOwnRank));
+  EXPECT_EQ(entry->state->numberA, Demo::kOwnScore);
+  EXPECT_FALSE(entry->state->claimed);
+  ASSERT_TRUE(Await(PlayerDataApi::Get738(std::string(Demo::kMenuEntryKey))));
+  entry = Await(PlayerDataApi::Get733(std::string(Demo::kMenuEntryKey)));
+  ASSERT_TRUE(entry && entry->state);
+  EXPECT_TRUE(entry->state->claimed);
+
+  auto other = Await(PlayerDataApi::Get733("attempts-a"));
+  ASSERT_TRUE(other && other->info);
+  EXPECT_FALSE(other->grant);
+  EXPECT_FALSE(other->standing);
+}
+
+// The entry's keyed row and its one offer: bought once from the balance, then owned in the
+// state's unlocks; an unknown offer is not found.
+TEST_F(DemoAccountTest, TheMenuEntryOfferIsBoughtOnceAndThenOwned) {
+  TestSupport::DemoAccount& demo = Start();
+  EnterFirstEntry();
+  const std::string key(Demo::kMenuEntryKey);
+  auto rows = Await(PlayerDataApi::Get746(key));
+  ASSERT_TRUE(rows && rows->size() == 1u);
+  EXPECT_EQ((*rows)[0]->key, std::string(Demo::kMenuEntryCode));
+  auto offers = Await(PlayerDataApi::Get748(key));
+  ASSERT_TRUE(offers && offers->size() == 1u);
+  const std::string id = (*offers)[0]->id.value_or(std::string());
+  EXPECT_EQ((*offers)[0]->price, Demo::kMenuEntryOfferPrice);
+
+  EXPECT_EQ(OutcomeOf(PlayerDataApi::Post749(key, "no_such_offer")), "404 OFFER_NOT_FOUND");
+  EXPECT_EQ(OutcomeOf(PlayerDataApi::Post749(key, id)), "ok");
+  EXPECT_EQ(OutcomeOf(PlayerDataApi::Post749(key, id)), "409 ALREADY_OWNED");
+  const std::int64_t balance = Demo::kStartingBalance - Demo::kMenuEntryOfferPrice;
+  EXPECT_EQ(ReadBalance(), balance);
+  EXPECT_EQ(demo.Balance(), balance);
+  EXPECT_EQ(Held(ReadState()->inventory->unlocks, id), 1);
 }
 
 // The offers as the exchange shop lists them, and the exchanges in an order that meets each

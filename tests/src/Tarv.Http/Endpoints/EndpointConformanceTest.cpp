@@ -99,7 +99,12 @@ const std::string kTimedEntries =
     R"([{"key":"k","level":2,"start":"s","end":"e","remainingSeconds":5}])";
 const std::string kDone = "done";
 // Activities: the activity answers decoded from an empty object (or a list of one).
-const std::string kActivity = R"({"info733":null,"state733":null,"list733":null})";
+const std::string kActivity =
+    R"({"info733":null,"state733":null,"list733":null,"grant733":null,"standing733":null})";
+// A menu entry's keyed row and its offer row, all members defaulted.
+const std::string kKeyedRows = R"([{"key746":null,"valueA746":0,"valueB746":0}])";
+const std::string kEntryOffers =
+    R"([{"id748":null,"category748":null,"price748":0,"secondPrice748":0,"currency748":null}])";
 const std::string kActivityState =
     R"({"remaining735":0,"progress735":0,"numberA735":0,"numberB735":0,"claimed735":false,)"
     R"("reward735":null})";
@@ -466,10 +471,10 @@ const std::vector<Row>& Rows() {
       {OP(PlayerDataApi::Post744("p1", "t")), "POST", "player/p1/744", R"({"text744":"t"})",
        Ok(kEmpty), kDone},
       {OP(PlayerDataApi::Get745("p1")), "GET", "player/p1/745", "", Ok(kList), kTrackEntries},
-      {OP(PlayerDataApi::Get746("p1")), "GET", "player/p1/742", "", Ok(kList), kList},
+      {OP(PlayerDataApi::Get746("p1")), "GET", "player/p1/742", "", Ok(kList), kKeyedRows},
       {OP(PlayerDataApi::Post747("p1", 3)), "POST", "player/p1/747", R"({"number747":3})",
        Ok(kEmpty), kDone},
-      {OP(PlayerDataApi::Get748("p1")), "GET", "player/p1/748", "", Ok(kList), kList},
+      {OP(PlayerDataApi::Get748("p1")), "GET", "player/p1/748", "", Ok(kList), kEntryOffers},
       {OP(PlayerDataApi::Post749("p1", "t")), "POST", "player/p1/749", R"({"text524":"t"})",
        Ok(kEmpty), kDone},
       {OP(PlayerDataApi::Get750("p1")), "GET", "player/p1/750", "", Ok(kEmpty), kEmpty},

@@ -1,0 +1,24 @@
+#pragma once
+// The fixed texts of the menu entry service and of the fixed menu bar.
+// Owned by: constants. Thread: any.
+
+#include <string_view>
+
+namespace Tarv::UI::MenuTexts {
+
+// The error when an entry's offer list has no owned-content offer: prefix, entry key, suffix.
+inline constexpr std::string_view kNoOfferPrefix = "The menu entry '";
+inline constexpr std::string_view kNoOfferSuffix = "' has no offer of owned content";
+// Logged with the entry key and the code no keyed row carries.
+inline constexpr std::string_view kNoKeyedRowLog = "MenuEntryService: no keyed row for ";
+
+// The fixed menu bar.
+inline constexpr std::string_view kFixedBarLoadId = "fixed menu bar load";
+inline constexpr std::string_view kFixedBarMissingButtonLog =
+    "FixedMenuButtonBar: this scene has no button for: ";
+inline constexpr std::string_view kFixedBarMissingPanelLog =
+    "FixedMenuButtonBar: this scene has no panel for: ";
+inline constexpr std::string_view kFixedBarNoSecondSceneLog =
+    "FixedMenuButtonBar: the encounter battle scene is not available yet";
+
+}  // namespace Tarv::UI::MenuTexts
