@@ -268,6 +268,15 @@ TEST_F(ExchangePanelViewTest, TokensTabsAndCellClicksAreShownAndRelayed) {
   EXPECT_EQ(categories, std::vector<std::string>{kStackable});
   EXPECT_EQ(exchanged, std::vector<std::string>{"gem"});
   EXPECT_EQ(info, std::vector<std::string>{"orb"});
+
+  // Destroyed, the view takes its handlers off the cells, which it does not own.
+  const Ref<RequirementCell> kept = view->Cells()[0];
+  ASSERT_FALSE(kept->ExchangeClicked().Empty());
+  Engine::Object::DestroyImmediate(Ref<Engine::Object>(view->GetGameObject()));
+  ASSERT_TRUE(kept);
+  EXPECT_TRUE(kept->ExchangeClicked().Empty());
+  EXPECT_TRUE(kept->InfoClicked().Empty());
+  EXPECT_FALSE(kept->RewardCell()->HasClickedHandlers());
 }
 
 // The countdown on a set clock: passed (or now) is the expired text at once; one day or more
