@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "Tarv.Config/KeyTexts.h"
+#include "Tarv.Data/DataTexts.h"
+#include "Tarv.Services/ContentGetters.h"
 #include "Tarv.Services/ServicesTexts.h"
 #include "Tarv.UI/Cells/GrantCellTexts.h"
 #include "Tarv.UI/Cells/RewardCellButton.h"
@@ -102,6 +104,20 @@ TEST_F(RewardCellButtonTest, ItemsAndOwnedEntriesLoadAndOnlyTheOwnedOneIsClickab
   cell_->SetEnabled(true);
   Click();
   EXPECT_EQ(clicked_.size(), 2u);
+}
+
+// The item path asks the content for the id resolved for the player's variant (variant B
+// without a profile); only that id is served here, so an unresolved load would find nothing.
+TEST_F(RewardCellButtonTest, AnItemIsLoadedByItsVariantResolvedId) {
+  const std::string category(Tarv::Data::DataTexts::kCategory3);
+  const std::string resolved =
+      *Tarv::Services::ContentGetters::ResolveVariantId(category, std::string("cape"), true);
+  ASSERT_NE(resolved, "cape");
+  content_.Serve({resolved}, "DefinitionKind3", "Items/EquipmentC/");
+  Fill(GrantEntry{category, "cape", 1});
+  ASSERT_TRUE(cell_->MainView()->Definition());
+  EXPECT_EQ(cell_->MainView()->Definition()->Id, resolved);
+  EXPECT_EQ(cell_->CurrentEntry()->Id, "cape");
 }
 
 // Two fills in a row: the second is shown whichever load finishes first, and the first one's
