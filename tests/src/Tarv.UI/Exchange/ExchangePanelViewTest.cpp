@@ -308,6 +308,16 @@ TEST_F(ExchangePanelViewTest, TheCountdownShowsDaysTimeOrExpired) {
     world_.Step();
     EXPECT_EQ(label->Text()->GetText(), c.shown);
   }
+  // The tick goes on once a second of real time: three seconds later the label has moved on.
+  Engine::DateTime clock = now;
+  Engine::Clock::SetSource([&clock] { return clock; });
+  label->SetEndTime("2026-03-01T12:00:10Z");
+  world_.Step();
+  EXPECT_EQ(label->Text()->GetText(), "00:00:10");
+  clock = now.AddSeconds(3);
+  world_.StepFrames(70);
+  EXPECT_EQ(label->Text()->GetText(), "00:00:07");
+
   for (const char* unreadable : {"", "soon"}) {
     label->SetEndTime(unreadable);
     EXPECT_FALSE(object->ActiveSelf());
