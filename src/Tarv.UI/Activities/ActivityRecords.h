@@ -61,6 +61,9 @@ struct RewardTrackEntry {
   bool flagB = false;
 
   bool HasItemId() const { return !itemId.empty(); }
+  // The step can be claimed now / has been claimed (the answer sends them the other way round).
+  bool Claimable() const { return flagA; }
+  bool Claimed() const { return flagB; }
 };
 
 namespace ActivityConversion {

@@ -45,9 +45,9 @@ void RewardTrackPanel::HookClaimEvents() {
   Engine::Ref<RewardTrackPanel> self(this);
   for (const Engine::Ref<RewardListView>& view : listViews_) {
     if (!view) continue;
-    view->claimRequested = [self](Engine::Ref<RewardListView> claimed) {
+    view->ClaimRequested().Add([self](Engine::Ref<RewardListView> claimed) {
       if (self) self->ClaimAsync(std::move(claimed));
-    };
+    });
   }
 }
 
@@ -105,24 +105,31 @@ void RewardTrackPanel::FillViews() {
   for (std::size_t i = 0; i < listViews_.size(); ++i) {
     const Engine::Ref<RewardListView>& view = listViews_[i];
     if (!view) continue;
-    // A track shorter than the row leaves the remaining views empty.
-    if (i < entries_.size()) {
-      view->FillAsync(entries_[i]).Forget();
-    } else {
-      view->ShowEmpty();
-    }
+    // A track shorter than the row hides the remaining views: they have no step to show.
+    const bool shown = i < entries_.size();
+    view->GetGameObject()->SetActive(shown);
+    if (shown) view->FillAsync(entries_[i]).Forget();
   }
 }
 
 void RewardTrackPanel::ClaimAsync(Engine::Ref<RewardListView> view) {
   if (!view || !view->Entry()) return;
+  ClaimStepAsync(std::move(view)).Forget();
+}
+
+Engine::Task<void> RewardTrackPanel::ClaimStepAsync(Engine::Ref<RewardListView> view) {
+  Engine::Ref<RewardTrackPanel> self(this);
   const RewardTrackEntry entry = *view->Entry();
-  ScreenAction::Run(
+  auto claimed = std::make_shared<bool>(false);
+  // Made first and then awaited: the lambdas are temporaries of this statement, not of the
+  // await expression.
+  Engine::Task<void> claim = ScreenAction::Run(
       this, ScreenActionOptions().Id("reward track claim").HideInline().FailWithReport(),
       [key = activityKey_, number = entry.claimNumber] {
         return Http::PlayerDataApi::Post747(key, number);
       },
-      [view, entry](ScreenActionScope& scope) -> Engine::Task<void> {
+      [view, entry, claimed](ScreenActionScope& scope) -> Engine::Task<void> {
+        *claimed = true;
         scope.HideOverlay();
         if (view) view->ShowEmpty();
         if (entry.HasItemId()) {
@@ -135,8 +142,11 @@ void RewardTrackPanel::ClaimAsync(Engine::Ref<RewardListView> view) {
           alert->ShowAnimated(std::string(Texts::kTrackClaimedTitle),
                               std::string(Texts::kTrackClaimedMessage));
         }
-      })
-      .Forget();
+      });
+  co_await claim;
+  // The click hid the claim button; a refused claim shows the step as it was, so the player
+  // can try again.
+  if (!*claimed && self && view) view->FillAsync(entry).Forget();
 }
 
 }  // namespace Tarv::UI

@@ -1,7 +1,7 @@
 #pragma once
 // RewardTrackPanel shows a reward track of one backend activity: a progress value and a fixed
-// row of RewardListViews, view i showing entry i of the track (a view without an entry shows its
-// empty state). Claiming a view sends its claim number, empties the view, credits the entry
+// row of RewardListViews, view i showing entry i of the track (a view without an entry is
+// hidden). Claiming a view sends its claim number, marks the view claimed, credits the entry
 // locally (balance, wallets B and C; any other kind is an item) and confirms with an animated
 // alert instead of the rewards dialog. The overlay stays up from the state load until the
 // entries are shown.
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Tarv.UI/Activities/ActivityRecords.h"
-#include "Tarv.UI/Activities/ActivityStandins.h"
+#include "Tarv.UI/Cells/RewardListView.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -47,6 +47,7 @@ class RewardTrackPanel : public Engine::Behaviour {
  private:
   void LoadAsync();
   Engine::Task<void> LoadEntriesAsync();
+  Engine::Task<void> ClaimStepAsync(Engine::Ref<RewardListView> view);
 
   std::vector<Engine::Ref<RewardListView>> listViews_;
   std::string activityKey_;

@@ -2,34 +2,49 @@
 
 #include <utility>
 
+#include "Tarv.Managers/PlayerState/PlayerInventory.h"
 #include "Tarv.Services/ContentGetters.h"
+#include "Tarv.UI/Cells/RequirementColours.h"
 
 namespace Tarv::UI {
 
 void EntryIconView::ClearTexts() {
-  if (requiredText_) requiredText_->SetText(std::string());
-  if (ownedText_) ownedText_->SetText(std::string());
+  ownedText_->SetText("0");
+  amountText_->SetText("0");
 }
 
 void EntryIconView::SetDisabled(bool disabled) {
-  disabled_ = disabled;
-  GetGameObject()->SetActive(!disabled);
+  if (contentObject_) contentObject_->SetActive(!disabled);
 }
 
-Engine::Task<void> EntryIconView::SetIconAsync(std::string materialId, std::int32_t required,
-                                               std::int64_t owned) {
-  Engine::Ref<EntryIconView> self(this);
-  materialId_ = materialId;
-  if (requiredText_) requiredText_->SetText(std::to_string(required));
-  if (ownedText_) {
-    ownedText_->SetText(std::to_string(owned));
-    ownedText_->SetColor(owned >= required ? coveredColour_ : shortColour_);
-  }
-  const std::int64_t load = ++loads_;
+Engine::Task<void> EntryIconView::LoadIconAsync(Engine::Ref<EntryIconView> view, std::string id) {
   Engine::Ref<Services::ContentGetters::StackableDefinition> definition =
-      co_await Services::ContentGetters::GetStackableDefinitionAsync(std::move(materialId));
-  if (!self || load != loads_ || !iconImage_) co_return;
-  iconImage_->SetSprite(definition ? definition->Icon : Engine::Ref<Engine::Sprite>());
+      co_await Services::ContentGetters::GetStackableDefinitionAsync(std::move(id));
+  if (!definition) co_return;
+  view->icon_->SetSprite(definition->Icon);
+  view->icon_->SetPreserveAspect(true);
+}
+
+Engine::Task<void> EntryIconView::SetIconAsync(Engine::Ref<EntryIconView> view, std::string id,
+                                               std::int64_t required, std::int64_t owned) {
+  co_await LoadIconAsync(view, std::move(id));
+  view->amountText_->SetText(std::to_string(required));
+  view->ownedText_->SetText(std::to_string(owned));
+  if (required == 0) {
+    view->amountText_->SetColor(Engine::Color(1.f, 1.f, 1.f, 1.f));
+    co_return;
+  }
+  const Engine::Color colour = RequirementColours::Parse(
+      required > owned ? RequirementColours::kShortfall : RequirementColours::kSufficient);
+  view->amountText_->SetColor(colour);
+  view->ownedText_->SetColor(colour);
+}
+
+Engine::Task<void> EntryIconView::SetFromEntryAsync(Engine::Ref<EntryIconView> view,
+                                                    Managers::InventoryEntry entry) {
+  const std::int64_t count = entry.Amount;
+  co_await LoadIconAsync(view, entry.Id.value_or(std::string()));
+  view->amountText_->SetText(std::to_string(count));
 }
 
 }  // namespace Tarv::UI

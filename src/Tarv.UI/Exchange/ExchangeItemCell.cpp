@@ -107,7 +107,8 @@ Engine::Task<void> ExchangeItemCell::ShowAsync(ExchangeItemRecord offer) {
     const Engine::Ref<EntryIconView>& icon = costIcons_[i];
     if (!icon) continue;
     const ExchangeCostRecord& cost = offer_.Costs[i];
-    icon->SetIconAsync(cost.MaterialId, cost.Amount, OwnedAmount(materials, cost.MaterialId))
+    EntryIconView::SetIconAsync(icon, cost.MaterialId, cost.Amount,
+                                OwnedAmount(materials, cost.MaterialId))
         .Forget();
     icon->SetDisabled(false);
   }

@@ -93,10 +93,12 @@ void ModeLobbyController::OnEnable() {
   entryToken_ = view_->EntryClicked.Add([self](std::shared_ptr<TrackEntry> entry) {
     if (self) self->ClaimAsync(std::move(entry)).Forget();
   });
-  auto preview = [self](std::shared_ptr<LobbyRewardRecord> record) {
+  auto preview = [self](std::shared_ptr<GrantEntry> record) {
     if (self) self->OnPreview(std::move(record));
   };
-  rewardToken_ = view_->RewardClicked.Add(preview);
+  rewardToken_ = view_->RewardClicked.Add([self](RewardCellButton::Payload definition) {
+    if (self) self->OnPreviewDefinition(std::move(definition));
+  });
   if (sidePanel_) {
     panelItemToken_ = sidePanel_->ItemClicked.Add(preview);
     panelChangedToken_ = sidePanel_->Changed.Add([self] {
@@ -190,7 +192,11 @@ void ModeLobbyController::OnOpenLinkPopup() {
   if (link) link->Show();
 }
 
-void ModeLobbyController::OnPreview(std::shared_ptr<LobbyRewardRecord> record) {
+void ModeLobbyController::OnPreviewDefinition(RewardCellButton::Payload definition) {
+  if (previewPopup_) previewPopup_->Show(std::move(definition));
+}
+
+void ModeLobbyController::OnPreview(std::shared_ptr<GrantEntry> record) {
   if (previewPopup_) previewPopup_->Show(std::move(record));
 }
 
@@ -240,7 +246,7 @@ Engine::Task<void> ModeLobbyController::AfterClaim(Engine::Ref<ModeLobbyControll
   // Destroyed while the claim was out: the backend granted it, but nothing is applied here.
   if (!self) co_return;
   entry->claimed = true;
-  co_await RewardCellButton::ApplyGrantAsync(entry->reward);
+  if (entry->reward) co_await RewardCellButton::ApplyGrantAsync(*entry->reward);
   if (!self) co_return;
   self->UpdateBalance();
   if (self->state_) self->view_->Refresh(*self->state_);

@@ -64,7 +64,8 @@ class ModeLobbyController final : public Engine::Behaviour {
   void OnExit();
   void OnOpenLinkPopup();
   void OnOfferRefill();
-  void OnPreview(std::shared_ptr<LobbyRewardRecord> record);
+  void OnPreview(std::shared_ptr<GrantEntry> record);
+  void OnPreviewDefinition(RewardCellButton::Payload definition);
 
   const std::shared_ptr<ModeLobbyState>& State() const { return state_; }
   const std::shared_ptr<ModeLobbyService>& Service() const { return service_; }

@@ -9,9 +9,9 @@
 namespace Tarv::UI {
 namespace {
 
-std::shared_ptr<LobbyRewardRecord> RewardOf(const std::shared_ptr<Dto::LobbyRewardWire>& wire) {
+std::shared_ptr<GrantEntry> RewardOf(const std::shared_ptr<Dto::LobbyRewardWire>& wire) {
   if (!wire) return nullptr;
-  return std::make_shared<LobbyRewardRecord>(LobbyRewardRecord{
+  return std::make_shared<GrantEntry>(GrantEntry{
       wire->kind.value_or(std::string()), wire->id.value_or(std::string()), wire->amount});
 }
 
@@ -85,7 +85,7 @@ Engine::Task<void> ModeSidePanel::OpenAsync(std::shared_ptr<ModeLobbyService> se
 
 // ---- ObjectPreviewPopup
 
-void ObjectPreviewPopup::Show(std::shared_ptr<LobbyRewardRecord> record) {
+void ObjectPreviewPopup::Show(std::shared_ptr<GrantEntry> record) {
   shown_.push_back(std::move(record));
 }
 

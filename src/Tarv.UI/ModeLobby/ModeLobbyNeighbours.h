@@ -50,7 +50,7 @@ class ModeSidePanel final : public Engine::Behaviour {
   Engine::Task<void> OpenAsync(std::shared_ptr<ModeLobbyService> service);
   const std::vector<std::shared_ptr<ModeLobbyService>>& Opened() const { return opened_; }
 
-  Engine::Event<std::shared_ptr<LobbyRewardRecord>> ItemClicked;
+  Engine::Event<std::shared_ptr<GrantEntry>> ItemClicked;
   Engine::Event<> Changed;
 
  private:
@@ -63,15 +63,15 @@ class ObjectPreviewPopup final : public OverlayPopupBase {
  public:
   ObjectPreviewPopup() = default;
 
-  void Show(std::shared_ptr<LobbyRewardRecord> record);
+  void Show(std::shared_ptr<GrantEntry> record);
   void Show(Engine::Ref<Data::DataDefinition> definition);
-  const std::vector<std::shared_ptr<LobbyRewardRecord>>& Shown() const { return shown_; }
+  const std::vector<std::shared_ptr<GrantEntry>>& Shown() const { return shown_; }
   const std::vector<Engine::Ref<Data::DataDefinition>>& ShownDefinitions() const {
     return shownDefinitions_;
   }
 
  private:
-  std::vector<std::shared_ptr<LobbyRewardRecord>> shown_;
+  std::vector<std::shared_ptr<GrantEntry>> shown_;
   std::vector<Engine::Ref<Data::DataDefinition>> shownDefinitions_;
 };
 

@@ -1,6 +1,7 @@
 #include "Tarv.UI/ModeLobby/ModeLobbyView.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "Tarv.UI/ModeLobby/ModeLobbyTexts.h"
@@ -23,6 +24,11 @@ void Listen(const Engine::Ref<Engine::Button>& button, std::function<void()> act
 Engine::Ref<Engine::RectTransform> RectOf(const Engine::Ref<TrackEntryView>& item) {
   return item ? item->GetGameObject()->GetComponent<Engine::RectTransform>()
               : Engine::Ref<Engine::RectTransform>();
+}
+
+// The cell's entry: a copy of the lobby's record, none for no record.
+std::optional<GrantEntry> EntryOf(const std::shared_ptr<GrantEntry>& record) {
+  return record ? std::optional<GrantEntry>(*record) : std::nullopt;
 }
 
 }  // namespace
@@ -49,7 +55,9 @@ void TrackEntryView::Bind(std::shared_ptr<TrackEntry> entry, std::int32_t progre
   }
   GetGameObject()->SetActive(true);
   ModeLobbyView::SetNumber(thresholdText_, entry_->threshold);
-  RewardCellButton::FillPooledAsync(rewardButton_, entry_->reward).Forget();
+  if (rewardButton_) {
+    RewardCellButton::FillPooledAsync(rewardButton_, EntryOf(entry_->reward)).Forget();
+  }
   const bool locked = progress < entry_->threshold;
   const bool claimable = !locked && !entry_->claimed;
   if (lockedMark_) lockedMark_->SetActive(locked);
@@ -103,8 +111,8 @@ void ModeLobbyView::Awake() {
   Listen(linkButton_, raise(&ModeLobbyView::LinkRequested));
   Listen(refillButton_, raise(&ModeLobbyView::RefillRequested));
 
-  auto forwardReward = [self](const std::shared_ptr<LobbyRewardRecord>& record) {
-    if (self) self->RewardClicked.Invoke(record);
+  auto forwardReward = [self](RewardCellButton::Payload definition) {
+    if (self) self->RewardClicked.Invoke(std::move(definition));
   };
   for (const Engine::Ref<TrackEntryView>& item : trackItems_) {
     if (!item) continue;
@@ -112,10 +120,10 @@ void ModeLobbyView::Awake() {
       if (self) self->EntryClicked.Invoke(std::move(entry));
     }));
     itemRewardTokens_.push_back(item->rewardButton_ ? item->rewardButton_->AddClicked(forwardReward)
-                                                    : 0);
+                                                    : Engine::EventToken());
   }
   for (const Engine::Ref<RewardCellButton>& button : rewardButtons_) {
-    rewardTokens_.push_back(button ? button->AddClicked(forwardReward) : 0);
+    rewardTokens_.push_back(button ? button->AddClicked(forwardReward) : Engine::EventToken());
   }
 }
 
@@ -157,9 +165,11 @@ void ModeLobbyView::SetNumber(const Engine::Ref<Engine::Text>& text, std::int64_
   if (text) text->SetText(Engine::Format(ModeLobbyTexts::kNumberFormat, value));
 }
 
-void ModeLobbyView::SetRewards(const std::vector<std::shared_ptr<LobbyRewardRecord>>& records) {
+void ModeLobbyView::SetRewards(const std::vector<std::shared_ptr<GrantEntry>>& records) {
   for (std::size_t j = 0; j < rewardButtons_.size(); ++j) {
-    RewardCellButton::FillPooledAsync(rewardButtons_[j], j < records.size() ? records[j] : nullptr)
+    if (!rewardButtons_[j]) continue;
+    RewardCellButton::FillPooledAsync(rewardButtons_[j],
+                                      j < records.size() ? EntryOf(records[j]) : std::nullopt)
         .Forget();
   }
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "Tarv.UI/Cells/RewardCellButton.h"
 #include "Tarv.UI/ModeLobby/ModeLobbyStandins.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Event.h"
@@ -92,7 +93,7 @@ class ModeLobbyView final : public Engine::Behaviour {
   void Refresh(const ModeLobbyState& state);
   void SetBalance(std::int64_t value);
   static void SetNumber(const Engine::Ref<Engine::Text>& text, std::int64_t value);
-  void SetRewards(const std::vector<std::shared_ptr<LobbyRewardRecord>>& records);
+  void SetRewards(const std::vector<std::shared_ptr<GrantEntry>>& records);
   void SetTrack(TrackList entries, std::int32_t progress);
   void Scroll(std::int32_t delta);
   std::int32_t MaxFirstIndex() const;
@@ -112,7 +113,8 @@ class ModeLobbyView final : public Engine::Behaviour {
   Engine::Event<> LinkRequested;
   Engine::Event<> RefillRequested;
   Engine::Event<std::shared_ptr<TrackEntry>> EntryClicked;
-  Engine::Event<std::shared_ptr<LobbyRewardRecord>> RewardClicked;
+  // An owned reward's definition (only those cells are clickable).
+  Engine::Event<RewardCellButton::Payload> RewardClicked;
 
   Engine::Ref<Engine::Text> balanceText_;
   Engine::Ref<Engine::Button> linkButton_;
@@ -148,8 +150,8 @@ class ModeLobbyView final : public Engine::Behaviour {
   std::vector<Engine::Vector2> restPositions_;
   // The forwarding handlers, removed again at destroy.
   std::vector<Engine::EventToken> entryTokens_;
-  std::vector<std::int32_t> itemRewardTokens_;
-  std::vector<std::int32_t> rewardTokens_;
+  std::vector<Engine::EventToken> itemRewardTokens_;
+  std::vector<Engine::EventToken> rewardTokens_;
 };
 
 }  // namespace Tarv::UI

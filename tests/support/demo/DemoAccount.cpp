@@ -647,7 +647,9 @@ class DemoAccount::State {
         record.kind = std::string(TrackKind(entry.grant));
         record.itemId = std::string(TrackKind(entry.grant));
         record.amount = entry.amount;
+        // The answer's first flag is "claimed", its second "claimable now".
         record.flagA = data.claimedTrack.contains(entry.number);
+        record.flagB = !record.flagA;
         list.push_back(std::move(record));
       }
       return Answer(list);

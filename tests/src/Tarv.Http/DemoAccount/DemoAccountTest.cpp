@@ -513,7 +513,9 @@ TEST_F(DemoAccountTest, ATrackClaimAndARevealArePaidOnce) {
   auto track = Await(PlayerDataApi::Get745("hub"));
   ASSERT_TRUE(track);
   ASSERT_EQ(track->size(), Demo::kTrack.size());
+  // Wire flag A is "claimed", flag B "claimable now": every step not claimed yet.
   EXPECT_FALSE((*track)[0]->flagA);
+  EXPECT_TRUE((*track)[0]->flagB);
   EXPECT_EQ((*track)[0]->kind, std::string(Protocol::kGrantKindA));
 
   EXPECT_EQ(OutcomeOf(PlayerDataApi::Post747("hub", 1)), "ok");
@@ -524,6 +526,9 @@ TEST_F(DemoAccountTest, ATrackClaimAndARevealArePaidOnce) {
   EXPECT_TRUE((*track)[0]->flagA);
   EXPECT_TRUE((*track)[1]->flagA);
   EXPECT_FALSE((*track)[2]->flagA);
+  EXPECT_FALSE((*track)[0]->flagB);
+  EXPECT_FALSE((*track)[1]->flagB);
+  EXPECT_TRUE((*track)[2]->flagB);
 
   auto reveal = Await(PlayerDataApi::Get738("hub"));
   auto again = Await(PlayerDataApi::Get738("hub"));

@@ -1,6 +1,6 @@
 // The reward track panel over the loopback backend, from its shipped prefab document: the
-// state and the entries fill the row of views (a short track leaves the rest empty), a claim
-// empties its view and credits its entry by kind, and failures change nothing.
+// state and the entries fill the row of views (a short track hides the rest), a claim marks
+// its view claimed and credits its entry by kind, and failures change nothing.
 
 #include <gtest/gtest.h>
 
@@ -23,11 +23,12 @@ constexpr const char* kStatePath = "player/track-a/735";
 constexpr const char* kEntriesPath = "player/track-a/745";
 constexpr const char* kClaimPath = "player/track-a/747";
 
+// A step the backend says can be claimed now (wire flag B; flag A is "claimed").
 std::string Entry(int number, std::string_view kind, std::string_view itemId, int amount) {
   std::string json =
       R"({"number745":)" + std::to_string(number) + R"(,"kind745":")" + std::string(kind) + "\"";
   if (!itemId.empty()) json += R"(,"itemId745":")" + std::string(itemId) + "\"";
-  return json + R"(,"amount745":)" + std::to_string(amount) + "}";
+  return json + R"(,"amount745":)" + std::to_string(amount) + R"(,"flagB745":true})";
 }
 std::string List(const std::vector<std::string>& entries) {
   std::string json = "[";
@@ -49,16 +50,26 @@ class RewardTrackPanelTest : public Testing::ActivityFixture {
   }
   std::vector<bool> Filled() const {
     std::vector<bool> filled;
-    for (const auto& view : panel_->ListViews()) filled.push_back(!view->Empty());
+    for (const auto& view : panel_->ListViews())
+      filled.push_back(view->GetGameObject()->ActiveSelf());
     return filled;
+  }
+  // A player's click on the view's claim button: nothing while the button is hidden.
+  void Click(std::size_t i) { panel_->ListViews()[i]->ClaimButton()->Press(); }
+  bool Claimable(std::size_t i) const {
+    return panel_->ListViews()[i]->ClaimButton()->GetGameObject()->ActiveInHierarchy();
+  }
+  bool Claimed(std::size_t i) const {
+    const auto& view = panel_->ListViews()[i];
+    return view->ClaimedMarker()->ActiveSelf() && !Claimable(i);
   }
 
   Engine::Ref<RewardTrackPanel> panel_;
 };
 
-// Fewer entries than views leaves the remaining views in their empty state (no read past the
-// track's end); an absent or empty list fills none.
-TEST_F(RewardTrackPanelTest, ViewsShowTheirEntryOrTheirEmptyState) {
+// Fewer entries than views hides the remaining views (no read past the track's end); an absent
+// or empty list shows none.
+TEST_F(RewardTrackPanelTest, ViewsShowTheirEntryOrAreHidden) {
   struct Case {
     const char* name;
     SessionAnswer answer;
@@ -95,8 +106,8 @@ TEST_F(RewardTrackPanelTest, ViewsShowTheirEntryOrTheirEmptyState) {
   }
 }
 
-// Kinds A, B and C move the balance and wallets B and C; any other kind adds items; an entry
-// without an item id is claimed and emptied with no local grant.
+// Kinds A, B and C move the balance and wallets B and C; any other kind adds items; each claimed
+// view shows its marker and no button.
 TEST_F(RewardTrackPanelTest, AClaimEmptiesItsViewAndCreditsByKind) {
   session_.Route(
       "GET", kEntriesPath,
@@ -108,9 +119,10 @@ TEST_F(RewardTrackPanelTest, AClaimEmptiesItsViewAndCreditsByKind) {
   for (std::size_t i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     CloseAlert();
-    panel_->ListViews()[i]->RequestClaim();
+    ASSERT_TRUE(Claimable(i));
+    Click(i);
     Settle();
-    EXPECT_TRUE(panel_->ListViews()[i]->Empty());
+    EXPECT_TRUE(Claimed(i));
     EXPECT_EQ(AlertMessage(), Texts::kTrackClaimedMessage);
   }
   const auto claims = session_.Requests("POST", kClaimPath);
@@ -124,23 +136,25 @@ TEST_F(RewardTrackPanelTest, AClaimEmptiesItsViewAndCreditsByKind) {
   EXPECT_FALSE(OverlayOpen());
 }
 
+// An entry without an item id is claimed with no local grant; a claimed view and a hidden one
+// have nothing left to click.
 TEST_F(RewardTrackPanelTest, AnEntryWithoutAnItemIdIsClaimedWithoutALocalGrant) {
   session_.Route("GET", kEntriesPath,
                  SessionAnswer::Json(List({Entry(21, Keys::kGrantBalance, "", 50)})));
   Open();
   account_->SetBalance(10);
-  panel_->ListViews()[0]->RequestClaim();
+  Click(0);
   Settle();
   EXPECT_EQ(Sent("POST", kClaimPath), 1u);
-  EXPECT_TRUE(panel_->ListViews()[0]->Empty());
+  EXPECT_TRUE(Claimed(0));
   EXPECT_EQ(account_->Balance, 10);
-  // An empty view has nothing to claim.
-  panel_->ListViews()[0]->RequestClaim();
-  panel_->ListViews()[3]->RequestClaim();
+  Click(0);
+  Click(3);
   world_.StepFrames(5);
   EXPECT_EQ(Sent("POST", kClaimPath), 1u);
 }
 
+// A refused claim reports and shows the step claimable again; failed loads show no view.
 TEST_F(RewardTrackPanelTest, FailuresReportAndKeepTheEntry) {
   session_.Route("GET", kEntriesPath,
                  SessionAnswer::Json(List({Entry(31, Keys::kGrantBalance, "b", 5)})));
@@ -148,10 +162,12 @@ TEST_F(RewardTrackPanelTest, FailuresReportAndKeepTheEntry) {
   account_->SetBalance(10);
   session_.Route("POST", kClaimPath, SessionAnswer::Error(409, "TAKEN", "x"));
   const int notices = NoticeA();
-  panel_->ListViews()[0]->RequestClaim();
+  Click(0);
   Settle();
   EXPECT_EQ(NoticeA(), notices + 1);
-  EXPECT_FALSE(panel_->ListViews()[0]->Empty());
+  // The refused step reads as before: claimable again, not claimed.
+  EXPECT_TRUE(world_.RunUntilRealTime([&] { return Claimable(0); }, 10));
+  EXPECT_FALSE(panel_->ListViews()[0]->ClaimedMarker()->ActiveSelf());
   EXPECT_EQ(account_->Balance, 10);
   EXPECT_EQ(AlertMessage(), "");
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Tarv.UI/Cells/ItemIconView.h"
+#include "Tarv.UI/Cells/RewardCellButton.h"
 #include "Tarv.UI/Cells/ItemSlotView.h"
 #include "Tarv.UI/Cells/RewardCellView.h"
 #include "Tarv.UI/Visuals/MaterialSwapCache.h"
@@ -15,6 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -96,6 +98,24 @@ inline Ref<Tarv::UI::RewardCellView> MakeRewardCell(Orlith::Testing::TestWorld& 
   Assign(cell, "slot", slot);
   Assign(cell, "valueText", ChildWith<Engine::Text>(world, object, "Value"));
   Assign(cell, "valueFrame", Child(world, object, "ValueFrame"));
+  object->SetActive(true);
+  return cell;
+}
+
+// A reward cell button with its main and owned views and its button, each a child.
+inline Ref<Tarv::UI::RewardCellButton> MakeRewardCellButton(Orlith::Testing::TestWorld& world,
+                                                            const std::string& name = "Reward") {
+  Ref<GameObject> object = world.CreateObject(name);
+  object->AddComponent<Engine::RectTransform>();
+  object->SetActive(false);
+  Ref<Tarv::UI::RewardCellButton> cell = object->AddComponent<Tarv::UI::RewardCellButton>();
+  for (const char* field : {"mainView", "ownedView"}) {
+    Ref<Tarv::UI::RewardCellView> view = MakeRewardCell(world);
+    view->GetGameObject()->SetName(field);
+    view->GetGameObject()->GetTransform()->SetParent(object->GetTransform(), false);
+    Assign(cell, field, view);
+  }
+  Assign(cell, "button", ChildWith<Engine::Button>(world, object, "Button"));
   object->SetActive(true);
   return cell;
 }

@@ -10,6 +10,7 @@
 
 #include "Tarv.Config/BattleKeys.h"
 #include "Tarv.Managers/PlayerState/PlayerProfile.h"
+#include "Tarv.UI/Cells/RequirementColours.h"
 #include "tests/src/Tarv.UI/Exchange/ExchangeFixture.h"
 
 namespace Tarv::UI {
@@ -198,18 +199,22 @@ TEST_F(ExchangeShopScreenTest, TheCostIconsShowTheRequiredAndTheOwnedAmounts) {
   SettleCells();
   const auto& icons = CellOf("g1")->CostIcons();
   ASSERT_EQ(icons.size(), 2u);
-  EXPECT_FALSE(icons[0]->Disabled());
-  EXPECT_EQ(icons[0]->RequiredText()->GetText(), "5");
+  const Engine::Color sufficient = RequirementColours::Parse(RequirementColours::kSufficient);
+  const Engine::Color shortfall = RequirementColours::Parse(RequirementColours::kShortfall);
+  ASSERT_TRUE(world_.RunUntilRealTime(
+      [&] { return icons[1]->AmountText()->GetText() == "2"; }, 10));
+  EXPECT_TRUE(icons[0]->ContentObject()->ActiveSelf());
+  EXPECT_EQ(icons[0]->AmountText()->GetText(), "5");
   EXPECT_EQ(icons[0]->OwnedText()->GetText(), "7");
-  EXPECT_EQ(icons[0]->OwnedText()->Color(), icons[0]->CoveredColour());
+  EXPECT_EQ(icons[0]->OwnedText()->Color(), sufficient);
   EXPECT_EQ(icons[1]->OwnedText()->GetText(), "0");
-  EXPECT_EQ(icons[1]->OwnedText()->Color(), icons[1]->ShortColour());
-  EXPECT_EQ(icons[0]->MaterialId(), kShard);
-  EXPECT_EQ(icons[1]->MaterialId(), kCore);
+  EXPECT_EQ(icons[1]->OwnedText()->Color(), shortfall);
   const auto& other = CellOf("g2")->CostIcons();
+  ASSERT_TRUE(world_.RunUntilRealTime(
+      [&] { return other[0]->AmountText()->GetText() == "1"; }, 10));
   EXPECT_EQ(other[0]->OwnedText()->GetText(), "0");
-  EXPECT_FALSE(other[0]->Disabled());
-  EXPECT_TRUE(other[1]->Disabled());
+  EXPECT_TRUE(other[0]->ContentObject()->ActiveSelf());
+  EXPECT_FALSE(other[1]->ContentObject()->ActiveSelf());
 }
 
 // Known answer: the exact amount passes, one more fails; the other local checks each show

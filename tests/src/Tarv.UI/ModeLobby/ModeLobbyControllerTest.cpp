@@ -72,15 +72,20 @@ TEST_F(ModeLobbyControllerTest, EachViewEventReachesItsHandler) {
   EXPECT_EQ(NoticeMessage(), "Refill 8 entries for 30?");
   CloseAll();
 
-  // A reward of the row, of a track entry and of the side panel: the preview popup.
-  lobby.view->rewardButtons_[0]->Click();
-  lobby.view->trackItems_[1]->rewardButton_->Click();
-  auto sideRecord = std::make_shared<LobbyRewardRecord>(LobbyRewardRecord{"item", "side", 1});
+  // The row's owned reward and a side panel item: the preview popup. A track entry's balance
+  // reward is not clickable.
+  const Engine::Ref<RewardCellButton> rowReward = lobby.view->rewardButtons_[0];
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return static_cast<bool>(rowReward->ClickPayload()); },
+                                      10));
+  rowReward->Button()->OnClick().Invoke();
+  lobby.view->trackItems_[1]->rewardButton_->Button()->OnClick().Invoke();
+  auto sideRecord = std::make_shared<GrantEntry>(GrantEntry{"item", "side", 1});
   lobby.panel->ItemClicked.Invoke(sideRecord);
-  ASSERT_EQ(lobby.preview->Shown().size(), 3u);
-  EXPECT_EQ(lobby.preview->Shown()[0]->amount, 5);
-  EXPECT_EQ(lobby.preview->Shown()[1], lobby.controller->State()->trackEntries[1]->reward);
-  EXPECT_EQ(lobby.preview->Shown()[2], sideRecord);
+  ASSERT_EQ(lobby.preview->ShownDefinitions().size(), 1u);
+  EXPECT_EQ(lobby.preview->ShownDefinitions()[0]->Id, kOwnedReward);
+  ASSERT_EQ(lobby.preview->Shown().size(), 1u);
+  EXPECT_EQ(lobby.preview->Shown()[0], sideRecord);
+  EXPECT_FALSE(lobby.view->rewardButtons_[1]->GetGameObject()->ActiveSelf());
 
   // The side panel's change redraws the balance.
   account_->SetBalance(640);
@@ -101,7 +106,9 @@ TEST_F(ModeLobbyControllerTest, EachViewEventReachesItsHandler) {
   lobby.panel->ItemClicked.Invoke(sideRecord);
   EXPECT_FALSE(Open(Link()));
   EXPECT_EQ(lobby.panel->Opened().size(), 1u);
-  EXPECT_EQ(lobby.preview->Shown().size(), 3u);
+  rowReward->Button()->OnClick().Invoke();
+  EXPECT_EQ(lobby.preview->Shown().size(), 1u);
+  EXPECT_EQ(lobby.preview->ShownDefinitions().size(), 1u);
 }
 
 // The three events that leave the scene, each in a fresh lobby.
@@ -309,8 +316,6 @@ TEST_F(ModeLobbyControllerTest, AClaimCreditsTheRewardAndMovesTheWindowOn) {
   EXPECT_TRUE(entry->claimed);
   EXPECT_EQ(account_->Balance, 115);
   EXPECT_EQ(lobby.view->balanceText_->GetText(), "115");
-  ASSERT_EQ(RewardCellButton::Granted().size(), 1u);
-  EXPECT_EQ(RewardCellButton::Granted()[0], entry->reward);
   EXPECT_EQ(lobby.view->FirstIndex(), 2);  // one before entry 3, the next unclaimed
   EXPECT_EQ(InfoTexts(),
             std::make_pair(std::string(Texts::kClaimedTitle), std::string(Texts::kClaimedMessage)));
@@ -355,7 +360,6 @@ TEST_F(ModeLobbyControllerTest, AFailedActionIsReportedAndLeavesStateAndViewAsTh
     EXPECT_FALSE(entry->claimed);
     EXPECT_EQ(lobby.controller->State()->entries, 2);
     EXPECT_EQ(FilledPips(lobby), 2);
-    EXPECT_TRUE(RewardCellButton::Granted().empty());
     EXPECT_FALSE(Open(Info()));
     HideNotices();
     Engine::Object::DestroyImmediate(Ref<Engine::Object>(lobby.controller->GetGameObject()));
@@ -406,7 +410,6 @@ TEST_F(ModeLobbyControllerTest, ADestroyedControllerStopsSilentlyWhenItsCallRetu
     Settle();
     EXPECT_FALSE(OverlayOpen());
     EXPECT_EQ(account_->Balance, 100);  // nothing applied locally
-    EXPECT_TRUE(RewardCellButton::Granted().empty());
     EXPECT_EQ(balanceText->GetText(), shownBalance);
     if (before) {
       EXPECT_FALSE(before->trackEntries[1]->claimed);

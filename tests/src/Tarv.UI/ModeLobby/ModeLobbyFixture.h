@@ -24,12 +24,14 @@
 #include "engine/render/Shader.h"
 #include "engine/ui/Image.h"
 #include "tests/src/Tarv.UI/Cells/CellParts.h"
+#include "tests/src/Tarv.UI/Offers/OfferTestSupport.h"
 #include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
 
 namespace Tarv::UI::Testing {
 
 // A lobby state answer. Track entries are (threshold, claimed); each rewards 15 of the
-// account balance.
+// account balance; the row's one reward is the owned entry kOwnedReward (the only kind a
+// reward cell lets the player click).
 struct LobbyJson {
   bool open = true;
   int entries = 2;
@@ -38,6 +40,13 @@ struct LobbyJson {
   std::vector<std::pair<int, bool>> track = {
       {10, true}, {20, false}, {30, false}, {40, false}, {50, false}};
 };
+
+inline constexpr const char* kOwnedReward = "skin";
+
+inline std::string OwnedRewardJson() {
+  return "{\"kind\":\"" + std::string(Config::KeyTexts::kGrantOwned) + "\",\"id\":\"" +
+         kOwnedReward + "\",\"amount\":1}";
+}
 
 inline std::string RewardJson(long long amount) {
   return "{\"kind\":\"" + std::string(Config::KeyTexts::kGrantBalance) +
@@ -50,7 +59,7 @@ inline std::string StateJson(const LobbyJson& s) {
                      ",\"maxEntries\":" + std::to_string(s.maxEntries) +
                      ",\"progress\":" + std::to_string(s.progress) +
                      ",\"title\":\"Trial\",\"totalA\":1200,\"totalB\":3,\"rewards\":[" +
-                     RewardJson(5) + "],\"track\":[";
+                     OwnedRewardJson() + "],\"track\":[";
   for (std::size_t i = 0; i < s.track.size(); ++i) {
     json += (i ? "," : "") + std::string("{\"threshold\":") + std::to_string(s.track[i].first) +
             ",\"claimed\":" + (s.track[i].second ? "true" : "false") +
@@ -67,6 +76,7 @@ class ModeLobbyFixture : public SessionScreenFixture {
 
   ModeLobbyFixture() {
     StartSession();
+    content_.Serve({kOwnedReward}, "DefinitionKind5", "Skills/");
     AddOverlayPopupEntries(*registry_);
     settings_ = Engine::ScriptableObject::CreateInstance<ModeLobbySettings>();
     material_ = Engine::Material::Create(Engine::Shader::Find("UI/Default"));
@@ -95,7 +105,7 @@ class ModeLobbyFixture : public SessionScreenFixture {
     object->SetActive(false);
     Engine::Ref<TrackEntryView> item = object->AddComponent<TrackEntryView>();
     item->thresholdText_ = world_.CreateWith<Engine::Text>("Threshold");
-    item->rewardButton_ = world_.CreateWith<RewardCellButton>("Reward");
+    item->rewardButton_ = CellParts::MakeRewardCellButton(world_);
     item->canvasGroup_ = object->AddComponent<Engine::CanvasGroup>();
     item->lockedMark_ = world_.CreateObject("Locked");
     item->claimedMark_ = world_.CreateObject("Claimed");
@@ -124,8 +134,8 @@ class ModeLobbyFixture : public SessionScreenFixture {
     view.playButton_ = MakeButton("Play");
     view.sidePanelButton_ = MakeButton("SidePanel");
     view.secondSceneButton_ = MakeButton("SecondScene");
-    view.rewardButtons_ = {world_.CreateWith<RewardCellButton>("Reward0"),
-                           world_.CreateWith<RewardCellButton>("Reward1")};
+    view.rewardButtons_ = {CellParts::MakeRewardCellButton(world_, "Reward0"),
+                           CellParts::MakeRewardCellButton(world_, "Reward1")};
     for (int i = 0; i < 3; ++i) view.trackItems_.push_back(MakeItem(i));
     view.trackFill_ = world_.CreateWith<Engine::Image>("Fill");
     view.fillStops_ = {0.2f, 0.5f, 0.8f};
@@ -212,6 +222,7 @@ class ModeLobbyFixture : public SessionScreenFixture {
 
   std::shared_ptr<ModeLobbySettings> settings_;
   std::shared_ptr<Engine::Material> material_;
+  OfferTesting::ItemContent content_;
   CellParts::Sprites sprites_;
   Engine::Ref<Engine::Sprite> filled_;
   std::shared_ptr<std::atomic<bool>> released_ = std::make_shared<std::atomic<bool>>(false);

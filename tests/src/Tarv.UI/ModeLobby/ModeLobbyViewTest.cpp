@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "Tarv.Config/KeyTexts.h"
 #include "Tarv.UI/ModeLobby/ModeLobbyView.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/src/Tarv.UI/Cells/CellParts.h"
+#include "tests/src/Tarv.UI/Offers/OfferTestSupport.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace {
@@ -21,7 +23,8 @@ TrackList MakeTrack(const std::vector<std::int32_t>& thresholds, std::size_t cla
     auto entry = std::make_shared<TrackEntry>();
     entry->threshold = thresholds[i];
     entry->claimed = i < claimed;
-    entry->reward = std::make_shared<LobbyRewardRecord>(LobbyRewardRecord{"coin", "", 10});
+    entry->reward = std::make_shared<GrantEntry>(
+        GrantEntry{std::string(Tarv::Config::KeyTexts::kGrantBalance), "", 10});
     track.push_back(entry);
   }
   return track;
@@ -90,7 +93,7 @@ class ModeLobbyViewTest : public testing::Test {
     object->SetActive(false);
     Ref<TrackEntryView> item = object->AddComponent<TrackEntryView>();
     item->thresholdText_ = world_.CreateWith<Engine::Text>("Threshold");
-    item->rewardButton_ = world_.CreateWith<RewardCellButton>("Reward");
+    item->rewardButton_ = CellParts::MakeRewardCellButton(world_);
     item->canvasGroup_ = object->AddComponent<Engine::CanvasGroup>();
     item->lockedMark_ = world_.CreateObject("Locked");
     item->claimedMark_ = world_.CreateObject("Claimed");
@@ -134,6 +137,7 @@ class ModeLobbyViewTest : public testing::Test {
   }
 
   Orlith::Testing::TestWorld world_;
+  OfferTesting::ItemContent content_;
   CellParts::Sprites sprites_;
   Ref<Engine::Sprite> filled_;
   Ref<Engine::Sprite> empty_;
@@ -211,25 +215,33 @@ TEST_F(ModeLobbyViewTest, ClicksAreForwardedAsEvents) {
   Ref<ModeLobbyView> view = MakeView(2);
   std::vector<std::int32_t> claimedThresholds;
   std::vector<std::string> rewards;
+  content_.Serve({"skin"}, "DefinitionKind5", "Skills/");
   int plays = 0;
   view->EntryClicked.Add(
       [&](std::shared_ptr<TrackEntry> e) { claimedThresholds.push_back(e->threshold); });
   view->RewardClicked.Add(
-      [&](std::shared_ptr<LobbyRewardRecord> r) { rewards.push_back(r->kind); });
+      [&](RewardCellButton::Payload d) { rewards.push_back(d->Id.value_or("?")); });
   view->PlayRequested.Add([&] { ++plays; });
-  view->Refresh(State(3, 0, 1, 15));
+  ModeLobbyState state = State(3, 0, 1, 15);
+  state.trackEntries[1]->reward = std::make_shared<GrantEntry>(
+      GrantEntry{std::string(Tarv::Config::KeyTexts::kGrantOwned), "skin", 1});
+  view->Refresh(state);
+  const Ref<RewardCellButton> itemButton = view->trackItems_[1]->rewardButton_;
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return static_cast<bool>(itemButton->ClickPayload()); },
+                                      10));
   view->trackItems_[0]->claimButton_->OnClick().Invoke();
-  view->trackItems_[1]->rewardButton_->Click();
+  // The balance reward of the first entry is not clickable; the owned one is.
+  view->trackItems_[0]->rewardButton_->Button()->OnClick().Invoke();
+  itemButton->Button()->OnClick().Invoke();
   view->playButton_->OnClick().Invoke();
   EXPECT_EQ(claimedThresholds, std::vector<std::int32_t>{10});
-  EXPECT_EQ(rewards, std::vector<std::string>{"coin"});
+  EXPECT_EQ(rewards, std::vector<std::string>{"skin"});
   EXPECT_EQ(plays, 1);
 
   // Destroying the view takes its forwarding handlers off the buttons it does not own.
-  const Ref<RewardCellButton> itemButton = view->trackItems_[1]->rewardButton_;
-  EXPECT_EQ(itemButton->HandlerCount(), 1u);
+  EXPECT_TRUE(itemButton->HasClickedHandlers());
   Engine::Object::DestroyImmediate(Ref<Engine::Object>(view->GetGameObject()));
-  EXPECT_EQ(itemButton->HandlerCount(), 0u);
+  EXPECT_FALSE(itemButton->HasClickedHandlers());
 }
 
 }  // namespace
