@@ -11,9 +11,9 @@
 
 namespace Tarv::UI {
 
-namespace Texts = ExchangePanelTexts;
+namespace PanelTexts = ExchangePanelTexts;
 
-CountdownLabel::CountdownLabel() : expiredText_(Texts::kExpired) {}
+CountdownLabel::CountdownLabel() : expiredText_(PanelTexts::kExpired) {}
 
 void CountdownLabel::SetEndTime(std::string_view text) {
   endTime_.reset();
@@ -42,10 +42,10 @@ void CountdownLabel::UpdateText() {
     text_->SetText(expiredText_);
   } else if (left.TotalDays() >= 1.0) {
     const auto days = static_cast<std::int64_t>(std::floor(left.TotalDays()));
-    text_->SetText(Engine::Format(Texts::kDaysFormat, days, left.Hours()));
+    text_->SetText(Engine::Format(PanelTexts::kDaysFormat, days, left.Hours()));
   } else {
     text_->SetText(
-        Engine::Format(Texts::kTimeFormat, left.Hours(), left.Minutes(), left.Seconds()));
+        Engine::Format(PanelTexts::kTimeFormat, left.Hours(), left.Minutes(), left.Seconds()));
   }
 }
 

@@ -12,7 +12,7 @@
 namespace Tarv::UI {
 namespace {
 
-namespace Texts = ExchangePanelTexts;
+namespace PanelTexts = ExchangePanelTexts;
 
 std::shared_ptr<Managers::PlayerInventory> Inventory() {
   Engine::Ref<Managers::PlayerStateManager> state = Managers::PlayerStateManager::TryGetInstance();
@@ -54,8 +54,8 @@ std::vector<ExchangeEntry::Requirement> ExchangeEntry::ParseRequirements(
       number = error == std::errc() && at == end && begin != end;
     }
     if (!number) {
-      throw Engine::FormatError(std::string(Texts::kBadRequirement1) + text +
-                                std::string(Texts::kBadRequirement2));
+      throw Engine::FormatError(std::string(PanelTexts::kBadRequirement1) + text +
+                                std::string(PanelTexts::kBadRequirement2));
     }
     requirements.emplace_back(text.substr(0, colon), count);
   }

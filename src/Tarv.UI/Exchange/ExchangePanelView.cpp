@@ -11,7 +11,7 @@
 namespace Tarv::UI {
 namespace {
 
-namespace Texts = ExchangePanelTexts;
+namespace PanelTexts = ExchangePanelTexts;
 
 void Listen(const Engine::Ref<Engine::Button>& button, std::function<void()> action) {
   if (button) button->OnClick().AddListener(Engine::Delegate<>(std::move(action)));
@@ -82,7 +82,7 @@ Engine::Task<void> ExchangePanelView::ShowOwnedAsync(Engine::Ref<ExchangePanelVi
     if (!shown) continue;
     const auto found = owned.find(ids[i]);
     const std::int64_t count = found == owned.end() ? 0 : found->second;
-    slots[i].countText->SetText(Engine::Format(Texts::kTokenCountFormat, count));
+    slots[i].countText->SetText(Engine::Format(PanelTexts::kTokenCountFormat, count));
   }
   for (std::size_t i = 0; i < ids.size(); ++i) {
     if (!view || i >= view->tokenSlots_.size()) co_return;
@@ -99,7 +99,7 @@ Engine::Task<void> ExchangePanelView::ShowOwnedAsync(Engine::Ref<ExchangePanelVi
 void ExchangePanelView::ShowCategories(const std::set<std::string, std::less<>>& categories,
                                        std::string_view current) {
   for (const ExchangeCategoryTab& tab : categoryTabs_) {
-    const bool shown = tab.key == Texts::kAllCategories || categories.contains(tab.key);
+    const bool shown = tab.key == PanelTexts::kAllCategories || categories.contains(tab.key);
     if (tab.button) tab.button->GetGameObject()->SetActive(shown);
     if (tab.label)
       tab.label->SetColor(tab.key == current ? selectedTabColour_ : unselectedTabColour_);
@@ -118,7 +118,7 @@ void ExchangePanelView::ShowPage(const std::vector<ExchangeEntry>& entries, std:
     RequirementCell::SetupAsync(cells_[i], std::move(entry), owned).Forget();
   }
   emptyMarker_->SetActive(entries.empty());
-  pageLabel_->SetText(Engine::Format(Texts::kPageFormat, page + 1, std::max(pageCount, 1)));
+  pageLabel_->SetText(Engine::Format(PanelTexts::kPageFormat, page + 1, std::max(pageCount, 1)));
   previousButton_->SetInteractable(page > 0);
   nextButton_->SetInteractable(page < pageCount - 1);
   currentPage_ = page;

@@ -13,7 +13,7 @@
 namespace Tarv::UI {
 namespace {
 
-namespace Texts = ExchangePanelTexts;
+namespace PanelTexts = ExchangePanelTexts;
 using Getters = Services::ContentGetters;
 
 struct SharedColours {
@@ -76,13 +76,13 @@ bool RequirementCell::ShowRequirements(const Engine::Ref<RequirementCell>& cell,
     const ExchangeEntry::Requirement& requirement = entry.Requirements[i];
     const std::int64_t have = OwnedOf(owned, requirement.first);
     const std::int64_t need = requirement.second;
-    slot.text->SetText(Engine::Format(Texts::kRequirementFormat, std::min(have, need), need));
+    slot.text->SetText(Engine::Format(PanelTexts::kRequirementFormat, std::min(have, need), need));
     slot.text->SetColor(have < need ? ShortColour() : MetColour());
     LoadRequirementIconAsync(cell, slot.image, requirement).Forget();
     if (have < need) allMet = false;
   }
   if (entry.Requirements.size() > slots.size()) {
-    Engine::Debug::LogWarning(Engine::Format(Texts::kTooManyRequirements, entry.ResolvedId,
+    Engine::Debug::LogWarning(Engine::Format(PanelTexts::kTooManyRequirements, entry.ResolvedId,
                                              entry.Requirements.size(), slots.size()),
                               cell.Get());
   }

@@ -27,7 +27,7 @@ using Engine::Ref;
 using Tarv::UI::GrantEntry;
 using Tarv::UI::RewardCellButton;
 namespace Keys = Tarv::Config::KeyTexts;
-namespace Texts = Tarv::UI::GrantCellTexts;
+namespace GrantTexts = Tarv::UI::GrantCellTexts;
 
 const std::string kStackable(Tarv::Services::ServicesTexts::kStackableCategory);
 
@@ -171,11 +171,11 @@ TEST_F(RewardCellButtonTest, NoEntryHidesTheCellAndMissingDefinitionsAreLogged) 
   EXPECT_TRUE(OwnedShown());
   EXPECT_FALSE(cell_->OwnedView()->Definition());
   EXPECT_FALSE(ButtonShown());
-  EXPECT_TRUE(world_.Logged(Engine::LogType::Error, std::string(Texts::kNoOwned) + "lost-skin"));
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Error, std::string(GrantTexts::kNoOwned) + "lost-skin"));
 
   Fill(GrantEntry{kStackable, "lost-gem", 1});
   EXPECT_FALSE(cell_->MainView()->Definition());
-  EXPECT_TRUE(world_.Logged(Engine::LogType::Error, std::string(Texts::kNoItem) + kStackable));
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Error, std::string(GrantTexts::kNoItem) + kStackable));
   EXPECT_TRUE(world_.Logged(Engine::LogType::Error, "lost-gem"));
 }
 
@@ -184,8 +184,8 @@ TEST_F(RewardCellButtonTest, NoEntryHidesTheCellAndMissingDefinitionsAreLogged) 
 TEST_F(RewardCellButtonTest, AFailedShowIsLoggedAndTheTaskCompletes) {
   CellParts::Assign(cell_, "ownedView", Ref<Tarv::UI::RewardCellView>());
   Fill(GrantEntry{kStackable, "gem", 1});
-  EXPECT_TRUE(world_.Logged(Engine::LogType::Error, std::string(Texts::kFillFailed) + kStackable +
-                                                        std::string(Texts::kFillFailedId) + "gem"));
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Error, std::string(GrantTexts::kFillFailed) + kStackable +
+                                                        std::string(GrantTexts::kFillFailedId) + "gem"));
 }
 
 // The prefix clear: every child whose name begins with the prefix goes (at the end of the

@@ -25,7 +25,7 @@ using Engine::Ref;
 using Tarv::UI::RewardListView;
 using Tarv::UI::RewardTrackEntry;
 namespace Keys = Tarv::Config::KeyTexts;
-namespace Texts = Tarv::UI::GrantCellTexts;
+namespace GrantTexts = Tarv::UI::GrantCellTexts;
 
 const std::string kStackable(Tarv::Services::ServicesTexts::kStackableCategory);
 
@@ -153,13 +153,13 @@ TEST_F(RewardListViewTest, AMissingDefinitionWarnsAndTheStepStaysClaimable) {
   Fill(Step(4, Keys::kGrantOwned, "skin", 1, false, false));
   const auto shown = view_->ItemCell()->IconView()->Definition();
   Fill(Step(5, Keys::kGrantOwned, "lost-skin", 1, true, false));
-  EXPECT_TRUE(Warned(std::string(Texts::kMissingEntry) + "lost-skin"));
+  EXPECT_TRUE(Warned(std::string(GrantTexts::kMissingEntry) + "lost-skin"));
   EXPECT_EQ(view_->ItemCell()->IconView()->Definition(), shown);
   EXPECT_TRUE(ButtonShown());
 
   Fill(Step(6, kStackable, "lost-gem", 2, true, false));
-  EXPECT_TRUE(Warned(std::string(Texts::kMissingItem) + kStackable +
-                     std::string(Texts::kMissingItemSeparator) + "lost-gem"));
+  EXPECT_TRUE(Warned(std::string(GrantTexts::kMissingItem) + kStackable +
+                     std::string(GrantTexts::kMissingItemSeparator) + "lost-gem"));
   EXPECT_TRUE(ButtonShown());
   EXPECT_FALSE(LabelShown());
 }
