@@ -21,6 +21,18 @@ void SetShown(const Engine::Ref<Engine::GameObject>& object, bool shown) {
 void ItemSlotView::Start() {
   backgroundImage_->SetSprite(normalBackground_);
   iconImage_->SetPreserveAspect(true);
+  ShowFrame(frameImage_->Sprite());
+}
+
+void ItemSlotView::ShowFrame(Engine::Ref<Engine::Sprite> sprite) {
+  // An image without a sprite draws its colour as a filled square: a slot whose entry has no
+  // frame would show a white block over its background. The frame keeps its document colour
+  // for a sprite and is clear without one.
+  if (!frameAlpha_) frameAlpha_ = frameImage_->Color().a;
+  Engine::Color colour = frameImage_->Color();
+  colour.a = sprite ? *frameAlpha_ : 0.0f;
+  frameImage_->SetSprite(std::move(sprite));
+  frameImage_->SetColor(colour);
 }
 
 void ItemSlotView::Reset() {
@@ -34,7 +46,7 @@ void ItemSlotView::Reset() {
   SetShown(markerB_, false);
   SetShown(markerC_, false);
   SetShown(countText_->GetGameObject(), false);
-  frameImage_->SetSprite(nullptr);
+  ShowFrame(nullptr);
 }
 
 void ItemSlotView::Clear() {
@@ -46,7 +58,7 @@ void ItemSlotView::Clear() {
 void ItemSlotView::Setup(Engine::Ref<Engine::Sprite> sprite, Engine::Ref<Engine::GameObject> prefab,
                          Engine::Ref<Engine::Sprite> frameSprite, std::optional<std::string> key) {
   Reset();
-  frameImage_->SetSprite(std::move(frameSprite));
+  ShowFrame(std::move(frameSprite));
   SetShown(amountText_->GetGameObject(), false);
   ApplySmallInsets();
   ItemVisualView::GetOrAdd(GetGameObject())
@@ -59,7 +71,7 @@ void ItemSlotView::SetupKind(std::string kind, Engine::Ref<Engine::Sprite> sprit
                              Engine::Ref<Engine::Sprite> frameSprite,
                              std::optional<std::string> key) {
   Reset();
-  frameImage_->SetSprite(std::move(frameSprite));
+  ShowFrame(std::move(frameSprite));
   kind_ = std::move(kind);
   if (count > 1) {
     ApplyCountLayout();

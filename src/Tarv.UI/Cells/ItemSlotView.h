@@ -100,12 +100,15 @@ class ItemSlotView final : public Engine::Behaviour,
   void Start() override;
 
  private:
+  // The frame's sprite; without one the frame is clear.
+  void ShowFrame(Engine::Ref<Engine::Sprite> sprite);
   void SetIconOffsets(float lowX, float lowY, float highX, float highY);
 
   Engine::Ref<Engine::GameObject> anchor_;
   Engine::Ref<Engine::Image> backgroundImage_;
   bool interactive_ = true;
   Engine::Ref<Engine::Image> frameImage_;
+  std::optional<float> frameAlpha_;  // the document's alpha, read before the first change
   Engine::Ref<Engine::Sprite> normalBackground_;
   Engine::Ref<Engine::Sprite> alternateBackground_;
   Engine::Ref<Engine::Text> amountText_;

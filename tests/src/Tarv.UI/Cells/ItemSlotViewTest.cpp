@@ -172,4 +172,19 @@ TEST_F(ItemSlotViewTest, ResetEmptiesTheSlotButKeepsTheAmount) {
   EXPECT_FALSE(slot_->IconImage()->Sprite());
 }
 
+TEST_F(ItemSlotViewTest, AFrameWithoutItsSpriteIsClearAndWithOneKeepsItsColour) {
+  auto alpha = [this] { return slot_->FrameImage()->Color().a; };
+  const float documentAlpha = alpha();
+  slot_->SetupKind("sword", sprite_, nullptr, 1, nullptr, std::nullopt);
+  EXPECT_EQ(alpha(), 0.0f) << "no frame sprite: no white square over the background";
+  slot_->SetupKind("sword", sprite_, nullptr, 1, sprite_, std::nullopt);
+  EXPECT_EQ(alpha(), documentAlpha);
+  slot_->Setup(sprite_, nullptr, nullptr, std::nullopt);
+  EXPECT_EQ(alpha(), 0.0f);
+  slot_->Setup(sprite_, nullptr, sprite_, std::nullopt);
+  EXPECT_EQ(alpha(), documentAlpha);
+  slot_->Reset();
+  EXPECT_EQ(alpha(), 0.0f);
+}
+
 }  // namespace
