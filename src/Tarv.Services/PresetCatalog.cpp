@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "Tarv.Core/Rendering/OffscreenCapture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
@@ -27,10 +28,6 @@ constexpr std::string_view kNameObject = "Preset Preview Name";
 constexpr std::string_view kTargetName = "Preset Preview Target";
 constexpr std::string_view kTexturePrefix = "PresetIcon ";
 
-constexpr float kOrthographicSize = 0.5f;  // one world unit high: the whole canvas
-constexpr float kNearPlane = 0.01f;
-constexpr float kFarPlane = 20.0f;
-constexpr float kCameraZ = -10.0f;
 // The name keeps clear of the tile's edge and shrinks to fit a long name on up to a few lines.
 constexpr float kNameMargin = 20.0f;
 constexpr float kNameSizeMax = 64.0f;
@@ -41,25 +38,8 @@ std::map<std::string, std::shared_ptr<Engine::Sprite>, std::less<>>& Icons() {
   return icons;
 }
 
-void DestroyAsset(const Engine::Ref<Engine::Object>& object) {
-  if (Engine::Application::IsPlaying()) {
-    Engine::Object::Destroy(object);
-  } else {
-    Engine::Object::DestroyImmediate(object);
-  }
-}
-
-// A rect transform, when asked, is added before the object is parented: it replaces the
-// plain transform, which would take the parenting with it.
-Engine::Ref<Engine::GameObject> HiddenObject(std::string_view name,
-                                             const Engine::Ref<Engine::Transform>& parent,
-                                             bool rectTransform) {
-  Engine::Ref<Engine::GameObject> object = Engine::GameObject::Create(std::string(name));
-  object->SetHideFlags(Engine::HideFlags::HideAndDontSave);
-  if (rectTransform) object->AddComponent<Engine::RectTransform>();
-  if (parent) object->GetTransform()->SetParent(parent, false);
-  return object;
-}
+using Core::OffscreenCapture::DestroyAsset;
+using Core::OffscreenCapture::HiddenObject;
 
 Engine::Ref<Engine::RectTransform> FillParent(const Engine::Ref<Engine::GameObject>& object,
                                               float margin) {
@@ -73,17 +53,9 @@ Engine::Ref<Engine::RectTransform> FillParent(const Engine::Ref<Engine::GameObje
 
 Engine::Ref<Engine::Camera> CreateCamera(const Engine::Ref<Engine::Transform>& parent,
                                          const Engine::Ref<Engine::RenderTexture>& target) {
-  const Engine::Ref<Engine::GameObject> object = HiddenObject(kCameraObject, parent, false);
-  object->GetTransform()->SetLocalPosition(Engine::Vector3(0.0f, 0.0f, kCameraZ));
-  const Engine::Ref<Engine::Camera> camera = object->AddComponent<Engine::Camera>();
-  camera->SetEnabled(false);  // it renders only when asked
-  camera->SetOrthographic(true);
-  camera->SetOrthographicSize(kOrthographicSize);
-  camera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
+  const Engine::Ref<Engine::Camera> camera =
+      Core::OffscreenCapture::CreateCamera(kCameraObject, parent, target);
   camera->SetBackgroundColor(Engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
-  camera->SetNearClipPlane(kNearPlane);
-  camera->SetFarClipPlane(kFarPlane);
-  camera->SetTargetTexture(target);
   return camera;
 }
 
@@ -130,24 +102,6 @@ void BuildPreview(const Engine::Ref<Engine::Transform>& parent,
   name->ForceMeshUpdate(false, false);
 }
 
-std::shared_ptr<Engine::Texture2D> ReadBack(const Engine::Ref<Engine::RenderTexture>& target) {
-  const std::int32_t size = PresetCatalog::kIconSize;
-  std::shared_ptr<Engine::Texture2D> texture =
-      Engine::Texture2D::Create(size, size, Engine::TextureFormat::RGBA32, false);
-  const Engine::Ref<Engine::RenderTexture> previous = Engine::RenderTexture::Active();
-  Engine::RenderTexture::SetActive(target);
-  try {
-    texture->ReadPixels(
-        Engine::Rect(0.0f, 0.0f, static_cast<float>(size), static_cast<float>(size)), 0, 0, false);
-    texture->Apply(false);
-  } catch (...) {
-    Engine::RenderTexture::SetActive(previous);
-    throw;
-  }
-  Engine::RenderTexture::SetActive(previous);
-  return texture;
-}
-
 std::shared_ptr<Engine::Sprite> Capture(std::string_view id, const std::string& label) {
   const std::int32_t size = PresetCatalog::kIconSize;
   const Engine::Ref<Engine::GameObject> root = HiddenObject(kRootObject, nullptr, false);
@@ -167,7 +121,7 @@ std::shared_ptr<Engine::Sprite> Capture(std::string_view id, const std::string& 
     const Engine::Ref<Engine::Camera> camera = CreateCamera(root->GetTransform(), targetRef);
     BuildPreview(root->GetTransform(), camera, label);
     camera->Render();
-    texture = ReadBack(targetRef);
+    texture = Core::OffscreenCapture::ReadBack(targetRef, PresetCatalog::kIconSize);
   } catch (...) {
     cleanUp();
     throw;

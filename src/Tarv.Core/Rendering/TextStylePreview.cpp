@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "Tarv.Core/Rendering/OffscreenCapture.h"
 #include "Tarv.Core/Rendering/StyledText.h"
 #include "engine/render/Unmatte.h"
 #include "engine/runtime/StaticReset.h"
@@ -29,17 +30,7 @@ std::map<std::string, std::shared_ptr<Engine::Sprite>>& Previews() {
   return previews;
 }
 
-// A rect transform, when asked, is added before the object is parented: it replaces the
-// plain transform, which would take the parenting with it.
-Engine::Ref<Engine::GameObject> HiddenObject(std::string_view name,
-                                             const Engine::Ref<Engine::Transform>& parent,
-                                             bool rectTransform = false) {
-  Engine::Ref<Engine::GameObject> object = Engine::GameObject::Create(std::string(name));
-  object->SetHideFlags(Engine::HideFlags::HideAndDontSave);
-  if (rectTransform) object->AddComponent<Engine::RectTransform>();
-  if (parent) object->GetTransform()->SetParent(parent, false);
-  return object;
-}
+using OffscreenCapture::HiddenObject;
 
 }  // namespace
 
@@ -86,18 +77,7 @@ std::shared_ptr<Engine::Sprite> TextStylePreview::Create(const Engine::Ref<TextS
 Engine::Ref<Engine::Camera> TextStylePreview::CreateCamera(
     const Engine::Ref<Engine::Transform>& parent,
     const Engine::Ref<Engine::RenderTexture>& target) {
-  const Engine::Ref<Engine::GameObject> object = HiddenObject(kCameraObject, parent);
-  object->GetTransform()->SetLocalPosition(Engine::Vector3(0.0f, 0.0f, kCameraZ));
-  const Engine::Ref<Engine::Camera> camera = object->AddComponent<Engine::Camera>();
-  // It renders only when asked.
-  camera->SetEnabled(false);
-  camera->SetOrthographic(true);
-  camera->SetOrthographicSize(kOrthographicSize);
-  camera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
-  camera->SetNearClipPlane(kNearPlane);
-  camera->SetFarClipPlane(kFarPlane);
-  camera->SetTargetTexture(target);
-  return camera;
+  return OffscreenCapture::CreateCamera(kCameraObject, parent, target);
 }
 
 void TextStylePreview::BuildTextCanvas(const Engine::Ref<Engine::Transform>& parent,
@@ -147,21 +127,7 @@ std::shared_ptr<Engine::Texture2D> TextStylePreview::RenderToTexture2D(
     Engine::Color background) {
   camera->SetBackgroundColor(background);
   camera->Render();
-  std::shared_ptr<Engine::Texture2D> texture =
-      Engine::Texture2D::Create(kSize, kSize, Engine::TextureFormat::RGBA32, false);
-  const Engine::Ref<Engine::RenderTexture> previous = Engine::RenderTexture::Active();
-  Engine::RenderTexture::SetActive(target);
-  try {
-    texture->ReadPixels(
-        Engine::Rect(0.0f, 0.0f, static_cast<float>(kSize), static_cast<float>(kSize)), 0, 0,
-        false);
-    texture->Apply(false);
-  } catch (...) {
-    Engine::RenderTexture::SetActive(previous);
-    throw;
-  }
-  Engine::RenderTexture::SetActive(previous);
-  return texture;
+  return OffscreenCapture::ReadBack(target, kSize);
 }
 
 std::shared_ptr<Engine::Sprite> TextStylePreview::CaptureTransparentSprite(
@@ -190,11 +156,7 @@ Engine::Color32 TextStylePreview::MattePixel(Engine::Color32 overWhite, Engine::
 }
 
 void TextStylePreview::DestroyAsset(const Engine::Ref<Engine::Object>& object) {
-  if (Engine::Application::IsPlaying()) {
-    Engine::Object::Destroy(object);
-  } else {
-    Engine::Object::DestroyImmediate(object);
-  }
+  OffscreenCapture::DestroyAsset(object);
 }
 
 std::size_t TextStylePreview::CachedCount() { return Previews().size(); }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "Tarv.Core/Rendering/OffscreenCapture.h"
 #include "Tarv.Core/Rendering/TextStyleSet.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
@@ -29,10 +30,10 @@ class TextStylePreview {
   static constexpr float kFontSize = 150.0f;
   // Far from anything a scene holds, so the hidden camera sees only the sample.
   static constexpr Engine::Vector3 kOrigin = Engine::Vector3(0.0f, -20000.0f, 0.0f);
-  static constexpr float kOrthographicSize = 0.5f;
-  static constexpr float kNearPlane = 0.01f;
-  static constexpr float kFarPlane = 20.0f;
-  static constexpr float kCameraZ = -10.0f;
+  static constexpr float kOrthographicSize = OffscreenCapture::kOrthographicSize;
+  static constexpr float kNearPlane = OffscreenCapture::kNearPlane;
+  static constexpr float kFarPlane = OffscreenCapture::kFarPlane;
+  static constexpr float kCameraZ = OffscreenCapture::kCameraZ;
 
   // The cached or a new preview; none for an absent or destroyed set or an empty name. The
   // cache key is the name alone: sets with a style of one name share its preview.
