@@ -113,6 +113,12 @@ void ScreenActionScope::Fail(std::exception_ptr error) {
                                     MessageOf(error));
       options_.screenFailure(error);
       return;
+    case ActionFailure::HandleQuiet:
+      Game::ApiErrorHandler::Handle(error);
+      return;
+    case ActionFailure::ReportQuiet:
+      Game::ApiErrorHandler::ReportAndShow(error);
+      return;
     case ActionFailure::None:
       HideOverlay();
       std::rethrow_exception(error);

@@ -35,6 +35,8 @@ namespace Tarv::UI {
 enum class ActionOverlay {
   Show,  // Instance() of the overlay, then Show (creates one when the scene has none)
   None,  // reads that run without an overlay
+  ShownByCaller,  // the caller showed it before the action (a screen's Init): the runner
+                  // shows none but hides it by the hide form, as if it had shown it
 };
 
 // When the overlay goes again.
@@ -53,6 +55,8 @@ enum class ActionFailure {
   Screen,         // an error log line, then the screen's own handler (when the filter
                   // matches; else the fallback form)
   None,           // nothing: the exception ends the task (its unobserved-task log line)
+  HandleQuiet,    // ApiErrorHandler::Handle without the runner's error line
+  ReportQuiet,    // ReportAndShow without the runner's error line (the "bare" report)
 };
 
 struct ScreenActionOptions {
@@ -79,7 +83,7 @@ struct ScreenActionOptions {
   std::function<void(std::exception_ptr)> screenFailure;
   std::optional<std::int32_t> failureStatus;       // the screen's handler only for this status
   std::optional<std::string> failureErrorCode;     // ... and only for this error code
-  ActionFailure fallback = ActionFailure::Handle;  // Handle or ReportAndShow
+  ActionFailure fallback = ActionFailure::Handle;  // Handle, ReportAndShow or a quiet form
 
   // ---- named forms
   ScreenActionOptions& Id(std::string id) {
@@ -117,6 +121,10 @@ struct ScreenActionOptions {
     overlay = ActionOverlay::None;
     return *this;
   }
+  ScreenActionOptions& OverlayShownByCaller() {
+    overlay = ActionOverlay::ShownByCaller;
+    return *this;
+  }
   ScreenActionOptions& HideIfOwnerLives() {
     hide = ActionHide::AtExitIfOwner;
     return *this;
@@ -139,6 +147,16 @@ struct ScreenActionOptions {
   }
   ScreenActionOptions& FailWithReport() {
     failure = ActionFailure::ReportAndShow;
+    return *this;
+  }
+  // The quiet forms: the handler's own message is all the player and the log get (the
+  // error handler logs what it reports).
+  ScreenActionOptions& FailWithHandleWithoutLog() {
+    failure = ActionFailure::HandleQuiet;
+    return *this;
+  }
+  ScreenActionOptions& FailWithBareReport() {
+    failure = ActionFailure::ReportQuiet;
     return *this;
   }
   ScreenActionOptions& FailUnhandled() {

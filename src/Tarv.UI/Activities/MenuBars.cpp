@@ -137,24 +137,21 @@ void MenuButtonBar::SetSubPanelRecord(BundlePair pair) {
 
 void MenuButtonBar::LoadStatusAsync() {
   Engine::Ref<MenuButtonBar> self(this);
-  // The overlay is Init's; the success step hides it before OnLoaded, a failure after its
+  // The overlay is Init's; the success step hides it before OnLoaded, a failure before its
   // report. Records, objects and countdowns survive a failed load.
   ScreenAction::Run(
       this,
       ScreenActionOptions()
           .Id(std::string(Texts::kMenuBarLoadId))
-          .NoOverlay()
+          .OverlayShownByCaller()
           .HideInline()
-          .FailWith([](std::exception_ptr error) {
-            Game::ApiErrorHandler::ReportAndShow(error);
-            Core::LoadingOverlay::HideShared();
-          }),
+          .FailWithReport(),
       [key = EntryKey] { return Http::PlayerDataApi::Get733(key); },
-      [self](std::shared_ptr<Dto::PlayerDataRecord733> answer) {
+      [self](std::shared_ptr<Dto::PlayerDataRecord733> answer, ScreenActionScope& scope) {
         if (!self) return;
         self->ApplyLoaded(answer ? *answer : Dto::PlayerDataRecord733());
         self->OpenPendingOffer();
-        Core::LoadingOverlay::HideShared();
+        scope.HideOverlay();
         if (self && self->OnLoaded) self->OnLoaded();
       })
       .Forget();

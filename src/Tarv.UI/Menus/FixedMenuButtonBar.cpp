@@ -47,20 +47,17 @@ void FixedMenuButtonBar::Awake() {
 
 void FixedMenuButtonBar::LoadStatusAsync() {
   Engine::Ref<FixedMenuButtonBar> self(this);
-  // The overlay is Awake's: hidden after the records and a pending offer, or after the report
+  // The overlay is Awake's: hidden after the records and a pending offer, or before the report
   // of a failure; records, objects and countdown survive a failed load.
   ScreenAction::Run(
       this,
       ScreenActionOptions()
           .Id(std::string(MenuTexts::kFixedBarLoadId))
-          .NoOverlay()
+          .OverlayShownByCaller()
           .HideInline()
-          .FailWith([](std::exception_ptr error) {
-            Game::ApiErrorHandler::ReportAndShow(error);
-            Core::LoadingOverlay::HideShared();
-          }),
+          .FailWithBareReport(),
       [key = EntryKey] { return Http::PlayerDataApi::Get733(key); },
-      [self](std::shared_ptr<Dto::PlayerDataRecord733> answer) {
+      [self](std::shared_ptr<Dto::PlayerDataRecord733> answer, ScreenActionScope& scope) {
         if (!self) return;
         const Dto::PlayerDataRecord733 parts = answer ? *answer : Dto::PlayerDataRecord733();
         self->Entry = Models::MenuEntry(parts.info.value_or(Dto::ActivityInfoPart733()));
@@ -73,7 +70,7 @@ void FixedMenuButtonBar::LoadStatusAsync() {
           self->countdown_->SetEndTime(*self->Entry->EndTime);
         }
         self->OpenPendingOffer();
-        Core::LoadingOverlay::HideShared();
+        scope.HideOverlay();
       })
       .Forget();
 }

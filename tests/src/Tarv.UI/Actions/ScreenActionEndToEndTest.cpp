@@ -361,6 +361,7 @@ TEST_F(ScreenActionEndToEndTest, EachFailureFormEndsWithItsOwnLogLine) {
     int screenCalls;
     Engine::LogType logType;
     const char* log;
+    bool runnerLine = true;  // the runner's own line, naming the action
   };
   int screenCalls = 0;
   const auto screen = [&screenCalls](std::exception_ptr) { ++screenCalls; };
@@ -382,6 +383,17 @@ TEST_F(ScreenActionEndToEndTest, EachFailureFormEndsWithItsOwnLogLine) {
        1, 0, Engine::LogType::Error, "the action for buy failed"},
       {"none", ScreenActionOptions().Id("buy").FailUnhandled(), 0, 0, Engine::LogType::Exception,
        "HTTP status 400"},
+      // The quiet forms: the handler's notice without the runner's line.
+      {"handle without log", ScreenActionOptions().Id("buy").FailWithHandleWithoutLog(), 1, 0,
+       Engine::LogType::Error, "", false},
+      {"bare report", ScreenActionOptions().Id("buy").FailWithBareReport(), 1, 0,
+       Engine::LogType::Error, "", false},
+      {"screen, filtered out to the bare report",
+       ScreenActionOptions()
+           .Id("buy")
+           .FailWith(screen, ActionFailure::ReportQuiet)
+           .FailWithOnly(409),
+       1, 0, Engine::LogType::Error, "", false},
   };
   session_.Route("POST", std::string(kGrantPath), SessionAnswer::Error(400, "SOLD_OUT", "gone"));
   for (const Case& c : cases) {
@@ -392,7 +404,12 @@ TEST_F(ScreenActionEndToEndTest, EachFailureFormEndsWithItsOwnLogLine) {
     BuyAndSettle();
     EXPECT_EQ(NoticeA() - before, c.noticeA);
     EXPECT_EQ(screenCalls, c.screenCalls);
-    EXPECT_TRUE(world_.Logged(c.logType, c.log));
+    if (c.runnerLine) {
+      EXPECT_TRUE(world_.Logged(c.logType, c.log));
+    } else {
+      EXPECT_FALSE(world_.Logged(Engine::LogType::Error, "ScreenAction buy"));
+      EXPECT_FALSE(world_.Logged(Engine::LogType::Error, "the action for buy"));
+    }
     EXPECT_FALSE(OverlayOpen());
     world_.ClearLog();
     if (auto panel = Game::SystemNoticePanel::TryGetInstance()) panel->Hide();

@@ -233,6 +233,39 @@ TEST_F(ScreenActionTest, AFailingSuccessStepTakesTheFailurePathAndAnInlineHideSt
   EXPECT_FALSE(OverlayOpen());
 }
 
+TEST_F(ScreenActionTest, AnOverlayShownByTheCallerIsHiddenByTheActionsHideForm) {
+  // The caller's overlay (a screen's Init) is up before the action and the runner shows
+  // no second one; the inline hide and the failure path take it down as if it were theirs.
+  for (const bool fail : {false, true}) {
+    SCOPED_TRACE(fail ? "failure" : "success");
+    Core::LoadingOverlay::Instance()->Show();
+    Engine::TaskCompletionSource<int> call;
+    bool openDuringSuccess = false;
+    ScreenAction::Run(
+        first_,
+        ScreenActionOptions().Id("init").OverlayShownByCaller().HideInline().FailWith(
+            [](std::exception_ptr) {}),
+        [call] { return call.GetTask(); },
+        [&](int, ScreenActionScope& scope) {
+          openDuringSuccess = OverlayOpen();
+          scope.HideOverlay();
+        })
+        .Forget();
+    EXPECT_TRUE(OverlayOpen());
+    if (fail) {
+      call.SetException(std::make_exception_ptr(std::runtime_error("no answer")));
+    } else {
+      call.SetResult(1);
+    }
+    EXPECT_EQ(openDuringSuccess, !fail);
+    EXPECT_FALSE(OverlayOpen());
+  }
+  // Without a caller's overlay nothing is shown.
+  Engine::TaskCompletionSource<int> call = Start(first_, ScreenActionOptions().OverlayShownByCaller());
+  EXPECT_FALSE(OverlayOpen());
+  call.SetResult(1);
+}
+
 TEST_F(ScreenActionTest, AFailureBeforeTheCallIsAwaitedStillHidesTheOverlay) {
   ScreenAction::Run(first_, ScreenActionOptions().Id("build").FailUnhandled(),
                     []() -> Engine::Task<int> { throw std::runtime_error("no request"); })
