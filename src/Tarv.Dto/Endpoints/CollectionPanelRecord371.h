@@ -1,13 +1,15 @@
 #pragma once
-// The answer of CollectionPanelApi.Post371; the calling screens read members that no one has named
-// yet, so it is declared empty.
+// The answer of CollectionPanelApi.Post371 (a collection shop purchase): whether the backend
+// made it.
 // Owned by: the call that builds or decodes it. Thread: any.
 
 #include "engine/records/Record.h"
 
 namespace Tarv::Dto {
 
-struct CollectionPanelRecord371 {};
-ENGINE_RECORD(CollectionPanelRecord371);
+struct CollectionPanelRecord371 {
+  bool success = false;
+};
+ENGINE_RECORD(CollectionPanelRecord371, (success, "c3VjY2VzczM3MQ==" /* success371 */));
 
 }  // namespace Tarv::Dto

@@ -10,6 +10,7 @@
 
 #include "Tarv.Dto/CollectionEntryRecord.h"
 #include "Tarv.Dto/CollectionPanelRecord.h"
+#include "Tarv.Dto/Endpoints/CollectionPanelRecord370.h"
 
 namespace Tarv::Models {
 
@@ -56,6 +57,8 @@ struct CollectionPanel {
 
   CollectionPanel() = default;
   explicit CollectionPanel(const Dto::CollectionPanelRecord& record);
+  // The collection shop's catalogue: the same entries (tag = the item, grant = the offer).
+  explicit CollectionPanel(const Dto::CollectionPanelRecord370& record);
 };
 
 }  // namespace Tarv::Models

@@ -52,6 +52,12 @@ CollectionPanel::CollectionPanel(const Dto::CollectionPanelRecord& record) {
   for (const Dto::CollectionEntryRecord& entry : *record.entries) entries.emplace_back(entry);
 }
 
+CollectionPanel::CollectionPanel(const Dto::CollectionPanelRecord370& record) {
+  if (!record.entries) return;
+  entries.reserve(record.entries->size());
+  for (const Dto::CollectionEntryRecord& entry : *record.entries) entries.emplace_back(entry);
+}
+
 // ---- menu, account and feature panels
 
 AmountSetEntry::AmountSetEntry(const Dto::AmountSetRecord& record)

@@ -1,0 +1,51 @@
+#pragma once
+// The fixed texts of the shop screens (collection shop, ticket shop, reward table, entry
+// choice): scene names, category keys, dialog titles and messages, formats and log lines.
+// Owned by: static data. Thread: any.
+
+#include <string_view>
+
+namespace Tarv::UI::ShopsTexts {
+
+// ---- Collection shop
+// The name under which the scene loader knows the collection shop's scene.
+inline constexpr std::string_view kCollectionSceneName = "CollectionShop";
+inline constexpr std::string_view kCollectionPrefab = "UI/Shops/CollectionShopPanel";
+// The two categories every player sees; the others need the profile's selection.
+inline constexpr std::string_view kOpenCategoryA = "emblem";
+inline constexpr std::string_view kOpenCategoryB = "banner";
+inline constexpr std::string_view kDefaultCategory = kOpenCategoryA;
+// What the requirement and price show while no entry with an offer is selected.
+inline constexpr std::string_view kPlaceholder = "-";
+// A cell's progress towards its goal: "{progress} / {goal}".
+inline constexpr std::string_view kProgressSeparator = " / ";
+inline constexpr std::string_view kConfirmMessage = "Buy this item for the price shown?";
+inline constexpr std::string_view kInfoTitle = "Collection shop";
+inline constexpr std::string_view kNoOfferMessage = "This item cannot be bought right now.";
+// Filled with the collection level the offer needs.
+inline constexpr std::string_view kRequirementShortPrefix = "You need collection level ";
+inline constexpr std::string_view kRequirementShortSuffix = " to buy this item.";
+// Filled with the price: one format per currency.
+inline constexpr std::string_view kBalanceShortPrefix = "You need ";
+inline constexpr std::string_view kBalanceShortSuffix = " coins to buy this item.";
+inline constexpr std::string_view kWalletShortPrefix = "You need ";
+inline constexpr std::string_view kWalletShortSuffix = " gems to buy this item.";
+inline constexpr std::string_view kSuccessTitle = "Purchased";
+inline constexpr std::string_view kSuccessMessage = "The item is now in your collection.";
+inline constexpr std::string_view kRefusedTitle = "Not purchased";
+inline constexpr std::string_view kRefusedMessage =
+    "The shop refused this purchase. Nothing was charged.";
+
+inline constexpr std::string_view kLoadAction = "collection shop load";
+inline constexpr std::string_view kPurchaseAction = "collection shop purchase";
+inline constexpr std::string_view kLogPrefix = "collection shop: ";
+inline constexpr std::string_view kActionLog = "action in scene ";
+inline constexpr std::string_view kNotPurchasableLog =
+    "collection shop: the action was pressed without a purchasable entry";
+inline constexpr std::string_view kNoNoticeLog = "collection shop: no notice popup is registered";
+inline constexpr std::string_view kPopupGoneLog = "collection shop: the notice is gone";
+inline constexpr std::string_view kInfoLog = "collection shop: info ";
+inline constexpr std::string_view kInfoSeparator = " | ";
+inline constexpr std::string_view kNoneText = "(none)";
+
+}  // namespace Tarv::UI::ShopsTexts
