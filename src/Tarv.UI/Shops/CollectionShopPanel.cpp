@@ -77,7 +77,9 @@ void CollectionShopPanel::Start() {
 }
 
 Engine::Task<void> CollectionShopPanel::StartAsync(Engine::Ref<CollectionShopPanel> self) {
-  co_await self->LoadAsync(std::string(), std::string());
+  // Temporaries in a co_await expression are not safe with this compiler: name the task.
+  Engine::Task<void> load = self->LoadAsync(std::string(), std::string());
+  co_await std::move(load);
   if (!self) co_return;
   self->ReportLoadStatus(true);
   if (Engine::Ref<Core::LoadingOverlay> overlay = Core::LoadingOverlay::TryGetInstance()) {
@@ -135,7 +137,7 @@ void CollectionShopPanel::AddListeners() {
 
 Engine::Task<void> CollectionShopPanel::LoadAsync(std::string tabKey, std::string entryId) {
   Engine::Ref<CollectionShopPanel> self(this);
-  co_await ScreenAction::Run(
+  Engine::Task<void> run = ScreenAction::Run(
       self, ScreenActionOptions().Id(std::string(ShopsTexts::kLoadAction)).NoOverlay(),
       [] { return Http::CollectionPanelApi::Get370(); },
       [self, tabKey, entryId](std::shared_ptr<Dto::CollectionPanelRecord370> answer) {
@@ -143,6 +145,7 @@ Engine::Task<void> CollectionShopPanel::LoadAsync(std::string tabKey, std::strin
             answer ? Models::CollectionPanel(*answer) : Models::CollectionPanel();
         return ApplyCatalogAsync(self, std::move(catalog), tabKey, entryId);
       });
+  co_await std::move(run);
 }
 
 Engine::Task<void> CollectionShopPanel::ApplyCatalogAsync(Engine::Ref<CollectionShopPanel> self,
@@ -164,8 +167,10 @@ Engine::Task<void> CollectionShopPanel::ApplyCatalogAsync(Engine::Ref<Collection
   for (const std::string& id : ids) {
     loads.push_back(Services::ContentGetters::GetSkillDefinitionAsync(id));
   }
+  Engine::Task<std::vector<Engine::Ref<Services::ContentGetters::OtherDefinition>>> all =
+      Engine::WhenAll(std::move(loads));
   std::vector<Engine::Ref<Services::ContentGetters::OtherDefinition>> loaded =
-      co_await Engine::WhenAll(std::move(loads));
+      co_await std::move(all);
   if (!self) co_return;
   self->catalog_ = std::move(catalog);
   for (std::size_t i = 0; i < ids.size(); ++i) {
@@ -471,7 +476,9 @@ void CollectionShopPanel::Purchase(Models::EntryGrant offer) {
           const std::string tabKey =
               self->tabStrip_ ? self->tabStrip_->CurrentKey().value_or(std::string())
                               : std::string();
-          co_await self->LoadAsync(tabKey, offer.grantId.value_or(std::string()));
+          Engine::Task<void> reload =
+              self->LoadAsync(tabKey, offer.grantId.value_or(std::string()));
+          co_await std::move(reload);
         }
         scope.HideOverlay();
         if (self) {

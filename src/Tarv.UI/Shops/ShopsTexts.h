@@ -8,8 +8,8 @@
 namespace Tarv::UI::ShopsTexts {
 
 // ---- Collection shop
-// The name under which the scene loader knows the collection shop's scene.
-inline constexpr std::string_view kCollectionSceneName = "CollectionShop";
+// The collection shop's scene (the navigator's OpenSpareScene), as the scene loader knows it.
+inline constexpr std::string_view kCollectionSceneName = "Spare";
 inline constexpr std::string_view kCollectionPrefab = "UI/Shops/CollectionShopPanel";
 // The two categories every player sees; the others need the profile's selection.
 inline constexpr std::string_view kOpenCategoryA = "emblem";

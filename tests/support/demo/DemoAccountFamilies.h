@@ -118,4 +118,7 @@ void AddItem(Tarv::Dto::InventoryPartRecord::Entries& array, const std::string& 
 
 // ---- the families (DemoAccount.cpp's kFamilies calls each)
 
+// The shop screens: the collection shop (DemoAccountShops.cpp).
+void AddShopsRoutes(Routes& routes);
+
 }  // namespace TestSupport::Demo

@@ -203,4 +203,27 @@ inline constexpr std::int32_t kMenuEntryKeyedValues[2] = {3, 10};
 inline constexpr std::string_view kMenuEntryOfferId = "look_frost";
 inline constexpr std::int32_t kMenuEntryOfferPrice = 60;
 
+// ---- the collection shop (Get370/Post371): one row per collectible item; its offer names the
+// item itself, whose content definition's value is the collection level the offer needs
+struct CollectionRow {
+  std::int32_t id;
+  std::string_view item;
+  std::string_view offer;  // the offer's id (the item's); empty: no offer
+  std::string_view kind;   // the currency: grant kind A (balance) or B (wallet B)
+  std::int32_t price;
+  std::int32_t level;  // equal to the offer definition's value in the content
+  std::int32_t progress;
+  std::int32_t goal;
+  bool available;
+  bool owned;
+};
+inline constexpr std::array<CollectionRow, 6> kCollectionRows{{
+    {1, "emblem_oak", "emblem_oak", "coin", 120, 5, 3, 5, true, false},
+    {2, "emblem_ember", "emblem_ember", "gem", 250, 3, 5, 5, true, true},
+    {3, "emblem_tide", "emblem_tide", "gem", 300, 8, 0, 6, false, false},
+    {4, "emblem_star", "emblem_star", "gem", 400, 15, 2, 8, true, false},
+    {5, "banner_dawn", "banner_dawn", "gem", 200, 2, 1, 3, true, false},
+    {6, "banner_dusk", "banner_dusk", "coin", 900, 4, 1, 4, true, false},
+}};
+
 }  // namespace TestSupport::DemoTexts

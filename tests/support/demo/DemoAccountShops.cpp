@@ -1,0 +1,81 @@
+// The shop screens' routes of the demo account: the collection shop's catalogue (Get370) and
+// its purchase (Post371), per entry, with what each entry bought.
+
+#include <set>
+#include <string>
+
+#include "Tarv.Config/ProtocolTexts.h"
+#include "Tarv.Dto/Endpoints/CollectionPanelRecord370.h"
+#include "Tarv.Dto/Endpoints/CollectionPanelRecord371.h"
+#include "Tarv.Dto/Endpoints/CollectionPanelRequest371.h"
+#include "Tarv.Http/Endpoints/EndpointPaths.h"
+#include "tests/support/demo/DemoAccountFamilies.h"
+#include "tests/support/demo/DemoAccountTexts.h"
+
+namespace TestSupport::Demo {
+namespace {
+
+namespace Dto = Tarv::Dto;
+
+struct ShopsState {
+  std::set<std::int32_t> boughtRows;
+};
+
+bool Owned(Entry& entry, const DemoTexts::CollectionRow& row) {
+  return row.owned || entry.Family<ShopsState>().boughtRows.contains(row.id);
+}
+
+SessionAnswer Catalogue(Account&, const SessionRequest&, Entry* entry) {
+  Dto::CollectionPanelRecord370 answer;
+  auto& entries = answer.entries.emplace();
+  for (const DemoTexts::CollectionRow& row : DemoTexts::kCollectionRows) {
+    Dto::CollectionEntryRecord record;
+    record.id = row.id;
+    record.open = row.available;
+    record.done = Owned(*entry, row);
+    record.tag = Dto::EntryTagRecord{std::string(row.item), 0};
+    record.progress = Dto::EntryProgressRecord{record.done ? row.goal : row.progress, row.goal};
+    if (!row.offer.empty()) {
+      record.grant =
+          Dto::EntryGrantRecord{std::string(row.offer), 1, std::string(row.kind), row.price};
+    }
+    entries.push_back(std::move(record));
+  }
+  return Answer(answer);
+}
+
+// A purchase the shop does not make answers success false and changes nothing; an offer id no
+// row has is not found.
+SessionAnswer Purchase(Account& account, const SessionRequest& request, Entry* entry) {
+  const auto body = Body<Dto::CollectionPanelRequest371>(request);
+  const DemoTexts::CollectionRow* row = nullptr;
+  for (const DemoTexts::CollectionRow& candidate : DemoTexts::kCollectionRows) {
+    if (!candidate.offer.empty() && body.value == candidate.offer) row = &candidate;
+  }
+  if (!row) return NotFound("NO_OFFER", "offer");
+  Dto::CollectionPanelRecord371 answer;
+  const bool balanceKind = row->kind == Tarv::Config::ProtocolTexts::kGrantKindA;
+  const std::int64_t funds = balanceKind ? account.balance : entry->Profile().amount1;
+  if (!row->available || Owned(*entry, *row) || entry->Profile().value1 < row->level ||
+      !CanPay(funds, row->price, 1)) {
+    return Answer(answer);
+  }
+  if (balanceKind) {
+    account.balance -= row->price;
+  } else {
+    entry->Profile().amount1 -= row->price;
+  }
+  entry->Family<ShopsState>().boughtRows.insert(row->id);
+  answer.success = true;
+  return Answer(answer);
+}
+
+}  // namespace
+
+void AddShopsRoutes(Routes& routes) {
+  namespace Paths = Tarv::Http::EndpointPaths;
+  routes.On("GET", std::string(Paths::kCollectionPanel370), Takes::Entry, Catalogue);
+  routes.On("POST", std::string(Paths::kCollectionPanel371), Takes::Entry, Purchase);
+}
+
+}  // namespace TestSupport::Demo
