@@ -113,6 +113,10 @@ const std::string kTrackEntries =
     R"([{"number745":0,"kind745":null,"itemId745":null,"amount745":0,"flagA745":false,)"
     R"("flagB745":false}])";
 const std::string kAppearanceOffers = R"({"entries772":null,"ownedIds772":null})";
+const std::string kCollection = R"({"entries370":[{"id":2,"open":true,"done":false}]})";
+const std::string kCollectionOut =
+    R"({"entries370":[{"id":2,"open":true,"tag":null,"grant":null,"progress":null,"done":false}]})";
+const std::string kPurchased = R"({"success371":true})";
 const std::string kOfferList = R"({"Offers":[{"Key":"k","Price":5}],"PurchasedKeys":["k"]})";
 const std::string kOfferListOut =
     R"({"Offers":[{"Key":"k","Title":null,"Description":null,"Subtitle":null,"ItemKey1B":null,)"
@@ -346,9 +350,10 @@ const std::vector<Row>& Rows() {
        Ok(kEmpty), kDone},
       {OP(OverlayViewApi::Post360("a", "b", 2)), "POST", "overlay-view/360",
        R"({"a360":"a","b360":"b","number360":2})", Ok(kEmpty), kEmpty},
-      {OP(CollectionPanelApi::Get370()), "GET", "collection-panel/370", "", Ok(kEmpty), kEmpty},
+      {OP(CollectionPanelApi::Get370()), "GET", "collection-panel/370", "", Ok(kCollection),
+       kCollectionOut},
       {OP(CollectionPanelApi::Post371("v")), "POST", "collection-panel/371", R"({"value371":"v"})",
-       Ok(kEmpty), kEmpty},
+       Ok(kPurchased), kPurchased},
       {OP(SessionViewApi::Get377()), "GET", "session-view/377", "", Ok(kList), kList},
       {OP(SessionViewApi::Get378()), "GET", "session-view/378", "", Ok(kEmpty), kEmpty},
       {OP(SessionViewApi::Post379(2, "t")), "POST", "session-view/379",

@@ -252,6 +252,23 @@ TEST(ModelConversions, ATransferRecordReadFromJsonConvertsWithItsParts) {
   EXPECT_FALSE(panel.entries[0].tag.has_value());
 }
 
+// The collection shop's catalogue: the same entries under the answer's own member name, the
+// tag naming the item and the grant the offer.
+TEST(ModelConversions, TheCollectionShopCatalogueConvertsAsThePanel) {
+  EXPECT_TRUE(CollectionPanel(Dto::CollectionPanelRecord370{}).entries.empty());
+  auto record = Engine::FromJson<Dto::CollectionPanelRecord370>(
+      R"({"entries370":[{"id":4,"open":true,"tag":{"tagValue":"oak","number":0},"grant":{"grantId":"oak","grantNumber":1,"kind":"coin","amount":120},"progress":{"done":3,"target":5},"done":false}]})");
+  CollectionPanel catalogue(record);
+  ASSERT_EQ(catalogue.entries.size(), 1u);
+  const CollectionEntry& entry = catalogue.entries[0];
+  EXPECT_TRUE(entry.IsGrantPending());
+  EXPECT_EQ(entry.tag->tagValue, "oak");
+  EXPECT_TRUE(entry.grant->IsGrantKindA());
+  EXPECT_EQ(entry.grant->amount, 120);
+  EXPECT_EQ(entry.progress, 3);
+  EXPECT_EQ(entry.progressTarget, 5);
+}
+
 TEST(ModelConversions, ProjectionsFlagsAndNestedCopies) {
   Dto::ToggleRecord toggle{"a", "b", 3, true, false, 12};
   ToggleEntry entry(toggle);
