@@ -21,4 +21,22 @@ inline constexpr std::string_view kBadRequirement2 = "\" is not key:count";
 inline constexpr std::string_view kTooManyRequirements =
     "Exchange: entry {0} has {1} requirements, the cell shows {2}";
 
+
+// ---- The exchange panel (ExchangePanel)
+inline constexpr std::string_view kPanelPrefab = "UI/Exchange/ExchangePanel";
+inline constexpr std::string_view kInfoTitle = "Trades";
+inline constexpr std::string_view kInfoMessage =
+    "Trade the tokens shown at the top for the items listed. Each item names what it costs.";
+inline constexpr std::string_view kMissingBaseMessage =
+    "This trade upgrades an item you do not have yet.";
+inline constexpr std::string_view kConfirmMessage = "Trade the listed tokens for this item?";
+inline constexpr std::string_view kDoneMessage = "The trade is done: the item is yours.";
+inline constexpr std::string_view kLoadAction = "exchange panel catalogue";
+inline constexpr std::string_view kExchangeAction = "exchange panel trade";
+inline constexpr std::string_view kEndTimeFailedLog = "exchange panel: no end time: ";
+inline constexpr std::string_view kCatalogueFailedLog = "exchange panel: the catalogue failed: ";
+inline constexpr std::string_view kExchangeFailedLog1 = "exchange panel: the trade of ";
+inline constexpr std::string_view kExchangeFailedLog2 = " failed: ";
+inline constexpr std::string_view kNoDefinitionLog = "exchange panel: no item for ";
+
 }  // namespace Tarv::UI::ExchangePanelTexts
