@@ -18,6 +18,7 @@
 #include "Tarv.UI/Exchange/ExchangeEntry.h"
 #include "Tarv.UI/Exchange/ExchangePanelView.h"
 #include "Tarv.UI/Menus/MenuEntryService.h"
+#include "Tarv.UI/ModeLobby/ModeLobbyNeighbours.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
@@ -27,8 +28,6 @@ struct ExchangeOfferRecord739;
 }  // namespace Tarv::Dto
 
 namespace Tarv::UI {
-
-class ObjectPreviewPopup;
 
 // One reward the entry lists (kind, id, amount), as the scene sets it.
 struct ExchangePanelReward {

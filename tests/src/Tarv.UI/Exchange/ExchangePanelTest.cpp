@@ -1,0 +1,183 @@
+// The exchange panel over the loopback backend (real session envelopes): the catalogue built in
+// the lists' order with the entries whose item is missing left out, filtered and paged through
+// the view, a malformed requirement failing the load, and the exchange with its local change, a
+// base item the player lacks, and a failure.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Tarv.UI/Exchange/ExchangePanel.h"
+#include "Tarv.UI/Exchange/ExchangePanelTexts.h"
+#include "Tarv.UI/ModeLobby/OverlayPopupEntries.h"
+#include "Tarv.UI/Popups/OverlayPopups.h"
+#include "tests/src/Tarv.UI/Exchange/ExchangeFixture.h"
+
+namespace Tarv::UI {
+namespace {
+
+using namespace ExchangeTesting;
+namespace PanelTexts = ExchangePanelTexts;
+
+class ExchangePanelTest : public ExchangeFixture {
+ protected:
+  ExchangePanelTest() { AddOverlayPopupEntries(*registry_); }
+
+  // Makes the panel from its document (its Start reads the end time and the catalogue).
+  void OpenPanel() {
+    auto prefab = Engine::Resources::Load<Engine::GameObject>(PanelTexts::kPanelPrefab);
+    ASSERT_TRUE(prefab);
+    panel_ = Engine::Object::Instantiate(prefab)->GetComponent<ExchangePanel>();
+    ASSERT_TRUE(panel_);
+    Settle();
+  }
+  std::vector<std::string> FilteredIds() const {
+    std::vector<std::string> ids;
+    for (const ExchangeEntry& entry : panel_->FilteredEntries()) ids.push_back(entry.Id);
+    return ids;
+  }
+  const ExchangeEntry* EntryOf(const std::string& id) const {
+    for (const ExchangeEntry& entry : panel_->Entries()) {
+      if (entry.Id == id) return &entry;
+    }
+    return nullptr;
+  }
+  Engine::Ref<NoticePopup> Notice() {
+    return registry_->GetByName<NoticePopup>(PopupNames::kNoticePopup);
+  }
+  // The info popup's message while it is open, else "".
+  std::string InfoMessage() {
+    Engine::Ref<InfoPopup> info = registry_->GetByName<InfoPopup>(PopupNames::kInfoPopup);
+    if (!info->GetGameObject()->ActiveSelf()) return {};
+    return info->GetTransform()->Find("Panel/Message")->GetGameObject()->GetComponent<Engine::Text>()
+        ->GetText();
+  }
+
+  Engine::Ref<ExchangePanel> panel_;
+};
+
+// The six lists are read in the order A, D, B, C, F, E; an entry whose item has no definition is
+// dropped; the tabs' categories are the entries'; a page beyond the last shows the last and a
+// negative one the first (four cells a page).
+TEST_F(ExchangePanelTest, TheCatalogueIsBuiltInListOrderFilteredAndPaged) {
+  Serve(Texts::kCategoryTwoSided, {"a", "b", "c", "d", "e", "f"});
+  Serve(Texts::kCategoryLevelled, {"u"});
+  Dto::PlayerDataRecord739 answer;
+  answer.offersA = std::vector{Offer("a", Texts::kCategoryTwoSided)};
+  answer.offersB = std::vector{Offer("b", Texts::kCategoryTwoSided), Offer("gone", "gear")};
+  answer.offersC = std::vector{Offer("c", Texts::kCategoryTwoSided)};
+  answer.offersD = std::vector{Offer("d", Texts::kCategoryTwoSided)};
+  answer.offersE = std::vector{Offer("u", Texts::kCategoryLevelled)};
+  answer.offersF = std::vector{Offer("f", Texts::kCategoryTwoSided)};
+  AnswerList(answer);
+  OpenPanel();
+  EXPECT_EQ(FilteredIds(), (std::vector<std::string>{"a", "d", "b", "c", "f", "u"}));
+  EXPECT_EQ(panel_->Categories().size(), 2u);
+  EXPECT_EQ(panel_->View()->PageSize(), 4);
+  EXPECT_EQ(panel_->View()->PageLabel()->GetText(), "1/2");
+
+  struct Case {
+    std::string key;
+    std::int32_t asked;
+    std::int32_t shown;
+    const char* label;
+  };
+  for (const Case& c : {Case{std::string(PanelTexts::kAllCategories), 5, 1, "2/2"},
+                        Case{std::string(PanelTexts::kAllCategories), -3, 0, "1/2"},
+                        Case{std::string(Texts::kCategoryLevelled), 1, 0, "1/1"}}) {
+    SCOPED_TRACE(c.label);
+    panel_->ShowPage(c.key, c.asked);
+    EXPECT_EQ(panel_->CurrentPage(), c.shown);
+    EXPECT_EQ(panel_->View()->PageLabel()->GetText(), c.label);
+  }
+  EXPECT_EQ(FilteredIds(), std::vector<std::string>{"u"});
+}
+
+// Nothing to trade: one page, the empty marker, no cell shown.
+TEST_F(ExchangePanelTest, AnEmptyCatalogueShowsOnePageAndTheEmptyMarker) {
+  AnswerOffers({});
+  OpenPanel();
+  EXPECT_TRUE(panel_->Entries().empty());
+  EXPECT_EQ(panel_->View()->PageLabel()->GetText(), "1/1");
+  EXPECT_TRUE(panel_->View()->EmptyMarker()->ActiveSelf());
+}
+
+// A cost that does not read as material:count fails the whole load with one report; the
+// overlay goes and nothing is listed.
+TEST_F(ExchangePanelTest, AMalformedRequirementFailsTheLoadWithOneReport) {
+  Serve(Texts::kCategoryTwoSided, {"a"});
+  AnswerOffers({Offer("a", Texts::kCategoryTwoSided, {{"shard:x", 2}})});
+  const int notices = NoticeA();
+  OpenPanel();
+  EXPECT_EQ(NoticeA() - notices, 1);
+  EXPECT_TRUE(panel_->Entries().empty());
+  EXPECT_FALSE(OverlayOpen());
+}
+
+// A confirmed trade sends the resolved id once, spends the tokens locally, adds the item, and
+// draws the same page again with the tokens left; the info popup confirms.
+TEST_F(ExchangePanelTest, ATradeSpendsTheTokensAddsTheItemAndRedraws) {
+  Serve(Texts::kCategoryTwoSided, {"a", "b"});
+  AnswerOffers({Offer("a", Texts::kCategoryTwoSided, {{kShard, 4}}),
+                Offer("b", Texts::kCategoryTwoSided, {{kShard, 1}})});
+  SetMaterial(kShard, 10);
+  OpenPanel();
+  EXPECT_EQ(panel_->Owned().at(kShard), 10);
+  const ExchangeEntry* entry = EntryOf("a");
+  ASSERT_TRUE(entry);
+  panel_->OnExchangeRequested(*entry);
+  ASSERT_TRUE(Notice()->GetGameObject()->ActiveSelf());
+  Notice()->OnConfirm();
+  Settle();
+  EXPECT_EQ(Sent("POST", ExchangePath()), 1u);
+  EXPECT_EQ(Material(kShard), 6);
+  EXPECT_EQ(panel_->Owned().at(kShard), 6);
+  EXPECT_TRUE(state_->Inventory->Has(std::string("a"), Texts::kCategoryTwoSided));
+  EXPECT_EQ(InfoMessage(), PanelTexts::kDoneMessage);
+  EXPECT_FALSE(OverlayOpen());
+}
+
+// A trade that upgrades an item the player lacks says so and sends nothing; a trade the backend
+// refuses is reported and changes nothing locally.
+TEST_F(ExchangePanelTest, AMissingBaseItemOrAFailedTradeChangesNothing) {
+  Serve(Texts::kCategoryTwoSided, {"a", "base"});
+  AnswerOffers({Offer("a", Texts::kCategoryTwoSided, {{kShard, 2}}, "base")});
+  SetMaterial(kShard, 5);
+  OpenPanel();
+  const ExchangeEntry* entry = EntryOf("a");
+  ASSERT_TRUE(entry);
+  panel_->OnExchangeRequested(*entry);
+  EXPECT_EQ(InfoMessage(), PanelTexts::kMissingBaseMessage);
+  EXPECT_FALSE(Notice()->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(Sent("POST", ExchangePath()), 0u);
+
+  session_.Route("POST", ExchangePath(), SessionAnswer::Error(400, "NOT_ENOUGH_ITEMS", "no"));
+  const int notices = NoticeA();
+  panel_->ExchangeAsync(*entry);
+  Settle();
+  EXPECT_EQ(Sent("POST", ExchangePath()), 1u);
+  EXPECT_EQ(NoticeA() - notices, 1);
+  EXPECT_EQ(Material(kShard), 5);
+  EXPECT_FALSE(state_->Inventory->Has(std::string("a"), Texts::kCategoryTwoSided));
+  EXPECT_FALSE(OverlayOpen());
+}
+
+// An end time that cannot be read hides the countdown with a warning and no notice; a good one
+// shows it.
+TEST_F(ExchangePanelTest, TheEndTimeShowsOrHidesTheCountdown) {
+  AnswerOffers({});
+  AnswerEndTime("2030-01-01T00:00:00Z");
+  OpenPanel();
+  EXPECT_TRUE(panel_->View()->Countdown()->GetGameObject()->ActiveSelf());
+  Engine::Object::DestroyImmediate(panel_->GetGameObject());
+
+  session_.Route("GET", EndTimePath(), SessionAnswer::Error(400, "BOOM", "x"));
+  const int notices = NoticeA();
+  OpenPanel();
+  EXPECT_FALSE(panel_->View()->Countdown()->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(NoticeA(), notices);
+}
+
+}  // namespace
+}  // namespace Tarv::UI
