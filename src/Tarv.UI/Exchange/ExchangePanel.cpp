@@ -48,6 +48,8 @@ std::string MessageOf(std::exception_ptr error) {
 
 }  // namespace
 
+const std::vector<ExchangeEntry> ExchangePanel::kNoEntries;
+
 void ExchangePanel::Awake() {
   view_ = GetComponent<ExchangePanelView>();
   if (!service_) {
@@ -193,6 +195,8 @@ Engine::Task<void> ExchangePanel::BuildEntriesAsync(
   if (!panel) co_return;
   panel->entries_.clear();
   panel->categories_.clear();
+  panel->filteredByKey_.clear();
+  panel->filtered_ = &kNoEntries;
   for (std::size_t i = 0; i < built.size(); ++i) {
     if (!found[i]) {
       Engine::Debug::LogWarning(std::string(ExchangePanelTexts::kNoDefinitionLog) +
@@ -224,19 +228,24 @@ void ExchangePanel::RefreshOwned() {
 
 void ExchangePanel::ShowPage(std::string key, std::int32_t page) {
   currentKey_ = std::move(key);
-  filtered_.clear();
-  const bool all = currentKey_ == ExchangePanelTexts::kAllCategories;
-  for (const ExchangeEntry& entry : entries_) {
-    if (all || entry.Category == currentKey_) filtered_.push_back(entry);
+  auto cached = filteredByKey_.find(currentKey_);
+  if (cached == filteredByKey_.end()) {
+    std::vector<ExchangeEntry> filtered;
+    const bool all = currentKey_ == ExchangePanelTexts::kAllCategories;
+    for (const ExchangeEntry& entry : entries_) {
+      if (all || entry.Category == currentKey_) filtered.push_back(entry);
+    }
+    cached = filteredByKey_.emplace(currentKey_, std::move(filtered)).first;
   }
+  filtered_ = &cached->second;
   const std::int32_t pageSize = view_ ? std::max(view_->PageSize(), 1) : 1;
   const auto pageCount = static_cast<std::int32_t>(
-      std::ceil(static_cast<double>(filtered_.size()) / static_cast<double>(pageSize)));
+      std::ceil(static_cast<double>(filtered_->size()) / static_cast<double>(pageSize)));
   page = page < 0 ? 0 : std::min(page, std::max(pageCount - 1, 0));
   currentPage_ = page;
   if (!view_) return;
   view_->ShowCategories(categories_, currentKey_);
-  view_->ShowPage(filtered_, page, std::max(pageCount, 1), owned_);
+  view_->ShowPage(*filtered_, page, std::max(pageCount, 1), owned_);
 }
 
 void ExchangePanel::OnOpenRequested() {

@@ -10,6 +10,7 @@
 // Owned by: its GameObject (beside its ExchangePanelView). Thread: main thread.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -73,7 +74,7 @@ class ExchangePanel final : public Engine::Behaviour {
 
   // ---- State (for the scene and tests)
   const std::vector<ExchangeEntry>& Entries() const { return entries_; }
-  const std::vector<ExchangeEntry>& FilteredEntries() const { return filtered_; }
+  const std::vector<ExchangeEntry>& FilteredEntries() const { return *filtered_; }
   const std::set<std::string, std::less<>>& Categories() const { return categories_; }
   const OwnedCounts& Owned() const { return owned_; }
   const std::vector<std::string>& StackableIds() const { return stackableIds_; }
@@ -102,7 +103,11 @@ class ExchangePanel final : public Engine::Behaviour {
   Engine::Ref<ObjectPreviewPopup> previewPopup_;
 
   std::vector<ExchangeEntry> entries_;
-  std::vector<ExchangeEntry> filtered_;
+  // The entries of each category asked for since the entries were last built (filled on first
+  // use, cleared with the entries), so switching tabs does not copy the catalogue again.
+  std::map<std::string, std::vector<ExchangeEntry>, std::less<>> filteredByKey_;
+  const std::vector<ExchangeEntry>* filtered_ = &kNoEntries;
+  static const std::vector<ExchangeEntry> kNoEntries;
   std::set<std::string, std::less<>> categories_;
   OwnedCounts owned_;
   std::vector<std::string> stackableIds_;
