@@ -3,6 +3,7 @@
 // choice): scene names, category keys, dialog titles and messages, formats and log lines.
 // Owned by: static data. Thread: any.
 
+#include <cstdint>
 #include <string_view>
 
 namespace Tarv::UI::ShopsTexts {
@@ -47,5 +48,15 @@ inline constexpr std::string_view kPopupGoneLog = "collection shop: the notice i
 inline constexpr std::string_view kInfoLog = "collection shop: info ";
 inline constexpr std::string_view kInfoSeparator = " | ";
 inline constexpr std::string_view kNoneText = "(none)";
+
+// ---- Ticket shop
+inline constexpr std::string_view kTicketPrefab = "UI/Shops/TicketShopScreen";
+// The purchase kind of a payment in tickets (a payment in the balance is grant kind A).
+inline constexpr std::string_view kTicketKind = "ticket";
+inline constexpr std::string_view kTicketShopKey = "ticket-shop";
+inline constexpr std::string_view kTicketItemId = "shop_ticket";
+inline constexpr std::int32_t kTicketUnitPrice = 100;
+inline constexpr std::string_view kTicketLoadAction = "ticket shop load";
+inline constexpr std::string_view kTicketPurchaseAction = "ticket shop purchase";
 
 }  // namespace Tarv::UI::ShopsTexts

@@ -1,13 +1,17 @@
 // The shop screens' routes of the demo account: the collection shop's catalogue (Get370) and
-// its purchase (Post371), per entry, with what each entry bought.
+// its purchase (Post371), and the ticket shop's tickets (Get752) and purchase (Post751), per
+// entry, with what each entry bought and the tickets it holds.
 
 #include <set>
 #include <string>
 
+#include "Tarv.Config/BattleKeys.h"
 #include "Tarv.Config/ProtocolTexts.h"
 #include "Tarv.Dto/Endpoints/CollectionPanelRecord370.h"
 #include "Tarv.Dto/Endpoints/CollectionPanelRecord371.h"
 #include "Tarv.Dto/Endpoints/CollectionPanelRequest371.h"
+#include "Tarv.Dto/Endpoints/PlayerDataRecord751.h"
+#include "Tarv.Dto/Endpoints/PlayerDataRequest751.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
 #include "tests/support/demo/DemoAccountFamilies.h"
 #include "tests/support/demo/DemoAccountTexts.h"
@@ -19,6 +23,7 @@ namespace Dto = Tarv::Dto;
 
 struct ShopsState {
   std::set<std::int32_t> boughtRows;
+  std::int32_t tickets = DemoTexts::kStartingTickets;
 };
 
 bool Owned(Entry& entry, const DemoTexts::CollectionRow& row) {
@@ -70,12 +75,46 @@ SessionAnswer Purchase(Account& account, const SessionRequest& request, Entry* e
   return Answer(answer);
 }
 
+SessionAnswer Tickets(Account&, const SessionRequest&, Entry* entry) {
+  return SessionAnswer::Json(std::to_string(entry->Family<ShopsState>().tickets));
+}
+
+// A purchase of count items paid with the balance (grant kind A, at the unit price) or with
+// tickets (one each); it gives count of the grant item, and a bonus ticket from three items on.
+SessionAnswer BuyWithTickets(Account& account, const SessionRequest& request, Entry* entry) {
+  const auto body = Body<Dto::PlayerDataRequest751>(request);
+  const std::int32_t count = body.number;
+  if (count < 1) return Refused(400, "BAD_QUANTITY", "the count must be at least 1");
+  ShopsState& shops = entry->Family<ShopsState>();
+  if (body.text == Tarv::Config::ProtocolTexts::kGrantKindA) {
+    if (!account.Pay(DemoTexts::kTicketUnitPrice, count)) {
+      return Refused(409, "INSUFFICIENT_FUNDS", "the balance does not pay for it");
+    }
+  } else if (body.text == "ticket") {
+    if (shops.tickets < count) return Refused(409, "NOT_ENOUGH_ITEMS", "not enough tickets");
+    shops.tickets -= count;
+  } else {
+    return Refused(400, "BAD_KIND", "no such payment");
+  }
+  const std::string item(Tarv::Config::BattleKeys::StackableCategory);
+  std::vector<Dto::PlayerDataRecord751> granted;
+  granted.push_back({item, std::string(DemoTexts::kTicketGrantId), count});
+  AddItem(entry->Inventory().stackables, std::string(DemoTexts::kTicketGrantId), count);
+  if (count >= DemoTexts::kTicketBonusFrom) {
+    granted.push_back({item, std::string(DemoTexts::kTicketItemId), 1});
+    shops.tickets += 1;
+  }
+  return Answer(granted);
+}
+
 }  // namespace
 
 void AddShopsRoutes(Routes& routes) {
   namespace Paths = Tarv::Http::EndpointPaths;
   routes.On("GET", std::string(Paths::kCollectionPanel370), Takes::Entry, Catalogue);
   routes.On("POST", std::string(Paths::kCollectionPanel371), Takes::Entry, Purchase);
+  routes.Player("GET", std::string(Paths::kPlayerData752), Tickets);
+  routes.Player("POST", std::string(Paths::kPlayerData751), BuyWithTickets);
 }
 
 }  // namespace TestSupport::Demo

@@ -226,4 +226,12 @@ inline constexpr std::array<CollectionRow, 6> kCollectionRows{{
     {6, "banner_dusk", "banner_dusk", "coin", 900, 4, 1, 4, true, false},
 }};
 
+// ---- the ticket shop (Get752/Post751): the entry's tickets, the balance price of one item,
+// what each item bought gives, and the bonus ticket of a purchase of three or more
+inline constexpr std::int32_t kStartingTickets = 5;
+inline constexpr std::int32_t kTicketUnitPrice = 100;
+inline constexpr std::string_view kTicketItemId = "shop_ticket";
+inline constexpr std::string_view kTicketGrantId = "material_core";
+inline constexpr std::int32_t kTicketBonusFrom = 3;
+
 }  // namespace TestSupport::DemoTexts
