@@ -80,6 +80,8 @@ class TicketShopScreen final : public Engine::Behaviour {
   std::int64_t CostOf(std::int32_t count, std::string_view kind) const;
   void SetCellsInteractable(bool interactable);
   void PurchaseAsync(std::int32_t count, std::string kind);
+  // The count shown on the label and pushed to every cell.
+  void SetTicketCount(std::int32_t count);
 
   // ---- State (for the scene and tests)
   std::int32_t TicketCount() const { return ticketCount_; }
@@ -93,7 +95,6 @@ class TicketShopScreen final : public Engine::Behaviour {
 
  private:
   void LoadAsync();
-  void SetTicketCount(std::int32_t count);
   void ShowResultPanel(bool shown);
   static Engine::Task<void> ShowPurchaseRewardsAsync(Engine::Ref<TicketShopScreen> self,
                                                      std::vector<GrantEntry> entries);
