@@ -7,6 +7,7 @@
 
 #include "Tarv.Http/Endpoints/AccountApi.h"
 #include "Tarv.Http/Endpoints/CollectionPanelApi.h"
+#include "Tarv.Http/Endpoints/PlayerDataApi.h"
 #include "tests/src/Tarv.Http/DemoAccount/DemoAccountFixture.h"
 #include "tests/support/demo/DemoAccountTexts.h"
 
@@ -81,6 +82,32 @@ TEST_F(DemoAccountShopsTest, PurchasesPayOnceAndRefusalsTakeNothing) {
   EXPECT_EQ(demo.Balance(), Demo::kStartingBalance - oak.price);
   EXPECT_FALSE(Owned(Demo::kCollectionRows[3].item));
   EXPECT_EQ(OutcomeOf(CollectionPanelApi::Post371("no_such_offer")), "404 NO_OFFER");
+}
+
+// The ticket shop pays in coins (the unit price each) or in tickets (one each), gives the
+// grant item per item bought and a ticket from three items on; a count below 1, short funds and
+// short tickets are refused and take nothing.
+TEST_F(DemoAccountShopsTest, TicketPurchasesPayInCoinsOrTicketsAndGrantTheItems) {
+  TestSupport::DemoAccount& demo = Start();
+  EnterFirstEntry();
+  const std::string key = "ticket-shop";
+  EXPECT_EQ(Await(PlayerDataApi::Get752(key)), Demo::kStartingTickets);
+  auto granted = Await(PlayerDataApi::Post751(key, "coin", 3));
+  ASSERT_TRUE(granted && granted->size() == 2u);
+  EXPECT_EQ((*granted)[0]->Id, std::string(Demo::kTicketGrantId));
+  EXPECT_EQ((*granted)[0]->Amount, 3);
+  EXPECT_EQ((*granted)[1]->Id, std::string(Demo::kTicketItemId));
+  EXPECT_EQ(demo.Balance(), Demo::kStartingBalance - 3 * Demo::kTicketUnitPrice);
+  EXPECT_EQ(Await(PlayerDataApi::Get752(key)), Demo::kStartingTickets + 1);
+  granted = Await(PlayerDataApi::Post751(key, "ticket", 1));
+  ASSERT_TRUE(granted && granted->size() == 1u);
+  EXPECT_EQ(Await(PlayerDataApi::Get752(key)), Demo::kStartingTickets);
+
+  EXPECT_EQ(OutcomeOf(PlayerDataApi::Post751(key, "ticket", 0)), "400 BAD_QUANTITY");
+  EXPECT_EQ(OutcomeOf(PlayerDataApi::Post751(key, "ticket", 99)), "409 NOT_ENOUGH_ITEMS");
+  EXPECT_EQ(OutcomeOf(PlayerDataApi::Post751(key, "coin", 3)), "409 INSUFFICIENT_FUNDS");
+  EXPECT_EQ(Await(PlayerDataApi::Get752(key)), Demo::kStartingTickets);
+  EXPECT_EQ(demo.Balance(), Demo::kStartingBalance - 3 * Demo::kTicketUnitPrice);
 }
 
 }  // namespace
