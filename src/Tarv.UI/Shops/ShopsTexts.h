@@ -59,4 +59,16 @@ inline constexpr std::int32_t kTicketUnitPrice = 100;
 inline constexpr std::string_view kTicketLoadAction = "ticket shop load";
 inline constexpr std::string_view kTicketPurchaseAction = "ticket shop purchase";
 
+// ---- Reward table
+inline constexpr std::string_view kRewardTablePrefab = "UI/Shops/RewardTableScreen";
+inline constexpr std::string_view kRewardTableKey = "reward-table";
+inline constexpr std::int32_t kRewardTablePageSize = 10;
+// A kind-A amount from which the top list shows it with the kind-D picture.
+inline constexpr std::int64_t kRewardTableLargeAmount = 1000;
+inline constexpr std::string_view kRewardTableLoadAction = "reward table load";
+inline constexpr std::string_view kRewardTableNoItem = "reward table: no item of kind ";
+inline constexpr std::string_view kRewardTableNoItemId = ", id ";
+inline constexpr std::string_view kRewardTableTooManyTop =
+    "reward table: the top list has more entries than cells; shown: ";
+
 }  // namespace Tarv::UI::ShopsTexts

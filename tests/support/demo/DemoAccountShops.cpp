@@ -1,6 +1,6 @@
 // The shop screens' routes of the demo account: the collection shop's catalogue (Get370) and
 // its purchase (Post371), and the ticket shop's tickets (Get752) and purchase (Post751), per
-// entry, with what each entry bought and the tickets it holds.
+// entry, with what each entry bought and the tickets it holds; and the reward table (Get750).
 
 #include <set>
 #include <string>
@@ -10,6 +10,7 @@
 #include "Tarv.Dto/Endpoints/CollectionPanelRecord370.h"
 #include "Tarv.Dto/Endpoints/CollectionPanelRecord371.h"
 #include "Tarv.Dto/Endpoints/CollectionPanelRequest371.h"
+#include "Tarv.Dto/Endpoints/PlayerDataRecord750.h"
 #include "Tarv.Dto/Endpoints/PlayerDataRecord751.h"
 #include "Tarv.Dto/Endpoints/PlayerDataRequest751.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
@@ -107,6 +108,33 @@ SessionAnswer BuyWithTickets(Account& account, const SessionRequest& request, En
   return Answer(granted);
 }
 
+// The reward table (any table key): the top list (the balance kind at 1000, wallet B, an
+// item), twelve entries in the first list and 25 in the second, each a balance amount or an
+// item in turn.
+SessionAnswer RewardTable(Account&, const SessionRequest&, Entry*) {
+  const std::string item(Tarv::Config::BattleKeys::StackableCategory);
+  const std::string coin(Tarv::Config::ProtocolTexts::kGrantKindA);
+  Dto::PlayerDataRecord750 answer;
+  answer.top = std::vector<Dto::PlayerDataRecord751>{
+      {coin, std::string(), DemoTexts::kRewardTableTopBalance},
+      {std::string(Tarv::Config::ProtocolTexts::kGrantKindB), std::string(), 50},
+      {item, std::string(DemoTexts::kTicketGrantId), 5}};
+  auto list = [&](int count, int step) {
+    std::vector<Dto::PlayerDataRecord751> entries;
+    for (int i = 1; i <= count; ++i) {
+      if (i % 2 == 0) {
+        entries.push_back({item, std::string(DemoTexts::kTicketItemId), 1});
+      } else {
+        entries.push_back({coin, std::string(), i * step});
+      }
+    }
+    return entries;
+  };
+  answer.first = list(DemoTexts::kRewardTableFirstCount, 10);
+  answer.second = list(DemoTexts::kRewardTableSecondCount, 20);
+  return Answer(answer);
+}
+
 }  // namespace
 
 void AddShopsRoutes(Routes& routes) {
@@ -115,6 +143,7 @@ void AddShopsRoutes(Routes& routes) {
   routes.On("POST", std::string(Paths::kCollectionPanel371), Takes::Entry, Purchase);
   routes.Player("GET", std::string(Paths::kPlayerData752), Tickets);
   routes.Player("POST", std::string(Paths::kPlayerData751), BuyWithTickets);
+  routes.Player("GET", std::string(Paths::kPlayerData750), RewardTable);
 }
 
 }  // namespace TestSupport::Demo

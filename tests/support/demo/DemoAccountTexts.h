@@ -234,4 +234,9 @@ inline constexpr std::string_view kTicketItemId = "shop_ticket";
 inline constexpr std::string_view kTicketGrantId = "material_core";
 inline constexpr std::int32_t kTicketBonusFrom = 3;
 
+// ---- the reward table (Get750): the top list's balance amount and the two lists' lengths
+inline constexpr std::int32_t kRewardTableTopBalance = 1000;
+inline constexpr int kRewardTableFirstCount = 12;
+inline constexpr int kRewardTableSecondCount = 25;
+
 }  // namespace TestSupport::DemoTexts

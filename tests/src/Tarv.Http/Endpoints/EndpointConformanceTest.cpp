@@ -113,6 +113,9 @@ const std::string kTrackEntries =
     R"([{"number745":0,"kind745":null,"itemId745":null,"amount745":0,"flagA745":false,)"
     R"("flagB745":false}])";
 const std::string kAppearanceOffers = R"({"entries772":null,"ownedIds772":null})";
+const std::string kRewardTable = R"({"top750":[{"kind751":"coin","id751":null,"amount751":5}]})";
+const std::string kRewardTableOut =
+    R"({"top750":[{"kind751":"coin","id751":null,"amount751":5}],"first750":null,"second750":null})";
 const std::string kCollection = R"({"entries370":[{"id":2,"open":true,"done":false}]})";
 const std::string kCollectionOut =
     R"({"entries370":[{"id":2,"open":true,"tag":null,"grant":null,"progress":null,"done":false}]})";
@@ -482,7 +485,8 @@ const std::vector<Row>& Rows() {
       {OP(PlayerDataApi::Get748("p1")), "GET", "player/p1/748", "", Ok(kList), kEntryOffers},
       {OP(PlayerDataApi::Post749("p1", "t")), "POST", "player/p1/749", R"({"text524":"t"})",
        Ok(kEmpty), kDone},
-      {OP(PlayerDataApi::Get750("p1")), "GET", "player/p1/750", "", Ok(kEmpty), kEmpty},
+      {OP(PlayerDataApi::Get750("p1")), "GET", "player/p1/750", "", Ok(kRewardTable),
+       kRewardTableOut},
       {OP(PlayerDataApi::Post751("p1", "t", 2)), "POST", "player/p1/751",
        R"({"text751":"t","number751":2})", Ok("[" + kGrant + "]"), "[" + kGrant + "]"},
       {OP(PlayerDataApi::Get752("p1")), "GET", "player/p1/752", "", Ok("17"), "17"},
@@ -490,7 +494,8 @@ const std::vector<Row>& Rows() {
       {OP(PlayerDataApi::Post754("p1", "t")), "POST", "player/p1/754", R"({"text719":"t"})",
        Ok(kGrant), kGrant},
       {OP(PlayerDataApi::Get755("p1")), "GET", "player/p1/755", "", Ok(kEmpty), kEmpty},
-      {OP(PlayerDataApi::Get756("p1")), "GET", "player/p1/756", "", Ok(kEmpty), kEmpty},
+      {OP(PlayerDataApi::Get756("p1")), "GET", "player/p1/756", "", Ok(kRewardTable),
+       kRewardTableOut},
       {OP(PlayerDataApi::Post757("p1", "t")), "POST", "player/p1/757", R"({"text757":"t"})",
        Ok(kGrant), kGrant},
       {OP(PlayerDataApi::Get758("p1")), "GET", "player/p1/758", "", Ok(kGroup), kGroup},
@@ -569,7 +574,8 @@ const std::vector<Row>& Rows() {
        R"({"key1210":"k","a1210":"a","amount1210":7,"b1210":"b","entries1210":[],"c1210":"c","d1210":"d"})",
        Ok(StateResultJson("k1")), StateResultJson("k1"), StateJson("k1")},
       {OP(PooledListApi::Get1211()), "GET", "pooled-list/1211", "", Ok(kList), kList},
-      {OP(PooledListApi::Get1212("i")), "GET", "pooled-list/1212/i", "", Ok(kEmpty), kEmpty},
+      {OP(PooledListApi::Get1212("i")), "GET", "pooled-list/1212/i", "", Ok(kRewardTable),
+       kRewardTableOut},
       {OP(PooledListApi::Post1213("t", 2)), "POST", "pooled-list/1213",
        R"({"text1213":"t","number1213":2})", Ok("[" + kGrant + "]"), "[" + kGrant + "]"},
       {OP(PooledListApi::Get1214()), "GET", "pooled-list/1214", "", Ok(kList), kTrackEntries},
