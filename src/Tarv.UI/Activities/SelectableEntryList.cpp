@@ -63,6 +63,8 @@ std::vector<std::string> PartIds(const AppearanceOffer& entry) {
 
 }  // namespace
 
+AppearanceOffer AppearanceOfferOf(const Dto::AppearanceOfferPart772& part) { return OfferOf(part); }
+
 // ---- SelectableEntryList
 
 void SelectableEntryList::Awake() { FindScrollRect(); }

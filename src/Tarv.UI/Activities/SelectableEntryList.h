@@ -29,7 +29,14 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ScrollRect.h"
 
+namespace Tarv::Dto {
+struct AppearanceOfferPart772;
+}  // namespace Tarv::Dto
+
 namespace Tarv::UI {
+
+// One offer of a Get772 answer as the list shows it.
+AppearanceOffer AppearanceOfferOf(const Dto::AppearanceOfferPart772& part);
 
 struct AppearanceOfferSelected {
   AppearanceOffer offer;
@@ -58,6 +65,12 @@ class SelectableEntryList : public Engine::Behaviour, public Engine::IEndDragHan
   void PurchaseAsync();
   void MarkOwned();
   void ClearBusy() { busy_ = false; }
+  // The card and indicator made per entry (a document may leave them to the screen that holds
+  // the list); set before SetEntries.
+  void SetCardPrefab(Engine::Ref<Engine::GameObject> prefab) { cardPrefab_ = std::move(prefab); }
+  void SetIndicatorPrefab(Engine::Ref<OfferTabCard> prefab) { indicatorPrefab_ = std::move(prefab); }
+  bool HasCardPrefab() const { return static_cast<bool>(cardPrefab_); }
+  bool HasIndicatorPrefab() const { return static_cast<bool>(indicatorPrefab_); }
   // The price the account pays for an entry (the status price with status A).
   static std::int32_t PriceFor(const AppearanceOffer& entry);
 
