@@ -44,7 +44,9 @@ class CatalogueService final : public IMenuEntryService {
  public:
   explicit CatalogueService(std::shared_ptr<Tarv::Dto::PlayerDataRecord739> catalogue)
       : catalogue_(std::move(catalogue)) {}
-  Engine::Task<MenuEntryDetail> LoadDetailAsync() override { return Engine::FromResult(MenuEntryDetail{}); }
+  Engine::Task<MenuEntryDetail> LoadDetailAsync() override {
+    return Engine::FromResult(MenuEntryDetail{});
+  }
   Engine::Task<std::shared_ptr<Tarv::Dto::PlayerDataRecord739>> GetCatalogueAsync() override {
     return Engine::FromResult(catalogue_);
   }
@@ -106,7 +108,8 @@ struct ExchangeWorld {
     CellParts::Assign(view, "cells", made);
     CellParts::Assign(view, "previousButton",
                       CellParts::ChildWith<Engine::Button>(world, object, "Previous"));
-    CellParts::Assign(view, "nextButton", CellParts::ChildWith<Engine::Button>(world, object, "Next"));
+    CellParts::Assign(view, "nextButton",
+                      CellParts::ChildWith<Engine::Button>(world, object, "Next"));
     CellParts::Assign(view, "pageLabel", CellParts::ChildWith<Engine::Text>(world, object, "Page"));
     CellParts::Assign(view, "emptyMarker", CellParts::Child(world, object, "Empty"));
     panel = object->AddComponent<ExchangePanel>();
@@ -140,12 +143,14 @@ struct ExchangeWorld {
     CellParts::Assign(cell, "nameText", nameText);
     Ref<GameObject> root = CellParts::Child(world, object, "Requirement0");
     Ref<Engine::Text> requirement = CellParts::ChildWith<Engine::Text>(world, root, "Text");
-    CellParts::Assign(cell, "requirementSlots",
-                      std::vector<RequirementSlot>{
-                          {root, CellParts::ChildWith<Engine::Image>(world, root, "Icon"), requirement}});
+    CellParts::Assign(
+        cell, "requirementSlots",
+        std::vector<RequirementSlot>{
+            {root, CellParts::ChildWith<Engine::Image>(world, root, "Icon"), requirement}});
     CellParts::Assign(cell, "exchangeButton",
                       CellParts::ChildWith<Engine::Button>(world, object, "Exchange"));
-    CellParts::Assign(cell, "infoButton", CellParts::ChildWith<Engine::Button>(world, object, "Info"));
+    CellParts::Assign(cell, "infoButton",
+                      CellParts::ChildWith<Engine::Button>(world, object, "Info"));
     CellParts::Assign(cell, "ownedMarker", CellParts::Child(world, object, "Owned"));
     object->SetActive(true);
     cells.push_back({cell, nameText, reward->MainView(), requirement});

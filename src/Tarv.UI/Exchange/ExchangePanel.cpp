@@ -31,8 +31,8 @@ Engine::Ref<Managers::PlayerStateManager> PanelState() {
 
 void ShowPanelInfo(std::string_view message) {
   Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance();
-  Engine::Ref<InfoPopup> info = registry ? registry->GetByName<InfoPopup>(PopupNames::kInfoPopup)
-                                         : Engine::Ref<InfoPopup>();
+  Engine::Ref<InfoPopup> info =
+      registry ? registry->GetByName<InfoPopup>(PopupNames::kInfoPopup) : Engine::Ref<InfoPopup>();
   if (info) info->Show(std::string(ExchangePanelTexts::kInfoTitle), std::string(message));
 }
 
@@ -117,16 +117,13 @@ void ExchangePanel::LoadEndTimeAsync() {
   Engine::Ref<ExchangePanel> self(this);
   std::shared_ptr<IMenuEntryService> service = service_;
   ScreenAction::Run(
-      self,
-      ScreenActionOptions()
-          .NoOverlay()
-          .FailWith([self](std::exception_ptr error) {
-            Engine::Debug::LogWarning(std::string(ExchangePanelTexts::kEndTimeFailedLog) +
-                                      MessageOf(error));
-            if (self && self->view_ && self->view_->Countdown()) {
-              self->view_->Countdown()->SetEndTime({});
-            }
-          }),
+      self, ScreenActionOptions().NoOverlay().FailWith([self](std::exception_ptr error) {
+        Engine::Debug::LogWarning(std::string(ExchangePanelTexts::kEndTimeFailedLog) +
+                                  MessageOf(error));
+        if (self && self->view_ && self->view_->Countdown()) {
+          self->view_->Countdown()->SetEndTime({});
+        }
+      }),
       [service] { return service->GetEndTimeAsync(); },
       [self](std::optional<std::string> endTime) {
         if (self && self->view_) self->view_->SetEndTime(endTime.value_or(std::string()));
@@ -165,9 +162,9 @@ ExchangeCatalogueRow ExchangePanel::RowOf(const Dto::ExchangeOfferRecord739& off
   return row;
 }
 
-void ExchangePanel::BuildEntries(std::vector<ExchangeEntry>& target,
-                                 const std::optional<std::vector<Dto::ExchangeOfferRecord739>>& rows,
-                                 bool variantFlag) {
+void ExchangePanel::BuildEntries(
+    std::vector<ExchangeEntry>& target,
+    const std::optional<std::vector<Dto::ExchangeOfferRecord739>>& rows, bool variantFlag) {
   if (!rows) return;
   for (const Dto::ExchangeOfferRecord739& row : *rows) {
     target.push_back(ExchangeEntry::Create(RowOf(row), variantFlag));
@@ -255,7 +252,9 @@ void ExchangePanel::OnOpenRequested() {
 
 void ExchangePanel::OnCategorySelected(std::string key) { ShowPage(std::move(key), 0); }
 void ExchangePanel::OnPageRequested(std::int32_t page) { ShowPage(currentKey_, page); }
-void ExchangePanel::OnInfoRequested(ExchangeEntry) { ShowPanelInfo(ExchangePanelTexts::kInfoMessage); }
+void ExchangePanel::OnInfoRequested(ExchangeEntry) {
+  ShowPanelInfo(ExchangePanelTexts::kInfoMessage);
+}
 
 void ExchangePanel::OnPreviewRequested(RewardCellButton::Payload definition) {
   if (previewPopup_) previewPopup_->Show(std::move(definition));

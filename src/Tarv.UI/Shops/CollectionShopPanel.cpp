@@ -124,7 +124,9 @@ void CollectionShopPanel::AddListeners() {
     actionButton_->OnClick().AddListener(
         Engine::Delegate<>::Bind(this, &CollectionShopPanel::OnActionClicked));
   }
-  if (backButton_) backButton_->OnClick().AddListener(Engine::Delegate<>::Bind(this, &CollectionShopPanel::GoHome));
+  if (backButton_)
+    backButton_->OnClick().AddListener(
+        Engine::Delegate<>::Bind(this, &CollectionShopPanel::GoHome));
   Engine::Ref<CollectionShopPanel> self(this);
   for (const Engine::Ref<ProgressItemCell>& cell : cells_) {
     if (!cell) continue;
@@ -150,8 +152,7 @@ Engine::Task<void> CollectionShopPanel::LoadAsync(std::string tabKey, std::strin
 
 Engine::Task<void> CollectionShopPanel::ApplyCatalogAsync(Engine::Ref<CollectionShopPanel> self,
                                                           Models::CollectionPanel catalog,
-                                                          std::string tabKey,
-                                                          std::string entryId) {
+                                                          std::string tabKey, std::string entryId) {
   // Each id once, in the order the entries name them: items first, then the entry's offer.
   std::vector<std::string> ids;
   std::set<std::string> seen;
@@ -258,8 +259,8 @@ void CollectionShopPanel::ShowPage(std::int32_t page) {
   for (std::size_t i = 0; i < cells_.size(); ++i) {
     const Engine::Ref<ProgressItemCell>& cell = cells_[i];
     if (!cell) continue;
-    const std::int64_t index = static_cast<std::int64_t>(page - 1) * kPageSize +
-                               static_cast<std::int64_t>(i);
+    const std::int64_t index =
+        static_cast<std::int64_t>(page - 1) * kPageSize + static_cast<std::int64_t>(i);
     if (index < 0 || index >= static_cast<std::int64_t>(filtered_.size())) {
       cell->GetGameObject()->SetActive(false);
       continue;
@@ -425,7 +426,8 @@ void CollectionShopPanel::OnActionClicked() {
     message = Filled(ShopsTexts::kRequirementShortPrefix, offerDefinition->Value,
                      ShopsTexts::kRequirementShortSuffix);
   } else if (IsBalanceKind(offer) && FundsFor(offer) < offer.amount) {
-    message = Filled(ShopsTexts::kBalanceShortPrefix, offer.amount, ShopsTexts::kBalanceShortSuffix);
+    message =
+        Filled(ShopsTexts::kBalanceShortPrefix, offer.amount, ShopsTexts::kBalanceShortSuffix);
   } else if (!IsBalanceKind(offer) && FundsFor(offer) < offer.amount) {
     message = Filled(ShopsTexts::kWalletShortPrefix, offer.amount, ShopsTexts::kWalletShortSuffix);
   }
@@ -434,9 +436,9 @@ void CollectionShopPanel::OnActionClicked() {
     return;
   }
   Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance();
-  Engine::Ref<NoticePopup> notice =
-      registry ? registry->GetByName<NoticePopup>(PopupNames::kNoticePopup)
-               : Engine::Ref<NoticePopup>();
+  Engine::Ref<NoticePopup> notice = registry
+                                        ? registry->GetByName<NoticePopup>(PopupNames::kNoticePopup)
+                                        : Engine::Ref<NoticePopup>();
   if (!notice) {
     Engine::Debug::LogError(ShopsTexts::kNoNoticeLog, this);
     return;
@@ -473,9 +475,9 @@ void CollectionShopPanel::Purchase(Models::EntryGrant offer) {
           state->AddWalletValueB(-static_cast<std::int64_t>(offer.amount));
         }
         if (self) {
-          const std::string tabKey =
-              self->tabStrip_ ? self->tabStrip_->CurrentKey().value_or(std::string())
-                              : std::string();
+          const std::string tabKey = self->tabStrip_
+                                         ? self->tabStrip_->CurrentKey().value_or(std::string())
+                                         : std::string();
           Engine::Task<void> reload =
               self->LoadAsync(tabKey, offer.grantId.value_or(std::string()));
           co_await std::move(reload);
@@ -509,21 +511,23 @@ Engine::Coroutine CollectionShopPanel::LogPopupStateLater(Engine::Ref<NoticePopu
     co_return;
   }
   const Engine::Ref<Engine::Canvas>& canvas = popup->OwnCanvas();
-  const Engine::Ref<Engine::Canvas> root = canvas ? canvas->RootCanvas() : Engine::Ref<Engine::Canvas>();
-  const Engine::Ref<Engine::Camera> camera = root ? root->WorldCamera() : Engine::Ref<Engine::Camera>();
+  const Engine::Ref<Engine::Canvas> root =
+      canvas ? canvas->RootCanvas() : Engine::Ref<Engine::Canvas>();
+  const Engine::Ref<Engine::Camera> camera =
+      root ? root->WorldCamera() : Engine::Ref<Engine::Camera>();
   const std::string none(ShopsTexts::kNoneText);
   const Engine::Ref<Engine::GameObject> object = popup->GetGameObject();
-  Engine::Debug::Log(
-      std::string(ShopsTexts::kLogPrefix) + "notice in scene " + object->GetScene().Name() +
-          ", active " + (object->ActiveInHierarchy() ? "yes" : "no") + ", animator active " +
-          (object->ActiveInHierarchy() ? "yes" : "no") + ", layer " +
-          (canvas ? canvas->SortingLayerName() : none) + ", order " +
-          std::to_string(canvas ? canvas->SortingOrder() : -1) + ", root canvas " +
-          (root ? root->GetGameObject()->Name() : none) + ", camera " +
-          (camera ? camera->GetGameObject()->Name() : none) + ", position " +
-          popup->GetTransform()->Position().ToString() + ", scale " +
-          popup->GetTransform()->LossyScale().ToString(),
-      popup.Get());
+  Engine::Debug::Log(std::string(ShopsTexts::kLogPrefix) + "notice in scene " +
+                         object->GetScene().Name() + ", active " +
+                         (object->ActiveInHierarchy() ? "yes" : "no") + ", animator active " +
+                         (object->ActiveInHierarchy() ? "yes" : "no") + ", layer " +
+                         (canvas ? canvas->SortingLayerName() : none) + ", order " +
+                         std::to_string(canvas ? canvas->SortingOrder() : -1) + ", root canvas " +
+                         (root ? root->GetGameObject()->Name() : none) + ", camera " +
+                         (camera ? camera->GetGameObject()->Name() : none) + ", position " +
+                         popup->GetTransform()->Position().ToString() + ", scale " +
+                         popup->GetTransform()->LossyScale().ToString(),
+                     popup.Get());
 }
 
 void CollectionShopPanel::GoHome() {

@@ -17,7 +17,8 @@
 namespace Tarv::UI {
 namespace {
 
-std::vector<GrantEntry> TableEntries(const std::optional<std::vector<Dto::PlayerDataRecord751>>& list) {
+std::vector<GrantEntry> TableEntries(
+    const std::optional<std::vector<Dto::PlayerDataRecord751>>& list) {
   std::vector<GrantEntry> entries;
   if (!list) return entries;
   for (const Dto::PlayerDataRecord751& record : *list) {
@@ -28,8 +29,8 @@ std::vector<GrantEntry> TableEntries(const std::optional<std::vector<Dto::Player
 }
 
 std::int32_t TablePageCount(std::size_t entries) {
-  return static_cast<std::int32_t>(std::ceil(
-      static_cast<float>(entries) / static_cast<float>(ShopsTexts::kRewardTablePageSize)));
+  return static_cast<std::int32_t>(std::ceil(static_cast<float>(entries) /
+                                             static_cast<float>(ShopsTexts::kRewardTablePageSize)));
 }
 
 bool IsKind(const GrantEntry& entry, std::string_view kind) { return entry.Kind == kind; }
@@ -43,7 +44,8 @@ void RewardTableScreen::Awake() {
   secondPager_->OnPageChanged().AddListener(
       Engine::Delegate<std::int32_t>::Bind(this, &RewardTableScreen::OnSecondPageChanged));
   if (backButton_) {
-    backButton_->OnClick().AddListener(Engine::Delegate<>([] { Core::ScreenNavigator::OpenHomeScene(); }));
+    backButton_->OnClick().AddListener(
+        Engine::Delegate<>([] { Core::ScreenNavigator::OpenHomeScene(); }));
   }
 }
 
@@ -151,9 +153,8 @@ Engine::Task<void> RewardTableScreen::ShowPageAsync(Engine::Ref<RewardTableScree
                                                     std::int32_t page, Views views,
                                                     std::vector<GrantEntry> entries) {
   for (std::size_t i = 0; i < views.size(); ++i) {
-    const std::int64_t e =
-        static_cast<std::int64_t>(page - 1) * ShopsTexts::kRewardTablePageSize +
-        static_cast<std::int64_t>(i);
+    const std::int64_t e = static_cast<std::int64_t>(page - 1) * ShopsTexts::kRewardTablePageSize +
+                           static_cast<std::int64_t>(i);
     if (e < 0 || e >= static_cast<std::int64_t>(entries.size())) continue;
     if (!self || !views[i]) co_return;
     views[i]->GetGameObject()->SetActive(true);

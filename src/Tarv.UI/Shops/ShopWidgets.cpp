@@ -41,12 +41,12 @@ void ProgressItemCell::Setup(Engine::Ref<Data::DataDefinition> definition, std::
     SetShown(lockedObject_, true);
   } else {
     SetShown(progressGroup_, true);
-    SetTextOf(progressText_, std::to_string(progress) + std::string(ShopsTexts::kProgressSeparator) +
+    SetTextOf(progressText_, std::to_string(progress) +
+                                 std::string(ShopsTexts::kProgressSeparator) +
                                  std::to_string(goal));
     if (progressFill_) {
-      progressFill_->SetFillAmount(goal < 1 ? 0.0f
-                                            : static_cast<float>(progress) /
-                                                  static_cast<float>(goal));
+      progressFill_->SetFillAmount(
+          goal < 1 ? 0.0f : static_cast<float>(progress) / static_cast<float>(goal));
     }
   }
 }
@@ -61,7 +61,8 @@ void ProgressItemCell::OnEnable() {
         Engine::Delegate<>::Bind(this, &ProgressItemCell::OnSelectClicked));
   }
   if (goButton_) {
-    goButton_->OnClick().AddListener(Engine::Delegate<>::Bind(this, &ProgressItemCell::OnGoClicked));
+    goButton_->OnClick().AddListener(
+        Engine::Delegate<>::Bind(this, &ProgressItemCell::OnGoClicked));
   }
 }
 

@@ -34,8 +34,8 @@ class ProgressItemCell final : public Engine::Behaviour {
   // The state objects reset, the definition shown (an absent one clears the icon), then the
   // owned object when owned, else the locked object when locked, else the progress group with
   // "progress / goal" and a fill of progress / goal (0 for a goal below 1).
-  void Setup(Engine::Ref<Data::DataDefinition> definition, std::int32_t progress,
-             std::int32_t goal, bool owned, bool locked);
+  void Setup(Engine::Ref<Data::DataDefinition> definition, std::int32_t progress, std::int32_t goal,
+             bool owned, bool locked);
   void Select();
   void Deselect();
 

@@ -96,7 +96,8 @@ void TicketShopScreen::OnBackClicked() {
 void TicketShopScreen::PushTicketBalance() {
   for (const Engine::Ref<Engine::GameObject>& cell : cells_) {
     if (!cell) continue;
-    if (auto buttons = cell->GetComponent<PurchaseButtons>()) buttons->SetTicketBalance(ticketCount_);
+    if (auto buttons = cell->GetComponent<PurchaseButtons>())
+      buttons->SetTicketBalance(ticketCount_);
   }
 }
 
@@ -110,7 +111,8 @@ std::int64_t TicketShopScreen::CostOf(std::int32_t count, std::string_view kind)
 void TicketShopScreen::SetCellsInteractable(bool interactable) {
   for (const Engine::Ref<Engine::GameObject>& cell : cells_) {
     if (!cell) continue;
-    if (auto buttons = cell->GetComponent<PurchaseButtons>()) buttons->SetInteractable(interactable);
+    if (auto buttons = cell->GetComponent<PurchaseButtons>())
+      buttons->SetInteractable(interactable);
   }
 }
 
@@ -211,13 +213,14 @@ Engine::Task<void> TicketShopScreen::ShowPurchaseRewardsAsync(Engine::Ref<Ticket
   // Tickets the purchase grants count at once (they are still shown and added as an item).
   std::int32_t granted = 0;
   for (const GrantEntry& entry : entries) {
-    if (entry.Kind == Services::ServicesTexts::kStackableCategory && entry.Id == self->ticketItemId_) {
+    if (entry.Kind == Services::ServicesTexts::kStackableCategory &&
+        entry.Id == self->ticketItemId_) {
       granted += static_cast<std::int32_t>(entry.Amount);
     }
   }
   if (granted != 0) self->SetTicketCount(self->ticketCount_ + granted);
-  Engine::Task<void> shown =
-      GrantApplier::ApplyAndShowAsync(GrantPresets::PlayerInline(icons, false, true), std::move(entries));
+  Engine::Task<void> shown = GrantApplier::ApplyAndShowAsync(
+      GrantPresets::PlayerInline(icons, false, true), std::move(entries));
   try {
     co_await std::move(shown);
   } catch (...) {

@@ -65,8 +65,8 @@ TEST_F(DemoAccountShopsTest, TheCatalogueListsTheCollectionRows) {
 TEST_F(DemoAccountShopsTest, PurchasesPayOnceAndRefusalsTakeNothing) {
   TestSupport::DemoAccount& demo = Start();
   EnterFirstEntry();
-  const Demo::CollectionRow& oak = Demo::kCollectionRows[0];     // coin, level 5
-  const Demo::CollectionRow& dawn = Demo::kCollectionRows[4];    // gem, level 2
+  const Demo::CollectionRow& oak = Demo::kCollectionRows[0];   // coin, level 5
+  const Demo::CollectionRow& dawn = Demo::kCollectionRows[4];  // gem, level 2
   const std::int64_t gems = Await(AccountApi::GetState())->profile->amount1;
   EXPECT_TRUE(Bought(oak.offer));
   EXPECT_FALSE(Bought(oak.offer)) << "owned now";

@@ -50,7 +50,10 @@ class ExchangePanelTest : public ExchangeFixture {
   std::string InfoMessage() {
     Engine::Ref<InfoPopup> info = registry_->GetByName<InfoPopup>(PopupNames::kInfoPopup);
     if (!info->GetGameObject()->ActiveSelf()) return {};
-    return info->GetTransform()->Find("Panel/Message")->GetGameObject()->GetComponent<Engine::Text>()
+    return info->GetTransform()
+        ->Find("Panel/Message")
+        ->GetGameObject()
+        ->GetComponent<Engine::Text>()
         ->GetText();
   }
 

@@ -140,8 +140,13 @@ class CollectionShopFixture : public Testing::SessionScreenFixture {
   // The info popup's message while it is open, else "".
   std::string InfoMessage() {
     if (!InfoOpen()) return {};
-    return Info()->GetGameObject()->GetTransform()->Find("Panel/Message")->GetGameObject()
-        ->GetComponent<Engine::Text>()->GetText();
+    return Info()
+        ->GetGameObject()
+        ->GetTransform()
+        ->Find("Panel/Message")
+        ->GetGameObject()
+        ->GetComponent<Engine::Text>()
+        ->GetText();
   }
   // Selects the entry of the item, clicks the action and confirms the notice.
   void BuyAndConfirm(const std::string& item) {

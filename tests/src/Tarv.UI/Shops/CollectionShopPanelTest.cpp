@@ -29,7 +29,8 @@ TEST_F(CollectionShopPanelTest, ACategoryIsPagedTwelveToAPage) {
   // The content serves every definition before the first load.
   std::vector<Row> emblems = Items(kEmblem, 25);
   const std::vector<Row> banners = Items(kBanner, 2, "b");
-  for (const Case c : {Case{25, 3, 3, 1}, Case{12, 1, 1, 12}, Case{13, 2, 2, 1}, Case{0, 1, 1, 0}}) {
+  for (const Case c :
+       {Case{25, 3, 3, 1}, Case{12, 1, 1, 12}, Case{13, 2, 2, 1}, Case{0, 1, 1, 0}}) {
     SCOPED_TRACE(c.entries);
     std::vector<Row> rows(emblems.begin(), emblems.begin() + c.entries);
     rows.insert(rows.end(), banners.begin(), banners.end());

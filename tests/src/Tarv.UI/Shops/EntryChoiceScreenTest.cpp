@@ -60,7 +60,6 @@ TEST_F(EntryChoiceScreenTest, TheListShowsTheEntriesWithTheSelectedMarked) {
   EXPECT_EQ(screen_->EntryList()->Entries().size(), 5u);
   EXPECT_EQ(screen_->EntryList()->Cards().size(), 5u);
   EXPECT_EQ(screen_->EntryList()->OwnedIds(), (std::vector<std::string>{"look1", "look3"}));
-
 }
 
 // Continue opens the scene the screen names, or the hub when it names none; back opens the hub.

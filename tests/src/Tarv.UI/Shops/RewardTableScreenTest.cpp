@@ -114,8 +114,8 @@ TEST_F(RewardTableScreenTest, TheLargeBalancePictureIsTheTopListsAndItemsCountOn
 // More top entries than top cells: the cells show the first ones and a warning names both
 // counts, without an error.
 TEST_F(RewardTableScreenTest, TopEntriesBeyondTheCellsAreLeftOutWithAWarning) {
-  Answer({{kCoin, "", 10}, {kCoin, "", 20}, {kCoin, "", 30}, {kCoin, "", 40}, {kCoin, "", 50}},
-         {}, {});
+  Answer({{kCoin, "", 10}, {kCoin, "", 20}, {kCoin, "", 30}, {kCoin, "", 40}, {kCoin, "", 50}}, {},
+         {});
   Open();
   EXPECT_EQ(Shown(screen_->TopViews()), (std::vector<std::string>{"10", "20", "30"}));
   EXPECT_TRUE(world_.Logged(Engine::LogType::Warning,

@@ -32,7 +32,8 @@ class TicketShopScreenTest : public Testing::SessionScreenFixture {
  protected:
   TicketShopScreenTest() {
     StartSession();
-    Testing::ServeStackableItems(source_, {{"core", "Core"}, {ShopsTexts::kTicketItemId, "Ticket"}});
+    Testing::ServeStackableItems(source_,
+                                 {{"core", "Core"}, {ShopsTexts::kTicketItemId, "Ticket"}});
     AnswerTickets(5);
     AnswerGrants({{kItem, "core", 3}});
   }
