@@ -68,7 +68,9 @@ class SelectableEntryList : public Engine::Behaviour, public Engine::IEndDragHan
   // The card and indicator made per entry (a document may leave them to the screen that holds
   // the list); set before SetEntries.
   void SetCardPrefab(Engine::Ref<Engine::GameObject> prefab) { cardPrefab_ = std::move(prefab); }
-  void SetIndicatorPrefab(Engine::Ref<OfferTabCard> prefab) { indicatorPrefab_ = std::move(prefab); }
+  void SetIndicatorPrefab(Engine::Ref<OfferTabCard> prefab) {
+    indicatorPrefab_ = std::move(prefab);
+  }
   bool HasCardPrefab() const { return static_cast<bool>(cardPrefab_); }
   bool HasIndicatorPrefab() const { return static_cast<bool>(indicatorPrefab_); }
   // The price the account pays for an entry (the status price with status A).

@@ -17,18 +17,13 @@ namespace Tarv::UI {
 
 void EntryChoiceScreen::Start() {
   Core::LoadingOverlay::ShowShared();
-  // A built-in document names no other prefab: the list's card and indicator come from the
-  // built-in resources when it has none.
+  // A built-in document names no other prefab: the list's card comes from the built-in
+  // resources when it has none (the screen shows no indicators).
   if (entryList_ && !entryList_->HasCardPrefab()) {
     entryList_->SetCardPrefab(
         Engine::Resources::Load<Engine::GameObject>(ShopsTexts::kEntryChoiceCardPrefab));
   }
-  if (entryList_ && !entryList_->HasIndicatorPrefab()) {
-    if (auto indicator =
-            Engine::Resources::Load<Engine::GameObject>(ShopsTexts::kEntryChoiceIndicatorPrefab)) {
-      entryList_->SetIndicatorPrefab(indicator->GetComponent<OfferTabCard>());
-    }
-  }
+
   if (backButton_) {
     backButton_->OnClick().AddListener(Engine::Delegate<>::Bind(this, &EntryChoiceScreen::Back));
   }

@@ -75,7 +75,6 @@ inline constexpr std::string_view kRewardTableTooManyTop =
 inline constexpr std::string_view kEntryChoicePrefab = "UI/Shops/EntryChoiceScreen";
 inline constexpr std::string_view kEntryChoiceLoadAction = "entry choice load";
 inline constexpr std::string_view kEntryChoiceCardPrefab = "UI/Offers/OfferPreviewCard";
-inline constexpr std::string_view kEntryChoiceIndicatorPrefab = "UI/Offers/OfferTabCard";
 inline constexpr std::string_view kEntryChoiceNoList = "entry choice: the answer has no entry list";
 
 }  // namespace Tarv::UI::ShopsTexts
