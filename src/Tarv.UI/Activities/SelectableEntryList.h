@@ -65,14 +65,10 @@ class SelectableEntryList : public Engine::Behaviour, public Engine::IEndDragHan
   void PurchaseAsync();
   void MarkOwned();
   void ClearBusy() { busy_ = false; }
-  // The card and indicator made per entry (a document may leave them to the screen that holds
-  // the list); set before SetEntries.
+  // The card made per entry (a document may leave it to the screen that holds the list); set
+  // before SetEntries.
   void SetCardPrefab(Engine::Ref<Engine::GameObject> prefab) { cardPrefab_ = std::move(prefab); }
-  void SetIndicatorPrefab(Engine::Ref<OfferTabCard> prefab) {
-    indicatorPrefab_ = std::move(prefab);
-  }
   bool HasCardPrefab() const { return static_cast<bool>(cardPrefab_); }
-  bool HasIndicatorPrefab() const { return static_cast<bool>(indicatorPrefab_); }
   // The price the account pays for an entry (the status price with status A).
   static std::int32_t PriceFor(const AppearanceOffer& entry);
 
