@@ -257,6 +257,12 @@ void CharacterCreationScreen::ShowAlert(std::string_view message) {
 
 void CharacterCreationScreen::CreateAccountAsync() {
   Engine::Ref<CharacterCreationScreen> self(this);
+  // The character exists (a later step failed): sign in with it rather than make another.
+  if (createdEntry_) {
+    Core::LoadingOverlay::ShowShared();
+    SignInAsync(*createdEntry_);
+    return;
+  }
   const std::string name = nameInput_ ? nameInput_->Text() : std::string();
   auto signInValue = std::make_shared<std::optional<std::uint64_t>>();
   ScreenAction::Run(
@@ -268,6 +274,7 @@ void CharacterCreationScreen::CreateAccountAsync() {
           .FailWithHandle()
           .AfterExit([self, signInValue] {
             if (!*signInValue || !self) return;
+            self->createdEntry_ = *signInValue;
             // Up again before this frame ends: the chain's overlay never goes between steps.
             Core::LoadingOverlay::ShowShared();
             self->SignInAsync(**signInValue);

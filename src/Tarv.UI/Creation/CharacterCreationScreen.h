@@ -17,13 +17,15 @@
 // else Home. Each step starts the next from the runner's after-exit step, which raises the
 // overlay again before it starts, so the overlay is never down between frames. A failure hides
 // it and goes to ApiErrorHandler::Handle; the player stays with what they entered and can
-// confirm again. A screen destroyed during the reload stops before the catalogue and before
-// any navigation.
+// confirm again. Once the character exists, confirming again signs in with it instead of
+// making a second one. A screen destroyed during the reload stops before the catalogue and
+// before any navigation.
 // Owned by: its GameObject. Thread: main thread.
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +83,7 @@ class CharacterCreationScreen final : public Engine::Behaviour {
   const PartPrefabs& PartPrefabsB() const { return partPrefabsB_; }
   const std::vector<std::string>& PartIds() const;
   bool PartsLoaded() const { return partsLoaded_; }
+  const std::optional<std::uint64_t>& CreatedEntry() const { return createdEntry_; }
   const Engine::Ref<VariantToggle>& Toggle() const { return variantToggle_; }
   const Engine::Ref<IndexStepper>& Stepper() const { return partStepper_; }
   const Engine::Ref<DataGame::CharacterAppearance>& Appearance() const { return appearance_; }
@@ -133,6 +136,8 @@ class CharacterCreationScreen final : public Engine::Behaviour {
   std::string partId_;
   std::string colourText_;
   bool partsLoaded_ = false;
+  // The sign-in value of the character this screen made, once made.
+  std::optional<std::uint64_t> createdEntry_;
 };
 
 }  // namespace Tarv::UI

@@ -262,7 +262,10 @@ TEST_F(CharacterCreationTest, TheScreenOpensOnVariantBWithTheDefaultColourAndOnl
   EXPECT_TRUE(screen_->PartPrefabsB().contains("body_b_02"));
   ASSERT_TRUE(screen_->SelectedSwatch());
   EXPECT_TRUE(screen_->SelectedSwatch()->IsSelected());
-  // The first design is not in the content: no body part on the figure.
+  // The figure wears variant B's body form; the first design is not in the content, so no
+  // body part is placed on it.
+  EXPECT_TRUE(Child("Preview/Character/Body/BodyB")->ActiveSelf());
+  EXPECT_FALSE(Child("Preview/Character/Body/BodyA")->ActiveSelf());
   EXPECT_FALSE(screen_->Appearance()->BodyPartInstance());
   EXPECT_EQ(Testing::FailuresBesideFonts(world_), 0u);
   EXPECT_TRUE(session_.Journal().empty());
@@ -283,6 +286,7 @@ TEST_F(CharacterCreationTest, TheControlsChangeThePreviewAndWhatTheCreationSends
   EXPECT_EQ(screen_->Stepper()->Index(), 0);
   EXPECT_EQ(screen_->Stepper()->Label()->GetText(), "01 / 16");
   EXPECT_EQ(screen_->Toggle()->Label()->GetText(), Texts::kVariantLabelA);
+  EXPECT_TRUE(Child("Preview/Character/Body/BodyA")->ActiveSelf());
   EXPECT_FALSE(screen_->Appearance()->BodyPartInstance());
   ASSERT_TRUE(world_.Click(Path("Options/PartStepper/PreviousButton")));
   EXPECT_EQ(screen_->PartId(), "body_a_16");
@@ -427,6 +431,25 @@ TEST_P(CharacterCreationFailureTest, AFailureTakesTheOverlayDownAndKeepsThePlaye
   EXPECT_EQ(Engine::GameObject::Find(Path("Options/NameField"))->GetComponent<Engine::InputField>()->Text(),
             "  Brave Hero ");
   EXPECT_TRUE(world_.Logged(Engine::LogType::Error, "creation-"));
+}
+
+TEST_F(CharacterCreationTest, ConfirmingAgainAfterAFailedSignInUsesTheCharacterAlreadyMade) {
+  session_.Route("POST", std::string(Paths::kAccountSignIn),
+                 SessionAnswer::Error(400, "FAILED", "no"));
+  Open();
+  FillAndCreate();
+  Run();
+  ASSERT_EQ(screen_->CreatedEntry(), kNewEntry);
+  HideNotices();
+  Dto::AccountRecord387 signIn;
+  signIn.Token = kEntryToken;
+  session_.Route("POST", std::string(Paths::kAccountSignIn),
+                 SessionAnswer::Json(Engine::ToJson(signIn)));
+  ASSERT_TRUE(world_.Click(Path("Options/CreateButton")));
+  Run();
+  EXPECT_EQ(Sent("POST", Paths::kAccount388), 1u);
+  EXPECT_EQ(Sent("POST", Paths::kAccountSignIn), 2u);
+  EXPECT_EQ(SceneRequests("Home"), 1u);
 }
 
 TEST_F(CharacterCreationTest, AScreenDestroyedWhileTheStateIsOnItsWayStopsBeforeTheCatalogue) {
