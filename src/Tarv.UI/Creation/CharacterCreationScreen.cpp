@@ -142,9 +142,9 @@ Engine::Task<void> CharacterCreationScreen::LoadPartPrefabsAsync(
   const std::vector<std::string> idsA = self->partIdsA_;
   const std::vector<std::string> idsB = self->partIdsB_;
   for (const std::string& id : idsA)
-    loadsA.push_back(Services::ContentGetters::GetBodyPartPrefabAsync(id));
+    loadsA.push_back(Services::ContentGetters::GetEquipmentCPrefabAsync(id));
   for (const std::string& id : idsB)
-    loadsB.push_back(Services::ContentGetters::GetBodyPartPrefabAsync(id));
+    loadsB.push_back(Services::ContentGetters::GetEquipmentCPrefabAsync(id));
   std::vector<Engine::Ref<Engine::GameObject>> prefabsA =
       co_await Engine::WhenAll(std::move(loadsA));
   if (!self) co_return;

@@ -23,7 +23,8 @@ inline constexpr std::string_view kStepperSeparator = " / ";
 inline constexpr float kSelectedScale = 0.9f;
 inline constexpr float kHoverScale = 1.12f;
 
-// ---- the part designs of each variant (body part prefabs, Figures/Bodies/<id>/<id>)
+// ---- the part designs of each variant: the character's model family, slot C of the loadout
+// (Items/EquipmentC/<id>/<id>), where the new character wears the design it was made with
 inline constexpr std::size_t kPartCount = 16;
 inline constexpr std::array<std::string_view, kPartCount> kPartIdsA{
     "body_a_01", "body_a_02", "body_a_03", "body_a_04", "body_a_05", "body_a_06",

@@ -59,7 +59,7 @@ constexpr const char* kEventsJson = R"({"objects": [{"name": "Events",
 constexpr std::uint64_t kNewEntry = 4242;
 constexpr const char* kAccountToken = "account-token";
 constexpr const char* kEntryToken = "new-entry-token";
-constexpr std::string_view kBrokenKey = "Figures/Bodies/body_a_03/body_a_03";
+constexpr std::string_view kBrokenKey = "Items/EquipmentC/body_a_03/body_a_03";
 
 // ---- the name and choice checks ----------------------------------------------------------------
 
@@ -125,7 +125,7 @@ class CharacterCreationTest : public Testing::SessionScreenFixture {
     // One design of variant B; the others are not in the content.
     packager.AddTextFile("figures", "body_b_02.prefab.json",
                          R"({"objects":[{"name":"DesignB2","components":[{"type":"AppearancePart"}]}]})",
-                         "Figures/Bodies/body_b_02/body_b_02");
+                         "Items/EquipmentC/body_b_02/body_b_02");
     // A missing design is none; what fails is a key the cache already holds as another kind
     // of asset (content that named the wrong file).
     if (brokenDesign) {
