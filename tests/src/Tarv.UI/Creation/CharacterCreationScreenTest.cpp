@@ -300,6 +300,12 @@ TEST_F(CharacterCreationTest, TheControlsChangeThePreviewAndWhatTheCreationSends
   const Engine::Color tint = screen_->ColourPreview()->Color();
   EXPECT_NEAR(tint.b, 0xB8 / 255.0f, 1e-3f);
   EXPECT_EQ(screen_->Appearance()->BodyColours(), "#6B8FB8");
+  // A colour text that does not parse tints the preview white; the text still goes on.
+  Child("Options/Swatches/Swatch5")->GetComponent<OneShotNotifier>()->SetColourText("no colour");
+  ASSERT_TRUE(world_.Click(Path("Options/Swatches/Swatch5")));
+  EXPECT_EQ(screen_->ColourPreview()->Color(), Engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
+  EXPECT_EQ(screen_->Appearance()->BodyColours(), "no colour");
+  ASSERT_TRUE(world_.Click(Path("Options/Swatches/Swatch3")));
 
   // One choice at a time.
   ASSERT_TRUE(world_.Click(Path("Options/Choices/ChoiceHarbour")));
