@@ -302,8 +302,8 @@ TEST_F(BootToHubTest, ANewPlayersCharacterIsMadeSignedInAndEntersTheHub) {
   std::string trace;
   for (const std::string& path : seen) trace += path + " ";
   const std::vector<std::string_view> order = {
-      Paths::kAuth487,       Paths::kAccount388,        Paths::kAccountSignIn,
-      Paths::kAccountState,  Paths::kStateBootstrap984, Paths::kStateBootstrapB1146};
+      Paths::kAuth487,      Paths::kAccount388,        Paths::kAccountSignIn,
+      Paths::kAccountState, Paths::kStateBootstrap984, Paths::kStateBootstrapB1146};
   for (std::size_t i = 0; i < order.size(); ++i) {
     EXPECT_GE(IndexOf(seen, order[i]), 0) << order[i] << " is missing: " << trace;
   }

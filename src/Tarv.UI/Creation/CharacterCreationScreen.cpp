@@ -74,15 +74,15 @@ void CharacterCreationScreen::Start() {
 }
 
 void CharacterCreationScreen::OnEnable() {
-  OneShotNotifier::AddTriggered(OneShotNotifier::Handler::Bind(
-      this, &CharacterCreationScreen::SelectColour));
+  OneShotNotifier::AddTriggered(
+      OneShotNotifier::Handler::Bind(this, &CharacterCreationScreen::SelectColour));
   ChoiceSelectCell::Selected().Add(Engine::Delegate<Engine::Ref<ChoiceSelectCell>>::Bind(
       this, &CharacterCreationScreen::SelectChoice));
 }
 
 void CharacterCreationScreen::OnDisable() {
-  OneShotNotifier::RemoveTriggered(OneShotNotifier::Handler::Bind(
-      this, &CharacterCreationScreen::SelectColour));
+  OneShotNotifier::RemoveTriggered(
+      OneShotNotifier::Handler::Bind(this, &CharacterCreationScreen::SelectColour));
   ChoiceSelectCell::Selected().Remove(Engine::Delegate<Engine::Ref<ChoiceSelectCell>>::Bind(
       this, &CharacterCreationScreen::SelectChoice));
 }

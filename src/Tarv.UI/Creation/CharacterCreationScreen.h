@@ -108,7 +108,7 @@ class CharacterCreationScreen final : public Engine::Behaviour {
 
   void SignInAsync(std::uint64_t signInValue);
   void LoadAccountStateAsync();
-  // The full state reload; answers whether the chain goes on (the screen still lives).
+  // The full state reload; sets enter once it ran to its end with the screen still there.
   static Engine::Task<void> LoadStateAndEnterAsync(Engine::Ref<CharacterCreationScreen> self,
                                                    std::shared_ptr<Dto::StateRecord> state,
                                                    std::shared_ptr<bool> enter);

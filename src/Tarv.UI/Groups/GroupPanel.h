@@ -39,10 +39,10 @@ using GroupSearchEntry = Dto::GroupSearchEntry;
 
 class GroupPanel final : public Engine::Behaviour {
   ENGINE_COMPONENT(GroupPanel, Engine::Behaviour)
-  ENGINE_FIELDS(closeButton_, backButton_, exitButton_, exitScene_, tabs_, pages_, slideDuration_, pageWidth_, searchResults_,
-                pendingListA_, pendingListB_, rowPrefab_, searchField_, groupNameText_,
-                leaderNameText_, memberCountText_, numberText_, createButton_, playerIdButton_,
-                leaderActionButton_, leaveButton_, activityKey_, capacity_)
+  ENGINE_FIELDS(closeButton_, backButton_, exitButton_, exitScene_, tabs_, pages_, slideDuration_,
+                pageWidth_, searchResults_, pendingListA_, pendingListB_, rowPrefab_, searchField_,
+                groupNameText_, leaderNameText_, memberCountText_, numberText_, createButton_,
+                playerIdButton_, leaderActionButton_, leaveButton_, activityKey_, capacity_)
 
  public:
   using RowBinder = std::function<void(std::int32_t, Engine::Ref<GroupEntryRow>,

@@ -159,8 +159,8 @@ class DemoAccount::State : public Demo::Account {
     // The entry's texts live as long as the account, as the built-in entries' do.
     const std::string& storedName = createdTexts.emplace_back(std::move(name));
     const std::string& storedVariant = createdTexts.emplace_back(std::move(variant));
-    const Texts::Entry& entry =
-        createdEntries.emplace_back(Texts::Entry{id, storedVariant, number + 1, storedName, 0, 0, 1});
+    const Texts::Entry& entry = createdEntries.emplace_back(
+        Texts::Entry{id, storedVariant, number + 1, storedName, 0, 0, 1});
     auto [at, added] = entries.emplace(id, NewEntry(entry));
     return {id, &at->second};
   }

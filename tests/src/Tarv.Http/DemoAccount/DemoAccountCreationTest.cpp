@@ -72,7 +72,8 @@ TEST_F(DemoAccountCreationTest, UnusableNamesAndAMissingChoiceAreRefusedAndMakeN
     const char* choice;
   };
   const Case cases[] = {
-      {"abc", "forest"},          {"    ", "forest"},
+      {"abc", "forest"},
+      {"    ", "forest"},
       {"aaaaaaaaaaaaaaaaaaaaa", "forest"},  // 21 units
       {"Hero\x01Name", "forest"},
       {"Brave Hero", ""},

@@ -36,9 +36,9 @@
 #include "engine/records/Record.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Math/Color.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/Math/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -123,9 +123,10 @@ class CharacterCreationTest : public Testing::SessionScreenFixture {
     Engine::ContentPackager packager;
     packager.AddBundle("figures");
     // One design of variant B; the others are not in the content.
-    packager.AddTextFile("figures", "body_b_02.prefab.json",
-                         R"({"objects":[{"name":"DesignB2","components":[{"type":"AppearancePart"}]}]})",
-                         "Items/EquipmentC/body_b_02/body_b_02");
+    packager.AddTextFile(
+        "figures", "body_b_02.prefab.json",
+        R"({"objects":[{"name":"DesignB2","components":[{"type":"AppearancePart"}]}]})",
+        "Items/EquipmentC/body_b_02/body_b_02");
     // A missing design is none; what fails is a key the cache already holds as another kind
     // of asset (content that named the wrong file).
     if (brokenDesign) {
@@ -171,9 +172,7 @@ class CharacterCreationTest : public Testing::SessionScreenFixture {
           }
         });
   }
-  ~CharacterCreationTest() override {
-    Engine::Application::LogMessageReceived().Remove(logToken_);
-  }
+  ~CharacterCreationTest() override { Engine::Application::LogMessageReceived().Remove(logToken_); }
 
   void ServeFigures(Engine::ContentPackager& packager) {
     Engine::Addressables::SetContentSource(source_);
@@ -209,7 +208,8 @@ class CharacterCreationTest : public Testing::SessionScreenFixture {
     return "CharacterCreationScreen/" + std::string(below);
   }
   void TypeName(std::string name) {
-    auto field = Engine::GameObject::Find(Path("Options/NameField"))->GetComponent<Engine::InputField>();
+    auto field =
+        Engine::GameObject::Find(Path("Options/NameField"))->GetComponent<Engine::InputField>();
     field->SetText(name);
   }
   // A valid name and a choice, then the create button, as a player would.
@@ -434,7 +434,9 @@ TEST_P(CharacterCreationFailureTest, AFailureTakesTheOverlayDownAndKeepsThePlaye
   EXPECT_EQ(SceneRequests("Home"), 0u);
   EXPECT_EQ(SceneRequests("StatePanel"), 0u);
   EXPECT_TRUE(root_);
-  EXPECT_EQ(Engine::GameObject::Find(Path("Options/NameField"))->GetComponent<Engine::InputField>()->Text(),
+  EXPECT_EQ(Engine::GameObject::Find(Path("Options/NameField"))
+                ->GetComponent<Engine::InputField>()
+                ->Text(),
             "  Brave Hero ");
   EXPECT_TRUE(world_.Logged(Engine::LogType::Error, "creation-"));
 }

@@ -486,8 +486,8 @@ TEST_F(GroupPanelTest, WithACloseActionTheCloseButtonNeverNavigates) {
 TEST_F(GroupPanelTest, BackRunsItsActionOrOpensHomeAndExitLoadsItsSceneOrHome) {
   struct Case {
     const char* name;
-    bool exit;         // the exit button, else the back button
-    bool withAction;   // the back action is set
+    bool exit;        // the exit button, else the back button
+    bool withAction;  // the back action is set
     std::string exitScene;
     std::string scene;  // the scene asked for; empty: none
   };
