@@ -132,6 +132,7 @@ struct EntryData : Demo::Entry {
 // Every screen family's routes, one line each (DemoAccountFamilies.h).
 using AddFamilyRoutes = void (*)(Demo::Routes&);
 const std::vector<AddFamilyRoutes> kFamilies = {
+    &Demo::AddCraftingRoutes,
 };
 
 }  // namespace
@@ -164,6 +165,7 @@ class DemoAccount::State : public Demo::Account {
     if (&entry == &Texts::kEntries[0]) {
       inventory.stackables->push_back(
           {std::string(Exchange::kMaterialA), Texts::kStartingMaterial, std::nullopt});
+      Demo::AddCraftingMaterials(inventory);
       AddTeam(data.state);
     }
     return data;

@@ -118,4 +118,8 @@ void AddItem(Tarv::Dto::InventoryPartRecord::Entries& array, const std::string& 
 
 // ---- the families (DemoAccount.cpp's kFamilies calls each)
 
+// Crafting (DemoAccountCrafting.cpp); its materials go on the first entry at its making.
+void AddCraftingRoutes(Routes& routes);
+void AddCraftingMaterials(Tarv::Dto::InventoryPartRecord& inventory);
+
 }  // namespace TestSupport::Demo
