@@ -52,10 +52,10 @@ struct CraftRecipe {
 // Four gear recipes (two pages): the first two can be crafted from the starting materials (not
 // both), the third lacks star dust, the fourth ore; one costume recipe in the third tab.
 constexpr std::array<CraftRecipe, 5> kRecipes{{
-    {"twosided_20", Keys::kCraftCategory1, {{{Battle::StackGroupB1, 3}, {Battle::StackGroupB2, 2}}}},
-    {"twosided_22", Keys::kCraftCategory1, {{{Battle::StackGroupB2, 1}, {Battle::StackGroupB3, 1}}}},
-    {"twosided_21", Keys::kCraftCategory1, {{{Battle::StackGroupB1, 2}, {Battle::StackGroupB3, 3}}}},
-    {"twosided_23", Keys::kCraftCategory1, {{{Battle::StackGroupB1, 8}, {"", 0}}}},
+    {"twosided_30", Keys::kCraftCategory1, {{{Battle::StackGroupB1, 3}, {Battle::StackGroupB2, 2}}}},
+    {"twosided_32", Keys::kCraftCategory1, {{{Battle::StackGroupB2, 1}, {Battle::StackGroupB3, 1}}}},
+    {"twosided_31", Keys::kCraftCategory1, {{{Battle::StackGroupB1, 2}, {Battle::StackGroupB3, 3}}}},
+    {"twosided_33", Keys::kCraftCategory1, {{{Battle::StackGroupB1, 8}, {"", 0}}}},
     {"tinted_05", Keys::kCraftCategory3, {{{Battle::StackGroupB2, 2}, {Battle::StackGroupB3, 1}}}},
 }};
 
