@@ -12,6 +12,13 @@ namespace Tarv::UI::CraftingTexts {
 
 // ---- Prefab documents (built-in resources).
 inline constexpr std::string_view kScreenPrefab = "UI/Crafting/CraftingScreen";
+inline constexpr std::string_view kUpgradeScreenPrefab = "UI/Crafting/UpgradeCraftingScreen";
+inline constexpr std::string_view kRecipeListScreenPrefab = "UI/Crafting/RecipeListScreen";
+inline constexpr std::string_view kRecipeListCellPrefab = "UI/Crafting/RecipeListCell";
+
+// ---- The list ids the two recipe-list screens send, unless their scenes set others.
+inline constexpr std::string_view kUpgradeListId = "upgrade-main";
+inline constexpr std::string_view kRecipeListId = "recipes-main";
 
 // ---- Popups fetched by name.
 inline constexpr std::string_view kConfirmDialog = PopupNames::kMessageDialog;
@@ -37,8 +44,17 @@ inline constexpr std::string_view kCraftRequest = "craft";
 // ---- Action ids of the runner's log lines.
 inline constexpr std::string_view kLoadAction = "crafting-load";
 inline constexpr std::string_view kCraftAction = "crafting-craft";
+inline constexpr std::string_view kUpgradeLoadAction = "upgrade-crafting-load";
+inline constexpr std::string_view kUpgradeCraftAction = "upgrade-crafting-craft";
+inline constexpr std::string_view kRecipeListLoadAction = "recipe-list-load";
+inline constexpr std::string_view kRecipeListEndTimeAction = "recipe-list-end-time";
+inline constexpr std::string_view kRecipeListCraftAction = "recipe-list-craft";
+inline constexpr std::string_view kEndTimeFailedLog = "RecipeListScreen: the end time could not load";
 
 // ---- Paging: recipes on one page.
 inline constexpr int kPageSize = 3;
+
+// ---- Timing: the overlay stays this long after a list screen's recipes are shown (scaled s).
+inline constexpr float kOverlayHideDelay = 0.3f;
 
 }  // namespace Tarv::UI::CraftingTexts

@@ -1,8 +1,9 @@
 #pragma once
-// What the crafting screen tests share: the screen from its shipped prefab document over the
-// loopback backend (real session envelopes), the recipe list answered from the same records the
-// client reads, product definitions of the categories served by the content system, and the
-// three crafting materials on the player's inventory.
+// What the crafting screens' tests share: the screens from their shipped prefab documents over
+// the loopback backend (real session envelopes), the recipe lists answered from the same records
+// the client reads, product definitions of the categories served by the content system, the
+// three crafting materials on the player's inventory, and (for the screens that consume a
+// required item) a loadout.
 // Owned by: each test. Thread: main thread.
 
 #include <cstdint>
@@ -12,9 +13,12 @@
 
 #include "Tarv.Config/BattleKeys.h"
 #include "Tarv.Config/KeyTexts.h"
+#include "Tarv.Dto/Endpoints/PlayerDataRecord739.h"
 #include "Tarv.Dto/Endpoints/PlayerScreenRecord1004.h"
+#include "Tarv.Managers/PlayerState/UnitLoadout.h"
 #include "Tarv.UI/Crafting/CraftingScreen.h"
 #include "Tarv.UI/Crafting/CraftingTexts.h"
+#include "Tarv.UI/Crafting/UpgradeCraftingScreen.h"
 #include "Tarv.UI/Popups/MessageDialog.h"
 #include "engine/content/Resources.h"
 #include "engine/records/Record.h"
@@ -143,6 +147,44 @@ class CraftingFixture : public Testing::ActionPopupFixture {
 
   OfferTesting::ItemContent content_;
   Engine::Ref<CraftingScreen> screen_;
+};
+
+}  // namespace Tarv::UI::CraftingTesting
+
+
+namespace Tarv::UI::CraftingTesting {
+
+// One upgrade recipe as the backend sends it.
+inline Dto::ExchangeOfferRecord739 Upgrade(
+    std::string id, std::string_view category,
+    std::vector<std::pair<std::string, std::int32_t>> needs = {},
+    std::optional<std::string> required = std::nullopt) {
+  Dto::ExchangeOfferRecord739 recipe;
+  recipe.id = std::move(id);
+  recipe.category = std::string(category);
+  recipe.requiredId = std::move(required);
+  std::vector<Dto::ExchangeCostRecord739> list;
+  for (auto& [material, count] : needs) list.push_back({material, count});
+  recipe.costs = std::move(list);
+  return recipe;
+}
+
+// The recipe-list screens over PlayerDataApi's list of their list id, with a loadout.
+class UpgradeFixture : public CraftingFixture {
+ protected:
+  UpgradeFixture() {
+    loadout_ = std::make_shared<Managers::UnitLoadout>();
+    state_->SetLoadout(loadout_);
+  }
+  static std::string PathOf(std::string_view listId, std::string_view sub) {
+    return "player/" + std::string(listId) + "/" + std::string(sub);
+  }
+  void AnswerUpgrades(std::string_view listId, const Dto::PlayerDataRecord739& answer) {
+    session_.Route("GET", PathOf(listId, "739"), SessionAnswer::Json(Engine::ToJson(answer)));
+    session_.Route("POST", PathOf(listId, "740"), SessionAnswer::Json("[]"));
+  }
+
+  std::shared_ptr<Managers::UnitLoadout> loadout_;
 };
 
 }  // namespace Tarv::UI::CraftingTesting
