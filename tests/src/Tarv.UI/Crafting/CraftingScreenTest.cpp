@@ -147,6 +147,26 @@ TEST_F(CraftingScreenTest, IngredientRowsShowOwnedAgainstNeeded) {
   EXPECT_FALSE(slot->ValueObject()->ActiveSelf());
 }
 
+// More ingredients than rows: the rows show the first ones, and the check still counts them all.
+TEST_F(CraftingScreenTest, MoreIngredientsThanRowsShowTheFirstAndCheckThemAll) {
+  Serve(Keys::kCraftCategory1, {"g1"});
+  SetMaterial(kOre, 1);
+  SetMaterial(kWood, 1);
+  SetMaterial(kDust, 1);
+  AnswerRecipes({Recipe("g1", Keys::kCraftCategory1,
+                        {{kOre, 1}, {kWood, 1}, {kDust, 1}, {"fourth", 1}})});
+  Open();
+  Engine::Ref<RecipeView> slot = SlotOf("g1");
+  ASSERT_TRUE(slot);
+  ASSERT_EQ(slot->IngredientRows().size(), 3u);
+  EXPECT_EQ(slot->IngredientRows()[2]->AmountText()->GetText(), "1");
+  EXPECT_TRUE(slot->HasCraftRequested()) << "the page went on";
+  slot->OnCraftClicked();
+  world_.Step();
+  EXPECT_EQ(AlertMessage(), std::string(CraftingTexts::kShortMessage));
+  EXPECT_EQ(Sent("POST", kCraftPath), 0u);
+}
+
 // A click checks on the client first: an owned product or any ingredient short shows its alert
 // and sends nothing; enough of everything (an exact amount is enough) asks for confirmation.
 TEST_F(CraftingScreenTest, TheLocalChecksDecideBeforeAnythingIsSent) {
