@@ -68,15 +68,20 @@ std::string RecipeListScreen::EndTimeAsInstant(std::string_view text) {
 
 void RecipeListScreen::Load() {
   Engine::Ref<RecipeListScreen> self(this);
+  // The overlay Start raised goes a moment after the list is up; a failure takes it down at once
+  // (the runner's own hide would take it down at the end of every load).
+  auto loaded = std::make_shared<bool>(false);
   ScreenAction::Run(
       self,
       ScreenActionOptions()
           .Id(std::string(CraftingTexts::kRecipeListLoadAction))
-          .OverlayShownByCaller()
-          .HideInline()
-          .FailWithHandleWithoutLog(),
+          .NoOverlay()
+          .FailWithHandleWithoutLog()
+          .AfterExit([loaded] {
+            if (!*loaded) Core::LoadingOverlay::HideShared();
+          }),
       [key = listId_] { return Http::PlayerDataApi::Get739(key); },
-      [self](std::shared_ptr<Dto::PlayerDataRecord739> answer) -> Engine::Task<void> {
+      [self, loaded](std::shared_ptr<Dto::PlayerDataRecord739> answer) -> Engine::Task<void> {
         Engine::Ref<Managers::PlayerStateManager> state =
             Managers::PlayerStateManager::TryGetInstance();
         const bool variantB = state && state->Profile && state->Profile->IsVariantB();
@@ -84,11 +89,13 @@ void RecipeListScreen::Load() {
             answer ? UpgradeCraft::FromAnswer(*answer, variantB, UpgradeCraft::ListOrder::Declared)
                    : Recipes();
         Recipes loadable = co_await UpgradeCraft::CollectRecipesAsync(std::move(combined));
+        // The overlay goes whether or not the screen still lives: it outlives the scene.
+        *loaded = true;
+        Core::CoroutineHost::RunAfter(&Core::LoadingOverlay::HideShared,
+                                      CraftingTexts::kOverlayHideDelay);
         if (!self) co_return;
         self->allRecipes_ = std::move(loadable);
         self->SelectCategory(self->selectedCategory_);
-        Core::CoroutineHost::RunAfter(&Core::LoadingOverlay::HideShared,
-                                      CraftingTexts::kOverlayHideDelay);
       })
       .Forget();
 }

@@ -52,6 +52,7 @@ bool RecipeView::Owns(const std::optional<std::string>& id, std::string_view cat
   // The inventory keeps unlocked ids apart from its categories: the owned kind is owned once
   // unlocked, so a crafted unlock never shows a craft button again.
   if (category == Config::KeyTexts::kCraftOwnedKind) return inventory->GetUnlock(id) != nullptr;
+  // An inventory not loaded yet owns nothing (Has refuses to read one).
   if (!inventory->CategoryEEntries) return false;
   return inventory->Has(id, category);
 }

@@ -58,16 +58,20 @@ void UpgradeCraftingScreen::Exit() {
 
 void UpgradeCraftingScreen::Load(std::function<void()> onLoaded) {
   Engine::Ref<UpgradeCraftingScreen> self(this);
-  // The overlay Awake raised goes a moment after the page is up; a failure takes it down at once.
+  // The overlay Awake raised goes a moment after the page is up; a failure takes it down at once
+  // (the runner's own hide would take it down at the end of every load).
+  auto loaded = std::make_shared<bool>(false);
   ScreenAction::Run(
       self,
       ScreenActionOptions()
           .Id(std::string(CraftingTexts::kUpgradeLoadAction))
-          .OverlayShownByCaller()
-          .HideInline()
-          .FailWithHandleWithoutLog(),
+          .NoOverlay()
+          .FailWithHandleWithoutLog()
+          .AfterExit([loaded] {
+            if (!*loaded) Core::LoadingOverlay::HideShared();
+          }),
       [key = listId_] { return Http::PlayerDataApi::Get739(key); },
-      [self, onLoaded = std::move(onLoaded)](
+      [self, loaded, onLoaded = std::move(onLoaded)](
           std::shared_ptr<Dto::PlayerDataRecord739> answer) -> Engine::Task<void> {
         Engine::Ref<Managers::PlayerStateManager> state =
             Managers::PlayerStateManager::TryGetInstance();
@@ -77,12 +81,14 @@ void UpgradeCraftingScreen::Load(std::function<void()> onLoaded) {
                                               UpgradeCraft::ListOrder::SixthBeforeFifth)
                    : Recipes();
         Recipes loadable = co_await UpgradeCraft::CollectRecipesAsync(std::move(combined));
+        // The overlay goes whether or not the screen still lives: it outlives the scene.
+        *loaded = true;
+        Core::CoroutineHost::RunAfter(&Core::LoadingOverlay::HideShared,
+                                      CraftingTexts::kOverlayHideDelay);
         if (!self) co_return;
         self->allRecipes_ = std::move(loadable);
         self->SelectCategory(self->selectedCategory_);
         if (onLoaded) onLoaded();
-        Core::CoroutineHost::RunAfter(&Core::LoadingOverlay::HideShared,
-                                      CraftingTexts::kOverlayHideDelay);
       })
       .Forget();
 }

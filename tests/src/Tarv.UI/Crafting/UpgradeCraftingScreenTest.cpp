@@ -89,6 +89,24 @@ TEST_F(UpgradeCraftingScreenTest, RecipesFillTheirSlotsInTheListsOrder) {
   EXPECT_FALSE(OverlayOpen());
 }
 
+// The overlay Awake raised stays up until a moment after the page is shown.
+TEST_F(UpgradeCraftingScreenTest, TheOverlayGoesAMomentAfterTheRecipesAreShown) {
+  Serve(Keys::kCraftCategory1, {"g1"});
+  Dto::PlayerDataRecord739 answer;
+  answer.offersA = std::vector{Upgrade("g1", Keys::kCraftCategory1)};
+  AnswerUpgrades(CraftingTexts::kUpgradeListId, answer);
+  auto prefab = Engine::Resources::Load<Engine::GameObject>(CraftingTexts::kUpgradeScreenPrefab);
+  screen_ = Engine::Object::Instantiate(prefab)->GetComponent<UpgradeCraftingScreen>();
+  world_.Step();
+  EXPECT_TRUE(OverlayOpen());
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return !screen_->AllRecipes().empty(); }, 10));
+  EXPECT_TRUE(OverlayOpen());
+  world_.StepFrames(12);  // 0.2 s
+  EXPECT_TRUE(OverlayOpen());
+  world_.StepFrames(12);
+  EXPECT_FALSE(OverlayOpen());
+}
+
 // The checks in their order, each one alert and nothing sent: owned, short, required missing.
 TEST_F(UpgradeCraftingScreenTest, TheUpgradeChecksDecideBeforeAnythingIsSent) {
   struct Case {
