@@ -134,6 +134,7 @@ struct EntryData : Demo::Entry {
 using AddFamilyRoutes = void (*)(Demo::Routes&);
 const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddCreationRoutes,
+    &Demo::AddCraftingRoutes,
 };
 
 }  // namespace
@@ -186,6 +187,7 @@ class DemoAccount::State : public Demo::Account {
     if (&entry == &Texts::kEntries[0]) {
       inventory.stackables->push_back(
           {std::string(Exchange::kMaterialA), Texts::kStartingMaterial, std::nullopt});
+      Demo::AddCraftingMaterials(inventory);
       AddTeam(data.state);
     }
     return data;

@@ -124,5 +124,8 @@ void AddItem(Tarv::Dto::InventoryPartRecord::Entries& array, const std::string& 
 
 // Character creation: AccountApi.Post392 (DemoAccountCreation.cpp).
 void AddCreationRoutes(Routes& routes);
+// Crafting (DemoAccountCrafting.cpp); its materials go on the first entry at its making.
+void AddCraftingRoutes(Routes& routes);
+void AddCraftingMaterials(Tarv::Dto::InventoryPartRecord& inventory);
 
 }  // namespace TestSupport::Demo

@@ -578,7 +578,9 @@ const std::vector<Row>& Rows() {
       {OP(PlayerScreenApi::Get1002(-5)), "GET", "player-screen/1001/page/-5", "", Ok(kEmpty),
        kEmpty},
       {OP(PlayerScreenApi::Get1003()), "GET", "player-screen/1003", "", Ok(kEmpty), kEmpty},
-      {OP(PlayerScreenApi::Get1004()), "GET", "player-screen/1004", "", Ok(kEmpty), kEmpty},
+      {OP(PlayerScreenApi::Get1004()), "GET", "player-screen/1004", "", Ok(kEmpty),
+       R"({"recipesA1004":null,"recipesB1004":null,"recipesC1004":null,"recipesD1004":null,)"
+       R"("recipesE1004":null})"},
       {OP(PlayerScreenApi::Post1005("t")), "POST", "player-screen/1005", R"({"text408":"t"})",
        Ok("[]"), "[]"},
       {OP(PlayerScreenApi::Post1006()), "POST", "player-screen/1006", "", Ok(kEmpty), kDone},
