@@ -1,0 +1,53 @@
+#pragma once
+// The fixed texts and numbers of the panels a menu bar opens: the entry detail panel, the claim
+// track, the gift and the rankings.
+// Owned by: constants. Thread: any.
+
+#include <cstdint>
+#include <string_view>
+
+namespace Tarv::UI::MenuPanelTexts {
+
+// ---- Entry detail panel
+// The price (balance units) and the counter after a refill are the attempt hubs' own: one
+// refill, one price.
+inline constexpr std::string_view kDetailKeySuffixes[3] = {"-1", "-2", "-3"};
+inline constexpr std::string_view kDetailClosedTitle = "Not open yet";
+inline constexpr std::string_view kDetailClosedMessage =
+    "The details open once this event has started.";
+inline constexpr std::string_view kDetailNoCounterTitle = "No attempts left";
+inline constexpr std::string_view kDetailNoCounterMessage =
+    "You have used every attempt. Refill them to play again.";
+inline constexpr std::string_view kDetailRefillId = "entry detail refill";
+
+// ---- Claim track
+inline constexpr std::string_view kTrackHeaderFormat = "Progress {0}";
+inline constexpr std::string_view kTrackClaimedTitle = "Reward claimed";
+inline constexpr std::string_view kTrackClaimedMessage = "The reward was added to your account.";
+inline constexpr std::string_view kTrackLoadId = "claim track load";
+inline constexpr std::string_view kTrackClaimId = "claim track claim";
+inline constexpr std::string_view kTrackStatusId = "claim track status";
+inline constexpr std::string_view kTrackFewerStepsLog =
+    "Claim track: the track has fewer steps than cells; the cells without a step are hidden: ";
+
+// ---- Gift
+inline constexpr std::string_view kGiftClaimId = "gift claim";
+inline constexpr std::string_view kGiftStatusId = "gift status";
+// The claimed look follows the reward dialog after this many seconds (scaled time).
+inline constexpr float kGiftClaimedDelay = 0.2f;
+
+// ---- Rankings
+inline constexpr std::int32_t kRankingPageSize = 10;
+inline constexpr std::int32_t kRankingMaxPages = 10;
+// The event mode whose rank and score come from the standing.
+inline constexpr std::string_view kRankingSpecialMode = "special";
+inline constexpr std::string_view kRankingNoRank = "-";
+inline constexpr std::string_view kRankingEnded = "Ended";
+// Days, hours and minutes left.
+inline constexpr std::string_view kRankingCountdownFormat = "{0}d {1}h {2}m";
+inline constexpr std::string_view kRankingPageId = "ranking page";
+inline constexpr std::string_view kRankingOwnId = "ranking own rank";
+inline constexpr std::string_view kRankingListId = "ranking list";
+inline constexpr float kRankingRefreshSeconds = 15.0f;
+
+}  // namespace Tarv::UI::MenuPanelTexts
