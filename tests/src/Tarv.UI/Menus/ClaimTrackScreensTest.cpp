@@ -168,3 +168,56 @@ TEST_F(ClaimTrackPopupTest, ASecondShowReplacesTheSteps) {
 
 }  // namespace
 }  // namespace Tarv::UI
+
+namespace Tarv::UI {
+namespace {
+
+// The full screen: the status, then the steps, under the overlay its Start raised; its two
+// exits.
+class ClaimTrackScreenTest : public Testing::ActivityFixture {
+ protected:
+  ClaimTrackScreenTest() {
+    screen_ = world_.CreateWith<ClaimTrackScreen>("Screen");
+    screen_->SetTrackId("track-7");
+    header_ = world_.CreateWith<Engine::Text>("Header");
+    *screen_->FindField<Engine::Ref<Engine::Text>>("headerText") = header_;
+    for (const char* field : {"backButton", "continueButton"}) {
+      *screen_->FindField<Engine::Ref<Engine::Button>>(field) =
+          world_.CreateWith<Engine::Button>(field);
+    }
+    session_.Route("GET", "player/track-7/735", SessionAnswer::Json(R"({"progress735":7})"));
+    session_.Route("GET", kStepsPath, SessionAnswer::Json(List({Step(1, "item", "s1", 1)})));
+  }
+  Engine::Ref<ClaimTrackScreen> screen_;
+  Engine::Ref<Engine::Text> header_;
+};
+
+TEST_F(ClaimTrackScreenTest, LoadsTheStatusThenTheStepsAndLeavesByItsButtons) {
+  world_.Step();
+  Settle();
+  EXPECT_EQ(Sent("GET", "player/track-7/735"), 1u);
+  EXPECT_EQ(Sent("GET", kStepsPath), 1u);
+  EXPECT_EQ(header_->GetText(), "Progress 7");
+  ASSERT_EQ(screen_->Entries().size(), 1u);
+  EXPECT_FALSE(OverlayOpen());
+
+  // The continue button without a scene name opens Home, as the back button does.
+  for (const char* field : {"continueButton", "backButton"}) {
+    SCOPED_TRACE(field);
+    (*screen_->FindField<Engine::Ref<Engine::Button>>(field))->Press();
+    EXPECT_TRUE(Opened("Home"));
+  }
+}
+
+TEST_F(ClaimTrackScreenTest, AFailedStatusLoadReportsAndLoadsNoSteps) {
+  session_.Route("GET", "player/track-7/735", SessionAnswer::Error(500, "BOOM", "x"));
+  const int notices = NoticeA();
+  world_.Step();
+  Settle();
+  EXPECT_EQ(NoticeA(), notices + 1);
+  EXPECT_EQ(Sent("GET", kStepsPath), 0u);
+  EXPECT_FALSE(OverlayOpen());
+}
+
+}  // namespace
+}  // namespace Tarv::UI

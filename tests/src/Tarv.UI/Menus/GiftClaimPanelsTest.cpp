@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,55 @@ TEST_F(GiftClaimPopupTest, AFailedRequestGrantsNothingAndKeepsTheButtonHidden) {
   EXPECT_FALSE(popup_->ClaimButton()->GetGameObject()->ActiveSelf());
   EXPECT_EQ(account_->Balance, 100);
   EXPECT_FALSE(popup_->Status()->Claimed);
+}
+
+}  // namespace
+}  // namespace Tarv::UI
+
+namespace Tarv::UI {
+namespace {
+
+// The full screen loads its status itself and shows the claimed or the unclaimed objects.
+class GiftClaimScreenTest : public Testing::ActivityFixture {
+ protected:
+  GiftClaimScreenTest() {
+    screen_ = world_.CreateWith<GiftClaimScreen>("Screen");
+    screen_->SetGiftId("gift-1");
+    for (const char* field : {"claimGroup", "claimedGroup", "unclaimedObject", "claimedObject"}) {
+      Engine::Ref<Engine::GameObject> object = world_.CreateObject(field);
+      object->SetActive(false);
+      objects_[field] = object;
+      *screen_->FindField<Engine::Ref<Engine::GameObject>>(field) = object;
+    }
+    claim_ = world_.CreateWith<Engine::Button>("Claim");
+    *screen_->FindField<Engine::Ref<Engine::Button>>("claimButton") = claim_;
+  }
+  std::map<std::string, Engine::Ref<Engine::GameObject>> objects_;
+  Engine::Ref<GiftClaimScreen> screen_;
+  Engine::Ref<Engine::Button> claim_;
+};
+
+TEST_F(GiftClaimScreenTest, TheLoadedStatusPicksTheLook) {
+  struct Case {
+    const char* name;
+    const char* status;
+    bool claimed;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"unclaimed", R"({"claimed735":false})", false},
+           {"claimed", R"({"claimed735":true,"reward735":{"kind738":"item","id738":"s1","amount738":1}})",
+            true}}) {
+    SCOPED_TRACE(c.name);
+    session_.Route("GET", "player/gift-1/735", SessionAnswer::Json(c.status));
+    screen_->Load();
+    Settle();
+    EXPECT_EQ(objects_["claimedObject"]->ActiveSelf(), c.claimed);
+    EXPECT_EQ(objects_["unclaimedObject"]->ActiveSelf(), !c.claimed);
+    EXPECT_EQ(objects_["claimedGroup"]->ActiveSelf(), c.claimed);
+    EXPECT_EQ(objects_["claimGroup"]->ActiveSelf(), !c.claimed);
+    EXPECT_EQ(claim_->GetGameObject()->ActiveSelf(), !c.claimed);
+    EXPECT_FALSE(OverlayOpen());
+  }
 }
 
 }  // namespace
