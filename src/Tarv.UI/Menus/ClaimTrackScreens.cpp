@@ -45,7 +45,8 @@ GrantRules TrackRules() {
 }
 
 void WriteHeader(const Engine::Ref<Engine::Text>& header, const OptionalStatus& status) {
-  if (header) header->SetText(Engine::Format(Texts::kTrackHeaderFormat, status ? status->Progress : 0));
+  if (header)
+    header->SetText(Engine::Format(Texts::kTrackHeaderFormat, status ? status->Progress : 0));
 }
 
 // The answer as steps; an absent list is a failure the load reports.

@@ -58,8 +58,7 @@ void EntryDetailPanel::Awake() {
         Engine::Delegate<>::Bind(this, &EntryDetailPanel::OnRefillClicked));
   }
   if (linkButton_) {
-    linkButton_->OnClick().AddListener(
-        Engine::Delegate<>::Bind(this, &EntryDetailPanel::OpenLink));
+    linkButton_->OnClick().AddListener(Engine::Delegate<>::Bind(this, &EntryDetailPanel::OpenLink));
     if (!BuildConfig::LinksEnabled()) linkButton_->GetGameObject()->SetActive(false);
   }
 }
@@ -69,7 +68,8 @@ void EntryDetailPanel::Update() {
 }
 
 void EntryDetailPanel::SetPrefix(std::string prefix) {
-  for (std::size_t i = 0; i < kKeys; ++i) keys_[i] = prefix + std::string(Texts::kDetailKeySuffixes[i]);
+  for (std::size_t i = 0; i < kKeys; ++i)
+    keys_[i] = prefix + std::string(Texts::kDetailKeySuffixes[i]);
 }
 
 void EntryDetailPanel::Open(const OptionalEntry& entry, const OptionalStatus& status,
@@ -160,7 +160,10 @@ void EntryDetailPanel::RefillAsync() {
   Engine::Ref<EntryDetailPanel> self(this);
   ScreenAction::Run(
       this,
-      ScreenActionOptions().Id(std::string(Texts::kDetailRefillId)).HideInline().FailWithBareReport(),
+      ScreenActionOptions()
+          .Id(std::string(Texts::kDetailRefillId))
+          .HideInline()
+          .FailWithBareReport(),
       [id = entry_ ? entry_->Id : std::string()] { return Http::PlayerDataApi::Post741(id); },
       [self](ScreenActionScope& scope) {
         // The refill answers nothing: the price and the counter are taken locally.

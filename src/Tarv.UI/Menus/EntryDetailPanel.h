@@ -45,9 +45,7 @@ class EntryDetailPanel final : public PopupScreen, public EntryDetailTarget {
   // EntryDetailTarget
   void SetPrefix(std::string prefix) override;
   void SetPrimaryAction(std::function<void()> action) override { primary_ = std::move(action); }
-  void SetFallbackAction(std::function<void()> action) override {
-    fallback_ = std::move(action);
-  }
+  void SetFallbackAction(std::function<void()> action) override { fallback_ = std::move(action); }
   void Open(const OptionalEntry& entry, const OptionalStatus& status,
             const OptionalStanding& standing) override;
 
@@ -70,9 +68,7 @@ class EntryDetailPanel final : public PopupScreen, public EntryDetailTarget {
   const std::array<std::string, kKeys>& Keys() const { return keys_; }
   const OptionalEntry& Entry() const { return entry_; }
   const OptionalStatus& Status() const { return status_; }
-  const std::vector<Engine::Ref<Engine::GameObject>>& CounterIcons() const {
-    return counterIcons_;
-  }
+  const std::vector<Engine::Ref<Engine::GameObject>>& CounterIcons() const { return counterIcons_; }
   const std::vector<Engine::Ref<Engine::Button>>& KeyButtons() const { return keyButtons_; }
   const Engine::Ref<Engine::Button>& RefillButton() const { return refillButton_; }
   const Engine::Ref<Engine::Text>& BalanceText() const { return balanceText_; }

@@ -76,8 +76,7 @@ void GiftClaimBase::OnClaimClicked() {
       [self](std::shared_ptr<Dto::PlayerDataRecord738> answer, ScreenActionScope& scope) {
         if (!self) return;
         if (!self->status_) self->status_ = Models::EntryStatus();
-        self->status_->Reward =
-            Models::EntryReward(answer ? *answer : Dto::PlayerDataRecord738());
+        self->status_->Reward = Models::EntryReward(answer ? *answer : Dto::PlayerDataRecord738());
         scope.HideOverlay();
         if (self->reveal_) self->reveal_->Play();
       })
@@ -92,10 +91,16 @@ Engine::Task<void> GiftClaimBase::ClaimAsync() {
   const Models::EntryReward reward = *status_->Reward;
   GrantRules rules;
   rules.rules = {
-      GrantRule{std::string(Keys::kGrantBalance), Game::GrantCredit::Balance, GrantShow::ByKind,
-                kindAIcon_, {}},
-      GrantRule{std::string(Keys::kGrantWalletB), Game::GrantCredit::WalletB, GrantShow::ByKind,
-                kindBIcon_, {}},
+      GrantRule{std::string(Keys::kGrantBalance),
+                Game::GrantCredit::Balance,
+                GrantShow::ByKind,
+                kindAIcon_,
+                {}},
+      GrantRule{std::string(Keys::kGrantWalletB),
+                Game::GrantCredit::WalletB,
+                GrantShow::ByKind,
+                kindBIcon_,
+                {}},
   };
   // An absent definition ends the claim before the dialog: the next load shows the truth.
   rules.missing = MissingDefinition::FailAction;

@@ -97,8 +97,7 @@ class GiftClaimPopup final : public GiftClaimBase, public EntryPanelTarget {
 
 class GiftClaimScreen final : public GiftClaimBase {
   ENGINE_COMPONENT(GiftClaimScreen, GiftClaimBase)
-  ENGINE_FIELDS(giftId_, sceneName_, continueButton_, backButton_, unclaimedObject_,
-                claimedObject_)
+  ENGINE_FIELDS(giftId_, sceneName_, continueButton_, backButton_, unclaimedObject_, claimedObject_)
 
  public:
   GiftClaimScreen() = default;

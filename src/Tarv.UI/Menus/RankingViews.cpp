@@ -88,7 +88,10 @@ void RankingPopupBase::LoadPage() {
   // No guard: a page answered after a newer one replaces it (the last answer shows).
   ScreenAction::Run(
       this,
-      ScreenActionOptions().Id(std::string(Texts::kRankingPageId)).HideInline().FailWithBareReport(),
+      ScreenActionOptions()
+          .Id(std::string(Texts::kRankingPageId))
+          .HideInline()
+          .FailWithBareReport(),
       [key = EventKey(), page = page_] { return Http::PlayerDataApi::Get736(key, page); },
       [self](std::shared_ptr<Dto::PlayerDataRecord736> answer, ScreenActionScope& scope) {
         if (!self) return;

@@ -76,8 +76,8 @@ TEST_F(ClaimTrackPopupTest, CellsShowTheirStepOrAreHidden) {
        List({Step(1, "item", "s1", 1), Step(2, "item", "s1", 2), Step(3, "item", "s1", 3)}),
        {true, true, true, false}},
       {"more steps than cells",
-       List({Step(1, "a", "x", 1), Step(2, "a", "x", 1), Step(3, "a", "x", 1),
-             Step(4, "a", "x", 1), Step(5, "a", "x", 1)}),
+       List({Step(1, "a", "x", 1), Step(2, "a", "x", 1), Step(3, "a", "x", 1), Step(4, "a", "x", 1),
+             Step(5, "a", "x", 1)}),
        {true, true, true, true}},
       {"no steps", "[]", {false, false, false, false}},
   };
@@ -103,10 +103,9 @@ TEST_F(ClaimTrackPopupTest, CellsShowTheirStepOrAreHidden) {
 // goes where it belongs.
 TEST_F(ClaimTrackPopupTest, AClaimSendsItsStepAndGrantsOnceByKind) {
   session_.Route("GET", kStepsPath,
-                 SessionAnswer::Json(List({Step(1, Keys::kGrantBalance, "b", 5),
-                                           Step(2, Keys::kGrantWalletB, "w", 6),
-                                           Step(3, Keys::kGrantWalletC, "c", 7),
-                                           Step(4, "item", "s1", 2)})));
+                 SessionAnswer::Json(List(
+                     {Step(1, Keys::kGrantBalance, "b", 5), Step(2, Keys::kGrantWalletB, "w", 6),
+                      Step(3, Keys::kGrantWalletC, "c", 7), Step(4, "item", "s1", 2)})));
   Show();
   account_->SetBalance(100);
   Claim(2);

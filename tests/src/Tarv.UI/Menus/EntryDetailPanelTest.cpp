@@ -85,8 +85,7 @@ TEST_F(EntryDetailPanelTest, OpenShowsThePanelOrTheClosedMessage) {
     SCOPED_TRACE(c.name);
     panel_->Close();
     if (auto dialog = Dialog()) dialog->Close();
-    Open(c.entry, 3,
-         c.standing ? OptionalStanding(Models::StandingRecord()) : OptionalStanding());
+    Open(c.entry, 3, c.standing ? OptionalStanding(Models::StandingRecord()) : OptionalStanding());
     EXPECT_EQ(Shown(), c.shown);
     EXPECT_EQ(DialogOpen(), !c.shown);
     if (!c.shown) {

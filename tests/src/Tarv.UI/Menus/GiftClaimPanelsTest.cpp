@@ -192,7 +192,8 @@ TEST_F(GiftClaimScreenTest, TheLoadedStatusPicksTheLook) {
   };
   for (const Case& c : std::vector<Case>{
            {"unclaimed", R"({"claimed735":false})", false},
-           {"claimed", R"({"claimed735":true,"reward735":{"kind738":"item","id738":"s1","amount738":1}})",
+           {"claimed",
+            R"({"claimed735":true,"reward735":{"kind738":"item","id738":"s1","amount738":1}})",
             true}}) {
     SCOPED_TRACE(c.name);
     session_.Route("GET", "player/gift-1/735", SessionAnswer::Json(c.status));

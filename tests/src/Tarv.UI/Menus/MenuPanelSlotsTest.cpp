@@ -43,7 +43,8 @@ class MenuPanelSlotsTest : public Testing::ActivityFixture {
     Engine::Ref<BuiltinPrefabSlot> slot = object->AddComponent<BuiltinPrefabSlot>();
     slot->SetAddress(std::move(address));
     object->SetActive(true);
-    *bar_->FindField<Engine::Ref<Engine::Behaviour>>(field) = Engine::Ref<Engine::Behaviour>(slot.Get());
+    *bar_->FindField<Engine::Ref<Engine::Behaviour>>(field) =
+        Engine::Ref<Engine::Behaviour>(slot.Get());
     return slot;
   }
   void Press(MenuButtonBar::ButtonIndex button) {

@@ -23,9 +23,8 @@ std::string Page(int first, int count, int total) {
   std::string json = R"({"entries":[)";
   for (int i = 0; i < count; ++i) {
     const int rank = first + i;
-    json += (i ? "," : "") + std::string(R"({"rank":)") + std::to_string(rank) +
-            R"(,"name":"P)" + std::to_string(rank) + R"(","score":)" + std::to_string(1000 - rank) +
-            "}";
+    json += (i ? "," : "") + std::string(R"({"rank":)") + std::to_string(rank) + R"(,"name":"P)" +
+            std::to_string(rank) + R"(","score":)" + std::to_string(1000 - rank) + "}";
   }
   return json + R"(],"total":)" + std::to_string(total) + "}";
 }
@@ -34,8 +33,8 @@ TEST(RankingPagesTest, PageCountsOfBothPopups) {
   struct Case {
     std::int32_t total, clamped, capped;
   };
-  for (const Case& c : std::vector<Case>{{0, 1, 0}, {1, 1, 1}, {10, 1, 1}, {11, 2, 2},
-                                         {95, 10, 10}, {250, 10, 10}, {-5, 1, 0}}) {
+  for (const Case& c : std::vector<Case>{
+           {0, 1, 0}, {1, 1, 1}, {10, 1, 1}, {11, 2, 2}, {95, 10, 10}, {250, 10, 10}, {-5, 1, 0}}) {
     SCOPED_TRACE(c.total);
     EXPECT_EQ(RankingPages::ClampedCount(c.total), c.clamped);
     EXPECT_EQ(RankingPages::CappedCount(c.total), c.capped);
@@ -82,8 +81,8 @@ TEST_F(RankingPopupTest, TheSummaryReadsTheStatusOrForTheSpecialModeTheStanding)
   const std::vector<Case> cases = {
       {"ranked", "running", 21, 120, std::nullopt, "21", "120"},
       {"not ranked", "running", 0, 15, std::nullopt, "-", "15"},
-      {"special: the standing decides, the status's rank shows", std::string(Texts::kRankingSpecialMode),
-       21, 120, standing, "21", "40"},
+      {"special: the standing decides, the status's rank shows",
+       std::string(Texts::kRankingSpecialMode), 21, 120, standing, "21", "40"},
       {"special without a standing", std::string(Texts::kRankingSpecialMode), 21, 120, std::nullopt,
        "-", "0"},
   };
