@@ -10,6 +10,7 @@
 #include "Tarv.Http/Endpoints/PlayerDataApi.h"
 #include "Tarv.UI/Actions/GrantApplier.h"
 #include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Activities/ActivityTexts.h"
 #include "Tarv.UI/Menus/MenuPanelTexts.h"
 #include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Popups/AlertPopup.h"
@@ -105,8 +106,8 @@ void ClaimStep(Engine::Ref<Engine::Behaviour> owner, std::string trackId,
         }
         if (auto alert =
                 PopupRegistry::Instance()->GetByName<AlertPopup>(PopupNames::kAlertPopup)) {
-          alert->ShowAnimated(std::string(Texts::kTrackClaimedTitle),
-                              std::string(Texts::kTrackClaimedMessage));
+          alert->ShowAnimated(std::string(ActivityTexts::kTrackClaimedTitle),
+                              std::string(ActivityTexts::kTrackClaimedMessage));
         }
       })
       .Forget();

@@ -68,8 +68,7 @@ void EntryDetailPanel::Update() {
 }
 
 void EntryDetailPanel::SetPrefix(std::string prefix) {
-  for (std::size_t i = 0; i < kKeys; ++i)
-    keys_[i] = prefix + std::string(Texts::kDetailKeySuffixes[i]);
+  for (std::size_t i = 0; i < kKeys; ++i) keys_[i] = prefix + std::string(Hub::kPrefixSuffixes[i]);
 }
 
 void EntryDetailPanel::Open(const OptionalEntry& entry, const OptionalStatus& status,
@@ -110,8 +109,7 @@ void EntryDetailPanel::ShowBalance() {
 bool EntryDetailPanel::HasCounter() {
   if (status_ && status_->CounterA > 0) return true;
   if (auto alert = PopupRegistry::Instance()->GetByName<AlertPopup>(PopupNames::kAlertPopup)) {
-    alert->Show(std::string(Texts::kDetailNoCounterTitle),
-                std::string(Texts::kDetailNoCounterMessage));
+    alert->Show(std::string(Hub::kNoAttemptsTitle), std::string(Hub::kNoAttemptsMessage));
   }
   return false;
 }

@@ -9,26 +9,19 @@
 namespace Tarv::UI::MenuPanelTexts {
 
 // ---- Entry detail panel
-// The price (balance units) and the counter after a refill are the attempt hubs' own: one
-// refill, one price.
-inline constexpr std::string_view kDetailKeySuffixes[3] = {"-1", "-2", "-3"};
+// The key suffixes are the menu bars' (ActivityTexts::kPrefixSuffixes); the empty-counter alert,
+// the refill's price and the counter after it are the attempt hubs' own: one refill, one price.
 inline constexpr std::string_view kDetailClosedTitle = "Not open yet";
 inline constexpr std::string_view kDetailClosedMessage =
     "The details open once this event has started.";
-inline constexpr std::string_view kDetailNoCounterTitle = "No attempts left";
-inline constexpr std::string_view kDetailNoCounterMessage =
-    "You have used every attempt. Refill them to play again.";
 inline constexpr std::string_view kDetailRefillId = "entry detail refill";
 
 // ---- Claim track
 inline constexpr std::string_view kTrackHeaderFormat = "Progress {0}";
-inline constexpr std::string_view kTrackClaimedTitle = "Reward claimed";
-inline constexpr std::string_view kTrackClaimedMessage = "The reward was added to your account.";
+// The claim alert is the reward track panel's (ActivityTexts::kTrackClaimedTitle, ...Message).
 inline constexpr std::string_view kTrackLoadId = "claim track load";
 inline constexpr std::string_view kTrackClaimId = "claim track claim";
 inline constexpr std::string_view kTrackStatusId = "claim track status";
-inline constexpr std::string_view kTrackFewerStepsLog =
-    "Claim track: the track has fewer steps than cells; the cells without a step are hidden: ";
 
 // ---- Gift
 inline constexpr std::string_view kGiftClaimId = "gift claim";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Tarv.Config/KeyTexts.h"
+#include "Tarv.UI/Activities/ActivityTexts.h"
 #include "Tarv.UI/Menus/ClaimTrackScreens.h"
 #include "Tarv.UI/Menus/MenuPanelTexts.h"
 #include "tests/src/Tarv.UI/Activities/ActivityFixture.h"
@@ -114,7 +115,7 @@ TEST_F(ClaimTrackPopupTest, AClaimSendsItsStepAndGrantsOnceByKind) {
   EXPECT_EQ(claims[0].Json, R"({"number747":3})");
   EXPECT_TRUE(Marked(2));
   EXPECT_EQ(state_->WalletValueC(), 7);
-  EXPECT_EQ(AlertMessage(), Texts::kTrackClaimedMessage);
+  EXPECT_EQ(AlertMessage(), ActivityTexts::kTrackClaimedMessage);
   // The claimed cell has no button left: a second press sends nothing.
   popup_->Cells()[2]->ClaimButton()->Press();
   world_.StepFrames(3);
@@ -139,7 +140,7 @@ TEST_F(ClaimTrackPopupTest, AbsentIdsAndRefusedClaimsGrantNothing) {
   Claim(0);
   EXPECT_TRUE(Marked(0));
   EXPECT_EQ(account_->Balance, 10);
-  EXPECT_EQ(AlertMessage(), Texts::kTrackClaimedMessage);
+  EXPECT_EQ(AlertMessage(), ActivityTexts::kTrackClaimedMessage);
   CloseAlert();
 
   session_.Route("POST", kClaimPath, SessionAnswer::Error(409, "ALREADY_CLAIMED", "x"));

@@ -11,6 +11,7 @@
 
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Managers/ScreenStateStore.h"
+#include "Tarv.UI/Activities/ActivityTexts.h"
 #include "Tarv.UI/Menus/EntryDetailPanel.h"
 #include "Tarv.UI/Menus/MenuPanelTexts.h"
 #include "tests/src/Tarv.UI/Activities/ActivityFixture.h"
@@ -132,9 +133,9 @@ TEST_F(EntryDetailPanelTest, KeysRunTheBarsActionOrShowTheAlert) {
     std::string stored;
   };
   const std::vector<Case> cases = {
-      {"primary wins", 2, true, true, "primary", true, "pre-2"},
-      {"fallback without a primary", 2, false, true, "fallback", true, "pre-2"},
-      {"no action: no overlay left up", 2, false, false, "", false, "pre-2"},
+      {"primary wins", 2, true, true, "primary", true, "pre-body"},
+      {"fallback without a primary", 2, false, true, "fallback", true, "pre-body"},
+      {"no action: no overlay left up", 2, false, false, "", false, "pre-body"},
       {"no counter: the alert", 0, true, true, "", false, ""},
   };
   for (const Case& c : cases) {
@@ -150,7 +151,7 @@ TEST_F(EntryDetailPanelTest, KeysRunTheBarsActionOrShowTheAlert) {
     EXPECT_EQ(ran, c.ran);
     EXPECT_EQ(OverlayOpen(), c.overlay);
     EXPECT_EQ(Managers::ScreenStateStore::PanelHolder->Text, c.stored);
-    EXPECT_EQ(AlertMessage(), c.counter == 0 ? std::string(Texts::kDetailNoCounterMessage) : "");
+    EXPECT_EQ(AlertMessage(), c.counter == 0 ? std::string(ActivityTexts::kNoAttemptsMessage) : "");
     if (auto overlay = Core::LoadingOverlay::TryGetInstance()) overlay->Hide();
   }
 }
