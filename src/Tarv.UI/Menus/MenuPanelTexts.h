@@ -44,3 +44,21 @@ inline constexpr std::string_view kRankingListId = "ranking list";
 inline constexpr float kRankingRefreshSeconds = 15.0f;
 
 }  // namespace Tarv::UI::MenuPanelTexts
+
+#include "Tarv.UI/Hub/HubTexts.h"
+
+namespace Tarv::UI::MenuPanelTexts {
+
+// ---- Offer list
+// The variant suffixes of an outfit offer's id; B is the ranking's unranked text, one text.
+inline constexpr std::string_view kOfferSuffixA = "1";
+inline constexpr std::string_view kOfferSuffixB = HubTexts::kUnrankedRankText;
+inline constexpr std::string_view kOfferTitle = "Event shop";
+inline constexpr std::string_view kOfferPricePrefix = "Buy this for ";
+inline constexpr std::string_view kBalanceSuffix = " coins?";
+inline constexpr std::string_view kWalletSuffix = " gems?";
+inline constexpr std::string_view kOfferBoughtMessage = "The item was added to your inventory.";
+inline constexpr std::string_view kOfferListId = "offer list load";
+inline constexpr std::string_view kOfferBuyId = "offer purchase";
+
+}  // namespace Tarv::UI::MenuPanelTexts
