@@ -62,3 +62,21 @@ inline constexpr std::string_view kOfferListId = "offer list load";
 inline constexpr std::string_view kOfferBuyId = "offer purchase";
 
 }  // namespace Tarv::UI::MenuPanelTexts
+
+namespace Tarv::UI::MenuPanelTexts {
+
+// ---- Fixed bundle offer
+inline constexpr std::string_view kBundleWalletIds[4] = {"weekly_coat", "weekly_cape",
+                                                         "weekly_badge", "weekly_blade"};
+inline constexpr std::string_view kBundleBalanceIds[4] = {"weekly_robe", "weekly_hood",
+                                                          "weekly_crest", "weekly_staff"};
+// What no price check has chosen yet; the two payment texts the purchase sends.
+inline constexpr std::string_view kBundleNoPayment = "none";
+inline constexpr std::string_view kBundleWalletPayment = "wallet";
+inline constexpr std::string_view kBundleBalancePayment = "balance";
+inline constexpr std::string_view kBundleTitle = "Weekly bundle";
+inline constexpr std::string_view kBundleBoughtMessage = "The bundle was added to your inventory.";
+inline constexpr std::string_view kBundleLinkAddress = "https://orlith.example/bundles";
+inline constexpr std::string_view kBundlePurchaseId = "fixed bundle purchase";
+
+}  // namespace Tarv::UI::MenuPanelTexts
