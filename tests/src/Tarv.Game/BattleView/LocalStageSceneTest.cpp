@@ -5,7 +5,8 @@
 // registry and its focus as the rules' stage seam), the floating text hub, the turn
 // highlighter, and one board unit per fighter, which loads its figure from the battle's built
 // content and shows the fighter's level, name and HP bar. The trace is the rules' transcript
-// followed by what the scene shows frame by frame (glow, texts over each view, HP bars);
+// followed by what the scene shows frame by frame (the stage's focus, the glow, the texts
+// over each view, the HP bars);
 // three camera pictures (the first turn, a hit, the end) are compared byte for byte with
 // their goldens. ORLITH_BOARD_REWRITE=1 rewrites them (read the diff, open the pictures).
 
@@ -376,10 +377,15 @@ SceneRun PlayScene(const BattleScenario& scenario, bool capture) {
         anchors[side]->GetTransform()->SetParent(stageObject->GetTransform(), false);
       }
       stage->SetAnchors(anchors[0], anchors[1]);
-      for (auto* list : {&stage->GroupHolders1(), &stage->MainHolders1(),
-                         &stage->GroupHolders2(), &stage->MainHolders2()}) {
+      const std::pair<const char*, BattleView::BattleSetup::ObjectList*> holders[] = {
+          {"group1.", &stage->GroupHolders1()},
+          {"main1.", &stage->MainHolders1()},
+          {"group2.", &stage->GroupHolders2()},
+          {"main2.", &stage->MainHolders2()}};
+      for (const auto& [prefix, list] : holders) {
         for (int i = 0; i < 3; ++i) {
-          Ref<Engine::GameObject> holder = world.CreateObject("Holder");
+          Ref<Engine::GameObject> holder =
+              world.CreateObject(std::string(prefix) + std::to_string(i + 1));
           holder->GetTransform()->SetParent(stageObject->GetTransform(), false);
           list->push_back(holder);
         }
@@ -533,6 +539,13 @@ SceneRun PlayScene(const BattleScenario& scenario, bool capture) {
         std::map<std::string, std::string> now;
         now["glow"] = "actor " + name(highlighter->Actor()) + " target " +
                       name(highlighter->Target());
+        // The stage's focus: the actor's and the target's slot indexes and the holder the
+        // actor is focused at, as the rules' stage seam last set them.
+        now["focus"] = stage->FocusHolder()
+                           ? std::to_string(stage->ActorSlot()) + ">" +
+                                 std::to_string(stage->TargetSlot()) + "@" +
+                                 stage->FocusHolder()->Name()
+                           : std::string("-");
         for (const auto& [unitName, fill] : fills) {
           now["hp." + unitName] = Fill(fill());
           const std::string texts = TextsOver(views[unitName]);
@@ -607,6 +620,8 @@ TEST(LocalStageScene, TheDemoTeamPlaysTheStageOnTheBattleStageToItsGoldenTraceAn
   }
   EXPECT_NE(run.trace.find(" tx.P"), std::string::npos);
   EXPECT_NE(run.trace.find(" glow=actor P1 target -"), std::string::npos);
+  // The stage is the rules' stage: the leader's first attack focuses it on the first slots.
+  EXPECT_NE(run.trace.find(" focus=0>0@main1.1"), std::string::npos);
 
   CompareOrRewrite("local-stage-scene-7.trace", run.trace);
   ASSERT_FALSE(run.firstTurnShot.empty());
