@@ -105,6 +105,8 @@ Engine::Task<void> GrantTrackCell::SetupAsync(Engine::Ref<GrantTrackCell> cell,
     co_return;
   }
   cell->rewardCell_->Show(Engine::Ref<Data::DataDefinition>(item.get()), tier->kind, tier->amount);
+  // The tier shows what it gives, not what the item is worth.
+  cell->rewardCell_->HideValue();
 }
 
 // ---- GrantTrackPanel -----------------------------------------------------------------------
@@ -184,8 +186,10 @@ void GrantTrackPanel::ClaimAsync(GrantTier tier) {
         RoutedGrant form;
         form.creditedOnly = {std::string(Keys::kGrantBalance), std::string(Keys::kGrantWalletB)};
         form.sortingLayer = std::string(Texts::kPopupSortingLayer);
-        co_await GrantApplier::ApplyRoutedAsync(GrantEntry{tier.kind, tier.id, tier.amount},
-                                                std::move(form));
+        // Made first and then awaited: no temporary lives in the await expression.
+        GrantEntry granted{tier.kind, tier.id, tier.amount};
+        Engine::Task<void> applied = GrantApplier::ApplyRoutedAsync(granted, std::move(form));
+        co_await std::move(applied);
         if (!self) co_return;
         if (self->response_) self->response_->claimedKeys.push_back(tier.key);
         co_await self->BuildCellsAsync();

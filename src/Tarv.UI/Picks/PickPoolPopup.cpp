@@ -143,6 +143,8 @@ Engine::Task<void> PickPoolPopup::ShowPageAsync(Engine::Ref<PickPoolPopup> popup
     if (!item || !cell) continue;
     cell->GetGameObject()->SetActive(true);
     cell->Show(Engine::Ref<Data::DataDefinition>(item.get()), entry.Kind, 1);
+    // A reward shows what it is, not what it is worth.
+    cell->HideValue();
   }
 }
 
@@ -173,7 +175,9 @@ Engine::Task<void> PickPoolPopup::ShowHeaderAsync(Engine::Ref<PickPoolPopup> pop
                               std::string(Texts::kPoolMissingItemLog2) + entry.Id);
       continue;
     }
-    if (cell) cell->Show(Engine::Ref<Data::DataDefinition>(item.get()), entry.Kind, 1);
+    if (!cell) co_return;
+    cell->Show(Engine::Ref<Data::DataDefinition>(item.get()), entry.Kind, 1);
+    cell->HideValue();
   }
 }
 

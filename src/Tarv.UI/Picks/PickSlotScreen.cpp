@@ -58,7 +58,10 @@ Engine::Task<void> ShowRecordAsync(Engine::Ref<RewardCellView> view,
                             std::string(Texts::kMissingItemLog2) + record.Id);
     co_return;
   }
-  if (view) view->Show(Engine::Ref<Data::DataDefinition>(item.get()), record.Kind, 1);
+  if (!view) co_return;
+  view->Show(Engine::Ref<Data::DataDefinition>(item.get()), record.Kind, 1);
+  // A reward shows what it is, not what it is worth.
+  view->HideValue();
 }
 
 Engine::Ref<Engine::RectTransform> RectOf(const Engine::Ref<Engine::GameObject>& object) {
@@ -130,8 +133,7 @@ void PickSlotCell::Setup(std::int32_t index, bool free) {
     }
   }
   if (frameImage_) frameImage_->SetColor(Engine::Color::White());
-  clickable_ = true;
-  hoverEnabled_ = true;
+  SetClickable(true);
   index_ = index;
   free_ = free;
   if (freeDecoration_) freeDecoration_->SetActive(free);
@@ -155,6 +157,8 @@ void PickSlotCell::SetDimmed(bool dimmed) {
 void PickSlotCell::SetClickable(bool value) {
   clickable_ = value;
   hoverEnabled_ = value;
+  // A locked slot does not look pressable either.
+  if (button_) button_->SetInteractable(value);
 }
 
 void PickSlotCell::OnClick() {
@@ -165,7 +169,8 @@ Engine::Task<void> PickSlotCell::RevealAsync(Engine::Ref<PickSlotCell> cell,
                                              Services::RewardDisplayEntry record) {
   if (!cell) co_return;
   cell->GetTransform()->SetAsLastSibling();
-  co_await ShowRecordAsync(cell->rewardView_, std::move(record));
+  Engine::Task<void> shown = ShowRecordAsync(cell->rewardView_, std::move(record));
+  co_await std::move(shown);
   if (!cell) co_return;
   if (cell->revealedObject_) cell->revealedObject_->SetActive(true);
   if (cell->animator_) {
@@ -231,7 +236,8 @@ Engine::Task<void> PickSlotScreen::ShowFeaturedAsync(GrantEntry entry) {
   Engine::Ref<RewardCellView> view = featuredView_;
   Services::RewardDisplayEntry record = co_await Services::ContentGetters::GetRewardItemAsync(
       entry.Kind, entry.Id, static_cast<std::int32_t>(entry.Amount));
-  co_await ShowRecordAsync(view, std::move(record));
+  Engine::Task<void> shown = ShowRecordAsync(view, std::move(record));
+  co_await std::move(shown);
 }
 
 void PickSlotScreen::SetupSlots() {
@@ -294,7 +300,8 @@ void PickSlotScreen::RollAsync(std::int32_t index, bool free) {
         if (!self || !granted) co_return;
         GrantEntry entry{granted->Kind.value_or(std::string()), granted->Id.value_or(std::string()),
                          granted->Amount};
-        co_await self->ApplyRollAsync(index, std::move(entry), free);
+        Engine::Task<void> applied = self->ApplyRollAsync(index, std::move(entry), free);
+        co_await std::move(applied);
       })
       .Forget();
 }
@@ -335,8 +342,10 @@ Engine::Task<void> PickSlotScreen::ShowResultAsync() {
   };
   std::exception_ptr failure;
   try {
-    co_await GrantApplier::ApplyRoutedAsync(GrantEntry{last.Kind, last.Id, last.Amount},
-                                            std::move(form));
+    // Made first and then awaited: no temporary lives in the await expression.
+    GrantEntry granted{last.Kind, last.Id, last.Amount};
+    Engine::Task<void> applied = GrantApplier::ApplyRoutedAsync(granted, std::move(form));
+    co_await std::move(applied);
   } catch (...) {
     failure = std::current_exception();
   }

@@ -79,6 +79,8 @@ Engine::Task<void> ProgressRewardTierCell::SetupAsync(Engine::Ref<ProgressReward
   if (!cell || !cell->rewardView_) co_return;
   cell->rewardView_->Show(Engine::Ref<Data::DataDefinition>(item.get()), tier->kind,
                           tier->amount);
+  // The tier shows what it gives, not what the item is worth.
+  cell->rewardView_->HideValue();
 }
 
 void ProgressRewardTierCell::ClaimAsync() {
@@ -107,7 +109,8 @@ void ProgressRewardTierCell::ClaimAsync() {
           entries.push_back(GrantEntry{granted->Kind.value_or(std::string()),
                                        granted->Id.value_or(std::string()), granted->Amount});
         }
-        co_await GrantApplier::ApplyAndShowAsync(rules, std::move(entries));
+        Engine::Task<void> applied = GrantApplier::ApplyAndShowAsync(rules, std::move(entries));
+        co_await std::move(applied);
       })
       .Forget();
 }
@@ -158,7 +161,9 @@ void ProgressRewardPanel::Rebuild() {
   for (const ProgressTier& tier : track.tiers) {
     Engine::Ref<Engine::GameObject> copy =
         Engine::Object::Instantiate(tierPrefab_, tierContainer_->GetTransform());
-    // The template waits inactive in the document.
+    // Named by place, so a step file can name a tier; the template waits inactive in the
+    // document.
+    copy->SetName("Tier" + std::to_string(cells_.size() + 1));
     copy->SetActive(true);
     Engine::Ref<ProgressRewardTierCell> cell = copy->GetComponent<ProgressRewardTierCell>();
     cells_.push_back(cell);

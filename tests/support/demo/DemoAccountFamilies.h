@@ -118,4 +118,6 @@ void AddItem(Tarv::Dto::InventoryPartRecord::Entries& array, const std::string& 
 
 // ---- the families (DemoAccount.cpp's kFamilies calls each)
 
+void AddPicksRoutes(Routes& routes);
+
 }  // namespace TestSupport::Demo
