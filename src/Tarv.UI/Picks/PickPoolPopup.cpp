@@ -113,6 +113,11 @@ void PickPoolPopup::OnPageB(std::int32_t page) {
   ShowPageAsync(this, page, poolBCells_, poolBEntries_).Forget();
 }
 
+bool PickPoolPopup::WithPicture(std::string_view kind, std::int64_t amount, bool header) {
+  if (kind == Keys::kGrantStatusA) return true;
+  return header && kind == Keys::kGrantBalance && amount >= Texts::kLargeBalanceAmount;
+}
+
 void PickPoolPopup::HideCells(const std::vector<Engine::Ref<RewardCellView>>& cells) {
   for (const Engine::Ref<RewardCellView>& cell : cells) {
     if (cell) cell->GetGameObject()->SetActive(false);
@@ -131,8 +136,9 @@ Engine::Task<void> PickPoolPopup::ShowPageAsync(Engine::Ref<PickPoolPopup> popup
     Engine::Ref<RewardCellView> cell = cells[i];
     if (!popup || !cell) co_return;
     if (DrawnByKind(entry.Kind)) {
-      Engine::Ref<Engine::Sprite> picture =
-          entry.Kind == Keys::kGrantStatusA ? popup->picture_ : Engine::Ref<Engine::Sprite>();
+      Engine::Ref<Engine::Sprite> picture = WithPicture(entry.Kind, entry.Amount, false)
+                                                ? popup->picture_
+                                                : Engine::Ref<Engine::Sprite>();
       cell->GetGameObject()->SetActive(true);
       cell->ShowByKind(entry.Kind, popup->IconFor(entry.Kind), {}, entry.Amount, picture,
                        std::nullopt);
@@ -161,9 +167,7 @@ Engine::Task<void> PickPoolPopup::ShowHeaderAsync(Engine::Ref<PickPoolPopup> pop
     Engine::Ref<RewardCellView> cell = cells[i];
     if (!popup || !cell) co_return;
     if (DrawnByKind(entry.Kind)) {
-      const bool withPicture = entry.Kind == Keys::kGrantStatusA ||
-                               (entry.Kind == Keys::kGrantBalance &&
-                                entry.Amount >= Texts::kLargeBalanceAmount);
+      const bool withPicture = WithPicture(entry.Kind, entry.Amount, true);
       cell->ShowByKind(entry.Kind, popup->IconFor(entry.Kind), {}, entry.Amount,
                        withPicture ? popup->picture_ : Engine::Ref<Engine::Sprite>(), std::nullopt);
       continue;

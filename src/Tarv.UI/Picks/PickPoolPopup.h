@@ -44,6 +44,9 @@ class PickPoolPopup : public Engine::Behaviour {
   static Engine::Task<void> ShowPageAsync(Engine::Ref<PickPoolPopup> popup, std::int32_t page,
                                           std::vector<Engine::Ref<RewardCellView>> cells,
                                           std::vector<GrantEntry> entries);
+  // Whether an entry shown by kind carries the picture: kind D always; kind A only in the
+  // header and from 1000 on.
+  static bool WithPicture(std::string_view kind, std::int64_t amount, bool header);
   static Engine::Task<void> ShowHeaderAsync(Engine::Ref<PickPoolPopup> popup,
                                             std::vector<GrantEntry> entries,
                                             std::vector<Engine::Ref<RewardCellView>> cells);
