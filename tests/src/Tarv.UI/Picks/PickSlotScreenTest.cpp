@@ -186,6 +186,28 @@ TEST_F(PickSlotScreenTest, ARefusedPickIsReportedAndUnlocksTheRow) {
   world_.ClearLog();
 }
 
+// Hovering a slot dims every other one (its decorations hidden) and shows its own highlight;
+// leaving it shows the decorations on all again. A locked row does not react.
+TEST_F(PickSlotScreenTest, HoverDimsTheOtherSlots) {
+  Open(0, 1);
+  const auto& slots = screen_->Slots();
+  slots[1]->OnPointerEnter();
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    EXPECT_EQ(slots[i]->Decoration()->ActiveSelf(), i == 1) << i;
+    EXPECT_EQ(slots[i]->FreeDecoration()->ActiveSelf(), i == 1) << i;
+  }
+  EXPECT_TRUE(slots[1]->HoverHighlight()->ActiveSelf());
+  slots[1]->OnPointerExit();
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    EXPECT_TRUE(slots[i]->Decoration()->ActiveSelf()) << i;
+    EXPECT_TRUE(slots[i]->FreeDecoration()->ActiveSelf()) << i;
+  }
+  screen_->SetSlotsLocked(true);
+  slots[2]->OnPointerEnter();
+  EXPECT_FALSE(slots[2]->HoverHighlight()->ActiveSelf());
+  EXPECT_TRUE(slots[0]->Decoration()->ActiveSelf());
+}
+
 // The next row slides out to the left, waits right of the screen at sorting order 107, and
 // comes to rest at x -178 at order 100, keeping its y.
 TEST_F(PickSlotScreenTest, TheNextRowSlidesIn) {
