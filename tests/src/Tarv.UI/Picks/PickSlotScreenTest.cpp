@@ -172,7 +172,7 @@ TEST_F(PickSlotScreenTest, APaidPickNeedsThePrice) {
 }
 
 // A refused pick is reported (the error notice) and the row can be picked again; nothing is
-// spent.
+// spent. Likewise a reward the content cannot show, after the price was paid.
 TEST_F(PickSlotScreenTest, ARefusedPickIsReportedAndUnlocksTheRow) {
   account_->SetBalance(50);
   Open(0, 0);
@@ -183,6 +183,17 @@ TEST_F(PickSlotScreenTest, ARefusedPickIsReportedAndUnlocksTheRow) {
   EXPECT_EQ(NoticeA(), notices + 1);
   EXPECT_TRUE(AllClickable(true));
   EXPECT_EQ(account_->Balance, 50);
+  HideNotices();
+
+  // A reward the content cannot show: the pick was paid (the price stays spent), the failure is
+  // reported and the row can be picked again.
+  session_.Route("POST", PlayerPath("757"), SessionAnswer::Json(Testing::Granted("item", "gone", 1)));
+  screen_->Slots()[2]->SlotButton()->Press();
+  Settle();
+  EXPECT_EQ(NoticeA(), notices + 2);
+  EXPECT_TRUE(AllClickable(true));
+  EXPECT_EQ(account_->Balance, 50 - screen_->Cost());
+  EXPECT_FALSE(RewardDialogOpen());
   world_.ClearLog();
 }
 
