@@ -217,7 +217,8 @@ Engine::Task<void> GrantApplier::ApplyRoutedAsync(GrantEntry entry, RoutedGrant 
     lines.push_back(std::move(line));
     // The dialog closes either way (its OK button notifies its close callback, Close raises
     // its close event), so the step is both: each close runs it once.
-    Engine::Task<void> shown = RewardListDialog::ShowAsync(dialog, std::move(lines), form.onDialogClosed);
+    Engine::Task<void> shown =
+        RewardListDialog::ShowAsync(dialog, std::move(lines), form.onDialogClosed);
     co_await std::move(shown);
     if (form.onDialogClosed && dialog) {
       dialog->OnClose().RemoveAllListeners();

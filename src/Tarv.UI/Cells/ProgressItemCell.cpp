@@ -8,9 +8,11 @@
 namespace Tarv::UI {
 
 void ProgressItemCell::Awake() {
-  if (goButton_) goButton_->OnClick().AddListener(Engine::Delegate<>::Bind(this, &ProgressItemCell::OnGo));
+  if (goButton_)
+    goButton_->OnClick().AddListener(Engine::Delegate<>::Bind(this, &ProgressItemCell::OnGo));
   if (selectButton_) {
-    selectButton_->OnClick().AddListener(Engine::Delegate<>::Bind(this, &ProgressItemCell::OnSelect));
+    selectButton_->OnClick().AddListener(
+        Engine::Delegate<>::Bind(this, &ProgressItemCell::OnSelect));
   }
 }
 
@@ -38,8 +40,7 @@ void ProgressItemCell::Setup(const Engine::Ref<Data::DataDefinition>& definition
   if (progressGroup_) progressGroup_->SetActive(true);
   if (progressText_) progressText_->SetText(std::to_string(progress) + "/" + std::to_string(goal));
   if (progressFill_) {
-    const float fill =
-        goal < 1 ? 0.0f : static_cast<float>(progress) / static_cast<float>(goal);
+    const float fill = goal < 1 ? 0.0f : static_cast<float>(progress) / static_cast<float>(goal);
     progressFill_->SetFillAmount(std::clamp(fill, 0.0f, 1.0f));
   }
 }

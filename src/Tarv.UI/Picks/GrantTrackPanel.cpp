@@ -31,7 +31,8 @@ GrantTrackResponse ResponseOf(const Dto::GrantClaimRecord704& answer) {
   if (answer.progressRecord) {
     response.progress = answer.progressRecord->progress;
     // An absent list is an empty one.
-    if (answer.progressRecord->claimedKeys) response.claimedKeys = *answer.progressRecord->claimedKeys;
+    if (answer.progressRecord->claimedKeys)
+      response.claimedKeys = *answer.progressRecord->claimedKeys;
   }
   if (answer.tiers) {
     for (const Dto::GrantTierRecord704& tier : *answer.tiers) {
@@ -59,7 +60,8 @@ bool DrawnByKind(std::string_view kind) {
 void GrantTrackCell::Awake() {
   if (wired_ || !claimButton_) return;
   wired_ = true;
-  claimButton_->OnClick().AddListener(Engine::Delegate<>::Bind(this, &GrantTrackCell::OnClaimClicked));
+  claimButton_->OnClick().AddListener(
+      Engine::Delegate<>::Bind(this, &GrantTrackCell::OnClaimClicked));
 }
 
 void GrantTrackCell::OnClaimClicked() { claimEvent_.Invoke(); }
@@ -137,7 +139,8 @@ void GrantTrackPanel::LoadAsync() {
              ScreenActionScope& scope) -> Engine::Task<void> {
         if (!self) co_return;
         self->response_ = ResponseOf(answer ? *answer : Dto::GrantClaimRecord704());
-        if (self->progressLabel_) self->progressLabel_->SetText(std::to_string(self->response_->progress));
+        if (self->progressLabel_)
+          self->progressLabel_->SetText(std::to_string(self->response_->progress));
         co_await self->BuildCellsAsync();
         scope.HideOverlay();
         if (!self) co_return;

@@ -16,9 +16,12 @@ namespace Tarv::UI::PickIcons {
 inline Engine::Ref<Engine::Sprite> ForKind(std::string_view kind,
                                            const Engine::Ref<Engine::Sprite>& own) {
   if (own) return own;
-  if (kind == Config::KeyTexts::kGrantBalance) return Core::SharedIcons::Get(Core::SharedIcons::kGrantKindAIcon);
-  if (kind == Config::KeyTexts::kGrantWalletB) return Core::SharedIcons::Get(Core::SharedIcons::kGrantKindBIcon);
-  if (kind == Config::KeyTexts::kGrantStatusA) return Core::SharedIcons::Get(Core::SharedIcons::kGrantKindDIcon);
+  if (kind == Config::KeyTexts::kGrantBalance)
+    return Core::SharedIcons::Get(Core::SharedIcons::kGrantKindAIcon);
+  if (kind == Config::KeyTexts::kGrantWalletB)
+    return Core::SharedIcons::Get(Core::SharedIcons::kGrantKindBIcon);
+  if (kind == Config::KeyTexts::kGrantStatusA)
+    return Core::SharedIcons::Get(Core::SharedIcons::kGrantKindDIcon);
   return {};
 }
 

@@ -24,7 +24,8 @@ bool DrawnByKind(std::string_view kind) {
   return kind == Keys::kGrantBalance || kind == Keys::kGrantWalletB || kind == Keys::kGrantStatusA;
 }
 
-std::vector<GrantEntry> EntriesOf(const std::optional<std::vector<Dto::PlayerDataRecord751>>& list) {
+std::vector<GrantEntry> EntriesOf(
+    const std::optional<std::vector<Dto::PlayerDataRecord751>>& list) {
   std::vector<GrantEntry> entries;
   if (!list) return entries;
   for (const Dto::PlayerDataRecord751& record : *list) {
@@ -124,8 +125,7 @@ void PickPoolPopup::HideCells(const std::vector<Engine::Ref<RewardCellView>>& ce
   }
 }
 
-Engine::Task<void> PickPoolPopup::ShowPageAsync(Engine::Ref<PickPoolPopup> popup,
-                                                std::int32_t page,
+Engine::Task<void> PickPoolPopup::ShowPageAsync(Engine::Ref<PickPoolPopup> popup, std::int32_t page,
                                                 std::vector<Engine::Ref<RewardCellView>> cells,
                                                 std::vector<GrantEntry> entries) {
   for (std::size_t i = 0; i < cells.size(); ++i) {

@@ -15,10 +15,10 @@
 #include "Tarv.UI/Actions/ScreenAction.h"
 #include "Tarv.UI/Cells/UiHierarchy.h"
 #include "Tarv.UI/Home/HubSceneLink.h"
-#include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Picks/PickIcons.h"
 #include "Tarv.UI/Picks/PickPoolPopup.h"
 #include "Tarv.UI/Picks/PickTexts.h"
+#include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Popups/LinkPopups.h"
 #include "Tarv.UI/Popups/PopupRegistry.h"
 #include "engine/anim/Ease.h"
@@ -176,7 +176,8 @@ Engine::Task<void> PickSlotCell::RevealAsync(Engine::Ref<PickSlotCell> cell,
   if (cell->animator_) {
     cell->animator_->SetEnabled(true);
     // A built-in document carries no controller: the revealed object alone shows the reward.
-    if (cell->animator_->RuntimeAnimatorController()) cell->animator_->Play(Texts::kRevealState, 0, 0.0f);
+    if (cell->animator_->RuntimeAnimatorController())
+      cell->animator_->Play(Texts::kRevealState, 0, 0.0f);
   }
 }
 
@@ -217,8 +218,7 @@ void PickSlotScreen::LoadAsync() {
         GrantEntry featured;
         if (state.featured) {
           featured = GrantEntry{state.featured->Kind.value_or(std::string()),
-                                state.featured->Id.value_or(std::string()),
-                                state.featured->Amount};
+                                state.featured->Id.value_or(std::string()), state.featured->Amount};
         }
         self->ShowFeaturedAsync(std::move(featured)).Forget();
         self->Refresh();
@@ -289,8 +289,7 @@ void PickSlotScreen::RollAsync(std::int32_t index, bool free) {
   Engine::Ref<PickSlotScreen> self(this);
   const std::string mode(free ? Texts::kFreePickMode : Keys::kGrantBalance);
   ScreenAction::Run(
-      this,
-      ScreenActionOptions().Id("pick").NoOverlay().FailWith([self](std::exception_ptr error) {
+      this, ScreenActionOptions().Id("pick").NoOverlay().FailWith([self](std::exception_ptr error) {
         // A refused pick (or a reward the content cannot show) unlocks the row and says why.
         if (self) self->SetSlotsLocked(false);
         Game::ApiErrorHandler::Handle(error);
@@ -394,8 +393,9 @@ void PickSlotScreen::Refresh() {
   Engine::Ref<Managers::AccountManager> account = Managers::AccountManager::TryGetInstance();
   const bool status = account && account->HasStatusA();
   if (statusText_) {
-    statusText_->SetText(std::string(Texts::kCountPrefix) +
-                         std::string(status && freeCount_ > 0 ? Texts::kStatusOn : Texts::kStatusOff));
+    statusText_->SetText(std::string(Texts::kCountPrefix) + std::string(status && freeCount_ > 0
+                                                                            ? Texts::kStatusOn
+                                                                            : Texts::kStatusOff));
   }
   if (!ticketContainer_ || !ticketPrefab_) return;
   const std::int32_t tickets = status ? freeCount_ - 1 : freeCount_;
@@ -419,9 +419,9 @@ void PickSlotScreen::ClearTickets() {
 
 void PickSlotScreen::OpenPool() {
   Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance();
-  Engine::Ref<PickPoolPopup> pool = registry
-                                        ? registry->GetByName<PickPoolPopup>(PopupNames::kPickPoolPopup)
-                                        : Engine::Ref<PickPoolPopup>();
+  Engine::Ref<PickPoolPopup> pool =
+      registry ? registry->GetByName<PickPoolPopup>(PopupNames::kPickPoolPopup)
+               : Engine::Ref<PickPoolPopup>();
   if (!pool) return;
   pool->SetSorting(std::string(Texts::kPopupSortingLayer), Texts::kPopupSortingOrder);
   pool->ShowAsync();

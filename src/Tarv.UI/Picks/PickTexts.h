@@ -14,7 +14,8 @@ namespace Tarv::UI::PickTexts {
 inline constexpr std::string_view kTrackId = "lucky-draw";
 
 // ---- Progress reward panel
-inline constexpr std::string_view kProgressLoadLog = "ProgressRewardPanel: loading the track failed: ";
+inline constexpr std::string_view kProgressLoadLog =
+    "ProgressRewardPanel: loading the track failed: ";
 
 // ---- Pick slot screen
 // The kind A price of a pick made without a free pick.

@@ -69,16 +69,15 @@ Engine::Task<void> ProgressRewardTierCell::SetupAsync(Engine::Ref<ProgressReward
   if (ShownByKind(tier->kind)) {
     const Engine::Ref<Engine::Sprite>& own =
         tier->kind == Keys::kGrantBalance ? cell->kindAIcon_ : cell->kindBIcon_;
-    cell->rewardView_->ShowByKind(tier->kind, PickIcons::ForKind(tier->kind, own), {},
-                                  tier->amount, {}, std::nullopt);
+    cell->rewardView_->ShowByKind(tier->kind, PickIcons::ForKind(tier->kind, own), {}, tier->amount,
+                                  {}, std::nullopt);
     co_return;
   }
   std::shared_ptr<Data::DataDefinition> item =
       co_await Services::ContentGetters::GetItemAsync(tier->kind, tier->itemId);
   // The cell went with a rebuild while its item loaded: nothing to draw into.
   if (!cell || !cell->rewardView_) co_return;
-  cell->rewardView_->Show(Engine::Ref<Data::DataDefinition>(item.get()), tier->kind,
-                          tier->amount);
+  cell->rewardView_->Show(Engine::Ref<Data::DataDefinition>(item.get()), tier->kind, tier->amount);
   // The tier shows what it gives, not what the item is worth.
   cell->rewardView_->HideValue();
 }
@@ -139,7 +138,8 @@ void ProgressRewardPanel::LoadAsync() {
       [self](std::shared_ptr<Dto::PlayerDataRecord753> answer, ScreenActionScope& scope) {
         if (!self) return;
         self->track_ = TrackOf(answer ? *answer : Dto::PlayerDataRecord753());
-        if (self->progressText_) self->progressText_->SetText(std::to_string(self->track_->progress));
+        if (self->progressText_)
+          self->progressText_->SetText(std::to_string(self->track_->progress));
         self->Rebuild();
         scope.HideOverlay();
         self->GetGameObject()->SetActive(true);

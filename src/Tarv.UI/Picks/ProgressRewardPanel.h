@@ -43,8 +43,8 @@ struct ProgressTrackRecord {
 
 class ProgressRewardTierCell : public Engine::Behaviour {
   ENGINE_COMPONENT(ProgressRewardTierCell, Engine::Behaviour)
-  ENGINE_FIELDS(thresholdText_, rewardView_, claimButton_, claimedMarker_, kindBIcon_,
-                kindAIcon_, trackId_)
+  ENGINE_FIELDS(thresholdText_, rewardView_, claimButton_, claimedMarker_, kindBIcon_, kindAIcon_,
+                trackId_)
 
  public:
   ProgressRewardTierCell();
@@ -82,8 +82,8 @@ class ProgressRewardTierCell : public Engine::Behaviour {
 
 class ProgressRewardPanel : public Engine::Behaviour {
   ENGINE_COMPONENT(ProgressRewardPanel, Engine::Behaviour)
-  ENGINE_FIELDS(popupWindow_, progressText_, tierContainer_, tierPrefab_, trackId_,
-                openOnStart_, closeEntry_)
+  ENGINE_FIELDS(popupWindow_, progressText_, tierContainer_, tierPrefab_, trackId_, openOnStart_,
+                closeEntry_)
 
  public:
   ProgressRewardPanel();

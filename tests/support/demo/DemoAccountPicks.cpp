@@ -65,7 +65,9 @@ void Credit(Account& account, Entry& entry, std::string_view kind, std::string_v
   AddItem(entry.Inventory().stackables, std::string(id), amount);
 }
 
-bool IsTrack(const SessionRequest& request) { return PlayerKey(request) == Tarv::UI::PickTexts::kTrackId; }
+bool IsTrack(const SessionRequest& request) {
+  return PlayerKey(request) == Tarv::UI::PickTexts::kTrackId;
+}
 
 SessionAnswer ProgressTrack(Account&, const SessionRequest& request, Entry* entry) {
   if (!IsTrack(request)) return NotFound(Texts::kUnknownOffer, "progress track");
@@ -87,7 +89,8 @@ SessionAnswer ProgressTrack(Account&, const SessionRequest& request, Entry* entr
 
 SessionAnswer ClaimProgress(Account& account, const SessionRequest& request, Entry* entry) {
   if (!IsTrack(request)) return NotFound(Texts::kUnknownOffer, "progress track");
-  const std::string key = Body<Tarv::Dto::ActionPopupRequest719>(request).text.value_or(std::string());
+  const std::string key =
+      Body<Tarv::Dto::ActionPopupRequest719>(request).text.value_or(std::string());
   const auto tier = std::find_if(Texts::kProgressTiers.begin(), Texts::kProgressTiers.end(),
                                  [&](const Texts::PickReward& t) { return t.key == key; });
   if (tier == Texts::kProgressTiers.end()) return NotFound(Texts::kUnknownOffer, "progress tier");
@@ -106,8 +109,8 @@ SessionAnswer ClaimProgress(Account& account, const SessionRequest& request, Ent
 SessionAnswer PickState(Account&, const SessionRequest& request, Entry* entry) {
   if (!IsTrack(request)) return NotFound(Texts::kUnknownOffer, "pick");
   Tarv::Dto::PlayerDataRecord755 answer;
-  answer.featured = Granted(Texts::kPickFeatured.kind, Texts::kPickFeatured.id,
-                            Texts::kPickFeatured.amount);
+  answer.featured =
+      Granted(Texts::kPickFeatured.kind, Texts::kPickFeatured.id, Texts::kPickFeatured.amount);
   answer.stepProgress = Texts::kPickStepProgress;
   answer.freeCount = entry->Family<PicksState>().freePicks;
   return Answer(answer);
@@ -115,7 +118,8 @@ SessionAnswer PickState(Account&, const SessionRequest& request, Entry* entry) {
 
 SessionAnswer Pick(Account& account, const SessionRequest& request, Entry* entry) {
   if (!IsTrack(request)) return NotFound(Texts::kUnknownOffer, "pick");
-  const std::string mode = Body<Tarv::Dto::PlayerDataRequest757>(request).text.value_or(std::string());
+  const std::string mode =
+      Body<Tarv::Dto::PlayerDataRequest757>(request).text.value_or(std::string());
   PicksState& state = entry->Family<PicksState>();
   if (mode == Tarv::UI::PickTexts::kFreePickMode) {
     if (state.freePicks < 1) return Refused(409, Texts::kNoFreePicks, "no free pick is left");
@@ -128,8 +132,8 @@ SessionAnswer Pick(Account& account, const SessionRequest& request, Entry* entry
     return Refused(400, Texts::kBadRequest, "unknown pick mode");
   }
   // The rewards come round in a fixed order, so a run knows what each pick gives.
-  const Texts::PickReward& reward = Texts::kPickRewards[static_cast<std::size_t>(state.picks) %
-                                                         Texts::kPickRewards.size()];
+  const Texts::PickReward& reward =
+      Texts::kPickRewards[static_cast<std::size_t>(state.picks) % Texts::kPickRewards.size()];
   ++state.picks;
   Credit(account, *entry, reward.kind, reward.id, reward.amount);
   return Answer(Granted(reward.kind, reward.id, reward.amount));
@@ -138,7 +142,8 @@ SessionAnswer Pick(Account& account, const SessionRequest& request, Entry* entry
 template <std::size_t N>
 std::vector<PlayerDataRecord751> ListOf(const std::array<Texts::PickReward, N>& rewards) {
   std::vector<PlayerDataRecord751> list;
-  for (const Texts::PickReward& reward : rewards) list.push_back(Granted(reward.kind, reward.id, reward.amount));
+  for (const Texts::PickReward& reward : rewards)
+    list.push_back(Granted(reward.kind, reward.id, reward.amount));
   return list;
 }
 
@@ -175,7 +180,8 @@ SessionAnswer GrantTrack(Account&, const SessionRequest&, Entry* entry) {
 }
 
 SessionAnswer ClaimGrant(Account& account, const SessionRequest& request, Entry* entry) {
-  const std::string key = Body<Tarv::Dto::GrantClaimRequest>(request).entryId.value_or(std::string());
+  const std::string key =
+      Body<Tarv::Dto::GrantClaimRequest>(request).entryId.value_or(std::string());
   const auto tier = std::find_if(Texts::kGrantTiers.begin(), Texts::kGrantTiers.end(),
                                  [&](const Texts::PickReward& t) { return t.key == key; });
   if (tier == Texts::kGrantTiers.end()) return NotFound(Texts::kUnknownOffer, "grant tier");

@@ -79,10 +79,12 @@ TEST_F(DemoAccountPicksTest, PicksSpendTheFreePickThenThePrice) {
   EXPECT_EQ(state->freeCount, Demo::kPickFreeCount);
   EXPECT_EQ(state->stepProgress, Demo::kPickStepProgress);
 
-  auto first = Await(PlayerDataApi::Post757(std::string(kKey), std::string(UI::PickTexts::kFreePickMode)));
+  auto first =
+      Await(PlayerDataApi::Post757(std::string(kKey), std::string(UI::PickTexts::kFreePickMode)));
   ASSERT_TRUE(first);
   EXPECT_EQ(first->Kind, std::string(Demo::kPickRewards[0].kind));
-  EXPECT_EQ(OutcomeOf(PlayerDataApi::Post757(std::string(kKey), std::string(UI::PickTexts::kFreePickMode))),
+  EXPECT_EQ(OutcomeOf(PlayerDataApi::Post757(std::string(kKey),
+                                             std::string(UI::PickTexts::kFreePickMode))),
             "409 " + std::string(Demo::kNoFreePicks));
   EXPECT_EQ(OutcomeOf(PlayerDataApi::Post757(std::string(kKey), "other")),
             "400 " + std::string(Demo::kBadRequest));
@@ -91,8 +93,8 @@ TEST_F(DemoAccountPicksTest, PicksSpendTheFreePickThenThePrice) {
   auto paid = Await(PlayerDataApi::Post757(std::string(kKey), std::string(Protocol::kGrantKindA)));
   ASSERT_TRUE(paid);
   EXPECT_EQ(paid->Id, std::string(Demo::kPickRewards[1].id));
-  EXPECT_EQ(Balance(), Demo::kStartingBalance + Demo::kPickRewards[0].amount -
-                           UI::PickTexts::kPickCost);
+  EXPECT_EQ(Balance(),
+            Demo::kStartingBalance + Demo::kPickRewards[0].amount - UI::PickTexts::kPickCost);
 
   auto pool = Await(PlayerDataApi::Get756(std::string(kKey)));
   ASSERT_TRUE(pool && pool->listA && pool->listB && pool->listC);

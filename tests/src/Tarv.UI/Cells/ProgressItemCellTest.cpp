@@ -72,8 +72,8 @@ TEST_F(ProgressItemCellTest, OneStateAfterEachSetup) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    cell_->Setup(Engine::Ref<Data::DataDefinition>(definition_.get()), c.progress, c.goal,
-                 c.owned, c.locked);
+    cell_->Setup(Engine::Ref<Data::DataDefinition>(definition_.get()), c.progress, c.goal, c.owned,
+                 c.locked);
     EXPECT_EQ(States(), c.states);
     if (c.text) {
       EXPECT_EQ(cell_->ProgressText()->GetText(), c.text);

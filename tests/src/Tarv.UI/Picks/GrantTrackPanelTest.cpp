@@ -18,8 +18,8 @@ namespace Tarv::UI {
 namespace {
 
 namespace Keys = Config::KeyTexts;
-using TestSupport::SessionAnswer;
 using Testing::JsonList;
+using TestSupport::SessionAnswer;
 
 constexpr const char* kGrantsPath = "grant-claim/grants";
 constexpr const char* kClaimPath = "grant-claim/claim";
@@ -69,8 +69,9 @@ class GrantTrackPanelTest : public Testing::PicksFixture {
 // At the threshold claimable, one below locked, a claimed tier only its marker whatever the
 // progress; the panel slides in once the data is shown.
 TEST_F(GrantTrackPanelTest, TiersShowLockedClaimableOrClaimed) {
-  Open(Track(5, {"c"}, {Tier("a", 5, "item", "s1", 1), Tier("b", 6, "item", "s1", 1),
-                        Tier("c", 1, "item", "s2", 1)}));
+  Open(Track(5, {"c"},
+             {Tier("a", 5, "item", "s1", 1), Tier("b", 6, "item", "s1", 1),
+              Tier("c", 1, "item", "s2", 1)}));
   EXPECT_EQ(panel_->ProgressLabel()->GetText(), "5");
   EXPECT_EQ(State(0), (std::vector<bool>{true, false, false}));
   EXPECT_EQ(State(1), (std::vector<bool>{false, true, false}));

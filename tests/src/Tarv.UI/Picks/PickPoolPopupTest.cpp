@@ -16,9 +16,9 @@ namespace Tarv::UI {
 namespace {
 
 namespace Keys = Config::KeyTexts;
-using TestSupport::SessionAnswer;
 using Testing::JsonList;
 using Testing::PlayerPath;
+using TestSupport::SessionAnswer;
 
 std::vector<std::string> Items(int count, std::string_view id = "s1") {
   std::vector<std::string> items;
@@ -81,7 +81,7 @@ TEST_F(PickPoolPopupTest, ThePictureGoesToLargeHeaderBalancesAndKindD) {
     bool header, picture;
   };
   const std::vector<Case> cases = {
-      {Keys::kGrantBalance, 999, true, false},  {Keys::kGrantBalance, 1000, true, true},
+      {Keys::kGrantBalance, 999, true, false},   {Keys::kGrantBalance, 1000, true, true},
       {Keys::kGrantBalance, 1000, false, false}, {Keys::kGrantStatusA, 1, false, true},
       {Keys::kGrantWalletB, 5000, true, false},
   };
@@ -96,7 +96,8 @@ TEST_F(PickPoolPopupTest, ThePictureGoesToLargeHeaderBalancesAndKindD) {
 TEST_F(PickPoolPopupTest, MissingItemsAndALongHeader) {
   std::vector<std::string> header = Items(static_cast<int>(3));
   header.insert(header.begin(), Testing::Granted("item", "gone", 1));
-  Show(Lists(header, {Testing::Granted(Keys::kGrantBalance, "", 5), Testing::Granted("item", "lost", 1)},
+  Show(Lists(header,
+             {Testing::Granted(Keys::kGrantBalance, "", 5), Testing::Granted("item", "lost", 1)},
              {}));
   EXPECT_TRUE(world_.Logged(Engine::LogType::Error, "gone"));
   EXPECT_FALSE(world_.Logged(Engine::LogType::Error, "lost"));

@@ -20,8 +20,8 @@ namespace Tarv::UI {
 namespace {
 
 namespace Keys = Config::KeyTexts;
-using TestSupport::SessionAnswer;
 using Testing::PlayerPath;
+using TestSupport::SessionAnswer;
 
 std::string State(int steps, int free) {
   return R"({"featured755":)" + Testing::Granted("item", "s2", 5) + R"(,"stepProgress755":)" +
@@ -187,7 +187,8 @@ TEST_F(PickSlotScreenTest, ARefusedPickIsReportedAndUnlocksTheRow) {
 
   // A reward the content cannot show: the pick was paid (the price stays spent), the failure is
   // reported and the row can be picked again.
-  session_.Route("POST", PlayerPath("757"), SessionAnswer::Json(Testing::Granted("item", "gone", 1)));
+  session_.Route("POST", PlayerPath("757"),
+                 SessionAnswer::Json(Testing::Granted("item", "gone", 1)));
   screen_->Slots()[2]->SlotButton()->Press();
   Settle();
   EXPECT_EQ(NoticeA(), notices + 2);

@@ -1,8 +1,8 @@
 #pragma once
 // What the pick and track screen tests share: the screen session fixture with served stackable
-// items ("s1", "s2", and "token", the item of grant kind C), the pick popups registered as a scene registers them, the
-// shipped documents instantiated, JSON for granted entries, and the reward dialog's read-backs.
-// Owned by: each test. Thread: main thread.
+// items ("s1", "s2", and "token", the item of grant kind C), the pick popups registered as a scene
+// registers them, the shipped documents instantiated, JSON for granted entries, and the reward
+// dialog's read-backs. Owned by: each test. Thread: main thread.
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Picks/PickPopupEntries.h"
 #include "Tarv.UI/Picks/PickTexts.h"
+#include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Popups/RewardListDialog.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/Object.h"

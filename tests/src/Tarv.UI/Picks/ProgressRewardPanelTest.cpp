@@ -15,9 +15,9 @@ namespace Tarv::UI {
 namespace {
 
 namespace Keys = Config::KeyTexts;
-using TestSupport::SessionAnswer;
 using Testing::JsonList;
 using Testing::PlayerPath;
+using TestSupport::SessionAnswer;
 
 std::string Tier(std::string_view key, int threshold, std::string_view kind, std::string_view id,
                  int amount) {
@@ -58,13 +58,14 @@ class ProgressRewardPanelTest : public Testing::PicksFixture {
 // Reached at the threshold, claimed whatever the progress, neither above it; an empty track
 // opens with the progress alone; a second load replaces every cell.
 TEST_F(ProgressRewardPanelTest, TiersShowTheirStateAndAReloadReplacesThem) {
-  Open(Track(20, {"c"}, {Tier("a", 20, "item", "s1", 1), Tier("b", 21, "item", "s1", 1),
-                         Tier("c", 5, "item", "s1", 1), Tier("d", 99, "item", "s2", 1)}));
+  Open(Track(20, {"c"},
+             {Tier("a", 20, "item", "s1", 1), Tier("b", 21, "item", "s1", 1),
+              Tier("c", 5, "item", "s1", 1), Tier("d", 99, "item", "s2", 1)}));
   ASSERT_EQ(panel_->Cells().size(), 4u);
   EXPECT_EQ(panel_->ProgressText()->GetText(), "20");
   EXPECT_EQ(panel_->Cells()[0]->ThresholdText()->GetText(), "20");
-  const std::vector<std::pair<bool, bool>> states = {{true, false}, {false, false},
-                                                     {false, true}, {false, false}};
+  const std::vector<std::pair<bool, bool>> states = {
+      {true, false}, {false, false}, {false, true}, {false, false}};
   for (std::size_t i = 0; i < states.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(Claimable(i), states[i].first);
@@ -135,7 +136,8 @@ TEST_F(ProgressRewardPanelTest, FailedClaimsAreLoggedOnly) {
   EXPECT_TRUE(world_.Logged(Engine::LogType::Error, "progress track claim"));
   world_.ClearLog();
 
-  session_.Route("POST", PlayerPath("754"), SessionAnswer::Json(Testing::Granted("item", "gone", 1)));
+  session_.Route("POST", PlayerPath("754"),
+                 SessionAnswer::Json(Testing::Granted("item", "gone", 1)));
   panel_->Cells()[0]->ClaimButton()->Press();
   Settle();
   EXPECT_TRUE(world_.Logged(Engine::LogType::Error, "progress track claim"));
