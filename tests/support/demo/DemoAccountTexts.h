@@ -251,5 +251,9 @@ inline constexpr std::array<PickReward, 4> kGrantTiers{{
     {"item", "material_shard", 2, "grant-3", 3},
     {"item", "material_core", 1, "grant-5", 5},
 }};
+// ---- character creation (Post392): the refusal of a name or choice the client would not send
+inline constexpr std::string_view kBadCreation = "BAD_CREATION";
+inline constexpr std::int32_t kCreatedNameMin = 4;
+inline constexpr std::int32_t kCreatedNameMax = 20;
 
 }  // namespace TestSupport::DemoTexts
