@@ -122,6 +122,8 @@ void AddItem(Tarv::Dto::InventoryPartRecord::Entries& array, const std::string& 
 
 // ---- the families (DemoAccount.cpp's kFamilies calls each)
 
+// The progress track, the pick screen and its pool, the grant track (DemoAccountPicks.cpp).
+void AddPicksRoutes(Routes& routes);
 // Character creation: AccountApi.Post392 (DemoAccountCreation.cpp).
 void AddCreationRoutes(Routes& routes);
 // Crafting (DemoAccountCrafting.cpp); its materials go on the first entry at its making.

@@ -205,6 +205,54 @@ inline constexpr std::int32_t kMenuEntryKeyedValues[2] = {3, 10};
 inline constexpr std::string_view kMenuEntryOfferId = "look_frost";
 inline constexpr std::int32_t kMenuEntryOfferPrice = 60;
 
+// ---- the progress track, the pick screen, its pool and the grant track (DemoAccountPicks.cpp)
+struct PickReward {
+  std::string_view kind;
+  std::string_view id;
+  std::int32_t amount;
+  std::string_view key;  // the tier's claim key (tracks only)
+  std::int32_t threshold;
+};
+inline constexpr std::string_view kNotReached = "NOT_REACHED";
+inline constexpr std::string_view kNoFreePicks = "NO_FREE_PICKS";
+// Progress 40: the first three tiers are reached, the last is not.
+inline constexpr std::int32_t kProgressValue = 40;
+inline constexpr std::array<PickReward, 4> kProgressTiers{{
+    {"coin", "coin", 50, "progress-10", 10},
+    {"gem", "gem", 30, "progress-25", 25},
+    {"item", "material_shard", 3, "progress-40", 40},
+    {"item", "material_core", 2, "progress-60", 60},
+}};
+inline constexpr std::int32_t kPickFreeCount = 1;
+inline constexpr std::int32_t kPickStepProgress = 2;
+inline constexpr PickReward kPickFeatured{"item", "material_core", 5, "", 0};
+// What the picks give, in turn.
+inline constexpr std::array<PickReward, 3> kPickRewards{{
+    {"coin", "coin", 25, "", 0},
+    {"item", "material_shard", 4, "", 0},
+    {"gem", "gem", 15, "", 0},
+}};
+inline constexpr std::array<PickReward, 3> kPoolHeader{{
+    {"coin", "coin", 1000, "", 0},
+    {"item", "material_core", 5, "", 0},
+    {"gem", "gem", 50, "", 0},
+}};
+// Pool A runs to a second page.
+inline constexpr std::size_t kPoolASize = 12;
+inline constexpr std::array<PickReward, 4> kPoolB{{
+    {"item", "material_core", 1, "", 0},
+    {"item", "material_shard", 2, "", 0},
+    {"coin", "coin", 30, "", 0},
+    {"gem", "gem", 10, "", 0},
+}};
+// Progress 3: the first three tiers are reached.
+inline constexpr std::int32_t kGrantProgress = 3;
+inline constexpr std::array<PickReward, 4> kGrantTiers{{
+    {"coin", "coin", 20, "grant-1", 1},
+    {"gem", "gem", 10, "grant-2", 2},
+    {"item", "material_shard", 2, "grant-3", 3},
+    {"item", "material_core", 1, "grant-5", 5},
+}};
 // ---- character creation (Post392): the refusal of a name or choice the client would not send
 inline constexpr std::string_view kBadCreation = "BAD_CREATION";
 inline constexpr std::int32_t kCreatedNameMin = 4;

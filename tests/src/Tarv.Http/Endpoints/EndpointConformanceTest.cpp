@@ -134,6 +134,16 @@ const std::string kRankSummary = R"({"rank":4,"score":90})";
 const std::string kAccount = R"({"account387":{"status":"ok","linkFlags":null,"kind":"k",)"
                              R"("balance":5,"loginName":"u","linked":null},"token387":"t"})";
 const std::string kGrant = R"({"kind751":"k","id751":"i","amount751":3})";
+const std::string kProgressTrack =
+    R"({"claimedKeys753":["a"],"tiers753":[{"itemId753":"i","threshold753":5,"claimKey753":"a",)"
+    R"("amount753":2,"kind753":"k"}],"progress753":7})";
+const std::string kPickState =
+    R"({"featured755":)" + kGrant + R"(,"stepProgress755":2,"freeCount755":1})";
+const std::string kGrantLists =
+    R"({"listA750":[)" + kGrant + R"(],"listB750":[],"listC750":null})";
+const std::string kGrantTrack =
+    R"({"progressRecord":{"progress":3,"claimedKeys":null},"tiers":[{"kind":"k","id":"i",)"
+    R"("amount":2,"key":"a","threshold":1}]})";
 const std::string kGrantModel = R"({"First":"k","Second":"i","Number":3})";
 const std::string kStatus = R"({"id1067":1,"ref1067":"r","flagA1067":true,"flagB1067":false,)"
                             R"("flagC1067":true,"flagD1067":false,"number1067":5,"refB1067":"b",)"
@@ -442,7 +452,8 @@ const std::vector<Row>& Rows() {
        Ok(kEmpty), kDone},
       {OP(ActionPopupApiC::Post721("t")), "POST", "action-popup-c/721", R"({"text719":"t"})",
        Ok(kEmpty), kDone},
-      {OP(GrantClaimApi::GetGrants()), "GET", "grant-claim/grants", "", Ok(kEmpty), kEmpty},
+      {OP(GrantClaimApi::GetGrants()), "GET", "grant-claim/grants", "", Ok(kGrantTrack),
+       kGrantTrack},
       {OP(GrantClaimApi::ClaimGrant("e1")), "POST", "grant-claim/claim", R"({"entryId":"e1"})",
        Ok(kEmpty), kDone},
       {OP(MarkerPanelApiA::Post917(4)), "POST", "marker-panel-a/917", R"({"value917":4})",
@@ -477,15 +488,16 @@ const std::vector<Row>& Rows() {
       {OP(PlayerDataApi::Get748("p1")), "GET", "player/p1/748", "", Ok(kList), kEntryOffers},
       {OP(PlayerDataApi::Post749("p1", "t")), "POST", "player/p1/749", R"({"text524":"t"})",
        Ok(kEmpty), kDone},
-      {OP(PlayerDataApi::Get750("p1")), "GET", "player/p1/750", "", Ok(kEmpty), kEmpty},
+      {OP(PlayerDataApi::Get750("p1")), "GET", "player/p1/750", "", Ok(kGrantLists), kGrantLists},
       {OP(PlayerDataApi::Post751("p1", "t", 2)), "POST", "player/p1/751",
        R"({"text751":"t","number751":2})", Ok("[" + kGrant + "]"), "[" + kGrant + "]"},
       {OP(PlayerDataApi::Get752("p1")), "GET", "player/p1/752", "", Ok("17"), "17"},
-      {OP(PlayerDataApi::Get753("p1")), "GET", "player/p1/753", "", Ok(kEmpty), kEmpty},
+      {OP(PlayerDataApi::Get753("p1")), "GET", "player/p1/753", "", Ok(kProgressTrack),
+       kProgressTrack},
       {OP(PlayerDataApi::Post754("p1", "t")), "POST", "player/p1/754", R"({"text719":"t"})",
        Ok(kGrant), kGrant},
-      {OP(PlayerDataApi::Get755("p1")), "GET", "player/p1/755", "", Ok(kEmpty), kEmpty},
-      {OP(PlayerDataApi::Get756("p1")), "GET", "player/p1/756", "", Ok(kEmpty), kEmpty},
+      {OP(PlayerDataApi::Get755("p1")), "GET", "player/p1/755", "", Ok(kPickState), kPickState},
+      {OP(PlayerDataApi::Get756("p1")), "GET", "player/p1/756", "", Ok(kGrantLists), kGrantLists},
       {OP(PlayerDataApi::Post757("p1", "t")), "POST", "player/p1/757", R"({"text757":"t"})",
        Ok(kGrant), kGrant},
       {OP(PlayerDataApi::Get758("p1")), "GET", "player/p1/758", "", Ok(kGroup), kGroup},
@@ -564,7 +576,8 @@ const std::vector<Row>& Rows() {
        R"({"key1210":"k","a1210":"a","amount1210":7,"b1210":"b","entries1210":[],"c1210":"c","d1210":"d"})",
        Ok(StateResultJson("k1")), StateResultJson("k1"), StateJson("k1")},
       {OP(PooledListApi::Get1211()), "GET", "pooled-list/1211", "", Ok(kList), kList},
-      {OP(PooledListApi::Get1212("i")), "GET", "pooled-list/1212/i", "", Ok(kEmpty), kEmpty},
+      {OP(PooledListApi::Get1212("i")), "GET", "pooled-list/1212/i", "", Ok(kGrantLists),
+       kGrantLists},
       {OP(PooledListApi::Post1213("t", 2)), "POST", "pooled-list/1213",
        R"({"text1213":"t","number1213":2})", Ok("[" + kGrant + "]"), "[" + kGrant + "]"},
       {OP(PooledListApi::Get1214()), "GET", "pooled-list/1214", "", Ok(kList), kTrackEntries},
