@@ -32,7 +32,7 @@ std::vector<PixelRect> DamageBetween(std::span<const DrawnCommand> before,
 inline constexpr std::size_t kMaxDamageRects = 8;
 std::vector<PixelRect> MergeDamage(std::vector<PixelRect> rects, const PixelRect& screen);
 
-// A 64-bit digest of bytes, fed in pieces.
+// A 64-bit digest of bytes, fed a run at a time.
 class Digest {
  public:
   void Add(const void* data, std::size_t size);
