@@ -184,16 +184,10 @@ void RenderTargetCameras() {
   }
 }
 
-void RenderScreen() {
-  Raster::Target& screen = Raster::ScreenTarget();
-  // Nothing changed that could change a pixel, and the GUI would draw nothing: the kept
-  // frame is this frame.
-  if (Raster::KeptFrameIsCurrent(screen) && !GuiPass::WouldDraw(screen)) {
-    Raster::NoteUnchangedFrame();
-    return;
-  }
-  // Recorded whole, drawn where it differs from the kept frame (raster/FrameDamage.h).
-  const Raster::ScreenFrame frame(screen);
+namespace {
+
+// The frame's own commands, in front of the GUI's.
+void RecordScreen(Raster::Target& screen) {
   screen.Fill(screen.Bounds(), Color32(0, 0, 0, 255));
   // The mask starts every frame empty too, so that what a pixel receives never depends on
   // an earlier frame: a pixel left as it was must be what drawing it again would give.
@@ -202,7 +196,41 @@ void RenderScreen() {
     if (Camera* live = camera.Get(); live != nullptr && live->IsActiveAndEnabled()) live->Render();
   }
   RenderOverlays(screen);
+}
+
+}  // namespace
+
+void RenderScreen() {
+  Raster::Target& screen = Raster::ScreenTarget();
+  // Recorded whole, drawn where it differs from the kept frame (raster/FrameDamage.h).
+  Raster::ScreenFrame frame(screen);
+  if (!Raster::KeptFrameIsCurrent(screen)) {
+    RecordScreen(screen);
+    const std::size_t before = frame.Recorded();
+    GuiPass::Repaint(screen);
+    frame.SetGuiCommands(frame.Recorded() - before);
+    return;
+  }
+  // Nothing changed that could change a pixel, but OnGUI may draw from anything: its
+  // Repaint goes first. When it draws nothing, the kept frame is this frame.
   GuiPass::Repaint(screen);
+  const std::size_t gui = frame.Recorded();
+  if (gui == 0 && !frame.DrawnEarly() && frame.KeptGuiCommands() == 0) {
+    frame.KeepFrame();
+    return;
+  }
+  if (frame.DrawnEarly()) {
+    // The GUI's part was drawn already (something read the pixels): the frame is drawn
+    // whole again, the GUI last as always.
+    RecordScreen(screen);
+    const std::size_t before = frame.Recorded();
+    GuiPass::Repaint(screen);
+    frame.SetGuiCommands(frame.Recorded() - before);
+    return;
+  }
+  RecordScreen(screen);
+  frame.MoveToEnd(gui);
+  frame.SetGuiCommands(gui);
 }
 
 void RenderOverlays(Raster::Target& screen) {

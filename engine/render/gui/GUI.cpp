@@ -52,9 +52,6 @@ struct GuiState {
   std::optional<std::int32_t> lastEventsFrame;
   std::optional<Vector2> lastMouse;
   std::shared_ptr<Material> material;
-  // While WouldDraw sends its Repaint: draws are only noted.
-  bool probing = false;
-  bool probeDrew = false;
 };
 
 GuiState& State() {
@@ -141,10 +138,6 @@ void DrawQuads(const std::vector<ScreenQuad>& quads, const Ref<Texture>& texture
   Raster::Target& screen = *state.screen;
   const Raster::PixelRect scissor = Scissor(screen, extraClip);
   if (scissor.IsEmpty() || quads.empty()) return;
-  if (state.probing) {
-    state.probeDrew = true;
-    return;
-  }
   const float height = static_cast<float>(screen.Height());
   std::vector<VertexInput> vertices;
   std::vector<std::int32_t> indices;
@@ -437,24 +430,6 @@ void SendEvents() {
   for (GUIEvent& event : state.queued) events.push_back(event);
   state.queued.clear();
   for (const GUIEvent& event : events) SendOne(event);
-}
-
-bool WouldDraw(Raster::Target& screen) {
-  SendEvents();
-  GuiState& state = State();
-  state.screen = &screen;
-  state.probing = true;
-  state.probeDrew = false;
-  try {
-    SendOne(MouseEvent(EventType::Repaint, MouseFromTopLeft(), 0));
-  } catch (...) {
-    state.screen = nullptr;
-    state.probing = false;
-    throw;
-  }
-  state.screen = nullptr;
-  state.probing = false;
-  return state.probeDrew;
 }
 
 void Repaint(Raster::Target& screen) {

@@ -15,8 +15,4 @@ void SendEvents();
 // frame's other events go first when they have not been sent yet.
 void Repaint(Raster::Target& screen);
 
-// Sends a Repaint whose draws are only noted, not drawn: whether OnGUI would draw anything
-// into the screen this frame (the screen's redraw skips a frame only when it would not).
-bool WouldDraw(Raster::Target& screen);
-
 }  // namespace Engine::GuiPass

@@ -12,6 +12,7 @@
 // Owned by: static state in raster/Recording.cpp, emptied by the static reset (the full
 // redraw switch too). Thread: main thread only.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -48,9 +49,24 @@ class ScreenFrame {
   ScreenFrame(const ScreenFrame&) = delete;
   ScreenFrame& operator=(const ScreenFrame&) = delete;
 
+  // How many commands are recorded so far, and whether the list was drawn before its end.
+  std::size_t Recorded() const;
+  bool DrawnEarly() const;
+  // The first `count` commands recorded go after the rest, in their order (what was
+  // recorded first to learn whether anything draws at all is drawn last).
+  void MoveToEnd(std::size_t count);
+  // How many commands at the end of the list are the GUI's (this frame's, and the kept
+  // frame's: a GUI that drew last frame and draws nothing now changed the frame).
+  void SetGuiCommands(std::size_t count);
+  std::size_t KeptGuiCommands() const;
+  // Nothing was recorded and nothing needs to be: the kept frame is this one (the scope's
+  // end draws nothing and keeps the last frame's list).
+  void KeepFrame();
+
  private:
   Target& screen_;
   int uncaught_;
+  bool kept_ = false;
 };
 
 }  // namespace Engine::Raster

@@ -46,6 +46,7 @@ struct KeptFrame {
   std::uint64_t version = 0;     // the target's after the frame was drawn
   std::uint64_t generation = 0;  // SceneChanges after it
   bool volatileReads = false;    // a draw read the time or a render texture
+  std::size_t guiCommands = 0;   // at the end of the list
   std::vector<DrawnCommand> drawn;
 };
 
@@ -60,6 +61,7 @@ struct Recordings {
   bool trackedWhole = false;  // its list was drawn before the frame's end: drawn whole
   bool trackedClean = false;  // the kept frame was this target's, untouched since
   bool trackedVolatile = false;
+  std::size_t trackedGui = 0;
   std::vector<DrawnCommand> drawn;
   KeptFrame kept;
   FrameDamageReport report;
@@ -313,8 +315,8 @@ void RecordTrackedDraw(Target& target, const RasterState& state, std::vector<Var
   Recordings& recordings = State();
   const PixelRect bounds = ReachedBox(state, vertices, indices).Intersect(target.Bounds());
   if (reads.readsTime || reads.readsRenderTexture) recordings.trackedVolatile = true;
-  NoteDrawn(recordings, target, reads.digest, bounds);
   if (bounds.IsEmpty()) return;  // it reaches no pixel
+  NoteDrawn(recordings, target, reads.digest, bounds);
   // Clipped to the columns it reaches as well as the rows: a damaged rectangle beside it
   // then skips it without walking its edges.
   RasterState narrowed = state;
@@ -404,12 +406,44 @@ ScreenFrame::ScreenFrame(Target& screen) : screen_(screen), uncaught_(std::uncau
   state.tracked = &screen;
   state.trackedWhole = false;
   state.trackedVolatile = false;
+  state.trackedGui = 0;
   state.drawn.clear();
 }
+
+std::size_t ScreenFrame::Recorded() const { return State().drawn.size(); }
+
+bool ScreenFrame::DrawnEarly() const { return State().trackedWhole; }
+
+void ScreenFrame::MoveToEnd(std::size_t count) {
+  Recordings& state = State();
+  if (state.tracked != &screen_ || count == 0) return;
+  // Every command noted is pending (nothing was drawn early), in the same order.
+  if (state.trackedWhole || state.pendingTarget != &screen_ ||
+      state.pending.size() != state.drawn.size() || count > state.drawn.size()) {
+    return;
+  }
+  const auto shift = static_cast<std::ptrdiff_t>(count);
+  std::rotate(state.pending.begin(), state.pending.begin() + shift, state.pending.end());
+  std::rotate(state.drawn.begin(), state.drawn.begin() + shift, state.drawn.end());
+}
+
+void ScreenFrame::KeepFrame() { kept_ = true; }
+
+void ScreenFrame::SetGuiCommands(std::size_t count) { State().trackedGui = count; }
+
+std::size_t ScreenFrame::KeptGuiCommands() const { return State().kept.guiCommands; }
 
 ScreenFrame::~ScreenFrame() {
   Recordings& state = State();
   if (state.tracked != &screen_) return;  // the target went away (or a static reset ran)
+  if (kept_ && state.drawn.empty() && !state.trackedWhole &&
+      std::uncaught_exceptions() <= uncaught_) {
+    state.tracked = nullptr;
+    state.kept.version = screen_.Version();
+    state.kept.generation = SceneChanges::Generation();
+    NoteUnchangedFrame();
+    return;
+  }
   std::vector<Command> commands;
   bool usesMask = false;
   if (state.pendingTarget == &screen_) {
@@ -436,6 +470,7 @@ ScreenFrame::~ScreenFrame() {
   kept.version = screen_.Version();
   kept.generation = SceneChanges::Generation();
   kept.volatileReads = state.trackedVolatile;
+  kept.guiCommands = state.trackedGui;
   kept.drawn = std::move(state.drawn);
   state.drawn.clear();
   state.report.unchanged = false;

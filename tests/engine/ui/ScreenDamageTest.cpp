@@ -20,6 +20,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/gui/GUI.h"
+#include "engine/render/gui/GUIEvent.h"
 #include "engine/render/raster/FrameDamage.h"
 #include "engine/render/raster/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -46,6 +48,23 @@ std::vector<Color32> ScreenPixels() {
   const Raster::Target& screen = Raster::ScreenTarget();
   return screen.Pixels();
 }
+
+// Draws a white square from OnGUI while `draw` is set (a plain member: no change is marked
+// when it flips), and counts the Repaints it gets.
+class DamageGuiPainter final : public Behaviour {
+  ENGINE_COMPONENT(DamageGuiPainter, Behaviour)
+ public:
+  bool draw = false;
+  int repaints = 0;
+  Ref<Texture> texture;
+
+ protected:
+  void OnGUI() override {
+    if (GUIEvent::Current()->type != EventType::Repaint) return;
+    ++repaints;
+    if (draw) GUI::DrawTexture(Rect(70, 30, 12, 10), texture);
+  }
+};
 
 class ScreenDamageTest : public testing::Test {
  public:
@@ -240,6 +259,26 @@ TEST_F(ScreenDamageTest, AnUndamagedFrameDrawsNothingAndKeepsTheFrame) {
   Frame();
   EXPECT_TRUE(Raster::LastFrameDamage().whole);
   TestWorld::SetFullRedraw(false);
+}
+
+TEST_F(ScreenDamageTest, WhatOnGuiDrawsIsSeenWithoutAMarkAndItGetsOneRepaintAFrame) {
+  Ref<DamageGuiPainter> painter = world_.CreateWith<DamageGuiPainter>("Painter");
+  painter->texture = Ref<Texture>(white_.get());
+  Frame();
+  Frame();
+  ASSERT_TRUE(Raster::LastFrameDamage().unchanged);
+  const int before = painter->repaints;
+  painter->draw = true;
+  Frame();
+  EXPECT_FALSE(Raster::LastFrameDamage().unchanged);
+  EXPECT_EQ(painter->repaints, before + 1);
+  EXPECT_EQ(ScreenPixels()[static_cast<std::size_t>((kHeight - 35) * kWidth + 75)],
+            Color32(255, 255, 255, 255));
+  ExpectSameAsFullRedraw();
+  painter->draw = false;
+  Frame();
+  EXPECT_EQ(painter->repaints, before + 3);  // the full redraw's Repaint, then this frame's
+  ExpectSameAsFullRedraw();
 }
 
 TEST_F(ScreenDamageTest, AWriteToTheScreenFromOutsideRedrawsTheWholeFrame) {
