@@ -121,4 +121,11 @@ inline constexpr std::string_view kMenuFixedEntryKey = "weekly-event";
 // The entry state whose detail scene has nothing to show until the player has a standing.
 inline constexpr std::string_view kMenuClosedState = "closed";
 
+// ==== Team and encounter battles ========================================================
+// The outcomes a battle's stage flow reports: won (the stage's completion text, which the
+// stage flow sends when its last step is done), lost and left.
+inline constexpr std::string_view kBattleOutcomeWon = "StageComplete";
+inline constexpr std::string_view kBattleOutcomeLost = BattleKeys::LoseResult;
+inline constexpr std::string_view kBattleOutcomeLeft = BattleKeys::EscapeKind;
+
 }  // namespace Tarv::Config::KeyTexts

@@ -28,7 +28,9 @@ void EndTimeCountdownLabel::SetEndTime(std::string_view text) {
     endTime_.reset();
     return;
   }
-  endTime_ = Engine::DateTime::TryParse(text);
+  // An instant (a text with "Z") stays in UTC and counts against UTC now; a text without a zone
+  // is a local time.
+  endTime_ = Engine::DateTime::TryParse(text, Engine::DateTimeStyles::RoundtripKind);
   if (!endTime_) {
     Engine::Debug::LogWarning(std::string(Texts::kEndTimeUnparsableLog) + std::string(text), this);
   }
@@ -45,7 +47,10 @@ void EndTimeCountdownLabel::Update() {
     ShowEmpty();
     return;
   }
-  Engine::TimeSpan left = *endTime_ - Engine::Clock::Now();
+  const Engine::DateTime now = endTime_->Kind() == Engine::DateTimeKind::Utc
+                                   ? Engine::Clock::UtcNow()
+                                   : Engine::Clock::Now();
+  Engine::TimeSpan left = *endTime_ - now;
   if (left < Engine::TimeSpan()) left = Engine::TimeSpan();
   const auto days = static_cast<std::int32_t>(std::floor(static_cast<float>(left.TotalDays())));
   Write(Number(days), Number(left.Hours()), Number(left.Minutes()), Number(left.Seconds()));
