@@ -14,8 +14,9 @@ namespace {
 
 namespace Texts = TeamBattleTexts;
 
+// The unit takes part in the battle: the battle has it active and its object is shown.
 bool InBattle(const Engine::Ref<DataGame::EnemyUnit>& unit) {
-  return unit && unit->IsActiveAndEnabled();
+  return unit && unit->Active() && unit->IsActiveAndEnabled();
 }
 
 }  // namespace
