@@ -63,6 +63,7 @@
 #include "engine/runtime/Guid.h"
 #include "engine/runtime/SaturatingMath.h"
 #include "engine/runtime/Utf8.h"
+#include "tests/support/demo/DemoAccountFamilies.h"
 #include "tests/support/demo/DemoShopPrices.h"
 #include "tests/support/session/StateAnswer.h"
 
@@ -76,45 +77,19 @@ namespace Groups = Tarv::UI::GroupTexts;
 namespace Unlocks = Tarv::UI::UnlockTexts;
 namespace Exchange = Tarv::UI::ExchangeTexts;
 namespace Dto = Tarv::Dto;
-
-// Which token a route takes.
-enum class Takes {
-  Nothing,  // open: the prefetch, the name-and-password sign-in, the registration
-  Account,  // the account token
-  AccountOrEntry,
-  Entry,  // an entry token: the entry's own data
-};
-
-template <class R>
-SessionAnswer Answer(const R& record) {
-  return SessionAnswer::Json(Engine::ToJson(record));
-}
-
-SessionAnswer Refused(int status, std::string_view code, std::string message) {
-  return SessionAnswer::Error(status, std::string(code), std::move(message));
-}
-
-SessionAnswer NotFound(std::string_view code, std::string_view what) {
-  return Refused(404, code, "no such " + std::string(what));
-}
+using Demo::AddItem;
+using Demo::Answer;
+using Demo::BadBody;
+using Demo::Body;
+using Demo::CanPay;
+using Demo::NotFound;
+using Demo::PlayerKey;
+using Demo::Refused;
+using Demo::Takes;
 
 // A refused group action: 409 with one of the group panel's codes.
 SessionAnswer GroupRefusal(std::string_view code) {
   return Refused(409, code, "the group action was refused: " + std::string(code));
-}
-
-// A body that did not decode is a bad request, not a server failure.
-struct BadBody : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-template <class R>
-R Body(const SessionRequest& request) {
-  try {
-    return Engine::FromJson<R>(request.Json.empty() ? std::string_view("{}") : request.Json);
-  } catch (const std::exception& e) {
-    throw BadBody(e.what());
-  }
 }
 
 std::string NewToken() {
@@ -125,13 +100,6 @@ std::string NewToken() {
 
 std::string Lower(std::string_view text) {
   return Engine::Utf8::ToLowerInvariant(Engine::Utf8::Trim(text));
-}
-
-// Whether have pays for quantity items at price: divided, not multiplied, so a huge quantity
-// cannot wrap the product around into a small price.
-bool CanPay(std::int64_t have, std::int64_t price, std::int64_t quantity) {
-  if (price <= 0) return true;
-  return have >= 0 && quantity <= have / price;
 }
 
 using Engine::SaturatingAdd;
@@ -148,9 +116,8 @@ Dto::PlayerDataRecord758 OtherGroup() {
 }
 
 // What one entry of the account holds beyond its player state.
-struct EntryData {
+struct EntryData : Demo::Entry {
   const Texts::Entry* entry = nullptr;
-  Dto::StateRecord state;
   std::int32_t attempts = Texts::kStartingAttempts;
   bool revealed = false;
   std::set<std::int32_t> claimedTrack;
@@ -160,17 +127,19 @@ struct EntryData {
   std::set<std::string> purchasedOffers;
   std::set<std::string> ownedUnlocks;
   std::set<std::string> ownedAppearances;
+};
 
-  Dto::ProfilePartRecord& Profile() { return *state.profile; }
-  std::int64_t PlayerNumber() const { return state.profile->amount5; }
+// Every screen family's routes, one line each (DemoAccountFamilies.h).
+using AddFamilyRoutes = void (*)(Demo::Routes&);
+const std::vector<AddFamilyRoutes> kFamilies = {
 };
 
 }  // namespace
 
-class DemoAccount::State {
+class DemoAccount::State : public Demo::Account {
  public:
   explicit State(DemoAccountSettings given)
-      : settings(std::move(given)), accountToken(NewToken()), balance(settings.StartingBalance) {
+      : Demo::Account(std::move(given)), accountToken(NewToken()) {
     for (const Texts::Entry& entry : Texts::kEntries) entries.emplace(entry.id, NewEntry(entry));
   }
 
@@ -240,21 +209,6 @@ class DemoAccount::State {
     return answer;
   }
 
-  // Adds amount of the item to the array (a new entry when there is none; an entry that
-  // falls below 1 goes, as the client's inventory does it).
-  static void AddItem(Dto::InventoryPartRecord::Entries& array, const std::string& id,
-                      std::int64_t amount) {
-    if (!array) array.emplace();
-    auto found = std::find_if(array->begin(), array->end(),
-                              [&](const Dto::InventoryEntryRecord& e) { return e.id == id; });
-    if (found == array->end()) {
-      if (amount >= 1) array->push_back({id, amount, std::nullopt});
-      return;
-    }
-    found->amount = SaturatingAdd(found->amount, amount);
-    if (found->amount < 1) array->erase(found);
-  }
-
   void AddCatalogueItem(EntryData& data, std::string_view id, std::int64_t amount) {
     const auto price = DemoShopPrices::Find(id);
     if (!price) return;
@@ -262,16 +216,6 @@ class DemoAccount::State {
   }
 
   // A grant of one of the wallet kinds (balance, wallet B, wallet C).
-  void Grant(EntryData& data, std::string_view kind, std::int64_t amount) {
-    if (kind == Protocol::kGrantKindA) {
-      balance = SaturatingAdd(balance, amount);
-    } else if (kind == Protocol::kGrantKindB) {
-      data.Profile().amount1 = SaturatingAdd(data.Profile().amount1, amount);
-    } else if (kind == Protocol::kGrantKindC) {
-      data.Profile().amount3 = SaturatingAdd(data.Profile().amount3, amount);
-    }
-  }
-
   static std::string_view TrackKind(int grant) {
     switch (grant) {
       case 1:
@@ -576,6 +520,14 @@ class DemoAccount::State {
     const std::string_view sub =
         slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
     const std::string& method = request.Http.Method;
+    for (const FamilyRoute& route : familyPlayerRoutes) {
+      const bool prefix = route.sub.ends_with('*');
+      const std::string_view pattern =
+          prefix ? std::string_view(route.sub).substr(0, route.sub.size() - 1) : route.sub;
+      if (route.method == method && (prefix ? sub.starts_with(pattern) : sub == pattern)) {
+        return route.handler(*this, request, &data);
+      }
+    }
     if (method == "GET") return PlayerRead(request, data, sub);
     if (method == "POST") return PlayerAction(request, data, sub);
     if (method == "DELETE" && sub == Paths::kPlayerData762) return Disband(data);
@@ -708,12 +660,6 @@ class DemoAccount::State {
   }
 
   // The key of a player route: player/<key>[/<sub-path>], trimmed.
-  static std::string PlayerKey(const SessionRequest& request) {
-    const std::string_view rest =
-        std::string_view(request.Path).substr(Paths::kPlayerDataPrefix.size());
-    return std::string(Engine::Utf8::Trim(rest.substr(0, rest.find('/'))));
-  }
-
   // The hub's menu entry: open until its end time, with the entry's status (the activity
   // state, so a reveal shows as claimed here too), its grant part and the player's standing in
   // the ranking the ranking reads answer.
@@ -1059,12 +1005,38 @@ class DemoAccount::State {
     for (const char* method : {"GET", "POST", "DELETE"}) {
       on(method, std::string(Paths::kPlayerDataPrefix) + "*", Takes::Entry, entry(&State::Player));
     }
+
+    // The screen families' routes (DemoAccountFamilies.h).
+    class FamilyRoutes final : public Demo::Routes {
+     public:
+      FamilyRoutes(State& state, std::function<void(std::string, std::string_view, Takes, Action)> on)
+          : state_(state), on_(std::move(on)) {}
+      void On(std::string method, std::string path, Takes takes, Demo::Handler handler) override {
+        on_(std::move(method), path, takes,
+            [handler = std::move(handler)](State& s, const SessionRequest& r, EntryData* e) {
+              return handler(s, r, e);
+            });
+      }
+      void Player(std::string method, std::string sub, Demo::Handler handler) override {
+        state_.familyPlayerRoutes.push_back({std::move(method), std::move(sub), std::move(handler)});
+      }
+
+     private:
+      State& state_;
+      std::function<void(std::string, std::string_view, Takes, Action)> on_;
+    } families(*this, on);
+    for (const auto add : kFamilies) add(families);
   }
 
-  DemoAccountSettings settings;
+  struct FamilyRoute {
+    std::string method;
+    std::string sub;
+    Demo::Handler handler;
+  };
+  std::vector<FamilyRoute> familyPlayerRoutes;
+
   mutable std::mutex mutex;
   std::string accountToken;
-  std::int64_t balance;
   std::map<std::uint64_t, EntryData> entries;
   std::map<std::string, std::uint64_t> entryTokens;  // token -> entry id
   std::vector<std::string> tokenOrder;

@@ -18,32 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/demo/DemoAccountSettings.h"
 #include "tests/support/demo/DemoAccountTexts.h"
 #include "tests/support/session/SessionBackend.h"
 
 namespace TestSupport {
-
-struct DemoAccountSettings {
-  // The key exchange's notice statuses: A answers NOTICE_D, B answers NOTICE_B (no session).
-  enum class Notice { None, StatusA, StatusB };
-
-  std::string UserName = std::string(DemoTexts::kUserName);
-  std::string Password = std::string(DemoTexts::kPassword);
-  std::string DisplayName = std::string(DemoTexts::kDisplayName);
-  std::int64_t StartingBalance = DemoTexts::kStartingBalance;
-  // The store ticket check: the shared secret (empty: every ticket is refused) and the store
-  // user id a ticket must name (0: any).
-  std::string StoreTicketSecret;
-  std::uint64_t StoreUserId = 0;
-  // The name-and-password sign-in answers 423.
-  bool Locked = false;
-  // Failure options. The notice answers the first key exchange only, so a restart gets
-  // through; the failing prefetch answers 500 every time.
-  Notice KeyExchangeNotice = Notice::None;
-  bool FailingPrefetch = false;
-  // The content version the key exchange answers; none keeps the session backend's.
-  std::optional<std::string> ContentVersion;
-};
 
 class DemoAccount {
  public:

@@ -93,8 +93,8 @@ struct Offer {
   std::string_view requiredKey;
 };
 inline constexpr std::array<Offer, 2> kOffers{{
-    {"offer_starter", "Starter pack", 50, "plain_01", "supply_01", ""},
-    {"offer_follow_up", "Follow-up pack", 120, "tinted_01", "supply_02", "offer_starter"},
+    {"offer_starter", "Starter pack", 50, "visual_a01", "twosided_01", ""},
+    {"offer_follow_up", "Follow-up pack", 120, "visual_b01", "twosided_02", "offer_starter"},
 }};
 inline constexpr std::string_view kOfferEndTime = "2030-01-01T00:00:00Z";
 

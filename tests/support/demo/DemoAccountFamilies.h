@@ -1,0 +1,121 @@
+#pragma once
+// What a screen family's demo routes build on, so each family keeps its state and routes in a
+// file of its own instead of growing DemoAccount.cpp.
+//
+// Family files: a family's routes live in tests/support/demo/DemoAccount<Family>.cpp, which
+// defines the one function `void Add<Family>Routes(Routes&)` declared at the end of this
+// header; DemoAccount.cpp's `kFamilies` list calls it (one line per family). A family's
+// per-entry state is a struct of its own in its file, reached with `entry.Family<T>()` (made
+// empty on first use). Handlers run under the account's lock, after their route's token
+// check; a body that does not decode (`Body<R>`) answers 400. docs/wire-schema.md lists every
+// route; a family adds its rows there.
+// Thread: the routes run on the backend's thread, one at a time.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <utility>
+
+#include "Tarv.Dto/StateRecord.h"
+#include "engine/records/Record.h"
+#include "tests/support/demo/DemoAccountSettings.h"
+#include "tests/support/session/SessionBackend.h"
+
+namespace TestSupport::Demo {
+
+// Which token a route takes.
+enum class Takes {
+  Nothing,  // open: the prefetch, the name-and-password sign-in, the registration
+  Account,  // the account token
+  AccountOrEntry,
+  Entry,  // an entry token: the entry's own data
+};
+
+// One entry of the account: its player state and the families' own state.
+class Entry {
+ public:
+  Tarv::Dto::StateRecord state;
+
+  Tarv::Dto::ProfilePartRecord& Profile() { return *state.profile; }
+  Tarv::Dto::InventoryPartRecord& Inventory() { return *state.inventory; }
+  std::int64_t PlayerNumber() const { return state.profile->amount5; }
+
+  template <class T>
+  T& Family() {
+    std::shared_ptr<void>& slot = families_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
+
+ private:
+  std::map<std::type_index, std::shared_ptr<void>> families_;
+};
+
+// The account the entries belong to.
+class Account {
+ public:
+  explicit Account(DemoAccountSettings given)
+      : settings(std::move(given)), balance(settings.StartingBalance) {}
+
+  DemoAccountSettings settings;
+  std::int64_t balance;
+
+  // Credits a grant by kind: A the account's balance, B and C the entry's two wallets; other
+  // kinds are the caller's (items go to the inventory).
+  void Grant(Entry& entry, std::string_view kind, std::int64_t amount);
+  // Debits price x quantity from the balance when it pays; false, nothing taken, when not.
+  bool Pay(std::int64_t price, std::int64_t quantity = 1);
+};
+
+using Handler = std::function<SessionAnswer(Account&, const SessionRequest&, Entry*)>;
+
+class Routes {
+ public:
+  virtual ~Routes() = default;
+  // A route of its own; a path ending in '*' takes every path that starts with the rest.
+  virtual void On(std::string method, std::string path, Takes takes, Handler handler) = 0;
+  // A route under the player-data prefix "<prefix><key>/<sub>", with an entry token; sub may
+  // end in '*'. Families' routes are tried before the account's own.
+  virtual void Player(std::string method, std::string sub, Handler handler) = 0;
+};
+
+// ---- answers and bodies
+
+template <class R>
+SessionAnswer Answer(const R& record) {
+  return SessionAnswer::Json(Engine::ToJson(record));
+}
+SessionAnswer Refused(int status, std::string_view code, std::string message);
+SessionAnswer NotFound(std::string_view code, std::string_view what);
+
+// A body that did not decode: the route answers 400, not a server failure.
+struct BadBody : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+template <class R>
+R Body(const SessionRequest& request) {
+  try {
+    return Engine::FromJson<R>(request.Json.empty() ? std::string_view("{}") : request.Json);
+  } catch (const std::exception& e) {
+    throw BadBody(e.what());
+  }
+}
+
+// The key of a player-data path (the part after the prefix, before the next '/'), trimmed.
+std::string PlayerKey(const SessionRequest& request);
+// Whether have pays for quantity items at price: divided, not multiplied, so a huge quantity
+// cannot wrap the product around into a small price.
+bool CanPay(std::int64_t have, std::int64_t price, std::int64_t quantity);
+// Adds amount of the item to the array (a new entry when there is none; an entry that falls
+// below 1 goes, as the client's inventory does it).
+void AddItem(Tarv::Dto::InventoryPartRecord::Entries& array, const std::string& id,
+             std::int64_t amount);
+
+// ---- the families (DemoAccount.cpp's kFamilies calls each)
+
+}  // namespace TestSupport::Demo
