@@ -16,6 +16,9 @@
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/ActionPanels/TransitionEffect.h"
 #include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/PopupNames.h"
+#include "Tarv.UI/Popups/AlertPopup.h"
+#include "Tarv.UI/Popups/PopupRegistry.h"
 #include "Tarv.UI/Popups/RewardPopup.h"
 #include "Tarv.UI/TeamBattle/StageFlowLaunch.h"
 #include "Tarv.UI/TeamBattle/TeamBattleTexts.h"
@@ -199,9 +202,17 @@ Engine::Task<void> BattleSceneController::LaunchThenHide(StartAnswer response) {
     failure = std::current_exception();
   }
   Core::LoadingOverlay::HideShared();
-  if (failure) {
-    Engine::Debug::LogError(std::string(Texts::kLaunchFailedLog) + BattleErrorMessage(failure),
-                            self.Get());
+  if (!failure) co_return;
+  Engine::Debug::LogError(std::string(Texts::kLaunchFailedLog) + BattleErrorMessage(failure),
+                          self.Get());
+  // The backend has started the battle; what failed is this client's content or stage, so the
+  // player is told that, not that the server is out of reach, and can leave the scene.
+  Engine::Ref<PopupRegistry> registry = PopupRegistry::TryGetInstance();
+  Engine::Ref<AlertPopup> alert =
+      registry ? registry->GetByName<AlertPopup>(PopupNames::kAlertPopup) : Engine::Ref<AlertPopup>();
+  if (alert) {
+    alert->Show(std::string(Texts::kLaunchFailedTitle), std::string(Texts::kLaunchFailedMessage));
+  } else {
     Game::ApiErrorHandler::Handle(failure);
   }
 }

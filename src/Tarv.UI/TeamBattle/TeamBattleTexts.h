@@ -24,6 +24,9 @@ inline constexpr std::size_t kBattleIdSuffixLength = 5;
 // A start answer with this mode text refreshes the team for this battle id alone.
 inline constexpr std::string_view kIdSpecificMode = "team-fixed";
 inline constexpr std::string_view kLaunchFailedLog = "Battle scene: the battle could not start: ";
+inline constexpr std::string_view kLaunchFailedTitle = "Battle unavailable";
+inline constexpr std::string_view kLaunchFailedMessage =
+    "This battle cannot be set up on this device yet. Leave the battle and try another one.";
 inline constexpr std::string_view kMissingItemLog =
     "Battle scene: a granted item has no definition and is left out: ";
 inline constexpr std::string_view kDuplicateOpponentLog =

@@ -132,6 +132,7 @@ struct EntryData : Demo::Entry {
 // Every screen family's routes, one line each (DemoAccountFamilies.h).
 using AddFamilyRoutes = void (*)(Demo::Routes&);
 const std::vector<AddFamilyRoutes> kFamilies = {
+    &Demo::AddBattlesRoutes,
 };
 
 }  // namespace

@@ -117,5 +117,6 @@ void AddItem(Tarv::Dto::InventoryPartRecord::Entries& array, const std::string& 
              std::int64_t amount);
 
 // ---- the families (DemoAccount.cpp's kFamilies calls each)
+void AddBattlesRoutes(Routes& routes);
 
 }  // namespace TestSupport::Demo

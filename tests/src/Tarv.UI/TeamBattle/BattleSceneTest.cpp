@@ -370,7 +370,14 @@ TEST_F(BattleSceneTest, FailuresHideTheOverlayReportAndLaunchOrCreditNothing) {
       SetPending(kind, "stage-ember");
       Open(kind);
       EXPECT_FALSE(OverlayOpen());
-      EXPECT_GT(NoticeA(), notices) << "the player is told";
+      if (c.stageLoads) {
+        EXPECT_GT(NoticeA(), notices) << "the player is told";
+      } else {
+        EXPECT_EQ(AlertMessage(), TeamBattleTexts::kLaunchFailedMessage)
+            << "a stage that does not load is this client's failure, not the server's";
+        EXPECT_TRUE(world_.Logged(Engine::LogType::Error, TeamBattleTexts::kLaunchFailedLog));
+        CloseAlert();
+      }
       EXPECT_FALSE(controller_->BattleObject());
       EXPECT_EQ(Sent("POST", kind.resultPath), 0u);
       world_.ClearLog();
