@@ -24,7 +24,11 @@ struct OpponentStatEntry {
   std::optional<std::int32_t> speed;
   std::int32_t value4 = 0;
 };
-ENGINE_RECORD(OpponentStatEntry, (id, "b3Bwb25lbnRJZDc0Mg==" /* opponentId742 */), (value1, "dmFsdWUxXzc0Mg==" /* value1_742 */), (value2, "dmFsdWUyXzc0Mg==" /* value2_742 */), (value3, "dmFsdWUzXzc0Mg==" /* value3_742 */), (speed, "c3BlZWQ3NDI=" /* speed742 */), (value4, "dmFsdWU0Xzc0Mg==" /* value4_742 */));
+ENGINE_RECORD(OpponentStatEntry, (id, "b3Bwb25lbnRJZDc0Mg==" /* opponentId742 */),
+              (value1, "dmFsdWUxXzc0Mg==" /* value1_742 */),
+              (value2, "dmFsdWUyXzc0Mg==" /* value2_742 */),
+              (value3, "dmFsdWUzXzc0Mg==" /* value3_742 */), (speed, "c3BlZWQ3NDI=" /* speed742 */),
+              (value4, "dmFsdWU0Xzc0Mg==" /* value4_742 */));
 
 struct PlayerDataRecord742 {
   std::optional<std::string> runId;
@@ -33,6 +37,10 @@ struct PlayerDataRecord742 {
   std::optional<std::string> contentKey;
   std::optional<std::string> sceneText;
 };
-ENGINE_RECORD(PlayerDataRecord742, (runId, "cnVuSWQ3NDI=" /* runId742 */), (opponents, "b3Bwb25lbnRzNzQy" /* opponents742 */), (modeText, "bW9kZVRleHQ3NDI=" /* modeText742 */), (contentKey, "Y29udGVudEtleTc0Mg==" /* contentKey742 */), (sceneText, "c2NlbmVUZXh0NzQy" /* sceneText742 */));
+ENGINE_RECORD(PlayerDataRecord742, (runId, "cnVuSWQ3NDI=" /* runId742 */),
+              (opponents, "b3Bwb25lbnRzNzQy" /* opponents742 */),
+              (modeText, "bW9kZVRleHQ3NDI=" /* modeText742 */),
+              (contentKey, "Y29udGVudEtleTc0Mg==" /* contentKey742 */),
+              (sceneText, "c2NlbmVUZXh0NzQy" /* sceneText742 */));
 
 }  // namespace Tarv::Dto

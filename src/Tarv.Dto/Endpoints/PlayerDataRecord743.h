@@ -20,7 +20,8 @@ struct GrantedItemEntry {
   std::optional<std::string> id;
   std::optional<std::string> category;
 };
-ENGINE_RECORD(GrantedItemEntry, (id, "aXRlbUlkNzQz" /* itemId743 */), (category, "Y2F0ZWdvcnk3NDM=" /* category743 */));
+ENGINE_RECORD(GrantedItemEntry, (id, "aXRlbUlkNzQz" /* itemId743 */),
+              (category, "Y2F0ZWdvcnk3NDM=" /* category743 */));
 
 struct PlayerDataRecord743 : StateResult {
   std::int64_t playerValueE = 0;
@@ -32,6 +33,13 @@ struct PlayerDataRecord743 : StateResult {
   std::optional<std::vector<GrantedItemEntry>> grantedItems;
 };
 ENGINE_RECORD(PlayerDataRecord743, (State, "c3RhdGU=" /* state */),
-              (Success, "c3VjY2Vzcw==" /* success */), (playerValueE, "cGxheWVyVmFsdWVFNzQz" /* playerValueE743 */), (playerValueA, "cGxheWVyVmFsdWVBNzQz" /* playerValueA743 */), (amountB, "YW1vdW50Qjc0Mw==" /* amountB743 */), (applyValues, "YXBwbHlWYWx1ZXM3NDM=" /* applyValues743 */), (profileValue, "cHJvZmlsZVZhbHVlNzQz" /* profileValue743 */), (amountA, "YW1vdW50QTc0Mw==" /* amountA743 */), (grantedItems, "Z3JhbnRlZEl0ZW1zNzQz" /* grantedItems743 */));
+              (Success, "c3VjY2Vzcw==" /* success */),
+              (playerValueE, "cGxheWVyVmFsdWVFNzQz" /* playerValueE743 */),
+              (playerValueA, "cGxheWVyVmFsdWVBNzQz" /* playerValueA743 */),
+              (amountB, "YW1vdW50Qjc0Mw==" /* amountB743 */),
+              (applyValues, "YXBwbHlWYWx1ZXM3NDM=" /* applyValues743 */),
+              (profileValue, "cHJvZmlsZVZhbHVlNzQz" /* profileValue743 */),
+              (amountA, "YW1vdW50QTc0Mw==" /* amountA743 */),
+              (grantedItems, "Z3JhbnRlZEl0ZW1zNzQz" /* grantedItems743 */));
 
 }  // namespace Tarv::Dto

@@ -74,9 +74,7 @@ BattleLaunchLoaders BattleLaunchLoaders::Default() {
 
 BattleSceneController::BattleSceneController() : loaders_(BattleLaunchLoaders::Default()) {}
 
-void BattleSceneController::Start() {
-  BeginAsync();
-}
+void BattleSceneController::Start() { BeginAsync(); }
 
 void BattleSceneController::BeginAsync() {
   Core::LoadingOverlay::ShowShared();
@@ -208,8 +206,9 @@ Engine::Task<void> BattleSceneController::LaunchThenHide(StartAnswer response) {
   // The backend has started the battle; what failed is this client's content or stage, so the
   // player is told that, not that the server is out of reach, and can leave the scene.
   Engine::Ref<PopupRegistry> registry = PopupRegistry::TryGetInstance();
-  Engine::Ref<AlertPopup> alert =
-      registry ? registry->GetByName<AlertPopup>(PopupNames::kAlertPopup) : Engine::Ref<AlertPopup>();
+  Engine::Ref<AlertPopup> alert = registry
+                                      ? registry->GetByName<AlertPopup>(PopupNames::kAlertPopup)
+                                      : Engine::Ref<AlertPopup>();
   if (alert) {
     alert->Show(std::string(Texts::kLaunchFailedTitle), std::string(Texts::kLaunchFailedMessage));
   } else {
@@ -240,8 +239,9 @@ void BattleSceneController::ShowOutcome(std::string_view outcome) {
     Core::ScreenNavigator::OpenHomeScene();
     return;
   }
-  popup->Show(std::string(), std::string(PopupKindFor(outcome)), nullptr,
-              [] { Core::ScreenNavigator::OpenHomeScene(); }, false);
+  popup->Show(
+      std::string(), std::string(PopupKindFor(outcome)), nullptr,
+      [] { Core::ScreenNavigator::OpenHomeScene(); }, false);
 }
 
 void BattleSceneController::SubmitResultAsync(std::int64_t value) {
@@ -258,22 +258,18 @@ void BattleSceneController::SubmitResultAsync(std::int64_t value) {
   Engine::Ref<BattleSceneController> self(this);
   auto result = std::make_shared<ResultAnswer>();
   ScreenAction::Run(
-      this,
-      ScreenActionOptions()
-          .Id("battle result")
-          .FailWithHandle()
-          .AfterExit([self, result] {
-            if (!*result || !self) return;
-            ResultAnswer answer = *result;
-            Engine::Ref<TransitionEffect> effect = TransitionEffect::TryGetInstance();
-            if (TransitionCanPlay(effect)) {
-              effect->Play([self, answer] {
-                if (self) self->ShowRewardsAfterTransition(answer);
-              });
-            } else {
-              self->ShowRewardsAfterTransition(answer);
-            }
-          }),
+      this, ScreenActionOptions().Id("battle result").FailWithHandle().AfterExit([self, result] {
+        if (!*result || !self) return;
+        ResultAnswer answer = *result;
+        Engine::Ref<TransitionEffect> effect = TransitionEffect::TryGetInstance();
+        if (TransitionCanPlay(effect)) {
+          effect->Play([self, answer] {
+            if (self) self->ShowRewardsAfterTransition(answer);
+          });
+        } else {
+          self->ShowRewardsAfterTransition(answer);
+        }
+      }),
       [self, first, texts, second, third, value] {
         return self->ResultCall(first, texts, second, third, value);
       },
@@ -303,12 +299,13 @@ void BattleSceneController::ShowRewardsAfterTransition(ResultAnswer result) {
   }
   // Closing the rewards leads home after the level-up announcement has started, so the player
   // always has the way back.
-  popup->Show(std::string(), std::string(PopupKindFor(Keys::kBattleOutcomeWon)), &values,
-              [levelUp] {
-                if (levelUp) levelUp();
-                Core::ScreenNavigator::OpenHomeScene();
-              },
-              false);
+  popup->Show(
+      std::string(), std::string(PopupKindFor(Keys::kBattleOutcomeWon)), &values,
+      [levelUp] {
+        if (levelUp) levelUp();
+        Core::ScreenNavigator::OpenHomeScene();
+      },
+      false);
   ShowGrantedItemsAsync(result->grantedItems).Forget();
 }
 

@@ -40,8 +40,8 @@ struct BattleLaunchLoaders {
   std::function<Engine::Task<void>(std::string key, OpponentIds opponents,
                                    Engine::CancellationToken token)>
       Preload;
-  std::function<Engine::Task<Engine::Ref<Engine::GameObject>>(std::string key,
-                                                              Engine::Ref<Engine::GameObject> owner)>
+  std::function<Engine::Task<Engine::Ref<Engine::GameObject>>(
+      std::string key, Engine::Ref<Engine::GameObject> owner)>
       LoadStage;
 
   static BattleLaunchLoaders Default();
@@ -136,10 +136,11 @@ class BattleSceneController : public Game::BattleView::BattleScene {
                                    std::function<void()> onDone) = 0;
 
   // The unit rebuild shared by both refreshes: fetch, build, prune (optional), store, onDone.
-  void RefreshWith(std::function<Engine::Task<std::optional<std::vector<
-                       std::shared_ptr<Dto::AccountRecord395>>>>()>
-                       fetch,
-                   bool pruneTeam, std::function<void()> onDone);
+  void RefreshWith(
+      std::function<
+          Engine::Task<std::optional<std::vector<std::shared_ptr<Dto::AccountRecord395>>>>()>
+          fetch,
+      bool pruneTeam, std::function<void()> onDone);
 
  private:
   Engine::Ref<Engine::Transform> battleRoot_;

@@ -65,9 +65,8 @@ void EnemyReactiveEffects::Update() {
     Stop();
     return;
   }
-  SetLowHealth(maximum >= 1 &&
-               static_cast<double>(maximum) * static_cast<double>(lowHealthRatio_) >
-                   static_cast<double>(current));
+  SetLowHealth(maximum >= 1 && static_cast<double>(maximum) * static_cast<double>(lowHealthRatio_) >
+                                   static_cast<double>(current));
 }
 
 void EnemyReactiveEffects::FindUnits() {

@@ -9,8 +9,7 @@ namespace {
 using Fill = std::function<void(const Dto::OpponentStatEntry&, DataGame::EnemyDefinition&)>;
 
 std::shared_ptr<Table> BuildOpponentTable(const Entries& entries,
-                                          std::vector<std::string>* duplicates,
-                                          const Fill& fill) {
+                                          std::vector<std::string>* duplicates, const Fill& fill) {
   auto table = std::make_shared<Table>();
   if (!entries) return table;
   for (const Dto::OpponentStatEntry& entry : *entries) {

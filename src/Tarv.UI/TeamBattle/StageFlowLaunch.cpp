@@ -23,7 +23,8 @@ Game::BattleStageSlots* StageSlotsOf(const Engine::Ref<Engine::GameObject>& stag
 
 }  // namespace
 
-Engine::Task<void> RunStageFlowAsync(Engine::Ref<Engine::GameObject> stage, StageFlowLaunch launch) {
+Engine::Task<void> RunStageFlowAsync(Engine::Ref<Engine::GameObject> stage,
+                                     StageFlowLaunch launch) {
   Engine::Ref<Game::BattleStageFlow> flow = stage->GetComponent<Game::BattleStageFlow>();
   if (!flow) throw Engine::NullReferenceError("the battle's stage has no stage flow");
   flow->Begin(StageSlotsOf(stage));

@@ -36,8 +36,7 @@ std::string TeamBattleController::PendingKey() const { return Store::PanelHolder
 
 void TeamBattleController::ReleasePendingKey() { Store::PanelHolder->Text.clear(); }
 
-Engine::Task<BattleSceneController::StartAnswer> TeamBattleController::StartCall(
-    std::string key) {
+Engine::Task<BattleSceneController::StartAnswer> TeamBattleController::StartCall(std::string key) {
   return Http::PlayerDataApi::Post742(battleId_, std::move(key));
 }
 

@@ -35,9 +35,8 @@ class TeamBattleController final : public BattleSceneController {
   std::string PendingKey() const override;
   void ReleasePendingKey() override;
   Engine::Task<StartAnswer> StartCall(std::string key) override;
-  Engine::Task<ResultAnswer> ResultCall(std::string first, Dto::TextArray texts,
-                                        std::string second, std::string third,
-                                        std::int64_t value) override;
+  Engine::Task<ResultAnswer> ResultCall(std::string first, Dto::TextArray texts, std::string second,
+                                        std::string third, std::int64_t value) override;
   void ShowStartPresence() override;
   void ShowRunningPresence() override;
   std::shared_ptr<DataGame::ChoiceScript::EnemyOverrideMap> BuildOpponentTable(
@@ -59,9 +58,8 @@ class EncounterBattleController final : public BattleSceneController {
   std::string PendingKey() const override;
   void ReleasePendingKey() override {}
   Engine::Task<StartAnswer> StartCall(std::string key) override;
-  Engine::Task<ResultAnswer> ResultCall(std::string first, Dto::TextArray texts,
-                                        std::string second, std::string third,
-                                        std::int64_t value) override;
+  Engine::Task<ResultAnswer> ResultCall(std::string first, Dto::TextArray texts, std::string second,
+                                        std::string third, std::int64_t value) override;
   void ShowStartPresence() override;
   void ShowRunningPresence() override;
   std::shared_ptr<DataGame::ChoiceScript::EnemyOverrideMap> BuildOpponentTable(

@@ -39,8 +39,7 @@ void TeamBattleLobby::Update() {
 
 void TeamBattleLobby::BindButtons() {
   Engine::Ref<TeamBattleLobby> self(this);
-  const std::size_t pairs =
-      std::min({Texts::kEntrySlots, entryButtons_.size(), entryKeys_.size()});
+  const std::size_t pairs = std::min({Texts::kEntrySlots, entryButtons_.size(), entryKeys_.size()});
   for (std::size_t i = 0; i < pairs; ++i) {
     const Engine::Ref<Engine::Button>& button = entryButtons_[i];
     const std::string key = entryKeys_[i];
@@ -118,8 +117,7 @@ void TeamBattleLobby::ShowEntryButtons() {
 void TeamBattleLobby::UpdateMarkers() {
   const std::int32_t remaining = Remaining();
   for (std::size_t i = 0; i < attemptMarkers_.size(); ++i) {
-    if (attemptMarkers_[i])
-      attemptMarkers_[i]->SetActive(static_cast<std::int64_t>(i) < remaining);
+    if (attemptMarkers_[i]) attemptMarkers_[i]->SetActive(static_cast<std::int64_t>(i) < remaining);
   }
 }
 
@@ -171,8 +169,7 @@ void TeamBattleLobby::OnRefillClicked() {
   if (auto dialog =
           PopupRegistry::Instance()->GetByName<MessageDialog>(PopupNames::kMessageDialog)) {
     dialog->ShowWithConfirm(std::string(Texts::kRefillTitle),
-                            std::string(Texts::kRefillTextE) +
-                                std::to_string(Texts::kRefillPrice) +
+                            std::string(Texts::kRefillTextE) + std::to_string(Texts::kRefillPrice) +
                                 std::string(Texts::kRefillTextF),
                             confirm);
   }

@@ -28,9 +28,9 @@ namespace Tarv::UI {
 
 class TeamBattleLobby final : public Engine::Behaviour {
   ENGINE_COMPONENT(TeamBattleLobby, Engine::Behaviour)
-  ENGINE_FIELDS(eventId_, entryKeys_, battleSceneName_, backSceneName_, refillButton_,
-                linkButton_, backButton_, exitButton_, balanceLabel_, attemptMarkers_,
-                entryButtons_, countdownLabel_, confirmDialog_, endTimeLabel_)
+  ENGINE_FIELDS(eventId_, entryKeys_, battleSceneName_, backSceneName_, refillButton_, linkButton_,
+                backButton_, exitButton_, balanceLabel_, attemptMarkers_, entryButtons_,
+                countdownLabel_, confirmDialog_, endTimeLabel_)
 
  public:
   TeamBattleLobby() = default;

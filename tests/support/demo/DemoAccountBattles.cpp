@@ -72,8 +72,9 @@ SessionAnswer SubmitResult(Account& account, const SessionRequest& request, Entr
   answer.amountA = Texts::kBattleAmountA;
   answer.amountB = Texts::kBattleAmountB;
   answer.grantedItems.emplace();
-  answer.grantedItems->push_back(Tarv::Dto::GrantedItemEntry{
-      std::string(Texts::kBattleRewardItem), std::string(Tarv::Config::BattleKeys::StackableCategory)});
+  answer.grantedItems->push_back(
+      Tarv::Dto::GrantedItemEntry{std::string(Texts::kBattleRewardItem),
+                                  std::string(Tarv::Config::BattleKeys::StackableCategory)});
   return Answer(answer);
 }
 

@@ -166,8 +166,11 @@ class BattleSceneTest : public Testing::ActivityFixture {
       for (const auto& id : ids) preloaded_.push_back(id.value_or(""));
       co_return;
     };
-    loaders.LoadStage = [this](std::string, Engine::Ref<Engine::GameObject>)
-        -> Engine::Task<Engine::Ref<Engine::GameObject>> { co_return stageLoads_ ? stage_ : nullptr; };
+    loaders.LoadStage =
+        [this](std::string,
+               Engine::Ref<Engine::GameObject>) -> Engine::Task<Engine::Ref<Engine::GameObject>> {
+      co_return stageLoads_ ? stage_ : nullptr;
+    };
     controller_->SetLaunchLoaders(std::move(loaders));
     world_.Step();
     Settle();
@@ -182,7 +185,9 @@ class BattleSceneTest : public Testing::ActivityFixture {
   std::string PopupText(const char* path) const {
     return popup_->GetTransform()->Find(path)->GetComponent<Engine::Text>()->GetText();
   }
-  bool PopupShown() const { return popup_->GetTransform()->Find("Root")->GetGameObject()->ActiveSelf(); }
+  bool PopupShown() const {
+    return popup_->GetTransform()->Find("Root")->GetGameObject()->ActiveSelf();
+  }
   std::shared_ptr<DataGame::ChoiceScript::EnemyOverrideMap> Opponents() const {
     auto script = controller_->BattleObject()->GetComponent<DataGame::ChoiceScript>();
     return script ? script->EnemyOverrides : nullptr;
@@ -214,7 +219,8 @@ TEST_F(BattleSceneTest, TheStartLaunchesTheStageWithItsRunAndOpponents) {
     session_.ClearJournal();
     host_.runs.clear();
     preloaded_.clear();
-    session_.Route("POST", kind.startPath, SessionAnswer::Json(StartAnswer("open", "run-" + std::string(kind.name))));
+    session_.Route("POST", kind.startPath,
+                   SessionAnswer::Json(StartAnswer("open", "run-" + std::string(kind.name))));
     SetPending(kind, "stage-ember");
     Open(kind);
 
@@ -248,10 +254,18 @@ TEST_F(BattleSceneTest, TheModeTextAndTheTeamPickTheUnitRefresh) {
     std::vector<std::int64_t> teamAfter;
   };
   const Case cases[] = {
-      {"fixed mode, team of one: the built unit joins it", TeamBattleTexts::kIdSpecificMode.data(),
-       {5}, 0, 1, {5, 77}},
-      {"fixed mode, team of two: never pruned", TeamBattleTexts::kIdSpecificMode.data(), {5, 6}, 0,
-       1, {5, 6}},
+      {"fixed mode, team of one: the built unit joins it",
+       TeamBattleTexts::kIdSpecificMode.data(),
+       {5},
+       0,
+       1,
+       {5, 77}},
+      {"fixed mode, team of two: never pruned",
+       TeamBattleTexts::kIdSpecificMode.data(),
+       {5, 6},
+       0,
+       1,
+       {5, 6}},
       {"other mode, empty team: no request", "open", {}, 0, 0, {}},
       {"other mode, a team: the account's units", "open", {5}, 1, 0, {5}},
   };

@@ -56,7 +56,10 @@ class TeamBattleLobbyTest : public Testing::ActivityFixture {
     return shown;
   }
   std::string EndPart(const char* name) const {
-    return lobby_->GetTransform()->Find(std::string("EndDate/") + name)->GetComponent<Engine::Text>()->GetText();
+    return lobby_->GetTransform()
+        ->Find(std::string("EndDate/") + name)
+        ->GetComponent<Engine::Text>()
+        ->GetText();
   }
 
   Engine::Ref<TeamBattleLobby> lobby_;
@@ -68,8 +71,9 @@ TEST_F(TeamBattleLobbyTest, TheLoadShowsMarkersBalanceEntriesAndTheTimeLeft) {
     bool open;
     std::vector<bool> entries;
   };
-  const Case cases[] = {{"open", true, {true, true, true, true, true}},
-                        {"closed: the fifth entry stays", false, {false, false, false, false, true}}};
+  const Case cases[] = {
+      {"open", true, {true, true, true, true, true}},
+      {"closed: the fifth entry stays", false, {false, false, false, false, true}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     account_->SetBalance(45);
@@ -101,7 +105,8 @@ TEST_F(TeamBattleLobbyTest, TheCountdownRunsToTheNextHalfHourOnTheLocalClock) {
   const Case cases[] = {{9, 29, 59, "0:01"}, {9, 30, 0, "30:00"}, {9, 45, 30, "14:30"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
-    SetNow(Engine::DateTime(2026, 12, 28, c.utcHour, c.minute, c.second, Engine::DateTimeKind::Utc));
+    SetNow(
+        Engine::DateTime(2026, 12, 28, c.utcHour, c.minute, c.second, Engine::DateTimeKind::Utc));
     world_.Step();
     EXPECT_EQ(lobby_->CountdownLabel()->GetText(), c.shown);
   }
@@ -183,7 +188,8 @@ TEST_F(TeamBattleLobbyTest, TheRefillCostsThirtyAndGivesEightAttempts) {
     world_.Step();
   }
   // A refused refill changes nothing.
-  session_.Route("POST", "player/event-9/741", SessionAnswer::Error(409, "INSUFFICIENT_FUNDS", "no"));
+  session_.Route("POST", "player/event-9/741",
+                 SessionAnswer::Error(409, "INSUFFICIENT_FUNDS", "no"));
   account_->SetBalance(30);
   Open(SessionAnswer::Json(Event(true, 1)));
   HideNotices();
@@ -192,7 +198,8 @@ TEST_F(TeamBattleLobbyTest, TheRefillCostsThirtyAndGivesEightAttempts) {
   Dialog()->Confirm();
   Settle();
   EXPECT_EQ(account_->Balance, 30);
-  EXPECT_EQ(MarkersShown(), (std::vector<bool>{true, false, false, false, false, false, false, false}));
+  EXPECT_EQ(MarkersShown(),
+            (std::vector<bool>{true, false, false, false, false, false, false, false}));
   EXPECT_GT(NoticeA(), notices);
   EXPECT_FALSE(OverlayOpen());
 }
