@@ -19,10 +19,12 @@
 #include "Tarv.Game/Battle/BattleStageFlow.h"
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/Popups/RewardPopup.h"
+#include "Tarv.UI/TeamBattle/EnemyReactiveEffects.h"
 #include "Tarv.UI/TeamBattle/TeamBattleControllers.h"
 #include "Tarv.UI/TeamBattle/TeamBattleTexts.h"
 #include "Tarv.UI/UiKitTexts.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/src/Tarv.UI/Activities/ActivityFixture.h"
 
 namespace Tarv::UI {
@@ -210,6 +212,38 @@ TEST_F(BattleSceneTest, WithoutAPendingKeyTheSceneLeavesForHomeAndAsksNothing) {
     EXPECT_TRUE(Opened("Home"));
     EXPECT_TRUE(session_.Journal().empty());
     EXPECT_FALSE(controller_->BattleObject());
+  }
+}
+
+// The shipped scene documents: each holds its controller and the enemy-driven effects wired to
+// the arena's pulses; entered without a pending battle, each goes back to Home.
+TEST_F(BattleSceneTest, TheShippedBattleScenesHoldTheirControllersAndLeaveWithoutABattle) {
+  struct Case {
+    const char* document;
+    bool team;
+  };
+  for (const Case& c : {Case{"UI/TeamBattle/TeamBattleScene", true},
+                        Case{"UI/TeamBattle/EncounterBattleScene", false}}) {
+    SCOPED_TRACE(c.document);
+    SetPending(c.team ? kTeam : kEncounter, "");
+    auto scene = Instantiate<Engine::RectTransform>(c.document);
+    ASSERT_TRUE(scene);
+    auto controller = scene->GetComponentInChildren<BattleSceneController>();
+    ASSERT_TRUE(controller);
+    if (c.team) {
+      auto team = scene->GetComponentInChildren<TeamBattleController>();
+      ASSERT_TRUE(team);
+      EXPECT_EQ(team->ModeName(), "ember-ridge") << "the battle id without its suffix";
+    }
+    auto effects = scene->GetComponentInChildren<EnemyReactiveEffects>();
+    ASSERT_TRUE(effects);
+    EXPECT_TRUE(effects->pulseA_ && effects->pulseB_ && effects->glow_);
+    world_.Step();
+    EXPECT_TRUE(Opened("Home"));
+    EXPECT_TRUE(session_.Journal().empty());
+    EXPECT_EQ(Testing::FailuresBesideFonts(world_), 0u);
+    Engine::Object::Destroy(scene->GetGameObject());
+    world_.Step();
   }
 }
 
