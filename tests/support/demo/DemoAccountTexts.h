@@ -203,6 +203,11 @@ inline constexpr std::int32_t kMenuEntryKeyedValues[2] = {3, 10};
 inline constexpr std::string_view kMenuEntryOfferId = "look_frost";
 inline constexpr std::int32_t kMenuEntryOfferPrice = 60;
 
+// ---- character creation (Post392): the refusal of a name or choice the client would not send
+inline constexpr std::string_view kBadCreation = "BAD_CREATION";
+inline constexpr std::int32_t kCreatedNameMin = 4;
+inline constexpr std::int32_t kCreatedNameMax = 20;
+
 // ---- battles (team battle start and result, encounters)
 // The test stage's opponents as a battle start names them: id, max HP, speed.
 struct BattleOpponent {
