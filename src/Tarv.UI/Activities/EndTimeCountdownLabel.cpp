@@ -28,9 +28,7 @@ void EndTimeCountdownLabel::SetEndTime(std::string_view text) {
     endTime_.reset();
     return;
   }
-  // An instant (a text with "Z") stays in UTC and counts against UTC now; a text without a zone
-  // is a local time.
-  endTime_ = Engine::DateTime::TryParse(text, Engine::DateTimeStyles::RoundtripKind);
+  endTime_ = Engine::DateTime::TryParse(text);
   if (!endTime_) {
     Engine::Debug::LogWarning(std::string(Texts::kEndTimeUnparsableLog) + std::string(text), this);
   }
@@ -47,10 +45,8 @@ void EndTimeCountdownLabel::Update() {
     ShowEmpty();
     return;
   }
-  const Engine::DateTime now = endTime_->Kind() == Engine::DateTimeKind::Utc
-                                   ? Engine::Clock::UtcNow()
-                                   : Engine::Clock::Now();
-  Engine::TimeSpan left = *endTime_ - now;
+  // Instants compared: a text with its zone is one already, a zone-less one is local time.
+  Engine::TimeSpan left = endTime_->ToUniversalTime() - Engine::Clock::UtcNow();
   if (left < Engine::TimeSpan()) left = Engine::TimeSpan();
   const auto days = static_cast<std::int32_t>(std::floor(static_cast<float>(left.TotalDays())));
   Write(Number(days), Number(left.Hours()), Number(left.Minutes()), Number(left.Seconds()));

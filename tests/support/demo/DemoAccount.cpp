@@ -588,6 +588,7 @@ class DemoAccount::State : public Demo::Account {
         answer.entries->push_back(std::make_shared<Dto::RankingEntry>(
             Dto::RankingEntry{ranked.rank, std::string(ranked.name), ranked.score}));
       }
+      answer.total = static_cast<std::int32_t>(Texts::kRanking.size());
       return Answer(answer);
     }
     if (sub == Paths::kPlayerData737) {
@@ -696,6 +697,9 @@ class DemoAccount::State : public Demo::Account {
     answer.info->reference = std::string(Texts::kAttemptId);
     answer.info->open = true;
     answer.info->endTime = std::string(Texts::kMenuEntryEndTime);
+    // The ranking ends with the entry: the standings count down to it.
+    answer.info->hasSecondTime = true;
+    answer.info->secondTime = std::string(Texts::kMenuEntryEndTime);
     answer.info->furtherReference = std::string(Texts::kMenuEntryState);
     answer.state = ActivityState(data);
     answer.state->numberA = Texts::kOwnScore;

@@ -47,7 +47,9 @@ inline constexpr std::array<Entry, 2> kEntries{{
 // empty: the hub's figure and the entry select dress from them, and the content ships no
 // figure parts for the demo.
 inline constexpr std::array<std::int32_t, 5> kAttributes{6, 4, 5, 3, 8};
-inline constexpr std::string_view kNameColour = "highlight";
+// The name colour is one of the named colours the battle's name labels read (an unknown name
+// fails the label); the interface's tints take any name.
+inline constexpr std::string_view kNameColour = "gold";
 inline constexpr std::string_view kBattleItem = "demo_tonic";
 inline constexpr std::string_view kEffectSourceKey = "demo_spark";
 inline constexpr std::int32_t kEffectSourceAmount = 2;

@@ -139,7 +139,7 @@ const std::string kGroups = "[" + kGroup + "]";
 const std::string kGroupRows =
     R"([{"id760":"i","firstName760":null,"number760":0,"secondName760":null,)"
     R"("valueText760":null,"count760":1,"kind760":null}])";
-const std::string kRanking = R"({"entries":[{"rank":1,"name":"ann","score":300}]})";
+const std::string kRanking = R"({"entries":[{"rank":1,"name":"ann","score":300}],"total":1})";
 const std::string kRankSummary = R"({"rank":4,"score":90})";
 const std::string kAccount = R"({"account387":{"status":"ok","linkFlags":null,"kind":"k",)"
                              R"("balance":5,"loginName":"u","linked":null},"token387":"t"})";
