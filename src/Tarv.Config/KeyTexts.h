@@ -142,4 +142,11 @@ inline constexpr std::string_view kCraftGrantCategory3 = BattleKeys::ItemCategor
 // variant B (the other variant's ids come as they are).
 inline constexpr std::string_view kCraftVariantSuffix = "_b";
 
+// ==== Team and encounter battles ========================================================
+// The outcomes a battle's stage flow reports: won (the stage's completion text, which the
+// stage flow sends when its last step is done), lost and left.
+inline constexpr std::string_view kBattleOutcomeWon = "StageComplete";
+inline constexpr std::string_view kBattleOutcomeLost = BattleKeys::LoseResult;
+inline constexpr std::string_view kBattleOutcomeLeft = BattleKeys::EscapeKind;
+
 }  // namespace Tarv::Config::KeyTexts

@@ -136,6 +136,7 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddPicksRoutes,
     &Demo::AddCreationRoutes,
     &Demo::AddCraftingRoutes,
+    &Demo::AddBattlesRoutes,
 };
 
 }  // namespace

@@ -121,6 +121,7 @@ void AddItem(Tarv::Dto::InventoryPartRecord::Entries& array, const std::string& 
              std::int64_t amount);
 
 // ---- the families (DemoAccount.cpp's kFamilies calls each)
+void AddBattlesRoutes(Routes& routes);
 
 // The progress track, the pick screen and its pool, the grant track (DemoAccountPicks.cpp).
 void AddPicksRoutes(Routes& routes);

@@ -258,4 +258,24 @@ inline constexpr std::string_view kBadCreation = "BAD_CREATION";
 inline constexpr std::int32_t kCreatedNameMin = 4;
 inline constexpr std::int32_t kCreatedNameMax = 20;
 
+// ---- battles (team battle start and result, encounters)
+// The test stage's opponents as a battle start names them: id, max HP, speed.
+struct BattleOpponent {
+  std::string_view id;
+  std::int32_t maxHp;
+  std::int32_t speed;
+};
+inline constexpr BattleOpponent kBattleOpponents[] = {{"wolf", 420, 22}, {"boar", 520, 16}};
+inline constexpr std::string_view kBattleRunPrefix = "demo-run-";
+// The team members' names as their unit entries carry them (kTeam's order).
+inline constexpr std::string_view kTeamNames[] = {"Brannoc", "Sefa"};
+inline constexpr std::string_view kBattleMode = "open";
+// What a won battle pays: wallet A (experience), wallet B, and one item of the stackables.
+inline constexpr std::int64_t kBattleAmountA = 140;
+inline constexpr std::int64_t kBattleAmountB = 25;
+inline constexpr std::string_view kBattleRewardItem = "material_shard";
+inline constexpr std::string_view kUnknownRun = "UNKNOWN_RUN";
+inline constexpr std::string_view kRunClosed = "RUN_CLOSED";
+inline constexpr std::string_view kNoBattleKey = "NO_BATTLE_KEY";
+
 }  // namespace TestSupport::DemoTexts

@@ -98,6 +98,16 @@ const std::string kPrefetchList =
 const std::string kTimedEntries =
     R"([{"key":"k","level":2,"start":"s","end":"e","remainingSeconds":5}])";
 const std::string kDone = "done";
+// A battle start answer and a unit entry with every member at its default, as they decode
+// from an empty object; a battle result decoded from a bare state result.
+const std::string kBattleStart = Render(Dto::PlayerDataRecord742{});
+const std::string kUnitList = "[" + Render(Dto::AccountRecord395{}) + "]";
+std::string BattleResultJson(const std::string& id) {
+  std::string json = StateResultJson(id);
+  json.pop_back();
+  return json + R"(,"playerValueE743":0,"playerValueA743":0,"amountB743":0,"applyValues743":false,)"
+                R"("profileValue743":0,"amountA743":0,"grantedItems743":null})";
+}
 // Activities: the activity answers decoded from an empty object (or a list of one).
 const std::string kActivity =
     R"({"info733":null,"state733":null,"list733":null,"grant733":null,"standing733":null})";
@@ -276,9 +286,10 @@ const std::vector<Row>& Rows() {
       {OP(AccountApi::Get393()), "GET", "account/393", "", Ok(kEmpty), kEmpty},
       {OP(AccountApi::Patch394(Dto::AccountRequest394{1, 2, 3, 4, 5})), "PATCH", "account/394",
        R"({"a394":1,"b394":2,"c394":3,"d394":4,"e394":5})", Ok(kEmpty), kDone},
-      {OP(AccountApi::GetEntries()), "GET", "account/entries", "", Ok(kList), kList},
-      {OP(AccountApi::Get396("q")), "GET", "account/396/q", "", Ok(kList), kList},
-      {OP(AccountApi::Post397(5)), "POST", "account/397", R"({"value397":5})", Ok(kEmpty), kEmpty},
+      {OP(AccountApi::GetEntries()), "GET", "account/entries", "", Ok(kList), kUnitList},
+      {OP(AccountApi::Get396("q")), "GET", "account/396/q", "", Ok(kList), kUnitList},
+      {OP(AccountApi::Post397(5)), "POST", "account/397", R"({"value397":5})", Ok(kEmpty),
+       Render(Dto::AccountRecord395{})},
       {OP(AccountApi::Get398()), "GET", "account/398", "", Ok(kEmpty), kEmpty},
       {OP(AccountApi::Post399("item")), "POST", "account/399", R"({"value399":"item"})", Ok(kEmpty),
        kEmpty},
@@ -313,7 +324,7 @@ const std::vector<Row>& Rows() {
       {OP(AccountApi::Patch413("t")), "PATCH", "account/413", R"({"text413":"t"})", Ok(kEmpty),
        kDone},
       {OP(AccountApi::Post414("v")), "POST", "account/414", R"({"value414":"v"})", Ok(kEmpty),
-       kEmpty},
+       kBattleStart},
       {OP(AccountApi::Post415("a", "b", Texts({"x"}), "c", "d", 5)), "POST", "account/415",
        kSubmission, Ok(StateResultJson("k1")), StateResultJson("k1"), StateJson("k1")},
       {OP(AccountApi::Get416()), "GET", "account/416", "", Ok(kEmpty), kEmpty},
@@ -333,7 +344,7 @@ const std::vector<Row>& Rows() {
       {OP(MenuPanelApi::Post505("t")), "POST", "menu-panel/505", R"({"text502":"t"})", Ok(kEmpty),
        kEmpty},
       {OP(MenuPanelApi::Post506("t")), "POST", "menu-panel/506", R"({"text502":"t"})", Ok(kEmpty),
-       kEmpty},
+       kBattleStart},
       {OP(MenuPanelApi::Post507("a", "b", Texts({"x"}), "c", "d", 8)), "POST", "menu-panel/507",
        kSelection, Ok(StateResultJson("k1")), StateResultJson("k1"), StateJson("k1")},
       {OP(MenuListApi::Get523("x")), "GET", "menu-list/523/x", "", Ok(kEmpty), kEmpty},
@@ -475,9 +486,9 @@ const std::vector<Row>& Rows() {
        Ok(R"([1,"a",{"k":null},[true]])"), R"([1,"a",{"k":null},[true]])"},
       {OP(PlayerDataApi::Post741("p1")), "POST", "player/p1/741", "", Ok(kEmpty), kDone},
       {OP(PlayerDataApi::Post742("p1", "t")), "POST", "player/p1/742", R"({"text742":"t"})",
-       Ok(kEmpty), kEmpty},
+       Ok(kEmpty), kBattleStart},
       {OP(PlayerDataApi::Post743("p1", "a", "b", Texts({"x"}), "c", "d", 8)), "POST",
-       "player/p1/743", kSelection, Ok(StateResultJson("k1")), StateResultJson("k1"),
+       "player/p1/743", kSelection, Ok(StateResultJson("k1")), BattleResultJson("k1"),
        StateJson("k1")},
       {OP(PlayerDataApi::Post744("p1", "t")), "POST", "player/p1/744", R"({"text744":"t"})",
        Ok(kEmpty), kDone},
@@ -520,7 +531,7 @@ const std::vector<Row>& Rows() {
       {OP(PlayerDataApi::Get769("p1")), "GET", "player/p1/761", "", Ok(kGroupRows), kGroupRows},
       {OP(PlayerDataApi::Post770("p1")), "POST", "player/p1/770", kEmpty, Ok(kEmpty), kEmpty},
       {OP(PlayerDataApi::Post771("p1", "a", "b", Texts({"x"}), "c", "d", 8)), "POST",
-       "player/p1/771", kSelection, Ok(StateResultJson("k1")), StateResultJson("k1"),
+       "player/p1/771", kSelection, Ok(StateResultJson("k1")), BattleResultJson("k1"),
        StateJson("k1")},
       {OP(PlayerDataApi::Get772("p1")), "GET", "player/p1/772", "", Ok(kEmpty), kAppearanceOffers},
       {OP(PlayerDataApi::Post773("p1", "t")), "POST", "player/p1/773", R"({"text524":"t"})",
@@ -574,7 +585,7 @@ const std::vector<Row>& Rows() {
       {OP(PooledListApi::Post1210("k", "a", "b", Texts({}), "c", "d", 7)), "POST",
        "pooled-list/1210",
        R"({"key1210":"k","a1210":"a","amount1210":7,"b1210":"b","entries1210":[],"c1210":"c","d1210":"d"})",
-       Ok(StateResultJson("k1")), StateResultJson("k1"), StateJson("k1")},
+       Ok(StateResultJson("k1")), BattleResultJson("k1"), StateJson("k1")},
       {OP(PooledListApi::Get1211()), "GET", "pooled-list/1211", "", Ok(kList), kList},
       {OP(PooledListApi::Get1212("i")), "GET", "pooled-list/1212/i", "", Ok(kGrantLists),
        kGrantLists},
@@ -598,9 +609,9 @@ const std::vector<Row>& Rows() {
        Ok("[]"), "[]"},
       {OP(PlayerScreenApi::Post1006()), "POST", "player-screen/1006", "", Ok(kEmpty), kDone},
       {OP(PlayerScreenApi::Post1007("i")), "POST", "player-screen/1007", R"({"text742":"i"})",
-       Ok(kEmpty), kEmpty},
+       Ok(kEmpty), kBattleStart},
       {OP(PlayerScreenApi::Post1008("a", "b", Texts({"x"}), "c", "d", 8)), "POST",
-       "player-screen/1008", kSelection, Ok(StateResultJson("k1")), StateResultJson("k1"),
+       "player-screen/1008", kSelection, Ok(StateResultJson("k1")), BattleResultJson("k1"),
        StateJson("k1")},
       {OP(PlayerScreenApi::Post1009("t")), "POST", "player-screen/1009", R"({"text744":"t"})",
        Ok(kEmpty), kDone},
@@ -614,13 +625,13 @@ const std::vector<Row>& Rows() {
       {OP(ActionPanelApiB::Call1066()), "GET", "action-panel-b/1066", "", Ok(kStatus),
        kStatusModel},
       {OP(ActionPanelApiB::Post1071("custom/text", "t", true)), "POST", "custom/text",
-       R"({"text1071":"t","flag1071":true})", Ok(kEmpty), kEmpty},
+       R"({"text1071":"t","flag1071":true})", Ok(kEmpty), kBattleStart},
       {OP(ActionPanelApiB::Call1068("t", false)), "POST", "action-panel-b/1068",
-       R"({"text1071":"t","flag1071":false})", Ok(kEmpty), kEmpty},
+       R"({"text1071":"t","flag1071":false})", Ok(kEmpty), kBattleStart},
       {OP(ActionPanelApiB::Call1069("t", false)), "POST", "action-panel-b/1069",
-       R"({"text1071":"t","flag1071":false})", Ok(kEmpty), kEmpty},
+       R"({"text1071":"t","flag1071":false})", Ok(kEmpty), kBattleStart},
       {OP(ActionPanelApiB::Call1070("t", false)), "POST", "action-panel-b/1070",
-       R"({"text1071":"t","flag1071":false})", Ok(kEmpty), kEmpty},
+       R"({"text1071":"t","flag1071":false})", Ok(kEmpty), kBattleStart},
       {OP(ActionPanelApiB::Post1075("custom/submit", "a", "b", Texts({"x"}), "c", "d", 5, Extra())),
        "POST", "custom/submit",
        R"({"d415":"d","c415":"c","a415":"a","amount415":5,"extra415":[{"entryNumber415":1,"entryText415":"one"}],"entries415":["x"],"b415":"b"})",
@@ -649,7 +660,7 @@ const std::vector<Row>& Rows() {
       {OP(MarkerPanelApiC::Post1034("t")), "POST", "marker-panel-c/1034", R"({"text1034":"t"})",
        Ok(kEmpty), kEmpty},
       {OP(MarkerPanelApiC::Post1035("a", "b", Texts({"x"}), "c", "d", 5)), "POST",
-       "marker-panel-c/1035", kSubmission, Ok(StateResultJson("k1")), StateResultJson("k1"),
+       "marker-panel-c/1035", kSubmission, Ok(StateResultJson("k1")), BattleResultJson("k1"),
        StateJson("k1")},
       {OP(MarkerPanelApiD::Get1054()), "GET", "marker-panel-d/1054", "", Ok(kEmpty), kEmpty},
       {OP(MarkerPanelApiD::Get1055()), "GET", "marker-panel-d/1055", "", Ok(kList), kList},
