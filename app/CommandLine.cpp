@@ -61,6 +61,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       line.checkLayout = true;
     } else if (arg == "--window") {
       line.window = true;
+    } else if (arg == "--full-redraw") {
+      line.fullRedraw = true;
     } else {
       line.error = "unknown option '" + arg + "' (try --help)";
       return line;
@@ -84,6 +86,7 @@ std::string HelpText() {
          "                 on the last frame, render the screen off-screen and write it\n"
          "                 to PATH as a PNG of the screen size\n"
          "  --window       show the screen in a window of the screen size (needs a display)\n"
+         "  --full-redraw  draw every frame of the screen whole, not only what changed\n"
          "  --input-script FILE\n"
          "                 play the steps of FILE into the screens (wait for a scene or an\n"
          "                 object, click, type, wait, check a text, a count or the scene,\n"

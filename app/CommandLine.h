@@ -21,6 +21,9 @@ struct CommandLine {
   // --window: show the screen in a desktop window (input, resizing and closing included)
   // instead of running headless.
   bool window = false;
+  // --full-redraw: draw every frame of the screen whole instead of only what changed (to
+  // compare the two).
+  bool fullRedraw = false;
   // --input-script FILE: play the step file's input into the running screens.
   std::optional<std::string> inputScript;
   // --screenshot-dir DIR: the folder the input script's screenshot steps write their pictures

@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "engine/platform/Window.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/render/raster/FrameDamage.h"
 #include "engine/runtime/Errors.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Debug.h"
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
     });
   }
   const std::size_t hooks = Engine::Player::Start();
+  Engine::Raster::SetFullRedraw(line.fullRedraw);
   // The quit path raises the quitting event after the last frame and before the scenes are
   // destroyed, whatever ended the run: the screen then still shows that frame.
   std::optional<std::string> screenshotError;

@@ -12,8 +12,12 @@
 // And a hub-like frame: the same canvas over 500 sprites (128 x 128 soft discs, scale
 // 0.5-1.5, tinted) drawn through an orthographic camera at one pixel per texel, the whole
 // screen (ScenePass::RenderScreen: clear, camera, overlays) on the render threads' default
-// count, on one thread and on four. Goals: 16 ms a frame on one thread, 5 ms on four, beside
-// BM_FrameMemcpy (bench/render.cpp) as the floor of writing the frame's bytes once.
+// count, on one thread and on four, every frame drawn whole (the full redraw). Goals: 16 ms a
+// frame on one thread, 5 ms on four, beside BM_FrameMemcpy (bench/render.cpp) as the floor of
+// writing the frame's bytes once.
+// And the same hub through the kept frame, on one thread: BM_HubFrameUnchanged, a frame with
+// nothing changed (goal 0.5 ms), and BM_HubFrameOneLabel, a frame after one label's text
+// changed (goal 2 ms), beside the full redraw above.
 
 #include <benchmark/benchmark.h>
 #include <pixman.h>
@@ -27,9 +31,10 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/ScenePass.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/raster/FrameDamage.h"
 #include "engine/render/raster/Screen.h"
 #include "engine/render/raster/Target.h"
 #include "engine/render/raster/ThreadPool.h"
@@ -47,8 +52,8 @@
 
 namespace {
 
-using Engine::Ref;
 using Engine::RectTransform;
+using Engine::Ref;
 
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
@@ -124,8 +129,9 @@ Frame& Shared() {
       p.sliced = i % 3 == 0;
       p.colour = Engine::Color(0.3f + 0.7f * unit(random), 0.3f + 0.7f * unit(random),
                                0.3f + 0.7f * unit(random), i % 4 == 0 ? 0.6f : 1.0f);
-      Ref<Engine::Image> image =
-          Place("Image" + std::to_string(i), canvas, p)->GetGameObject()->AddComponent<Engine::Image>();
+      Ref<Engine::Image> image = Place("Image" + std::to_string(i), canvas, p)
+                                     ->GetGameObject()
+                                     ->AddComponent<Engine::Image>();
       image->SetColor(p.colour);
       if (p.sliced) {
         image->SetSprite(Ref<Engine::Sprite>(f.sprite.get()));
@@ -135,10 +141,15 @@ Frame& Shared() {
       f.pixels += static_cast<double>(p.w) * p.h;
     }
     for (int i = 0; i < kLabels; ++i) {
-      Placed p{std::floor(unit(random) * (kWidth - 400)), std::floor(unit(random) * (kHeight - 40)),
-               400, 40, Engine::Color(1, 1, 1, 1), false};
-      Ref<Engine::Text> text =
-          Place("Label" + std::to_string(i), canvas, p)->GetGameObject()->AddComponent<Engine::Text>();
+      Placed p{std::floor(unit(random) * (kWidth - 400)),
+               std::floor(unit(random) * (kHeight - 40)),
+               400,
+               40,
+               Engine::Color(1, 1, 1, 1),
+               false};
+      Ref<Engine::Text> text = Place("Label" + std::to_string(i), canvas, p)
+                                   ->GetGameObject()
+                                   ->AddComponent<Engine::Text>();
       text->SetFont(Ref<Engine::FontAsset>(f.font.get()));
       text->SetFontSize(24);
       text->SetText("Battle " + std::to_string(i) + ": ready to fight, 1200 gold");
@@ -149,8 +160,8 @@ Frame& Shared() {
     for (const Ref<Engine::Text>& text : f.texts) {
       for (const Engine::TextCharacterInfo& c : text->TextInfo().characterInfo) {
         if (c.isVisible) {
-          f.pixels += static_cast<double>(c.topRight.x - c.bottomLeft.x) *
-                      (c.topRight.y - c.bottomLeft.y);
+          f.pixels +=
+              static_cast<double>(c.topRight.x - c.bottomLeft.x) * (c.topRight.y - c.bottomLeft.y);
         }
       }
     }
@@ -189,8 +200,11 @@ void BM_UiCanvasPixman(benchmark::State& state) {
   const std::vector<Engine::Color32> texels = frame.texture->GetPixels32();
   for (int y = 0; y < kSpriteSide; ++y) {
     for (int x = 0; x < kSpriteSide; ++x) {
-      const Engine::Color32 c = texels[static_cast<std::size_t>((kSpriteSide - 1 - y) * kSpriteSide + x)];
-      const auto p = [&](std::uint8_t v) { return static_cast<std::uint32_t>((v * c.a + 127) / 255); };
+      const Engine::Color32 c =
+          texels[static_cast<std::size_t>((kSpriteSide - 1 - y) * kSpriteSide + x)];
+      const auto p = [&](std::uint8_t v) {
+        return static_cast<std::uint32_t>((v * c.a + 127) / 255);
+      };
       sprite[static_cast<std::size_t>(y * kSpriteSide + x)] =
           static_cast<std::uint32_t>(c.a) << 24 | p(c.r) << 16 | p(c.g) << 8 | p(c.b);
     }
@@ -262,9 +276,9 @@ void BM_UiCanvasPixman(benchmark::State& state) {
                     static_cast<std::size_t>(coverage.width));
       }
       bitmaps.push_back(std::move(bits));
-      pixman_image_t* mask = pixman_image_create_bits(
-          PIXMAN_a8, coverage.width, coverage.height,
-          reinterpret_cast<std::uint32_t*>(bitmaps.back().data()), stride);
+      pixman_image_t* mask =
+          pixman_image_create_bits(PIXMAN_a8, coverage.width, coverage.height,
+                                   reinterpret_cast<std::uint32_t*>(bitmaps.back().data()), stride);
       owned.push_back(mask);
       const Placed& label = frame.labels[i];
       const int gx = static_cast<int>(label.x + c.origin) + coverage.left;
@@ -311,9 +325,9 @@ void Hub() {
           const float dx = (static_cast<float>(x) + 0.5f) / (kHubSide / 2.0f) - 1.0f;
           const float dy = (static_cast<float>(y) + 0.5f) / (kHubSide / 2.0f) - 1.0f;
           const float fade = std::max(0.0f, 1.0f - std::sqrt(dx * dx + dy * dy));
-          texels[static_cast<std::size_t>(y * kHubSide + x)] = Engine::Color32(
-              r, static_cast<std::uint8_t>(x * 2), static_cast<std::uint8_t>(y * 2),
-              static_cast<std::uint8_t>(std::lround(40.0f + 215.0f * fade)));
+          texels[static_cast<std::size_t>(y * kHubSide + x)] =
+              Engine::Color32(r, static_cast<std::uint8_t>(x * 2), static_cast<std::uint8_t>(y * 2),
+                              static_cast<std::uint8_t>(std::lround(40.0f + 215.0f * fade)));
         }
       }
       texture->SetPixels32(texels);
@@ -329,8 +343,8 @@ void Hub() {
     for (int i = 0; i < kHubSprites; ++i) {
       Ref<Engine::GameObject> object = Engine::GameObject::Create("Sprite" + std::to_string(i));
       const float scale = 0.5f + unit(random);
-      object->GetTransform()->SetPosition(
-          {(unit(random) - 0.5f) * kWidth / 100.0f, (unit(random) - 0.5f) * kHeight / 100.0f, 0.0f});
+      object->GetTransform()->SetPosition({(unit(random) - 0.5f) * kWidth / 100.0f,
+                                           (unit(random) - 0.5f) * kHeight / 100.0f, 0.0f});
       object->GetTransform()->SetLocalScale({scale, scale, 1.0f});
       Ref<Engine::SpriteRenderer> renderer = object->AddComponent<Engine::SpriteRenderer>();
       renderer->SetSprite(Ref<Engine::Sprite>(sprites[static_cast<std::size_t>(i) % 4].get()));
@@ -344,16 +358,25 @@ void Hub() {
   (void)made;
 }
 
-// state.range(0): render threads, 0 for the default count.
+// The kept frame's pixels, read as a presenter reads them (not a write).
+const void* ScreenBytes() {
+  const Engine::Raster::Target& screen = Engine::Raster::ScreenTarget();
+  return screen.Pixels().data();
+}
+
+// state.range(0): render threads, 0 for the default count. The full redraw: every frame
+// drawn whole (--full-redraw).
 void BM_HubFrameRasteriser(benchmark::State& state) {
   Hub();
   Engine::Raster::SetRenderThreads(static_cast<std::int32_t>(state.range(0)));
+  Engine::Raster::SetFullRedraw(true);
   state.counters["threads"] = static_cast<double>(Engine::Raster::RenderThreads());
   for (auto _ : state) {
     Engine::ScenePass::RenderScreen();
-    benchmark::DoNotOptimize(Engine::Raster::ScreenTarget().Pixels().data());
+    benchmark::DoNotOptimize(ScreenBytes());
     benchmark::ClobberMemory();
   }
+  Engine::Raster::SetFullRedraw(false);
   Engine::Raster::SetRenderThreads(0);
 }
 BENCHMARK(BM_HubFrameRasteriser)
@@ -363,5 +386,48 @@ BENCHMARK(BM_HubFrameRasteriser)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0)
     ->UseRealTime();
+
+// The hub's frame with nothing changed since the last one, on one thread: the kept frame is
+// presented as it is. Goal: 0.5 ms.
+void BM_HubFrameUnchanged(benchmark::State& state) {
+  Hub();
+  Engine::Raster::SetRenderThreads(1);
+  Engine::ScenePass::RenderScreen();
+  for (auto _ : state) {
+    Engine::ScenePass::RenderScreen();
+    benchmark::DoNotOptimize(ScreenBytes());
+    benchmark::ClobberMemory();
+  }
+  state.counters["unchanged"] = Engine::Raster::LastFrameDamage().unchanged ? 1 : 0;
+  Engine::Raster::SetRenderThreads(0);
+}
+BENCHMARK(BM_HubFrameUnchanged)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The hub's frame after one label's text changed (between two texts of the same glyphs, so
+// the glyph cache is warm), on one thread: the canvas update, the frame recorded and compared,
+// the label's rectangle drawn. Goal: 2 ms.
+void BM_HubFrameOneLabel(benchmark::State& state) {
+  Hub();
+  Frame& frame = Shared();
+  Engine::Raster::SetRenderThreads(1);
+  const Ref<Engine::Text>& label = frame.texts[7];
+  const std::string texts[2] = {"Battle 7: ready to fight, 1200 gold",
+                                "Battle 7: ready to fight, 2100 gold"};
+  Engine::ScenePass::RenderScreen();
+  std::int64_t frames = 0;
+  double pixels = 0.0;
+  for (auto _ : state) {
+    label->SetText(texts[frames % 2]);
+    Engine::Canvas::ForceUpdateCanvases();
+    Engine::ScenePass::RenderScreen();
+    benchmark::DoNotOptimize(ScreenBytes());
+    benchmark::ClobberMemory();
+    pixels += static_cast<double>(Engine::Raster::LastFrameDamage().Pixels());
+    ++frames;
+  }
+  state.counters["drawn px"] = frames > 0 ? pixels / static_cast<double>(frames) : 0.0;
+  Engine::Raster::SetRenderThreads(0);
+}
+BENCHMARK(BM_HubFrameOneLabel)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

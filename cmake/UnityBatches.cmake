@@ -64,4 +64,6 @@ set(ORLITH_UNITY_ALONE
   engine/net/WebSocketPlain.cpp
   engine/net/WebSocketTls.cpp
   tests/src/Tarv.Http/Endpoints/EndpointConformanceTest.cpp
+  # The stage flow's header declares a class of the name the battle preparation's namespace has.
+  src/Tarv.UI/TeamBattle/StageFlowLaunch.cpp
 )

@@ -34,7 +34,7 @@ ENGINE_STATIC_RESET("Resources", { State() = ResourceState(); })
 constexpr std::string_view kEndings[] = {
     ".png", ".jpg", ".jpeg", ".sprite.json", ".asset.json", ".prefab.json", ".spriteatlas.json",
     ".ttf", ".otf", ".font.json", ".textsprites.json", ".textsettings.json",
-    ".wav", ".txt", ".json", ".bytes"};
+    ".wav", ".controller.json", ".anim.json", ".material.json", ".txt", ".json", ".bytes"};
 
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Math/Mathf.h"
 #include "engine/scene/Math/Vector2.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Transform.h"
 
@@ -59,6 +60,7 @@ void Camera::OnDisable() {
 // ---- What it sees, where it shows ----
 
 void Camera::SetOrthographic(bool value) {
+  SceneChanges::Mark();
   if (!value) {
     throw NotSupportedError("Camera::SetOrthographic: perspective cameras are not built ('" +
                             Name() + "')");
@@ -96,6 +98,7 @@ Engine::Rect Camera::PixelRect() const {
 }
 
 void Camera::SetPixelRect(Engine::Rect pixels) {
+  SceneChanges::Mark();
   const Vector2 size = TargetSize(targetTexture_);
   const float width = size.x;
   const float height = size.y;

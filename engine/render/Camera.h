@@ -17,6 +17,7 @@
 #include "engine/scene/Math/Matrix4x4.h"
 #include "engine/scene/Math/Rect.h"
 #include "engine/scene/Math/Vector3.h"
+#include "engine/scene/SceneChanges.h"
 
 namespace Engine {
 
@@ -46,26 +47,50 @@ class Camera final : public Behaviour {
   void SetOrthographic(bool value);
   // Half the height of the view in world units.
   float OrthographicSize() const { return orthographicSize_; }
-  void SetOrthographicSize(float value) { orthographicSize_ = value; }
+  void SetOrthographicSize(float value) {
+    SceneChanges::Mark();
+    orthographicSize_ = value;
+  }
   // Width over height of the view: the pixel rect's unless set.
   float Aspect() const;
-  void SetAspect(float value) { aspect_ = value; }
-  void ResetAspect() { aspect_.reset(); }
+  void SetAspect(float value) {
+    SceneChanges::Mark();
+    aspect_ = value;
+  }
+  void ResetAspect() {
+    SceneChanges::Mark();
+    aspect_.reset();
+  }
   float NearClipPlane() const { return nearClipPlane_; }
-  void SetNearClipPlane(float value) { nearClipPlane_ = value; }
+  void SetNearClipPlane(float value) {
+    SceneChanges::Mark();
+    nearClipPlane_ = value;
+  }
   float FarClipPlane() const { return farClipPlane_; }
-  void SetFarClipPlane(float value) { farClipPlane_ = value; }
+  void SetFarClipPlane(float value) {
+    SceneChanges::Mark();
+    farClipPlane_ = value;
+  }
   // Bit i set: objects on layer i are drawn (-1, everything, by default).
   std::int32_t CullingMask() const { return cullingMask_; }
-  void SetCullingMask(std::int32_t value) { cullingMask_ = value; }
+  void SetCullingMask(std::int32_t value) {
+    SceneChanges::Mark();
+    cullingMask_ = value;
+  }
 
   // ---- Where it shows ----
   // The viewport in normalised screen coordinates (0..1 from the bottom-left).
   Engine::Rect Rect() const { return rect_; }
-  void SetRect(Engine::Rect value) { rect_ = value; }
+  void SetRect(Engine::Rect value) {
+    SceneChanges::Mark();
+    rect_ = value;
+  }
   // Where it draws: a render texture, or the screen when empty (or destroyed).
   Ref<RenderTexture> TargetTexture() const { return targetTexture_; }
-  void SetTargetTexture(Ref<RenderTexture> texture) { targetTexture_ = std::move(texture); }
+  void SetTargetTexture(Ref<RenderTexture> texture) {
+    SceneChanges::Mark();
+    targetTexture_ = std::move(texture);
+  }
   // The viewport in pixels of the target: the rect, clipped to 0..1, times the target
   // texture's size, or the screen's without one.
   Engine::Rect PixelRect() const;
@@ -73,11 +98,20 @@ class Camera final : public Behaviour {
   void SetPixelRect(Engine::Rect pixels);
   // Drawing order among cameras: lower depth draws first.
   float Depth() const { return depth_; }
-  void SetDepth(float value) { depth_ = value; }
+  void SetDepth(float value) {
+    SceneChanges::Mark();
+    depth_ = value;
+  }
   CameraClearFlags ClearFlags() const { return clearFlags_; }
-  void SetClearFlags(CameraClearFlags value) { clearFlags_ = value; }
+  void SetClearFlags(CameraClearFlags value) {
+    SceneChanges::Mark();
+    clearFlags_ = value;
+  }
   Engine::Color BackgroundColor() const { return backgroundColor_; }
-  void SetBackgroundColor(Engine::Color value) { backgroundColor_ = value; }
+  void SetBackgroundColor(Engine::Color value) {
+    SceneChanges::Mark();
+    backgroundColor_ = value;
+  }
 
   // ---- Matrices ----
   // The -1..1 clip cube of the view (camera space looks down -z, as the usual convention).

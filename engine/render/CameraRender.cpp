@@ -12,6 +12,7 @@
 #include "engine/render/SortingLayer.h"
 #include "engine/render/gui/GuiPass.h"
 #include "engine/render/raster/Draw.h"
+#include "engine/render/raster/FrameDamage.h"
 #include "engine/render/raster/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -183,14 +184,53 @@ void RenderTargetCameras() {
   }
 }
 
-void RenderScreen() {
-  Raster::Target& screen = Raster::ScreenTarget();
+namespace {
+
+// The frame's own commands, in front of the GUI's.
+void RecordScreen(Raster::Target& screen) {
   screen.Fill(screen.Bounds(), Color32(0, 0, 0, 255));
+  // The mask starts every frame empty too, so that what a pixel receives never depends on
+  // an earlier frame: a pixel left as it was must be what drawing it again would give.
+  screen.FillMask(screen.Bounds(), 0);
   for (const Ref<Camera>& camera : CamerasByDepth(false)) {
     if (Camera* live = camera.Get(); live != nullptr && live->IsActiveAndEnabled()) live->Render();
   }
   RenderOverlays(screen);
+}
+
+}  // namespace
+
+void RenderScreen() {
+  Raster::Target& screen = Raster::ScreenTarget();
+  // Recorded whole, drawn where it differs from the kept frame (raster/FrameDamage.h).
+  Raster::ScreenFrame frame(screen);
+  if (!Raster::KeptFrameIsCurrent(screen)) {
+    RecordScreen(screen);
+    const std::size_t before = frame.Recorded();
+    GuiPass::Repaint(screen);
+    frame.SetGuiCommands(frame.Recorded() - before);
+    return;
+  }
+  // Nothing changed that could change a pixel, but OnGUI may draw from anything: its
+  // Repaint goes first. When it draws nothing, the kept frame is this frame.
   GuiPass::Repaint(screen);
+  const std::size_t gui = frame.Recorded();
+  if (gui == 0 && !frame.DrawnEarly() && frame.KeptGuiCommands() == 0) {
+    frame.KeepFrame();
+    return;
+  }
+  if (frame.DrawnEarly()) {
+    // The GUI's part was drawn already (something read the pixels): the frame is drawn
+    // whole again, the GUI last as always.
+    RecordScreen(screen);
+    const std::size_t before = frame.Recorded();
+    GuiPass::Repaint(screen);
+    frame.SetGuiCommands(frame.Recorded() - before);
+    return;
+  }
+  RecordScreen(screen);
+  frame.MoveToEnd(gui);
+  frame.SetGuiCommands(gui);
 }
 
 void RenderOverlays(Raster::Target& screen) {
@@ -206,18 +246,18 @@ void RenderOverlays(Raster::Target& screen) {
         !drawable->DrawsOverScreen()) {
       continue;
     }
-    overlays.push_back({drawable,
-                        {drawable, SortingLayer::GetLayerValueFromID(drawable->DrawSortingLayerID()),
-                         drawable->DrawSortingOrder(), 0.0f, i}});
+    overlays.push_back(
+        {drawable,
+         {drawable, SortingLayer::GetLayerValueFromID(drawable->DrawSortingLayerID()),
+          drawable->DrawSortingOrder(), 0.0f, i}});
   }
-  std::stable_sort(overlays.begin(), overlays.end(), [](const Overlay& a, const Overlay& b) {
-    return DrawsBefore(a.key, b.key);
-  });
+  std::stable_sort(overlays.begin(), overlays.end(),
+                   [](const Overlay& a, const Overlay& b) { return DrawsBefore(a.key, b.key); });
   if (overlays.empty()) return;
   SceneDrawContext context;
   context.target = &screen;
-  context.viewport = Rect(0.0f, 0.0f, static_cast<float>(screen.Width()),
-                          static_cast<float>(screen.Height()));
+  context.viewport =
+      Rect(0.0f, 0.0f, static_cast<float>(screen.Width()), static_cast<float>(screen.Height()));
   context.viewProjection = Matrix4x4::Ortho(0.0f, static_cast<float>(screen.Width()), 0.0f,
                                             static_cast<float>(screen.Height()), -1.0f, 1.0f);
   Raster::DrawRecording recording(screen);

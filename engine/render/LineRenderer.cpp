@@ -7,6 +7,7 @@
 #include "engine/render/shaders/BuiltinShaders.h"
 #include "engine/runtime/Errors.h"
 #include "engine/scene/Math/Matrix4x4.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
@@ -27,6 +28,7 @@ float DrawnLength(Vector3 a, Vector3 b) {
 }  // namespace
 
 void LineRenderer::SetPositionCount(std::int32_t count) {
+  SceneChanges::Mark();
   if (count < 0) {
     throw ArgumentOutOfRangeError("LineRenderer::SetPositionCount: " + std::to_string(count) +
                                   " is below 0");
@@ -44,6 +46,7 @@ Vector3 LineRenderer::GetPosition(std::int32_t index) const {
 }
 
 void LineRenderer::SetPosition(std::int32_t index, Vector3 position) {
+  SceneChanges::Mark();
   if (index < 0 || index >= PositionCount()) {
     throw ArgumentOutOfRangeError("LineRenderer::SetPosition: index " + std::to_string(index) +
                                   " is outside the " + std::to_string(positions_.size()) +
@@ -53,6 +56,7 @@ void LineRenderer::SetPosition(std::int32_t index, Vector3 position) {
 }
 
 void LineRenderer::SetPositions(std::span<const Vector3> positions) {
+  SceneChanges::Mark();
   positions_.assign(positions.begin(), positions.end());
 }
 

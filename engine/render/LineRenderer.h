@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Math/Color.h"
 #include "engine/scene/Math/Vector3.h"
+#include "engine/scene/SceneChanges.h"
 
 namespace Engine {
 
@@ -35,17 +36,32 @@ class LineRenderer final : public Renderer {
   // True: the points are world positions. False: they are in the object's space and follow
   // its transform (the widths stay in world units).
   bool UseWorldSpace() const { return useWorldSpace_; }
-  void SetUseWorldSpace(bool value) { useWorldSpace_ = value; }
+  void SetUseWorldSpace(bool value) {
+    SceneChanges::Mark();
+    useWorldSpace_ = value;
+  }
 
   // ---- Look (widths in world units; a negative width draws as 0) ----
   float StartWidth() const { return startWidth_; }
-  void SetStartWidth(float width) { startWidth_ = width; }
+  void SetStartWidth(float width) {
+    SceneChanges::Mark();
+    startWidth_ = width;
+  }
   float EndWidth() const { return endWidth_; }
-  void SetEndWidth(float width) { endWidth_ = width; }
+  void SetEndWidth(float width) {
+    SceneChanges::Mark();
+    endWidth_ = width;
+  }
   Engine::Color StartColor() const { return startColor_; }
-  void SetStartColor(Engine::Color colour) { startColor_ = colour; }
+  void SetStartColor(Engine::Color colour) {
+    SceneChanges::Mark();
+    startColor_ = colour;
+  }
   Engine::Color EndColor() const { return endColor_; }
-  void SetEndColor(Engine::Color colour) { endColor_ = colour; }
+  void SetEndColor(Engine::Color colour) {
+    SceneChanges::Mark();
+    endColor_ = colour;
+  }
 
  protected:
   // The box around the strip's corners, in the object's space; the empty box of Renderer

@@ -6,6 +6,7 @@
 
 #include "engine/render/shaders/BuiltinShaders.h"
 #include "engine/runtime/Errors.h"
+#include "engine/scene/SceneChanges.h"
 
 namespace Engine {
 namespace {
@@ -75,6 +76,7 @@ std::shared_ptr<Material> Material::Create(const Ref<Material>& source) {
 }
 
 void Material::SetShader(const Ref<Engine::Shader>& shader) {
+  SceneChanges::Mark();
   shader_ = OwnedShader(shader, "Material::SetShader");
 }
 
@@ -185,6 +187,7 @@ void Material::SetTexture(std::int32_t id, const Ref<Engine::Texture>& value) {
 }
 
 void Material::CopyPropertiesFromMaterial(const Ref<Material>& source) {
+  SceneChanges::Mark();
   const Material& original = LiveSource(source, "Material::CopyPropertiesFromMaterial");
   if (&original == this) return;
   properties_ = original.properties_;
@@ -195,10 +198,12 @@ void Material::CopyPropertiesFromMaterial(const Ref<Material>& source) {
 // -------------------------------------------------------------------------------------
 
 void Material::EnableKeyword(std::string_view keyword) {
+  SceneChanges::Mark();
   if (!IsKeywordEnabled(keyword)) keywords_.emplace_back(keyword);
 }
 
 void Material::DisableKeyword(std::string_view keyword) {
+  SceneChanges::Mark();
   std::erase_if(keywords_, [keyword](const std::string& k) { return k == keyword; });
 }
 
@@ -207,6 +212,7 @@ bool Material::IsKeywordEnabled(std::string_view keyword) const {
 }
 
 void Material::SetShaderKeywords(std::vector<std::string> keywords) {
+  SceneChanges::Mark();
   keywords_.clear();
   for (std::string& keyword : keywords) {
     if (!keyword.empty() && !IsKeywordEnabled(keyword)) keywords_.push_back(std::move(keyword));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/runtime/Errors.h"
+#include "engine/scene/SceneChanges.h"
 
 namespace Engine {
 namespace {
@@ -41,17 +42,20 @@ std::shared_ptr<Mesh> Mesh::Instantiate(const Ref<Mesh>& original) {
 }
 
 void Mesh::SetUv(std::vector<Vector2> uv) {
+  SceneChanges::Mark();
   CheckPerVertex(uv, vertices_.size(), "uvs", Name());
   uv_ = std::move(uv);
 }
 
 void Mesh::SetColors(std::vector<Color> colors) {
+  SceneChanges::Mark();
   CheckPerVertex(colors, vertices_.size(), "colours", Name());
   colors_ = std::move(colors);
 }
 
 void Mesh::SetTriangles(std::vector<std::int32_t> triangles, std::int32_t submesh,
                         bool calculateBounds) {
+  SceneChanges::Mark();
   if (submesh != 0) {
     throw ArgumentOutOfRangeError("Mesh '" + Name() + "': submesh " + std::to_string(submesh) +
                                   " does not exist; a mesh has submesh 0 only");

@@ -14,6 +14,7 @@
 #include "engine/scene/Math/Vector2.h"
 #include "engine/scene/Math/Vector3.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/SceneChanges.h"
 
 namespace Engine {
 
@@ -27,7 +28,10 @@ class Mesh final : public Object {
   // ---- Vertices ----
   const std::vector<Vector3>& Vertices() const { return vertices_; }
   // Indices that then lie beyond the vertices are refused when the mesh is drawn.
-  void SetVertices(std::vector<Vector3> vertices) { vertices_ = std::move(vertices); }
+  void SetVertices(std::vector<Vector3> vertices) {
+    SceneChanges::Mark();
+    vertices_ = std::move(vertices);
+  }
   std::int32_t VertexCount() const { return static_cast<std::int32_t>(vertices_.size()); }
   // Empty, or one per vertex (ArgumentError otherwise). Missing uvs read as (0, 0), missing
   // colours as white.
@@ -46,7 +50,10 @@ class Mesh final : public Object {
   // ---- Bounds ----
   // The box around the vertices as of the last RecalculateBounds (or SetTriangles), or as set.
   Engine::Bounds Bounds() const { return bounds_; }
-  void SetBounds(const Engine::Bounds& bounds) { bounds_ = bounds; }
+  void SetBounds(const Engine::Bounds& bounds) {
+    SceneChanges::Mark();
+    bounds_ = bounds;
+  }
   void RecalculateBounds();
 
   // A hint for meshes rebuilt often; nothing changes here.

@@ -1,5 +1,7 @@
 #include "engine/render/MeshFilter.h"
 
+#include "engine/scene/SceneChanges.h"
+
 namespace Engine {
 
 Ref<Engine::Mesh> MeshFilter::Mesh() {
@@ -18,6 +20,7 @@ Ref<Engine::Mesh> MeshFilter::Mesh() {
 }
 
 void MeshFilter::SetMesh(Ref<Engine::Mesh> mesh) {
+  SceneChanges::Mark();
   ownMesh_ = mesh;
   sharedMesh_ = std::move(mesh);
 }

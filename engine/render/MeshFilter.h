@@ -8,6 +8,7 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneChanges.h"
 
 namespace Engine {
 
@@ -20,7 +21,10 @@ class MeshFilter final : public Component {
 
   // The mesh drawn, shared with whatever else uses it.
   Ref<Engine::Mesh> SharedMesh() const { return sharedMesh_; }
-  void SetSharedMesh(Ref<Engine::Mesh> mesh) { sharedMesh_ = std::move(mesh); }
+  void SetSharedMesh(Ref<Engine::Mesh> mesh) {
+    SceneChanges::Mark();
+    sharedMesh_ = std::move(mesh);
+  }
   // This filter's own mesh: on first access (and whenever the shared mesh is no longer it) a
   // copy of the shared mesh (Mesh::Instantiate) named "<name> (Instance)", or a new empty mesh
   // without one, which becomes the shared mesh. Changing it changes this filter only.

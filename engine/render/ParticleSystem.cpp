@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Math/Mathf.h"
 #include "engine/scene/Player.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
@@ -111,6 +112,7 @@ void ParticleSystem::ForEachSystem(bool withChildren, F&& action) {
 }
 
 void ParticleSystem::Play(bool withChildren) {
+  SceneChanges::Mark();
   ForEachSystem(withChildren, [](ParticleSystem& system) {
     switch (system.state_) {
       case State::Stopped:
@@ -128,6 +130,7 @@ void ParticleSystem::Play(bool withChildren) {
 }
 
 void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior stopBehavior) {
+  SceneChanges::Mark();
   ForEachSystem(withChildren, [stopBehavior](ParticleSystem& system) {
     system.emitting_ = false;
     if (stopBehavior == ParticleSystemStopBehavior::StopEmittingAndClear) system.particles_.clear();
@@ -138,6 +141,7 @@ void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior stopBeha
 }
 
 void ParticleSystem::Clear(bool withChildren) {
+  SceneChanges::Mark();
   ForEachSystem(withChildren, [](ParticleSystem& system) {
     system.particles_.clear();
     system.SettleStopped();
@@ -145,6 +149,7 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart, bool fixedTimeStep) {
+  SceneChanges::Mark();
   if (!std::isfinite(seconds) || seconds < 0.0f) {
     throw ArgumentOutOfRangeError(
         "ParticleSystem::Simulate: the time must be a finite number "
@@ -195,6 +200,7 @@ void ParticleSystem::SettleStopped() {
 // ---- The simulation ----
 
 void ParticleSystem::Advance(float dt) {
+  SceneChanges::Mark();
   if (!(dt > 0.0f)) return;
   const Matrix4x4 toWorld = GetTransform()->LocalToWorldMatrix();
   if (particleSpace_ != main_.simulationSpace) ConvertParticlesTo(main_.simulationSpace, toWorld);

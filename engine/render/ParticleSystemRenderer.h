@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Math/Color.h"
 #include "engine/scene/Math/Vector3.h"
+#include "engine/scene/SceneChanges.h"
 
 namespace Engine {
 
@@ -35,7 +36,10 @@ class ParticleSystemRenderer final : public Renderer {
   };
 
   ParticleSystemRenderMode RenderMode() const { return renderMode_; }
-  void SetRenderMode(ParticleSystemRenderMode mode) { renderMode_ = mode; }
+  void SetRenderMode(ParticleSystemRenderMode mode) {
+    SceneChanges::Mark();
+    renderMode_ = mode;
+  }
 
   // The live particles of the first ParticleSystem on this object, in its order; empty
   // without one. Particles simulated in the object's space go through the object's

@@ -3,6 +3,7 @@
 #include "engine/render/ImageConversion.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/StaticReset.h"
+#include "engine/scene/SceneChanges.h"
 
 namespace Engine {
 namespace {
@@ -97,6 +98,7 @@ RenderTextureDescriptor RenderTexture::Descriptor() const {
 }
 
 void RenderTexture::SetWidth(std::int32_t width) {
+  SceneChanges::Mark();
   if (IsCreated()) {
     throw InvalidOperationError("RenderTexture '" + Name() +
                                 "': the size cannot change while its pixels exist (Release first)");
@@ -106,6 +108,7 @@ void RenderTexture::SetWidth(std::int32_t width) {
 }
 
 void RenderTexture::SetHeight(std::int32_t height) {
+  SceneChanges::Mark();
   if (IsCreated()) {
     throw InvalidOperationError("RenderTexture '" + Name() +
                                 "': the size cannot change while its pixels exist (Release first)");

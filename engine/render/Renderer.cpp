@@ -5,6 +5,7 @@
 #include "engine/render/raster/Draw.h"
 #include "engine/render/shaders/BuiltinShaders.h"
 #include "engine/scene/Math/Matrix4x4.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
@@ -12,6 +13,7 @@ namespace Engine {
 std::int32_t Renderer::SortingLayerID() const { return SortingLayer::NameToID(sortingLayerName_); }
 
 void Renderer::SetSortingLayerID(std::int32_t id) {
+  SceneChanges::Mark();
   std::string name = SortingLayer::IDToName(id);
   sortingLayerName_ = name.empty() ? std::string(SortingLayer::kDefaultName) : std::move(name);
 }
@@ -34,6 +36,7 @@ Ref<Engine::Material> Renderer::Material() {
 }
 
 void Renderer::SetMaterial(Ref<Engine::Material> material) {
+  SceneChanges::Mark();
   ownMaterial_ = material;
   sharedMaterial_ = std::move(material);
 }
@@ -43,6 +46,7 @@ MaterialPropertyBlock Renderer::GetPropertyBlock() const {
 }
 
 void Renderer::SetPropertyBlock(const MaterialPropertyBlock* block) {
+  SceneChanges::Mark();
   if (block == nullptr || block->IsEmpty()) {
     propertyBlock_.reset();
     return;

@@ -19,6 +19,7 @@
 #include "engine/render/ShaderProgram.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Math/Bounds.h"
+#include "engine/scene/SceneChanges.h"
 
 namespace Engine {
 
@@ -29,23 +30,35 @@ class Renderer : public Behaviour, public SceneDrawable {
  public:
   // ---- Drawing order ----
   const std::string& SortingLayerName() const { return sortingLayerName_; }
-  void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+  void SetSortingLayerName(std::string name) {
+    SceneChanges::Mark();
+    sortingLayerName_ = std::move(name);
+  }
   // The id of the layer named (SortingLayer::NameToID); the name is what is kept.
   std::int32_t SortingLayerID() const;
   // Takes the name of the defined layer with that id; an id no defined layer has selects
   // "Default".
   void SetSortingLayerID(std::int32_t id);
   std::int32_t SortingOrder() const { return sortingOrder_; }
-  void SetSortingOrder(std::int32_t order) { sortingOrder_ = order; }
+  void SetSortingOrder(std::int32_t order) {
+    SceneChanges::Mark();
+    sortingOrder_ = order;
+  }
   // While set, the renderer draws nothing (it stays enabled).
   bool ForceRenderingOff() const { return forceRenderingOff_; }
-  void SetForceRenderingOff(bool off) { forceRenderingOff_ = off; }
+  void SetForceRenderingOff(bool off) {
+    SceneChanges::Mark();
+    forceRenderingOff_ = off;
+  }
 
   // ---- Material ----
   // The material it draws with, shared with everything else that uses it (changing the
   // material changes them all). Empty: the renderer's default look.
   Ref<Engine::Material> SharedMaterial() const { return sharedMaterial_; }
-  void SetSharedMaterial(Ref<Engine::Material> material) { sharedMaterial_ = std::move(material); }
+  void SetSharedMaterial(Ref<Engine::Material> material) {
+    SceneChanges::Mark();
+    sharedMaterial_ = std::move(material);
+  }
   // This renderer's own material: on first access (and whenever the shared material is no
   // longer it) a copy of the shared material, or of the default look's material, named
   // "<name> (Instance)", which becomes the shared material. Changing it changes this renderer
@@ -70,7 +83,10 @@ class Renderer : public Behaviour, public SceneDrawable {
   // The box in the object's own space around what it draws: the one set with SetLocalBounds,
   // else what the renderer computes (DrawnLocalBounds).
   Engine::Bounds LocalBounds() const;
-  void SetLocalBounds(const Engine::Bounds& bounds) { localBounds_ = bounds; }
+  void SetLocalBounds(const Engine::Bounds& bounds) {
+    SceneChanges::Mark();
+    localBounds_ = bounds;
+  }
   // Back to the computed box.
   void ResetLocalBounds() { localBounds_.reset(); }
   bool HasLocalBoundsOverride() const { return localBounds_.has_value(); }

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "engine/runtime/Numeric.h"
+#include "engine/scene/SceneChanges.h"
 
 namespace Engine {
 namespace {
@@ -42,6 +43,7 @@ std::string ShaderPropertyIds::NameOf(std::int32_t id) {
 }
 
 void ShaderPropertySheet::Set(std::int32_t id, Value value) {
+  SceneChanges::Mark();
   auto at = std::lower_bound(entries_.begin(), entries_.end(), id,
                              [](const auto& entry, std::int32_t key) { return entry.first < key; });
   if (at != entries_.end() && at->first == id) {

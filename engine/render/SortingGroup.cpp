@@ -1,6 +1,7 @@
 #include "engine/render/SortingGroup.h"
 
 #include "engine/render/SortingLayer.h"
+#include "engine/scene/SceneChanges.h"
 
 namespace Engine {
 
@@ -9,6 +10,7 @@ std::int32_t SortingGroup::SortingLayerID() const {
 }
 
 void SortingGroup::SetSortingLayerID(std::int32_t id) {
+  SceneChanges::Mark();
   std::string name = SortingLayer::IDToName(id);
   sortingLayerName_ = name.empty() ? std::string(SortingLayer::kDefaultName) : std::move(name);
 }

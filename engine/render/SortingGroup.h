@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneChanges.h"
 
 namespace Engine {
 
@@ -20,16 +21,25 @@ class SortingGroup final : public Behaviour {
 
  public:
   const std::string& SortingLayerName() const { return sortingLayerName_; }
-  void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+  void SetSortingLayerName(std::string name) {
+    SceneChanges::Mark();
+    sortingLayerName_ = std::move(name);
+  }
   // SortingLayer::NameToID of the name (the name is what is kept).
   std::int32_t SortingLayerID() const;
   // Takes the defined layer's name; an id no defined layer has selects "Default".
   void SetSortingLayerID(std::int32_t id);
   std::int32_t SortingOrder() const { return sortingOrder_; }
-  void SetSortingOrder(std::int32_t order) { sortingOrder_ = order; }
+  void SetSortingOrder(std::int32_t order) {
+    SceneChanges::Mark();
+    sortingOrder_ = order;
+  }
   // Sorts at the top level, ignoring the groups above it.
   bool SortAtRoot() const { return sortAtRoot_; }
-  void SetSortAtRoot(bool value) { sortAtRoot_ = value; }
+  void SetSortAtRoot(bool value) {
+    SceneChanges::Mark();
+    sortAtRoot_ = value;
+  }
 
   // Nothing to do: cameras read the groups as they are when they draw.
   static void UpdateAllSortingGroups() {}

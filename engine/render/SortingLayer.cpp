@@ -4,6 +4,7 @@
 
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/StaticReset.h"
+#include "engine/scene/SceneChanges.h"
 
 namespace Engine {
 namespace {
@@ -81,6 +82,7 @@ std::vector<SortingLayer> SortingLayer::Layers() {
 }
 
 void SortingLayer::Define(const std::vector<std::string>& namesBottomFirst) {
+  SceneChanges::Mark();
   LayerTable& table = Table();
   if (table.defined) {
     throw InvalidOperationError("SortingLayer::Define: the sorting layers are defined already");

@@ -7,6 +7,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/shaders/BuiltinShaders.h"
 #include "engine/runtime/Errors.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
@@ -48,6 +49,7 @@ const bool kMaskShaderDeclared = [] {
 }  // namespace
 
 void SpriteMask::SetAlphaCutoff(float cutoff) {
+  SceneChanges::Mark();
   if (!std::isfinite(cutoff)) {
     throw ArgumentError("SpriteMask::SetAlphaCutoff: the cut-off " + std::to_string(cutoff) +
                         " is not finite");

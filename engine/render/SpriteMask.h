@@ -9,6 +9,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/SceneChanges.h"
 
 namespace Engine {
 
@@ -23,7 +24,10 @@ class SpriteMask final : public Renderer {
   static constexpr std::string_view kCutoff = "_Cutoff";
 
   Ref<Engine::Sprite> Sprite() const { return sprite_; }
-  void SetSprite(Ref<Engine::Sprite> sprite) { sprite_ = std::move(sprite); }
+  void SetSprite(Ref<Engine::Sprite> sprite) {
+    SceneChanges::Mark();
+    sprite_ = std::move(sprite);
+  }
   // Pixels whose alpha is not above it are left out of the mask. ArgumentError when not
   // finite.
   float AlphaCutoff() const { return alphaCutoff_; }

@@ -10,6 +10,7 @@
 #include "engine/render/shaders/BuiltinShaders.h"
 #include "engine/runtime/Errors.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
@@ -65,6 +66,7 @@ void SlicedExtent(const Sprite& sprite, Vector2 size, Vector2& min, Vector2& max
 }  // namespace
 
 void SpriteRenderer::SetSize(Vector2 size) {
+  SceneChanges::Mark();
   if (!std::isfinite(size.x) || !std::isfinite(size.y) || size.x < 0.0f || size.y < 0.0f) {
     throw ArgumentError("SpriteRenderer::SetSize: the size (" + std::to_string(size.x) + ", " +
                         std::to_string(size.y) + ") must be finite and not negative");

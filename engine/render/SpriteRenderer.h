@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Math/Color.h"
 #include "engine/scene/Math/Vector2.h"
+#include "engine/scene/SceneChanges.h"
 
 namespace Engine {
 
@@ -31,25 +32,43 @@ class SpriteRenderer final : public Renderer {
 
  public:
   Ref<Engine::Sprite> Sprite() const { return sprite_; }
-  void SetSprite(Ref<Engine::Sprite> sprite) { sprite_ = std::move(sprite); }
+  void SetSprite(Ref<Engine::Sprite> sprite) {
+    SceneChanges::Mark();
+    sprite_ = std::move(sprite);
+  }
   Engine::Color Color() const { return color_; }
-  void SetColor(Engine::Color color) { color_ = color; }
+  void SetColor(Engine::Color color) {
+    SceneChanges::Mark();
+    color_ = color;
+  }
   // Mirror the drawn sprite about the object's origin along its x or y axis (the bounds
   // follow: the rect is mirrored about the pivot).
   bool FlipX() const { return flipX_; }
-  void SetFlipX(bool value) { flipX_ = value; }
+  void SetFlipX(bool value) {
+    SceneChanges::Mark();
+    flipX_ = value;
+  }
   bool FlipY() const { return flipY_; }
-  void SetFlipY(bool value) { flipY_ = value; }
+  void SetFlipY(bool value) {
+    SceneChanges::Mark();
+    flipY_ = value;
+  }
 
   SpriteDrawMode DrawMode() const { return drawMode_; }
-  void SetDrawMode(SpriteDrawMode mode) { drawMode_ = mode; }
+  void SetDrawMode(SpriteDrawMode mode) {
+    SceneChanges::Mark();
+    drawMode_ = mode;
+  }
   // The size in world units (before the transform) that sliced mode draws at, placed by the
   // sprite's pivot. ArgumentError for a negative or non-finite component; a negative value
   // read from data draws as 0.
   Vector2 Size() const { return size_; }
   void SetSize(Vector2 size);
   SpriteMaskInteraction MaskInteraction() const { return maskInteraction_; }
-  void SetMaskInteraction(SpriteMaskInteraction value) { maskInteraction_ = value; }
+  void SetMaskInteraction(SpriteMaskInteraction value) {
+    SceneChanges::Mark();
+    maskInteraction_ = value;
+  }
 
   // Bounds() is what it draws (the sprite's mesh bounds, or the sliced size about the pivot)
   // taken through the object's transform, as an axis-aligned world box. A skin's bending is

@@ -12,6 +12,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Math/Matrix4x4.h"
 #include "engine/scene/Math/Vector3.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
@@ -22,7 +23,10 @@ class SpriteSkin final : public Behaviour {
 
  public:
   const std::vector<Ref<Transform>>& BoneTransforms() const { return boneTransforms_; }
-  void SetBoneTransforms(std::vector<Ref<Transform>> bones) { boneTransforms_ = std::move(bones); }
+  void SetBoneTransforms(std::vector<Ref<Transform>> bones) {
+    SceneChanges::Mark();
+    boneTransforms_ = std::move(bones);
+  }
 
   // The sprite's vertices moved by the bones, in the space worldToLocal leads into (the
   // renderer's object space): vertex k = the sum over its four weights w_j of

@@ -9,6 +9,7 @@
 #include "engine/render/GraphicsFormat.h"
 #include "engine/render/raster/TexelView.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/SceneChanges.h"
 
 namespace Engine {
 
@@ -33,10 +34,16 @@ class Texture : public Object {
   std::int32_t MipmapCount() const { return mipmapCount_; }
   // Bilinear by default.
   Engine::FilterMode FilterMode() const { return filterMode_; }
-  void SetFilterMode(Engine::FilterMode mode) { filterMode_ = mode; }
+  void SetFilterMode(Engine::FilterMode mode) {
+    SceneChanges::Mark();
+    filterMode_ = mode;
+  }
   // Clamp by default, so that a sprite or image never bleeds in from the opposite edge.
   TextureWrapMode WrapMode() const { return wrapMode_; }
-  void SetWrapMode(TextureWrapMode mode) { wrapMode_ = mode; }
+  void SetWrapMode(TextureWrapMode mode) {
+    SceneChanges::Mark();
+    wrapMode_ = mode;
+  }
   std::string TypeName() const override { return "Texture"; }
 
   // ---- For the renderer ----

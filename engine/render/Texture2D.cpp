@@ -4,11 +4,13 @@
 
 #include "engine/render/ImageConversion.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/TextureVersions.h"
 #include "engine/render/raster/Recording.h"
 #include "engine/render/raster/Screen.h"
 #include "engine/runtime/Errors.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/Math/Mathf.h"
+#include "engine/scene/SceneChanges.h"
 
 namespace Engine {
 namespace {
@@ -103,6 +105,12 @@ std::uint8_t RoundedMean(std::uint64_t sum, std::uint64_t count) {
   return static_cast<std::uint8_t>(quotient);
 }
 
+// What a draw of the texture would sample changed: the screen's redraw compares numbers.
+void TexelsChanged(const Texture2D& texture) {
+  TextureVersions::Touch(texture);
+  SceneChanges::Mark();
+}
+
 }  // namespace
 
 // ---- Construction ----------------------------------------------------------------------------
@@ -134,6 +142,7 @@ std::shared_ptr<Texture2D> Texture2D::FromImage(std::span<const std::uint8_t> by
 }
 
 Texture2D::~Texture2D() {
+  TextureVersions::Forget(*this);
   try {
     Raster::SettleRecordings();
   } catch (...) {
@@ -143,6 +152,7 @@ Texture2D::~Texture2D() {
 
 void Texture2D::Reshape(std::int32_t width, std::int32_t height, TextureFormat format,
                         bool mipChain) {
+  TexelsChanged(*this);
   Raster::SettleRecordings();  // recorded draws may sample the texels about to go
   const std::int32_t levels = mipChain ? FullChainLength(width, height) : 1;
   format_ = format;
@@ -191,6 +201,7 @@ std::span<const std::uint8_t> Texture2D::LevelData(std::int32_t mipLevel) const 
 }
 
 std::span<std::uint8_t> Texture2D::LevelDataForCopy(std::int32_t mipLevel) {
+  TexelsChanged(*this);
   Raster::SettleRecordings();  // recorded draws sample what is there now
   CheckLevel(mipLevel, "LevelDataForCopy");
   const auto level = static_cast<std::size_t>(mipLevel);
@@ -215,6 +226,7 @@ std::vector<Color32> Texture2D::GetPixels32(std::int32_t mipLevel) const {
 }
 
 void Texture2D::SetPixels32(std::span<const Color32> pixels, std::int32_t mipLevel) {
+  TexelsChanged(*this);
   CheckReadable("SetPixels32");
   const std::span<std::uint8_t> bytes = LevelDataForCopy(mipLevel);
   const std::size_t texel = TexelBytes(format_);
@@ -239,6 +251,7 @@ Color32 Texture2D::GetPixel(std::int32_t x, std::int32_t y) const {
 }
 
 void Texture2D::SetPixel(std::int32_t x, std::int32_t y, Color32 color) {
+  TexelsChanged(*this);
   CheckReadable("SetPixel");
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) {
     throw IndexOutOfRangeError("Texture2D::SetPixel: (" + std::to_string(x) + ", " +
@@ -252,6 +265,7 @@ void Texture2D::SetPixel(std::int32_t x, std::int32_t y, Color32 color) {
 
 std::span<std::uint8_t> Texture2D::MutableLevel(std::int32_t mipLevel, const char* what,
                                                 std::size_t elementSize) {
+  TexelsChanged(*this);
   CheckReadable(what);
   const std::span<std::uint8_t> bytes = LevelDataForCopy(mipLevel);
   if (bytes.size() % elementSize != 0) {
@@ -264,6 +278,7 @@ std::span<std::uint8_t> Texture2D::MutableLevel(std::int32_t mipLevel, const cha
 }
 
 void Texture2D::SetLevelBytes(const std::uint8_t* bytes, std::size_t size, std::int32_t mipLevel) {
+  TexelsChanged(*this);
   const std::span<std::uint8_t> level = MutableLevel(mipLevel, "SetPixelData", 1);
   if (size < level.size()) {
     throw ArgumentError("Texture2D '" + Name() + "': SetPixelData: " + std::to_string(size) +
@@ -280,6 +295,7 @@ void Texture2D::ThrowSourceStart(std::int32_t start, std::size_t size) {
 
 void Texture2D::ReadPixels(const Rect& source, std::int32_t destX, std::int32_t destY,
                            bool recalculateMipMaps) {
+  TexelsChanged(*this);
   CheckReadable("ReadPixels");
   Ref<RenderTexture> active = RenderTexture::Active();
   Raster::Target& target = active ? active->Surface() : Raster::ScreenTarget();
@@ -316,11 +332,13 @@ void Texture2D::ReadPixels(const Rect& source, std::int32_t destX, std::int32_t 
 }
 
 void Texture2D::Apply(bool updateMipmaps, bool makeNoLongerReadable) {
+  TexelsChanged(*this);
   if (updateMipmaps) MakeMipLevels();
   if (makeNoLongerReadable) readable_ = false;
 }
 
 bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes, bool markNonReadable) {
+  TexelsChanged(*this);
   DecodedImage image;
   try {
     image = ImageConversion::Decode(bytes);

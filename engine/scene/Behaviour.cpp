@@ -4,6 +4,7 @@
 
 #include "engine/runtime/Errors.h"
 #include "engine/scene/Debug.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/internal/Lifecycle.h"
 
@@ -32,6 +33,7 @@ void Behaviour::SetEnabled(bool value) {
   ENGINE_ASSERT_MAIN_THREAD("Behaviour::SetEnabled");
   if (enabled_ == value) return;
   enabled_ = value;
+  SceneChanges::Mark();
   if (!IsAlive() || destroyNotified_) return;
   GameObject* owner = OwnerUnchecked();
   if (value) {

@@ -9,6 +9,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Debug.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/internal/Lifecycle.h"
 
@@ -132,6 +133,7 @@ void GameObject::SetLayer(std::int32_t layer) {
     throw ArgumentOutOfRangeError("GameObject::SetLayer: layer " + std::to_string(layer) + " of '" +
                                   Name() + "' is outside 0..31");
   }
+  if (layer_ != layer) SceneChanges::Mark();
   layer_ = layer;
 }
 
@@ -151,6 +153,7 @@ void GameObject::SetActive(bool value) {
   ENGINE_ASSERT_MAIN_THREAD("GameObject::SetActive");
   if (activeSelf_ == value) return;
   activeSelf_ = value;
+  SceneChanges::Mark();
   ObjectTree::RefreshActivation(*this);
 }
 
@@ -172,6 +175,7 @@ Ref<Component> GameObject::AttachComponent(std::shared_ptr<Component> component)
   }
   component->gameObject_ = this;
   components_.push_back(component);
+  SceneChanges::Mark();
   if (activeInHierarchy_) ComponentLifecycle::Activate(*component);
   return Ref<Component>(component.get());
 }

@@ -10,6 +10,7 @@
 #include "engine/runtime/Errors.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/internal/Lifecycle.h"
 
@@ -57,11 +58,16 @@ void ResetInstanceIds() { nextInstanceId = 1; }
 
 }  // namespace detail
 
-Object::Object() : life_(std::make_shared<detail::ObjectLife>()), instanceId_(nextInstanceId++) {}
+Object::Object() : life_(std::make_shared<detail::ObjectLife>()), instanceId_(nextInstanceId++) {
+  SceneChanges::Mark();
+}
 
 Object::Object(std::string name) : Object() { name_ = std::move(name); }
 
-Object::~Object() { life_->alive = false; }
+Object::~Object() {
+  life_->alive = false;
+  SceneChanges::Mark();
+}
 
 std::string Object::TypeName() const { return Demangle(typeid(*this).name()); }
 
@@ -70,7 +76,10 @@ std::string Object::ToString() const {
   return (IsAlive() ? Name() : std::string("destroyed")) + " (" + TypeName() + ")";
 }
 
-void Object::DestroyNow() { MarkDestroyed(); }
+void Object::DestroyNow() {
+  SceneChanges::Mark();
+  MarkDestroyed();
+}
 
 void Object::Destroy(const Ref<Object>& object) {
   ENGINE_ASSERT_MAIN_THREAD("Object::Destroy");

@@ -4,6 +4,7 @@
 
 #include "engine/runtime/Errors.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/internal/Lifecycle.h"
 
@@ -35,6 +36,7 @@ void Transform::SetParent(const Ref<Transform>& parentRef, bool worldPositionSta
   }
   Transform* newParent = parentRef.Get();
   if (newParent == parent_) return;
+  SceneChanges::Mark();
   GameObject& object = *Owner();
   if (object.destroying_) {
     throw InvalidOperationError("Transform::SetParent: '" + object.Name() + "' is being destroyed");
@@ -155,6 +157,7 @@ std::int32_t Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(std::int32_t index) {
   ENGINE_ASSERT_MAIN_THREAD("Transform::SetSiblingIndex");
   CheckAlive("Transform::SetSiblingIndex");
+  SceneChanges::Mark();
   if (parent_ == nullptr) {
     SceneManager::SetRootIndex(*Owner(), index);
     return;
@@ -180,16 +183,19 @@ void Transform::SetAsLastSibling() {
 // ---- Local values ----
 
 void Transform::SetLocalPosition(Vector3 value) {
+  SceneChanges::Mark();
   localPosition_ = value;
   OnLocalValuesChanged();
 }
 
 void Transform::SetLocalRotation(Quaternion value) {
+  SceneChanges::Mark();
   localRotation_ = Quaternion::Normalize(value);
   OnLocalValuesChanged();
 }
 
 void Transform::SetLocalScale(Vector3 value) {
+  SceneChanges::Mark();
   localScale_ = value;
   OnLocalValuesChanged();
 }

@@ -6,6 +6,7 @@
 #include "engine/render/SortingLayer.h"
 #include "engine/runtime/Errors.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/GraphicRegistry.h"
@@ -33,6 +34,7 @@ RenderMode Canvas::RenderMode() const {
 }
 
 void Canvas::SetRenderMode(Engine::RenderMode mode) {
+  SceneChanges::Mark();
   renderMode_ = mode;
   Drive(true);
 }
@@ -43,6 +45,7 @@ Ref<Camera> Canvas::WorldCamera() const {
 }
 
 void Canvas::SetWorldCamera(Ref<Camera> camera) {
+  SceneChanges::Mark();
   worldCamera_ = std::move(camera);
   Drive(true);
 }
@@ -53,6 +56,7 @@ float Canvas::ScaleFactor() const {
 }
 
 void Canvas::SetScaleFactor(float value) {
+  SceneChanges::Mark();
   if (!(value > 0.0f) || !std::isfinite(value)) {
     throw ArgumentOutOfRangeError("Canvas::SetScaleFactor: " + std::to_string(value) + " on '" +
                                   Name() + "' is not a positive finite scale");
@@ -67,12 +71,14 @@ void Canvas::SetScaleFactor(float value) {
 std::int32_t Canvas::SortingLayerID() const { return SortingLayer::NameToID(sortingLayerName_); }
 
 void Canvas::SetOverrideSorting(bool value) {
+  SceneChanges::Mark();
   if (value == overrideSorting_) return;
   overrideSorting_ = value;
   if (IsActiveAndEnabled()) GraphicRegistry::CanvasHierarchyChanged(*this);
 }
 
 void Canvas::SetSortingLayerID(std::int32_t id) {
+  SceneChanges::Mark();
   std::string name = SortingLayer::IDToName(id);
   sortingLayerName_ = name.empty() ? std::string(SortingLayer::kDefaultName) : std::move(name);
 }

@@ -26,6 +26,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SceneDrawable.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneChanges.h"
 
 namespace Engine {
 
@@ -63,12 +64,18 @@ class Canvas final : public Behaviour, public SceneDrawable {
 
   // ---- Sorting ----
   const std::string& SortingLayerName() const { return sortingLayerName_; }
-  void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+  void SetSortingLayerName(std::string name) {
+    SceneChanges::Mark();
+    sortingLayerName_ = std::move(name);
+  }
   // SortingLayer::NameToID of the name; setting an id no layer has gives "Default".
   std::int32_t SortingLayerID() const;
   void SetSortingLayerID(std::int32_t id);
   std::int32_t SortingOrder() const { return sortingOrder_; }
-  void SetSortingOrder(std::int32_t order) { sortingOrder_ = order; }
+  void SetSortingOrder(std::int32_t order) {
+    SceneChanges::Mark();
+    sortingOrder_ = order;
+  }
   bool OverrideSorting() const { return overrideSorting_; }
   // Moves the canvas's graphics into a draw list of its own or back into its parent's.
   void SetOverrideSorting(bool value);

@@ -6,6 +6,7 @@
 #include "engine/render/SortingLayer.h"
 #include "engine/runtime/StaticReset.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
@@ -90,6 +91,7 @@ std::vector<const CanvasDrawList*> CanvasDrawList::All() {
 }
 
 void CanvasDrawList::MarkListOf(const Engine::Canvas& canvas, bool create) {
+  SceneChanges::Mark();
   ListState& state = State();
   auto found = state.lists.find(&canvas);
   if (found != state.lists.end() && found->second->canvas_.Get() != &canvas) {
@@ -114,6 +116,7 @@ void CanvasDrawList::MarkListOf(const Engine::Canvas& canvas, bool create) {
 }
 
 void CanvasDrawList::MarkGraphicChanged(const Graphic& graphic) {
+  SceneChanges::Mark();
   const Ref<Engine::Canvas>& canvas = graphic.RegisteredCanvas();
   if (!canvas) return;
   const Ref<Engine::Canvas> sorting = GraphicRegistry::SortingCanvasOf(*canvas);
@@ -130,6 +133,7 @@ void CanvasDrawList::MarkGraphicChanged(const Graphic& graphic) {
 }
 
 void CanvasDrawList::MarkDirty(const Engine::Canvas& canvas) {
+  SceneChanges::Mark();
   // The canvas's own list, if it had one (it may just have stopped being a sorting canvas),
   // and the list it now draws in.
   MarkListOf(canvas, false);
@@ -140,6 +144,7 @@ void CanvasDrawList::MarkDirty(const Engine::Canvas& canvas) {
 }
 
 void CanvasDrawList::MarkDirtyBelow(const GameObject& object) {
+  SceneChanges::Mark();
   // The graphics below belong to the object's canvas or to canvases below the object.
   if (const Ref<Engine::Canvas> canvas = Engine::Canvas::FindCanvasOf(object)) MarkDirty(*canvas);
   const Ref<Transform> top = object.GetTransform();
@@ -170,9 +175,7 @@ std::int32_t CanvasDrawList::SortingLayerValue() const {
   return canvas_ ? SortingLayer::GetLayerValueFromID(canvas_->SortingLayerID()) : 0;
 }
 
-std::int32_t CanvasDrawList::SortingOrder() const {
-  return canvas_ ? canvas_->SortingOrder() : 0;
-}
+std::int32_t CanvasDrawList::SortingOrder() const { return canvas_ ? canvas_->SortingOrder() : 0; }
 
 void CanvasDrawList::Rebuild(CanvasUpdateStage stage) {
   if (stage != CanvasUpdateStage::DrawLists) return;

@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Math/Mathf.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/ui/CanvasDrawList.h"
 
 namespace Engine {
@@ -23,6 +24,7 @@ void VisitGroups(const GameObject& object, const std::function<bool(const Canvas
 }  // namespace
 
 void CanvasGroup::SetAlpha(float value) {
+  SceneChanges::Mark();
   const float alpha = Mathf::Clamp01(value);
   if (alpha == alpha_) return;
   alpha_ = alpha;

@@ -5,6 +5,7 @@
 #include "engine/render/shaders/BuiltinShaders.h"
 #include "engine/runtime/StaticReset.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/ui/BaseMeshEffect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasDrawList.h"
@@ -88,22 +89,26 @@ Ref<RectTransform> Graphic::RectTransform() const {
 // ---- Dirty marking ----
 
 void Graphic::SetAllDirty() {
+  SceneChanges::Mark();
   SetLayoutDirty();
   SetVerticesDirty();
   SetMaterialDirty();
 }
 
 void Graphic::SetVerticesDirty() {
+  SceneChanges::Mark();
   verticesDirty_ = true;
   MarkForRebuild();
 }
 
 void Graphic::SetMaterialDirty() {
+  SceneChanges::Mark();
   materialDirty_ = true;
   MarkForRebuild();
 }
 
 void Graphic::SetLayoutDirty() {
+  SceneChanges::Mark();
   if (!IsActiveAndEnabled()) return;
   LayoutRebuilder::MarkLayoutForRebuild(RectTransform());
 }
@@ -114,6 +119,7 @@ void Graphic::MarkForRebuild() {
 }
 
 void Graphic::SetDrawListDirty() const {
+  SceneChanges::Mark();
   if (canvas_) CanvasDrawList::MarkDirty(*canvas_);
 }
 
@@ -217,7 +223,8 @@ void Graphic::LeaveCanvas() {
 // ---- Messages ----
 
 void Graphic::Awake() {
-  if (!GetTransform().As<Engine::RectTransform>()) GetGameObject()->AddComponent<Engine::RectTransform>();
+  if (!GetTransform().As<Engine::RectTransform>())
+    GetGameObject()->AddComponent<Engine::RectTransform>();
   canvasRenderer_ = GetComponent<Engine::CanvasRenderer>();
   if (!canvasRenderer_) canvasRenderer_ = GetGameObject()->AddComponent<Engine::CanvasRenderer>();
 }

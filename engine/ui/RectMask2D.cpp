@@ -6,6 +6,7 @@
 
 #include "engine/runtime/StaticReset.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/MaskableGraphic.h"
@@ -102,6 +103,7 @@ bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint, const Ref<Camera>& 
 }
 
 void RectMask2D::MarkClippingDirty() {
+  SceneChanges::Mark();
   // Every maskable graphic below (and on this object): their clips may change, also when
   // this mask has just gone.
   ++State().clipUpdates;

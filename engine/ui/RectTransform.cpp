@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Math/Matrix4x4.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/ui/GraphicRegistry.h"
 
 namespace Engine {
@@ -72,6 +73,7 @@ void RectTransform::SetAnchoredPosition(Vector2 value) {
       position.x = local.x;
       position.y = local.y;
       SetLocalPositionQuietly(position);
+      SceneChanges::Mark();
       syncedLocal_ = local;
       syncedRect_ = rect;
       return;
@@ -192,6 +194,7 @@ void RectTransform::OnFieldsChanged() {
 }
 
 void RectTransform::ValuesChanged() {
+  SceneChanges::Mark();
   std::vector<Ref<GameObject>> resized;
   Sync(ParentRect(), resized, false);
   // Every rect of the subtree is current before the first handler runs.
@@ -201,6 +204,7 @@ void RectTransform::ValuesChanged() {
 }
 
 bool RectTransform::SyncSelf(const Engine::Rect& parentRect, bool& sizeChanged) {
+  SceneChanges::Mark();
   const Vector2 local = AnchorReference(parentRect) + anchoredPosition_;
   Vector3 position = LocalPosition();
   position.x = local.x;

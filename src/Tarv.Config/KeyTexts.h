@@ -121,4 +121,32 @@ inline constexpr std::string_view kMenuFixedEntryKey = "weekly-event";
 // The entry state whose detail scene has nothing to show until the player has a standing.
 inline constexpr std::string_view kMenuClosedState = "closed";
 
+// ==== Crafting ==========================================================================
+// The crafting screens' category keys, in their tab order. The second and the fourth are the
+// categories whose items come in the player's two variants; the fifth is the owned kind, whose
+// products are unlocked by id instead of counted. The upgrade screens add a sixth.
+inline constexpr std::string_view kCraftCategory1 = BattleKeys::ItemCategoryE;
+inline constexpr std::string_view kCraftCategory2 = BattleKeys::ItemCategoryC;
+inline constexpr std::string_view kCraftCategory3 = BattleKeys::ItemCategoryBAlt;
+inline constexpr std::string_view kCraftCategory4 = BattleKeys::ItemCategoryD;
+inline constexpr std::string_view kCraftOwnedKind = kGrantOwned;
+inline constexpr std::string_view kCraftCategory6 = BattleKeys::AttackActionKind;
+inline constexpr std::array<std::string_view, 5> kCraftCategories = {
+    kCraftCategory1, kCraftCategory2, kCraftCategory3, kCraftCategory4, kCraftOwnedKind};
+inline constexpr std::array<std::string_view, 6> kUpgradeCraftCategories = {
+    kCraftCategory1, kCraftCategory2,  kCraftCategory3,
+    kCraftCategory4, kCraftOwnedKind, kCraftCategory6};
+// A product of the third category is added to the inventory under this category instead.
+inline constexpr std::string_view kCraftGrantCategory3 = BattleKeys::ItemCategoryB;
+// What a recipe of a variant category appends to its product id for a player who is not of
+// variant B (the other variant's ids come as they are).
+inline constexpr std::string_view kCraftVariantSuffix = "_b";
+
+// ==== Team and encounter battles ========================================================
+// The outcomes a battle's stage flow reports: won (the stage's completion text, which the
+// stage flow sends when its last step is done), lost and left.
+inline constexpr std::string_view kBattleOutcomeWon = "StageComplete";
+inline constexpr std::string_view kBattleOutcomeLost = BattleKeys::LoseResult;
+inline constexpr std::string_view kBattleOutcomeLeft = BattleKeys::EscapeKind;
+
 }  // namespace Tarv::Config::KeyTexts

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "Tarv.Config/BattleKeys.h"
+
 namespace Tarv::DataGame::DataGameTexts {
 
 // ---- unit profiles, skill sets and summons
@@ -39,7 +41,8 @@ inline constexpr std::string_view kCommitCoolingDown =
 
 // ---- figures: appearance, animator, preview, cut-in
 // Profile variant that dresses the body's second form; any other variant is the first form.
-inline constexpr std::string_view kVariantB = "variant_b";
+// The player profile's own text (PlayerProfile::IsVariantB), which the state answer carries.
+inline constexpr std::string_view kVariantB = Config::BattleKeys::VariantB;
 // Side keys of a character: side B takes a visual's second part set and pose B.
 inline constexpr std::string_view kSideKeyA = "left";
 inline constexpr std::string_view kSideKeyB = "right";

@@ -21,6 +21,7 @@ void ScreenStateStore::Reset() {
   SessionRecord = std::make_shared<ScreenObjectHolder>();
   SessionMode = 0;
   SessionText.clear();
+  EncounterKey.clear();
 }
 
 void ScreenStateStore::ResetStatics() {

@@ -77,6 +77,9 @@ class ScreenStateStore {
       std::make_shared<ScreenObjectHolder>();
   static inline std::int32_t SessionMode = 0;
   static inline std::string SessionText;
+  // The pending encounter's content key: the encounter battle scene starts the encounter it
+  // names and keeps it after the battle, so the scene opened again starts the same one.
+  static inline std::string EncounterKey;
 
   // ---- kept by Reset
   static inline std::string VolumeText{ManagerTexts::kDefaultVolume};

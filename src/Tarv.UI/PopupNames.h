@@ -147,4 +147,8 @@ inline constexpr std::array<std::string_view, 1> kMapPopups = {kRefillConfirmPop
 // AddOverlayPopupEntries registers them.
 inline constexpr std::array<std::string_view, 2> kOverlayPopups = {kNoticePopup, kInfoPopup};
 
+// ==== Pick screens ==========================================================================
+// The pick slot screen's pool popup, a built-in prefab document under content/UI/Popups/.
+inline constexpr std::string_view kPickPoolPopup = "PickPoolPopup";
+
 }  // namespace Tarv::UI::PopupNames

@@ -73,6 +73,11 @@ inline constexpr std::string_view kRewardKindC = "stage";
 inline constexpr std::string_view kRewardTitleA = "Level up!";
 inline constexpr std::string_view kRewardTitleB = "Victory";
 inline constexpr std::string_view kRewardTitleC = "Stage clear";
+// A lost and a left battle: titles only, no values.
+inline constexpr std::string_view kRewardKindLost = "lost";
+inline constexpr std::string_view kRewardKindLeft = "left";
+inline constexpr std::string_view kRewardTitleLost = "Defeat";
+inline constexpr std::string_view kRewardTitleLeft = "Retreated";
 inline constexpr std::string_view kRewardTitleDefault = "Rewards";
 inline constexpr std::string_view kRewardPlaceholder = "-";
 inline constexpr std::string_view kRewardSlotsLog =

@@ -53,11 +53,14 @@ TEST(CommandLine, ScreenshotTakesAPath) {
   }
 }
 
-TEST(CommandLine, WindowIsAFlagThatGoesWithTheOtherOptions) {
+TEST(CommandLine, WindowAndFullRedrawAreFlagsThatGoWithTheOtherOptions) {
   EXPECT_FALSE(Orlith::ParseCommandLine({}).window);
-  auto line = Orlith::ParseCommandLine({"--window", "--frames", "30", "--screenshot", "out.png"});
+  EXPECT_FALSE(Orlith::ParseCommandLine({}).fullRedraw);
+  auto line = Orlith::ParseCommandLine(
+      {"--window", "--full-redraw", "--frames", "30", "--screenshot", "out.png"});
   ASSERT_FALSE(line.error.has_value());
   EXPECT_TRUE(line.window);
+  EXPECT_TRUE(line.fullRedraw);
   EXPECT_EQ(line.frames, 30);
   EXPECT_EQ(line.screenshot, "out.png");
   // It takes no value: what follows is read as the next option.
@@ -103,8 +106,9 @@ TEST(CommandLine, ScreenshotDirTakesAFolderAndCheckLayoutIsAFlag) {
 
 TEST(CommandLine, HelpNamesEveryOption) {
   const std::string help = Orlith::HelpText();
-  for (const char* option : {"--help", "--version", "--frames", "--screenshot", "--window",
-                             "--input-script", "--screenshot-dir", "--check-layout"}) {
+  for (const char* option :
+       {"--help", "--version", "--frames", "--screenshot", "--window", "--input-script",
+        "--screenshot-dir", "--check-layout", "--full-redraw"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }

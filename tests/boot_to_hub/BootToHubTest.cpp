@@ -23,6 +23,7 @@
 #include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Game/Session/DeviceTierProbe.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
+#include "Tarv.Managers/PlayerStateManager.h"
 #include "engine/platform/ProtectedPrefs.h"
 #include "engine/platform/SteamApi.h"
 #include "engine/runtime/Format.h"
@@ -88,12 +89,18 @@ class BootToHubTest : public ::testing::Test {
   BootToHubTest() {
     char folder[] = "/tmp/orlith-boot-to-hub-XXXXXX";
     root_ = ::mkdtemp(folder) ? fs::path(folder) : fs::path();
+    UseAccount(false);
+    http_.ServeStatic("/", ORLITH_SERVED_CONTENT_DIR);
+  }
+  // The demo account, with its entries or as a new player's without.
+  void UseAccount(bool noEntries) {
+    demo_.reset();
     TestSupport::DemoAccountSettings settings;
     settings.StoreTicketSecret = kSecret;
     settings.StoreUserId = kStoreUserId;
     settings.ContentVersion = ServedContentVersion();
+    settings.NoEntries = noEntries;
     demo_ = std::make_unique<TestSupport::DemoAccount>(session_, settings);
-    http_.ServeStatic("/", ORLITH_SERVED_CONTENT_DIR);
   }
   ~BootToHubTest() override {
     world_.reset();
@@ -121,21 +128,25 @@ class BootToHubTest : public ::testing::Test {
 
   // Starts the player and plays the step file to its end (without its quit when stayInHub, so
   // the program stays in the hub); answers the script's failure.
-  std::string RunToHub(bool stayInHub = false) {
+  std::string RunToHub(bool stayInHub = false, const char* script = ORLITH_TO_HUB_SCRIPT) {
     world_ = std::make_unique<Orlith::Testing::TestWorld>();
     world_->StartPlayer();
-    std::vector<Engine::InputScript::Step> steps = Engine::InputScript::Load(ORLITH_TO_HUB_SCRIPT);
+    std::vector<Engine::InputScript::Step> steps = Engine::InputScript::Load(script);
+    // Pictures are the screen runs' (they need a screenshot folder); the checks stay.
+    std::erase_if(steps, [](const Engine::InputScript::Step& step) {
+      return step.kind == Engine::InputScript::Kind::Screenshot;
+    });
     if (stayInHub) {
       std::erase_if(steps, [](const Engine::InputScript::Step& step) {
         return step.kind == Engine::InputScript::Kind::Quit;
       });
     }
-    Engine::InputScript script(std::move(steps));
-    if (!world_->RunUntilRealTime([&] { return script.Done(); }, kRealSeconds)) {
+    Engine::InputScript player(std::move(steps));
+    if (!world_->RunUntilRealTime([&] { return player.Done(); }, kRealSeconds)) {
       return "the script did not end; the active scene is '" +
              Engine::SceneManager::GetActiveScene().Name() + "'";
     }
-    return script.FailureMessage();
+    return player.FailureMessage();
   }
 
   // Runs until the scene is active, its screen has shown what it loaded (the object at the
@@ -276,6 +287,40 @@ TEST_F(BootToHubTest, TheStepFileLeadsFromLaunchToTheHubAndASecondStartSignsInBy
   EXPECT_EQ(IndexOf(again, Paths::kAuth487), -1);
   EXPECT_GE(IndexOf(again, Paths::kAccount387), 0);
   EXPECT_EQ(BundleFetches(), 0u);
+}
+
+// A new player: an account without entries goes from the sign-in through entry select to
+// character creation (the creation run's step file), and the character made there enters the
+// hub; the request journal shows the chain in its order, once each.
+TEST_F(BootToHubTest, ANewPlayersCharacterIsMadeSignedInAndEntersTheHub) {
+  ASSERT_FALSE(root_.empty());
+  UseAccount(true);
+  PrepareProcess();
+  ASSERT_EQ(RunToHub(true, ORLITH_CREATE_CHARACTER_SCRIPT), "");
+  ExpectHubOpen();
+  const std::vector<std::string> seen = FirstSeen(session_.Journal());
+  std::string trace;
+  for (const std::string& path : seen) trace += path + " ";
+  const std::vector<std::string_view> order = {
+      Paths::kAuth487,      Paths::kAccount388,        Paths::kAccountSignIn,
+      Paths::kAccountState, Paths::kStateBootstrap984, Paths::kStateBootstrapB1146};
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    EXPECT_GE(IndexOf(seen, order[i]), 0) << order[i] << " is missing: " << trace;
+  }
+  EXPECT_LT(IndexOf(seen, Paths::kAccount388), IndexOf(seen, Paths::kAccountSignIn)) << trace;
+  EXPECT_LT(IndexOf(seen, Paths::kAccountSignIn), IndexOf(seen, Paths::kAccountState)) << trace;
+  // One creation, one entry sign-in: the list read first, then the POST to the same path.
+  EXPECT_EQ(session_.Requests("POST", Paths::kAccount388).size(), 1u);
+  EXPECT_EQ(session_.Requests("POST", Paths::kAccountSignIn).size(), 1u);
+  ASSERT_EQ(demo_->EntryTokens().size(), 1u);
+  EXPECT_EQ(Tarv::Config::SessionTokens::Token(), demo_->EntryTokens()[0]);
+  Engine::Ref<Tarv::Managers::PlayerStateManager> state =
+      Tarv::Managers::PlayerStateManager::Instance();
+  ASSERT_TRUE(state && state->Profile);
+  EXPECT_EQ(state->Profile->TextA, "Brave Hero");
+  Engine::Ref<Tarv::Core::LoadingOverlay> overlay = Tarv::Core::LoadingOverlay::TryGetInstance();
+  EXPECT_FALSE(overlay && overlay->IsOpen());
+  EndProcess();
 }
 
 // The hub's buttons into the unlock, overview, group and ranking scenes, each left by its own

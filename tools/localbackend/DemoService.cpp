@@ -42,6 +42,7 @@ TestSupport::DemoAccountSettings DemoSettings(const DemoOptions& options) {
   TestSupport::DemoAccountSettings settings;
   settings.KeyExchangeNotice = options.notice;
   settings.FailingPrefetch = options.failingPrefetch;
+  settings.NoEntries = options.noEntries;
   settings.StoreTicketSecret = Variable(kSecretVariable);
   const std::string userId = Variable(kUserIdVariable);
   if (!userId.empty()) {

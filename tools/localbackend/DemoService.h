@@ -18,6 +18,7 @@ namespace LocalBackend {
 struct DemoOptions {
   TestSupport::DemoAccountSettings::Notice notice = TestSupport::DemoAccountSettings::Notice::None;
   bool failingPrefetch = false;
+  bool noEntries = false;                             // --demo-no-entries
   std::optional<std::string> contentVersion;          // --demo-content-version
   std::optional<std::filesystem::path> servedFolder;  // --static: its catalogue's version
 };

@@ -3,7 +3,7 @@
 // SIGTERM.
 //
 //   orlith-localbackend [--port N] [--static DIR] [--jobs FILE [--lease-seconds N] [--uploads DIR]]
-//                       [--demo [--demo-notice a|b] [--demo-failing-prefetch]
+//                       [--demo [--demo-notice a|b] [--demo-failing-prefetch] [--demo-no-entries]
 //                        [--demo-content-version TEXT]]
 //
 // With --jobs it also serves the avatar worker's job API over the jobs of FILE; the token it
@@ -60,7 +60,7 @@ constexpr const char* kUsage =
     "usage: orlith-localbackend [--port N] [--static DIR] [--jobs FILE [--lease-seconds N] "
     "[--uploads DIR]]\n"
     "                           [--demo [--demo-notice a|b] [--demo-failing-prefetch] "
-    "[--demo-content-version TEXT]]\n"
+    "[--demo-no-entries] [--demo-content-version TEXT]]\n"
     "  --port N           listen on 127.0.0.1:N (0, the default, picks a free port)\n"
     "  --static DIR       serve the files of DIR at the root for GET requests\n"
     "  --jobs FILE        serve the avatar job API over the jobs of FILE (token: "
@@ -71,6 +71,7 @@ constexpr const char* kUsage =
     "                     ORLITH_STORE_USER_ID)\n"
     "  --demo-notice a|b  the first key exchange answers notice status A or B\n"
     "  --demo-failing-prefetch  the boot prefetch answers 500\n"
+    "  --demo-no-entries  the account starts without entries (a new player)\n"
     "  --demo-content-version TEXT  the content version the key exchange answers (default:\n"
     "                     the --static folder's catalogue's)\n";
 
@@ -138,6 +139,9 @@ std::optional<Options> Parse(int argc, char** argv) {
       options.demoOption = true;
     } else if (arg == "--demo-failing-prefetch") {
       options.demoOptions.failingPrefetch = true;
+      options.demoOption = true;
+    } else if (arg == "--demo-no-entries") {
+      options.demoOptions.noEntries = true;
       options.demoOption = true;
     } else if (arg == "--demo-content-version") {
       options.demoOptions.contentVersion = argv[++i];

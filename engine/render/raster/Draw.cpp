@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "engine/render/Shader.h"
+#include "engine/render/raster/Damage.h"
 #include "engine/render/raster/Rasterizer.h"
 #include "engine/render/raster/Recording.h"
 #include "engine/render/shaders/BuiltinShaders.h"
 #include "engine/runtime/Errors.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/scene/Time.h"
 
 namespace Engine::Raster {
@@ -37,6 +39,9 @@ void SetEngineGlobals(const Target& target) {
   static const std::int32_t time = Shader::PropertyToID(BuiltinShaders::kTime);
   static const std::int32_t unscaled = Shader::PropertyToID(BuiltinShaders::kUnscaledTime);
   static const std::int32_t screen = Shader::PropertyToID(BuiltinShaders::kScreenParams);
+  // The engine's own values for this draw, not a change of the scene: the redraw compares
+  // what draws read of them.
+  const SceneChanges::Quiet quiet;
   Shader::SetGlobalVector(time, TimeVector(Time::ScaledTime()));
   Shader::SetGlobalVector(unscaled, TimeVector(Time::UnscaledTime()));
   const auto w = static_cast<float>(target.Width());
@@ -55,7 +60,9 @@ void Draw(Target& target, const DrawRequest& request) {
         std::to_string(shader.PassCount() - 1) + " of shader '" + shader.Name() + "'");
   }
   CheckIndices(request);
+  target.Touch();
   const bool recording = IsRecording(target);
+  const bool tracked = recording && IsTrackedFrame(target);
   if (!recording) SettleRecordings();
   SetEngineGlobals(target);
 
@@ -79,6 +86,8 @@ void Draw(Target& target, const DrawRequest& request) {
   std::vector<Varyings> transformed(request.vertices.size());
   for (std::int32_t index = first; index <= last; ++index) {
     const ShaderPass& pass = shader.Pass(index);
+    ReadLog log;
+    const ReadLogScope logging(tracked ? &log : nullptr);
     const VertexProgram vertex = pass.vertex(context);
     for (std::size_t i = 0; i < request.vertices.size(); ++i) {
       transformed[i] = vertex(request.vertices[i]);
@@ -89,7 +98,29 @@ void Draw(Target& target, const DrawRequest& request) {
     state.colorWrite = pass.colorWrite;
     state.viewport = request.viewport;
     state.clip = clip;
-    if (recording) {
+    if (tracked) {
+      FragmentProgram fragment = pass.fragment(context);
+      // Everything else that decides the pixels: the pass, the matrices the programs may
+      // have kept, the vertices as the vertex stage left them, the states and the clip.
+      Digest& digest = log.digest;
+      digest.AddValue(shader.GetInstanceID());
+      digest.AddValue(index);
+      digest.AddValue(sources.objectToWorld);
+      digest.AddValue(sources.viewProjection);
+      digest.AddValue(sources.targetSize);
+      digest.AddValue(static_cast<std::int32_t>(state.blend));
+      digest.AddValue(static_cast<std::int32_t>(state.mask.compare));
+      digest.AddValue(state.mask.reference);
+      digest.AddValue(state.mask.readMask);
+      digest.AddValue(state.mask.writeMask);
+      digest.AddValue(static_cast<std::int32_t>(state.mask.operation));
+      digest.AddValue(state.colorWrite);
+      digest.AddValue(state.viewport);
+      digest.AddValue(state.clip);
+      digest.Add(transformed.data(), transformed.size() * sizeof(Varyings));
+      digest.Add(request.indices.data(), request.indices.size() * sizeof(std::int32_t));
+      RecordTrackedDraw(target, state, transformed, request.indices, std::move(fragment), log);
+    } else if (recording) {
       RecordDraw(target, state, transformed, request.indices, pass.fragment(context));
     } else {
       DrawTriangles(target, state, transformed, request.indices, pass.fragment(context));

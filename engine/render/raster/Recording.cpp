@@ -10,10 +10,13 @@
 #include <exception>
 #include <utility>
 
+#include "engine/render/raster/Damage.h"
 #include "engine/render/raster/Draw.h"
+#include "engine/render/raster/FrameDamage.h"
 #include "engine/render/raster/ThreadPool.h"
 #include "engine/runtime/StaticReset.h"
 #include "engine/scene/Debug.h"
+#include "engine/scene/SceneChanges.h"
 
 namespace Engine::Raster {
 namespace {
@@ -36,12 +39,33 @@ struct OpenScope {
   std::uint64_t id;
 };
 
+// The last screen frame drawn: what the next one is compared with.
+struct KeptFrame {
+  bool valid = false;
+  const Target* target = nullptr;
+  std::uint64_t version = 0;     // the target's after the frame was drawn
+  std::uint64_t generation = 0;  // SceneChanges after it
+  bool volatileReads = false;    // a draw read the time or a render texture
+  std::size_t guiCommands = 0;   // at the end of the list
+  std::vector<DrawnCommand> drawn;
+};
+
 struct Recordings {
   std::vector<OpenScope> open;
   std::uint64_t lastId = 0;
   Target* pendingTarget = nullptr;
   std::vector<Command> pending;
   bool pendingUsesMask = false;
+  // The screen frame being recorded (raster/FrameDamage.h).
+  Target* tracked = nullptr;
+  bool trackedWhole = false;  // its list was drawn before the frame's end: drawn whole
+  bool trackedClean = false;  // the kept frame was this target's, untouched since
+  bool trackedVolatile = false;
+  std::size_t trackedGui = 0;
+  std::vector<DrawnCommand> drawn;
+  KeptFrame kept;
+  FrameDamageReport report;
+  bool fullRedraw = false;
 };
 
 Recordings& State() {
@@ -55,6 +79,7 @@ constexpr std::int32_t kMinBandRows = 8;
 constexpr std::int32_t kBandsPerThread = 4;
 
 void DrawCommand(Target& target, const Command& command, const PixelRect& band) {
+  // `band` is any clip rectangle: rows of a band, or a damaged rectangle within them.
   switch (command.kind) {
     case CommandKind::Fill:
       target.DirectFill(command.area.Intersect(band), command.colour);
@@ -73,7 +98,10 @@ void DrawCommand(Target& target, const Command& command, const PixelRect& band) 
   }
 }
 
-void Execute(Target& target, const std::vector<Command>& commands, bool usesMask) {
+// Draws the list within the rectangles (which do not overlap), in bands of rows.
+void ExecuteIn(Target& target, const std::vector<Command>& commands, bool usesMask,
+               const std::vector<PixelRect>& rects) {
+  if (commands.empty() || rects.empty()) return;
   // Made here, on one thread: bands must not race to make it.
   if (usesMask) target.MakeMask();
   const std::vector<std::int32_t> starts = BandStarts(target.Height());
@@ -83,17 +111,63 @@ void Execute(Target& target, const std::vector<Command>& commands, bool usesMask
     const auto index = static_cast<std::size_t>(band);
     const std::int32_t end = index + 1 < starts.size() ? starts[index + 1] : target.Height();
     const PixelRect rows{0, starts[index], target.Width(), end - starts[index]};
-    for (const Command& command : commands) {
-      try {
-        DrawCommand(target, command, rows);
-      } catch (...) {
-        if (!errors[index]) errors[index] = std::current_exception();
+    for (const PixelRect& rect : rects) {
+      const PixelRect clip = rect.Intersect(rows);
+      if (clip.IsEmpty()) continue;
+      for (const Command& command : commands) {
+        try {
+          DrawCommand(target, command, clip);
+        } catch (...) {
+          if (!errors[index]) errors[index] = std::current_exception();
+        }
       }
     }
   });
   for (const std::exception_ptr& error : errors) {
     if (error) std::rethrow_exception(error);
   }
+}
+
+void Execute(Target& target, const std::vector<Command>& commands, bool usesMask) {
+  ExecuteIn(target, commands, usesMask, {target.Bounds()});
+}
+
+// The pixels a draw can reach: the box of its vertices in pixels, a pixel to spare on each
+// side, within its clip (vertices no triangle can draw with are left out, as in RowsReached).
+PixelRect ReachedBox(const RasterState& state, std::span<const Varyings> vertices,
+                     std::span<const std::int32_t> indices) {
+  double left = HUGE_VAL;
+  double right = -HUGE_VAL;
+  double low = HUGE_VAL;
+  double high = -HUGE_VAL;
+  for (const std::int32_t index : indices) {
+    const Vector4& p = vertices[static_cast<std::size_t>(index)].position;
+    const double w = p.w;
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(w) || !(w > 0.0)) continue;
+    const double x =
+        state.viewport.X() + (p.x / w + 1.0) * 0.5 * static_cast<double>(state.viewport.Width());
+    const double y =
+        state.viewport.Y() + (p.y / w + 1.0) * 0.5 * static_cast<double>(state.viewport.Height());
+    if (!std::isfinite(x) || !std::isfinite(y)) continue;
+    left = std::min(left, x);
+    right = std::max(right, x);
+    low = std::min(low, y);
+    high = std::max(high, y);
+  }
+  if (!(left <= right) || !(low <= high)) return {};
+  const PixelRect& clip = state.clip;
+  const double x0 = std::max(std::floor(left) - 1.0, static_cast<double>(clip.x));
+  const double x1 = std::min(std::ceil(right) + 1.0, static_cast<double>(clip.XMax()));
+  const double y0 = std::max(std::floor(low) - 1.0, static_cast<double>(clip.y));
+  const double y1 = std::min(std::ceil(high) + 1.0, static_cast<double>(clip.YMax()));
+  if (!(x0 < x1) || !(y0 < y1)) return {};
+  return clip.Intersect({static_cast<std::int32_t>(x0), static_cast<std::int32_t>(y0),
+                         static_cast<std::int32_t>(x1 - x0), static_cast<std::int32_t>(y1 - y0)});
+}
+
+void NoteDrawn(Recordings& state, const Target& target, Digest digest, const PixelRect& bounds) {
+  if (state.tracked != &target) return;
+  state.drawn.push_back({digest.Value(), bounds});
 }
 
 // Makes the target the one holding pending work, drawing another's first.
@@ -151,11 +225,19 @@ ENGINE_STATIC_RESET("Raster::Recordings", {
   state.pendingTarget = nullptr;
   state.pending.clear();
   state.pendingUsesMask = false;
+  state.tracked = nullptr;
+  state.drawn.clear();
+  state.kept = KeptFrame();
+  state.report = FrameDamageReport();
+  state.fullRedraw = false;
 })
 
 void SettleRecordings() {
   Recordings& state = State();
   if (state.pendingTarget == nullptr) return;
+  // A screen frame's list wanted before its end: it cannot be compared yet, so the frame is
+  // drawn whole, this part now.
+  if (state.pendingTarget == state.tracked) state.trackedWhole = true;
   Target& target = *state.pendingTarget;
   std::vector<Command> commands = std::move(state.pending);
   const bool usesMask = state.pendingUsesMask;
@@ -166,6 +248,7 @@ void SettleRecordings() {
 }
 
 bool IsRecording(const Target& target) {
+  if (State().tracked == &target) return true;
   const std::vector<OpenScope>& open = State().open;
   return std::any_of(open.begin(), open.end(),
                      [&](const OpenScope& scope) { return scope.target == &target; });
@@ -180,6 +263,11 @@ bool RecordFill(Target& target, const PixelRect& area, Color32 colour) {
   command.area = inside;
   command.colour = colour;
   PendingOf(target).push_back(std::move(command));
+  Digest digest;
+  digest.AddValue(static_cast<std::int32_t>(CommandKind::Fill));
+  digest.AddValue(inside);
+  digest.AddValue(colour);
+  NoteDrawn(State(), target, digest, inside);
   return true;
 }
 
@@ -193,6 +281,11 @@ bool RecordFillMask(Target& target, const PixelRect& area, std::uint8_t value) {
   command.maskValue = value;
   PendingOf(target).push_back(std::move(command));
   if (value != 0) State().pendingUsesMask = true;
+  Digest digest;
+  digest.AddValue(static_cast<std::int32_t>(CommandKind::FillMask));
+  digest.AddValue(inside);
+  digest.AddValue(value);
+  NoteDrawn(State(), target, digest, inside);
   return true;
 }
 
@@ -213,8 +306,28 @@ void RecordDraw(Target& target, const RasterState& state, std::vector<Varyings> 
   if (state.mask.UsesMask()) State().pendingUsesMask = true;
 }
 
+bool IsTrackedFrame(const Target& target) { return State().tracked == &target; }
+
+void RecordTrackedDraw(Target& target, const RasterState& state, std::vector<Varyings> vertices,
+                       std::span<const std::int32_t> indices, FragmentProgram fragment,
+                       const ReadLog& reads) {
+  if (!fragment) return;
+  Recordings& recordings = State();
+  const PixelRect bounds = ReachedBox(state, vertices, indices).Intersect(target.Bounds());
+  if (reads.readsTime || reads.readsRenderTexture) recordings.trackedVolatile = true;
+  if (bounds.IsEmpty()) return;  // it reaches no pixel
+  NoteDrawn(recordings, target, reads.digest, bounds);
+  // Clipped to the columns it reaches as well as the rows: a damaged rectangle beside it
+  // then skips it without walking its edges.
+  RasterState narrowed = state;
+  narrowed.clip = state.clip.Intersect(bounds);
+  RecordDraw(target, narrowed, std::move(vertices), indices, std::move(fragment));
+}
+
 void ForgetRecordings(const Target& target) {
   Recordings& state = State();
+  if (state.tracked == &target) state.tracked = nullptr;
+  if (state.kept.target == &target) state.kept = KeptFrame();
   std::erase_if(state.open, [&](const OpenScope& scope) { return scope.target == &target; });
   if (state.pendingTarget == &target) {
     state.pending.clear();
@@ -254,6 +367,115 @@ DrawRecording::~DrawRecording() {
   } catch (...) {
     Debug::LogException(std::current_exception());
   }
+}
+
+// ---- The screen's frames -------------------------------------------------------------------
+
+void SetFullRedraw(bool on) { State().fullRedraw = on; }
+
+bool FullRedraw() { return State().fullRedraw; }
+
+std::int64_t FrameDamageReport::Pixels() const {
+  std::int64_t pixels = 0;
+  for (const PixelRect& r : rects) pixels += static_cast<std::int64_t>(r.width) * r.height;
+  return pixels;
+}
+
+const FrameDamageReport& LastFrameDamage() { return State().report; }
+
+bool KeptFrameIsCurrent(const Target& screen) {
+  const Recordings& state = State();
+  const KeptFrame& kept = state.kept;
+  return !state.fullRedraw && kept.valid && kept.target == &screen &&
+         screen.Version() == kept.version && SceneChanges::Generation() == kept.generation &&
+         !kept.volatileReads;
+}
+
+void NoteUnchangedFrame() {
+  FrameDamageReport& report = State().report;
+  report.unchanged = true;
+  report.whole = false;
+  report.rects.clear();
+}
+
+ScreenFrame::ScreenFrame(Target& screen) : screen_(screen), uncaught_(std::uncaught_exceptions()) {
+  SettleRecordings();
+  Recordings& state = State();
+  const KeptFrame& kept = state.kept;
+  state.trackedClean = kept.valid && kept.target == &screen && screen.Version() == kept.version;
+  state.tracked = &screen;
+  state.trackedWhole = false;
+  state.trackedVolatile = false;
+  state.trackedGui = 0;
+  state.drawn.clear();
+}
+
+std::size_t ScreenFrame::Recorded() const { return State().drawn.size(); }
+
+bool ScreenFrame::DrawnEarly() const { return State().trackedWhole; }
+
+void ScreenFrame::MoveToEnd(std::size_t count) {
+  Recordings& state = State();
+  if (state.tracked != &screen_ || count == 0) return;
+  // Every command noted is pending (nothing was drawn early), in the same order.
+  if (state.trackedWhole || state.pendingTarget != &screen_ ||
+      state.pending.size() != state.drawn.size() || count > state.drawn.size()) {
+    return;
+  }
+  const auto shift = static_cast<std::ptrdiff_t>(count);
+  std::rotate(state.pending.begin(), state.pending.begin() + shift, state.pending.end());
+  std::rotate(state.drawn.begin(), state.drawn.begin() + shift, state.drawn.end());
+}
+
+void ScreenFrame::KeepFrame() { kept_ = true; }
+
+void ScreenFrame::SetGuiCommands(std::size_t count) { State().trackedGui = count; }
+
+std::size_t ScreenFrame::KeptGuiCommands() const { return State().kept.guiCommands; }
+
+ScreenFrame::~ScreenFrame() {
+  Recordings& state = State();
+  if (state.tracked != &screen_) return;  // the target went away (or a static reset ran)
+  if (kept_ && state.drawn.empty() && !state.trackedWhole &&
+      std::uncaught_exceptions() <= uncaught_) {
+    state.tracked = nullptr;
+    state.kept.version = screen_.Version();
+    state.kept.generation = SceneChanges::Generation();
+    NoteUnchangedFrame();
+    return;
+  }
+  std::vector<Command> commands;
+  bool usesMask = false;
+  if (state.pendingTarget == &screen_) {
+    commands = std::move(state.pending);
+    usesMask = state.pendingUsesMask;
+    state.pending.clear();
+    state.pendingTarget = nullptr;
+    state.pendingUsesMask = false;
+  }
+  state.tracked = nullptr;
+  const bool failed = std::uncaught_exceptions() > uncaught_;
+  const bool whole = failed || state.fullRedraw || state.trackedWhole || !state.trackedClean;
+  std::vector<PixelRect> rects =
+      whole ? std::vector<PixelRect>{screen_.Bounds()}
+            : DamageBetween(state.kept.drawn, state.drawn, screen_.Bounds());
+  try {
+    ExecuteIn(screen_, commands, usesMask, rects);
+  } catch (...) {
+    Debug::LogException(std::current_exception());
+  }
+  KeptFrame& kept = state.kept;
+  kept.valid = !failed;
+  kept.target = &screen_;
+  kept.version = screen_.Version();
+  kept.generation = SceneChanges::Generation();
+  kept.volatileReads = state.trackedVolatile;
+  kept.guiCommands = state.trackedGui;
+  kept.drawn = std::move(state.drawn);
+  state.drawn.clear();
+  state.report.unchanged = false;
+  state.report.whole = whole || (rects.size() == 1 && rects.front() == screen_.Bounds());
+  state.report.rects = std::move(rects);
 }
 
 }  // namespace Engine::Raster

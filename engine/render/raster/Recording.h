@@ -36,6 +36,14 @@ bool RecordFillMask(Target& target, const PixelRect& area, std::uint8_t value);
 void RecordDraw(Target& target, const RasterState& state, std::vector<Varyings> vertices,
                 std::span<const std::int32_t> indices, FragmentProgram fragment);
 
+// Whether the target's draws are recorded for a screen frame (raster/FrameDamage.h), with
+// digests: Draw then calls RecordTrackedDraw instead.
+bool IsTrackedFrame(const Target& target);
+struct ReadLog;
+void RecordTrackedDraw(Target& target, const RasterState& state, std::vector<Varyings> vertices,
+                       std::span<const std::int32_t> indices, FragmentProgram fragment,
+                       const ReadLog& reads);
+
 // The target is going away: its open recordings close and what it had pending is dropped.
 void ForgetRecordings(const Target& target);
 

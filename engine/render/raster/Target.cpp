@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/TextureVersions.h"
 #include "engine/render/raster/Recording.h"
 #include "engine/runtime/Numeric.h"
 
@@ -30,12 +31,16 @@ Target::Target(std::int32_t width, std::int32_t height)
     : width_(width),
       height_(height),
       pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
-              Color32(0, 0, 0, 0)) {}
+              Color32(0, 0, 0, 0)),
+      version_(TextureVersions::Next()) {}
+
+void Target::Touch() { version_ = TextureVersions::Next(); }
 
 Target::~Target() { ForgetRecordings(*this); }
 
 Color32* Target::Row(std::int32_t y) {
   SettleRecordings();
+  Touch();
   return DirectRow(y);
 }
 
@@ -46,6 +51,7 @@ const Color32* Target::Row(std::int32_t y) const {
 
 std::vector<Color32>& Target::Pixels() {
   SettleRecordings();
+  Touch();
   return pixels_;
 }
 
@@ -56,6 +62,7 @@ const std::vector<Color32>& Target::Pixels() const {
 
 std::uint8_t* Target::MaskRow(std::int32_t y) {
   SettleRecordings();
+  Touch();
   return DirectMaskRow(y);
 }
 
@@ -71,12 +78,14 @@ std::uint8_t Target::MaskAt(std::int32_t x, std::int32_t y) const {
 }
 
 void Target::Fill(const PixelRect& area, Color32 colour) {
+  Touch();
   if (RecordFill(*this, area, colour)) return;
   SettleRecordings();
   DirectFill(area, colour);
 }
 
 void Target::FillMask(const PixelRect& area, std::uint8_t value) {
+  Touch();
   if (RecordFillMask(*this, area, value)) return;
   SettleRecordings();
   DirectFillMask(area, value);

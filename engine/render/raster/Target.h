@@ -74,6 +74,12 @@ class Target {
   void MakeMask();
   void DirectFill(const PixelRect& area, Color32 colour);
   void DirectFillMask(const PixelRect& area, std::uint8_t value);
+  bool DirectHasMask() const { return !mask_.empty(); }
+
+  // A number for what the target holds: every draw, fill and writable access gives it a new
+  // one (render textures sampled by the screen and the screen's kept frame compare them).
+  std::uint64_t Version() const { return version_; }
+  void Touch();
 
  private:
   std::size_t RowStart(std::int32_t y) const {
@@ -84,6 +90,7 @@ class Target {
   std::int32_t height_;
   std::vector<Color32> pixels_;
   std::vector<std::uint8_t> mask_;
+  std::uint64_t version_ = 0;
 };
 
 }  // namespace Engine::Raster

@@ -1,4 +1,5 @@
 #include "engine/scene/Debug.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/internal/Lifecycle.h"
 
@@ -185,6 +186,7 @@ void ObjectTree::DestroyGameObject(GameObject& object) {
   for (const auto& node : nodes) {
     for (const auto& component : node->components_) component->MarkDestroyed();
     node->MarkDestroyed();
+    SceneChanges::Mark();
   }
   std::shared_ptr<GameObject> owned = Detach(object);
   object.transform_->parent_ = nullptr;
@@ -208,6 +210,7 @@ void ObjectTree::DestroyComponent(Component& component) {
   std::shared_ptr<Object> keep = component.weak_from_this().lock();
   ComponentLifecycle::Finish(component);
   component.MarkDestroyed();
+  SceneChanges::Mark();
   if (owner != nullptr) {
     auto& components = owner->components_;
     for (auto it = components.begin(); it != components.end(); ++it) {
@@ -235,6 +238,7 @@ void ObjectTree::ReleaseSilently(GameObject& root) {
       component->MarkDestroyed();
     }
     node->MarkDestroyed();
+    SceneChanges::Mark();
   }
 }
 

@@ -52,6 +52,9 @@ class IBattleControllerSlot {
   virtual void OnHudButton() {}
   // Battle event 4 reached the battle scene.
   virtual void OnHubEvent4() {}
+  // The run the backend started for this battle (a battle scene hands it over before the
+  // battle begins); the results the controller reports belong to it.
+  virtual void TakeRunIdentifier(const std::string& id) { (void)id; }
   // An item was used in battle: the scene's fixed text and the item's record.
   virtual void ShowItemText(const std::string& text, const Engine::Ref<Engine::Object>& item) {
     (void)text;

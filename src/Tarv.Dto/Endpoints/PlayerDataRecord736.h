@@ -23,7 +23,9 @@ ENGINE_RECORD(RankingEntry, (rank), (name), (score));
 
 struct PlayerDataRecord736 {
   std::optional<std::vector<std::shared_ptr<RankingEntry>>> entries;
+  // How many players the board ranks in all (the pages' count follows from it).
+  std::int32_t total = 0;
 };
-ENGINE_RECORD(PlayerDataRecord736, (entries));
+ENGINE_RECORD(PlayerDataRecord736, (entries), (total));
 
 }  // namespace Tarv::Dto

@@ -1,7 +1,7 @@
 #pragma once
-// The answer of PlayerDataApi.Get750 and Get756 and PooledListApi.Get1212: a reward table's
-// three lists of granted entries (kind, id, amount): the top list and two paged lists, each
-// absent when the table has none.
+// The answer of PlayerDataApi.Get750 and Get756 and PooledListApi.Get1212: three lists of
+// granted-entry records (kind, id, amount), each may be absent. A reward table's three
+// sections; a pick pool's header and its pools A and B.
 // Owned by: the call that builds or decodes it. Thread: any.
 
 #include <optional>
@@ -13,11 +13,11 @@
 namespace Tarv::Dto {
 
 struct PlayerDataRecord750 {
-  std::optional<std::vector<PlayerDataRecord751>> top;
-  std::optional<std::vector<PlayerDataRecord751>> first;
-  std::optional<std::vector<PlayerDataRecord751>> second;
+  std::optional<std::vector<PlayerDataRecord751>> listA;
+  std::optional<std::vector<PlayerDataRecord751>> listB;
+  std::optional<std::vector<PlayerDataRecord751>> listC;
 };
-ENGINE_RECORD(PlayerDataRecord750, (top, "dG9wNzUw" /* top750 */),
-              (first, "Zmlyc3Q3NTA=" /* first750 */), (second, "c2Vjb25kNzUw" /* second750 */));
+ENGINE_RECORD(PlayerDataRecord750, (listA, "bGlzdEE3NTA=" /* listA750 */),
+              (listB, "bGlzdEI3NTA=" /* listB750 */), (listC, "bGlzdEM3NTA=" /* listC750 */));
 
 }  // namespace Tarv::Dto

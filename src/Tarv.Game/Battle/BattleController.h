@@ -86,6 +86,8 @@ class BattleController final : public Core::SingletonBehaviour<BattleController>
   void SetFirstOpponentDecides() override;
   void SetFinishCallback(FinishCallback callback) override;
   void SetReportSessionId(const std::string& id) override;
+  // The run identifier becomes the id the battle's reports carry.
+  void TakeRunIdentifier(const std::string& id) override { SetReportSessionId(id); }
   Engine::Task<void> BeginBattleAsync() override;
   std::int64_t PreviewUnitIncoming(const std::string& unitId, std::int64_t amount) override;
   std::int64_t PreviewLeaderIncoming(std::int64_t amount) override;

@@ -215,6 +215,16 @@ Engine::Ref<SlotAnchor> BattleSetup::FindSlotAnchor(
     if (opponentSlots_[j] && opponentSlots_[j]->GetGameObject() == unitObject)
       return FindEntry(1, static_cast<std::int32_t>(j) + 1);
   }
+  // A stage's opponents and the party's team members are opponent-type units: their slots are
+  // the ones GetAltUnitAt answers (the team's first member stands at slot 2).
+  for (std::size_t j = 0; j < altOpponentSlots_.size(); ++j) {
+    if (altOpponentSlots_[j] && altOpponentSlots_[j]->GetGameObject() == unitObject)
+      return FindEntry(1, static_cast<std::int32_t>(j) + 1);
+  }
+  for (std::size_t j = 0; j < extraPartySlots_.size(); ++j) {
+    if (extraPartySlots_[j] && extraPartySlots_[j]->GetGameObject() == unitObject)
+      return FindEntry(0, static_cast<std::int32_t>(j) + 2);
+  }
   return {};
 }
 

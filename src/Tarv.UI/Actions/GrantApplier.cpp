@@ -1,6 +1,8 @@
 #include "Tarv.UI/Actions/GrantApplier.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,6 +16,7 @@
 #include "Tarv.UI/Popups/PopupRegistry.h"
 #include "Tarv.UI/Popups/RewardListDialog.h"
 #include "Tarv.UI/UiKitTexts.h"
+#include "engine/runtime/Delegate.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"
@@ -189,6 +192,49 @@ Engine::Task<void> GrantApplier::ApplyAndShowAsync(GrantRules rules,
     return Engine::CompletedTask();
   }
   return GrantApplierSteps::ApplyThenShow(std::move(rules), std::move(entries));
+}
+
+}  // namespace Tarv::UI
+
+namespace Tarv::UI {
+
+Engine::Task<void> GrantApplier::ApplyRoutedAsync(GrantEntry entry, RoutedGrant form) {
+  // The router and the content getters take 32-bit amounts; a wider one is clamped, never
+  // wrapped into a debit.
+  const auto amount = static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(entry.Amount, std::numeric_limits<std::int32_t>::min(),
+                               std::numeric_limits<std::int32_t>::max()));
+  Game::CurrencyGrantRouter::Apply(entry.Kind, amount);
+  Services::RewardDisplayEntry line =
+      co_await Services::ContentGetters::GetRewardItemAsync(entry.Kind, entry.Id, amount);
+  Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance();
+  Engine::Ref<RewardListDialog> dialog =
+      registry ? registry->GetByName<RewardListDialog>(PopupNames::kRewardListDialog)
+               : Engine::Ref<RewardListDialog>();
+  if (dialog) {
+    dialog->SetSorting(form.sortingLayer, UiKitTexts::kRewardDialogSortingOrder);
+    std::vector<Services::RewardDisplayEntry> lines;
+    lines.push_back(std::move(line));
+    // The dialog closes either way (its OK button notifies its close callback, Close raises
+    // its close event), so the step is both: each close runs it once.
+    Engine::Task<void> shown =
+        RewardListDialog::ShowAsync(dialog, std::move(lines), form.onDialogClosed);
+    co_await std::move(shown);
+    if (form.onDialogClosed && dialog) {
+      dialog->OnClose().RemoveAllListeners();
+      dialog->OnClose().AddListener(Engine::Delegate<>(std::move(form.onDialogClosed)));
+    }
+  } else {
+    Engine::Debug::LogError(UiKitTexts::kNoRewardDialogLog);
+  }
+  const bool creditedOnly = std::find(form.creditedOnly.begin(), form.creditedOnly.end(),
+                                      entry.Kind) != form.creditedOnly.end();
+  if (creditedOnly) co_return;
+  Engine::Ref<Managers::PlayerStateManager> state = Managers::PlayerStateManager::Instance();
+  if (!state || !state->Inventory) {
+    throw Engine::NullReferenceError("GrantApplier: no player inventory to add the item to");
+  }
+  state->Inventory->AddById(entry.Id, entry.Kind, entry.Amount);
 }
 
 }  // namespace Tarv::UI

@@ -8,6 +8,7 @@
 // Owned by: stateless. Thread: main thread.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,6 +81,19 @@ struct GrantRules {
   const GrantRule* Find(std::string_view kind) const;
 };
 
+// The routed one-entry form: the kind's counter through CurrencyGrantRouter::Apply (balance,
+// wallets B and C; other kinds change nothing there), the display line from
+// ContentGetters::GetRewardItemAsync (an item kind without a definition fails the form, after
+// the credit), the reward list dialog on `sortingLayer` at order 20, awaited until its cells
+// are built, then PlayerInventory::AddById for every kind not in `creditedOnly`.
+struct RoutedGrant {
+  std::vector<std::string> creditedOnly;
+  std::string sortingLayer;
+  // When given: the dialog's close callback, and the one listener of its close event (every
+  // other listener removed).
+  std::function<void()> onDialogClosed;
+};
+
 class GrantApplier {
  public:
   GrantApplier() = delete;
@@ -92,6 +106,8 @@ class GrantApplier {
   static Engine::Task<void> ShowAsync(std::vector<Services::RewardDisplayEntry> lines);
   // ApplyAsync, then ShowAsync when the rules show a dialog.
   static Engine::Task<void> ApplyAndShowAsync(GrantRules rules, std::vector<GrantEntry> entries);
+  // The routed form for one entry. A missing dialog is logged; the add by id still follows.
+  static Engine::Task<void> ApplyRoutedAsync(GrantEntry entry, RoutedGrant form);
 };
 
 }  // namespace Tarv::UI

@@ -45,7 +45,8 @@ void EndTimeCountdownLabel::Update() {
     ShowEmpty();
     return;
   }
-  Engine::TimeSpan left = *endTime_ - Engine::Clock::Now();
+  // Instants compared: a text with its zone is one already, a zone-less one is local time.
+  Engine::TimeSpan left = endTime_->ToUniversalTime() - Engine::Clock::UtcNow();
   if (left < Engine::TimeSpan()) left = Engine::TimeSpan();
   const auto days = static_cast<std::int32_t>(std::floor(static_cast<float>(left.TotalDays())));
   Write(Number(days), Number(left.Hours()), Number(left.Minutes()), Number(left.Seconds()));

@@ -4,6 +4,7 @@
 // the end time as a date-time text read with the invariant culture; without an end time (none
 // given, an empty text, or a text that does not read as a date and time, which is also logged)
 // the four numbers show the placeholder. A past end time shows zero everywhere.
+// An end time with "Z" is an instant, counted against UTC now; one without a zone is local.
 // Owned by: its GameObject. Thread: main thread.
 
 #include <optional>

@@ -12,6 +12,7 @@
 #include "Tarv.UI/Activities/ActivityTexts.h"
 #include "Tarv.UI/Activities/EndTimeCountdownLabel.h"
 #include "Tarv.UI/Groups/GroupTexts.h"
+#include "Tarv.UI/Menus/PanelReference.h"
 #include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Popups/MessageDialog.h"
 #include "Tarv.UI/Popups/PopupRegistry.h"
@@ -96,7 +97,7 @@ void MenuButtonBar::Press(std::size_t index) {
 
 template <class Target>
 Target* MenuButtonBar::PanelOr(const Engine::Ref<Engine::Behaviour>& panel, std::string_view name) {
-  if (auto* target = dynamic_cast<Target*>(panel.Get())) return target;
+  if (auto* target = ResolvePanel<Target>(panel)) return target;
   Engine::Debug::LogWarning(
       std::string(Texts::kMenuBarMissingPanelLog) + std::string(name) + " (" + EntryKey + ")",
       this);
@@ -116,21 +117,21 @@ void MenuButtonBar::SetPrefix(std::string prefix) {
 
 void MenuButtonBar::SetSubPanelData(std::function<void()> action) {
   subPanelData_ = action;
-  if (auto* panel = dynamic_cast<EntryDetailTarget*>(detailPanel_.Get())) {
+  if (auto* panel = ResolvePanel<EntryDetailTarget>(detailPanel_)) {
     panel->SetPrimaryAction(std::move(action));
   }
 }
 
 void MenuButtonBar::SetSubPanelFallback(std::function<void()> action) {
   subPanelFallback_ = action;
-  if (auto* panel = dynamic_cast<EntryDetailTarget*>(detailPanel_.Get())) {
+  if (auto* panel = ResolvePanel<EntryDetailTarget>(detailPanel_)) {
     panel->SetFallbackAction(std::move(action));
   }
 }
 
 void MenuButtonBar::SetSubPanelRecord(BundlePair pair) {
   subPanelRecord_ = pair;
-  if (auto* panel = dynamic_cast<BundleOfferTarget*>(offerPanel_.Get())) {
+  if (auto* panel = ResolvePanel<BundleOfferTarget>(offerPanel_)) {
     panel->SetBundles(std::move(pair));
   }
 }
@@ -171,7 +172,9 @@ void MenuButtonBar::ApplyLoaded(const Dto::PlayerDataRecord733& answer) {
   endTime_ = Entry->EndTime;
   if (dayCountdown_) {
     if (Entry->EndTime) {
-      dayCountdown_->SetEndTime(Entry->EndTime->ToString());
+      // An instant (a UTC text with its Z): a text without its kind would be read back as
+      // local time, off by the zone's offset.
+      dayCountdown_->SetEndTime(Entry->EndTime->ToUniversalTime().ToString("o"));
     } else {
       dayCountdown_->ShowEmpty();
     }

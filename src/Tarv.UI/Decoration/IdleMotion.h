@@ -35,6 +35,10 @@ class BreathingPulse final : public Engine::Behaviour {
   float scaleAmplitude_ = 0.05f;
 
   float Visibility() const { return visibility_; }
+  float FlashAmount() const { return flashAmount_; }
+  float TempoScale() const { return tempoScale_; }
+  float AlphaOffset() const { return alphaOffset_; }
+  float FadeRate() const { return fadeRate_; }
 
  protected:
   void Awake() override;

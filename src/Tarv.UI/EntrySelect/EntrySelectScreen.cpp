@@ -10,8 +10,6 @@
 #include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Core/Content/ScreenNavigator.h"
 #include "Tarv.Dto/Endpoints/AccountRecord387.h"
-#include "Tarv.Dto/Endpoints/StateBootstrapRecord1146.h"
-#include "Tarv.Dto/Endpoints/StateBootstrapRecord984.h"
 #include "Tarv.Game/Catalog/SessionCatalog.h"
 #include "Tarv.Game/Errors/ApiErrorHandler.h"
 #include "Tarv.Http/ApiClient.h"
@@ -26,6 +24,7 @@
 #include "Tarv.UI/Boot/PresenceHelper.h"
 #include "Tarv.UI/EntrySelect/AnimatedLinkPanel.h"
 #include "Tarv.UI/EntrySelect/EntrySelectTexts.h"
+#include "Tarv.UI/EntrySelect/SessionCatalogCopies.h"
 #include "Tarv.UI/EntrySelect/SessionShortcuts.h"
 #include "Tarv.UI/Popups/LinkPopups.h"
 #include "engine/platform/ProtectedPrefs.h"
@@ -68,34 +67,6 @@ std::string FullText(const std::exception_ptr& exception) {
   } catch (...) {
     return {};
   }
-}
-
-std::vector<Game::CatalogEntryB> ToCatalogEntries(
-    const std::optional<std::vector<std::shared_ptr<Dto::StateBootstrapRecord1146>>>& list) {
-  std::vector<Game::CatalogEntryB> entries;
-  if (!list) return entries;
-  for (const auto& record : *list) {
-    if (!record) continue;
-    entries.push_back({record->key.value_or(std::string()), record->first, record->second});
-  }
-  return entries;
-}
-
-std::vector<Game::CatalogEntryC> ToCatalogSlots(
-    const std::optional<std::vector<std::shared_ptr<Dto::StateBootstrapRecord984>>>& list) {
-  std::vector<Game::CatalogEntryC> entries;
-  if (!list) return entries;
-  for (const auto& record : *list) {
-    if (!record) continue;
-    std::shared_ptr<Game::CatalogSlotRecord> slots;
-    // A copy: the catalogue's slot records are rewritten when an item leaves the inventory.
-    if (const auto& from = record->slots) {
-      slots = std::make_shared<Game::CatalogSlotRecord>();
-      slots->Slots = {from->weapon, from->armor, from->accessory, from->consumable, from->relic};
-    }
-    entries.push_back({record->key.value_or(std::string()), record->value, std::move(slots)});
-  }
-  return entries;
 }
 
 Engine::Task<void> ReloadStateAsync(Engine::Ref<Managers::PlayerStateManager> manager,
@@ -349,8 +320,8 @@ Engine::Task<void> EntrySelectScreen::ContinueEnterAsync(Engine::Ref<EntrySelect
   auto current = co_await std::move(currentTask);
 
   if (!self) co_return;
-  Game::SessionCatalog::SetEntriesB(ToCatalogEntries(entries));
-  Game::SessionCatalog::SetEntriesC(ToCatalogSlots(current));
+  Game::SessionCatalog::SetEntriesB(SessionCatalogCopies::EntriesOf(entries));
+  Game::SessionCatalog::SetEntriesC(SessionCatalogCopies::CurrentOf(current));
   if (state->flags && state->flags->flag) {
     ScreenShortcuts::ResetStateAndOpen();
   } else {

@@ -247,7 +247,7 @@ void ExchangePanel::ShowPage(std::string key, std::int32_t page) {
 
 void ExchangePanel::OnOpenRequested() {
   Core::LoadingOverlay::ShowShared();
-  Core::ScreenNavigator::OpenListSideScene();
+  Core::ScreenNavigator::OpenFocusTargetScene();  // the content scene 8710 names
 }
 
 void ExchangePanel::OnCategorySelected(std::string key) { ShowPage(std::move(key), 0); }

@@ -20,6 +20,7 @@
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Errors.h"
 #include "engine/scene/Debug.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/RectTransform.h"
 
@@ -111,6 +112,10 @@ void GroupPanel::Setup() {
   if (closeButton_)
     closeButton_->OnClick().AddListener(
         Engine::Delegate<>::Bind(this, &GroupPanel::OnCloseClicked));
+  if (backButton_)
+    backButton_->OnClick().AddListener(Engine::Delegate<>::Bind(this, &GroupPanel::OnBackClicked));
+  if (exitButton_)
+    exitButton_->OnClick().AddListener(Engine::Delegate<>::Bind(this, &GroupPanel::OnExitClicked));
   if (createButton_)
     createButton_->OnClick().AddListener(
         Engine::Delegate<>::Bind(this, &GroupPanel::OnCreateClicked));
@@ -371,6 +376,23 @@ void GroupPanel::OnCloseClicked() {
     return;
   }
   Core::ScreenNavigator::OpenHubSectionScene5();
+}
+
+void GroupPanel::OnBackClicked() {
+  if (BackAction) {
+    BackAction();
+    return;
+  }
+  Core::ScreenNavigator::OpenHomeScene();
+}
+
+void GroupPanel::OnExitClicked() {
+  if (exitScene_.empty()) {
+    Core::ScreenNavigator::OpenHomeScene();
+    return;
+  }
+  // An unknown scene is the scene manager's error line; the panel stays.
+  (void)Engine::SceneManager::LoadSceneAsync(exitScene_, Engine::LoadSceneMode::Single);
 }
 
 void GroupPanel::OnCreateClicked() {

@@ -9,6 +9,9 @@
 // error code is one of the 26 known) shows the panel's own message; everything else goes to
 // the error handler. Rows of an earlier fill wait for their deferred destroy until the frame
 // ends; a list is rebuilt only when its request answers with a list.
+// Three ways out, each an optional button: the close button runs CloseAction (else the
+// panel's own further scene); the back button runs BackAction (else Home, the common exit);
+// the exit button loads the exit scene by name (Home when it names none).
 // Owned by: its GameObject. Thread: main thread.
 
 #include <cstdint>
@@ -36,10 +39,10 @@ using GroupSearchEntry = Dto::GroupSearchEntry;
 
 class GroupPanel final : public Engine::Behaviour {
   ENGINE_COMPONENT(GroupPanel, Engine::Behaviour)
-  ENGINE_FIELDS(closeButton_, tabs_, pages_, slideDuration_, pageWidth_, searchResults_,
-                pendingListA_, pendingListB_, rowPrefab_, searchField_, groupNameText_,
-                leaderNameText_, memberCountText_, numberText_, createButton_, playerIdButton_,
-                leaderActionButton_, leaveButton_, activityKey_, capacity_)
+  ENGINE_FIELDS(closeButton_, backButton_, exitButton_, exitScene_, tabs_, pages_, slideDuration_,
+                pageWidth_, searchResults_, pendingListA_, pendingListB_, rowPrefab_, searchField_,
+                groupNameText_, leaderNameText_, memberCountText_, numberText_, createButton_,
+                playerIdButton_, leaderActionButton_, leaveButton_, activityKey_, capacity_)
 
  public:
   using RowBinder = std::function<void(std::int32_t, Engine::Ref<GroupEntryRow>,
@@ -62,6 +65,8 @@ class GroupPanel final : public Engine::Behaviour {
 
   // ---- buttons and actions
   void OnCloseClicked();
+  void OnBackClicked();
+  void OnExitClicked();
   void OnCreateClicked();
   void OnPlayerIdClicked();
   void OnLeaderActionClicked();
@@ -88,6 +93,7 @@ class GroupPanel final : public Engine::Behaviour {
   static std::optional<std::string_view> ErrorMessage(std::string_view code);
 
   std::function<void()> CloseAction;
+  std::function<void()> BackAction;
 
   bool HasGroup() const { return hasGroup_; }
   bool IsLeader() const { return isLeader_; }
@@ -98,6 +104,8 @@ class GroupPanel final : public Engine::Behaviour {
   static std::vector<Engine::Ref<GroupEntryRow>> RowsOf(const Engine::Ref<Engine::GameObject>& c);
 
   Engine::Ref<Engine::Button> closeButton_;
+  Engine::Ref<Engine::Button> backButton_, exitButton_;
+  std::string exitScene_;
   std::vector<Engine::Ref<GroupPanelTab>> tabs_;
   std::vector<Engine::Ref<Engine::GameObject>> pages_;
   float slideDuration_ = 0.5f;

@@ -3,6 +3,7 @@
 #include "Tarv.UI/ActionPopups/ActionPopupEntries.h"
 #include "Tarv.UI/Maps/MapPopupEntries.h"
 #include "Tarv.UI/ModeLobby/OverlayPopupEntries.h"
+#include "Tarv.UI/Picks/PickPopupEntries.h"
 #include "Tarv.UI/Popups/PopupRegistry.h"
 #include "Tarv.UI/Unlocks/UnlockPopupEntries.h"
 #include "engine/scene/GameObject.h"
@@ -20,6 +21,7 @@ void ScenePopupEntries::Awake() {
   AddActionPopupEntries(*registry);
   AddUnlockPopupEntries(*registry);
   AddMapPopupEntries(*registry);
+  AddPickPopupEntries(*registry);
 }
 
 }  // namespace Tarv::UI

@@ -1,7 +1,8 @@
 #pragma once
 // Fills the scene's popup registry as it wakes: the kit's popups, the overlay popups, the
-// action popups, the unlock popups and the map popups, each from its built-in prefab (the
-// prefab lists of a registry cannot name built-in resources in a scene document). Placed on
+// action popups, the unlock popups, the map popups and the pick popups, each from its
+// built-in prefab (the prefab lists of a registry cannot name built-in resources in a scene
+// document). Placed on
 // the registry's own object, after the registry; a missing registry is added.
 // Owned by: its GameObject (in a scene document). Thread: main thread.
 

@@ -11,6 +11,7 @@
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/Actions/ScreenAction.h"
 #include "Tarv.UI/Menus/MenuTexts.h"
+#include "Tarv.UI/Menus/PanelReference.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/GameObject.h"
@@ -78,7 +79,7 @@ void FixedMenuButtonBar::LoadStatusAsync() {
 template <class Target>
 Target* FixedMenuButtonBar::PanelOr(const Engine::Ref<Engine::Behaviour>& panel,
                                     std::string_view name) {
-  if (auto* target = dynamic_cast<Target*>(panel.Get())) return target;
+  if (auto* target = ResolvePanel<Target>(panel)) return target;
   Engine::Debug::LogWarning(std::string(MenuTexts::kFixedBarMissingPanelLog) + std::string(name),
                             this);
   return nullptr;

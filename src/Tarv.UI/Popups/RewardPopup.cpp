@@ -43,6 +43,8 @@ std::string_view RewardPopup::TitleForKind(std::string_view kind) {
   if (kind == Texts::kRewardKindA) return Texts::kRewardTitleA;
   if (kind == Texts::kRewardKindB) return Texts::kRewardTitleB;
   if (kind == Texts::kRewardKindC) return Texts::kRewardTitleC;
+  if (kind == Texts::kRewardKindLost) return Texts::kRewardTitleLost;
+  if (kind == Texts::kRewardKindLeft) return Texts::kRewardTitleLeft;
   return Texts::kRewardTitleDefault;
 }
 
@@ -84,7 +86,8 @@ void RewardPopup::Show(std::string ignoredText, std::string kind, const RewardRe
   closeAction_ = std::move(closeAction);
   flag_ = flag;
   titleText_->SetText(std::string(TitleForKind(kind_)));
-  if (kind_ == Texts::kRewardKindA || kind_ == Texts::kRewardKindC) {
+  if (kind_ == Texts::kRewardKindA || kind_ == Texts::kRewardKindC ||
+      kind_ == Texts::kRewardKindLost || kind_ == Texts::kRewardKindLeft) {
     ClearValues();
   } else if (kind_ == Texts::kRewardKindB) {
     if (!record) throw Engine::NullReferenceError("RewardPopup: a battle result needs its record");

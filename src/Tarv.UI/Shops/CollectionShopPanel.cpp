@@ -537,7 +537,7 @@ void CollectionShopPanel::GoHome() {
 
 void CollectionShopPanel::OpenContentScene() {
   Core::LoadingOverlay::ShowShared();
-  Core::ScreenNavigator::OpenCollectionLinkScene();
+  Core::ScreenNavigator::OpenFocusTargetScene();  // the content scene 3476 names
 }
 
 void CollectionShopPanel::Log(std::string_view text) {

@@ -69,9 +69,9 @@ void RewardTableScreen::LoadAsync() {
       [key = tableKey_] { return Http::PlayerDataApi::Get750(key); },
       [self](std::shared_ptr<Dto::PlayerDataRecord750> answer) {
         if (!self) return;
-        self->top_ = answer ? TableEntries(answer->top) : std::vector<GrantEntry>();
-        self->first_ = answer ? TableEntries(answer->first) : std::vector<GrantEntry>();
-        self->second_ = answer ? TableEntries(answer->second) : std::vector<GrantEntry>();
+        self->top_ = answer ? TableEntries(answer->listA) : std::vector<GrantEntry>();
+        self->first_ = answer ? TableEntries(answer->listB) : std::vector<GrantEntry>();
+        self->second_ = answer ? TableEntries(answer->listC) : std::vector<GrantEntry>();
         self->firstPager_->SetPage(1, TablePageCount(self->first_.size()));
         self->secondPager_->SetPage(1, TablePageCount(self->second_.size()));
         ShowTopAsync(self, self->top_, self->topViews_).Forget();

@@ -16,7 +16,8 @@ void OneShotNotifier::AddTriggered(const Handler& handler) { Triggered().Add(han
 void OneShotNotifier::RemoveTriggered(const Handler& handler) { Triggered().Remove(handler); }
 
 void OneShotNotifier::ApplyColour() {
-  const std::string& text = entry_->Colour;
+  if (!swatch_) return;
+  const std::string& text = ColourText();
   swatch_->SetColor(
       Engine::ColorUtility::ParseHtmlString(text).value_or(Engine::Color(1.0f, 1.0f, 1.0f, 1.0f)));
 }

@@ -2,7 +2,8 @@
 // OneShotNotifier: the swatch of a colour picker. It shows one colour of a ColourEntry and,
 // when picked, announces itself once through one static event that every open customisation
 // screen listens to; the listener deselects the swatch it remembered, so a picked swatch
-// stays silent until then.
+// stays silent until then. A swatch placed by a built-in document (which names no asset) has
+// no entry and carries its colour text itself; one without a swatch graphic draws nothing.
 // Owned by: its GameObject; the static event holds handlers only. Thread: main thread (the
 // event's add and remove are lock-free).
 
@@ -27,7 +28,8 @@ class ColourEntry final : public Engine::ScriptableObject {
 
 class OneShotNotifier final : public Engine::Behaviour {
   ENGINE_COMPONENT(OneShotNotifier, Engine::Behaviour)
-  ENGINE_FIELDS(swatch_, entry_)
+  ENGINE_FIELDS(swatch_, entry_, colour_)
+  ENGINE_INVOKABLE(Trigger)
 
  public:
   OneShotNotifier() = default;
@@ -41,13 +43,15 @@ class OneShotNotifier final : public Engine::Behaviour {
   void ApplyColour();
   // The swatch's click: announces itself unless already selected.
   void Trigger();
-  const std::string& ColourText() const { return entry_->Colour; }
+  // The entry's colour, else the swatch's own.
+  const std::string& ColourText() const { return entry_ ? entry_->Colour : colour_; }
   void Deselect() { isSelected_ = false; }
   void MarkSelected() { isSelected_ = true; }
   bool IsSelected() const { return isSelected_; }
 
   void SetSwatch(Engine::Ref<Engine::Graphic> swatch) { swatch_ = std::move(swatch); }
   void SetEntry(Engine::Ref<ColourEntry> entry) { entry_ = std::move(entry); }
+  void SetColourText(std::string colour) { colour_ = std::move(colour); }
 
  protected:
   void Start() override { ApplyColour(); }
@@ -55,6 +59,7 @@ class OneShotNotifier final : public Engine::Behaviour {
  private:
   Engine::Ref<Engine::Graphic> swatch_;
   Engine::Ref<ColourEntry> entry_;
+  std::string colour_;
   bool isSelected_ = false;
 };
 

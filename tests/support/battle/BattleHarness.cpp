@@ -289,6 +289,12 @@ struct BattleHarness::Impl final : Tarv::Game::BattleObserver, Tarv::Core::IUnit
   std::map<std::string, Engine::Ref<Engine::Object>> skillDefinitions;
   std::vector<Engine::Ref<Engine::GameObject>> effectPrefabs;
   std::shared_ptr<Engine::MemoryContentSource> content;
+  struct ContentFile {
+    std::string name;
+    std::string text;
+    std::string key;
+  };
+  std::vector<ContentFile> sceneFiles;
   std::optional<Engine::Task<void>> begin;
 
   // The leader's script: the index of its next turn, and what waits for a frame.
@@ -699,6 +705,8 @@ void BattleHarness::Impl::AddEffectPrefabs() {
     packager.AddTextFile("effects", "effect" + std::to_string(i) + ".prefab.json", prefab,
                          effect.Key);
   }
+  for (const ContentFile& file : sceneFiles)
+    packager.AddTextFile("effects", file.name, file.text, file.key);
   content = std::make_shared<Engine::MemoryContentSource>();
   Engine::ContentPackager::PutInto(packager.Build("1.0.0"), *content);
   Engine::Addressables::SetContentSource(content);
@@ -942,6 +950,12 @@ BattleHarness::~BattleHarness() {
 }
 
 void BattleHarness::Build() { impl_->Build(); }
+
+void BattleHarness::AddContentFile(std::string fileName, std::string text, std::string key) {
+  if (impl_->built)
+    throw Engine::InvalidOperationError("battle harness: content is added before the build");
+  impl_->sceneFiles.push_back({std::move(fileName), std::move(text), std::move(key)});
+}
 
 void BattleHarness::Start() {
   Build();

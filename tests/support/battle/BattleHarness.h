@@ -52,6 +52,9 @@ class BattleHarness {
   // The scene, the units and the content. A scenario naming something the game does not
   // know (a skill, an item, a unit) throws ScenarioError with the place in the file.
   void Build();
+  // A file the scene adds to the battle's content (before Build): a prefab or asset document
+  // served under `key` beside the effects, as a built content bundle holds it.
+  void AddContentFile(std::string fileName, std::string text, std::string key);
   // Sets the finish callback and starts the battle (Build first when it has not run).
   void Start();
   // One frame of 1/60 s; false once the battle finished or the limit was reached.

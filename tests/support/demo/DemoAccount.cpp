@@ -1,6 +1,7 @@
 #include "tests/support/demo/DemoAccount.h"
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <iterator>
 #include <limits>
@@ -133,6 +134,10 @@ struct EntryData : Demo::Entry {
 using AddFamilyRoutes = void (*)(Demo::Routes&);
 const std::vector<AddFamilyRoutes> kFamilies = {
     Demo::AddShopsRoutes,
+    &Demo::AddPicksRoutes,
+    &Demo::AddCreationRoutes,
+    &Demo::AddCraftingRoutes,
+    &Demo::AddBattlesRoutes,
 };
 
 }  // namespace
@@ -141,7 +146,27 @@ class DemoAccount::State : public Demo::Account {
  public:
   explicit State(DemoAccountSettings given)
       : Demo::Account(std::move(given)), accountToken(NewToken()) {
-    for (const Texts::Entry& entry : Texts::kEntries) entries.emplace(entry.id, NewEntry(entry));
+    if (!settings.NoEntries) {
+      for (const Texts::Entry& entry : Texts::kEntries) entries.emplace(entry.id, NewEntry(entry));
+    }
+  }
+
+  std::pair<std::uint64_t, Demo::Entry*> AddEntry(std::string name, std::string variant) override {
+    std::uint64_t id = Texts::kEntries.back().id;
+    std::int32_t number = 0;
+    for (const auto& [known, data] : entries) {
+      id = std::max(id, known);
+      number = std::max(number, data.entry->number);
+    }
+    for (const Texts::Entry& created : createdEntries) number = std::max(number, created.number);
+    ++id;
+    // The entry's texts live as long as the account, as the built-in entries' do.
+    const std::string& storedName = createdTexts.emplace_back(std::move(name));
+    const std::string& storedVariant = createdTexts.emplace_back(std::move(variant));
+    const Texts::Entry& entry = createdEntries.emplace_back(
+        Texts::Entry{id, storedVariant, number + 1, storedName, 0, 0, 1});
+    auto [at, added] = entries.emplace(id, NewEntry(entry));
+    return {id, &at->second};
   }
 
   EntryData NewEntry(const Texts::Entry& entry) const {
@@ -165,6 +190,7 @@ class DemoAccount::State : public Demo::Account {
     if (&entry == &Texts::kEntries[0]) {
       inventory.stackables->push_back(
           {std::string(Exchange::kMaterialA), Texts::kStartingMaterial, std::nullopt});
+      Demo::AddCraftingMaterials(inventory);
       AddTeam(data.state);
     }
     return data;
@@ -564,6 +590,7 @@ class DemoAccount::State : public Demo::Account {
         answer.entries->push_back(std::make_shared<Dto::RankingEntry>(
             Dto::RankingEntry{ranked.rank, std::string(ranked.name), ranked.score}));
       }
+      answer.total = static_cast<std::int32_t>(Texts::kRanking.size());
       return Answer(answer);
     }
     if (sub == Paths::kPlayerData737) {
@@ -672,6 +699,9 @@ class DemoAccount::State : public Demo::Account {
     answer.info->reference = std::string(Texts::kAttemptId);
     answer.info->open = true;
     answer.info->endTime = std::string(Texts::kMenuEntryEndTime);
+    // The ranking ends with the entry: the standings count down to it.
+    answer.info->hasSecondTime = true;
+    answer.info->secondTime = std::string(Texts::kMenuEntryEndTime);
     answer.info->furtherReference = std::string(Texts::kMenuEntryState);
     answer.state = ActivityState(data);
     answer.state->numberA = Texts::kOwnScore;
@@ -1039,6 +1069,8 @@ class DemoAccount::State : public Demo::Account {
   mutable std::mutex mutex;
   std::string accountToken;
   std::map<std::uint64_t, EntryData> entries;
+  std::deque<Texts::Entry> createdEntries;
+  std::deque<std::string> createdTexts;
   std::map<std::string, std::uint64_t> entryTokens;  // token -> entry id
   std::vector<std::string> tokenOrder;
   std::vector<std::string> registered;

@@ -61,6 +61,7 @@ class Account {
  public:
   explicit Account(DemoAccountSettings given)
       : settings(std::move(given)), balance(settings.StartingBalance) {}
+  virtual ~Account() = default;
 
   DemoAccountSettings settings;
   std::int64_t balance;
@@ -70,6 +71,9 @@ class Account {
   void Grant(Entry& entry, std::string_view kind, std::int64_t amount);
   // Debits price x quantity from the balance when it pays; false, nothing taken, when not.
   bool Pay(std::int64_t price, std::int64_t quantity = 1);
+  // Appends an entry made from the starting state with this name and variant (a character the
+  // creation screen made); answers the new entry's id, which signs it in, and the entry.
+  virtual std::pair<std::uint64_t, Entry*> AddEntry(std::string name, std::string variant) = 0;
 };
 
 using Handler = std::function<SessionAnswer(Account&, const SessionRequest&, Entry*)>;
@@ -117,6 +121,15 @@ void AddItem(Tarv::Dto::InventoryPartRecord::Entries& array, const std::string& 
              std::int64_t amount);
 
 // ---- the families (DemoAccount.cpp's kFamilies calls each)
+void AddBattlesRoutes(Routes& routes);
+
+// The progress track, the pick screen and its pool, the grant track (DemoAccountPicks.cpp).
+void AddPicksRoutes(Routes& routes);
+// Character creation: AccountApi.Post392 (DemoAccountCreation.cpp).
+void AddCreationRoutes(Routes& routes);
+// Crafting (DemoAccountCrafting.cpp); its materials go on the first entry at its making.
+void AddCraftingRoutes(Routes& routes);
+void AddCraftingMaterials(Tarv::Dto::InventoryPartRecord& inventory);
 
 // The shop screens: the collection shop (DemoAccountShops.cpp).
 void AddShopsRoutes(Routes& routes);

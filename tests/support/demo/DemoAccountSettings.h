@@ -28,6 +28,8 @@ struct DemoAccountSettings {
   // through; the failing prefetch answers 500 every time.
   Notice KeyExchangeNotice = Notice::None;
   bool FailingPrefetch = false;
+  // The account starts without entries (a new player: entry select leaves for creation).
+  bool NoEntries = false;
   // The content version the key exchange answers; none keeps the session backend's.
   std::optional<std::string> ContentVersion;
 };

@@ -115,7 +115,7 @@ SessionAnswer RewardTable(Account&, const SessionRequest&, Entry*) {
   const std::string item(Tarv::Config::BattleKeys::StackableCategory);
   const std::string coin(Tarv::Config::ProtocolTexts::kGrantKindA);
   Dto::PlayerDataRecord750 answer;
-  answer.top = std::vector<Dto::PlayerDataRecord751>{
+  answer.listA = std::vector<Dto::PlayerDataRecord751>{
       {coin, std::string(), DemoTexts::kRewardTableTopBalance},
       {std::string(Tarv::Config::ProtocolTexts::kGrantKindB), std::string(), 50},
       {item, std::string(DemoTexts::kTicketGrantId), 5}};
@@ -130,8 +130,8 @@ SessionAnswer RewardTable(Account&, const SessionRequest&, Entry*) {
     }
     return entries;
   };
-  answer.first = list(DemoTexts::kRewardTableFirstCount, 10);
-  answer.second = list(DemoTexts::kRewardTableSecondCount, 20);
+  answer.listB = list(DemoTexts::kRewardTableFirstCount, 10);
+  answer.listC = list(DemoTexts::kRewardTableSecondCount, 20);
   return Answer(answer);
 }
 

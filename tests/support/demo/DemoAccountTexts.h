@@ -47,7 +47,9 @@ inline constexpr std::array<Entry, 2> kEntries{{
 // empty: the hub's figure and the entry select dress from them, and the content ships no
 // figure parts for the demo.
 inline constexpr std::array<std::int32_t, 5> kAttributes{6, 4, 5, 3, 8};
-inline constexpr std::string_view kNameColour = "highlight";
+// The name colour is one of the named colours the battle's name labels read (an unknown name
+// fails the label); the interface's tints take any name.
+inline constexpr std::string_view kNameColour = "gold";
 inline constexpr std::string_view kBattleItem = "demo_tonic";
 inline constexpr std::string_view kEffectSourceKey = "demo_spark";
 inline constexpr std::int32_t kEffectSourceAmount = 2;
@@ -93,8 +95,8 @@ struct Offer {
   std::string_view requiredKey;
 };
 inline constexpr std::array<Offer, 2> kOffers{{
-    {"offer_starter", "Starter pack", 50, "plain_01", "supply_01", ""},
-    {"offer_follow_up", "Follow-up pack", 120, "tinted_01", "supply_02", "offer_starter"},
+    {"offer_starter", "Starter pack", 50, "visual_a01", "twosided_01", ""},
+    {"offer_follow_up", "Follow-up pack", 120, "visual_b01", "twosided_02", "offer_starter"},
 }};
 inline constexpr std::string_view kOfferEndTime = "2030-01-01T00:00:00Z";
 
@@ -238,5 +240,77 @@ inline constexpr std::int32_t kTicketBonusFrom = 3;
 inline constexpr std::int32_t kRewardTableTopBalance = 1000;
 inline constexpr int kRewardTableFirstCount = 12;
 inline constexpr int kRewardTableSecondCount = 25;
+// ---- the progress track, the pick screen, its pool and the grant track (DemoAccountPicks.cpp)
+struct PickReward {
+  std::string_view kind;
+  std::string_view id;
+  std::int32_t amount;
+  std::string_view key;  // the tier's claim key (tracks only)
+  std::int32_t threshold;
+};
+inline constexpr std::string_view kNotReached = "NOT_REACHED";
+inline constexpr std::string_view kNoFreePicks = "NO_FREE_PICKS";
+// Progress 40: the first three tiers are reached, the last is not.
+inline constexpr std::int32_t kProgressValue = 40;
+inline constexpr std::array<PickReward, 4> kProgressTiers{{
+    {"coin", "coin", 50, "progress-10", 10},
+    {"gem", "gem", 30, "progress-25", 25},
+    {"item", "material_shard", 3, "progress-40", 40},
+    {"item", "material_core", 2, "progress-60", 60},
+}};
+inline constexpr std::int32_t kPickFreeCount = 1;
+inline constexpr std::int32_t kPickStepProgress = 2;
+inline constexpr PickReward kPickFeatured{"item", "material_core", 5, "", 0};
+// What the picks give, in turn.
+inline constexpr std::array<PickReward, 3> kPickRewards{{
+    {"coin", "coin", 25, "", 0},
+    {"item", "material_shard", 4, "", 0},
+    {"gem", "gem", 15, "", 0},
+}};
+inline constexpr std::array<PickReward, 3> kPoolHeader{{
+    {"coin", "coin", 1000, "", 0},
+    {"item", "material_core", 5, "", 0},
+    {"gem", "gem", 50, "", 0},
+}};
+// Pool A runs to a second page.
+inline constexpr std::size_t kPoolASize = 12;
+inline constexpr std::array<PickReward, 4> kPoolB{{
+    {"item", "material_core", 1, "", 0},
+    {"item", "material_shard", 2, "", 0},
+    {"coin", "coin", 30, "", 0},
+    {"gem", "gem", 10, "", 0},
+}};
+// Progress 3: the first three tiers are reached.
+inline constexpr std::int32_t kGrantProgress = 3;
+inline constexpr std::array<PickReward, 4> kGrantTiers{{
+    {"coin", "coin", 20, "grant-1", 1},
+    {"gem", "gem", 10, "grant-2", 2},
+    {"item", "material_shard", 2, "grant-3", 3},
+    {"item", "material_core", 1, "grant-5", 5},
+}};
+// ---- character creation (Post392): the refusal of a name or choice the client would not send
+inline constexpr std::string_view kBadCreation = "BAD_CREATION";
+inline constexpr std::int32_t kCreatedNameMin = 4;
+inline constexpr std::int32_t kCreatedNameMax = 20;
+
+// ---- battles (team battle start and result, encounters)
+// The test stage's opponents as a battle start names them: id, max HP, speed.
+struct BattleOpponent {
+  std::string_view id;
+  std::int32_t maxHp;
+  std::int32_t speed;
+};
+inline constexpr BattleOpponent kBattleOpponents[] = {{"wolf", 420, 22}, {"boar", 520, 16}};
+inline constexpr std::string_view kBattleRunPrefix = "demo-run-";
+// The team members' names as their unit entries carry them (kTeam's order).
+inline constexpr std::string_view kTeamNames[] = {"Brannoc", "Sefa"};
+inline constexpr std::string_view kBattleMode = "open";
+// What a won battle pays: wallet A (experience), wallet B, and one item of the stackables.
+inline constexpr std::int64_t kBattleAmountA = 140;
+inline constexpr std::int64_t kBattleAmountB = 25;
+inline constexpr std::string_view kBattleRewardItem = "material_shard";
+inline constexpr std::string_view kUnknownRun = "UNKNOWN_RUN";
+inline constexpr std::string_view kRunClosed = "RUN_CLOSED";
+inline constexpr std::string_view kNoBattleKey = "NO_BATTLE_KEY";
 
 }  // namespace TestSupport::DemoTexts

@@ -39,6 +39,11 @@ class TestWorld {
   TestWorld(const TestWorld&) = delete;
   TestWorld& operator=(const TestWorld&) = delete;
 
+  // ---- The screen ----
+  // Every screen frame drawn whole, as the program's --full-redraw does, instead of only
+  // what changed since the kept frame (off in a fresh world).
+  static void SetFullRedraw(bool on);
+
   // ---- The player ----
   // Runs the start-up hooks and loads the first built-in scene, as the program does;
   // answers how many hooks ran. Tests of single objects need not call it.

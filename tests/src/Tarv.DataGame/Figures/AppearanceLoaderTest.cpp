@@ -44,7 +44,7 @@ class AppearanceLoaderTest : public testing::Test {
   AppearanceLoaderTest() : kit_(world_) { figure_ = kit_.Figure(); }
 
   Engine::Task<void> Apply(Id visual, Id colours = std::nullopt, Id alternative = std::nullopt) {
-    return AppearanceLoader::ApplyAsync(figure_, "variant_b", visual, "cape", "sword", "torso",
+    return AppearanceLoader::ApplyAsync(figure_, "VariantB", visual, "cape", "sword", "torso",
                                         colours, alternative);
   }
 
@@ -65,7 +65,7 @@ class AppearanceLoaderTest : public testing::Test {
 TEST_F(AppearanceLoaderTest, AnApplyPreparesLoadsTogetherAndPlacesEverything) {
   Engine::Task<void> apply = Apply("knight", std::string("#FF0000"), std::string("winter"));
   // Set before anything is awaited.
-  EXPECT_EQ(figure_->Variant(), "variant_b");
+  EXPECT_EQ(figure_->Variant(), "VariantB");
   EXPECT_EQ(figure_->BodyColours(), "#FF0000");
   ASSERT_EQ(content_.calls.size(), 1u);
   EXPECT_EQ(content_.Find("prepare").keys,
@@ -169,7 +169,7 @@ TEST_F(AppearanceLoaderTest, AFailedLoadFailsTheApplyAndReplacesNoPart) {
   content_.Find("posed").load->SetResult(kit_.Part("Sword"));
   ASSERT_TRUE(apply.IsCompleted());
   EXPECT_THROW(apply.Result(), Engine::InvalidOperationError);
-  EXPECT_EQ(figure_->Variant(), "variant_b");  // what was set before stays
+  EXPECT_EQ(figure_->Variant(), "VariantB");  // what was set before stays
   EXPECT_EQ(figure_->BodyColours(), "");
   EXPECT_EQ(figure_->PosedPartInstance(), dagger);
   EXPECT_FALSE(figure_->BodyPartInstance().IsAssigned());

@@ -141,7 +141,7 @@ TEST_F(CharacterAppearanceTest, AGroupIsReplacedAloneFromTheGivenSet) {
 
 TEST_F(CharacterAppearanceTest, TheVariantChoosesTheBodyFormAndItsSocket) {
   Ref<CharacterAppearance> figure = kit_.Figure();
-  figure->SetVariant("variant_b");
+  figure->SetVariant("VariantB");
   EXPECT_TRUE(figure->BodyChildB()->ActiveSelf());
   EXPECT_FALSE(figure->BodyChildA()->ActiveSelf());
   EXPECT_EQ(figure->GetBodySocket(), figure->BodySocketB());
@@ -159,12 +159,12 @@ TEST_F(CharacterAppearanceTest, AVariantWithoutTheBodyFormsIsANullReference) {
   Ref<CharacterAppearance> figure = kit_.Figure();
   Engine::Object::DestroyImmediate(
       figure->BodyRoot()->GetTransform()->Find("BodyB")->GetGameObject());
-  EXPECT_THROW(figure->SetVariant("variant_b"), Engine::NullReferenceError);
+  EXPECT_THROW(figure->SetVariant("VariantB"), Engine::NullReferenceError);
 }
 
 TEST_F(CharacterAppearanceTest, TheBodyPartTakesTheStoredColoursAndSkipsAPartWithoutColouring) {
   Ref<CharacterAppearance> figure = kit_.Figure();
-  figure->SetVariant("variant_b");
+  figure->SetVariant("VariantB");
   ObjectRef body = kit_.Part("Torso");
   Ref<AppearancePart> colouring = body->AddComponent<AppearancePart>();
   colouring->SetRenderers(body->GetComponent<Engine::SpriteRenderer>(), {}, {}, {});

@@ -144,10 +144,10 @@ TEST_F(UnitAnimatorTest, ApplyProfileDressesTheAppearanceFromTheProfile) {
   FigureTests::HandContent content;
   figure_->SetAppearance(kit_.Figure());
   auto profile = std::make_shared<Managers::UnitProfile>();
-  profile->Variant = "variant_b";
+  profile->Variant = "VariantB";
   profile->Colours = "#102030";
   Engine::Task<void> apply = figure_->ApplyProfileAsync(profile);
-  EXPECT_EQ(figure_->Appearance()->Variant(), "variant_b");
+  EXPECT_EQ(figure_->Appearance()->Variant(), "VariantB");
   EXPECT_EQ(figure_->Appearance()->BodyColours(), "#102030");
   // No item ids: nothing to prepare; the loads come next.
   for (const char* what : {"body", "visual", "twoSided", "posed"}) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Tarv.DataGame/Battle/EnemyUnit.h"
+#include "Tarv.DataGame/Battle/PartyUnit.h"
 #include "Tarv.Game/BattleView/BattleSetup.h"
 #include "Tarv.Game/BattleView/StageParts.h"
 #include "Tarv.Game/BattleView/UnitViewRegistry.h"
@@ -236,6 +238,44 @@ TEST_F(UnitViewRegistryTest, TheStagePairsRecordsWithTheAnchorsOfTheirUnitsSlots
   // A record whose unit object is no slot's pairs with no anchor, which the spawn refuses.
   const UnitViewEntry entry = stage->PairWithSlot(Record("u1", "k"));
   EXPECT_FALSE(entry.anchor);
+}
+
+// Each list of the stage pairs its units with the anchors of their slots: the party and the
+// players' opponents by list position, the stage's opponents on the second side likewise, and
+// the team members on the first side from slot 2 on (its first slot is the player's own).
+TEST_F(UnitViewRegistryTest, EveryUnitListOfTheStagePairsItsUnitsWithTheirSlotsAnchor) {
+  Ref<Engine::GameObject> stageObject = world_.CreateObject("Stage");
+  stageObject->SetActive(false);
+  Ref<BattleSetup> stage = stageObject->AddComponent<BattleSetup>();
+  stage->SlotAnchors() = anchors_;
+  const auto party = [&] { return world_.CreateWith<DataGame::PartyUnit>("Party unit"); };
+  const auto enemy = [&] { return world_.CreateWith<DataGame::EnemyUnit>("Enemy unit"); };
+  stage->PartySlots() = {party(), party()};
+  stage->OpponentSlots() = {party()};
+  stage->AltOpponentSlots() = {enemy(), enemy()};
+  stage->ExtraPartySlots() = {enemy()};
+  struct Case {
+    const char* list;
+    Ref<Engine::GameObject> unit;
+    Ref<SlotAnchor> anchor;
+  };
+  const Case cases[] = {
+      {"party 1", stage->PartySlots()[0]->GetGameObject(), anchors_[0]},
+      {"party 2", stage->PartySlots()[1]->GetGameObject(), anchors_[1]},
+      {"players' opponent 1", stage->OpponentSlots()[0]->GetGameObject(), anchors_[2]},
+      {"stage opponent 1", stage->AltOpponentSlots()[0]->GetGameObject(), anchors_[2]},
+      {"stage opponent 2", stage->AltOpponentSlots()[1]->GetGameObject(), anchors_[3]},
+      {"team member 1", stage->ExtraPartySlots()[0]->GetGameObject(), anchors_[1]},
+      {"no slot's unit", world_.CreateObject("Elsewhere"), Ref<SlotAnchor>()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list);
+    auto record = std::make_shared<UnitViewRecord>();
+    record->id = "u";
+    record->prefabKey = "k";
+    record->unitObject = c.unit;
+    EXPECT_EQ(stage->PairWithSlot(record).anchor, c.anchor);
+  }
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "Tarv.UI/Exchange/ExchangeTexts.h"
 #include "engine/platform/SteamTicket.h"
 #include "tests/src/Tarv.Http/DemoAccount/DemoAccountFixture.h"
+#include "tests/support/demo/DemoShopPrices.h"
 
 namespace Tarv::Http::Testing {
 namespace {
@@ -384,8 +385,12 @@ TEST_F(DemoAccountTest, OffersUnlocksAndRefillsArePaidFromTheBalanceOnce) {
   EXPECT_EQ(offers->Offers->size(), Demo::kOffers.size());
   EXPECT_EQ(*offers->PurchasedKeys, std::vector<std::string>{"offer_starter"});
   auto state = ReadState();
-  EXPECT_EQ(Held(state->inventory->categoryA, Demo::kOffers[0].itemKey1A), 1);
-  EXPECT_EQ(Held(state->inventory->stackables, Demo::kOffers[0].itemKey3), 1);
+  // Each item lands in its family's array.
+  for (std::string_view key : {Demo::kOffers[0].itemKey1A, Demo::kOffers[0].itemKey3}) {
+    const auto price = TestSupport::DemoShopPrices::Find(key);
+    ASSERT_TRUE(price) << key;
+    EXPECT_EQ(Held((*state->inventory).*(price->array), key), 1) << key;
+  }
 
   EXPECT_EQ(OutcomeOf(HubApi::Post1168("unlock_scout")), "ok");
   balance -= Demo::kUnlocks[0].price;

@@ -98,6 +98,16 @@ const std::string kPrefetchList =
 const std::string kTimedEntries =
     R"([{"key":"k","level":2,"start":"s","end":"e","remainingSeconds":5}])";
 const std::string kDone = "done";
+// A battle start answer and a unit entry with every member at its default, as they decode
+// from an empty object; a battle result decoded from a bare state result.
+const std::string kBattleStart = Render(Dto::PlayerDataRecord742{});
+const std::string kUnitList = "[" + Render(Dto::AccountRecord395{}) + "]";
+std::string BattleResultJson(const std::string& id) {
+  std::string json = StateResultJson(id);
+  json.pop_back();
+  return json + R"(,"playerValueE743":0,"playerValueA743":0,"amountB743":0,"applyValues743":false,)"
+                R"("profileValue743":0,"amountA743":0,"grantedItems743":null})";
+}
 // Activities: the activity answers decoded from an empty object (or a list of one).
 const std::string kActivity =
     R"({"info733":null,"state733":null,"list733":null,"grant733":null,"standing733":null})";
@@ -113,9 +123,6 @@ const std::string kTrackEntries =
     R"([{"number745":0,"kind745":null,"itemId745":null,"amount745":0,"flagA745":false,)"
     R"("flagB745":false}])";
 const std::string kAppearanceOffers = R"({"entries772":null,"ownedIds772":null})";
-const std::string kRewardTable = R"({"top750":[{"kind751":"coin","id751":null,"amount751":5}]})";
-const std::string kRewardTableOut =
-    R"({"top750":[{"kind751":"coin","id751":null,"amount751":5}],"first750":null,"second750":null})";
 const std::string kCollection = R"({"entries370":[{"id":2,"open":true,"done":false}]})";
 const std::string kCollectionOut =
     R"({"entries370":[{"id":2,"open":true,"tag":null,"grant":null,"progress":null,"done":false}]})";
@@ -136,11 +143,21 @@ const std::string kGroups = "[" + kGroup + "]";
 const std::string kGroupRows =
     R"([{"id760":"i","firstName760":null,"number760":0,"secondName760":null,)"
     R"("valueText760":null,"count760":1,"kind760":null}])";
-const std::string kRanking = R"({"entries":[{"rank":1,"name":"ann","score":300}]})";
+const std::string kRanking = R"({"entries":[{"rank":1,"name":"ann","score":300}],"total":1})";
 const std::string kRankSummary = R"({"rank":4,"score":90})";
 const std::string kAccount = R"({"account387":{"status":"ok","linkFlags":null,"kind":"k",)"
                              R"("balance":5,"loginName":"u","linked":null},"token387":"t"})";
 const std::string kGrant = R"({"kind751":"k","id751":"i","amount751":3})";
+const std::string kProgressTrack =
+    R"({"claimedKeys753":["a"],"tiers753":[{"itemId753":"i","threshold753":5,"claimKey753":"a",)"
+    R"("amount753":2,"kind753":"k"}],"progress753":7})";
+const std::string kPickState =
+    R"({"featured755":)" + kGrant + R"(,"stepProgress755":2,"freeCount755":1})";
+const std::string kGrantLists =
+    R"({"listA750":[)" + kGrant + R"(],"listB750":[],"listC750":null})";
+const std::string kGrantTrack =
+    R"({"progressRecord":{"progress":3,"claimedKeys":null},"tiers":[{"kind":"k","id":"i",)"
+    R"("amount":2,"key":"a","threshold":1}]})";
 const std::string kGrantModel = R"({"First":"k","Second":"i","Number":3})";
 const std::string kStatus = R"({"id1067":1,"ref1067":"r","flagA1067":true,"flagB1067":false,)"
                             R"("flagC1067":true,"flagD1067":false,"number1067":5,"refB1067":"b",)"
@@ -268,14 +285,15 @@ const std::vector<Row>& Rows() {
       {OP(AccountApi::GetState()), "GET", "account/state", "", Ok(kEmpty),
        Render(Dto::StateRecord{})},
       {OP(AccountApi::Post392(Dto::AccountRequest392{"a", "b", "c", "d", "e"})), "POST",
-       "account/388", R"({"a392":"a","b392":"b","c392":"c","d392":"d","e392":"e"})", Ok(kEmpty),
-       kEmpty},
+       "account/388", R"({"a392":"a","b392":"b","c392":"c","d392":"d","e392":"e"})",
+       Ok(R"({"id392":4242})"), R"({"id392":4242})"},
       {OP(AccountApi::Get393()), "GET", "account/393", "", Ok(kEmpty), kEmpty},
       {OP(AccountApi::Patch394(Dto::AccountRequest394{1, 2, 3, 4, 5})), "PATCH", "account/394",
        R"({"a394":1,"b394":2,"c394":3,"d394":4,"e394":5})", Ok(kEmpty), kDone},
-      {OP(AccountApi::GetEntries()), "GET", "account/entries", "", Ok(kList), kList},
-      {OP(AccountApi::Get396("q")), "GET", "account/396/q", "", Ok(kList), kList},
-      {OP(AccountApi::Post397(5)), "POST", "account/397", R"({"value397":5})", Ok(kEmpty), kEmpty},
+      {OP(AccountApi::GetEntries()), "GET", "account/entries", "", Ok(kList), kUnitList},
+      {OP(AccountApi::Get396("q")), "GET", "account/396/q", "", Ok(kList), kUnitList},
+      {OP(AccountApi::Post397(5)), "POST", "account/397", R"({"value397":5})", Ok(kEmpty),
+       Render(Dto::AccountRecord395{})},
       {OP(AccountApi::Get398()), "GET", "account/398", "", Ok(kEmpty), kEmpty},
       {OP(AccountApi::Post399("item")), "POST", "account/399", R"({"value399":"item"})", Ok(kEmpty),
        kEmpty},
@@ -310,7 +328,7 @@ const std::vector<Row>& Rows() {
       {OP(AccountApi::Patch413("t")), "PATCH", "account/413", R"({"text413":"t"})", Ok(kEmpty),
        kDone},
       {OP(AccountApi::Post414("v")), "POST", "account/414", R"({"value414":"v"})", Ok(kEmpty),
-       kEmpty},
+       kBattleStart},
       {OP(AccountApi::Post415("a", "b", Texts({"x"}), "c", "d", 5)), "POST", "account/415",
        kSubmission, Ok(StateResultJson("k1")), StateResultJson("k1"), StateJson("k1")},
       {OP(AccountApi::Get416()), "GET", "account/416", "", Ok(kEmpty), kEmpty},
@@ -330,7 +348,7 @@ const std::vector<Row>& Rows() {
       {OP(MenuPanelApi::Post505("t")), "POST", "menu-panel/505", R"({"text502":"t"})", Ok(kEmpty),
        kEmpty},
       {OP(MenuPanelApi::Post506("t")), "POST", "menu-panel/506", R"({"text502":"t"})", Ok(kEmpty),
-       kEmpty},
+       kBattleStart},
       {OP(MenuPanelApi::Post507("a", "b", Texts({"x"}), "c", "d", 8)), "POST", "menu-panel/507",
        kSelection, Ok(StateResultJson("k1")), StateResultJson("k1"), StateJson("k1")},
       {OP(MenuListApi::Get523("x")), "GET", "menu-list/523/x", "", Ok(kEmpty), kEmpty},
@@ -450,7 +468,8 @@ const std::vector<Row>& Rows() {
        Ok(kEmpty), kDone},
       {OP(ActionPopupApiC::Post721("t")), "POST", "action-popup-c/721", R"({"text719":"t"})",
        Ok(kEmpty), kDone},
-      {OP(GrantClaimApi::GetGrants()), "GET", "grant-claim/grants", "", Ok(kEmpty), kEmpty},
+      {OP(GrantClaimApi::GetGrants()), "GET", "grant-claim/grants", "", Ok(kGrantTrack),
+       kGrantTrack},
       {OP(GrantClaimApi::ClaimGrant("e1")), "POST", "grant-claim/claim", R"({"entryId":"e1"})",
        Ok(kEmpty), kDone},
       {OP(MarkerPanelApiA::Post917(4)), "POST", "marker-panel-a/917", R"({"value917":4})",
@@ -472,9 +491,9 @@ const std::vector<Row>& Rows() {
        Ok(R"([1,"a",{"k":null},[true]])"), R"([1,"a",{"k":null},[true]])"},
       {OP(PlayerDataApi::Post741("p1")), "POST", "player/p1/741", "", Ok(kEmpty), kDone},
       {OP(PlayerDataApi::Post742("p1", "t")), "POST", "player/p1/742", R"({"text742":"t"})",
-       Ok(kEmpty), kEmpty},
+       Ok(kEmpty), kBattleStart},
       {OP(PlayerDataApi::Post743("p1", "a", "b", Texts({"x"}), "c", "d", 8)), "POST",
-       "player/p1/743", kSelection, Ok(StateResultJson("k1")), StateResultJson("k1"),
+       "player/p1/743", kSelection, Ok(StateResultJson("k1")), BattleResultJson("k1"),
        StateJson("k1")},
       {OP(PlayerDataApi::Post744("p1", "t")), "POST", "player/p1/744", R"({"text744":"t"})",
        Ok(kEmpty), kDone},
@@ -485,17 +504,16 @@ const std::vector<Row>& Rows() {
       {OP(PlayerDataApi::Get748("p1")), "GET", "player/p1/748", "", Ok(kList), kEntryOffers},
       {OP(PlayerDataApi::Post749("p1", "t")), "POST", "player/p1/749", R"({"text524":"t"})",
        Ok(kEmpty), kDone},
-      {OP(PlayerDataApi::Get750("p1")), "GET", "player/p1/750", "", Ok(kRewardTable),
-       kRewardTableOut},
+      {OP(PlayerDataApi::Get750("p1")), "GET", "player/p1/750", "", Ok(kGrantLists), kGrantLists},
       {OP(PlayerDataApi::Post751("p1", "t", 2)), "POST", "player/p1/751",
        R"({"text751":"t","number751":2})", Ok("[" + kGrant + "]"), "[" + kGrant + "]"},
       {OP(PlayerDataApi::Get752("p1")), "GET", "player/p1/752", "", Ok("17"), "17"},
-      {OP(PlayerDataApi::Get753("p1")), "GET", "player/p1/753", "", Ok(kEmpty), kEmpty},
+      {OP(PlayerDataApi::Get753("p1")), "GET", "player/p1/753", "", Ok(kProgressTrack),
+       kProgressTrack},
       {OP(PlayerDataApi::Post754("p1", "t")), "POST", "player/p1/754", R"({"text719":"t"})",
        Ok(kGrant), kGrant},
-      {OP(PlayerDataApi::Get755("p1")), "GET", "player/p1/755", "", Ok(kEmpty), kEmpty},
-      {OP(PlayerDataApi::Get756("p1")), "GET", "player/p1/756", "", Ok(kRewardTable),
-       kRewardTableOut},
+      {OP(PlayerDataApi::Get755("p1")), "GET", "player/p1/755", "", Ok(kPickState), kPickState},
+      {OP(PlayerDataApi::Get756("p1")), "GET", "player/p1/756", "", Ok(kGrantLists), kGrantLists},
       {OP(PlayerDataApi::Post757("p1", "t")), "POST", "player/p1/757", R"({"text757":"t"})",
        Ok(kGrant), kGrant},
       {OP(PlayerDataApi::Get758("p1")), "GET", "player/p1/758", "", Ok(kGroup), kGroup},
@@ -518,7 +536,7 @@ const std::vector<Row>& Rows() {
       {OP(PlayerDataApi::Get769("p1")), "GET", "player/p1/761", "", Ok(kGroupRows), kGroupRows},
       {OP(PlayerDataApi::Post770("p1")), "POST", "player/p1/770", kEmpty, Ok(kEmpty), kEmpty},
       {OP(PlayerDataApi::Post771("p1", "a", "b", Texts({"x"}), "c", "d", 8)), "POST",
-       "player/p1/771", kSelection, Ok(StateResultJson("k1")), StateResultJson("k1"),
+       "player/p1/771", kSelection, Ok(StateResultJson("k1")), BattleResultJson("k1"),
        StateJson("k1")},
       {OP(PlayerDataApi::Get772("p1")), "GET", "player/p1/772", "", Ok(kEmpty), kAppearanceOffers},
       {OP(PlayerDataApi::Post773("p1", "t")), "POST", "player/p1/773", R"({"text524":"t"})",
@@ -572,10 +590,10 @@ const std::vector<Row>& Rows() {
       {OP(PooledListApi::Post1210("k", "a", "b", Texts({}), "c", "d", 7)), "POST",
        "pooled-list/1210",
        R"({"key1210":"k","a1210":"a","amount1210":7,"b1210":"b","entries1210":[],"c1210":"c","d1210":"d"})",
-       Ok(StateResultJson("k1")), StateResultJson("k1"), StateJson("k1")},
+       Ok(StateResultJson("k1")), BattleResultJson("k1"), StateJson("k1")},
       {OP(PooledListApi::Get1211()), "GET", "pooled-list/1211", "", Ok(kList), kList},
-      {OP(PooledListApi::Get1212("i")), "GET", "pooled-list/1212/i", "", Ok(kRewardTable),
-       kRewardTableOut},
+      {OP(PooledListApi::Get1212("i")), "GET", "pooled-list/1212/i", "", Ok(kGrantLists),
+       kGrantLists},
       {OP(PooledListApi::Post1213("t", 2)), "POST", "pooled-list/1213",
        R"({"text1213":"t","number1213":2})", Ok("[" + kGrant + "]"), "[" + kGrant + "]"},
       {OP(PooledListApi::Get1214()), "GET", "pooled-list/1214", "", Ok(kList), kTrackEntries},
@@ -589,14 +607,16 @@ const std::vector<Row>& Rows() {
       {OP(PlayerScreenApi::Get1002(-5)), "GET", "player-screen/1001/page/-5", "", Ok(kEmpty),
        kEmpty},
       {OP(PlayerScreenApi::Get1003()), "GET", "player-screen/1003", "", Ok(kEmpty), kEmpty},
-      {OP(PlayerScreenApi::Get1004()), "GET", "player-screen/1004", "", Ok(kEmpty), kEmpty},
+      {OP(PlayerScreenApi::Get1004()), "GET", "player-screen/1004", "", Ok(kEmpty),
+       R"({"recipesA1004":null,"recipesB1004":null,"recipesC1004":null,"recipesD1004":null,)"
+       R"("recipesE1004":null})"},
       {OP(PlayerScreenApi::Post1005("t")), "POST", "player-screen/1005", R"({"text408":"t"})",
        Ok("[]"), "[]"},
       {OP(PlayerScreenApi::Post1006()), "POST", "player-screen/1006", "", Ok(kEmpty), kDone},
       {OP(PlayerScreenApi::Post1007("i")), "POST", "player-screen/1007", R"({"text742":"i"})",
-       Ok(kEmpty), kEmpty},
+       Ok(kEmpty), kBattleStart},
       {OP(PlayerScreenApi::Post1008("a", "b", Texts({"x"}), "c", "d", 8)), "POST",
-       "player-screen/1008", kSelection, Ok(StateResultJson("k1")), StateResultJson("k1"),
+       "player-screen/1008", kSelection, Ok(StateResultJson("k1")), BattleResultJson("k1"),
        StateJson("k1")},
       {OP(PlayerScreenApi::Post1009("t")), "POST", "player-screen/1009", R"({"text744":"t"})",
        Ok(kEmpty), kDone},
@@ -610,13 +630,13 @@ const std::vector<Row>& Rows() {
       {OP(ActionPanelApiB::Call1066()), "GET", "action-panel-b/1066", "", Ok(kStatus),
        kStatusModel},
       {OP(ActionPanelApiB::Post1071("custom/text", "t", true)), "POST", "custom/text",
-       R"({"text1071":"t","flag1071":true})", Ok(kEmpty), kEmpty},
+       R"({"text1071":"t","flag1071":true})", Ok(kEmpty), kBattleStart},
       {OP(ActionPanelApiB::Call1068("t", false)), "POST", "action-panel-b/1068",
-       R"({"text1071":"t","flag1071":false})", Ok(kEmpty), kEmpty},
+       R"({"text1071":"t","flag1071":false})", Ok(kEmpty), kBattleStart},
       {OP(ActionPanelApiB::Call1069("t", false)), "POST", "action-panel-b/1069",
-       R"({"text1071":"t","flag1071":false})", Ok(kEmpty), kEmpty},
+       R"({"text1071":"t","flag1071":false})", Ok(kEmpty), kBattleStart},
       {OP(ActionPanelApiB::Call1070("t", false)), "POST", "action-panel-b/1070",
-       R"({"text1071":"t","flag1071":false})", Ok(kEmpty), kEmpty},
+       R"({"text1071":"t","flag1071":false})", Ok(kEmpty), kBattleStart},
       {OP(ActionPanelApiB::Post1075("custom/submit", "a", "b", Texts({"x"}), "c", "d", 5, Extra())),
        "POST", "custom/submit",
        R"({"d415":"d","c415":"c","a415":"a","amount415":5,"extra415":[{"entryNumber415":1,"entryText415":"one"}],"entries415":["x"],"b415":"b"})",
@@ -645,7 +665,7 @@ const std::vector<Row>& Rows() {
       {OP(MarkerPanelApiC::Post1034("t")), "POST", "marker-panel-c/1034", R"({"text1034":"t"})",
        Ok(kEmpty), kEmpty},
       {OP(MarkerPanelApiC::Post1035("a", "b", Texts({"x"}), "c", "d", 5)), "POST",
-       "marker-panel-c/1035", kSubmission, Ok(StateResultJson("k1")), StateResultJson("k1"),
+       "marker-panel-c/1035", kSubmission, Ok(StateResultJson("k1")), BattleResultJson("k1"),
        StateJson("k1")},
       {OP(MarkerPanelApiD::Get1054()), "GET", "marker-panel-d/1054", "", Ok(kEmpty), kEmpty},
       {OP(MarkerPanelApiD::Get1055()), "GET", "marker-panel-d/1055", "", Ok(kList), kList},

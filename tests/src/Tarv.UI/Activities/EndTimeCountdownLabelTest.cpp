@@ -84,3 +84,33 @@ TEST_F(EndTimeCountdownLabelTest, RewritesAtMostOncePerSecond) {
 
 }  // namespace
 }  // namespace Tarv::UI
+
+// An instant counts against UTC now, so a summer end seen from winter is not an hour off; a
+// text without a zone is local time.
+namespace Tarv::UI {
+namespace {
+
+TEST_F(EndTimeCountdownLabelTest, AnInstantCountsInUtcAndAZoneLessTextInLocalTime) {
+  Engine::Clock::SetTimeZone("Europe/Berlin");  // CET now, CEST at the end
+  SetNow(Engine::DateTime(2026, 12, 28, 10, 10, 20, Engine::DateTimeKind::Utc));
+  struct Case {
+    const char* end;
+    Parts shown;
+  };
+  const Case cases[] = {
+      {"2027-06-30T18:00:00.0000000Z", {"184", "07", "49", "40"}},
+      {"2027-06-30T18:00:00Z", {"184", "07", "49", "40"}},
+      // Local 11:10:20 now: a zone-less 20:00 on the same day is 8:49:40 away.
+      {"2026-12-28 20:00:00", {"00", "08", "49", "40"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.end);
+    label_->SetEndTime(c.end);
+    world_.Step(1.1);
+    EXPECT_EQ(Shown(), c.shown);
+  }
+  Engine::Clock::SetTimeZone("UTC");
+}
+
+}  // namespace
+}  // namespace Tarv::UI

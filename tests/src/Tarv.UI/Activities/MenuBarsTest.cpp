@@ -326,11 +326,16 @@ TEST_F(MenuBarsTest, TheObjectsAndCountdownsFollowTheEntry) {
     const char* answer;
     bool active;
     const char* days;
+    const char* hours;
   };
+  // Another zone than UTC: an end time with its zone is an instant, a zone-less one local time.
+  Engine::Clock::SetTimeZone("America/New_York");
   const std::vector<Case> cases = {
-      {"active", kEntryAnswer, true, "02"},
+      {"active", kEntryAnswer, true, "02", "05"},
       {"inactive, past end", R"({"info733":{"open733":false,"endTime733":"12/20/2026 10:10:20"}})",
-       false, "00"},
+       false, "00", "00"},
+      {"a UTC end time", R"({"info733":{"open733":true,"endTime733":"2026-12-28T13:10:20Z"}})",
+       true, "00", "03"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -360,6 +365,7 @@ TEST_F(MenuBarsTest, TheObjectsAndCountdownsFollowTheEntry) {
     ASSERT_TRUE(days->EndTime());
     ASSERT_TRUE(bar->EndTime());
     EXPECT_EQ(texts[0]->GetText(), c.days);
+    EXPECT_EQ(texts[1]->GetText(), c.hours);
     if (!c.active) {
       for (const auto& text : texts) EXPECT_EQ(text->GetText(), "00");
     }

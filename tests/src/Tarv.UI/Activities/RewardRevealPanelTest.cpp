@@ -41,7 +41,10 @@ class RewardRevealPanelTest : public Testing::ActivityFixture {
   void Open(float revealSeconds = 1.0f) {
     panel_ = Instantiate<RewardRevealPanel>("UI/Activities/RewardRevealPanel");
     ASSERT_TRUE(panel_);
+    // A reveal clip of the test's length, or (0) no controller at all; a negative length keeps
+    // the document's own controller.
     if (revealSeconds > 0) UseRevealClip(revealSeconds);
+    if (revealSeconds == 0) Animator()->SetRuntimeAnimatorController(nullptr);
     world_.Step();
     Settle();
   }
@@ -162,6 +165,21 @@ TEST_F(RewardRevealPanelTest, WithoutARevealAnimationTheRewardIsShownAtOnce) {
   EXPECT_EQ(dialog_->Spawned().size(), 1u);
   EXPECT_TRUE(world_.Logged(Engine::LogType::Warning, "revealed without an animation"));
   world_.ClearLog();
+}
+
+TEST_F(RewardRevealPanelTest, TheShippedBurstRevealsTheRewardAtItsEnd) {
+  account_->SetBalance(100);
+  session_.Route("GET", kRevealPath, SessionAnswer::Json(Reward(Keys::kGrantBalance, "", 40)));
+  Open(-1.0f);
+  ASSERT_TRUE(Animator()->RuntimeAnimatorController());
+  Reveal();
+  EXPECT_TRUE(Revealing());
+  ASSERT_TRUE(
+      world_.RunUntilRealTime([&] { return panel_->State() && panel_->State()->claimed; }, 20));
+  EXPECT_EQ(account_->Balance, 140);
+  EXPECT_FALSE(world_.Logged(Engine::LogType::Warning, "revealed without an animation"));
+  // Every resource the document names is there.
+  EXPECT_FALSE(world_.Logged(Engine::LogType::Error, "built-in resource"));
 }
 
 TEST_F(RewardRevealPanelTest, AClaimedStateShowsTheClaimedLayoutAtOnce) {

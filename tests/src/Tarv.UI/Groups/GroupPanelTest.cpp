@@ -15,6 +15,7 @@
 #include "Tarv.UI/Popups/InputDialog.h"
 #include "Tarv.UI/Popups/MessageDialog.h"
 #include "Tarv.UI/Popups/PopupRegistry.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -479,6 +480,57 @@ TEST_F(GroupPanelTest, WithACloseActionTheCloseButtonNeverNavigates) {
   panel_->closeButton_->Press();
   EXPECT_EQ(closed, 1);
   EXPECT_FALSE(OverlayOpen());
+}
+
+// The back and exit buttons: each is optional, its action or scene when set, else Home.
+TEST_F(GroupPanelTest, BackRunsItsActionOrOpensHomeAndExitLoadsItsSceneOrHome) {
+  struct Case {
+    const char* name;
+    bool exit;        // the exit button, else the back button
+    bool withAction;  // the back action is set
+    std::string exitScene;
+    std::string scene;  // the scene asked for; empty: none
+  };
+  const Case cases[] = {
+      {"BackWithItsAction", false, true, "", ""},
+      {"BackWithoutAnAction", false, false, "", "Home"},
+      {"ExitWithoutAScene", true, true, "", "Home"},
+      {"ExitToItsScene", true, false, "StartupLink3", "StartupLink3"},
+  };
+  const auto sceneRequests = [&](const std::string& scene) {
+    std::size_t count = 0;
+    for (const auto& entry : world_.Logs()) {
+      if (entry.type == Engine::LogType::Error &&
+          entry.text.find("Scene '" + scene + "'") != std::string::npos)
+        ++count;
+    }
+    return count;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    world_.ClearLog();
+    root_ = world_.CreateObject("GroupPanel");
+    root_->SetActive(false);
+    panel_ = root_->AddComponent<GroupPanel>();
+    panel_->backButton_ = NodeButton(root_, "Back");
+    panel_->exitButton_ = NodeButton(root_, "Exit");
+    panel_->exitScene_ = c.exitScene;
+    root_->SetActive(true);
+    Settle();
+    int backs = 0;
+    if (c.withAction) panel_->BackAction = [&] { ++backs; };
+    int closes = 0;
+    panel_->CloseAction = [&] { ++closes; };
+    (c.exit ? panel_->exitButton_ : panel_->backButton_)->Press();
+    world_.StepFrames(2);
+    EXPECT_EQ(backs, !c.exit && c.withAction ? 1 : 0);
+    EXPECT_EQ(closes, 0);
+    for (const std::string scene : {"Home", "StartupLink3", "HubSection5"}) {
+      EXPECT_EQ(sceneRequests(scene), scene == c.scene ? 1u : 0u) << scene;
+    }
+    Engine::Object::Destroy(root_);
+    world_.Step();
+  }
 }
 
 }  // namespace

@@ -274,6 +274,15 @@ TEST_F(SmallPopupsTest, RewardPopupTitlesByKindAndFillsItsKeyedCells) {
   popup->Show("ignored", "other", nullptr, nullptr, false);
   EXPECT_EQ(text("Root/Title"), UiKitTexts::kRewardTitleDefault);
   EXPECT_EQ(text("Root/A"), "7") << "an unknown kind leaves the values";
+  for (const auto& [kind, title] :
+       {std::pair{UiKitTexts::kRewardKindLost, UiKitTexts::kRewardTitleLost},
+        std::pair{UiKitTexts::kRewardKindLeft, UiKitTexts::kRewardTitleLeft}}) {
+    popup->Show("ignored", std::string(UiKitTexts::kRewardKindB), &record, nullptr, false);
+    popup->Show("ignored", std::string(kind), nullptr, nullptr, false);
+    EXPECT_EQ(text("Root/Title"), title);
+    EXPECT_EQ(text("Root/A"), UiKitTexts::kRewardPlaceholder)
+        << "a lost or left battle has no values";
+  }
 
   // Five items for no slots: one warning with the slot count and the item count.
   std::vector<RewardPopupItem> items(5);

@@ -37,9 +37,9 @@ class RewardTableScreenTest : public Testing::SessionScreenFixture {
 
   void Answer(std::vector<Record> top, std::vector<Record> first, std::vector<Record> second) {
     Dto::PlayerDataRecord750 answer;
-    answer.top = std::move(top);
-    answer.first = std::move(first);
-    answer.second = std::move(second);
+    answer.listA = std::move(top);
+    answer.listB = std::move(first);
+    answer.listC = std::move(second);
     session_.Route("GET", kTablePath, SessionAnswer::Json(Engine::ToJson(answer)));
   }
   static std::vector<Record> Coins(int count) {

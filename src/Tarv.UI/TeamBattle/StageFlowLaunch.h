@@ -1,0 +1,33 @@
+#pragma once
+// Starts a placed battle stage through its stage flow: binds the flow to the stage's unit slots
+// (the component of the stage that implements them, if any), makes the flow's finish report the
+// outcome, hands the run identifier to the battle controller of slot 0, gives the stage's script
+// the opponent table, then advances the flow once and waits until it has set the battle up.
+// Kept apart from the battle preparation's headers, whose namespace shares the name of the
+// stage flow's preparation interface.
+// Owned by: stateless. Thread: main thread.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Tarv.DataGame/StageScripts/ChoiceScript.h"
+#include "engine/runtime/Task.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+
+namespace Tarv::UI {
+
+struct StageFlowLaunch {
+  std::string runIdentifier;
+  std::shared_ptr<DataGame::ChoiceScript::EnemyOverrideMap> opponents;
+  std::function<void(const std::string& outcome, std::int64_t value)> onOutcome;
+  // Runs right before the first step: the battle is about to start.
+  std::function<void()> beforeAdvance;
+};
+
+// NullReferenceError for a stage without a stage flow or a script (see BattleStageFlow::Begin).
+Engine::Task<void> RunStageFlowAsync(Engine::Ref<Engine::GameObject> stage, StageFlowLaunch launch);
+
+}  // namespace Tarv::UI
