@@ -9,8 +9,8 @@
 namespace Tarv::UI::ShopsTexts {
 
 // ---- Collection shop
-// The collection shop's scene (the navigator's OpenSpareScene), as the scene loader knows it.
-inline constexpr std::string_view kCollectionSceneName = "Spare";
+// The collection shop's scene (the navigator's OpenPanelDetailScene), as the scene loader knows it.
+inline constexpr std::string_view kCollectionSceneName = "PanelDetail";
 inline constexpr std::string_view kCollectionPrefab = "UI/Shops/CollectionShopPanel";
 // The two categories every player sees; the others need the profile's selection.
 inline constexpr std::string_view kOpenCategoryA = "emblem";
