@@ -29,6 +29,7 @@ void ProgressItemCell::Setup(const Engine::Ref<Data::DataDefinition>& definition
       iconView_->Clear();
     }
   }
+  if (nameText_) nameText_->SetText(definition ? definition->Name.value_or(std::string()) : std::string());
   if (owned) {
     if (ownedObject_) ownedObject_->SetActive(true);
     return;
@@ -38,7 +39,7 @@ void ProgressItemCell::Setup(const Engine::Ref<Data::DataDefinition>& definition
     return;
   }
   if (progressGroup_) progressGroup_->SetActive(true);
-  if (progressText_) progressText_->SetText(std::to_string(progress) + "/" + std::to_string(goal));
+  if (progressText_) progressText_->SetText(std::to_string(progress) + " / " + std::to_string(goal));
   if (progressFill_) {
     const float fill = goal < 1 ? 0.0f : static_cast<float>(progress) / static_cast<float>(goal);
     progressFill_->SetFillAmount(std::clamp(fill, 0.0f, 1.0f));
@@ -52,6 +53,8 @@ void ProgressItemCell::Select() {
 void ProgressItemCell::Deselect() {
   if (highlight_) highlight_->SetActive(false);
 }
+
+bool ProgressItemCell::Highlighted() const { return highlight_ && highlight_->ActiveSelf(); }
 
 void ProgressItemCell::OnGo() {
   if (GoRequested) GoRequested(definition_);

@@ -1,6 +1,6 @@
 #pragma once
 // ProgressItemCell: one entry of a collection page. Setup shows the definition in the icon
-// view, then exactly one state: owned, else locked, else the progress group ("progress/goal"
+// view and its name, then exactly one state: owned, else locked, else the progress group ("progress / goal"
 // and a fill of progress / goal, 0 for a goal below 1, at most 1). Select and Deselect show and
 // hide the highlight; the two buttons hand the cell's definition to GoRequested and
 // SelectRequested.
@@ -22,7 +22,7 @@ namespace Tarv::UI {
 
 class ProgressItemCell : public Engine::Behaviour {
   ENGINE_COMPONENT(ProgressItemCell, Engine::Behaviour)
-  ENGINE_FIELDS(iconView_, ownedObject_, lockedObject_, progressGroup_, progressText_,
+  ENGINE_FIELDS(iconView_, nameText_, ownedObject_, lockedObject_, progressGroup_, progressText_,
                 progressFill_, highlight_, goButton_, selectButton_)
 
  public:
@@ -32,6 +32,7 @@ class ProgressItemCell : public Engine::Behaviour {
              std::int32_t goal, bool owned, bool locked);
   void Select();
   void Deselect();
+  bool Highlighted() const;
 
   std::function<void(Engine::Ref<Data::DataDefinition>)> GoRequested;
   std::function<void(Engine::Ref<Data::DataDefinition>)> SelectRequested;
@@ -54,6 +55,7 @@ class ProgressItemCell : public Engine::Behaviour {
   void OnSelect();
 
   Engine::Ref<ItemIconView> iconView_;
+  Engine::Ref<Engine::Text> nameText_;
   Engine::Ref<Engine::GameObject> ownedObject_;
   Engine::Ref<Engine::GameObject> lockedObject_;
   Engine::Ref<Engine::GameObject> progressGroup_;

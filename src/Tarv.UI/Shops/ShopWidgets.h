@@ -1,6 +1,6 @@
 #pragma once
-// The small views the shop screens are built from: a catalogue cell with its progress towards
-// an item (ProgressItemCell), the detail view of one definition (DefinitionDetailView), a badge
+// The small views the shop screens are built from (with the catalogue cell, Cells/ProgressItemCell.h):
+// the detail view of one definition (DefinitionDetailView), a badge
 // whose sprite follows a category key (KeyedSpriteBadge) and a label of one amount
 // (AmountLabel). Every reference is optional: a document leaves out what it does not show.
 // Owned by: their GameObjects. Thread: main thread.
@@ -12,6 +12,7 @@
 
 #include "Tarv.Data/DataDefinition.h"
 #include "Tarv.UI/Cells/ItemIconView.h"
+#include "Tarv.UI/Cells/ProgressItemCell.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
@@ -20,54 +21,6 @@
 #include "engine/ui/Text.h"
 
 namespace Tarv::UI {
-
-class ProgressItemCell final : public Engine::Behaviour {
-  ENGINE_COMPONENT(ProgressItemCell, Engine::Behaviour)
-  ENGINE_FIELDS(icon_, nameText_, ownedObject_, lockedObject_, progressGroup_, progressText_,
-                progressFill_, highlight_, selectButton_, goButton_)
-
- public:
-  using Handler = std::function<void(Engine::Ref<Data::DataDefinition>)>;
-
-  ProgressItemCell() = default;
-
-  // The state objects reset, the definition shown (an absent one clears the icon), then the
-  // owned object when owned, else the locked object when locked, else the progress group with
-  // "progress / goal" and a fill of progress / goal (0 for a goal below 1).
-  void Setup(Engine::Ref<Data::DataDefinition> definition, std::int32_t progress, std::int32_t goal,
-             bool owned, bool locked);
-  void Select();
-  void Deselect();
-
-  // Called with the cell's definition by the select and go buttons.
-  Handler SelectRequested;
-  Handler GoRequested;
-
-  const Engine::Ref<Data::DataDefinition>& Definition() const { return definition_; }
-  bool Highlighted() const;
-  const Engine::Ref<Engine::Text>& ProgressText() const { return progressText_; }
-  const Engine::Ref<Engine::Button>& SelectButton() const { return selectButton_; }
-
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
-
- private:
-  void OnSelectClicked();
-  void OnGoClicked();
-
-  Engine::Ref<ItemIconView> icon_;
-  Engine::Ref<Engine::Text> nameText_;
-  Engine::Ref<Engine::GameObject> ownedObject_;
-  Engine::Ref<Engine::GameObject> lockedObject_;
-  Engine::Ref<Engine::GameObject> progressGroup_;
-  Engine::Ref<Engine::Text> progressText_;
-  Engine::Ref<Engine::Image> progressFill_;
-  Engine::Ref<Engine::GameObject> highlight_;
-  Engine::Ref<Engine::Button> selectButton_;
-  Engine::Ref<Engine::Button> goButton_;
-  Engine::Ref<Data::DataDefinition> definition_;
-};
 
 class DefinitionDetailView final : public Engine::Behaviour {
   ENGINE_COMPONENT(DefinitionDetailView, Engine::Behaviour)

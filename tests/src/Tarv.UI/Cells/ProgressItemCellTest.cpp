@@ -66,9 +66,9 @@ TEST_F(ProgressItemCellTest, OneStateAfterEachSetup) {
   const std::vector<Case> cases = {
       {"owned wins over locked", 1, 4, true, true, {true, false, false}, nullptr, 0},
       {"locked", 1, 4, false, true, {false, true, false}, nullptr, 0},
-      {"progress", 3, 4, false, false, {false, false, true}, "3/4", 0.75f},
-      {"goal below 1", 3, 0, false, false, {false, false, true}, "3/0", 0.0f},
-      {"past the goal", 9, 4, false, false, {false, false, true}, "9/4", 1.0f},
+      {"progress", 3, 4, false, false, {false, false, true}, "3 / 4", 0.75f},
+      {"goal below 1", 3, 0, false, false, {false, false, true}, "3 / 0", 0.0f},
+      {"past the goal", 9, 4, false, false, {false, false, true}, "9 / 4", 1.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
