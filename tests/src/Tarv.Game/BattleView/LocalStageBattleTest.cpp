@@ -30,6 +30,7 @@
 #include "Tarv.Managers/PlayerState/LabelLookup.h"
 #include "Tarv.Managers/PlayerState/UnitProfile.h"
 #include "tests/support/battle/BattleHarness.h"
+#include "tests/src/Tarv.Game/BattleView/LocalStageScenario.h"
 #include "tests/support/battle/BattleScenario.h"
 #include "tests/support/board/BoardTrace.h"
 #include "tests/support/board/SeededBoardBattle.h"
@@ -44,40 +45,6 @@
 namespace Orlith::Testing::Board {
 namespace {
 
-namespace Demo = TestSupport::DemoTexts;
-
-// The stage with the demo account's team in the party's places.
-BattleScenario LocalStage(std::int32_t seed) {
-  BattleScenario scenario = BattleScenario::Load(BoardDataDir() + "/local-stage.json");
-  scenario.Seed = seed;
-
-  Tarv::Managers::UnitProfile player;
-  player.Level = Demo::kEntries[0].value1;
-  player.AttributeA = Demo::kAttributes[0];
-  player.AttributeB = Demo::kAttributes[1];
-  player.AttributeC = Demo::kAttributes[2];
-  player.AttributeD = Demo::kAttributes[3];
-  player.AttributeE = Demo::kAttributes[4];
-  Tarv::Game::BattlePrep::BattlePrep::ComputeStats(player);
-
-  ScenarioPartyUnit& own = scenario.Party.at(0);
-  own.Name = std::string(Demo::kDisplayName);
-  own.Level = player.Level;
-  own.MaxHp = player.MaxHp;
-  own.MaxEnergy = player.MaxEnergy;
-  own.Speed = player.Speed;
-  own.AttributeA = player.AttributeA;
-  own.AttributeB = player.AttributeB;
-  own.AttributeC = player.AttributeC;
-  own.AttributeD = player.AttributeD;
-  own.AttributeE = player.AttributeE;
-  own.RecoveryChance = player.RecoveryChance;
-  own.CritChance = player.CritChance;
-  own.EvasionChance = player.EvasionChance;
-  for (std::size_t i = 0; i < Demo::kTeam.size(); ++i)
-    scenario.Party.at(i + 1).Name = *Tarv::Managers::LabelLookup::GetText(Demo::kTeam[i]);
-  return scenario;
-}
 
 namespace BattleView = Tarv::Game::BattleView;
 

@@ -59,6 +59,7 @@
 #include "engine/ui/Text.h"
 #include "tests/engine/render/text/TestFonts.h"
 #include "tests/support/battle/BattleHarness.h"
+#include "tests/src/Tarv.Game/BattleView/LocalStageScenario.h"
 #include "tests/support/battle/BattleScenario.h"
 #include "tests/support/board/BoardTrace.h"
 #include "tests/support/board/SeededBoardBattle.h"
@@ -77,39 +78,6 @@ constexpr int kCameraWidth = 480;
 constexpr int kCameraHeight = 270;
 // Frames after a hit's first number before its picture: the number has risen into view.
 constexpr std::int64_t kHitShotDelay = 12;
-
-// The stage with the demo account's team in the party's places.
-BattleScenario LocalStage(std::int32_t seed) {
-  BattleScenario scenario = BattleScenario::Load(BoardDataDir() + "/local-stage.json");
-  scenario.Seed = seed;
-
-  Tarv::Managers::UnitProfile player;
-  player.Level = Demo::kEntries[0].value1;
-  player.AttributeA = Demo::kAttributes[0];
-  player.AttributeB = Demo::kAttributes[1];
-  player.AttributeC = Demo::kAttributes[2];
-  player.AttributeD = Demo::kAttributes[3];
-  player.AttributeE = Demo::kAttributes[4];
-  Tarv::Game::BattlePrep::BattlePrep::ComputeStats(player);
-
-  ScenarioPartyUnit& own = scenario.Party.at(0);
-  own.Name = std::string(Demo::kDisplayName);
-  own.Level = player.Level;
-  own.MaxHp = player.MaxHp;
-  own.MaxEnergy = player.MaxEnergy;
-  own.Speed = player.Speed;
-  own.AttributeA = player.AttributeA;
-  own.AttributeB = player.AttributeB;
-  own.AttributeC = player.AttributeC;
-  own.AttributeD = player.AttributeD;
-  own.AttributeE = player.AttributeE;
-  own.RecoveryChance = player.RecoveryChance;
-  own.CritChance = player.CritChance;
-  own.EvasionChance = player.EvasionChance;
-  for (std::size_t i = 0; i < Demo::kTeam.size(); ++i)
-    scenario.Party.at(i + 1).Name = *Tarv::Managers::LabelLookup::GetText(Demo::kTeam[i]);
-  return scenario;
-}
 
 // ---- the built content: one figure view and each fighter's figure
 
