@@ -15,8 +15,8 @@
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/Actions/ScreenAction.h"
 #include "Tarv.UI/Crafting/CraftingTexts.h"
+#include "Tarv.UI/Crafting/UpgradeCraft.h"
 #include "Tarv.UI/Popups/AlertPopup.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
 #include "Tarv.UI/Popups/PopupRegistry.h"
 #include "engine/runtime/Delegate.h"
 
@@ -125,35 +125,29 @@ Engine::Task<void> CraftingScreen::DrawPageAsync(Engine::Ref<CraftingScreen> sel
   for (std::size_t i = 0; self && i < self->slots_.size(); ++i) {
     Engine::Ref<RecipeView> slot = self->slots_[i];
     if (!slot) continue;
-    const std::int64_t index =
-        static_cast<std::int64_t>(page - 1) * CraftingTexts::kPageSize + static_cast<std::int64_t>(i);
+    const std::int64_t index = static_cast<std::int64_t>(page - 1) * CraftingTexts::kPageSize +
+                               static_cast<std::int64_t>(i);
     if (index < 0 || index >= static_cast<std::int64_t>(self->filteredRecipes_.size())) {
       slot->GetGameObject()->SetActive(false);
       slot->SetCraftRequested({});
       continue;
     }
     slot->GetGameObject()->SetActive(true);
-    co_await RecipeView::SetRecipeAsync(slot, self->filteredRecipes_[static_cast<std::size_t>(index)]);
+    co_await RecipeView::SetRecipeAsync(slot,
+                                        self->filteredRecipes_[static_cast<std::size_t>(index)]);
     if (!self || !slot) co_return;
-    slot->SetCraftRequested(
-        [self](const Models::RecipeEntry& recipe, std::string_view request) {
-          if (self) self->ConfirmCraft(recipe, request);
-        });
+    slot->SetCraftRequested([self](const Models::RecipeEntry& recipe, std::string_view request) {
+      if (self) self->ConfirmCraft(recipe, request);
+    });
   }
 }
 
 void CraftingScreen::ConfirmCraft(const Models::RecipeEntry& recipe, std::string_view) {
   pendingRecipe_ = recipe;
-  Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance();
-  Engine::Ref<MessageDialog> dialog =
-      registry ? registry->GetByName<MessageDialog>(CraftingTexts::kConfirmDialog)
-               : Engine::Ref<MessageDialog>();
-  if (!dialog) return;
   Engine::Ref<CraftingScreen> self(this);
-  dialog->ShowWithConfirm(std::string(CraftingTexts::kConfirmTitle),
-                          std::string(CraftingTexts::kConfirmMessage), [self] {
-                            if (self) self->Craft();
-                          });
+  UpgradeCraft::AskToCraft([self] {
+    if (self) self->Craft();
+  });
 }
 
 void CraftingScreen::Craft() {
@@ -189,9 +183,8 @@ void CraftingScreen::ApplyCraft(Engine::Ref<CraftingScreen> self,
     }
   }
   Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance();
-  Engine::Ref<AlertPopup> alert = registry
-                                      ? registry->GetByName<AlertPopup>(CraftingTexts::kAlert)
-                                      : Engine::Ref<AlertPopup>();
+  Engine::Ref<AlertPopup> alert =
+      registry ? registry->GetByName<AlertPopup>(CraftingTexts::kAlert) : Engine::Ref<AlertPopup>();
   if (alert) {
     alert->ShowAnimated(std::string(CraftingTexts::kCraftedTitle),
                         std::string(CraftingTexts::kCraftedMessage));

@@ -15,8 +15,6 @@
 #include "Tarv.UI/Cells/UiHierarchy.h"
 #include "Tarv.UI/Crafting/CraftingTexts.h"
 #include "Tarv.UI/Crafting/UpgradeCraft.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
-#include "Tarv.UI/Popups/PopupRegistry.h"
 #include "engine/content/Resources.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/scene/Debug.h"
@@ -168,16 +166,10 @@ void RecipeListScreen::RebuildList(const Recipes& recipes) {
 
 void RecipeListScreen::ConfirmCraft(const Models::UpgradeRecipe& recipe) {
   pendingRecipe_ = recipe;
-  Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance();
-  Engine::Ref<MessageDialog> dialog =
-      registry ? registry->GetByName<MessageDialog>(CraftingTexts::kConfirmDialog)
-               : Engine::Ref<MessageDialog>();
-  if (!dialog) return;
   Engine::Ref<RecipeListScreen> self(this);
-  dialog->ShowWithConfirm(std::string(CraftingTexts::kConfirmTitle),
-                          std::string(CraftingTexts::kConfirmMessage), [self] {
-                            if (self) self->Craft();
-                          });
+  UpgradeCraft::AskToCraft([self] {
+    if (self) self->Craft();
+  });
 }
 
 void RecipeListScreen::Craft() {

@@ -12,6 +12,7 @@
 #include "Tarv.UI/Crafting/CraftingTexts.h"
 #include "Tarv.UI/Crafting/RecipeView.h"
 #include "Tarv.UI/Popups/AlertPopup.h"
+#include "Tarv.UI/Popups/MessageDialog.h"
 #include "Tarv.UI/Popups/PopupRegistry.h"
 
 namespace Tarv::UI::UpgradeCraft {
@@ -104,10 +105,12 @@ void ShowCheckAlert(Check check) {
     case Check::Passed:
       return;
     case Check::Owned:
-      alert->Show(std::string(CraftingTexts::kOwnedTitle), std::string(CraftingTexts::kOwnedMessage));
+      alert->Show(std::string(CraftingTexts::kOwnedTitle),
+                  std::string(CraftingTexts::kOwnedMessage));
       return;
     case Check::Short:
-      alert->Show(std::string(CraftingTexts::kShortTitle), std::string(CraftingTexts::kShortMessage));
+      alert->Show(std::string(CraftingTexts::kShortTitle),
+                  std::string(CraftingTexts::kShortMessage));
       return;
     case Check::MissingRequired:
       alert->Show(std::string(CraftingTexts::kMissingRequiredTitle),
@@ -127,7 +130,8 @@ Engine::Task<void> ApplyAsync(Models::UpgradeRecipe recipe) {
   if (recipe.Category == CraftKeys::kCraftOwnedKind) {
     if (inventory) inventory->Unlock(recipe.Id);
   } else {
-    std::vector<GrantEntry> entries{GrantEntry{recipe.Category, recipe.Id.value_or(std::string()), 1}};
+    std::vector<GrantEntry> entries{
+        GrantEntry{recipe.Category, recipe.Id.value_or(std::string()), 1}};
     Engine::Task<std::vector<Services::RewardDisplayEntry>> added =
         GrantApplier::ApplyAsync(ProductRules(), std::move(entries));
     co_await std::move(added);
@@ -141,6 +145,16 @@ Engine::Task<void> ApplyAsync(Models::UpgradeRecipe recipe) {
     alert->ShowAnimated(std::string(CraftingTexts::kCraftedTitle),
                         std::string(CraftingTexts::kCraftedMessage));
   }
+}
+
+void AskToCraft(std::function<void()> onConfirm) {
+  Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance();
+  Engine::Ref<MessageDialog> dialog =
+      registry ? registry->GetByName<MessageDialog>(CraftingTexts::kConfirmDialog)
+               : Engine::Ref<MessageDialog>();
+  if (!dialog) return;
+  dialog->ShowWithConfirm(std::string(CraftingTexts::kConfirmTitle),
+                          std::string(CraftingTexts::kConfirmMessage), std::move(onConfirm));
 }
 
 }  // namespace Tarv::UI::UpgradeCraft

@@ -8,6 +8,7 @@
 // Owned by: stateless. Thread: main thread.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,9 @@ Check CheckRecipe(const Models::UpgradeRecipe& recipe, const std::vector<std::st
 // The alert of a failed check (nothing for Passed).
 void ShowCheckAlert(Check check);
 
+// The crafting screens' one confirmation (the registry's message dialog with the craft title and
+// message); onConfirm runs on its confirm. Nothing without the dialog.
+void AskToCraft(std::function<void()> onConfirm);
 // The craft's local change and the crafted alert (see above).
 Engine::Task<void> ApplyAsync(Models::UpgradeRecipe recipe);
 

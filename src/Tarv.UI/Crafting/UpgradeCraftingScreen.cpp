@@ -15,8 +15,6 @@
 #include "Tarv.UI/Crafting/CraftingScreen.h"
 #include "Tarv.UI/Crafting/CraftingTexts.h"
 #include "Tarv.UI/Crafting/UpgradeCraft.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
-#include "Tarv.UI/Popups/PopupRegistry.h"
 #include "engine/runtime/Delegate.h"
 
 namespace Tarv::UI {
@@ -30,7 +28,8 @@ UpgradeCraftingScreen::UpgradeCraftingScreen()
 
 void UpgradeCraftingScreen::Awake() {
   if (exitButton_) {
-    exitButton_->OnClick().AddListener(Engine::Delegate<>::Bind(this, &UpgradeCraftingScreen::Exit));
+    exitButton_->OnClick().AddListener(
+        Engine::Delegate<>::Bind(this, &UpgradeCraftingScreen::Exit));
   }
   if (pager_) {
     pager_->OnPageChanged().AddListener(
@@ -76,10 +75,10 @@ void UpgradeCraftingScreen::Load(std::function<void()> onLoaded) {
         Engine::Ref<Managers::PlayerStateManager> state =
             Managers::PlayerStateManager::TryGetInstance();
         const bool variantB = state && state->Profile && state->Profile->IsVariantB();
-        Recipes combined =
-            answer ? UpgradeCraft::FromAnswer(*answer, variantB,
-                                              UpgradeCraft::ListOrder::SixthBeforeFifth)
-                   : Recipes();
+        Recipes combined = answer
+                               ? UpgradeCraft::FromAnswer(*answer, variantB,
+                                                          UpgradeCraft::ListOrder::SixthBeforeFifth)
+                               : Recipes();
         Recipes loadable = co_await UpgradeCraft::CollectRecipesAsync(std::move(combined));
         // The overlay goes whether or not the screen still lives: it outlives the scene.
         *loaded = true;
@@ -127,8 +126,8 @@ void UpgradeCraftingScreen::ShowPage(std::int32_t page) {
   currentPage_ = page;
   for (std::size_t i = 0; i < slotsA_.size(); ++i) {
     const Engine::Ref<UpgradeRecipeView> slotB = i < slotsB_.size() ? slotsB_[i] : nullptr;
-    const std::int64_t index =
-        static_cast<std::int64_t>(page - 1) * CraftingTexts::kPageSize + static_cast<std::int64_t>(i);
+    const std::int64_t index = static_cast<std::int64_t>(page - 1) * CraftingTexts::kPageSize +
+                               static_cast<std::int64_t>(i);
     if (index < 0 || index >= static_cast<std::int64_t>(filteredRecipes_.size())) {
       Hide(slotsA_[i]);
       Hide(slotB);
@@ -148,16 +147,10 @@ void UpgradeCraftingScreen::ShowPage(std::int32_t page) {
 
 void UpgradeCraftingScreen::ConfirmCraft(const Models::UpgradeRecipe& recipe, std::string_view) {
   pendingRecipe_ = recipe;
-  Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance();
-  Engine::Ref<MessageDialog> dialog =
-      registry ? registry->GetByName<MessageDialog>(CraftingTexts::kConfirmDialog)
-               : Engine::Ref<MessageDialog>();
-  if (!dialog) return;
   Engine::Ref<UpgradeCraftingScreen> self(this);
-  dialog->ShowWithConfirm(std::string(CraftingTexts::kConfirmTitle),
-                          std::string(CraftingTexts::kConfirmMessage), [self] {
-                            if (self) self->Craft();
-                          });
+  UpgradeCraft::AskToCraft([self] {
+    if (self) self->Craft();
+  });
 }
 
 void UpgradeCraftingScreen::Craft() {
