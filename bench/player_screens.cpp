@@ -4,9 +4,13 @@
 //     from definitions already in the asset cache, one frame each; against a plain loop that
 //     filters the same entries and sets the same eight cells' name, reward and requirement
 //     directly, one frame each (goal: within 2x).
+//   BM_RewardCellFillPooled / BM_RewardCellViewShow: thirty pooled reward cells filled with
+//     items whose definitions are in the asset cache, until every fill has ended; against the
+//     same cells' views shown directly from the definitions, one frame (goal: within 1.5x).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +22,7 @@
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.Services/ServicesTexts.h"
+#include "Tarv.UI/Cells/RewardCellButton.h"
 #include "Tarv.UI/Exchange/ExchangePanel.h"
 #include "Tarv.UI/Exchange/ExchangePanelView.h"
 #include "Tarv.UI/Exchange/RequirementCell.h"
@@ -35,6 +40,7 @@ using namespace Tarv::UI;
 
 constexpr int kEntriesPerCategory = 200;
 constexpr int kCells = 8;
+constexpr int kPooledCells = 30;
 const std::string kStackable(Tarv::Services::ServicesTexts::kStackableCategory);
 const std::string kGear = "gear";  // the two-sided family: DefinitionKind1 under Items/EquipmentE/
 const std::string kToken = "token";
@@ -127,6 +133,7 @@ struct ExchangeWorld {
       world.RunUntilRealTime([&] { return load.IsCompleted(); }, 5);
       definitions.push_back(std::move(load).Result());
     }
+    for (int i = 0; i < kPooledCells; ++i) pooled.push_back(CellParts::MakeRewardCellButton(world));
   }
 
   Ref<RequirementCell> MakeCell(const std::string& name) {
@@ -165,6 +172,7 @@ struct ExchangeWorld {
   std::vector<ExchangeEntry> entries;
   std::vector<Tarv::Services::ContentGetters::Item> definitions;
   std::vector<CellRefs> cells;
+  std::vector<Ref<RewardCellButton>> pooled;
 };
 
 ExchangeWorld& World() {
@@ -211,6 +219,41 @@ void BM_PlainExchangePageLoop(benchmark::State& state) {
   benchmark::DoNotOptimize(filtered.size());
 }
 BENCHMARK(BM_PlainExchangePageLoop)->Unit(benchmark::kMicrosecond);
+
+void BM_RewardCellFillPooled(benchmark::State& state) {
+  ExchangeWorld& w = World();
+  std::size_t offset = 0;
+  std::vector<Engine::Task<void>> fills;
+  for (auto _ : state) {
+    fills.clear();
+    offset = (offset + kPooledCells) % (w.entries.size() - kPooledCells);
+    for (std::size_t c = 0; c < w.pooled.size(); ++c) {
+      const ExchangeEntry& entry = w.entries[offset + c];
+      fills.push_back(RewardCellButton::FillPooledAsync(
+          w.pooled[c], GrantEntry{entry.Category, entry.ResolvedId, 1}));
+    }
+    // The cached loads end on the next frames; every fill is waited for.
+    while (!std::all_of(fills.begin(), fills.end(), [](const auto& f) { return f.IsCompleted(); }))
+      w.world.StepFrames(1);
+  }
+  benchmark::DoNotOptimize(fills.size());
+}
+BENCHMARK(BM_RewardCellFillPooled)->Unit(benchmark::kMicrosecond);
+
+void BM_RewardCellViewShow(benchmark::State& state) {
+  ExchangeWorld& w = World();
+  std::size_t offset = 0;
+  for (auto _ : state) {
+    offset = (offset + kPooledCells) % (w.entries.size() - kPooledCells);
+    for (std::size_t c = 0; c < w.pooled.size(); ++c) {
+      const std::size_t e = offset + c;
+      w.pooled[c]->MainView()->Show(Ref<Tarv::Data::DataDefinition>(w.definitions[e].get()),
+                                    w.entries[e].Category, 1);
+    }
+    w.world.StepFrames(1);
+  }
+}
+BENCHMARK(BM_RewardCellViewShow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
