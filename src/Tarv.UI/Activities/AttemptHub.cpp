@@ -143,27 +143,31 @@ void AttemptHubBase::StartWithId(const std::string& id) {
 }
 
 void AttemptHubBase::OnRefillClicked() {
-  if (Managers::AccountManager::Instance()->Balance < Texts::kRefillPrice) {
+  Engine::Ref<AttemptHubBase> self(this);
+  AskToRefill(Texts::kRefillPrice, refillDialog_, std::string(Texts::kRefillTitle),
+              std::string(Texts::kRefillPrefix) + std::to_string(Texts::kRefillPrice) +
+                  std::string(Texts::kRefillSuffix),
+              [self] {
+                if (self) self->RefillAsync();
+              });
+}
+
+void AttemptHubBase::AskToRefill(std::int64_t price, const Engine::Ref<MessageDialog>& ownDialog,
+                                 std::string title, std::string message,
+                                 std::function<void()> onConfirm) {
+  if (Managers::AccountManager::Instance()->Balance < price) {
     if (auto link = PopupRegistry::Instance()->GetByName<LinkPopup>(PopupNames::kLinkPopup)) {
       link->Show();
     }
     return;
   }
-  Engine::Ref<AttemptHubBase> self(this);
-  auto confirm = [self] {
-    if (self) self->RefillAsync();
-  };
-  if (refillDialog_) {
-    refillDialog_->ShowWithConfirm(std::string(), std::string(), confirm);
+  if (ownDialog) {
+    ownDialog->ShowWithConfirm(std::string(), std::string(), std::move(onConfirm));
     return;
   }
   if (auto dialog =
           PopupRegistry::Instance()->GetByName<MessageDialog>(PopupNames::kMessageDialog)) {
-    dialog->ShowWithConfirm(std::string(Texts::kRefillTitle),
-                            std::string(Texts::kRefillPrefix) +
-                                std::to_string(Texts::kRefillPrice) +
-                                std::string(Texts::kRefillSuffix),
-                            confirm);
+    dialog->ShowWithConfirm(std::move(title), std::move(message), std::move(onConfirm));
   }
 }
 

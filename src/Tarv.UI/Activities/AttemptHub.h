@@ -14,6 +14,7 @@
 // Owned by: its GameObject (a component of its scene). Thread: main thread.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,6 +58,12 @@ class AttemptHubBase : public Engine::Behaviour {
   // Minutes and seconds left from now until the next full or half hour, as the timer shows
   // them.
   static std::string TimerText(Engine::DateTime now);
+  // The refill's question, the same on every screen that refills attempts: a balance below the
+  // price opens the link popup and nothing else; otherwise the screen's own dialog (its texts
+  // its own), else the registry's message dialog with title and message, confirms before
+  // onConfirm runs.
+  static void AskToRefill(std::int64_t price, const Engine::Ref<MessageDialog>& ownDialog,
+                          std::string title, std::string message, std::function<void()> onConfirm);
 
   const std::string& ActivityKey() const { return activityKey_; }
   void SetActivityKey(std::string key) { activityKey_ = std::move(key); }

@@ -131,27 +131,13 @@ void EntryDetailPanel::OpenWithKey(const std::string& key) {
 }
 
 void EntryDetailPanel::OnRefillClicked() {
-  if (Managers::AccountManager::Instance()->Balance < Hub::kRefillPrice) {
-    if (auto link = PopupRegistry::Instance()->GetByName<LinkPopup>(PopupNames::kLinkPopup)) {
-      link->Show();
-    }
-    return;
-  }
   Engine::Ref<EntryDetailPanel> self(this);
-  auto confirm = [self] {
-    if (self) self->RefillAsync();
-  };
-  if (refillDialog_) {
-    refillDialog_->ShowWithConfirm(std::string(), std::string(), confirm);
-    return;
-  }
-  if (auto dialog =
-          PopupRegistry::Instance()->GetByName<MessageDialog>(PopupNames::kMessageDialog)) {
-    dialog->ShowWithConfirm(std::string(Hub::kRefillTitle),
-                            std::string(Hub::kRefillPrefix) + std::to_string(Hub::kRefillPrice) +
-                                std::string(Hub::kRefillSuffix),
-                            confirm);
-  }
+  AttemptHubBase::AskToRefill(Hub::kRefillPrice, refillDialog_, std::string(Hub::kRefillTitle),
+                              std::string(Hub::kRefillPrefix) + std::to_string(Hub::kRefillPrice) +
+                                  std::string(Hub::kRefillSuffix),
+                              [self] {
+                                if (self) self->RefillAsync();
+                              });
 }
 
 void EntryDetailPanel::RefillAsync() {

@@ -152,27 +152,14 @@ void TeamBattleLobby::OpenWithKey(const std::string& key) {
 }
 
 void TeamBattleLobby::OnRefillClicked() {
-  if (Managers::AccountManager::Instance()->Balance < Texts::kRefillPrice) {
-    if (auto link = PopupRegistry::Instance()->GetByName<LinkPopup>(PopupNames::kLinkPopup)) {
-      link->Show();
-    }
-    return;
-  }
   Engine::Ref<TeamBattleLobby> self(this);
-  auto confirm = [self] {
-    if (self) self->RefillAsync();
-  };
-  if (confirmDialog_) {
-    confirmDialog_->ShowWithConfirm(std::string(), std::string(), confirm);
-    return;
-  }
-  if (auto dialog =
-          PopupRegistry::Instance()->GetByName<MessageDialog>(PopupNames::kMessageDialog)) {
-    dialog->ShowWithConfirm(std::string(Texts::kRefillTitle),
-                            std::string(Texts::kRefillTextE) + std::to_string(Texts::kRefillPrice) +
-                                std::string(Texts::kRefillTextF),
-                            confirm);
-  }
+  AttemptHubBase::AskToRefill(Texts::kRefillPrice, confirmDialog_, std::string(Texts::kRefillTitle),
+                              std::string(Texts::kRefillTextE) +
+                                  std::to_string(Texts::kRefillPrice) +
+                                  std::string(Texts::kRefillTextF),
+                              [self] {
+                                if (self) self->RefillAsync();
+                              });
 }
 
 void TeamBattleLobby::RefillAsync() {
