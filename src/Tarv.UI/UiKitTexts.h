@@ -84,4 +84,9 @@ inline constexpr std::string_view kRewardSlotsLog =
     "RewardPopup: {0} slots for {1} items; the rest are not shown";
 inline constexpr std::string_view kRewardTupleLog = "RewardPopup: no cell for key {0}";
 
+// What the player is told when a button leads to a scene that is not in the build.
+inline constexpr std::string_view kUnavailableSceneTitle = "Not open yet";
+inline constexpr std::string_view kUnavailableSceneMessage =
+    "This part of the game is not open yet.";
+
 }  // namespace Tarv::UI::UiKitTexts

@@ -17,6 +17,7 @@ namespace {
 struct NavigatorStatics {
   bool contentTransitionBusy = false;
   std::optional<std::string> pendingBuiltInName;
+  ScreenNavigator::UnavailableSceneHandler unavailableScene;
 };
 
 NavigatorStatics& NavState() {
@@ -232,9 +233,14 @@ Engine::Coroutine ScreenNavigator::LoadBuiltInRoutine(std::string name) {
     // The scene is not in the build (the load logged why): the screen stays, and must not
     // stay covered.
     if (Engine::Ref<LoadingOverlay> overlay = LoadingOverlay::TryGetInstance()) overlay->Hide();
+    if (const UnavailableSceneHandler handler = NavState().unavailableScene) handler(name);
     co_return;
   }
   while (!load->IsDone()) co_yield nullptr;
+}
+
+void ScreenNavigator::SetUnavailableSceneHandler(UnavailableSceneHandler handler) {
+  NavState().unavailableScene = std::move(handler);
 }
 
 // ---- Art

@@ -9,6 +9,7 @@
 // the type. Thread: main thread.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -142,6 +143,11 @@ class ScreenNavigator final : public SingletonBehaviour<ScreenNavigator> {
   static void OpenContentScene(const std::string& name,
                                std::optional<std::vector<std::string>> extraKeys = {});
   static void LoadBuiltInScene(const std::string& name);
+  // Told the name of a built-in scene that is not in the build, once the overlay is down: the
+  // screens tell the player why nothing opened (the scene's popups install it). None: only the
+  // scene manager's error line.
+  using UnavailableSceneHandler = std::function<void(const std::string&)>;
+  static void SetUnavailableSceneHandler(UnavailableSceneHandler handler);
   static void EndTransition(const std::shared_ptr<ContentBusyToken>& token, bool hideOverlay);
 
   // ---- Routed names ----

@@ -1,5 +1,12 @@
 #include "Tarv.UI/Home/ScenePopupEntries.h"
 
+#include <string>
+
+#include "Tarv.Core/Content/ScreenNavigator.h"
+#include "Tarv.UI/PopupNames.h"
+#include "Tarv.UI/Popups/AlertPopup.h"
+#include "Tarv.UI/UiKitTexts.h"
+
 #include "Tarv.UI/ActionPopups/ActionPopupEntries.h"
 #include "Tarv.UI/Maps/MapPopupEntries.h"
 #include "Tarv.UI/ModeLobby/OverlayPopupEntries.h"
@@ -10,7 +17,23 @@
 
 namespace Tarv::UI {
 
+namespace {
+
+// A button whose scene is not in the build tells the player so, where it used to do nothing.
+void ShowUnavailableScene(const std::string& scene) {
+  (void)scene;  // the scene manager's error line names it
+  Engine::Ref<PopupRegistry> registry = PopupRegistry::TryGetInstance();
+  if (!registry) return;
+  if (Engine::Ref<AlertPopup> alert = registry->GetByName<AlertPopup>(PopupNames::kAlertPopup)) {
+    alert->Show(std::string(UiKitTexts::kUnavailableSceneTitle),
+                std::string(UiKitTexts::kUnavailableSceneMessage));
+  }
+}
+
+}  // namespace
+
 void ScenePopupEntries::Awake() {
+  Core::ScreenNavigator::SetUnavailableSceneHandler(ShowUnavailableScene);
   Engine::Ref<PopupRegistry> registry = GetComponent<PopupRegistry>();
   if (!registry) registry = GetGameObject()->AddComponent<PopupRegistry>();
   // A registry that lost to the one already in this scene is gone by now.
