@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "Tarv.Core/Content/ContentSceneKeys.h"
 #include "Tarv.Core/Content/ContentTexts.h"
@@ -179,14 +181,24 @@ TEST_F(ScreenNavigatorTest, ABuiltInRequestRepeatedDuringItsArtWaitIsIgnoredAndL
   EXPECT_FALSE(ScreenNavigator::PendingBuiltInName().has_value());
 }
 
-// A built-in scene missing from the build: the load logs why, and the screen the player is on
-// stays usable instead of staying under the overlay.
+// A built-in scene missing from the build: the load logs why, the screen the player is on
+// stays usable instead of staying under the overlay, and the screens' handler is told the name
+// once the overlay is down (to tell the player).
 TEST_F(ScreenNavigatorTest, ABuiltInSceneMissingFromTheBuildLeavesTheScreenUncovered) {
+  std::vector<std::string> told;
+  bool overlayDownWhenTold = false;
+  ScreenNavigator::SetUnavailableSceneHandler([&](const std::string& name) {
+    told.push_back(name);
+    overlayDownWhenTold = !OverlayOpen();
+  });
   ScreenNavigator::LoadBuiltInScene("NotInTheBuild");
   world_.StepFrames(3);
   EXPECT_TRUE(ActiveIs("Start"));
   EXPECT_FALSE(OverlayOpen());
   EXPECT_TRUE(world_.Logged(Engine::LogType::Error, "NotInTheBuild"));
+  EXPECT_EQ(told, (std::vector<std::string>{"NotInTheBuild"}));
+  EXPECT_TRUE(overlayDownWhenTold);
+  ScreenNavigator::SetUnavailableSceneHandler(nullptr);
 }
 
 }  // namespace
