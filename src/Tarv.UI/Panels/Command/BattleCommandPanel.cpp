@@ -129,8 +129,12 @@ void BattleCommandPanel::OnRegistered() {
 void BattleCommandPanel::Awake() {
   SingletonBehaviour::Awake();
   EnsureGreyedMaterials();
+  // One token per cell and per button (an empty one where the prefab left a gap).
   for (std::size_t i = 0; i < skillCells_.size(); ++i) {
-    if (!skillCells_[i]) continue;
+    if (!skillCells_[i]) {
+      cellTokens_.emplace_back();
+      continue;
+    }
     Engine::Ref<BattleCommandPanel> self(this);
     cellTokens_.push_back(skillCells_[i]->Clicked().Add(
         [self](Engine::Ref<Data::DataDefinition> definition) {
@@ -139,7 +143,10 @@ void BattleCommandPanel::Awake() {
   }
   equipmentRecords_.assign(equipmentButtons_.size(), nullptr);
   for (std::size_t i = 0; i < equipmentButtons_.size(); ++i) {
-    if (!equipmentButtons_[i]) continue;
+    if (!equipmentButtons_[i]) {
+      buttonTokens_.emplace_back();
+      continue;
+    }
     Engine::Ref<BattleCommandPanel> self(this);
     buttonTokens_.push_back(
         equipmentButtons_[i]->Selected.Add([self, i](std::shared_ptr<ButtonStateRecord>) {
@@ -200,8 +207,11 @@ void BattleCommandPanel::OnDestroy() {
   for (std::size_t i = 0; i < skillCells_.size() && i < cellTokens_.size(); ++i) {
     if (skillCells_[i]) skillCells_[i]->Clicked().Remove(cellTokens_[i]);
   }
+  for (std::size_t i = 0; i < equipmentButtons_.size() && i < buttonTokens_.size(); ++i) {
+    if (equipmentButtons_[i]) equipmentButtons_[i]->Selected.Remove(buttonTokens_[i]);
+  }
   if (specialButton_) specialButton_->Selected.Remove(specialToken_);
-  if (leaveAsked_) OnLeaveDialogClosed();
+  StopListeningForLeaveAnswer();
   // The slot is cleared only while it still holds this panel.
   if (Core::SceneReferenceRegistry::GetSlot12().Get() == this) {
     Core::SceneReferenceRegistry::SetSlot12({});
@@ -356,20 +366,7 @@ void BattleCommandPanel::OnCommandD() {
   }
 }
 
-void BattleCommandPanel::OnLeaveConfirmed() {
-  if (leaveAsked_) {
-    leaveAsked_ = false;
-    if (Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance()) {
-      if (auto dialog = registry->GetByName<MessageDialog>(PopupNames::kMessageDialog)) {
-        dialog->OnClose().RemoveListener(
-            Engine::Delegate<>::Bind(this, &BattleCommandPanel::OnLeaveDialogClosed));
-      }
-    }
-  }
-  if (Core::IBattleControllerSlot* controller = Controller()) controller->RequestEscape();
-}
-
-void BattleCommandPanel::OnLeaveDialogClosed() {
+void BattleCommandPanel::StopListeningForLeaveAnswer() {
   if (!leaveAsked_) return;
   leaveAsked_ = false;
   if (Engine::Ref<PopupRegistry> registry = PopupRegistry::TryGetInstance()) {
@@ -378,6 +375,17 @@ void BattleCommandPanel::OnLeaveDialogClosed() {
           Engine::Delegate<>::Bind(this, &BattleCommandPanel::OnLeaveDialogClosed));
     }
   }
+}
+
+void BattleCommandPanel::OnLeaveConfirmed() {
+  StopListeningForLeaveAnswer();
+  if (Core::IBattleControllerSlot* controller = Controller()) controller->RequestEscape();
+}
+
+void BattleCommandPanel::OnLeaveDialogClosed() {
+  // Only the close of the panel's own question answers it.
+  if (!leaveAsked_) return;
+  StopListeningForLeaveAnswer();
   if (Core::IBattleControllerSlot* controller = Controller()) controller->CancelEscape();
 }
 
@@ -467,7 +475,12 @@ void BattleCommandPanel::OnEquipmentPressed(const std::shared_ptr<Data::SkillRec
 
 void BattleCommandPanel::TickCooldowns() {
   for (auto& [id, slot] : slots_) {
-    if (slot.count <= 0) continue;
+    if (slot.count <= 0) {
+      // A raise by 0 marks a resting skill as cooling; the next tick frees it again (left
+      // marked, the skill could never be used again).
+      slot.cooling = false;
+      continue;
+    }
     --slot.count;
     slot.ShowCount(slot.count);
     if (slot.count == 0) slot.cooling = false;
@@ -527,10 +540,12 @@ void BattleCommandPanel::RaiseCooldowns(std::int32_t amount, std::int32_t group)
     if (slot.isButton) continue;
     if (!InCommandGroup(FirstRecordWithId(id), group)) continue;
     if (slot.count > 0) {
-      slot.count = Engine::ClampToInt32(std::int64_t{slot.count} + amount);
+      slot.count = Engine::ClampToInt32(std::max<std::int64_t>(0, std::int64_t{slot.count} + amount));
+      slot.cooling = slot.count > 0;
     } else {
-      // Even an amount of 0 marks it: the next tick clears the mark.
-      slot.count = amount;
+      // Even an amount of 0 marks it: the next tick clears the mark. A negative amount never
+      // makes a negative count (one no tick would bring back).
+      slot.count = std::max(0, amount);
       slot.cooling = true;
     }
     slot.ShowCount(slot.count);
@@ -685,9 +700,10 @@ Engine::Task<void> BattleCommandPanel::LoadSpecialSkillAsync(std::string id) {
   // The newest special load wins: an older one that finishes later is dropped.
   const std::int64_t generation = ++specialGeneration_;
   specialRecord_ = nullptr;
+  // Not loaded until this load ends: a failed load leaves no special to press.
+  specialLoaded_ = false;
   for (const std::string_view key : T::kSpecialKeys) usedFlags_.erase(std::string(key));
   if (id.empty()) {
-    specialLoaded_ = false;
     if (specialButton_) {
       specialButton_->SetLockLevel(0);
       specialButton_->SetVisible(false);

@@ -206,6 +206,7 @@ class BattleCommandPanel final : public Core::SingletonBehaviour<BattleCommandPa
   void OnCooldownsRaised(const DataGame::PartyCooldownsExtended& event);
   void OnLeaveConfirmed();
   void OnLeaveDialogClosed();
+  void StopListeningForLeaveAnswer();
   void EnsureGreyedMaterials();
 
   // ---- Prefab fields

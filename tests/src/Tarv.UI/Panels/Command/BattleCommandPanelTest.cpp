@@ -176,6 +176,7 @@ TEST_F(CommandPanelTest, TheBattlesCooldownEventsShortenAndLengthenTheCounts) {
       {"reduce group 8: none", reduce(1, 8), {3, 1, 0, 2}, {3, 1, 0, 2}},
       {"raise all", raise(2, 0), {3, 0, 0, 1}, {5, 2, 2, 3}},
       {"raise one category", raise(2, 2), {0, 1, 0, 0}, {0, 3, 0, 0}},
+      {"raise by a negative amount: never below 0", raise(-5, 0), {3, 0, 0, 1}, {0, 0, 0, 0}},
       {"raise by 0 marks a resting skill", raise(0, 0), {0, 0, 0, 0}, {0, 0, 0, 0}},
   };
   for (const Case& c : cases) {

@@ -79,7 +79,7 @@ struct SkillSpec {
 };
 
 class CommandPanelTest : public ::testing::Test {
- protected:
+ public:
   CommandPanelTest() {
     Tarv::UI::Testing::UseKitResources();
     Engine::Addressables::SetContentSource(source_);
