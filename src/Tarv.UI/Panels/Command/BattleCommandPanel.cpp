@@ -634,6 +634,8 @@ Engine::Task<void> BattleCommandPanel::LoadEquipmentSkillsAsync(std::int64_t gen
   const std::shared_ptr<const EquipmentSkillSet> set = equipment_;
   if (set && set->Active && set->EquippedEntryId && typeImage_) {
     typeImage_->SetSprite(GetTypeSprite(set->TypeText));
+    // An image without a sprite would draw a plain white square.
+    typeImage_->SetEnabled(static_cast<bool>(typeImage_->Sprite()));
   }
   for (const Engine::Ref<ButtonStateView>& button : equipmentButtons_) {
     if (button) button->SetVisible(false);
