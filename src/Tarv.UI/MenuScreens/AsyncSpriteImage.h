@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
@@ -34,6 +35,10 @@ class AsyncSpriteImage final : public Engine::Behaviour {
   Engine::Task<void> SetSpriteAsync(std::string id, std::int64_t required, std::int64_t held);
   Engine::Task<void> SetFromEntryAsync(const Managers::InventoryEntry& entry);
 
+  void SetTargets(Engine::Ref<Engine::Image> image, Engine::Ref<Engine::Text> amountLabel) {
+    image_ = std::move(image);
+    amountLabel_ = std::move(amountLabel);
+  }
   const Engine::Ref<Engine::Image>& IconImage() const { return image_; }
   const Engine::Ref<Engine::Text>& AmountLabel() const { return amountLabel_; }
 

@@ -49,6 +49,7 @@ class BundleOfferPanel final : public Engine::Behaviour {
   void ShowEmptyState();
   void SetBuyable(bool buyable);
   static void ReturnToHub();
+  void SetSecondCatalogue(bool second) { secondCatalogue_ = second; }
 
   // "1st March 2027" for 2027-03-01; the text unchanged when it is not an exact yyyy-MM-dd date.
   static std::string FormatEndDate(const std::string& text);
