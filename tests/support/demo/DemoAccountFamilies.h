@@ -134,4 +134,7 @@ void AddCraftingMaterials(Tarv::Dto::InventoryPartRecord& inventory);
 // The shop screens: the collection shop (DemoAccountShops.cpp).
 void AddShopsRoutes(Routes& routes);
 
+// The small menus: the bundle offer catalogues (DemoAccountMenus.cpp).
+void AddMenusRoutes(Routes& routes);
+
 }  // namespace TestSupport::Demo

@@ -316,4 +316,30 @@ inline constexpr std::string_view kUnknownRun = "UNKNOWN_RUN";
 inline constexpr std::string_view kRunClosed = "RUN_CLOSED";
 inline constexpr std::string_view kNoBattleKey = "NO_BATTLE_KEY";
 
+
+// ---- the small menus: the two bundle offer catalogues (MenuListApi Get525/Post524, Get526/Post527)
+struct BundleOffer {
+  std::string_view id;
+  std::string_view name;
+  std::string_view slot1;   // gear
+  std::string_view slot2;   // costume
+  std::string_view slot3A;  // pet, body variant A
+  std::string_view slot3B;  // pet, body variant B
+  std::string_view slot4A;  // mount, body variant A
+  std::string_view slot4B;  // mount, body variant B
+  std::string_view extra;   // empty: none
+  std::int32_t price;
+  std::string_view endDate;  // yyyy-MM-dd; empty: none
+};
+inline constexpr BundleOffer kBundleOffersFirst[] = {
+    {"bundle_tide", "Tide Bundle", "twosided_12", "tinted_08", "visual_a03", "visual_b03",
+     "IncludedIdA02", "IncludedIdB02", "", 120, "2031-03-21"},
+    {"bundle_ember", "Ember Bundle", "twosided_14", "tinted_09", "visual_a04", "visual_b04",
+     "IncludedIdA03", "IncludedIdB03", "supply_02", 900, "2031-04-12"},
+};
+inline constexpr BundleOffer kBundleOffersSecond[] = {
+    {"bundle_frost", "Frost Bundle", "twosided_16", "tinted_10", "visual_a05", "visual_b05",
+     "IncludedIdA04", "IncludedIdB04", "", 200, ""},
+};
+
 }  // namespace TestSupport::DemoTexts

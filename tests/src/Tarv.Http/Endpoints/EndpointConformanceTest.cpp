@@ -133,6 +133,12 @@ const std::string kOfferListOut =
     R"("ItemKey1A":null,"ItemKey2B":null,"ItemKey2A":null,"ItemKey3":null,"ItemKey4":null,)"
     R"("ItemKey5":null,"ItemKey6":null,"Price":5,"EndTime":null,"RequiredOfferKey":null}],)"
     R"("PurchasedKeys":["k"]})";
+const std::string kBundleCatalogue =
+    R"({"offers525":[{"id525":"b","price525":120,"endDate525":"2031-03-21"}],"ownedIds525":["b"]})";
+const std::string kBundleCatalogueOut =
+    R"({"offers525":[{"id525":"b","name525":null,"slot4B525":null,"slot4A525":null,)"
+    R"("slot3B525":null,"slot3A525":null,"slot2525":null,"slot1525":null,"extra525":null,)"
+    R"("price525":120,"endDate525":"2031-03-21"}],"ownedIds525":["b"]})";
 const std::string kUnlocks =
     R"([{"key1167":"k","title1167":null,"price1167":3,"currency1167":null,"type1167":null,)"
     R"("statusRequired1167":false,"description1167":null,"subRecords1167":null}])";
@@ -354,14 +360,17 @@ const std::vector<Row>& Rows() {
       {OP(MenuListApi::Get523("x")), "GET", "menu-list/523/x", "", Ok(kEmpty), kEmpty},
       {OP(MenuListApi::Post524("t")), "POST", "menu-list/524", R"({"text524":"t"})", Ok(kEmpty),
        kDone},
-      {OP(MenuListApi::Get525()), "GET", "menu-list/525", "", Ok(kEmpty), kEmpty},
-      {OP(MenuListApi::Get526()), "GET", "menu-list/526", "", Ok(kEmpty), kEmpty},
+      {OP(MenuListApi::Get525()), "GET", "menu-list/525", "", Ok(kBundleCatalogue),
+       kBundleCatalogueOut},
+      {OP(MenuListApi::Get526()), "GET", "menu-list/526", "", Ok(kBundleCatalogue),
+       kBundleCatalogueOut},
       {OP(MenuListApi::Post527("t")), "POST", "menu-list/527", R"({"text524":"t"})", Ok(kEmpty),
        kDone},
       {OP(MenuListApi::Get528(-3)), "GET", "menu-list/528/-3", "", Ok(kOfferList), kOfferListOut},
       {OP(MenuListApi::Post529("t")), "POST", "menu-list/529", R"({"text524":"t"})", Ok(kEmpty),
        kDone},
-      {OP(MenuListApi::Get530()), "GET", "menu-list/530", "", Ok(kEmpty), kEmpty},
+      {OP(MenuListApi::Get530()), "GET", "menu-list/530", "", Ok(kBundleCatalogue),
+       kBundleCatalogueOut},
       {OP(MenuListApi::Post531()), "POST", "menu-list/531", "", Ok(kEmpty), kDone},
       // ---- OverlayViewApi, CollectionPanelApi, SessionViewApi, WidgetDataApi
       {OP(OverlayViewApi::Post357("t")), "POST", "overlay-view/357", R"({"text357":"t"})",
