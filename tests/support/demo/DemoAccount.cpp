@@ -138,6 +138,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddCreationRoutes,
     &Demo::AddCraftingRoutes,
     &Demo::AddBattlesRoutes,
+    // the one-action panels
+    &Demo::AddPanelsRoutes,
 };
 
 }  // namespace

@@ -134,4 +134,8 @@ void AddCraftingMaterials(Tarv::Dto::InventoryPartRecord& inventory);
 // The shop screens: the collection shop (DemoAccountShops.cpp).
 void AddShopsRoutes(Routes& routes);
 
+// The one-action panels: code entry, claim grant, balance exchange, attempts refill
+// (DemoAccountPanels.cpp).
+void AddPanelsRoutes(Routes& routes);
+
 }  // namespace TestSupport::Demo
