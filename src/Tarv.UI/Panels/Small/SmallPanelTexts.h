@@ -8,6 +8,10 @@
 
 namespace Tarv::UI::Panels::SmallPanelTexts {
 
+// The panels' prefab documents: built-in resources under content/UI/Panels/Small/, placed in
+// Home by root slots.
+inline constexpr std::string_view kPanelFolder = "UI/Panels/Small/";
+
 // ---- action ids (named in the runner's log lines)
 inline constexpr std::string_view kCodeSubmitId = "code entry submit";
 inline constexpr std::string_view kClaimGrantId = "claim grant";
