@@ -140,6 +140,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddBattlesRoutes,
     // the small menus
     &Demo::AddMenusRoutes,
+    // the one-action panels
+    &Demo::AddPanelsRoutes,
 };
 
 }  // namespace

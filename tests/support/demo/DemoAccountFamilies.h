@@ -136,5 +136,8 @@ void AddShopsRoutes(Routes& routes);
 
 // The small menus: the bundle offer catalogues (DemoAccountMenus.cpp).
 void AddMenusRoutes(Routes& routes);
+// The one-action panels: code entry, claim grant, balance exchange, attempts refill
+// (DemoAccountPanels.cpp).
+void AddPanelsRoutes(Routes& routes);
 
 }  // namespace TestSupport::Demo

@@ -341,5 +341,38 @@ inline constexpr BundleOffer kBundleOffersSecond[] = {
     {"bundle_frost", "Frost Bundle", "twosided_16", "tinted_10", "visual_a05", "visual_b05",
      "IncludedIdA04", "IncludedIdB04", "", 200, ""},
 };
+// ---- one-action panels (code entry, claim grant, balance exchange, attempts refill)
+// The codes the code entry panel takes: each grants its entries, or is refused with a 400
+// error record of its code. A once-only code grants on its first use and answers the used
+// code after.
+struct PanelCode {
+  std::string_view code;
+  std::string_view refusal;  // empty: the code grants
+  bool onceOnly;
+};
+inline constexpr std::string_view kPanelCodeWelcome = "WELCOME";
+inline constexpr std::string_view kPanelCodeOnce = "ONCE";
+inline constexpr PanelCode kPanelCodes[] = {
+    {kPanelCodeWelcome, "", false},
+    {kPanelCodeOnce, "", true},
+    {"OLDCODE", "REDEEM_EXPIRED", false},
+    {"FULLCODE", "REDEEM_LIMIT", false},
+    {"SOONCODE", "REDEEM_NOT_STARTED", false},
+};
+inline constexpr std::string_view kPanelCodeUnknown = "REDEEM_UNKNOWN";
+inline constexpr std::string_view kPanelCodeUsed = "REDEEM_USED";
+// What a granting code gives: balance, wallet B and one stackable item.
+inline constexpr PickReward kPanelCodeGrants[] = {
+    {"coin", "coin", 100, "", 0},
+    {"gem", "gem", 50, "", 0},
+    {"item", "material_shard", 2, "", 0},
+};
+// The one-time claim grant (Get1003); a second claim is refused.
+inline constexpr PickReward kPanelClaimGrant = {"gem", "gem", 40, "", 0};
+inline constexpr std::string_view kPanelGrantClaimed = "GRANT_CLAIMED";
+// The attempts refill's price; the exchange's rate (wallet B per balance unit).
+inline constexpr std::int64_t kPanelRefillPrice = 30;
+inline constexpr std::int64_t kPanelExchangeRate = 100;
+inline constexpr std::string_view kPanelBadAmount = "BAD_AMOUNT";
 
 }  // namespace TestSupport::DemoTexts

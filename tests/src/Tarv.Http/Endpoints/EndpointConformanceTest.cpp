@@ -615,7 +615,9 @@ const std::vector<Row>& Rows() {
       {OP(PlayerScreenApi::Get1001()), "GET", "player-screen/1001", "", Ok(kEmpty), kEmpty},
       {OP(PlayerScreenApi::Get1002(-5)), "GET", "player-screen/1001/page/-5", "", Ok(kEmpty),
        kEmpty},
-      {OP(PlayerScreenApi::Get1003()), "GET", "player-screen/1003", "", Ok(kEmpty), kEmpty},
+      {OP(PlayerScreenApi::Get1003()), "GET", "player-screen/1003", "",
+       Ok(R"({"kind1003":"coin","id1003":"","amount1003":5})"),
+       R"({"kind1003":"coin","id1003":"","amount1003":5})"},
       {OP(PlayerScreenApi::Get1004()), "GET", "player-screen/1004", "", Ok(kEmpty),
        R"({"recipesA1004":null,"recipesB1004":null,"recipesC1004":null,"recipesD1004":null,)"
        R"("recipesE1004":null})"},
