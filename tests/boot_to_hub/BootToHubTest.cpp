@@ -329,10 +329,12 @@ TEST_F(BootToHubTest, EveryHubSceneOfTheHubButtonsOpensWithTheAccountsDataAndLea
   ASSERT_FALSE(root_.empty());
   PrepareProcess();
   ASSERT_EQ(RunToHub(/*stayInHub=*/true), "");
-  ASSERT_TRUE(RunUntilShown("Home", "Home/HubButtons/UnlocksButton"));
+  ASSERT_TRUE(RunUntilShown("Home", "Home/HubTabs/Crafting"));
   const std::size_t logsAtHub = world_->Logs().size();
 
   struct Walk {
+    // The hub's section holding the button: its tab shows the button's page.
+    const char* tab;
     const char* button;
     const char* scene;
     // Active once the scene's screen has shown what it read (for the unlock panel: the served
@@ -343,27 +345,28 @@ TEST_F(BootToHubTest, EveryHubSceneOfTheHubButtonsOpensWithTheAccountsDataAndLea
     const char* back;
   };
   const Walk walks[] = {
-      {"Home/HubButtons/UnlocksButton", "HubSection4",
+      {"Home/HubTabs/Crafting", "Home/HubButtons/Crafting/UnlocksButton", "HubSection4",
        "UnlockPanel/Main/Details/PrimaryViews/View_path_mage/Slot5/Card/Icon",
        "UnlockPanel/Main/Details/EntryTitle", "Mage path", "UnlockPanel/Main/ExitButton"},
-      {"Home/HubButtons/UnlockOverviewButton", "HubSection6",
+      {"Home/HubTabs/Crafting", "Home/HubButtons/Crafting/UnlockOverviewButton", "HubSection6",
        "UnlockOverviewPanel/Primary/NoPrimary", "UnlockOverviewPanel/Secondary1/Title", "First art",
        "UnlockOverviewPanel/ExitButton"},
-      {"Home/HubButtons/GroupButton", "StartupLink2", "GroupPanel/Pages/Mine/CreateButton",
+      {"Home/HubTabs/Social", "Home/HubButtons/Social/GroupButton", "StartupLink2", "GroupPanel/Pages/Mine/CreateButton",
        "GroupPanel/Pages/Find/Results/Row(Clone)/Second", "Night Owls", "GroupPanel/CloseButton"},
-      {"Home/HubButtons/RankingButton", "StartupLink3",
+      {"Home/HubTabs/Battle", "Home/HubButtons/Battle/RankingButton", "StartupLink3",
        "RankingScene/Window/RankingPanel/Rows/Row(Clone)",
        "RankingScene/Window/RankingPanel/RankText", "21", "RankingScene/Window/CloseButton"},
   };
   for (const Walk& walk : walks) {
     SCOPED_TRACE(walk.scene);
+    ASSERT_TRUE(world_->Click(walk.tab));
     ASSERT_TRUE(world_->Click(walk.button));
     ASSERT_TRUE(RunUntilShown(walk.scene, walk.ready))
         << "the active scene is '" << Engine::SceneManager::GetActiveScene().Name() << "'";
     EXPECT_EQ(TextAt(walk.textPath), walk.text);
     world_->StepFrames(30);  // past the opening animation of an animated panel
     ASSERT_TRUE(world_->Click(walk.back));
-    ASSERT_TRUE(RunUntilShown("Home", walk.button));
+    ASSERT_TRUE(RunUntilShown("Home", walk.tab));
   }
   ExpectHubOpen();
   const std::vector<Engine::LogEntry> logs = world_->Logs();

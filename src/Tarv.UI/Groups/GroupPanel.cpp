@@ -171,6 +171,8 @@ void GroupPanel::RefreshAsync(bool reloadLists) {
       [self, reloadLists](std::shared_ptr<GroupRecord> record) {
         if (!self) return;
         self->record_ = record;
+        if (self->groupInfo_) self->groupInfo_->SetActive(record != nullptr);
+        if (self->noGroupNotice_) self->noGroupNotice_->SetActive(record == nullptr);
         if (record) {
           self->hasGroup_ = true;
           SetText(self->leaderNameText_, record->leaderName.value_or(std::string()));

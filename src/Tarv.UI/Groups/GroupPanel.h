@@ -42,7 +42,8 @@ class GroupPanel final : public Engine::Behaviour {
   ENGINE_FIELDS(closeButton_, backButton_, exitButton_, exitScene_, tabs_, pages_, slideDuration_,
                 pageWidth_, searchResults_, pendingListA_, pendingListB_, rowPrefab_, searchField_,
                 groupNameText_, leaderNameText_, memberCountText_, numberText_, createButton_,
-                playerIdButton_, leaderActionButton_, leaveButton_, activityKey_, capacity_)
+                playerIdButton_, leaderActionButton_, leaveButton_, activityKey_, capacity_, groupInfo_,
+                noGroupNotice_)
 
  public:
   using RowBinder = std::function<void(std::int32_t, Engine::Ref<GroupEntryRow>,
@@ -114,6 +115,9 @@ class GroupPanel final : public Engine::Behaviour {
   Engine::Ref<Engine::InputField> searchField_;
   Engine::Ref<Engine::Text> groupNameText_, leaderNameText_, memberCountText_, numberText_;
   Engine::Ref<Engine::Button> createButton_, playerIdButton_, leaderActionButton_, leaveButton_;
+  // The own group's fields, and the notice shown in their place while the player has none
+  // (either may be left unset).
+  Engine::Ref<Engine::GameObject> groupInfo_, noGroupNotice_;
   std::string activityKey_;
   std::int32_t capacity_;
 

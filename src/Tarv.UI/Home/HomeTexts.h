@@ -19,5 +19,6 @@ inline constexpr std::string_view kSlotMissingPrefab =
     "BuiltinPrefabSlot: the built-in prefab '{0}' cannot be loaded";
 inline constexpr std::string_view kUnknownEntry =
     "HubSceneLink: '{0}' is not an entry of the screen navigator";
+inline constexpr std::string_view kUnknownSection = "HubSections: the hub has no section '{0}'";
 
 }  // namespace Tarv::UI::HomeTexts

@@ -686,6 +686,11 @@ class DemoAccount::State : public Demo::Account {
       offer.description = std::string(Texts::kAppearanceName);
       offer.price = Texts::kAppearancePrice;
       offer.statusPrice = Texts::kAppearanceStatusPrice;
+      // Shown on the player's figure, one variant each: the looks the built content holds.
+      offer.preview = true;
+      offer.variantAPart2 = std::string(Texts::kAppearanceVisualA);
+      offer.variantBPart2 = std::string(Texts::kAppearanceVisualB);
+      offer.commonPart2 = std::string(Texts::kAppearanceTwoSided);
       answer.entries = std::vector<Dto::AppearanceOfferPart772>{offer};
       answer.ownedIds =
           std::vector<std::string>(data.ownedAppearances.begin(), data.ownedAppearances.end());

@@ -145,13 +145,14 @@ TEST_F(GroupPanelDocumentTest, TheDocumentShowsTheGroupTheListsAndSlidesItsPages
   EXPECT_TRUE(panel_->HasGroup());
   EXPECT_FALSE(panel_->IsLeader());
   EXPECT_TRUE(panel_->IsFull()) << "two members and the document's capacity of 2";
-  EXPECT_EQ(TextAt("Pages/Mine/GroupName"), "Night Owls");
-  EXPECT_EQ(TextAt("Pages/Mine/LeaderName"), "Ayla");
-  EXPECT_EQ(TextAt("Pages/Mine/MemberCount"), "2");
-  EXPECT_EQ(TextAt("Pages/Mine/Number"), "12");
+  EXPECT_EQ(TextAt("Pages/Mine/Info/GroupName"), "Night Owls");
+  EXPECT_EQ(TextAt("Pages/Mine/Info/LeaderName"), "Ayla");
+  EXPECT_EQ(TextAt("Pages/Mine/Info/MemberCount"), "2");
+  EXPECT_EQ(TextAt("Pages/Mine/Info/Number"), "12");
   EXPECT_TRUE(Shown("Pages/Mine/LeaveButton"));
   for (std::string_view hidden :
-       {"Pages/Mine/CreateButton", "Pages/Mine/PlayerIdButton", "Pages/Mine/LeaderActionButton"}) {
+       {"Pages/Mine/CreateButton", "Pages/Mine/PlayerIdButton", "Pages/Mine/LeaderActionButton",
+        "Pages/Mine/NoGroup"}) {
     EXPECT_FALSE(Shown(hidden)) << hidden;
   }
   // The lists: search results (no join button for a member) and the invitation.
