@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "src/Tarv.UI/Menus/BundleOfferTable.h"
 #include "src/Tarv.UI/Shop/ShopCatalogueTable.h"
 
 namespace Orlith::ContentBuilder {
@@ -88,6 +89,71 @@ std::string NameOf(const ListLook& look, std::size_t i) {
          std::string(look.seconds[i % n]);
 }
 
+// ---- The hub bar's bundles (src/Tarv.UI/Menus/BundleOfferTable.h): one definition per id in
+// the family its position's category loads, the outfits once per variant ending.
+FamilyContent BundleFamilyOf(std::string_view category) {
+  namespace K = Tarv::Config::BattleKeys;
+  if (category == K::ItemCategoryC) return ContentOf(T::Family::BaseVisual);
+  if (category == K::ItemCategoryD) return ContentOf(T::Family::BodyPart);
+  if (category == K::ItemCategoryB) return ContentOf(T::Family::Tinted);
+  if (category == K::ItemCategoryE) return ContentOf(T::Family::TwoSided);
+  return ContentOf(T::Family::Plain);
+}
+
+std::string_view BundleIconOf(std::string_view category) {
+  namespace K = Tarv::Config::BattleKeys;
+  if (category == K::ItemCategoryC) return "Shop/Icons/Pet";
+  if (category == K::ItemCategoryD) return "Shop/Icons/Mount";
+  if (category == K::ItemCategoryB) return "Shop/Icons/Costume";
+  if (category == K::ItemCategoryE) return "Shop/Icons/Gear";
+  return "Shop/Icons/Frame";
+}
+
+std::string_view BundleNameOf(std::string_view id) {
+  for (const auto& named : Tarv::UI::BundleOfferTable::kNames) {
+    if (named.id == id) return named.name;
+  }
+  return id;
+}
+
+void AddBundleItem(Engine::ContentPackager& packager, std::string_view category,
+                   std::string_view bare, std::string_view ending) {
+  const FamilyContent content = BundleFamilyOf(category);
+  const std::string id = std::string(bare) + std::string(ending);
+  const nlohmann::json fields = {
+      {"Id", id},
+      {"Name", std::string(BundleNameOf(bare))},
+      {"Icon", {{"guid", "@" + std::string(BundleIconOf(category))}}},
+      {"Value", 1},
+      {"Category", kBalanceCategory},
+      {"WalletPrice", 0},
+      {"BalancePrice", 0},
+      {"SellPrice", 0},
+      {"RequiredLevel", 1},
+      {"StatusOnly", false},
+      {"Sellable", false},
+  };
+  const nlohmann::json asset = {{"type", content.type}, {"fields", fields}};
+  packager.AddTextFile(kShopCatalogueBundle, id + ".asset.json", asset.dump(),
+                       std::string(content.address) + id + ".def");
+}
+
+void AddBundleOfferItems(Engine::ContentPackager& packager) {
+  namespace B = Tarv::UI::BundleOfferTable;
+  for (const B::Bundle* bundle : {&B::kBalanceBundle, &B::kWalletBundle}) {
+    for (std::size_t i = 0; i < bundle->items.size(); ++i) {
+      if (i < 2) {
+        AddBundleItem(packager, B::kCategories[i], bundle->items[i], B::kVariantBEnding);
+        AddBundleItem(packager, B::kCategories[i], bundle->items[i], B::kVariantAEnding);
+      } else {
+        AddBundleItem(packager, B::kCategories[i], bundle->items[i], {});
+      }
+    }
+  }
+  AddBundleItem(packager, B::kCategories[0], B::kBalanceAlternateOutfit, B::kVariantBEnding);
+  AddBundleItem(packager, B::kCategories[0], B::kBalanceAlternateOutfit, B::kVariantAEnding);
+}
+
 }  // namespace
 
 void AddShopCatalogueBundle(Engine::ContentPackager& packager) {
@@ -125,6 +191,7 @@ void AddShopCatalogueBundle(Engine::ContentPackager& packager) {
                            std::string(content.address) + id + ".def");
     }
   }
+  AddBundleOfferItems(packager);
 }
 
 }  // namespace Orlith::ContentBuilder

@@ -43,6 +43,7 @@ TestSupport::DemoAccountSettings DemoSettings(const DemoOptions& options) {
   settings.KeyExchangeNotice = options.notice;
   settings.FailingPrefetch = options.failingPrefetch;
   settings.NoEntries = options.noEntries;
+  if (options.balance) settings.StartingBalance = *options.balance;
   settings.StoreTicketSecret = Variable(kSecretVariable);
   const std::string userId = Variable(kUserIdVariable);
   if (!userId.empty()) {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,7 @@ struct DemoOptions {
   TestSupport::DemoAccountSettings::Notice notice = TestSupport::DemoAccountSettings::Notice::None;
   bool failingPrefetch = false;
   bool noEntries = false;                             // --demo-no-entries
+  std::optional<std::int64_t> balance;                // --demo-balance
   std::optional<std::string> contentVersion;          // --demo-content-version
   std::optional<std::filesystem::path> servedFolder;  // --static: its catalogue's version
 };

@@ -4,7 +4,7 @@
 //
 //   orlith-localbackend [--port N] [--static DIR] [--jobs FILE [--lease-seconds N] [--uploads DIR]]
 //                       [--demo [--demo-notice a|b] [--demo-failing-prefetch] [--demo-no-entries]
-//                        [--demo-content-version TEXT]]
+//                        [--demo-balance N] [--demo-content-version TEXT]]
 //
 // With --jobs it also serves the avatar worker's job API over the jobs of FILE; the token it
 // accepts is read from ORLITH_WORKER_TOKEN (the worker's own variable), never from a flag
@@ -60,7 +60,7 @@ constexpr const char* kUsage =
     "usage: orlith-localbackend [--port N] [--static DIR] [--jobs FILE [--lease-seconds N] "
     "[--uploads DIR]]\n"
     "                           [--demo [--demo-notice a|b] [--demo-failing-prefetch] "
-    "[--demo-no-entries] [--demo-content-version TEXT]]\n"
+    "[--demo-no-entries] [--demo-balance N] [--demo-content-version TEXT]]\n"
     "  --port N           listen on 127.0.0.1:N (0, the default, picks a free port)\n"
     "  --static DIR       serve the files of DIR at the root for GET requests\n"
     "  --jobs FILE        serve the avatar job API over the jobs of FILE (token: "
@@ -72,6 +72,7 @@ constexpr const char* kUsage =
     "  --demo-notice a|b  the first key exchange answers notice status A or B\n"
     "  --demo-failing-prefetch  the boot prefetch answers 500\n"
     "  --demo-no-entries  the account starts without entries (a new player)\n"
+    "  --demo-balance N   the account's starting balance (default 500)\n"
     "  --demo-content-version TEXT  the content version the key exchange answers (default:\n"
     "                     the --static folder's catalogue's)\n";
 
@@ -142,6 +143,17 @@ std::optional<Options> Parse(int argc, char** argv) {
       options.demoOption = true;
     } else if (arg == "--demo-no-entries") {
       options.demoOptions.noEntries = true;
+      options.demoOption = true;
+    } else if (arg == "--demo-balance") {
+      // A number of at most 15 digits, so that no balance can overflow what it is added to.
+      const std::string value = i + 1 < argc ? argv[++i] : "";
+      if (value.empty() || value.size() > 15 ||
+          value.find_first_not_of("0123456789") != std::string::npos) {
+        std::fprintf(stderr, "orlith-localbackend: --demo-balance '%s' is not a number\n",
+                     value.c_str());
+        return std::nullopt;
+      }
+      options.demoOptions.balance = std::stoll(value);
       options.demoOption = true;
     } else if (arg == "--demo-content-version") {
       options.demoOptions.contentVersion = argv[++i];

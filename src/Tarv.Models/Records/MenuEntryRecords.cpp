@@ -33,6 +33,8 @@ MenuEntryGrant::MenuEntryGrant(const Dto::ActivityGrantPart733& part) : Number(p
 EntryStatus::EntryStatus(const Dto::PlayerDataRecord735& part)
     : CounterA(part.remaining),
       Score(part.numberA),
+      BoughtWithWallet(part.boughtWallet),
+      BoughtWithBalance(part.boughtBalance),
       Rank(part.numberB),
       Claimed(part.claimed),
       Progress(part.progress) {

@@ -75,13 +75,7 @@ inline constexpr std::string_view kHighlightState = "Highlight";
 // The three keys the first sub-panel builds from the bar's prefix.
 inline constexpr std::string_view kPrefixSuffixes[3] = {"-title", "-body", "-action"};
 inline constexpr std::string_view kHubActivityKey = "hub";
-// The hub bar's bundle pair: the balance bundle's five ids and its alternate outfit, the wallet
-// bundle's four.
-inline constexpr std::string_view kHubBalanceBundle[5] = {"hub-news", "hub-news-body", "hub-events",
-                                                          "hub-events-body", "hub-more"};
-inline constexpr std::string_view kHubAlternateOutfit = "hub-nested";
-inline constexpr std::string_view kHubWalletBundle[5] = {"hub-help", "hub-help-body", "hub-faq",
-                                                         "hub-faq-body", ""};
+// The hub bar's bundle pair is Menus/BundleOfferTable.h's (the content builder writes its items).
 inline constexpr std::string_view kBarBActivityKey = "arena";
 inline constexpr std::string_view kBarAPrefix = "guild-bar";
 inline constexpr std::string_view kBarBPrefix = "arena-bar";

@@ -12,6 +12,7 @@
 #include "Tarv.UI/Activities/ActivityTexts.h"
 #include "Tarv.UI/Activities/EndTimeCountdownLabel.h"
 #include "Tarv.UI/Groups/GroupTexts.h"
+#include "Tarv.UI/Menus/BundleOfferTable.h"
 #include "Tarv.UI/Menus/PanelReference.h"
 #include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Popups/MessageDialog.h"
@@ -36,6 +37,18 @@ BundleContents Bundle(const std::string_view (&ids)[5]) {
   bundle.ThirdItemId = Text(ids[2]);
   bundle.FourthItemId = Text(ids[3]);
   if (!ids[4].empty()) bundle.OwnedContentId = Text(ids[4]);
+  return bundle;
+}
+
+// The hub bar's pair from the bundle table the content builder writes the items of.
+BundleContents TableBundle(const BundleOfferTable::Bundle& ids) {
+  BundleContents bundle;
+  bundle.OutfitId = Text(ids.items[0]);
+  bundle.SecondOutfitId = Text(ids.items[1]);
+  bundle.ThirdItemId = Text(ids.items[2]);
+  bundle.FourthItemId = Text(ids.items[3]);
+  bundle.FifthItemId = Text(ids.items[4]);
+  if (!ids.owned.empty()) bundle.OwnedContentId = Text(ids.owned);
   return bundle;
 }
 
@@ -188,8 +201,19 @@ void MenuButtonBar::OpenPendingOffer() {
   // Cleared first: the offer opens once per request.
   pending->Flag = false;
   if (auto* panel = PanelOr<BundleOfferTarget>(offerPanel_, Texts::kMenuBarOfferPanel)) {
-    panel->Show(Entry, Status);
+    ShowOffer(*panel);
   }
+}
+
+void MenuButtonBar::ShowOffer(BundleOfferTarget& panel) {
+  // The pair again: a panel its slot placed after Init had none yet. A purchase marks the
+  // bar's own status bought, as the bar's record is the one the panel was shown with.
+  if (subPanelRecord_) panel.SetBundles(*subPanelRecord_);
+  Engine::Ref<MenuButtonBar> self(this);
+  panel.SetStatusSink([self](const Models::EntryStatus& status) {
+    if (self) self->Status = status;
+  });
+  panel.Show(Entry, Status);
 }
 
 void MenuButtonBar::GoHome() { Texts::OpenMainScene(); }
@@ -225,7 +249,7 @@ void MenuButtonBar::RunSecondAction() {
 void MenuButtonBar::OpenOffer() {
   if (!offerScene_.empty()) return OpenScene(offerScene_);
   if (auto* panel = PanelOr<BundleOfferTarget>(offerPanel_, Texts::kMenuBarOfferPanel)) {
-    panel->Show(Entry, Status);
+    ShowOffer(*panel);
   }
 }
 
@@ -265,10 +289,10 @@ void HubMenuBar::Init() {
   MenuButtonBar::Init();
   EntryKey = std::string(Texts::kHubActivityKey);
   BundlePair pair;
-  pair.BalanceBundle = Bundle(Texts::kHubBalanceBundle);
+  pair.BalanceBundle = TableBundle(BundleOfferTable::kBalanceBundle);
   pair.BalanceBundle.AlternateBundle = std::make_shared<BundleContents>();
-  pair.BalanceBundle.AlternateBundle->OutfitId = Text(Texts::kHubAlternateOutfit);
-  pair.WalletBundle = Bundle(Texts::kHubWalletBundle);
+  pair.BalanceBundle.AlternateBundle->OutfitId = Text(BundleOfferTable::kBalanceAlternateOutfit);
+  pair.WalletBundle = TableBundle(BundleOfferTable::kWalletBundle);
   SetSubPanelRecord(std::move(pair));
   Engine::Ref<HubMenuBar> self(this);
   OnLoaded = [self] {

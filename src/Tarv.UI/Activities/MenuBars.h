@@ -108,6 +108,7 @@ class MenuButtonBar : public Engine::Behaviour {
   template <class Target>
   Target* PanelOr(const Engine::Ref<Engine::Behaviour>& panel, std::string_view name);
   static void OpenScene(const std::string& name);
+  void ShowOffer(BundleOfferTarget& panel);
   void ApplyLoaded(const Dto::PlayerDataRecord733& answer);
 
   std::vector<Engine::Ref<Engine::Button>> buttons_;

@@ -18,6 +18,7 @@
 #include "Tarv.Data/DataDefinition.h"
 #include "Tarv.UI/Cells/RewardCellView.h"
 #include "Tarv.UI/Menus/MenuEntryPanels.h"
+#include "Tarv.UI/Menus/MenuPanelTexts.h"
 #include "Tarv.UI/Popups/PopupWindow.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/GameObject.h"
@@ -34,9 +35,9 @@ class FixedBundleOfferPopup final : public PopupScreen, public EntryStatusTarget
 
  public:
   static constexpr std::size_t kItems = 4;
-  static constexpr std::int64_t kWalletPrice = 500000;
-  static constexpr std::int64_t kBalancePrice = 3500;
-  static constexpr std::int64_t kStatusABalancePrice = 2300;
+  static constexpr std::int64_t kWalletPrice = MenuPanelTexts::kBundleWalletPrice;
+  static constexpr std::int64_t kBalancePrice = MenuPanelTexts::kBundleBalancePrice;
+  static constexpr std::int64_t kStatusABalancePrice = MenuPanelTexts::kBundleStatusABalancePrice;
   // The category of each position: the two outfits, then the third and the fourth item.
   static const std::array<std::string_view, kItems>& Categories();
 

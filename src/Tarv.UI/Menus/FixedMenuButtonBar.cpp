@@ -96,10 +96,7 @@ void FixedMenuButtonBar::OpenPendingOffer() {
 
 void FixedMenuButtonBar::GoHome() { Core::ScreenNavigator::OpenHomeScene(); }
 
-void FixedMenuButtonBar::OpenSecondScene() {
-  // The encounter battle has no scene of its own yet: the player stays on the bar.
-  Engine::Debug::LogWarning(MenuTexts::kFixedBarNoSecondSceneLog);
-}
+void FixedMenuButtonBar::OpenSecondScene() { Core::ScreenNavigator::OpenStatePanelScene(); }
 
 void FixedMenuButtonBar::OpenDetail() {
   if (auto* popup = PanelOr<EntryDetailPopupTarget>(detailPopup_, "detail")) {

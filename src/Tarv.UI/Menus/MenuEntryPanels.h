@@ -28,6 +28,7 @@ struct BundleContents {
   std::optional<std::string> ThirdItemId;
   std::optional<std::string> FourthItemId;
   std::optional<std::string> OwnedContentId;
+  std::optional<std::string> FifthItemId;
   std::shared_ptr<BundleContents> AlternateBundle;
 };
 
@@ -55,6 +56,10 @@ class BundleOfferTarget {
   virtual ~BundleOfferTarget() = default;
   virtual void SetBundles(BundlePair pair) = 0;
   virtual void Show(const OptionalEntry& entry, const OptionalStatus& status) = 0;
+  // Where a purchase reports the status it changed (the bar's own record), or none.
+  virtual void SetStatusSink(std::function<void(const Models::EntryStatus&)> sink) {
+    (void)sink;
+  }
 };
 
 class EntryPanelTarget {

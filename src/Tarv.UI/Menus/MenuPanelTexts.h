@@ -78,5 +78,9 @@ inline constexpr std::string_view kBundleTitle = "Weekly bundle";
 inline constexpr std::string_view kBundleBoughtMessage = "The bundle was added to your inventory.";
 inline constexpr std::string_view kBundleLinkAddress = "https://orlith.example/bundles";
 inline constexpr std::string_view kBundlePurchaseId = "fixed bundle purchase";
+// The prices: the wallet bundle in wallet B, the balance bundle with status A and without.
+inline constexpr std::int64_t kBundleWalletPrice = 500000;
+inline constexpr std::int64_t kBundleStatusABalancePrice = 2300;
+inline constexpr std::int64_t kBundleBalancePrice = 3500;
 
 }  // namespace Tarv::UI::MenuPanelTexts

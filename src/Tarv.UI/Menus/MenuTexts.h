@@ -18,7 +18,5 @@ inline constexpr std::string_view kFixedBarMissingButtonLog =
     "FixedMenuButtonBar: this scene has no button for: ";
 inline constexpr std::string_view kFixedBarMissingPanelLog =
     "FixedMenuButtonBar: this scene has no panel for: ";
-inline constexpr std::string_view kFixedBarNoSecondSceneLog =
-    "FixedMenuButtonBar: the encounter battle scene is not available yet";
 
 }  // namespace Tarv::UI::MenuTexts

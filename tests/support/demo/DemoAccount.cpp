@@ -142,6 +142,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddMenusRoutes,
     // the one-action panels
     &Demo::AddPanelsRoutes,
+    // The bundle offer screen and the fixed bar's bundles.
+    &Demo::AddOffersRoutes,
 };
 
 }  // namespace
@@ -577,6 +579,7 @@ class DemoAccount::State : public Demo::Account {
       answer.info->open = true;
       answer.info->endTime = std::string(Texts::kAttemptEndTime);
       answer.state = ActivityState(data);
+      Demo::MarkBundleStatus(data, PlayerKey(request), *answer.state);
       return Answer(answer);
     }
     if (sub == Paths::kPlayerData742) return MenuEntryKeyedRows();
@@ -586,7 +589,11 @@ class DemoAccount::State : public Demo::Account {
       answer.endTime = std::string(Texts::kOfferEndTime);
       return Answer(answer);
     }
-    if (sub == Paths::kPlayerData735) return Answer(ActivityState(data));
+    if (sub == Paths::kPlayerData735) {
+      Dto::PlayerDataRecord735 state = ActivityState(data);
+      Demo::MarkBundleStatus(data, PlayerKey(request), state);
+      return Answer(state);
+    }
     if (sub.starts_with(Paths::kPlayerData736Prefix)) {
       Dto::PlayerDataRecord736 answer;
       answer.entries.emplace();
@@ -700,7 +707,7 @@ class DemoAccount::State : public Demo::Account {
   // The hub's menu entry: open until its end time, with the entry's status (the activity
   // state, so a reveal shows as claimed here too), its grant part and the player's standing in
   // the ranking the ranking reads answer.
-  SessionAnswer MenuEntry(const EntryData& data) const {
+  SessionAnswer MenuEntry(EntryData& data) const {
     Dto::PlayerDataRecord733 answer;
     answer.info.emplace();
     // The demo's one activity instance: a refill sends this id.
@@ -715,6 +722,7 @@ class DemoAccount::State : public Demo::Account {
     answer.state = ActivityState(data);
     answer.state->numberA = Texts::kOwnScore;
     answer.state->numberB = Texts::kOwnRank;
+    Demo::MarkBundleStatus(data, Texts::kMenuEntryKey, *answer.state);
     answer.grant.emplace();
     answer.grant->number = Texts::kMenuEntryGrantNumber;
     answer.standing.emplace();

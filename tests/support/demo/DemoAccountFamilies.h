@@ -21,6 +21,7 @@
 #include <typeindex>
 #include <utility>
 
+#include "Tarv.Dto/Endpoints/PlayerDataRecord735.h"
 #include "Tarv.Dto/StateRecord.h"
 #include "engine/records/Record.h"
 #include "tests/support/demo/DemoAccountSettings.h"
@@ -139,5 +140,10 @@ void AddMenusRoutes(Routes& routes);
 // The one-action panels: code entry, claim grant, balance exchange, attempts refill
 // (DemoAccountPanels.cpp).
 void AddPanelsRoutes(Routes& routes);
+// The bundle offers (DemoAccountOffers.cpp): the hub bar's bundles (Post744) and the fixed
+// bar's (Post1009); MarkBundleStatus sets the bundle flags of the status of the entry's menu
+// entry of this key (the fixed bar's key, or any other).
+void AddOffersRoutes(Routes& routes);
+void MarkBundleStatus(Entry& entry, std::string_view key, Tarv::Dto::PlayerDataRecord735& status);
 
 }  // namespace TestSupport::Demo

@@ -117,7 +117,7 @@ const std::string kEntryOffers =
     R"([{"id748":null,"category748":null,"price748":0,"secondPrice748":0,"currency748":null}])";
 const std::string kActivityState =
     R"({"remaining735":0,"progress735":0,"numberA735":0,"numberB735":0,"claimed735":false,)"
-    R"("reward735":null})";
+    R"("reward735":null,"boughtWallet735":false,"boughtBalance735":false})";
 const std::string kActivityReward = R"({"kind738":null,"id738":null,"amount738":0})";
 const std::string kTrackEntries =
     R"([{"number745":0,"kind745":null,"itemId745":null,"amount745":0,"flagA745":false,)"

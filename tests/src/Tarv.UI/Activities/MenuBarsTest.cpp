@@ -165,11 +165,12 @@ TEST_F(MenuBarsTest, TheConfiguredBundlePairsHoldTheirIds) {
   Load();
   ASSERT_TRUE(bar->SubPanelRecord());
   const BundlePair& pair = *bar->SubPanelRecord();
-  EXPECT_EQ(pair.BalanceBundle.OwnedContentId, std::optional<std::string>("hub-more"));
+  EXPECT_EQ(pair.BalanceBundle.OwnedContentId, std::optional<std::string>("bundle_emblem"));
   ASSERT_TRUE(pair.BalanceBundle.AlternateBundle);
-  EXPECT_EQ(pair.BalanceBundle.AlternateBundle->OutfitId, std::optional<std::string>("hub-nested"));
+  EXPECT_EQ(pair.BalanceBundle.AlternateBundle->OutfitId, std::optional<std::string>("bundle_fox"));
   EXPECT_FALSE(pair.BalanceBundle.AlternateBundle->SecondOutfitId);
-  EXPECT_EQ(pair.WalletBundle.FourthItemId, std::optional<std::string>("hub-faq-body"));
+  EXPECT_EQ(pair.WalletBundle.FourthItemId, std::optional<std::string>("bundle_storm_shield"));
+  EXPECT_EQ(pair.WalletBundle.FifthItemId, std::optional<std::string>("bundle_obsidian_frame"));
   EXPECT_FALSE(pair.WalletBundle.OwnedContentId);
   EXPECT_FALSE(pair.WalletBundle.AlternateBundle);
   EXPECT_FALSE(bar->SubPanelData());

@@ -125,12 +125,9 @@ TEST_F(FixedMenuButtonBarTest, EachButtonReachesItsPanelWithTheLoadedRecords) {
   }
   buttons_["homeButton"]->Press();
   EXPECT_TRUE(Opened("Home"));
-  // No encounter scene yet: a warning and the player stays.
+  // The second scene is the encounter battle's.
   buttons_["secondSceneButton"]->Press();
-  world_.StepFrames(5);
-  EXPECT_TRUE(
-      world_.Logged(Engine::LogType::Warning, std::string(MenuTexts::kFixedBarNoSecondSceneLog)));
-  EXPECT_FALSE(world_.Logged(Engine::LogType::Error, "Scene '"));
+  EXPECT_TRUE(Opened("StatePanel"));
 }
 
 TEST_F(FixedMenuButtonBarTest, APendingOfferOpensOnceAndNotAfterAFailedLoad) {
