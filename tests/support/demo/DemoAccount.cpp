@@ -138,6 +138,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddCreationRoutes,
     &Demo::AddCraftingRoutes,
     &Demo::AddBattlesRoutes,
+    // The candidate hub
+    &Demo::AddCandidatesRoutes,
 };
 
 }  // namespace

@@ -134,4 +134,8 @@ void AddCraftingMaterials(Tarv::Dto::InventoryPartRecord& inventory);
 // The shop screens: the collection shop (DemoAccountShops.cpp).
 void AddShopsRoutes(Routes& routes);
 
+// The candidate hub: pages, the pick list, summaries, fixed candidates, ids
+// (DemoAccountCandidates.cpp).
+void AddCandidatesRoutes(Routes& routes);
+
 }  // namespace TestSupport::Demo
