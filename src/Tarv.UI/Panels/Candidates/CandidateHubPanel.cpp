@@ -35,7 +35,6 @@ void CandidateHubPanel::Awake() {
   wire(idEntryButton_, &CandidateHubPanel::OpenIdEntry);
   wire(summaryButton_, &CandidateHubPanel::OpenSummary);
   wire(commitButton_, &CandidateHubPanel::CommitList);
-  wire(listButton_, &CandidateHubPanel::ShowListPage);
   if (shareCodeButton_) {
     shareCodeButton_->OnClick().AddListener(Engine::Delegate<>(&CandidateHubPanel::OpenShareCode));
   }
@@ -138,6 +137,16 @@ void CandidateHubPanel::CommitList() {
         }
       })
       .Forget();
+}
+
+void CandidateHubLink::Open() {
+  Engine::Ref<CandidateHubPanel> hub = CandidateHubPanel::TryGetInstance();
+  if (!hub) {
+    Engine::Debug::LogWarning(std::string(Texts::kNoHubPanel));
+    return;
+  }
+  hub->Open();
+  hub->ShowListPage();
 }
 
 }  // namespace Tarv::UI::Panels

@@ -20,7 +20,7 @@ namespace Tarv::UI::Panels {
 class CandidateHubPanel final : public Core::SingletonBehaviour<CandidateHubPanel> {
   ENGINE_COMPONENT(CandidateHubPanel, Core::SingletonBehaviour<CandidateHubPanel>)
   ENGINE_FIELDS(hideButton_, idEntryButton_, summaryButton_, commitButton_, shareCodeButton_,
-                listButton_, root_, summaryPopup_, idEntryPopup_, loadingCover_, listPanel_,
+                root_, summaryPopup_, idEntryPopup_, loadingCover_, listPanel_,
                 valueLabel_, countLabel_, listPage_)
   ENGINE_INVOKABLE(Open, PlayHideAnimation, HideRoot, ShowListPage, ReopenListPage)
 
@@ -60,7 +60,6 @@ class CandidateHubPanel final : public Core::SingletonBehaviour<CandidateHubPane
   Engine::Ref<Engine::Button> summaryButton_;
   Engine::Ref<Engine::Button> commitButton_;
   Engine::Ref<Engine::Button> shareCodeButton_;
-  Engine::Ref<Engine::Button> listButton_;
   Engine::Ref<Engine::GameObject> root_;
   Engine::Ref<SummaryPagePopup> summaryPopup_;
   Engine::Ref<IdEntryPopup> idEntryPopup_;
@@ -71,6 +70,17 @@ class CandidateHubPanel final : public Core::SingletonBehaviour<CandidateHubPane
   Engine::Ref<Engine::GameObject> listPage_;
 
   Engine::Ref<Engine::Animator> animator_;
+};
+
+// The hub launcher's button: opens the scene's candidate hub on its list page (the hub sits in
+// another document of the scene, so the button cannot name it).
+class CandidateHubLink final : public Engine::Behaviour {
+  ENGINE_COMPONENT(CandidateHubLink, Engine::Behaviour)
+  ENGINE_INVOKABLE(Open)
+
+ public:
+  CandidateHubLink() = default;
+  void Open();
 };
 
 }  // namespace Tarv::UI::Panels

@@ -269,8 +269,14 @@ std::optional<std::int32_t> IdEntryPopup::ParseId(std::string_view text) {
   if (first == std::string::npos) return std::nullopt;
   const auto last = value.find_last_not_of(" \t\r\n\v\f");
   std::string_view digits(value.data() + first, last - first + 1);
-  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-  if (digits.empty() || digits.front() == '+') return std::nullopt;
+  // The sign is one character at most: "+5" is 5, "+-1" and "--1" are no number.
+  if (!digits.empty() && digits.front() == '+') {
+    digits.remove_prefix(1);
+    if (!digits.empty() && digits.front() == '-') return std::nullopt;
+  }
+  if (digits.empty() || digits.front() == '+') {
+    return std::nullopt;
+  }
   std::int32_t parsed = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
   if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
