@@ -150,7 +150,8 @@ Engine::Task<void> CandidateListPanel::Load(bool activate) {
   const std::int64_t generation = ++loadGeneration_;
   const std::int32_t page = page_;
   Engine::Ref<CandidateListPanel> self(this);
-  co_await ScreenAction::Run(
+  // Made before the await: temporaries of an awaited full-expression are not safe here.
+  Engine::Task<void> action = ScreenAction::Run(
       this, ScreenActionOptions().Id(std::string(Texts::kPageAction)).NoOverlay().FailWithReport(),
       [page] { return Http::ActionPanelApi::Post943(page); },
       [self, generation, page, activate](
@@ -160,6 +161,7 @@ Engine::Task<void> CandidateListPanel::Load(bool activate) {
         self->Apply(answer.value_or(std::vector<std::shared_ptr<Dto::ActionPanelRecord943>>{}),
                     activate);
       });
+  co_await std::move(action);
 }
 
 void CandidateListPanel::Apply(const std::vector<std::shared_ptr<Dto::ActionPanelRecord943>>& answer,

@@ -140,7 +140,8 @@ Engine::Task<void> SummaryPagePopup::Load() {
   const std::int64_t generation = ++loadGeneration_;
   const std::int32_t page = page_;
   Engine::Ref<SummaryPagePopup> self(this);
-  co_await ScreenAction::Run(
+  // Made before the await: temporaries of an awaited full-expression are not safe here.
+  Engine::Task<void> action = ScreenAction::Run(
       this,
       ScreenActionOptions().Id(std::string(Texts::kSummaryPageAction)).FailWithReport(),
       [page] { return Http::ActionPanelApi::Post949(page); },
@@ -161,6 +162,7 @@ Engine::Task<void> SummaryPagePopup::Load() {
         if (self->pager_) self->pager_->SetPage(self->page_, PageCount(total));
         self->Redraw();
       });
+  co_await std::move(action);
 }
 
 void SummaryPagePopup::Redraw() {
