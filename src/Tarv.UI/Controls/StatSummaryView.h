@@ -29,6 +29,7 @@ class StatSummaryView final : public Engine::Behaviour {
   ENGINE_COMPONENT(StatSummaryView, Engine::Behaviour)
   ENGINE_FIELDS(valueText_, countText_, labelText_, flagObject_, v1Indicator_, v2Indicator_,
                 v5Indicator_, v3Indicator_, v4Indicator_)
+  ENGINE_INVOKABLE(Click)
 
  public:
   static constexpr float kDimmedAlpha = 0.2f;

@@ -144,6 +144,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddPanelsRoutes,
     // The bundle offer screen and the fixed bar's bundles.
     &Demo::AddOffersRoutes,
+    // The candidate hub
+    &Demo::AddCandidatesRoutes,
 };
 
 }  // namespace

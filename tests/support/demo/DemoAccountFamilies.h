@@ -145,5 +145,8 @@ void AddPanelsRoutes(Routes& routes);
 // entry of this key (the fixed bar's key, or any other).
 void AddOffersRoutes(Routes& routes);
 void MarkBundleStatus(Entry& entry, std::string_view key, Tarv::Dto::PlayerDataRecord735& status);
+// The candidate hub: pages, the pick list, summaries, fixed candidates, ids
+// (DemoAccountCandidates.cpp).
+void AddCandidatesRoutes(Routes& routes);
 
 }  // namespace TestSupport::Demo

@@ -374,5 +374,58 @@ inline constexpr std::string_view kPanelGrantClaimed = "GRANT_CLAIMED";
 inline constexpr std::int64_t kPanelRefillPrice = 30;
 inline constexpr std::int64_t kPanelExchangeRate = 100;
 inline constexpr std::string_view kPanelBadAmount = "BAD_AMOUNT";
+// ---- candidates (the candidate hub): 13 candidates in pages of 8 then 5 (id, required level,
+// name, tier, select and first detail gates), seven summaries in pages of six, eight priced
+// fixed candidates, and the ids the id entry knows. The first entry's level is 10, so the
+// candidate requiring 12 is locked.
+struct DemoCandidate {
+  std::int64_t id;
+  std::int32_t required;
+  std::string_view name;
+  std::int32_t tier;
+  std::int32_t selectGate;
+  std::int32_t detailGate;
+};
+inline constexpr DemoCandidate kCandidates[] = {
+    {9001, 4, "Ardent Vale", 3, 0, 0},  {9002, 6, "Brisk Holloway", 2, 0, 0},
+    {9003, 12, "Cinder Roe", 5, 0, 0},  {9004, 2, "Dusk Marrow", 1, 0, 1},
+    {9005, 8, "Ember Quill", 4, 0, 0},  {9006, 3, "Fallow Reed", 1, 0, 0},
+    {9007, 5, "Gale Thorn", 2, 1, 0},   {9008, 7, "Hollis Wren", 3, 0, 0},
+    {9009, 1, "Ivory Lark", 1, 0, 0},   {9010, 9, "Juniper Sloe", 4, 0, 0},
+    {9011, 10, "Kestrel Dane", 5, 0, 0}, {9012, 2, "Linden Ash", 2, 0, 0},
+    {9013, 6, "Moss Harrow", 3, 0, 0},
+};
+inline constexpr std::int32_t kCandidateFirstPage = 8;
+inline constexpr std::int32_t kCandidatePage = 5;
+struct DemoSummary {
+  std::int64_t id;
+  std::string_view name;
+  std::int32_t number;
+  std::int32_t flag;
+};
+inline constexpr DemoSummary kSummaries[] = {
+    {7001, "Northern scouting", 3, 1}, {7002, "River crossing", 5, 0},
+    {7003, "Harbour watch", 2, 0},     {7004, "Old mill survey", 4, 1},
+    {7005, "Market escort", 1, 0},     {7006, "Ridge patrol", 6, 0},
+    {7007, "Lantern vigil", 2, 1},
+};
+inline constexpr std::int32_t kSummaryPage = 6;
+struct DemoFixedCandidate {
+  std::int64_t id;
+  std::int32_t required;
+  std::int32_t price;
+};
+inline constexpr DemoFixedCandidate kFixedCandidates[] = {
+    {8101, 5, 300}, {8102, 12, 900}, {8103, 12, 800}, {8104, 3, 150},
+    {8105, 8, 500}, {8106, 1, 100},  {8107, 10, 650}, {8108, 6, 400},
+};
+// The id entry: these ids are accepted once each (a second use is refused), at most
+// kIdLimit per entry; any other id names no candidate.
+inline constexpr std::int32_t kKnownIds[] = {42, 77, 1234, -7};
+inline constexpr std::int32_t kIdLimit = 3;
+inline constexpr std::string_view kCandidateFull = "LIST_FULL";
+inline constexpr std::string_view kCandidateListed = "ALREADY_LISTED";
+inline constexpr std::string_view kCandidateLocked = "LEVEL_TOO_LOW";
+inline constexpr std::string_view kCandidateUnknown = "CANDIDATE_NOT_FOUND";
 
 }  // namespace TestSupport::DemoTexts

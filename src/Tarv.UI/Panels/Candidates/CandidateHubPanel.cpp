@@ -1,0 +1,152 @@
+#include "Tarv.UI/Panels/Candidates/CandidateHubPanel.h"
+
+#include <string>
+
+#include "Tarv.Http/Endpoints/ActionPanelApi.h"
+#include "Tarv.Managers/PlayerStateManager.h"
+#include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Panels/Candidates/CandidateTexts.h"
+#include "Tarv.UI/PopupNames.h"
+#include "Tarv.UI/Popups/AlertPopup.h"
+#include "Tarv.UI/Popups/PopupRegistry.h"
+#include "Tarv.UI/Widgets/AnimatedPanel.h"
+#include "engine/scene/Debug.h"
+#include "engine/runtime/Delegate.h"
+
+namespace Tarv::UI::Panels {
+namespace {
+
+namespace Texts = CandidateTexts;
+
+std::size_t PickedCount() {
+  const auto& list = Managers::PlayerStateManager::Instance()->PickList;
+  return list ? list->size() : 0;
+}
+
+}  // namespace
+
+void CandidateHubPanel::Awake() {
+  Core::SingletonBehaviour<CandidateHubPanel>::Awake();
+  animator_ = GetComponent<Engine::Animator>();
+  auto wire = [this](const Engine::Ref<Engine::Button>& button, void (CandidateHubPanel::*action)()) {
+    if (button) button->OnClick().AddListener(Engine::Delegate<>::Bind(this, action));
+  };
+  wire(hideButton_, &CandidateHubPanel::PlayHideAnimation);
+  wire(idEntryButton_, &CandidateHubPanel::OpenIdEntry);
+  wire(summaryButton_, &CandidateHubPanel::OpenSummary);
+  wire(commitButton_, &CandidateHubPanel::CommitList);
+  if (shareCodeButton_) {
+    shareCodeButton_->OnClick().AddListener(Engine::Delegate<>(&CandidateHubPanel::OpenShareCode));
+  }
+  BindListEvents();
+}
+
+void CandidateHubPanel::BindListEvents() {
+  if (!listPanel_) return;
+  Engine::Ref<CandidateHubPanel> self(this);
+  listPanel_->onLoadStarted = [self] {
+    if (self && self->loadingCover_) self->loadingCover_->SetActive(true);
+  };
+  listPanel_->onLoadFinished = [self] {
+    if (self && self->loadingCover_) self->loadingCover_->SetActive(false);
+  };
+}
+
+void CandidateHubPanel::Open() {
+  if (listPage_) listPage_->SetActive(false);
+  if (loadingCover_) loadingCover_->SetActive(true);
+  if (root_) root_->SetActive(true);
+  if (animator_ && animator_->RuntimeAnimatorController()) {
+    animator_->Play(Texts::kShowState, 0, 0.0f);
+  }
+  RefreshListCountText();
+  RefreshValueText();
+}
+
+void CandidateHubPanel::PlayHideAnimation() {
+  // Without a hide animation to end in HideRoot the frame goes at once: never a frame without
+  // a way out.
+  if (animator_ && animator_->RuntimeAnimatorController()) {
+    animator_->Play(Texts::kHideState, 0, 0.0f);
+  } else {
+    HideRoot();
+  }
+}
+
+void CandidateHubPanel::HideRoot() {
+  if (root_) root_->SetActive(false);
+}
+
+void CandidateHubPanel::ShowListPage() {
+  if (listPage_) listPage_->SetActive(true);
+  if (listPanel_) listPanel_->Load(true).Forget();
+}
+
+void CandidateHubPanel::ReopenListPage() { ShowListPage(); }
+
+void CandidateHubPanel::RefreshTexts() {
+  RefreshListCountText();
+  RefreshValueText();
+}
+
+void CandidateHubPanel::RefreshListCountText() {
+  if (!countLabel_) return;
+  std::string text(Texts::kCountFormat);
+  const auto marker = text.find("{0}");
+  if (marker != std::string::npos) text.replace(marker, 3, std::to_string(PickedCount()));
+  countLabel_->SetText(text);
+}
+
+void CandidateHubPanel::RefreshValueText() {
+  if (!valueLabel_) return;
+  valueLabel_->SetText(std::string(Texts::kValuePrefix) +
+                       std::to_string(Managers::PlayerStateManager::Instance()->WalletValueF()));
+}
+
+void CandidateHubPanel::OpenIdEntry() {
+  if (idEntryPopup_) idEntryPopup_->Open();
+}
+
+void CandidateHubPanel::OpenSummary() {
+  if (summaryPopup_) summaryPopup_->Open();
+}
+
+void CandidateHubPanel::OpenShareCode() {
+  // No share-code popup is part of the build: the press is logged and nothing opens.
+  Engine::Debug::LogError(std::string(Texts::kNoShareCodePopup));
+}
+
+void CandidateHubPanel::CommitList() {
+  if (PickedCount() == 0) {
+    if (auto alert = PopupRegistry::Instance()->GetByName<AlertPopup>(PopupNames::kAlertPopup)) {
+      alert->Show(std::string(Texts::kCommitTitle), std::string(Texts::kCommitEmptyMessage));
+    }
+    return;
+  }
+  Engine::Ref<CandidateHubPanel> self(this);
+  ScreenAction::Run(
+      this,
+      ScreenActionOptions().Id(std::string(Texts::kCommitAction)).HideInline().FailWithHandle(),
+      [] { return Http::ActionPanelApi::Post947(); },
+      [self](ScreenActionScope& scope) {
+        scope.HideOverlay();
+        Managers::PlayerStateManager::Instance()->ResetList();
+        if (self) self->RefreshListCountText();
+        if (auto banner = AnimatedPanel::TryGetInstance()) {
+          banner->ShowTimed(std::string(Texts::kCommitBanner), Texts::kBannerSeconds);
+        }
+      })
+      .Forget();
+}
+
+void CandidateHubLink::Open() {
+  Engine::Ref<CandidateHubPanel> hub = CandidateHubPanel::TryGetInstance();
+  if (!hub) {
+    Engine::Debug::LogWarning(std::string(Texts::kNoHubPanel));
+    return;
+  }
+  hub->Open();
+  hub->ShowListPage();
+}
+
+}  // namespace Tarv::UI::Panels
