@@ -138,6 +138,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddCreationRoutes,
     &Demo::AddCraftingRoutes,
     &Demo::AddBattlesRoutes,
+    // The stage series screens
+    &Demo::AddSeriesRoutes,
 };
 
 }  // namespace

@@ -134,4 +134,7 @@ void AddCraftingMaterials(Tarv::Dto::InventoryPartRecord& inventory);
 // The shop screens: the collection shop (DemoAccountShops.cpp).
 void AddShopsRoutes(Routes& routes);
 
+// The stage series: state, enter and claim of modes A, B and C (DemoAccountSeries.cpp).
+void AddSeriesRoutes(Routes& routes);
+
 }  // namespace TestSupport::Demo
