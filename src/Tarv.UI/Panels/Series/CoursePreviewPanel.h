@@ -59,6 +59,14 @@ class CoursePreviewPanel final : public Engine::Behaviour {
 
   const std::string& ShownCourseKey() const { return shownCourseKey_; }
   std::int32_t SelectedStep() const { return selectedStep_; }
+  void SetSelectedStep(std::int32_t step) { selectedStep_ = step; }
+  const std::vector<Engine::Ref<SeriesStepMarker>>& Markers() const { return markers_; }
+  const Engine::Ref<CourseTabSwitch>& CourseTabs() const { return courseTabs_; }
+  const Engine::Ref<Engine::Text>& StageTitle() const { return stageTitle_; }
+  const Engine::Ref<Engine::Image>& StageImage() const { return stageImage_; }
+  void SetStageSprites(std::vector<Engine::Ref<Engine::Sprite>> sprites) {
+    stageSprites_ = std::move(sprites);
+  }
 
  protected:
   void Start() override;

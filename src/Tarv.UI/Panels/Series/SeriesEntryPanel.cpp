@@ -375,9 +375,9 @@ void SeriesClaimPanel::OnClaimClicked() {
         const bool firstCourse =
             self->state_ && self->state_->RefB.value_or(std::string()) == Texts::kFirstCourse;
         profile.NumberA = 1 + (firstCourse ? 0 : 1);
-        std::shared_ptr<Managers::ProfileFlags> flags = self->SeriesFlags();
-        if (!flags) throw Engine::NullReferenceError("ModeEntryPanel: no series flags to clear");
-        flags->First = false;
+        // A profile without the series' flags has no pending result to clear: the claim,
+        // already granted and shown, stands.
+        if (std::shared_ptr<Managers::ProfileFlags> flags = self->SeriesFlags()) flags->First = false;
         self->claimButton_->GetGameObject()->SetActive(false);
       })
       .Forget();

@@ -83,6 +83,12 @@ class ModeEntryPanel : public Engine::Behaviour {
   const std::vector<Engine::Ref<SeriesStepMarker>>& Markers() const { return markers_; }
   const Engine::Ref<Engine::Text>& StageTitle() const { return stageTitle_; }
   const Engine::Ref<Engine::Text>& CountdownLabel() const { return countdownLabel_; }
+  const Engine::Ref<Engine::Text>& StageSubtitle() const { return stageSubtitle_; }
+  const Engine::Ref<CourseTabSwitch>& CourseTabs() const { return courseTabs_; }
+  const Engine::Ref<Engine::Button>& ClaimButton() const { return claimButton_; }
+  const Engine::Ref<Engine::Button>& EnterButton() const { return enterButton_; }
+  const Engine::Ref<Engine::GameObject>& AllClearedObject() const { return allClearedObject_; }
+  const Engine::Ref<Engine::GameObject>& SecondCourseBadge() const { return secondCourseBadge_; }
 
   virtual SeriesMode Mode() const = 0;
   // The flags record of this panel's series in the profile (may be none).
@@ -177,6 +183,8 @@ class SeriesEntryPanelC final : public ModeEntryPanel {
   void OnEffectFinished();
 
   const std::vector<Services::RewardDisplayEntry>& KeptRecords() const { return keptRecords_; }
+  const Engine::Ref<Engine::GameObject>& ResultView() const { return resultView_; }
+  const Engine::Ref<Engine::Button>& ResultCloseButton() const { return resultCloseButton_; }
 
  protected:
   void WireOwnButtons() override;
