@@ -1,5 +1,6 @@
 #include "Tarv.UI/Panels/Series/CoursePreviewPanel.h"
 
+#include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Core/Content/ScreenNavigator.h"
 #include "Tarv.UI/Panels/Series/SeriesTexts.h"
 #include "Tarv.UI/PopupNames.h"
@@ -62,6 +63,11 @@ void CoursePreviewPanel::Start() {
   }
   courseTabs_->Select(std::string(Texts::kFirstCourse), courseTabs_->SecondTab(),
                       courseTabs_->FirstTab());
+  // Nothing loads here: the screen is ready, so the overlay of the scene change that opened it
+  // comes down (left up, it would cover the screen for good).
+  if (Engine::Ref<Core::LoadingOverlay> overlay = Core::LoadingOverlay::TryGetInstance()) {
+    overlay->Hide();
+  }
 }
 
 void CoursePreviewPanel::OnCourseChanged(std::string key) {

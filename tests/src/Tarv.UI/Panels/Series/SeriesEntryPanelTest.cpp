@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Tarv.Managers/ScreenStateStore.h"
+#include "Tarv.UI/ActionPanels/ModeLabelTable.h"
 #include "Tarv.UI/Panels/Series/OptionPickPopup.h"
 #include "Tarv.UI/Panels/Series/SeriesEntryPanel.h"
 #include "Tarv.UI/Panels/Series/SeriesTexts.h"
@@ -82,7 +83,7 @@ TEST_F(SeriesEntryPanelTest, ALoadedStateShowsItsCourseMarkersStageAndCountdown)
       {"second course, end time unparsable",
        {.step = 1, .end = "soon", .inProgress = true, .course = "course-2"}, "course-2", "CLLLL",
        "Stage 1: The Gate", kept, true, true, false, true, true},
-      {"a tab lock", {.lockB = true}, "course-1", "CLLLL", "Stage 1: The Gate", kept, false, true,
+      {"a tab lock", {.lockB = true, .course = ""}, "course-1", "CLLLL", "Stage 1: The Gate", kept, false, true,
        false, false},
       {"all cleared", {.step = 5, .allCleared = true, .cleared = 5, .course = "course-1"},
        "course-1", "PPPPP", "Stage 5: The Keep", kept, false, false, true, false},
@@ -221,7 +222,7 @@ TEST_F(SeriesEntryPanelTest, AClearedSeriesClaimsItsItemsThenSetsTierAndFlag) {
     session_.Route("POST", std::string(kClaimB), SessionAnswer::Json(c.granted));
     auto panel = OpenPanel<SeriesEntryPanelB>(
         kDocB, kStateB, {.step = 4, .allCleared = true, .cleared = 4, .course = c.course});
-    EXPECT_EQ(panel->StageTitle()->GetText(), std::string(ModeLabelTable::Get(4).title));
+    EXPECT_EQ(panel->StageTitle()->GetText(), std::string(UI::ModeLabelTable::Get(4).title));
     panel->ClaimButton()->Press();
     if (!c.fails) {
       ASSERT_TRUE(world_.RunUntilRealTime(
@@ -233,11 +234,15 @@ TEST_F(SeriesEntryPanelTest, AClearedSeriesClaimsItsItemsThenSetsTierAndFlag) {
     EXPECT_EQ(Held("s1"), c.s1);
     EXPECT_EQ(Held("s2"), c.s2);
     EXPECT_EQ(state_->Profile->NumberA, c.tier < 0 ? 7 : c.tier);
-    if (c.flags) EXPECT_EQ(state_->Profile->FlagsB->First, c.fails);
+    if (c.flags) {
+      EXPECT_EQ(state_->Profile->FlagsB->First, c.fails);
+    }
     EXPECT_EQ(panel->ClaimButton()->GetGameObject()->ActiveSelf(), c.fails);
-    EXPECT_EQ(NoticeA(), c.fails ? 1 : 0);
+    // A failure ends in the error handler after the runner's error line.
+    EXPECT_EQ(world_.Logged(Engine::LogType::Error, "series claim"), c.fails);
     EXPECT_FALSE(OverlayOpen());
     HideNotices();
+    world_.ClearLog();
     Close(panel);
   }
 }

@@ -112,6 +112,13 @@ TEST_F(SeriesPiecesTest, TheTabsSetBothLooksBeforeTellingTheirKey) {
 
 TEST_F(SeriesPiecesTest, ThePreviewShowsTheSelectedStepOfEachCourse) {
   ASSERT_TRUE(preview_);
+  // Opened by a scene change, it takes the change's overlay down: nothing loads here.
+  Core::LoadingOverlay::Instance()->Show();
+  auto second = Instantiate<CoursePreviewPanel>("UI/Panels/Series/CoursePreviewPanel");
+  world_.Step();
+  EXPECT_FALSE(OverlayOpen());
+  Engine::Object::Destroy(second->GetGameObject());
+  world_.Step();
   // Opened on the first course at step 1.
   EXPECT_EQ(preview_->ShownCourseKey(), Texts::kFirstCourse);
   EXPECT_EQ(States(), "CLLLLL");
