@@ -112,7 +112,9 @@ void CoursePreviewPanel::OnInfoClicked() {
 }
 
 void CoursePreviewPanel::OnBack() {
-  if (!Core::ScreenNavigator::TryGetInstance()) {
+  // The navigator is made on first use: asking only for an existing one would leave the back
+  // button dead in a scene no navigation has reached yet. Only while quitting is there none.
+  if (!Core::ScreenNavigator::Instance()) {
     Engine::Debug::LogWarning(Texts::kPreviewNoNavigatorLog, this);
     return;
   }
