@@ -112,8 +112,10 @@ Handler Enter(std::size_t which) {
 Handler Claim(std::size_t which) {
   return [which](Account&, const SessionRequest&, Entry* entry) {
     Series& series = entry->Family<SeriesFamily>().series[which];
-    if (!series.allCleared) return Refused(409, Texts::kSeriesNotCleared, "the series is not cleared");
-    if (series.claimed) return Refused(409, Texts::kAlreadyClaimed, "the series was claimed already");
+    if (!series.allCleared)
+      return Refused(409, Texts::kSeriesNotCleared, "the series is not cleared");
+    if (series.claimed)
+      return Refused(409, Texts::kAlreadyClaimed, "the series was claimed already");
     series.claimed = true;
     std::vector<Tarv::Dto::PlayerDataRecord751> granted;
     for (const Texts::PickReward& reward : Texts::kSeriesClaim) {

@@ -107,7 +107,8 @@ void CoursePreviewPanel::OnInfoClicked() {
   Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance();
   if (!registry) return;
   if (Engine::Ref<AlertPopup> alert = registry->GetByName<AlertPopup>(PopupNames::kAlertPopup)) {
-    alert->ShowAnimated(std::string(Texts::kPreviewInfoTitle), std::string(Texts::kPreviewInfoMessage));
+    alert->ShowAnimated(std::string(Texts::kPreviewInfoTitle),
+                        std::string(Texts::kPreviewInfoMessage));
   }
 }
 

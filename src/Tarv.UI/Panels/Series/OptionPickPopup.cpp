@@ -16,7 +16,8 @@ void OptionPickPopup::Awake() {
       if (self) self->Pick(i);
     }));
   }
-  if (closeButton_) closeButton_->OnClick().AddListener(Engine::Delegate<>::Bind(this, &OptionPickPopup::Close));
+  if (closeButton_)
+    closeButton_->OnClick().AddListener(Engine::Delegate<>::Bind(this, &OptionPickPopup::Close));
 }
 
 void OptionPickPopup::Show(std::function<void(std::string)> onPicked) {

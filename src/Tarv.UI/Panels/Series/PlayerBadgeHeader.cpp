@@ -24,7 +24,8 @@ void PlayerBadgeHeader::ScheduleRefresh() {
 }
 
 void PlayerBadgeHeader::Refresh() {
-  Engine::Ref<Managers::PlayerStateManager> manager = Managers::PlayerStateManager::TryGetInstance();
+  Engine::Ref<Managers::PlayerStateManager> manager =
+      Managers::PlayerStateManager::TryGetInstance();
   if (!manager || !manager->Profile) return;
   const Managers::PlayerProfile& profile = *manager->Profile;
   nameLabel_->SetText(profile.TextA.value_or(std::string()));

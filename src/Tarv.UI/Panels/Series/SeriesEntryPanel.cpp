@@ -68,7 +68,8 @@ std::optional<Texts::StageInfo> FromTable(const std::array<Texts::StageInfo, N>&
 }
 
 Managers::PlayerProfile* CurrentProfile() {
-  Engine::Ref<Managers::PlayerStateManager> manager = Managers::PlayerStateManager::TryGetInstance();
+  Engine::Ref<Managers::PlayerStateManager> manager =
+      Managers::PlayerStateManager::TryGetInstance();
   return manager && manager->Profile ? manager->Profile.get() : nullptr;
 }
 
@@ -79,8 +80,8 @@ Managers::PlayerProfile& RequireProfile() {
 }
 
 // Writes the pending battle an enter hands to the next scene.
-void FillPendingBattle(const Dto::PlayerDataRecord742& answer, std::shared_ptr<SeriesOpponents::Table> opponents,
-                       bool secondCourse) {
+void FillPendingBattle(const Dto::PlayerDataRecord742& answer,
+                       std::shared_ptr<SeriesOpponents::Table> opponents, bool secondCourse) {
   Managers::ScreenSelection& selection = *Managers::ScreenStateStore::Selection;
   selection.TextA = answer.runId.value_or(std::string());
   selection.TextC = answer.contentKey.value_or(std::string());
@@ -135,8 +136,8 @@ void ModeEntryPanel::Start() {
       // A marker click selects nothing on an entry screen.
       marker->Clicked().AddListener(Engine::Delegate<std::int32_t>([](std::int32_t) {}));
     }
-    courseTabs_->Changed().AddListener(Engine::Delegate<std::string>::Bind(
-        this, &ModeEntryPanel::OnCourseChanged));
+    courseTabs_->Changed().AddListener(
+        Engine::Delegate<std::string>::Bind(this, &ModeEntryPanel::OnCourseChanged));
   }
   confirmed_ = false;
   allClearedObject_->SetActive(false);
@@ -145,8 +146,10 @@ void ModeEntryPanel::Start() {
 }
 
 void ModeEntryPanel::WireOwnButtons() {
-  claimButton_->OnClick().AddListener(Engine::Delegate<>::Bind(this, &ModeEntryPanel::OnClaimClicked));
-  enterButton_->OnClick().AddListener(Engine::Delegate<>::Bind(this, &ModeEntryPanel::OnEnterClicked));
+  claimButton_->OnClick().AddListener(
+      Engine::Delegate<>::Bind(this, &ModeEntryPanel::OnClaimClicked));
+  enterButton_->OnClick().AddListener(
+      Engine::Delegate<>::Bind(this, &ModeEntryPanel::OnEnterClicked));
 }
 
 void ModeEntryPanel::OnBack() {
@@ -260,8 +263,8 @@ void ModeEntryPanel::ShowStage(std::string_view key) {
 void ModeEntryPanel::UpdateCountdown() {
   if (!state_) return;
   const std::string text = state_->Ref.value_or(std::string());
-  const std::optional<Engine::DateTime> parsed =
-      Engine::DateTime::TryParseExact(text, Texts::kEndTimeFormat, Engine::DateTimeStyles::RoundtripKind);
+  const std::optional<Engine::DateTime> parsed = Engine::DateTime::TryParseExact(
+      text, Texts::kEndTimeFormat, Engine::DateTimeStyles::RoundtripKind);
   if (!parsed) {
     Engine::Debug::LogError(std::string(Texts::kEndTimeParseLog) + text, this);
     return;
@@ -290,7 +293,8 @@ void ModeEntryPanel::OnEnterClicked() {
   Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance();
   if (!registry) return;
   if (course == Texts::kFirstCourse && shownCourseKey_ == Texts::kSecondCourse) {
-    if (Engine::Ref<MessageDialog> dialog = registry->GetByName<MessageDialog>(PopupNames::kMessageDialog)) {
+    if (Engine::Ref<MessageDialog> dialog =
+            registry->GetByName<MessageDialog>(PopupNames::kMessageDialog)) {
       Engine::Ref<ModeEntryPanel> self(this);
       dialog->ShowWithConfirm(std::string(Texts::kSwitchTitle), std::string(Texts::kSwitchMessage),
                               [self] {
@@ -315,8 +319,7 @@ void ModeEntryPanel::EnterAsync() {
   const SeriesMode mode = Mode();
   const std::string shown = shownCourseKey_;
   ScreenAction::Run(
-      this,
-      ScreenActionOptions().Id("series enter").FailWithHandle().AfterExit([next] {
+      this, ScreenActionOptions().Id("series enter").FailWithHandle().AfterExit([next] {
         if (!*next) return;
         // The overlay stays up over the scene change.
         Core::LoadingOverlay::ShowShared();
@@ -363,7 +366,9 @@ void SeriesClaimPanel::OnClaimClicked() {
   const SeriesMode mode = Mode();
   ScreenAction::Run(
       this, ScreenActionOptions().Id("series claim").FailWithHandle(),
-      [mode] { return mode == SeriesMode::A ? ActionPanelApiB::Call1077() : ActionPanelApiB::Call1076(); },
+      [mode] {
+        return mode == SeriesMode::A ? ActionPanelApiB::Call1077() : ActionPanelApiB::Call1076();
+      },
       [self](std::optional<std::vector<std::shared_ptr<Dto::PlayerDataRecord751>>> granted)
           -> Engine::Task<void> {
         // Every kind is an item here, and an item without a definition fails the claim.
@@ -377,7 +382,8 @@ void SeriesClaimPanel::OnClaimClicked() {
         profile.NumberA = 1 + (firstCourse ? 0 : 1);
         // A profile without the series' flags has no pending result to clear: the claim,
         // already granted and shown, stands.
-        if (std::shared_ptr<Managers::ProfileFlags> flags = self->SeriesFlags()) flags->First = false;
+        if (std::shared_ptr<Managers::ProfileFlags> flags = self->SeriesFlags())
+          flags->First = false;
         self->claimButton_->GetGameObject()->SetActive(false);
       })
       .Forget();
@@ -396,8 +402,10 @@ std::optional<SeriesTexts::StageInfo> SeriesEntryPanelB::StageEntry(std::int32_t
 // ---- Mode C --------------------------------------------------------------------------------
 
 void SeriesEntryPanelC::WireOwnButtons() {
-  claimButton_->OnClick().AddListener(Engine::Delegate<>::Bind(this, &SeriesEntryPanelC::OnClaimClicked));
-  enterButton_->OnClick().AddListener(Engine::Delegate<>::Bind(this, &ModeEntryPanel::OnEnterClicked));
+  claimButton_->OnClick().AddListener(
+      Engine::Delegate<>::Bind(this, &SeriesEntryPanelC::OnClaimClicked));
+  enterButton_->OnClick().AddListener(
+      Engine::Delegate<>::Bind(this, &ModeEntryPanel::OnEnterClicked));
   resultCloseButton_->OnClick().AddListener(
       Engine::Delegate<>::Bind(this, &SeriesEntryPanelC::OnResultClosed));
 }
@@ -466,13 +474,15 @@ void SeriesEntryPanelC::ShowStage(std::string_view key) {
   } else if (key != state.RefB.value_or(std::string())) {
     n = 1;
   }
-  ShowStageNumber(std::clamp<std::int32_t>(n, 1, static_cast<std::int32_t>(Texts::kModeCStages.size())));
+  ShowStageNumber(
+      std::clamp<std::int32_t>(n, 1, static_cast<std::int32_t>(Texts::kModeCStages.size())));
 }
 
 void SeriesEntryPanelC::OnClaimClicked() {
   Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance();
   Engine::Ref<OptionPickPopup> popup =
-      registry ? registry->GetByName<OptionPickPopup>(PopupNames::kOptionPickPopup) : Engine::Ref<OptionPickPopup>();
+      registry ? registry->GetByName<OptionPickPopup>(PopupNames::kOptionPickPopup)
+               : Engine::Ref<OptionPickPopup>();
   if (!popup) {
     Engine::Debug::LogError(Texts::kNoOptionPopupLog, this);
     return;
@@ -529,10 +539,12 @@ Engine::Task<void> SeriesEntryPanelC::ApplyClaimAsync(std::vector<GrantEntry> gr
     profile.FlagsC->Second = true;
     self->claimButton_->GetGameObject()->SetActive(false);
     self->allClearedObject_->SetActive(true);
-    if (Engine::Ref<Core::LoadingOverlay> overlay = Core::LoadingOverlay::Instance()) overlay->Hide();
+    if (Engine::Ref<Core::LoadingOverlay> overlay = Core::LoadingOverlay::Instance())
+      overlay->Hide();
     self->ShowResult(oldCode, newCode, chosenKey, std::move(records));
   } catch (const std::exception& e) {
-    if (Engine::Ref<Core::LoadingOverlay> overlay = Core::LoadingOverlay::TryGetInstance()) overlay->Hide();
+    if (Engine::Ref<Core::LoadingOverlay> overlay = Core::LoadingOverlay::TryGetInstance())
+      overlay->Hide();
     Engine::Debug::LogError(std::string(Texts::kGrantFailedLog) + e.what());
   }
 }
@@ -575,16 +587,15 @@ void SeriesEntryPanelC::EnterAsync() {
       this,
       ScreenActionOptions()
           .Id("series enter")
-          .FailWith(
-              [](std::exception_ptr error) {
-                try {
-                  std::rethrow_exception(error);
-                } catch (const std::exception& e) {
-                  Engine::Debug::LogError(std::string(Texts::kEnterFailedLog) + e.what());
-                } catch (...) {
-                }
-                Game::ApiErrorHandler::Handle(error);
-              })
+          .FailWith([](std::exception_ptr error) {
+            try {
+              std::rethrow_exception(error);
+            } catch (const std::exception& e) {
+              Engine::Debug::LogError(std::string(Texts::kEnterFailedLog) + e.what());
+            } catch (...) {
+            }
+            Game::ApiErrorHandler::Handle(error);
+          })
           .AfterExit([entered] {
             if (!*entered) return;
             Core::LoadingOverlay::ShowShared();
@@ -601,7 +612,8 @@ void SeriesEntryPanelC::EnterAsync() {
           return;
         }
         const bool second = shown == Texts::kSecondCourse;
-        FillPendingBattle(*answer, SeriesOpponents::Build(SeriesMode::C, answer->opponents), second);
+        FillPendingBattle(*answer, SeriesOpponents::Build(SeriesMode::C, answer->opponents),
+                          second);
         Managers::SessionValues::SetAlternateMode(second);
         *entered = true;
       })

@@ -52,8 +52,8 @@ struct SeriesOpponents {
   static std::shared_ptr<Table>& Pending();
   // The table of an enter answer's opponents. Mode A refuses a key that comes twice (an
   // ArgumentError naming it); the others keep the first entry of a key.
-  static std::shared_ptr<Table> Build(SeriesMode mode,
-                                      const std::optional<std::vector<Dto::OpponentStatEntry>>& list);
+  static std::shared_ptr<Table> Build(
+      SeriesMode mode, const std::optional<std::vector<Dto::OpponentStatEntry>>& list);
 };
 
 class ModeEntryPanel : public Engine::Behaviour {
@@ -162,8 +162,7 @@ class SeriesEntryPanelB final : public SeriesClaimPanel {
 
 class SeriesEntryPanelC final : public ModeEntryPanel {
   ENGINE_COMPONENT(SeriesEntryPanelC, ModeEntryPanel)
-  ENGINE_FIELDS(pendingEffect_, afterEffectObject_, resultView_, resultHeader_,
-                resultCloseButton_)
+  ENGINE_FIELDS(pendingEffect_, afterEffectObject_, resultView_, resultHeader_, resultCloseButton_)
   ENGINE_INVOKABLE(OnBack, OnEnterClicked, OnResultClosed)
 
  public:

@@ -7,9 +7,9 @@
 namespace Tarv::UI::Panels {
 
 void AddSeriesPopupEntries(PopupRegistry& registry) {
-  registry.AddBuiltinEntry(PopupNames::kOptionPickPopup,
-                           std::string(PopupNames::kSeriesPopupFolder) +
-                               std::string(PopupNames::kOptionPickPopup));
+  registry.AddBuiltinEntry(
+      PopupNames::kOptionPickPopup,
+      std::string(PopupNames::kSeriesPopupFolder) + std::string(PopupNames::kOptionPickPopup));
 }
 
 }  // namespace Tarv::UI::Panels

@@ -7,7 +7,8 @@
 
 namespace Tarv::UI::Panels {
 
-ENGINE_STATIC_RESET("Tarv::UI::Panels::SeriesLaunchLink", { SeriesLaunchLink::RequestedPanel().clear(); })
+ENGINE_STATIC_RESET("Tarv::UI::Panels::SeriesLaunchLink",
+                    { SeriesLaunchLink::RequestedPanel().clear(); })
 
 std::string& SeriesLaunchLink::RequestedPanel() {
   static std::string requested;

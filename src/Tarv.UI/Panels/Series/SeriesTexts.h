@@ -64,7 +64,8 @@ inline constexpr std::string_view kPreviewInfoMessage =
 inline constexpr std::string_view kEndTimeFormat = "yyyy-MM-dd'T'HH:mm:ssK";
 inline constexpr std::string_view kCountdownFormat = "Ends in {0}d {1}h {2}m";
 inline constexpr std::string_view kEndedText = "Ended";
-inline constexpr std::string_view kEndTimeParseLog = "ModeEntryPanel: the end time does not parse: ";
+inline constexpr std::string_view kEndTimeParseLog =
+    "ModeEntryPanel: the end time does not parse: ";
 
 // Entering a run on the other course.
 inline constexpr std::string_view kSwitchTitle = "Change course";
@@ -82,7 +83,8 @@ inline constexpr std::string_view kEnterFailedLog = "SeriesEntryPanelC: the ente
 inline constexpr std::string_view kGrantMissingLog = "SeriesEntryPanelC: no definition for ";
 inline constexpr std::string_view kGrantMissingSeparator = " / ";
 inline constexpr std::string_view kGrantMissingEnd = ", skipped";
-inline constexpr std::string_view kGrantFailedLog = "SeriesEntryPanelC: the claim's grants failed: ";
+inline constexpr std::string_view kGrantFailedLog =
+    "SeriesEntryPanelC: the claim's grants failed: ";
 inline constexpr std::string_view kEnterRepeatedOpponentLog =
     "SeriesEntryPanelA: the enter answer names an opponent twice: ";
 inline constexpr std::string_view kNoOptionPopupLog =
@@ -101,8 +103,7 @@ inline constexpr std::string_view kModeBFirstAlternativeScene = "ModeSpecial2";
 inline constexpr std::string_view kModeBSecondAlternativeScene = "ModeSpecial3";
 
 // The five badge keys of the header (the order of its badge sprites).
-inline constexpr std::array<std::string_view, 5> kBadgeKeys = {"badge-ember", "badge-spark",
-                                                               "badge-flame", "badge-blaze",
-                                                               "badge-phoenix"};
+inline constexpr std::array<std::string_view, 5> kBadgeKeys = {
+    "badge-ember", "badge-spark", "badge-flame", "badge-blaze", "badge-phoenix"};
 
 }  // namespace Tarv::UI::Panels::SeriesTexts

@@ -72,21 +72,67 @@ TEST_F(SeriesEntryPanelTest, ALoadedStateShowsItsCourseMarkersStageAndCountdown)
   };
   const std::vector<Case> cases = {
       {"no run yet", {}, "course-1", "CLLLL", "Stage 1: The Gate", kept, true, true, false, false},
-      {"first course, step 2", {.step = 2, .inProgress = true, .cleared = 1, .course = "course-1"},
-       "course-1", "PCLLL", "Stage 2: The Bridge", kept, true, true, false, false},
+      {"first course, step 2",
+       {.step = 2, .inProgress = true, .cleared = 1, .course = "course-1"},
+       "course-1",
+       "PCLLL",
+       "Stage 2: The Bridge",
+       kept,
+       true,
+       true,
+       false,
+       false},
       {"second course: the countdown",
-       {.step = 3, .inProgress = true, .cleared = 2, .course = "course-2"}, "course-2", "PPCLL",
-       "Stage 3: The Market", "Ends in ", true, true, false, true},
+       {.step = 3, .inProgress = true, .cleared = 2, .course = "course-2"},
+       "course-2",
+       "PPCLL",
+       "Stage 3: The Market",
+       "Ends in ",
+       true,
+       true,
+       false,
+       true},
       {"second course, ended",
        {.step = 1, .end = "2000-01-01T00:00:00Z", .inProgress = true, .course = "course-2"},
-       "course-2", "CLLLL", "Stage 1: The Gate", "Ended", true, true, false, true},
+       "course-2",
+       "CLLLL",
+       "Stage 1: The Gate",
+       "Ended",
+       true,
+       true,
+       false,
+       true},
       {"second course, end time unparsable",
-       {.step = 1, .end = "soon", .inProgress = true, .course = "course-2"}, "course-2", "CLLLL",
-       "Stage 1: The Gate", kept, true, true, false, true, true},
-      {"a tab lock", {.lockB = true, .course = ""}, "course-1", "CLLLL", "Stage 1: The Gate", kept, false, true,
-       false, false},
-      {"all cleared", {.step = 5, .allCleared = true, .cleared = 5, .course = "course-1"},
-       "course-1", "PPPPP", "Stage 5: The Keep", kept, false, false, true, false},
+       {.step = 1, .end = "soon", .inProgress = true, .course = "course-2"},
+       "course-2",
+       "CLLLL",
+       "Stage 1: The Gate",
+       kept,
+       true,
+       true,
+       false,
+       true,
+       true},
+      {"a tab lock",
+       {.lockB = true, .course = ""},
+       "course-1",
+       "CLLLL",
+       "Stage 1: The Gate",
+       kept,
+       false,
+       true,
+       false,
+       false},
+      {"all cleared",
+       {.step = 5, .allCleared = true, .cleared = 5, .course = "course-1"},
+       "course-1",
+       "PPPPP",
+       "Stage 5: The Keep",
+       kept,
+       false,
+       false,
+       true,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -110,9 +156,10 @@ TEST_F(SeriesEntryPanelTest, ALoadedStateShowsItsCourseMarkersStageAndCountdown)
 }
 
 TEST_F(SeriesEntryPanelTest, SwitchingToTheSecondCourseIsConfirmedAndBackIsRefused) {
-  session_.Route("POST", std::string(kEnterA),
-                 SessionAnswer::Json(EnterJson("run-7", "Stages/Trial",
-                                               "[" + Opponent("wolf", 1) + "," + Opponent("boar", 2) + "]")));
+  session_.Route(
+      "POST", std::string(kEnterA),
+      SessionAnswer::Json(EnterJson("run-7", "Stages/Trial",
+                                    "[" + Opponent("wolf", 1) + "," + Opponent("boar", 2) + "]")));
   auto panel = OpenPanel<SeriesEntryPanelA>(
       kDocA, kStateA, {.step = 2, .inProgress = true, .cleared = 1, .course = "course-1"});
   ASSERT_TRUE(panel);
@@ -152,7 +199,7 @@ TEST_F(SeriesEntryPanelTest, SwitchingToTheSecondCourseIsConfirmedAndBackIsRefus
   // A run on the second course refuses the first: an alert, no request.
   session_.ClearJournal();
   panel = OpenPanel<SeriesEntryPanelA>(kDocA, kStateA,
-                                      {.step = 1, .inProgress = true, .course = "course-2"});
+                                       {.step = 1, .inProgress = true, .course = "course-2"});
   panel->CourseTabs()->SelectFirst();
   panel->OnEnterClicked();
   EXPECT_EQ(AlertMessage(), Texts::kSwitchRefusedMessage);
@@ -204,8 +251,9 @@ TEST_F(SeriesEntryPanelTest, AClearedSeriesClaimsItsItemsThenSetsTierAndFlag) {
   };
   const std::vector<Case> cases = {
       {"empty list, first course", "[]", "course-1", 0, 0, 0, 1, false},
-      {"two items, second course", "[" + Granted("item", "s1", 2) + "," + Granted("item", "s2", 1) + "]",
-       "course-2", 2, 2, 1, 2, false},
+      {"two items, second course",
+       "[" + Granted("item", "s1", 2) + "," + Granted("item", "s2", 1) + "]", "course-2", 2, 2, 1,
+       2, false},
       {"a missing definition fails after the first",
        "[" + Granted("item", "s1", 1) + "," + Granted("item", "nothing", 1) + "]", "course-1", 0, 1,
        0, -1, true},
@@ -287,7 +335,8 @@ TEST_F(SeriesEntryPanelTest, ModeCClaimsThroughTheOptionPickAndShowsTheResult) {
     std::size_t records;
   };
   const std::vector<Case> cases = {
-      {"badge only", "[" + Granted("badge", "badge-flame", 1) + "]", "course-1", 5, "badge-flame", 0, 0},
+      {"badge only", "[" + Granted("badge", "badge-flame", 1) + "]", "course-1", 5, "badge-flame",
+       0, 0},
       {"items beside the badge, one missing",
        "[" + Granted("item", "s1", 3) + "," + Granted("item", "nothing", 1) + "," +
            Granted("badge", "badge-spark", 1) + "]",

@@ -29,10 +29,10 @@ struct StateJson {
 
   std::string Json() const {
     auto b = [](bool v) { return v ? "true" : "false"; };
-    return R"({"id1067":)" + std::to_string(step) + R"(,"ref1067":")" + end +
-           R"(","flagA1067":)" + b(lockA) + R"(,"flagB1067":)" + b(lockB) + R"(,"flagC1067":)" +
-           b(allCleared) + R"(,"flagD1067":)" + b(inProgress) + R"(,"number1067":)" +
-           std::to_string(cleared) + R"(,"refB1067":")" + course + "\"}";
+    return R"({"id1067":)" + std::to_string(step) + R"(,"ref1067":")" + end + R"(","flagA1067":)" +
+           b(lockA) + R"(,"flagB1067":)" + b(lockB) + R"(,"flagC1067":)" + b(allCleared) +
+           R"(,"flagD1067":)" + b(inProgress) + R"(,"number1067":)" + std::to_string(cleared) +
+           R"(,"refB1067":")" + course + "\"}";
   }
 };
 
@@ -70,8 +70,7 @@ class SeriesFixture : public UI::Testing::SessionScreenFixture {
   template <class T>
   Engine::Ref<T> OpenPanel(std::string_view document, std::string_view statePath,
                            const StateJson& state) {
-    session_.Route("GET", std::string(statePath),
-                   TestSupport::SessionAnswer::Json(state.Json()));
+    session_.Route("GET", std::string(statePath), TestSupport::SessionAnswer::Json(state.Json()));
     Engine::Ref<T> panel = Instantiate<T>(document);
     world_.Step();
     Settle();
@@ -96,8 +95,7 @@ class SeriesFixture : public UI::Testing::SessionScreenFixture {
   // registered here, so the request ends in the load's error line).
   bool Opened(std::string_view scene) {
     world_.StepFrames(10);
-    const bool asked =
-        world_.Logged(Engine::LogType::Error, "Scene '" + std::string(scene) + "'");
+    const bool asked = world_.Logged(Engine::LogType::Error, "Scene '" + std::string(scene) + "'");
     world_.ClearLog();
     return asked;
   }

@@ -30,7 +30,10 @@ class SeriesPiecesTest : public Testing::SeriesFixture {
   std::string States() const {
     std::string states;
     for (const auto& marker : preview_->Markers()) {
-      states += marker->IsPassed() ? 'P' : marker->IsCurrent() ? 'C' : marker->IsLocked() ? 'L' : '?';
+      states += marker->IsPassed()    ? 'P'
+                : marker->IsCurrent() ? 'C'
+                : marker->IsLocked()  ? 'L'
+                                      : '?';
     }
     return states;
   }
@@ -63,11 +66,13 @@ TEST_F(SeriesPiecesTest, AMarkerShowsItsStateAndProgress) {
     marker->SetProgress(c.done, c.total);
     EXPECT_EQ(LabelOf(marker), c.label);
     const Engine::Color shown = marker->GetComponent<Engine::Graphic>()->Color();
-    EXPECT_EQ(shown, c.highlighted ? SeriesStepMarker::HighlightOn() : SeriesStepMarker::HighlightOff());
+    EXPECT_EQ(shown,
+              c.highlighted ? SeriesStepMarker::HighlightOn() : SeriesStepMarker::HighlightOff());
   }
   // Only a current marker that is neither locked nor passed reports its click.
   std::vector<int> clicked;
-  marker->Clicked().AddListener(Engine::Delegate<std::int32_t>([&](std::int32_t s) { clicked.push_back(s); }));
+  marker->Clicked().AddListener(
+      Engine::Delegate<std::int32_t>([&](std::int32_t s) { clicked.push_back(s); }));
   marker->SetState(false, true, true);
   marker->OnClick();
   marker->SetState(true, false, true);
