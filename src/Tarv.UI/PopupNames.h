@@ -151,4 +151,10 @@ inline constexpr std::array<std::string_view, 2> kOverlayPopups = {kNoticePopup,
 // The pick slot screen's pool popup, a built-in prefab document under content/UI/Popups/.
 inline constexpr std::string_view kPickPoolPopup = "PickPoolPopup";
 
+// ==== Stage series screens ==================================================================
+// The third series' reward option pick, a built-in prefab document under
+// content/UI/Panels/Series/ (kSeriesPopupFolder + name); AddSeriesPopupEntries registers it.
+inline constexpr std::string_view kSeriesPopupFolder = "UI/Panels/Series/";
+inline constexpr std::string_view kOptionPickPopup = "OptionPickPopup";
+
 }  // namespace Tarv::UI::PopupNames

@@ -11,6 +11,8 @@
 #include "Tarv.UI/Maps/MapPopupEntries.h"
 #include "Tarv.UI/ModeLobby/OverlayPopupEntries.h"
 #include "Tarv.UI/Picks/PickPopupEntries.h"
+// Stage series screens
+#include "Tarv.UI/Panels/Series/SeriesPopupEntries.h"
 #include "Tarv.UI/Popups/PopupRegistry.h"
 #include "Tarv.UI/Unlocks/UnlockPopupEntries.h"
 #include "engine/scene/GameObject.h"
@@ -45,6 +47,8 @@ void ScenePopupEntries::Awake() {
   AddUnlockPopupEntries(*registry);
   AddMapPopupEntries(*registry);
   AddPickPopupEntries(*registry);
+  // Stage series screens
+  Panels::AddSeriesPopupEntries(*registry);
 }
 
 }  // namespace Tarv::UI

@@ -146,6 +146,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddOffersRoutes,
     // The candidate hub
     &Demo::AddCandidatesRoutes,
+    // The stage series screens
+    &Demo::AddSeriesRoutes,
 };
 
 }  // namespace

@@ -148,5 +148,7 @@ void MarkBundleStatus(Entry& entry, std::string_view key, Tarv::Dto::PlayerDataR
 // The candidate hub: pages, the pick list, summaries, fixed candidates, ids
 // (DemoAccountCandidates.cpp).
 void AddCandidatesRoutes(Routes& routes);
+// The stage series: state, enter and claim of modes A, B and C (DemoAccountSeries.cpp).
+void AddSeriesRoutes(Routes& routes);
 
 }  // namespace TestSupport::Demo

@@ -427,5 +427,33 @@ inline constexpr std::string_view kCandidateFull = "LIST_FULL";
 inline constexpr std::string_view kCandidateListed = "ALREADY_LISTED";
 inline constexpr std::string_view kCandidateLocked = "LEVEL_TOO_LOW";
 inline constexpr std::string_view kCandidateUnknown = "CANDIDATE_NOT_FOUND";
+// ---- stage series (the series entry screens): mode A in progress on the first course,
+// mode B cleared and not claimed yet, mode C not started; each ends an hour after the
+// account is made.
+struct SeriesStart {
+  std::int32_t step;
+  std::int32_t cleared;
+  bool allCleared;
+  bool inProgress;
+  std::string_view course;
+  std::int32_t steps;  // the series' last step
+};
+inline constexpr SeriesStart kSeriesA{2, 1, false, true, "course-1", 5};
+inline constexpr SeriesStart kSeriesB{4, 4, true, false, "course-1", 4};
+inline constexpr SeriesStart kSeriesC{1, 0, false, false, "", 8};
+inline constexpr std::int64_t kSeriesEndSeconds = 3600;
+inline constexpr std::string_view kSeriesRunPrefix = "series-run-";
+// The stage an enter hands out, and its one weak opponent.
+inline constexpr std::string_view kSeriesStage = "Stages/SeriesTrial";
+inline constexpr std::string_view kSeriesOpponent = "wolf";
+inline constexpr std::int32_t kSeriesOpponentHp = 1;
+inline constexpr std::int32_t kSeriesOpponentSpeed = 10;
+// What the cleared series grants, once.
+inline constexpr std::array<PickReward, 2> kSeriesClaim{{
+    {"item", "material_shard", 3, "", 0},
+    {"item", "material_core", 1, "", 0},
+}};
+inline constexpr std::string_view kSeriesNotCleared = "SERIES_NOT_CLEARED";
+inline constexpr std::string_view kSeriesOtherCourse = "SERIES_OTHER_COURSE";
 
 }  // namespace TestSupport::DemoTexts
