@@ -325,6 +325,9 @@ inline constexpr std::string_view LockGroup3 = Debuff05;
 inline constexpr std::string_view LockGroup4 = Debuff06;
 inline constexpr std::string_view LockGroup5 = Debuff07;
 inline constexpr std::string_view LockGroup6 = Debuff10;
+// The debuff under which the leader's skills cannot be used; the command panel shows its
+// remaining turns on the skill cells.
+inline constexpr std::string_view SkillLockDebuff = LockGroup3;
 inline constexpr std::string_view OriginMark = Debuff25;
 inline constexpr std::string_view PriorityDebuffAAlias = Debuff29;
 inline constexpr std::string_view RecoveryDown = Debuff30;

@@ -13,6 +13,7 @@
 
 #include "engine/scene/Math/Vector2.h"
 #include "engine/scene/Math/Vector3.h"
+#include "engine/runtime/Task.h"
 #include "engine/scene/Ref.h"
 
 namespace Engine {
@@ -20,6 +21,10 @@ class GameObject;
 class Object;
 class Transform;
 }  // namespace Engine
+
+namespace Tarv::Data {
+class SkillRecord;
+}
 
 namespace Tarv::Core {
 
@@ -60,6 +65,37 @@ class IBattleControllerSlot {
     (void)text;
     (void)item;
   }
+  // ---- The player leader as the battle command panel asks about it. Without a battle the
+  // cost is the base cost, nothing is affordable, no status holds and nothing is performed.
+  // The leader's effective cost of an action of that base cost, after its statuses.
+  virtual std::int64_t GetLeaderActionCost(std::int64_t baseCost) { return baseCost; }
+  // Whether the leader's action resource is at least the cost.
+  virtual bool CanLeaderAfford(std::int64_t cost) {
+    (void)cost;
+    return false;
+  }
+  // The leader's active debuff of that key, or null.
+  virtual std::shared_ptr<StatusEntry> FindLeaderDebuff(const std::string& key) {
+    (void)key;
+    return nullptr;
+  }
+  virtual bool IsCommandABlocked() { return false; }
+  virtual bool IsCommandBBlocked() { return false; }
+  virtual bool IsCommandBHeld() { return false; }
+  virtual bool IsEquipmentActionEnabled() { return false; }
+  virtual bool IsLeaderRestricted() { return false; }
+  virtual bool IsLeaderSealed() { return false; }
+  virtual bool IsLeaderSkillLocked() { return false; }
+  // The leader's action of that kind (a command key, or the skill kind with its record).
+  // Nothing happens while the battle does not wait for the leader.
+  virtual void PerformLeaderAction(const std::string& kind,
+                                   const std::shared_ptr<Data::SkillRecord>& record) {
+    (void)kind;
+    (void)record;
+  }
+  // The answer to the leave question that the leave command asked: leave, or stay and go on.
+  virtual void RequestEscape() {}
+  virtual void CancelEscape() {}
 };
 // slot 1: the status table, queried by unit behaviours that must not depend on the battle rules.
 // Each answers the unit's active entry for the key, or null; an unknown unit id is a
@@ -218,6 +254,17 @@ class IFeaturePanelSlot {
   virtual bool AllowsRestrictedTurn() { return false; }
   // Opens or closes the panel for the player's input.
   virtual void SetOpen(bool open) { (void)open; }
+  // ---- The battle command panel's view, as the battle side drives it.
+  // The leader may act: costs, sections, equipment and badges shown.
+  virtual void ShowForTurn() {}
+  virtual void Hide() {}
+  // A leader turn begins or is skipped: the cooldowns count down one turn.
+  virtual void TickCooldowns() {}
+  // Loads the leader's skills for a new battle; the battle starts once it completes.
+  virtual Engine::Task<void> ReloadAsync() { return Engine::CompletedTask(); }
+  // Whether a special skill that the special mode waits for is loaded and not yet used.
+  virtual bool HasPendingSpecial() { return false; }
+  virtual void SetSpecialMode(bool on) { (void)on; }
 };
 // slot 13: the transition effect: plays, then runs done.
 class ITransitionEffectSlot {

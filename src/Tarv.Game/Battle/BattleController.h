@@ -105,6 +105,21 @@ class BattleController final : public Core::SingletonBehaviour<BattleController>
   void ResumeLeaderTimer() override;
   void ExecutePlayerCommand(const std::string& commandKey,
                             const DataGame::BattleCommandPayload& payload) override;
+  // The command panel's leader queries (slot 0): the previews and status tests above under
+  // the panel's names; without a leader (no battle yet) they answer as the slot's defaults.
+  std::int64_t GetLeaderActionCost(std::int64_t baseCost) override;
+  bool CanLeaderAfford(std::int64_t cost) override;
+  std::shared_ptr<Core::StatusEntry> FindLeaderDebuff(const std::string& key) override;
+  bool IsCommandABlocked() override;
+  bool IsCommandBBlocked() override;
+  bool IsCommandBHeld() override;
+  bool IsEquipmentActionEnabled() override;
+  bool IsLeaderRestricted() override;
+  bool IsLeaderSealed() override;
+  bool IsLeaderSkillLocked() override;
+  // ExecutePlayerCommand with the skill record as the payload (none: no payload).
+  void PerformLeaderAction(const std::string& kind,
+                           const std::shared_ptr<Data::SkillRecord>& record) override;
 
   // ==== sides, units, lookups and speed (BattleTeams.cpp)
   // The text of the follow-up strike's effect prefab (second family) and of the unit's passive
@@ -148,6 +163,8 @@ class BattleController final : public Core::SingletonBehaviour<BattleController>
   // The first party unit when it is a PartyUnit, else none; IndexOutOfRangeError for an
   // empty party.
   DataGame::PartyUnit* GetPlayerLeader() const;
+  // A party whose first unit is a PartyUnit.
+  bool HasPlayerLeader() const;
   bool IsPlayerLeaderTurn() const;
   // The standing units of the id's side in list order, then the standing summons of that side.
   DataGame::BattleUnitList GetLivingAllies(const std::string& id) const;
@@ -277,8 +294,8 @@ class BattleController final : public Core::SingletonBehaviour<BattleController>
   // Completes its one step inside the call.
   void LeaderWait();
   void BeginEscape();
-  void RequestEscape();
-  void CancelEscape();
+  void RequestEscape() override;
+  void CancelEscape() override;
   // Both call the finish callback directly, without setting the finished state.
   void ConcedeBattle();
   void DeclareVictory();

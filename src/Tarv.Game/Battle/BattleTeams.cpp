@@ -559,6 +559,47 @@ bool BattleController::LeaderHasEnergyDrain() {
   return Resolver().HasEnergyDrainDebuff(RequireLeader(*this).GetId());
 }
 
+// ---- the command panel's leader queries
+
+bool BattleController::HasPlayerLeader() const {
+  return !party_.empty() && GetPlayerLeader() != nullptr;
+}
+
+std::int64_t BattleController::GetLeaderActionCost(std::int64_t baseCost) {
+  // The cost is paid as the leader's incoming energy loss is: the same reductions, increases
+  // and doubling, previewed without a roll.
+  return HasPlayerLeader() ? PreviewLeaderIncoming(baseCost) : baseCost;
+}
+
+bool BattleController::CanLeaderAfford(std::int64_t cost) {
+  return HasPlayerLeader() && LeaderCanAfford(cost);
+}
+
+std::shared_ptr<Core::StatusEntry> BattleController::FindLeaderDebuff(const std::string& key) {
+  return HasPlayerLeader() ? LeaderDebuff(key) : nullptr;
+}
+
+bool BattleController::IsCommandABlocked() { return HasPlayerLeader() && LeaderIsHeld(); }
+bool BattleController::IsCommandBBlocked() { return HasPlayerLeader() && LeaderHasSelfDebuff(); }
+bool BattleController::IsCommandBHeld() { return HasPlayerLeader() && LeaderHasValueTurnsBuff(); }
+bool BattleController::IsEquipmentActionEnabled() {
+  return HasPlayerLeader() && LeaderHasChainEnabler();
+}
+bool BattleController::IsLeaderRestricted() { return HasPlayerLeader() && LeaderIsConfused(); }
+bool BattleController::IsLeaderSealed() { return HasPlayerLeader() && LeaderHasEnergyDrain(); }
+bool BattleController::IsLeaderSkillLocked() {
+  return HasPlayerLeader() && LeaderDebuff(std::string(Keys::SkillLockDebuff)) != nullptr;
+}
+
+void BattleController::PerformLeaderAction(const std::string& kind,
+                                           const std::shared_ptr<Data::SkillRecord>& record) {
+  if (record) {
+    ExecutePlayerCommand(kind, DataGame::BattleCommandPayload(record));
+  } else {
+    ExecutePlayerCommand(kind, DataGame::BattleCommandPayload());
+  }
+}
+
 void BattleController::PauseLeaderTimer() { RequireLeader(*this).PauseTurnTimer(); }
 
 void BattleController::ResumeLeaderTimer() { RequireLeader(*this).ResumeTurnTimer(); }

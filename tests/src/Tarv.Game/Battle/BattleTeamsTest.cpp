@@ -204,3 +204,61 @@ TEST_F(BattleTeamsTest, EndRuleFlagsOutliveAReset) {
 
 }  // namespace
 }  // namespace Orlith::Testing
+
+// The command panel's leader queries (slot 0): each names the leader's status that decides
+// it; without a party leader they answer as no battle would (nothing held, nothing
+// affordable, the base cost) instead of failing.
+TEST_F(BattleTeamsTest, TheCommandPanelsLeaderQueriesFollowTheLeadersStatuses) {
+  Tarv::Core::IBattleControllerSlot& slot = *controller_;
+  AddAlly();
+  SetSides();
+  EXPECT_EQ(slot.GetLeaderActionCost(30), 30);
+  EXPECT_FALSE(slot.CanLeaderAfford(0));
+  EXPECT_EQ(slot.FindLeaderDebuff(std::string(Keys::SkillLockDebuff)), nullptr);
+  EXPECT_FALSE(slot.IsLeaderSkillLocked());
+  slot.PerformLeaderAction(std::string(Keys::WaitState), nullptr);  // nothing to act: no error
+
+  controller_->ResetBattle();
+  party_.clear();
+  AddLeader();
+  SetSides();
+  leader_->SetEnergy(40);
+  struct Case {
+    const char* name;
+    std::string_view key;
+    bool buff;
+    bool (Tarv::Core::IBattleControllerSlot::*query)();
+  };
+  using I = Tarv::Core::IBattleControllerSlot;
+  const Case cases[] = {
+      {"attack held A", Keys::DisablingDebuffA, false, &I::IsCommandABlocked},
+      {"attack held B", Keys::DisablingDebuffB, false, &I::IsCommandABlocked},
+      {"guard blocked", Keys::SelfDebuff, false, &I::IsCommandBBlocked},
+      {"guard held", Keys::ValueTurnsBuff, true, &I::IsCommandBHeld},
+      {"equipment enabled", Keys::ChainEnabler, true, &I::IsEquipmentActionEnabled},
+      {"restricted", Keys::FrenzyDebuff, false, &I::IsLeaderRestricted},
+      {"sealed", Keys::EnergyDrainPercent, false, &I::IsLeaderSealed},
+      {"skills locked", Keys::SkillLockDebuff, false, &I::IsLeaderSkillLocked},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE((slot.*c.query)());
+    if (c.buff) {
+      Buff(*leader_, c.key);
+    } else {
+      Debuff(*leader_, c.key);
+    }
+    EXPECT_TRUE((slot.*c.query)());
+    if (c.buff) {
+      table_->RemoveBuff(leader_->GetId(), std::string(c.key));
+    } else {
+      table_->RemoveDebuff(leader_->GetId(), std::string(c.key));
+    }
+  }
+  EXPECT_TRUE(slot.CanLeaderAfford(40));
+  EXPECT_FALSE(slot.CanLeaderAfford(41));
+  EXPECT_EQ(slot.GetLeaderActionCost(30), 30);
+  Debuff(*leader_, Keys::ChainedDebuff);  // doubles what the leader pays
+  EXPECT_EQ(slot.GetLeaderActionCost(30), 60);
+  EXPECT_NE(slot.FindLeaderDebuff(std::string(Keys::ChainedDebuff)), nullptr);
+}
