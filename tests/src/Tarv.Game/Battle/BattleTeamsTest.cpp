@@ -202,9 +202,6 @@ TEST_F(BattleTeamsTest, EndRuleFlagsOutliveAReset) {
   EXPECT_EQ(controller_->ResultKey(), Keys::WinResult);
 }
 
-}  // namespace
-}  // namespace Orlith::Testing
-
 // The command panel's leader queries (slot 0): each names the leader's status that decides
 // it; without a party leader they answer as no battle would (nothing held, nothing
 // affordable, the base cost) instead of failing.
@@ -262,3 +259,6 @@ TEST_F(BattleTeamsTest, TheCommandPanelsLeaderQueriesFollowTheLeadersStatuses) {
   EXPECT_EQ(slot.GetLeaderActionCost(30), 60);
   EXPECT_NE(slot.FindLeaderDebuff(std::string(Keys::ChainedDebuff)), nullptr);
 }
+
+}  // namespace
+}  // namespace Orlith::Testing
