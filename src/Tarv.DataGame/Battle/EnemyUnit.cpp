@@ -9,6 +9,7 @@
 #include "Tarv.Core/Content/AssetLeaseScope.h"
 #include "Tarv.Core/Registry/SceneReferenceRegistry.h"
 #include "Tarv.Core/Scheduling/CoroutineHost.h"
+#include "Tarv.DataGame/DataGameTexts.h"
 #include "Tarv.DataGame/World/UnitHighlight.h"
 #include "Tarv.Managers/SessionValues.h"
 #include "Tarv.Services/ContentGetters.h"
@@ -227,9 +228,11 @@ void EnemyUnit::RefreshNameLabel() {
   const auto& stats = Stats();
   if (!widgets_.NameLabel) return;
   widgets_.NameLabel->FitSingleLine();
-  widgets_.NameLabel->SetText(std::string(Keys::LevelLabelPrefix) +
+  // The same level-and-name text as every other unit's label ("Lv.5 Brannoc").
+  widgets_.NameLabel->SetText(std::string(DataGame::DataGameTexts::kLevelLabelPrefix) +
                               std::to_string(static_cast<std::uint32_t>(stats.Level)) +
-                              std::string(Keys::LevelLabelSeparator) + stats.DisplayName);
+                              std::string(DataGame::DataGameTexts::kLevelLabelSeparator) +
+                              stats.DisplayName);
 }
 
 void EnemyUnit::RefreshHpBar() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Tarv.Core/Content/ContentKeySet.h"
+#include "Tarv.Game/Battle/BattleStageSlots.h"
 #include "Tarv.DataGame/Battle/BattleUnit.h"
 #include "Tarv.DataGame/StageScripts/ChoiceScript.h"
 #include "engine/runtime/Cancellation.h"
@@ -27,22 +28,6 @@ struct UnitProfile;
 }
 
 namespace Tarv::Game {
-
-// The stage's unit slots, as the stage flow reads them (the stage's layout implements it).
-class BattleStageSlots {
- public:
-  virtual ~BattleStageSlots() = default;
-  virtual DataGame::BattleUnitList GetPartyUnits() = 0;
-  virtual DataGame::BattleUnitList GetAltOpponentUnits() = 0;
-  // The extra party slots whose include flag is set.
-  virtual DataGame::BattleUnitList GetExtraPartyUnits() = 0;
-  // The unit placed at the anchor, index from 1; null when none.
-  virtual DataGame::BattleUnit* GetPartyUnitAt(const std::string& anchor, std::int32_t index) = 0;
-  virtual DataGame::BattleUnit* GetOpponentUnitAt(const std::string& anchor,
-                                                  std::int32_t index) = 0;
-  // Clears the opponent slots before new opponent visuals load.
-  virtual void ResetOpponentSlots() = 0;
-};
 
 // The battle preparation a stage uses: the leader's profile, the player's team and its
 // display, and the encounter's content.
@@ -85,8 +70,8 @@ class BattleStageFlow final : public Engine::Behaviour, public DataGame::ChoiceS
   static constexpr std::string_view kNoTeamModes[3] = {"NoTeamA", "NoTeamB", "NoTeamC"};
   // The fixed team of the fixed-team mode, in order.
   static constexpr std::string_view kFixedTeamKeys[2] = {"FixedUnitA", "FixedUnitB"};
-  static constexpr std::string_view kLeaderAnchor = "LeaderAnchor";
-  static constexpr std::string_view kOpponentAnchor = "OpponentAnchor";
+  static constexpr std::string_view kLeaderAnchor = BattleStageSlots::kLeaderAnchor;
+  static constexpr std::string_view kOpponentAnchor = BattleStageSlots::kOpponentAnchor;
   // Seconds from the end of the transition effect to the stage's finish.
   static constexpr float kFinishDelaySeconds = 1.5f;
 

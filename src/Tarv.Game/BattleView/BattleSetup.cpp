@@ -189,6 +189,26 @@ Engine::Ref<Engine::GameObject> BattleSetup::SlotObject(const std::string& sideT
   return unit ? unit->GetGameObject() : Engine::Ref<Engine::GameObject>();
 }
 
+namespace {
+
+// The unit at a slot from 1 of a list, or null outside it.
+template <class List>
+DataGame::BattleUnit* UnitAtSlot(const List& list, std::int32_t slot) {
+  if (slot < 1 || static_cast<std::size_t>(slot) > list.size()) return nullptr;
+  return list[static_cast<std::size_t>(slot - 1)].Get();
+}
+
+}  // namespace
+
+DataGame::BattleUnit* BattleSetup::GetPartyUnitAt(const std::string& anchor, std::int32_t index) {
+  return anchor == kLeaderAnchor ? UnitAtSlot(partySlots_, index) : nullptr;
+}
+
+DataGame::BattleUnit* BattleSetup::GetOpponentUnitAt(const std::string& anchor,
+                                                     std::int32_t index) {
+  return anchor == kOpponentAnchor ? UnitAtSlot(altOpponentSlots_, index) : nullptr;
+}
+
 void BattleSetup::ResetAltOpponents() {
   for (const auto& unit : altOpponentSlots_) {
     if (!unit || !unit->Active()) continue;

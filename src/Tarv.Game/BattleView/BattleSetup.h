@@ -18,11 +18,13 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Tarv.Core/Registry/SceneSlotInterfaces.h"
 #include "Tarv.Core/Singletons/SingletonBehaviour.h"
 #include "Tarv.Game/Battle/BattleSeams.h"
+#include "Tarv.Game/Battle/BattleStageSlots.h"
 #include "Tarv.Game/BattleView/StageParts.h"
 #include "Tarv.Game/BattleView/UnitViewRegistry.h"
 #include "engine/runtime/Cancellation.h"
@@ -30,10 +32,11 @@
 #include "engine/scene/Coroutine.h"
 #include "engine/scene/Math/Vector3.h"
 
+// Complete types: the prefab's fields hold the units.
+#include "Tarv.DataGame/Battle/EnemyUnit.h"
+#include "Tarv.DataGame/Battle/PartyUnit.h"
+
 namespace Tarv::DataGame {
-class BattleUnit;
-class EnemyUnit;
-class PartyUnit;
 class SortingOverride;
 }  // namespace Tarv::DataGame
 
@@ -41,8 +44,14 @@ namespace Tarv::Game::BattleView {
 
 class BattleSetup : public Core::SingletonBehaviour<BattleSetup>,
                     public Core::IAnchorHandlerSlot,
-                    public BattleStagePresenter {
+                    public BattleStagePresenter,
+                    public BattleStageSlots {
   ENGINE_COMPONENT(BattleSetup, Core::SingletonBehaviour<BattleSetup>)
+  // What a stage prefab places: the anchors, the unit components of each side, the holders,
+  // the slot anchors with the view prefab, and the effect anchor.
+  ENGINE_FIELDS(anchorA_, anchorB_, partySlots_, extraPartySlots_, opponentSlots_,
+                altOpponentSlots_, groupHolders1_, mainHolders1_, groupHolders2_, mainHolders2_,
+                unitViewPrefab_, slotAnchors_, effectAnchor_)
 
  public:
   using PartyList = std::vector<Engine::Ref<DataGame::PartyUnit>>;
@@ -89,6 +98,19 @@ class BattleSetup : public Core::SingletonBehaviour<BattleSetup>,
   std::vector<DataGame::BattleUnit*> GetOpponentUnits() const;
   std::vector<DataGame::BattleUnit*> GetExtraPartyUnits() const;
   std::vector<DataGame::BattleUnit*> GetAltOpponentUnits() const;
+  // ---- The stage flow's slots (BattleStageSlots): the leader's anchor is the first side
+  // (party slots), the opponents' anchor the second (its alternative units); any other anchor
+  // or a slot outside 1..3 places nothing.
+  DataGame::BattleUnitList GetPartyUnits() override { return std::as_const(*this).GetPartyUnits(); }
+  DataGame::BattleUnitList GetAltOpponentUnits() override {
+    return std::as_const(*this).GetAltOpponentUnits();
+  }
+  DataGame::BattleUnitList GetExtraPartyUnits() override {
+    return std::as_const(*this).GetExtraPartyUnits();
+  }
+  DataGame::BattleUnit* GetPartyUnitAt(const std::string& anchor, std::int32_t index) override;
+  DataGame::BattleUnit* GetOpponentUnitAt(const std::string& anchor, std::int32_t index) override;
+  void ResetOpponentSlots() override { ResetAltOpponents(); }
   const std::map<std::string, Engine::Ref<SpawnedUnitView>>& GetViewsById() const {
     return viewRegistry_.ViewsById();
   }

@@ -4,7 +4,12 @@
 
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Core/Registry/SceneReferenceRegistry.h"
+#include "Tarv.DataGame/Battle/EnemyUnit.h"
+#include "Tarv.DataGame/Battle/PartyUnit.h"
 #include "Tarv.Game/Battle/BattleStageFlow.h"
+#include "Tarv.Game/BattlePrep/StagePreparation.h"
+#include "Tarv.Game/BattleView/BattleSetup.h"
+#include "Tarv.Managers/PlayerState/UnitProfile.h"
 #include "engine/runtime/Errors.h"
 
 namespace Tarv::UI {
@@ -21,12 +26,61 @@ Game::BattleStageSlots* StageSlotsOf(const Engine::Ref<Engine::GameObject>& stag
   return nullptr;
 }
 
+namespace Prep = Game::StagePreparation;
+
+// The stage's party slots from the leader's anchor, its team slots (2 and 3) from the first
+// side's extra slots of the battle stage.
+Prep::SlotLookup LookupOf(Game::BattleStageSlots& stage) {
+  Prep::SlotLookup slots;
+  slots.Party = [&stage](std::int32_t number) {
+    return dynamic_cast<DataGame::PartyUnit*>(
+        stage.GetPartyUnitAt(std::string(Game::BattleStageSlots::kLeaderAnchor), number));
+  };
+  slots.Team = [&stage](std::int32_t number) -> DataGame::EnemyUnit* {
+    auto* setup = dynamic_cast<Game::BattleView::BattleSetup*>(&stage);
+    if (setup == nullptr || number < 2) return nullptr;
+    const auto& extra = setup->ExtraPartySlots();
+    const auto index = static_cast<std::size_t>(number - 2);
+    return index < extra.size() ? extra[index].Get() : nullptr;
+  };
+  return slots;
+}
+
+// The program's battle preparation for the stage flow: the player's own unit leads, the pick
+// list is the team. Stateless, so one lives as long as any stage.
+class ProgramStagePrep final : public Game::BattlePrep {
+ public:
+  Engine::Task<std::shared_ptr<Managers::UnitProfile>> BuildOwnedUnitsAsync() override {
+    return Prep::BuildLeaderAsync();
+  }
+  std::vector<std::string> GetTeamList() override { return Prep::TeamList(); }
+  Engine::Task<void> ShowPartyAsync(Game::BattleStageSlots& stage) override {
+    return Prep::ShowPartyAsync(LookupOf(stage));
+  }
+  Engine::Task<void> ShowFixedPartyAsync(Game::BattleStageSlots& stage,
+                                         const std::vector<std::string>& unitKeys) override {
+    return Prep::ShowFixedPartyAsync(LookupOf(stage), unitKeys);
+  }
+  Engine::Task<Core::ContentKeySet> PrepareEncounterAsync(
+      const std::vector<std::shared_ptr<Managers::UnitProfile>>& profiles,
+      const std::vector<std::string>& teamKeys, const std::vector<std::string>& opponentKeys,
+      Engine::CancellationToken cancellation) override {
+    return Prep::PrepareEncounterAsync(profiles, teamKeys, opponentKeys, std::move(cancellation));
+  }
+};
+
+ProgramStagePrep& StagePrep() {
+  static ProgramStagePrep prep;
+  return prep;
+}
+
 }  // namespace
 
 Engine::Task<void> RunStageFlowAsync(Engine::Ref<Engine::GameObject> stage,
                                      StageFlowLaunch launch) {
   Engine::Ref<Game::BattleStageFlow> flow = stage->GetComponent<Game::BattleStageFlow>();
   if (!flow) throw Engine::NullReferenceError("the battle's stage has no stage flow");
+  flow->SetPrep(&StagePrep());
   flow->Begin(StageSlotsOf(stage));
   flow->SetFinishCallback(std::move(launch.onOutcome));
   if (Core::IBattleControllerSlot* controller = Core::SceneReferenceRegistry::GetSlot0().Get()) {

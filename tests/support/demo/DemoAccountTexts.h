@@ -303,7 +303,7 @@ struct BattleOpponent {
   std::int32_t maxHp;
   std::int32_t speed;
 };
-inline constexpr BattleOpponent kBattleOpponents[] = {{"wolf", 420, 22}, {"boar", 520, 16}};
+inline constexpr BattleOpponent kBattleOpponents[] = {{"enemy_024", 45, 30}, {"enemy_028", 55, 16}};
 inline constexpr std::string_view kBattleRunPrefix = "demo-run-";
 // The team members' names as their unit entries carry them (kTeam's order).
 inline constexpr std::string_view kTeamNames[] = {"Brannoc", "Sefa"};

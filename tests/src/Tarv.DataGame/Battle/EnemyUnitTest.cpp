@@ -8,6 +8,7 @@
 #include "Tarv.Core/Registry/SceneReferenceRegistry.h"
 #include "Tarv.Data/DataTexts.h"
 #include "Tarv.DataGame/Battle/EnemyUnit.h"
+#include "Tarv.DataGame/DataGameTexts.h"
 #include "Tarv.DataGame/Battle/UnitWidgets.h"
 #include "Tarv.Managers/SessionValues.h"
 #include "engine/content/ContentPackager.h"
@@ -170,8 +171,9 @@ TEST_F(EnemyUnitTest, LoadingFillsThePoolsAndTheWidgetsFromTheStats) {
   EXPECT_FLOAT_EQ(33.0f, enemy->GetEvasionChance());
   EXPECT_FLOAT_EQ(44.0f, enemy->GetCritChance());
   EXPECT_FLOAT_EQ(55.0f, enemy->GetAccuracy());
-  EXPECT_EQ(std::string(Keys::LevelLabelPrefix) + "3" + std::string(Keys::LevelLabelSeparator) +
-                "Goblin Chief",
+  // The label reads as every unit's does, not the prefix's key.
+  EXPECT_EQ(std::string(Tarv::DataGame::DataGameTexts::kLevelLabelPrefix) + "3" +
+                std::string(Tarv::DataGame::DataGameTexts::kLevelLabelSeparator) + "Goblin Chief",
             label->Text);
   EXPECT_EQ(1, label->FitCount);
   EXPECT_FLOAT_EQ(1.0f, bar->Fill);

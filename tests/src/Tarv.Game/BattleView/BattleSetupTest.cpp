@@ -214,6 +214,43 @@ TEST_F(BattleSetupTest, UnitListsKeepListOrderAndSkipDestroyedAndBenchedUnits) {
   EXPECT_FALSE(last->GetGameObject()->ActiveSelf());
 }
 
+// The stage flow reads the stage through its slots: the leader's anchor is the party side,
+// the opponents' anchor the second side's alternative units; another anchor or a slot beyond
+// the lists places nothing (no throw: the flow warns and goes on).
+TEST_F(BattleSetupTest, TheStageFlowsSlotsReadTheLeadersAndTheOpponentsAnchors) {
+  Ref<EnemyUnit> first = MakeEnemy("First", 1);
+  Ref<EnemyUnit> second = MakeEnemy("Second", 2);
+  stage_->AltOpponentSlots() = {first, second};
+  Ref<DataGame::PartyUnit> leader = world_.CreateWith<DataGame::PartyUnit>("Leader");
+  stage_->PartySlots() = {leader};
+  Tarv::Game::BattleStageSlots& slots = *stage_;
+  const std::string leaderAnchor(Tarv::Game::BattleStageSlots::kLeaderAnchor);
+  const std::string opponentAnchor(Tarv::Game::BattleStageSlots::kOpponentAnchor);
+
+  EXPECT_EQ(slots.GetPartyUnitAt(leaderAnchor, 1), static_cast<DataGame::BattleUnit*>(leader.Get()));
+  EXPECT_EQ(slots.GetOpponentUnitAt(opponentAnchor, 2),
+            static_cast<DataGame::BattleUnit*>(second.Get()));
+  struct Case {
+    const std::string* anchor;
+    bool party;
+    std::int32_t index;
+  };
+  for (const Case& c : {Case{&leaderAnchor, true, 0}, Case{&leaderAnchor, true, 2},
+                        Case{&opponentAnchor, true, 1}, Case{&leaderAnchor, false, 1},
+                        Case{&opponentAnchor, false, 3}}) {
+    DataGame::BattleUnit* unit = c.party ? slots.GetPartyUnitAt(*c.anchor, c.index)
+                                         : slots.GetOpponentUnitAt(*c.anchor, c.index);
+    EXPECT_EQ(unit, nullptr) << *c.anchor << " " << c.party << " " << c.index;
+  }
+
+  // The lists are the stage's own: the flow's reads agree with them, and its reset clears
+  // the opponents before new visuals load.
+  EXPECT_EQ(slots.GetAltOpponentUnits(), stage_->GetAltOpponentUnits());
+  EXPECT_EQ(slots.GetAltOpponentUnits().size(), 2u);
+  slots.ResetOpponentSlots();
+  EXPECT_TRUE(slots.GetAltOpponentUnits().empty());
+}
+
 TEST_F(BattleSetupTest, InitializeShowsOnlyTheFirstPartySlot) {
   std::vector<Ref<DataGame::PartyUnit>> party;
   for (int i = 0; i < 3; ++i) party.push_back(world_.CreateWith<DataGame::PartyUnit>("Party"));

@@ -1,0 +1,149 @@
+// The team battle's stage content as the program ships it: every file of content/ that the
+// manifest places in the battle stage bundles, packed at its manifest address and loaded the
+// way the battle loads it. The stage of each battle key is a stage flow with its script and a
+// battle stage whose slots the flow reads; every opponent the demo account starts a battle
+// against and every member of the demo team has a figure that carries its stats.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Tarv.Core/Content/AssetCache.h"
+#include "Tarv.DataGame/Battle/EnemyStats.h"
+#include "Tarv.DataGame/Battle/UnitBehaviour.h"
+#include "Tarv.DataGame/StageScripts/ChoiceScript.h"
+#include "Tarv.Game/Battle/BattleStageFlow.h"
+#include "Tarv.Game/BattleView/BattleSetup.h"
+#include "Tarv.Game/BattleView/StageUnitWidgets.h"
+#include "Tarv.Managers/PlayerState/LabelLookup.h"
+#include "engine/content/Addressables.h"
+#include "engine/content/ContentPackager.h"
+#include "engine/content/ContentSource.h"
+#include "engine/scene/Object.h"
+#include "tests/support/demo/DemoAccountTexts.h"
+#include "tests/support/world/TestWorld.h"
+
+namespace Tarv::UI {
+namespace {
+
+namespace Demo = TestSupport::DemoTexts;
+using Engine::Ref;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class StageContentTest : public testing::Test {
+ protected:
+  StageContentTest() {
+    const std::string root = ORLITH_CONTENT_SOURCE_DIR;
+    const std::string manifest = ReadFile(root + "/content.json");
+    // The battle stage bundles of the manifest, each with its files and their addresses.
+    const std::regex bundle(R"re("id": "(battle_stage[_0-9]*)",\s*"files": \[([^\]]*)\])re");
+    const std::regex file(R"re(\{"file": "([^"]+)", "address": "([^"]+)"(, "type": "([^"]+)")?\})re");
+    Engine::ContentPackager packager;
+    for (auto b = std::sregex_iterator(manifest.begin(), manifest.end(), bundle);
+         b != std::sregex_iterator(); ++b) {
+      const std::string id = (*b)[1];
+      const std::string files = (*b)[2];
+      packager.AddBundle(id);
+      for (auto f = std::sregex_iterator(files.begin(), files.end(), file);
+           f != std::sregex_iterator(); ++f) {
+        const std::string path = (*f)[1];
+        Engine::ContentPackager::File entry;
+        entry.path = path.substr(path.find_last_of('/') + 1);
+        const std::string bytes = ReadFile(root + "/" + path);
+        entry.bytes.assign(bytes.begin(), bytes.end());
+        entry.address = (*f)[2];
+        entry.type = (*f)[4];
+        packager.AddFile(id, std::move(entry));
+        ++files_;
+      }
+    }
+    Engine::ContentPackager::PutInto(packager.Build("1.0.0"), *source_);
+    Engine::Addressables::SetContentSource(source_);
+    Tarv::Core::AssetCache::RegisterSceneHook();
+  }
+
+  template <class T>
+  Ref<T> Load(const std::string& key) {
+    Engine::Task<Ref<T>> task = Tarv::Core::AssetCache::LoadAsync<T>(key);
+    EXPECT_TRUE(world_.RunUntil([&] { return task.IsCompleted(); }, 10.0)) << key;
+    return task.Result();
+  }
+
+  Orlith::Testing::TestWorld world_;
+  std::shared_ptr<Engine::MemoryContentSource> source_ =
+      std::make_shared<Engine::MemoryContentSource>();
+  int files_ = 0;
+};
+
+TEST_F(StageContentTest, EachBattleKeysStageIsAFlowWithItsScriptOverTheBattleStage) {
+  ASSERT_GT(files_, 0) << "no battle stage bundle in the manifest";
+  for (int n = 1; n <= 5; ++n) {
+    const std::string key = "team-stage-" + std::to_string(n);
+    SCOPED_TRACE(key);
+    Ref<Engine::GameObject> prefab = Load<Engine::GameObject>("Battles/" + key + "/" + key);
+    ASSERT_TRUE(prefab);
+    EXPECT_TRUE(Load<Engine::Object>("Battles/" + key + ".def"));
+    Ref<Engine::GameObject> stage = Engine::Object::Instantiate(prefab);
+    EXPECT_TRUE(stage->GetComponent<Tarv::Game::BattleStageFlow>());
+    Ref<DataGame::ChoiceScript> script = stage->GetComponent<DataGame::ChoiceScript>();
+    ASSERT_TRUE(script);
+    EXPECT_TRUE(script->DefaultVisual);
+    Ref<Game::BattleView::BattleSetup> setup = stage->GetComponent<Game::BattleView::BattleSetup>();
+    ASSERT_TRUE(setup);
+    // The leader's slot, the two team slots and three opponent slots, each with its widgets.
+    ASSERT_EQ(setup->PartySlots().size(), 1u);
+    EXPECT_EQ(setup->ExtraPartySlots().size(), 2u);
+    EXPECT_EQ(setup->AltOpponentSlots().size(), 3u);
+    Game::BattleStageSlots& slots = *setup;
+    EXPECT_TRUE(slots.GetPartyUnitAt(std::string(Game::BattleStageSlots::kLeaderAnchor), 1));
+    EXPECT_TRUE(slots.GetOpponentUnitAt(std::string(Game::BattleStageSlots::kOpponentAnchor), 3));
+    EXPECT_EQ(stage->GetComponentsInChildren<Game::BattleView::StageUnitWidgets>(true).size(), 6u);
+    Engine::Object::DestroyImmediate(stage);
+  }
+}
+
+TEST_F(StageContentTest, EveryOpponentAndTeamMemberHasAFigureWithItsStats) {
+  struct Figure {
+    std::string key;
+    std::string address;
+  };
+  std::vector<Figure> figures;
+  for (const auto& opponent : Demo::kBattleOpponents) {
+    const std::string id(opponent.id);
+    figures.push_back({id, "Units/" + id + "/" + id});
+  }
+  for (const std::int64_t member : Demo::kTeam) {
+    const std::string id = *Tarv::Managers::LabelLookup::GetText(member);
+    figures.push_back({id, "Enemies/Alt/" + id + "/" + id});
+  }
+  for (const Figure& figure : figures) {
+    SCOPED_TRACE(figure.address);
+    Ref<Engine::GameObject> prefab = Load<Engine::GameObject>(figure.address);
+    if (!prefab) {
+      // The cache answers nothing; the content system says why.
+      auto handle = Engine::Addressables::LoadAssetAsync<Engine::GameObject>(figure.address);
+      world_.RunUntil([&] { return handle.IsDone(); }, 5.0);
+      ADD_FAILURE() << "the load failed: " << handle.OperationExceptionText();
+    }
+    ASSERT_TRUE(prefab);
+    Ref<DataGame::UnitBehaviour> behaviour = prefab->GetComponent<DataGame::UnitBehaviour>();
+    ASSERT_TRUE(behaviour);
+    ASSERT_TRUE(behaviour->Settings());
+    EXPECT_EQ(behaviour->Settings()->Key, figure.key);
+    EXPECT_FALSE(behaviour->Settings()->DisplayName.empty());
+    EXPECT_GT(behaviour->Settings()->MaxHp, 0);
+  }
+}
+
+}  // namespace
+}  // namespace Tarv::UI
