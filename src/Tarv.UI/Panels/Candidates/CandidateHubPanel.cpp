@@ -1,5 +1,6 @@
 #include "Tarv.UI/Panels/Candidates/CandidateHubPanel.h"
 
+#include <optional>
 #include <string>
 
 #include "Tarv.Http/Endpoints/ActionPanelApi.h"
@@ -11,6 +12,8 @@
 #include "Tarv.UI/Popups/PopupRegistry.h"
 #include "Tarv.UI/Widgets/AnimatedPanel.h"
 #include "engine/scene/Debug.h"
+#include "engine/runtime/StartupHooks.h"
+#include "engine/ui/LayoutCheck.h"
 #include "engine/runtime/Delegate.h"
 
 namespace Tarv::UI::Panels {
@@ -23,7 +26,21 @@ std::size_t PickedCount() {
   return list ? list->size() : 0;
 }
 
+// The hub's own loading cover takes the presses while a page loads, as the loading overlay
+// does: a step that clicks waits for it, and a picture taken under it is a finding.
+void WatchCoverInLayoutChecks() {
+  Engine::LayoutCheck::AddBusyProbe([]() -> std::optional<std::string> {
+    const Engine::Ref<CandidateHubPanel> panel = CandidateHubPanel::TryGetInstance();
+    if (!panel) return std::nullopt;
+    const Engine::Ref<Engine::GameObject>& cover = panel->LoadingCover();
+    if (!cover || !cover->ActiveInHierarchy()) return std::nullopt;
+    return cover->Name() + " (the candidate hub is still loading)";
+  });
+}
+
 }  // namespace
+
+ENGINE_STARTUP_HOOK(Engine::StartupPhase::BeforeSceneLoad, &WatchCoverInLayoutChecks)
 
 void CandidateHubPanel::Awake() {
   Core::SingletonBehaviour<CandidateHubPanel>::Awake();
