@@ -13,11 +13,11 @@
 #include "Tarv.UI/Actions/ScreenAction.h"
 #include "Tarv.UI/Menus/BundleOfferTable.h"
 #include "Tarv.UI/Menus/BundleOfferTexts.h"
+#include "Tarv.UI/Menus/BundlePurchaseQuestion.h"
 #include "Tarv.UI/Menus/MenuPanelTexts.h"
 #include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Popups/AlertPopup.h"
 #include "Tarv.UI/Popups/LinkPopups.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
 #include "Tarv.UI/Popups/PopupRegistry.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/scene/Application.h"
@@ -229,28 +229,13 @@ void BundleOfferScreen::ConfirmBalancePurchase() {
 
 void BundleOfferScreen::Confirm(std::int64_t held, std::int64_t price, std::string_view payment,
                                 bool wallet) {
-  Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance();
-  if (held < price) {
-    if (wallet) {
-      if (auto link = registry->GetByName<LinkPopupBase>(PopupNames::kContentLinkPopupB)) {
-        link->Show();
-      }
-    } else if (auto link = registry->GetByName<LinkPopup>(PopupNames::kLinkPopup)) {
-      link->Show();
-    }
-    return;
-  }
-  chosenPayment_ = std::string(payment);
   Engine::Ref<BundleOfferScreen> self(this);
-  if (auto dialog = registry->GetByName<MessageDialog>(PopupNames::kMessageDialog)) {
-    dialog->ShowWithConfirm(
-        std::string(OfferTexts::kTitle),
-        std::string(MenuPanelTexts::kOfferPricePrefix) + std::to_string(price) +
-            std::string(wallet ? MenuPanelTexts::kWalletSuffix : MenuPanelTexts::kBalanceSuffix),
-        [self] {
-          if (self) self->Purchase();
-        });
-  }
+  BundlePurchaseQuestion::Ask(held, price, wallet, std::string(OfferTexts::kTitle),
+                              [self, chosen = std::string(payment)] {
+                                if (!self) return;
+                                self->chosenPayment_ = chosen;
+                                self->Purchase();
+                              });
 }
 
 void BundleOfferScreen::Purchase() {

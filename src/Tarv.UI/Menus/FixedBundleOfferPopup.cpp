@@ -10,11 +10,11 @@
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Menus/BundlePurchaseQuestion.h"
 #include "Tarv.UI/Menus/MenuPanelTexts.h"
 #include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Popups/AlertPopup.h"
 #include "Tarv.UI/Popups/LinkPopups.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
 #include "Tarv.UI/Popups/PopupRegistry.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/scene/Application.h"
@@ -138,27 +138,13 @@ void FixedBundleOfferPopup::ConfirmBalancePurchase() {
 
 void FixedBundleOfferPopup::Confirm(std::int64_t held, std::int64_t price, std::string_view payment,
                                     bool wallet) {
-  Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance();
-  if (held < price) {
-    if (wallet) {
-      if (auto link = registry->GetByName<LinkPopupBase>(PopupNames::kContentLinkPopupB)) {
-        link->Show();
-      }
-    } else if (auto link = registry->GetByName<LinkPopup>(PopupNames::kLinkPopup)) {
-      link->Show();
-    }
-    return;
-  }
-  chosenPayment_ = std::string(payment);
   Engine::Ref<FixedBundleOfferPopup> self(this);
-  if (auto dialog = registry->GetByName<MessageDialog>(PopupNames::kMessageDialog)) {
-    dialog->ShowWithConfirm(std::string(Texts::kBundleTitle),
-                            std::string(Texts::kOfferPricePrefix) + std::to_string(price) +
-                                std::string(wallet ? Texts::kWalletSuffix : Texts::kBalanceSuffix),
-                            [self] {
-                              if (self) self->Purchase();
-                            });
-  }
+  BundlePurchaseQuestion::Ask(held, price, wallet, std::string(Texts::kBundleTitle),
+                              [self, chosen = std::string(payment)] {
+                                if (!self) return;
+                                self->chosenPayment_ = chosen;
+                                self->Purchase();
+                              });
 }
 
 void FixedBundleOfferPopup::Purchase() {
