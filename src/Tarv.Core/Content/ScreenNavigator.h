@@ -98,7 +98,8 @@
   X(OpenSessionTabScene6, Content, None, "SessionTab6")               \
   X(OpenMenuOverlayScene, BuiltIn, Overlay, "MenuOverlay")            \
   X(OpenHubOverlayScene, BuiltIn, Overlay, "HubOverlay")              \
-  X(OpenEntryCheckedScene, Content, Overlay, "EntryChecked")
+  X(OpenEntryCheckedScene, Content, Overlay, "EntryChecked")        \
+  X(OpenTeamBattleLobbyScene, BuiltIn, None, "TeamBattleLobby")
 
 namespace Tarv::Core {
 

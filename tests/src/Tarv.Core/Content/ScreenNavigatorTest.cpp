@@ -69,7 +69,8 @@ class ScreenNavigatorTest : public ContentFixtures::ContentTest {
 // Every entry point without an argument opens its own scene, the way and with the overlay
 // the table gives.
 TEST_F(ScreenNavigatorTest, EveryEntryPointOpensItsSceneTheWayTheTableSays) {
-  ASSERT_EQ(ScreenNavigator::EntryPoints().size(), 73u);
+  // The numbered names' 73 entries and the team battle lobby's, which only the hub opens.
+  ASSERT_EQ(ScreenNavigator::EntryPoints().size(), 74u);
   std::set<std::string_view> scenes;
   for (const auto& entry : ScreenNavigator::EntryPoints()) {
     SCOPED_TRACE(std::string(entry.entry));
