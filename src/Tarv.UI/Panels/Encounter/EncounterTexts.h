@@ -21,6 +21,10 @@ inline constexpr std::string_view kHighlightedNames[9] = {
 // Prepared before the selection screen: the art its rows share.
 inline constexpr std::string_view kPreloadKey = "Encounters/Art/rows";
 
+// The rows' label prefixes: the required level and the count left.
+inline constexpr std::string_view kSecondPrefix = "Level ";
+inline constexpr std::string_view kThirdPrefix = "Left today: ";
+
 inline constexpr std::string_view kPresenceText = "Choosing an encounter";
 inline constexpr std::string_view kPresenceFailed = "encounter select: presence not set: ";
 inline constexpr std::string_view kAlertTitle = "No encounter chosen";
@@ -28,6 +32,8 @@ inline constexpr std::string_view kNoSelectionMessage = "Choose an encounter fir
 inline constexpr std::string_view kListedKind = "stackable";
 inline constexpr std::string_view kHighlightedKind = "equipment_a";
 inline constexpr std::string_view kMissingDefinition = "encounter select: no definition for ";
+inline constexpr std::string_view kPageLog = "encounter select: page ";
+inline constexpr std::string_view kRefreshLog = "encounter select: refresh (pager ";
 inline constexpr std::string_view kLoadAction = "encounter.select.load";
 inline constexpr std::string_view kStartAction = "encounter.select.start";
 
