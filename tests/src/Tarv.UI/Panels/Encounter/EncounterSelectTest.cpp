@@ -182,6 +182,14 @@ TEST_F(EncounterSelectTest, OnlyTheNewestPageAndDetailAreShown) {
   EXPECT_EQ(panel_->TitleText()->GetText(), "About " + Key(3));
   EXPECT_EQ(ActiveRewardCells(), 4);
   EXPECT_TRUE(panel_->SecondHighlightedCell()->GetGameObject()->ActiveSelf());
+  // An encounter not loaded yet, then one whose content is at hand: the first answer comes
+  // last and is dropped.
+  panel_->OnEntryClicked(Key(6)).Forget();
+  panel_->OnEntryClicked(Key(0)).Forget();
+  Quiet();
+  EXPECT_EQ(panel_->ShownKey(), Key(0));
+  EXPECT_EQ(panel_->TitleText()->GetText(), "About " + Key(0));
+  EXPECT_EQ(ActiveRewardCells(), 2);
   // Back to an encounter with one highlighted item: the second cell goes.
   panel_->OnEntryClicked(Key(4)).Forget();
   Quiet();
