@@ -198,7 +198,9 @@ void FixedCandidatePanel::BuyAsync(Engine::Ref<FixedCandidatePanel> panel,
           banner->ShowTimed(std::string(FixedShared::kListedBanner), FixedShared::kBannerSeconds);
         }
         if (panel) panel->RefreshStates();
-        Managers::AccountManager::Instance()->AddBalance(-static_cast<std::int64_t>(price));
+        // A price below 0 is a broken record, never a credit.
+        Managers::AccountManager::Instance()->AddBalance(
+            -std::max<std::int64_t>(0, static_cast<std::int64_t>(price)));
       })
       .Forget();
 }

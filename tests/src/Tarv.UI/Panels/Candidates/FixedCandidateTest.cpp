@@ -206,6 +206,17 @@ TEST_F(FixedCandidateTest, OneConfirmationBuysOnceAndDebitsThePrice) {
   EXPECT_FALSE(OverlayOpen());
 }
 
+TEST_F(FixedCandidateTest, ANegativePriceDebitsNothing) {
+  session_.Route("GET", kListPath, ListOf({{8101, 5, -50}}));
+  OpenFixed();
+  CellOf(8101)->GetButton()->Press();
+  Dialog()->Confirm();
+  Settle();
+  EXPECT_EQ(Bought(), std::vector<std::int64_t>{8101});
+  EXPECT_EQ(account_->Balance, 1000);
+  EXPECT_EQ(*state_->PickList, std::vector<std::int64_t>{8101});
+}
+
 TEST_F(FixedCandidateTest, LockedCellShowsItsLockAndAFailedLoadIsReported) {
   state_->SetWalletValueE(5);
   OpenFixed();
