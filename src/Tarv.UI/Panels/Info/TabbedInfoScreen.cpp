@@ -5,7 +5,9 @@
 #include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Core/Content/ScreenNavigator.h"
 #include "Tarv.UI/Panels/Info/InfoTexts.h"
+#include "Tarv.UI/Popups/LinkPopups.h"
 #include "engine/runtime/Delegate.h"
+#include "engine/runtime/StartupHooks.h"
 #include "engine/runtime/StaticReset.h"
 
 namespace Tarv::UI::Panels {
@@ -13,6 +15,11 @@ namespace Tarv::UI::Panels {
 namespace TabTexts = InfoTexts;
 
 ENGINE_STATIC_RESET("Tarv::UI::Panels::TabbedInfoScreen", { TabbedInfoScreen::ClearPending(); })
+ENGINE_STARTUP_HOOK(Engine::StartupPhase::BeforeSceneLoad, &TabbedInfoScreen::InstallAsScreenLink)
+
+void TabbedInfoScreen::InstallAsScreenLink() {
+  ScreenLinkPopup::FocusOrOpen() = &TabbedInfoScreen::FocusOrOpen;
+}
 
 void TabbedInfoScreen::FocusOrOpen() {
   if (HasInstance()) {

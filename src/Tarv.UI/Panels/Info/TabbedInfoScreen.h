@@ -32,6 +32,8 @@ class TabbedInfoScreen final : public Core::SingletonBehaviour<TabbedInfoScreen>
   static void ClearPending() { pending_ = false; }
   static bool Pending() { return pending_; }
   static void ExitToHub();
+  // Makes FocusOrOpen what the screen link popups open (installed at start-up).
+  static void InstallAsScreenLink();
 
   void SelectTab(std::string_view key);
   void ShowTabA();

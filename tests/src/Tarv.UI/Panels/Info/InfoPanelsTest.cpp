@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -16,6 +17,7 @@
 #include "Tarv.UI/Panels/Info/InfoTexts.h"
 #include "Tarv.UI/Panels/Info/PlayerProfileSummary.h"
 #include "Tarv.UI/Panels/Info/TabbedInfoScreen.h"
+#include "Tarv.UI/Popups/LinkPopups.h"
 #include "engine/runtime/Task.h"
 #include "tests/src/Tarv.UI/Activities/ActivityFixture.h"
 
@@ -112,8 +114,12 @@ TEST_F(InfoPanelsTest, FocusOrOpenSwitchesInPlaceOrOpensOnTheSecondTabOnce) {
   screen->GetGameObject()->SetActive(true);
   EXPECT_EQ(ShownTabs(screen), "A");
 
-  // Shown: the tab switches in place; no flag, no overlay.
-  TabbedInfoScreen::FocusOrOpen();
+  // Shown: the tab switches in place; no flag, no overlay. The screen link popups' action is
+  // the same shortcut.
+  const std::function<void()> saved = ScreenLinkPopup::FocusOrOpen();
+  TabbedInfoScreen::InstallAsScreenLink();
+  ScreenLinkPopup::FocusOrOpen()();
+  ScreenLinkPopup::FocusOrOpen() = saved;
   EXPECT_EQ(ShownTabs(screen), "B");
   EXPECT_FALSE(TabbedInfoScreen::Pending());
   EXPECT_FALSE(OverlayOpen());
