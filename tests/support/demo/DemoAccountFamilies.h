@@ -150,5 +150,7 @@ void MarkBundleStatus(Entry& entry, std::string_view key, Tarv::Dto::PlayerDataR
 void AddCandidatesRoutes(Routes& routes);
 // The stage series: state, enter and claim of modes A, B and C (DemoAccountSeries.cpp).
 void AddSeriesRoutes(Routes& routes);
+// The encounter selection: the counts and the start record (DemoAccountEncounter.cpp).
+void AddEncounterRoutes(Routes& routes);
 
 }  // namespace TestSupport::Demo

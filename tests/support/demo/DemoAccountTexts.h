@@ -456,4 +456,10 @@ inline constexpr std::array<PickReward, 2> kSeriesClaim{{
 inline constexpr std::string_view kSeriesNotCleared = "SERIES_NOT_CLEARED";
 inline constexpr std::string_view kSeriesOtherCourse = "SERIES_OTHER_COURSE";
 
+// ---- the encounter selection: how many times each of the eight fixed encounters can be
+// started, in the encounter table's order (a start spends one)
+inline constexpr std::int32_t kEncounterCounts[8] = {3, 2, 1, 0, 2, 1, 1, 1};
+inline constexpr std::string_view kEncounterUnknown = "ENCOUNTER_NOT_FOUND";
+inline constexpr std::string_view kEncounterSpent = "ENCOUNTER_SPENT";
+
 }  // namespace TestSupport::DemoTexts
