@@ -19,6 +19,8 @@ namespace {
 
 namespace Texts = LaunchTexts;
 using Http::ActionPanelApiB;
+// Mode A is the second variant of the series operations, mode B the first (as the entry
+// screens' state and enter calls), mode C the third.
 
 Dto::TextArray AsTextArray(const std::vector<std::string>& texts) {
   std::vector<std::optional<std::string>> list(texts.begin(), texts.end());
@@ -88,7 +90,7 @@ int SeriesBattleA::TierBase() const { return Texts::kTierBaseA; }
 
 Engine::Task<BattleModeController::ResultAnswer> SeriesBattleA::ReportResultCall(
     std::string battleId, LaunchReportIds ids, std::int64_t value) {
-  return ActionPanelApiB::Call1072(std::move(battleId), std::move(ids.itemA),
+  return ActionPanelApiB::Call1073(std::move(battleId), std::move(ids.itemA),
                                    AsTextArray(ids.itemList), std::move(ids.itemB),
                                    std::move(ids.itemC), value, std::nullopt);
 }
@@ -115,7 +117,7 @@ void SeriesBattleB::ShowTierChange(int from, int to) {
 
 Engine::Task<BattleModeController::ResultAnswer> SeriesBattleB::ReportResultCall(
     std::string battleId, LaunchReportIds ids, std::int64_t value) {
-  return ActionPanelApiB::Call1073(std::move(battleId), std::move(ids.itemA),
+  return ActionPanelApiB::Call1072(std::move(battleId), std::move(ids.itemA),
                                    AsTextArray(ids.itemList), std::move(ids.itemB),
                                    std::move(ids.itemC), value, std::nullopt);
 }

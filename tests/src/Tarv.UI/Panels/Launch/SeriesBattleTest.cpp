@@ -26,6 +26,7 @@
 #include "Tarv.UI/Popups/RewardPopup.h"
 #include "Tarv.UI/TeamBattle/BattleSceneController.h"
 #include "Tarv.UI/UiKitTexts.h"
+#include "engine/content/Resources.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -151,8 +152,8 @@ struct MemberCase {
   const char* resultPath;
   std::string_view specialKey;
 };
-const MemberCase kA{"A", Member::A, "action-panel-b/1072", Texts::kSpecialKeyA};
-const MemberCase kB{"B", Member::B, "action-panel-b/1073", Texts::kSpecialKeyB};
+const MemberCase kA{"A", Member::A, "action-panel-b/1073", Texts::kSpecialKeyA};
+const MemberCase kB{"B", Member::B, "action-panel-b/1072", Texts::kSpecialKeyB};
 const MemberCase kC{"C", Member::C, "action-panel-b/1074", Texts::kSpecialKeyC};
 
 class SeriesBattleTest : public UI::Testing::ActivityFixture {
@@ -287,6 +288,33 @@ TEST_F(SeriesBattleTest, TheStartPlacesTheStageWithItsRunAndOpponentsAndKeepsThe
     EXPECT_EQ(Testing::FailuresBesideFonts(world_), 0u);
     Engine::Object::Destroy(scene_->GetGameObject());
     world_.Step();
+  }
+}
+
+// The shipped scene documents: each holds its member wired to the HUD button and the stage
+// root, A and B their finale (hidden) with its badge header and exit button (hidden).
+TEST_F(SeriesBattleTest, TheShippedSceneDocumentsHoldTheirMembers) {
+  struct Case {
+    const char* document;
+    bool finale;
+  };
+  for (const Case& c : {Case{"UI/Panels/Launch/SeriesBattleA", true},
+                        Case{"UI/Panels/Launch/SeriesBattleB", true},
+                        Case{"UI/Panels/Launch/SeriesBattleC", false}}) {
+    SCOPED_TRACE(c.document);
+    auto prefab = Engine::Resources::Load<Engine::GameObject>(c.document);
+    ASSERT_TRUE(prefab);
+    auto scene = prefab->GetComponentInChildren<BattleModeController>(true);
+    ASSERT_TRUE(scene);
+    EXPECT_TRUE(scene->HudButton());
+    auto finale = prefab->GetComponentInChildren<SeriesFinaleBattle>(true);
+    EXPECT_EQ(static_cast<bool>(finale), c.finale);
+    if (finale) {
+      auto header = prefab->GetComponentInChildren<PlayerBadgeHeader>(true);
+      ASSERT_TRUE(header);
+      EXPECT_FALSE(header->GetGameObject()->ActiveSelf());
+    }
+    EXPECT_TRUE(prefab->GetComponentInChildren<RewardPopup>(true));
   }
 }
 
