@@ -26,6 +26,10 @@
 #include "Tarv.UI/Popups/RewardPopup.h"
 #include "Tarv.UI/TeamBattle/BattleSceneController.h"
 #include "Tarv.UI/UiKitTexts.h"
+#include "Tarv.UI/Decoration/AnimatorEffect.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
@@ -260,6 +264,8 @@ class SeriesBattleTest : public UI::Testing::ActivityFixture {
   std::vector<std::string> preloaded_;
   std::vector<std::string> stageKeys_;
   bool stageLoads_ = true;
+  std::vector<std::shared_ptr<Engine::AnimationClip>> clips_;
+  std::vector<std::shared_ptr<Engine::AnimatorController>> controllers_;
 };
 
 TEST_F(SeriesBattleTest, TheStartPlacesTheStageWithItsRunAndOpponentsAndKeepsTheCourse) {
@@ -367,6 +373,40 @@ TEST_F(SeriesBattleTest, TheOpeningAnnouncementsComeBeforeTheFirstStep) {
   world_.Step();
   EXPECT_EQ(Script()->CurrentStep, 1);
   EXPECT_TRUE(Script()->OptionsA->empty()) << "shown once: the list is emptied";
+}
+
+// The stage's intro effect plays between the announcements and the first step; its finish
+// effect between the victory report and the popup.
+TEST_F(SeriesBattleTest, TheStageEffectsPlayBeforeTheFirstStepAndBeforeThePopup) {
+  auto effectOn = [this](const char* name) {
+    Engine::Ref<Engine::GameObject> object = world_.CreateObject(name);
+    object->GetTransform()->SetParent(stage_->GetTransform(), false);
+    auto controller = Engine::AnimatorController::Create();
+    auto clip = Engine::AnimationClip::Create(std::string(name) + "Clip");
+    clip->SetLength(3.0f);
+    controller->AddState("Play", clip);
+    clips_.push_back(clip);
+    controllers_.push_back(controller);
+    object->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(
+        Engine::Ref<Engine::RuntimeAnimatorController>(controller));
+    return Engine::Ref<Engine::Component>(object->AddComponent<AnimatorEffect>());
+  };
+  auto script = stage_->GetComponent<DataGame::ChoiceScript>();
+  script->HiddenOnInitA = effectOn("Intro");
+  script->HiddenOnInitB = effectOn("Finish");
+  session_.Route("POST", kB.resultPath, SessionAnswer::Json(kResultOk));
+  SetPending("Stages/SeriesTrial", false);
+  Open(Member::B);
+  EXPECT_EQ(Script()->CurrentStep, 0) << "the intro is playing";
+  world_.RunForSettled(3.0);
+  EXPECT_EQ(Script()->CurrentStep, 1) << "the first step follows the intro";
+
+  Report("win", 2);
+  EXPECT_EQ(Sent("POST", kB.resultPath), 1u) << "the report comes before the finish effect";
+  EXPECT_FALSE(PopupShown()) << "the finish effect is playing";
+  world_.RunForSettled(3.0);
+  EXPECT_TRUE(PopupShown());
+  EXPECT_EQ(Testing::FailuresBesideFonts(world_), 0u);
 }
 
 TEST_F(SeriesBattleTest, AVictoryReportsToTheModeAndShowsZerosThatLeadHome) {
