@@ -619,6 +619,11 @@ Engine::Task<void> BattleCommandPanel::LoadSkillsAsync(std::int64_t generation) 
     self->loadoutRecords_.push_back(CommandRecordOf(*definition));
     if (entry.cell) entry.cell->SetItem(Engine::Ref<Data::DataDefinition>(definition));
   }
+  // A cell the loadout leaves empty is not shown: it would stand there as a blank that does
+  // nothing when pressed.
+  for (std::size_t i = 0; i < cells; ++i) {
+    if (self->skillCells_[i]) self->skillCells_[i]->GetGameObject()->SetActive(i < bound);
+  }
   if (ids.size() > cells) {
     throw Engine::ArgumentOutOfRangeError(Engine::Format(T::kTooManyIds, ids.size(), cells));
   }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Tarv.Core/Content/AssetCache.h"
+#include "Tarv.DataGame/Battle/AutoSkillPicker.h"
 #include "Tarv.DataGame/Battle/EnemyStats.h"
 #include "Tarv.DataGame/Battle/UnitBehaviour.h"
 #include "Tarv.DataGame/StageScripts/ChoiceScript.h"
@@ -45,8 +46,10 @@ class StageContentTest : public testing::Test {
   StageContentTest() {
     const std::string root = ORLITH_CONTENT_SOURCE_DIR;
     const std::string manifest = ReadFile(root + "/content.json");
-    // The battle stage bundles of the manifest, each with its files and their addresses.
-    const std::regex bundle(R"re("id": "(battle_stage[_0-9]*)",\s*"files": \[([^\]]*)\])re");
+    // The battle stage bundles of the manifest, each with its files and their addresses, and
+    // the unlock art the leader's skills take their icons from.
+    const std::regex bundle(
+        R"re("id": "(battle_stage[_0-9]*|unlock_art)",\s*"files": \[([^\]]*)\])re");
     const std::regex file(R"re(\{"file": "([^"]+)", "address": "([^"]+)"(, "type": "([^"]+)")?\})re");
     Engine::ContentPackager packager;
     for (auto b = std::sregex_iterator(manifest.begin(), manifest.end(), bundle);
@@ -143,6 +146,24 @@ TEST_F(StageContentTest, EveryOpponentAndTeamMemberHasAFigureWithItsStats) {
     EXPECT_FALSE(behaviour->Settings()->DisplayName.empty());
     EXPECT_GT(behaviour->Settings()->MaxHp, 0);
   }
+}
+
+
+// The demo leader's loadout names skills the content holds, each with its icon; the first
+// strikes (the screen run wins the battle with it).
+TEST_F(StageContentTest, TheDemoLoadoutsSkillsHaveDefinitionsWithIcons) {
+  for (const std::string_view id : TestSupport::DemoTexts::kLoadoutIds) {
+    SCOPED_TRACE(std::string(id));
+    const Ref<DataGame::PartySkillDefinition> skill =
+        Load<DataGame::PartySkillDefinition>("Skills/" + std::string(id) + ".def");
+    ASSERT_TRUE(skill);
+    EXPECT_EQ(skill->SkillId.value_or(""), id);
+    EXPECT_TRUE(skill->Icon) << "an icon in its command cell";
+  }
+  const Ref<DataGame::PartySkillDefinition> first = Load<DataGame::PartySkillDefinition>(
+      "Skills/" + std::string(TestSupport::DemoTexts::kLoadoutIds[0]) + ".def");
+  ASSERT_TRUE(first);
+  EXPECT_GT(first->Power, 0);
 }
 
 }  // namespace

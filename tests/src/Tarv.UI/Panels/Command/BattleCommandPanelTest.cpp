@@ -23,6 +23,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
+
 TEST_F(CommandPanelTest, HoldsSlotTwelveAndLoadsTheLoadoutInCellOrderWithTheSpecialLast) {
   LoadDefault(std::string(T::kSpecial1));
   EXPECT_EQ(Core::SceneReferenceRegistry::GetSlot12().Get(),
@@ -322,12 +323,21 @@ TEST_F(CommandPanelTest, TheGuidedBattlesContextKeyLoadsTheFixedLoadout) {
   for (const std::string_view id : T::kTutorialLoadout) skills.push_back({std::string(id)});
   Serve(skills, {"s0", "s1"});
   MakePanel();
+  // Only the cells the loaded loadout fills are shown (a reload shows and hides them again).
+  const auto ExpectShownCells = [this](std::size_t count) {
+    for (std::size_t cell = 0; cell < panel_->SkillCells().size(); ++cell) {
+      EXPECT_EQ(panel_->SkillCells()[cell]->GetGameObject()->ActiveSelf(), cell < count)
+          << "cell " << cell;
+    }
+  };
   Managers::ScreenStateStore::SectionText = std::string(T::kTutorialContextKey);
   Reload();
   EXPECT_EQ(RecordIds(), Strings(T::kTutorialLoadout.begin(), T::kTutorialLoadout.end()));
+  ExpectShownCells(T::kTutorialLoadout.size());
   Managers::ScreenStateStore::SectionText.clear();
   Reload();
   EXPECT_EQ(RecordIds(), (Strings{"s0", "s1"}));
+  ExpectShownCells(2);
 }
 
 // A loader that fails (a missing definition, a repeated id, more ids than cells) is logged,
