@@ -16,6 +16,7 @@
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.Managers/SessionValues.h"
 #include "Tarv.UI/EntrySelect/SessionShortcuts.h"
+#include "Tarv.UI/Panels/Guide/GuidedBattleLink.h"
 #include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Popups/AlertPopup.h"
 #include "Tarv.UI/Popups/PopupRegistry.h"
@@ -71,6 +72,17 @@ TEST_F(ScreenShortcutsTest, TheResetWritesTheGuidedContextAndOpensItsBattleScene
   // The guided battle's own failures are shown, never turned into another reset.
   EXPECT_FALSE(ScreenShortcuts::IsStateResetError(ApiFailure(
       std::string(ScreenShortcuts::kStateResetErrorCode))));
+}
+
+// The hub's way in: a guide finished in an earlier run must not leave the new battle's
+// opponent unguarded.
+TEST_F(ScreenShortcutsTest, TheGuidedBattleLinkArmsTheGuideBeforeTheReset) {
+  Managers::SessionValues::SetGuidedFinish(true);
+  world_.CreateWith<Panels::GuidedBattleLink>("Link")->Open();
+  EXPECT_TRUE(Managers::SessionValues::GuidedBattle());
+  EXPECT_FALSE(Managers::SessionValues::GuidedFinish());
+  EXPECT_EQ(Managers::ScreenStateStore::SectionText, ScreenShortcuts::kResetContextKey);
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return SceneRequested("ReloadTarget"); }, 20));
 }
 
 TEST_F(ScreenShortcutsTest, OnlyABackendFailureWithTheResetCodeIsAStateResetError) {
