@@ -247,13 +247,17 @@ GuideSpotlightGeometry::BubblePlacement GuideSpotlightGeometry::FindBubblePositi
             const Vector2 c = ClampInside(candidate, size, scene.bounds);
             const float across = sweepX ? std::abs(c.y - candidate.y) : std::abs(c.x - candidate.x);
             if (across > kDropAcross) continue;
-            const Rect r = BoxAround(c, size);
-            const float cost = HardOverlapCost(scene, r, scene.two) + pointerCost;
             const float along = sweepX ? std::abs(c.x - base.x) : std::abs(c.y - base.y);
-            const float score = along * 0.4f +
+            const float plain = along * 0.4f +
                                 (static_cast<float>(rank) * 40.0f + (perpendicular ? 60.0f : 0.0f) +
                                  e * 0.3f) +
-                                g * 0.3f + SoftPenalty(scene, r);
+                                g * 0.3f;
+            // Once a clean place is taken only a lower score can win, and the soft penalty
+            // only adds: a candidate already scoring as much is passed over unweighed.
+            if (best.clean && plain >= bestScore) continue;
+            const Rect r = BoxAround(c, size);
+            const float cost = HardOverlapCost(scene, r, scene.two) + pointerCost;
+            const float score = plain + SoftPenalty(scene, r);
             const bool clean = cost <= kCleanCost;
             bool replace = false;
             if (clean) {
