@@ -456,4 +456,23 @@ inline constexpr std::array<PickReward, 2> kSeriesClaim{{
 inline constexpr std::string_view kSeriesNotCleared = "SERIES_NOT_CLEARED";
 inline constexpr std::string_view kSeriesOtherCourse = "SERIES_OTHER_COURSE";
 
+// ---- the catalogue screen: the counts the account has gathered (by entry name), the entries
+// it blocks (by key), and the battle a start hands out (a run id and one weak opponent).
+struct CatalogueCount {
+  std::string_view name;
+  std::int32_t count;
+};
+inline constexpr std::array<CatalogueCount, 3> kCatalogueCounts{{
+    {"wild_01", 4},
+    {"wild_02", 1},
+    {"ruin_01", 2},
+}};
+inline constexpr std::array<std::string_view, 1> kCatalogueBlocked{"wild_03"};
+inline constexpr std::string_view kCatalogueRunPrefix = "catalogue-run-";
+inline constexpr std::string_view kCatalogueOpponent = "enemy_024";
+inline constexpr std::int32_t kCatalogueOpponentHp = 1;
+inline constexpr std::int32_t kCatalogueOpponentSpeed = 10;
+inline constexpr std::string_view kCatalogueUnknownEntry = "CATALOGUE_UNKNOWN_ENTRY";
+inline constexpr std::string_view kCatalogueBlockedEntry = "CATALOGUE_BLOCKED_ENTRY";
+
 }  // namespace TestSupport::DemoTexts
