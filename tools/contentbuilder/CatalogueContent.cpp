@@ -102,13 +102,13 @@ void AddCatalogueBundles(Engine::ContentPackager& packager, const std::filesyste
           {"Live", static_cast<std::int32_t>(i) == look.liveIndex},
       };
       const nlohmann::json asset = {{"type", "CatalogueEntry"}, {"fields", fields}};
-      packager.AddTextFile(kCatalogueEntriesBundle, name + ".entry.json", asset.dump(),
+      packager.AddTextFile(kCatalogueEntriesBundle, name + ".asset.json", asset.dump(),
                            std::string(T::kKeyPrefix) + name + std::string(T::kKeySuffix));
 
       const nlohmann::json definition = {
           {"type", "StageDefinitionAsset"},
           {"fields", {{"OpponentIds", {std::string(kStageOpponent)}}}}};
-      packager.AddTextFile(kCatalogueStagesBundle, name + ".stage.json", definition.dump(),
+      packager.AddTextFile(kCatalogueStagesBundle, name + ".stage.asset.json", definition.dump(),
                            std::string(kStagePrefix) + name + ".def");
       Engine::ContentPackager::File prefab;
       prefab.path = name + ".prefab.json";
@@ -126,7 +126,7 @@ void AddCatalogueBundles(Engine::ContentPackager& packager, const std::filesyste
                                     {"KindIndex", member.kind},
                                     {"Number", member.number},
                                     {"Key", member.key}}}};
-    packager.AddTextFile(kCatalogueTeamBundle, std::string(member.key) + ".team.json", asset.dump(),
+    packager.AddTextFile(kCatalogueTeamBundle, std::string(member.key) + ".team.asset.json", asset.dump(),
                          std::string(kTeamPrefix) + std::string(member.key) +
                              std::string(kTeamSuffix));
   }
