@@ -11,6 +11,7 @@
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.UI/Panels/Launch/LaunchTexts.h"
 #include "Tarv.UI/Panels/Series/PlayerBadgeHeader.h"
+#include "Tarv.UI/Popups/RewardPopup.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Errors.h"
 
@@ -62,6 +63,8 @@ std::function<void()> SeriesFinaleBattle::OnSpecialVictory() {
 
 void SeriesFinaleBattle::ShowFinale() {
   if (!finale_) throw Engine::NullReferenceError(std::string(Texts::kNoFinale));
+  // The popup's continue only calls back: the finale takes its place.
+  if (Engine::Ref<RewardPopup> popup = RewardPopup::TryGetInstance()) popup->Hide();
   finale_->SetActive(true);
   Engine::Ref<SeriesFinaleBattle> self(this);
   Core::CoroutineHost::RunAfter(

@@ -22,7 +22,7 @@ class SeriesFinaleBattle : public BattleModeController {
   ENGINE_FIELDS(finale_, exitButton_)
 
  public:
-  // The finale shown, the exit button 4.5 s later.
+  // The reward popup hidden, the finale shown, the exit button 4.5 s later.
   void ShowFinale();
   void ShowExitButton();
   // Opens the hub scene; shared by every instance.

@@ -491,6 +491,7 @@ TEST_F(SeriesBattleTest, TheSpecialBattlesSetTheirTierFinaleOrPendingResult) {
     EXPECT_FALSE(finale_->ActiveSelf());
     popup_->Continue();
     EXPECT_TRUE(finale_->ActiveSelf()) << "closing the popup shows the finale";
+    EXPECT_FALSE(PopupShown()) << "in the popup's place";
     EXPECT_FALSE(Opened("Home"));
     world_.RunForSettled(4.0);
     EXPECT_FALSE(exit_->GetGameObject()->ActiveSelf());
