@@ -1,7 +1,8 @@
 // The demo account's catalogue: each entry's counts per catalogue entry and the entries it
-// blocks (Get393), and the battle start of an entry (Post414), which hands out a fresh run id
-// and the entry's one weak opponent; a name the catalogue does not hold, or a blocked one, is
-// refused.
+// blocks (Get393), the battle start of an entry (Post414), which hands out a fresh run id and
+// the entry's one weak opponent (a name the catalogue does not hold, or a blocked one, is
+// refused), and the result of a started run (Post415), once: it counts the entry cleared and
+// credits the profile's wallet values A, B and D, so that a re-read agrees with the client.
 
 #include <algorithm>
 #include <cstdint>
@@ -12,10 +13,13 @@
 #include <vector>
 
 #include "Tarv.Dto/Endpoints/AccountRecord393.h"
+#include "Tarv.Dto/Endpoints/AccountRecord415.h"
+#include "Tarv.Dto/Endpoints/AccountRequest415.h"
 #include "Tarv.Dto/Endpoints/AccountRequest414.h"
 #include "Tarv.Dto/Endpoints/PlayerDataRecord742.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
 #include "Tarv.UI/Panels/Catalogue/CatalogueTable.h"
+#include "Tarv.UI/Panels/Command/CommandPanelTexts.h"
 #include "tests/support/demo/DemoAccountFamilies.h"
 #include "tests/support/demo/DemoAccountTexts.h"
 
@@ -36,9 +40,13 @@ struct CatalogueFamily {
   std::map<std::string, std::int32_t> counts;
   std::set<std::string> blocked;
   std::int32_t runs = 0;
+  // The runs started and not reported yet: run id -> entry name.
+  std::map<std::string, std::string> open;
 };
 
+// The catalogue's entries, and the guided first battle, which starts the same way.
 bool KnownEntry(std::string_view key) {
+  if (key == Tarv::UI::Panels::CommandPanelTexts::kTutorialContextKey) return true;
   for (Table::Names names : Table::kLists) {
     if (std::find(names.begin(), names.end(), key) != names.end()) return true;
   }
@@ -72,6 +80,28 @@ SessionAnswer Start(Account&, const SessionRequest& request, Entry* entry) {
   opponent.value2 = Texts::kCatalogueOpponentHp;
   opponent.speed = Texts::kCatalogueOpponentSpeed;
   answer.opponents = std::vector<Tarv::Dto::OpponentStatEntry>{opponent};
+  family.open[*answer.runId] = key;
+  return Answer(answer);
+}
+
+SessionAnswer Result(Account&, const SessionRequest& request, Entry* entry) {
+  const auto body = Body<Tarv::Dto::AccountRequest415>(request);
+  CatalogueFamily& family = entry->Family<CatalogueFamily>();
+  const auto run = family.open.find(body.a.value_or(std::string()));
+  if (run == family.open.end()) {
+    return Refused(409, Texts::kCatalogueUnknownRun, "no such run, or reported already");
+  }
+  ++family.counts[run->second];
+  family.open.erase(run);
+  Tarv::Dto::ProfilePartRecord& profile = entry->Profile();
+  profile.value2 += Texts::kCatalogueRewardA;
+  profile.amount1 += Texts::kCatalogueRewardB;
+  profile.amount4 += Texts::kCatalogueRewardD;
+  Tarv::Dto::AccountRecord415 answer;
+  answer.Success = true;
+  answer.AmountA = Texts::kCatalogueRewardA;
+  answer.AmountB = Texts::kCatalogueRewardB;
+  answer.AmountD = Texts::kCatalogueRewardD;
   return Answer(answer);
 }
 
@@ -80,6 +110,7 @@ SessionAnswer Start(Account&, const SessionRequest& request, Entry* entry) {
 void AddCatalogueRoutes(Routes& routes) {
   routes.On("GET", std::string(Paths::kAccount393), Takes::Entry, Counts);
   routes.On("POST", std::string(Paths::kAccount414), Takes::Entry, Start);
+  routes.On("POST", std::string(Paths::kAccount415), Takes::Entry, Result);
 }
 
 }  // namespace TestSupport::Demo

@@ -480,5 +480,10 @@ inline constexpr std::int32_t kCatalogueOpponentHp = 1;
 inline constexpr std::int32_t kCatalogueOpponentSpeed = 10;
 inline constexpr std::string_view kCatalogueUnknownEntry = "CATALOGUE_UNKNOWN_ENTRY";
 inline constexpr std::string_view kCatalogueBlockedEntry = "CATALOGUE_BLOCKED_ENTRY";
+// What a won catalogue battle credits: wallet values A (experience), B and D.
+inline constexpr std::int64_t kCatalogueRewardA = 40;
+inline constexpr std::int64_t kCatalogueRewardB = 25;
+inline constexpr std::int64_t kCatalogueRewardD = 2;
+inline constexpr std::string_view kCatalogueUnknownRun = "CATALOGUE_UNKNOWN_RUN";
 
 }  // namespace TestSupport::DemoTexts
