@@ -35,4 +35,6 @@ std::optional<std::string> LabelLookup::GetText(std::int64_t id) {
   return std::string(member->Text);
 }
 
+LabelScale LabelLookup::GetScale(std::string_view) { return LabelScale{}; }
+
 }  // namespace Tarv::Managers

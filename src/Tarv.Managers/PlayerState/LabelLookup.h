@@ -12,6 +12,12 @@
 
 namespace Tarv::Managers {
 
+// The scale a member's figure is shown at beside the others.
+struct LabelScale {
+  float x = 1.0f;
+  float y = 1.0f;
+};
+
 class LabelLookup {
  public:
   LabelLookup() = delete;
@@ -19,6 +25,9 @@ class LabelLookup {
   static bool Contains(std::int64_t id);
   // The text of the id; none for an id the table does not hold.
   static std::optional<std::string> GetText(std::int64_t id);
+  // The figure scale of a member's text: the members' figures are drawn to one size, so every
+  // text answers (1, 1).
+  static LabelScale GetScale(std::string_view text);
 };
 
 }  // namespace Tarv::Managers

@@ -150,5 +150,7 @@ void MarkBundleStatus(Entry& entry, std::string_view key, Tarv::Dto::PlayerDataR
 void AddCandidatesRoutes(Routes& routes);
 // The stage series: state, enter and claim of modes A, B and C (DemoAccountSeries.cpp).
 void AddSeriesRoutes(Routes& routes);
+// The catalogue screen: counts and blocked entries, the battle start (DemoAccountCatalogue.cpp).
+void AddCatalogueRoutes(Routes& routes);
 
 }  // namespace TestSupport::Demo

@@ -443,9 +443,13 @@ inline constexpr SeriesStart kSeriesB{4, 4, true, false, "course-1", 4};
 inline constexpr SeriesStart kSeriesC{1, 0, false, false, "", 8};
 inline constexpr std::int64_t kSeriesEndSeconds = 3600;
 inline constexpr std::string_view kSeriesRunPrefix = "series-run-";
-// The stage an enter hands out, and its one weak opponent.
-inline constexpr std::string_view kSeriesStage = "Stages/SeriesTrial";
-inline constexpr std::string_view kSeriesOpponent = "wolf";
+// The stage an enter hands out per series (A, B, C), the stage of a series' last step (its
+// special battle), and the stages' one weak opponent.
+inline constexpr std::array<std::string_view, 3> kSeriesStages = {"series-stage-a", "series-stage-b",
+                                                                  "series-stage-c"};
+inline constexpr std::array<std::string_view, 3> kSeriesFinalStages = {
+    "series-a-final", "series-b-final", "series-c-final"};
+inline constexpr std::string_view kSeriesOpponent = "enemy_024";
 inline constexpr std::int32_t kSeriesOpponentHp = 1;
 inline constexpr std::int32_t kSeriesOpponentSpeed = 10;
 // What the cleared series grants, once.
@@ -455,5 +459,31 @@ inline constexpr std::array<PickReward, 2> kSeriesClaim{{
 }};
 inline constexpr std::string_view kSeriesNotCleared = "SERIES_NOT_CLEARED";
 inline constexpr std::string_view kSeriesOtherCourse = "SERIES_OTHER_COURSE";
+// A result for a run that is not the series' current one.
+inline constexpr std::string_view kSeriesStaleRun = "SERIES_STALE_RUN";
+
+// ---- the catalogue screen: the counts the account has gathered (by entry name), the entries
+// it blocks (by key), and the battle a start hands out (a run id and one weak opponent).
+struct CatalogueCount {
+  std::string_view name;
+  std::int32_t count;
+};
+inline constexpr std::array<CatalogueCount, 3> kCatalogueCounts{{
+    {"wild_01", 4},
+    {"wild_02", 1},
+    {"ruin_01", 2},
+}};
+inline constexpr std::array<std::string_view, 1> kCatalogueBlocked{"wild_03"};
+inline constexpr std::string_view kCatalogueRunPrefix = "catalogue-run-";
+inline constexpr std::string_view kCatalogueOpponent = "enemy_024";
+inline constexpr std::int32_t kCatalogueOpponentHp = 1;
+inline constexpr std::int32_t kCatalogueOpponentSpeed = 10;
+inline constexpr std::string_view kCatalogueUnknownEntry = "CATALOGUE_UNKNOWN_ENTRY";
+inline constexpr std::string_view kCatalogueBlockedEntry = "CATALOGUE_BLOCKED_ENTRY";
+// What a won catalogue battle credits: wallet values A (experience), B and D.
+inline constexpr std::int64_t kCatalogueRewardA = 40;
+inline constexpr std::int64_t kCatalogueRewardB = 25;
+inline constexpr std::int64_t kCatalogueRewardD = 2;
+inline constexpr std::string_view kCatalogueUnknownRun = "CATALOGUE_UNKNOWN_RUN";
 
 }  // namespace TestSupport::DemoTexts

@@ -178,6 +178,11 @@ def write(path, doc):
 
 write("TeamStage.prefab.json", stage())
 write("team_stage.asset.json", {"type": "StageDefinitionAsset", "fields": {"OpponentIds": list(ENEMIES)}})
+# ---- the stage series' battles: the team stage's prefab under each series key (content.json,
+# bundles battle_stage_series_*), one weak opponent each (the grey wolf; the series' enter
+# answers give it 1 HP).
+SERIES_OPPONENTS = ["enemy_024"]
+write("series_stage.asset.json", {"type": "StageDefinitionAsset", "fields": {"OpponentIds": SERIES_OPPONENTS}})
 for key, (display, level, hp, speed, parts) in list(ENEMIES.items()) + list(TEAM.items()):
     base = 38 if key in ENEMIES else 30
     write("figures/%s.prefab.json" % key, creature(display, key, display, {"BaseValue": base}, parts))
