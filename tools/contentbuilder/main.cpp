@@ -22,6 +22,7 @@
 #include "engine/runtime/Errors.h"
 #include "src/Tarv.UI/Boot/BootTexts.h"
 #include "tools/contentbuilder/CatalogueContent.h"
+#include "tools/contentbuilder/GuidedBattleContent.h"
 #include "tools/contentbuilder/ShopCatalogueContent.h"
 
 namespace {
@@ -101,6 +102,8 @@ Engine::ContentPackager::Output BuildCatalog(const Json& manifest, const std::st
   if (name.empty()) Orlith::ContentBuilder::AddShopCatalogueBundle(packager);
   // ... and the catalogue screen's entries, team members and battle stages.
   if (name.empty()) Orlith::ContentBuilder::AddCatalogueBundles(packager, source);
+  // ... and the guided first battle's stage and loadout (guide).
+  if (name.empty()) Orlith::ContentBuilder::AddGuidedBattleBundle(packager, source);
   const std::string catalog = manifest.contains("catalog")
                                   ? Text(manifest, "catalog", name + "the manifest")
                                   : "catalog.json";

@@ -18,6 +18,7 @@
 #include "Tarv.Managers/SessionValues.h"
 #include "Tarv.UI/Actions/ScreenAction.h"
 #include "Tarv.UI/Boot/PresenceHelper.h"
+#include "Tarv.UI/EntrySelect/SessionShortcuts.h"
 #include "Tarv.UI/Panels/Catalogue/CatalogueTexts.h"
 #include "Tarv.UI/Popups/RewardPopup.h"
 #include "Tarv.UI/TeamBattle/BattleSceneController.h"
@@ -77,6 +78,11 @@ void CatalogueBattleScene::OnDestroy() {
 std::string_view CatalogueBattleScene::PresenceText() const { return Texts::kBattlePresenceState; }
 
 void CatalogueBattleScene::RouteFailure(std::exception_ptr error) {
+  // A stale context cannot be mended here: the player starts again from the hub.
+  if (ScreenShortcuts::IsStateResetError(error)) {
+    Core::ScreenNavigator::OpenHomeScene();
+    return;
+  }
   Game::ApiErrorHandler::Handle(std::move(error));
 }
 

@@ -302,21 +302,25 @@ void BattleGuide::Present(std::int32_t index, Engine::Ref<Engine::RectTransform>
 bool BattleGuide::FindEnemy() {
   if (watchedEnemy_ && ActiveInHierarchy(watchedEnemy_)) return true;
   const auto enemies = Engine::Object::FindObjectsByType<DataGame::EnemyUnit>();
+  // A companion fighting beside the party is an enemy unit on a party unit's side: the guide
+  // points at the other side.
+  std::vector<std::string> partySides;
+  for (const auto& unit : Engine::Object::FindObjectsByType<DataGame::PartyUnit>()) {
+    partySides.push_back(unit->GetSideKey());
+  }
+  const auto isOpponent = [&](const Engine::Ref<DataGame::EnemyUnit>& enemy) {
+    return std::find(partySides.begin(), partySides.end(), enemy->GetSideKey()) == partySides.end();
+  };
   Engine::Ref<DataGame::EnemyUnit> chosen;
   const Engine::Scene own = GetGameObject()->GetScene();
-  for (const auto& enemy : enemies) {
-    if (ActiveInHierarchy(enemy) && enemy->GetGameObject()->GetScene() == own) {
+  for (const bool ownScene : {true, false}) {
+    for (const auto& enemy : enemies) {
+      if (!ActiveInHierarchy(enemy) || !isOpponent(enemy)) continue;
+      if (ownScene && enemy->GetGameObject()->GetScene() != own) continue;
       chosen = enemy;
       break;
     }
-  }
-  if (!chosen) {
-    for (const auto& enemy : enemies) {
-      if (ActiveInHierarchy(enemy)) {
-        chosen = enemy;
-        break;
-      }
-    }
+    if (chosen) break;
   }
   watchedEnemy_ = chosen;
   enemyProjector_ = chosen ? std::make_shared<WorldMarkerProjector>(chosen) : nullptr;

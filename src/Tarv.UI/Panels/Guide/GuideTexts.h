@@ -15,8 +15,7 @@ inline constexpr std::string_view kTitleAttack = "Attack";
 inline constexpr std::string_view kBodyIntro =
     "This is your opponent. Press Continue to learn how to fight.";
 inline constexpr std::string_view kBodyUseSkill = "Press your first skill to use it on the opponent.";
-inline constexpr std::string_view kBodyCooldown =
-    "A used skill rests: the number on its cell counts the turns until it is ready again.";
+inline constexpr std::string_view kBodyCooldown = "A used skill rests: its count shows the turns left.";
 inline constexpr std::string_view kBodyGuard = "Press Guard to brace for the opponent's next hit.";
 inline constexpr std::string_view kBodyAttack =
     "Press Attack to strike. The opponent's bar shows the health it has left.";

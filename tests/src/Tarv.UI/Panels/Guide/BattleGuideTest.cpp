@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Tarv.Core/Hubs/GameEventHub.h"
+#include "Tarv.DataGame/Battle/PartyUnit.h"
 #include "Tarv.Managers/SessionValues.h"
 #include "Tarv.UI/Panels/Guide/BattleGuide.h"
 #include "Tarv.UI/Panels/Guide/GuideSpotlightOverlay.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/src/Tarv.DataGame/Battle/EnemyTestKit.h"
+#include "tests/src/Tarv.DataGame/Battle/UnitTestDoubles.h"
 #include "tests/src/Tarv.UI/Panels/Command/CommandPanelFixture.h"
 
 namespace Tarv::UI::Panels::Testing {
@@ -213,6 +215,21 @@ TEST_F(BattleGuideTest, WithoutTheGuidedFlagNothingIsShown) {
   EXPECT_FALSE(spotlight_->IsShowing());
   EXPECT_FALSE(guide_->AwaitingAction());
   EXPECT_FALSE(panel_->ActionFilter);
+}
+
+// Companions beside the party are enemy units too, on a party unit's side: not the opponent.
+TEST_F(BattleGuideTest, TheWatchedOpponentIsOnTheOtherSide) {
+  MakeGuide(false);
+  Engine::Ref<DataGame::PartyUnit> leader = world_.CreateWith<DataGame::PartyUnit>("Leader");
+  leader->SetHomeAnchor(world_.CreateObject("Home"));
+  leader->SetFigure(world_.CreateObject("Figure")->AddComponent<DataGame::Testing::RecordingFigure>());
+  leader->Place("front", 0);
+  Kit::HeadlessEnemy companion = Kit::MakeEnemy(world_, Kit::Data(100), {Kit::Entry(1)}, &random_);
+  companion.unit->Place("front", 1);
+  Kit::HeadlessEnemy opponent = Kit::MakeEnemy(world_, Kit::Data(100), {Kit::Entry(1)}, &random_);
+  opponent.unit->Place(Config::BattleKeys::FlipSideKey, 0);
+  ASSERT_TRUE(guide_->FindEnemy());
+  EXPECT_EQ(guide_->WatchedEnemy(), opponent.unit);
 }
 
 TEST_F(BattleGuideTest, WithoutAnOpponentTheIntroIsSkippedAndNoCapApplies) {
