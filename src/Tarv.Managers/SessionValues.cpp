@@ -18,8 +18,6 @@ struct State {
   bool alternateMode = false;
   bool guidedBattle = false;
   bool guidedFinish = false;
-  bool guardedBattle = false;
-  bool guardReleased = false;
   bool fixedKindLaunch = false;
   bool keepUnitsAlive = false;
   bool letOpponentsFall = false;
@@ -52,10 +50,12 @@ bool SessionValues::GuidedBattle() { return Values().guidedBattle; }
 void SessionValues::SetGuidedBattle(bool value) { Values().guidedBattle = value; }
 bool SessionValues::GuidedFinish() { return Values().guidedFinish; }
 void SessionValues::SetGuidedFinish(bool value) { Values().guidedFinish = value; }
-bool SessionValues::GuardedBattle() { return Values().guardedBattle; }
-void SessionValues::SetGuardedBattle(bool value) { Values().guardedBattle = value; }
-bool SessionValues::GuardReleased() { return Values().guardReleased; }
-void SessionValues::SetGuardReleased(bool value) { Values().guardReleased = value; }
+// The stage scripts' names of the guided pair: one flag each, so a script's guarded battle is
+// the guide's guided battle.
+bool SessionValues::GuardedBattle() { return Values().guidedBattle; }
+void SessionValues::SetGuardedBattle(bool value) { Values().guidedBattle = value; }
+bool SessionValues::GuardReleased() { return Values().guidedFinish; }
+void SessionValues::SetGuardReleased(bool value) { Values().guidedFinish = value; }
 bool SessionValues::FixedKindLaunch() { return Values().fixedKindLaunch; }
 void SessionValues::SetFixedKindLaunch(bool value) { Values().fixedKindLaunch = value; }
 bool SessionValues::KeepUnitsAlive() { return Values().keepUnitsAlive; }
@@ -75,8 +75,6 @@ void SessionValues::Reset() {
   s.alternateMode = false;
   s.guidedBattle = false;
   s.guidedFinish = false;
-  s.guardedBattle = false;
-  s.guardReleased = false;
   s.fixedKindLaunch = false;
 }
 

@@ -41,13 +41,15 @@ class SessionValues {
   // The launched mode is the alternate kind.
   static bool AlternateMode();
   static void SetAlternateMode(bool value);
-  // A guided (scripted) battle runs, and it has reached its finishing step.
+  // A guided (scripted) battle runs, and its guide has reached the finishing step: while the
+  // first is set and the second is not, an opponent's HP change stops at 1 instead of 0.
   static bool GuidedBattle();
   static void SetGuidedBattle(bool value);
   static bool GuidedFinish();
   static void SetGuidedFinish(bool value);
-  // The guarded battle of a scripted stage: while set, the battle rules keep the units they
-  // protect at 1 HP (opponents too, unless GuardReleased is set).
+  // The same two flags under the stage scripts' names (a scripted stage's guarded battle is
+  // the guided battle; GuardReleased is the guide-finished flag). Beside them, the test
+  // switches KeepUnitsAlive and LetOpponentsFall below hold units up on their own.
   static bool GuardedBattle();
   static void SetGuardedBattle(bool value);
   static bool GuardReleased();
@@ -67,10 +69,10 @@ class SessionValues {
   static void SetCommandTimerOff(bool value);
 
   // The session's reset: the store's owner and version advance and its value goes (every
-  // token taken before is stale); the level, the selection, the player id, the three mode
-  // flags and the three stage flags go back to 0, false and the empty text. The signed-in
-  // flag and the login name stay (only the account's sign-out clears them), and so do the
-  // battle switches.
+  // token taken before is stale); the level, the selection, the player id and the
+  // alternate-mode, guided-battle, guide-finished and fixed-kind flags go back to 0, false
+  // and the empty text. The signed-in flag and the login name stay (only the account's
+  // sign-out clears them), and so do the battle switches.
   static void Reset();
   static void ResetStatics();
 };

@@ -21,6 +21,8 @@
 #include "engine/content/ContentPackager.h"
 #include "engine/runtime/Errors.h"
 #include "src/Tarv.UI/Boot/BootTexts.h"
+#include "tools/contentbuilder/CatalogueContent.h"
+#include "tools/contentbuilder/GuidedBattleContent.h"
 #include "tools/contentbuilder/ShopCatalogueContent.h"
 
 namespace {
@@ -98,6 +100,10 @@ Engine::ContentPackager::Output BuildCatalog(const Json& manifest, const std::st
   if (name.empty()) AddBootLabelBundles(packager);
   // ... and the shop's catalogue definitions.
   if (name.empty()) Orlith::ContentBuilder::AddShopCatalogueBundle(packager);
+  // ... and the catalogue screen's entries, team members and battle stages.
+  if (name.empty()) Orlith::ContentBuilder::AddCatalogueBundles(packager, source);
+  // ... and the guided first battle's stage and loadout (guide).
+  if (name.empty()) Orlith::ContentBuilder::AddGuidedBattleBundle(packager, source);
   const std::string catalog = manifest.contains("catalog")
                                   ? Text(manifest, "catalog", name + "the manifest")
                                   : "catalog.json";

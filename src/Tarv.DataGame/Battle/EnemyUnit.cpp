@@ -18,6 +18,9 @@
 #include "engine/runtime/SaturatingMath.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace Tarv::DataGame {
 namespace Keys = Config::BattleKeys;
@@ -280,7 +283,11 @@ void EnemyUnit::AddHp(std::int64_t delta) {
   if (hp_ > max) hp_ = max;
   // Tested after the cap too: a unit whose maximum is 0 or below must fall, not stand at 0.
   if (hp_ < 1) {
-    if (Managers::SessionValues::KeepUnitsAlive() && !Managers::SessionValues::LetOpponentsFall()) {
+    // The guided first battle holds its opponent at 1 until the guide reaches its last step.
+    const bool guided =
+        Managers::SessionValues::GuidedBattle() && !Managers::SessionValues::GuidedFinish();
+    if (guided ||
+        (Managers::SessionValues::KeepUnitsAlive() && !Managers::SessionValues::LetOpponentsFall())) {
       hp_ = 1;
     } else {
       hp_ = 0;
@@ -288,6 +295,18 @@ void EnemyUnit::AddHp(std::int64_t delta) {
     }
   }
   RefreshHpBar();
+}
+
+Engine::Ref<Engine::RectTransform> EnemyUnit::GetHpBarRect() const {
+  const auto* bar = dynamic_cast<const GroupUnitBar*>(widgets_.HpBar.get());
+  if (bar == nullptr || !bar->Graphic()) return {};
+  return bar->Graphic()->GetTransform().As<Engine::RectTransform>();
+}
+
+Engine::Ref<Engine::RectTransform> EnemyUnit::GetHpTextRect() const {
+  const auto* label = dynamic_cast<const GroupUnitLabel*>(widgets_.NameLabel.get());
+  if (label == nullptr || !label->Label()) return {};
+  return label->Label()->GetTransform().As<Engine::RectTransform>();
 }
 
 void EnemyUnit::SetHp(std::int64_t value) {

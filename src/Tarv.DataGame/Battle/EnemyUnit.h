@@ -96,6 +96,10 @@ class EnemyUnit : public Engine::Behaviour, public BattleUnitState, public Trait
   std::shared_ptr<UnitStatusView> GetStatusView() const { return widgets_.StatusView; }
   void RefreshNameLabel();
   void RefreshHpBar();
+  // The rectangles of the unit's HP bar graphic and of the text over it (the level and name
+  // label), for a guide pointing at them; none when the widget is not an engine one.
+  Engine::Ref<Engine::RectTransform> GetHpBarRect() const;
+  Engine::Ref<Engine::RectTransform> GetHpTextRect() const;
   // Remembers the sorting order as it is at start-up, and syncs the canvases to it.
   void InitSorting();
   // The selection mark again (the enemy's turn hid it).

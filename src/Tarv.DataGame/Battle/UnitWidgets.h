@@ -300,6 +300,7 @@ struct UnitWidgets {
 class GroupUnitLabel final : public UnitLabel {
  public:
   explicit GroupUnitLabel(Engine::Ref<Engine::Text> text) : text_(std::move(text)) {}
+  const Engine::Ref<Engine::Text>& Label() const { return text_; }
   void SetText(const std::string& text) override;
   void FitSingleLine() override;
   void ApplyColour(const std::optional<std::string>& colourName) override;
@@ -311,6 +312,7 @@ class GroupUnitLabel final : public UnitLabel {
 class GroupUnitBar final : public UnitBar {
  public:
   explicit GroupUnitBar(Engine::Ref<Engine::Image> image) : image_(std::move(image)) {}
+  const Engine::Ref<Engine::Image>& Graphic() const { return image_; }
   void SetFill(float amount) override;
 
  private:

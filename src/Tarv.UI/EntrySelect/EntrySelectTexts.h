@@ -34,7 +34,4 @@ inline constexpr float kHoverScaleX = 1.04f;
 inline constexpr float kHoverScaleY = 1.06f;
 inline constexpr float kHoverScaleZ = 1.04f;
 
-// ---- the screen that opens when the state asks for a reset first
-inline constexpr std::string_view kResetStateText = "entry-reset";
-
 }  // namespace Tarv::UI::EntrySelectTexts

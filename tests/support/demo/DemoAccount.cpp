@@ -150,6 +150,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddSeriesRoutes,
     // The encounter selection
     &Demo::AddEncounterRoutes,
+    // The catalogue screen
+    &Demo::AddCatalogueRoutes,
 };
 
 }  // namespace

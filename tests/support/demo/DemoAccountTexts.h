@@ -475,5 +475,28 @@ inline constexpr std::string_view kSeriesStaleRun = "SERIES_STALE_RUN";
 inline constexpr std::int32_t kEncounterCounts[8] = {3, 2, 1, 0, 2, 1, 1, 1};
 inline constexpr std::string_view kEncounterUnknown = "ENCOUNTER_NOT_FOUND";
 inline constexpr std::string_view kEncounterSpent = "ENCOUNTER_SPENT";
+// ---- the catalogue screen: the counts the account has gathered (by entry name), the entries
+// it blocks (by key), and the battle a start hands out (a run id and one weak opponent).
+struct CatalogueCount {
+  std::string_view name;
+  std::int32_t count;
+};
+inline constexpr std::array<CatalogueCount, 3> kCatalogueCounts{{
+    {"wild_01", 4},
+    {"wild_02", 1},
+    {"ruin_01", 2},
+}};
+inline constexpr std::array<std::string_view, 1> kCatalogueBlocked{"wild_03"};
+inline constexpr std::string_view kCatalogueRunPrefix = "catalogue-run-";
+inline constexpr std::string_view kCatalogueOpponent = "enemy_024";
+inline constexpr std::int32_t kCatalogueOpponentHp = 1;
+inline constexpr std::int32_t kCatalogueOpponentSpeed = 10;
+inline constexpr std::string_view kCatalogueUnknownEntry = "CATALOGUE_UNKNOWN_ENTRY";
+inline constexpr std::string_view kCatalogueBlockedEntry = "CATALOGUE_BLOCKED_ENTRY";
+// What a won catalogue battle credits: wallet values A (experience), B and D.
+inline constexpr std::int64_t kCatalogueRewardA = 40;
+inline constexpr std::int64_t kCatalogueRewardB = 25;
+inline constexpr std::int64_t kCatalogueRewardD = 2;
+inline constexpr std::string_view kCatalogueUnknownRun = "CATALOGUE_UNKNOWN_RUN";
 
 }  // namespace TestSupport::DemoTexts

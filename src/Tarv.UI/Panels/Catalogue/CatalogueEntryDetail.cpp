@@ -16,7 +16,7 @@
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.Managers/SessionValues.h"
 #include "Tarv.UI/Actions/ScreenAction.h"
-#include "Tarv.UI/Panels/Catalogue/CatalogueBattleHandoff.h"
+#include "Tarv.UI/Panels/Catalogue/CatalogueBattleScene.h"
 #include "Tarv.UI/Panels/Catalogue/CatalogueEntryCell.h"
 #include "Tarv.UI/Panels/Catalogue/CatalogueTexts.h"
 #include "Tarv.UI/Panels/Catalogue/LiveEntryLauncher.h"
@@ -99,7 +99,7 @@ void CatalogueEntryDetail::Enter() {
         keys.Add(CatalogueTexts::kBattleExtraKey);
         co_await keys.PrepareAsync({}, std::string(CatalogueTexts::kProgressLabelPrefix) + key);
         HideDownloadProgress();
-        CatalogueBattleHandoff::SetPending(key, std::move(record));
+        CatalogueBattleScene::SetPending(key, std::move(record));
         *ready = true;
       })
       .Forget();

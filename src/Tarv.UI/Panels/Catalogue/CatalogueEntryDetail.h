@@ -2,7 +2,7 @@
 // The detail view of one catalogue entry and the start of its battle: Enter stores the entry
 // as the context (the key and level, for the battle scene and the session values), asks the
 // backend for the battle record (AccountApi::Post414), prepares the battle's content with the
-// download progress shown, hands the record to the battle scene (CatalogueBattleHandoff) and
+// download progress shown, hands the record to the battle scene (CatalogueBattleScene::SetPending) and
 // opens it (ReloadTarget) with the overlay kept up. A live entry goes to the live session
 // instead, without a call here.
 // Owned by: its GameObject. Thread: main thread only.

@@ -38,6 +38,10 @@ inline constexpr std::string_view kTeamPrefix = "Enemies/Alt/";
 inline constexpr std::string_view kTeamSuffix = ".team";
 inline constexpr std::string_view kTeamMiddle = "/";
 
+// The battle's presence: the prefix before the stage's title, and the state text.
+inline constexpr std::string_view kBattlePresencePrefix = "Catalogue battle: ";
+inline constexpr std::string_view kBattlePresenceState = "In a catalogue battle";
+
 inline constexpr std::string_view kMissingEntryLog = "EntryCatalogue: no entry content for ";
 
 // A chip's delayed scale reset.

@@ -69,6 +69,8 @@ class EnemyUnitTest : public ::testing::Test {
   void TearDown() override {
     SessionValues::SetKeepUnitsAlive(false);
     SessionValues::SetLetOpponentsFall(false);
+    SessionValues::SetGuidedBattle(false);
+    SessionValues::SetGuidedFinish(false);
     Tarv::Core::SceneReferenceRegistry::SetSlot2(nullptr);
   }
 
@@ -114,6 +116,33 @@ TEST_F(EnemyUnitTest, HpChangesStayWithinTheMaximumAndTheKeepAliveRule) {
     EXPECT_EQ(c.hp, enemy.unit->GetHp()) << c.name;
     EXPECT_EQ(c.defeated, enemy.unit->IsDefeated()) << c.name;
     EXPECT_FLOAT_EQ(c.fill, bar->Fill) << c.name;
+  }
+}
+
+// The guided first battle holds the opponent up until its guide reaches the last step; the
+// stage scripts' guarded pair is the same two flags.
+TEST_F(EnemyUnitTest, TheGuidedBattleHoldsTheOpponentAtOneUntilTheGuideFinishes) {
+  struct Case {
+    const char* name;
+    bool guided;
+    bool finished;
+    std::int64_t hp;
+  };
+  const Case cases[] = {
+      {"guided", true, false, 1},
+      {"guide finished", true, true, 0},
+      {"finish flag alone", false, true, 0},
+  };
+  for (const auto& c : cases) {
+    HeadlessEnemy enemy = Make(Data(200));
+    SessionValues::SetGuardedBattle(c.guided);
+    SessionValues::SetGuardReleased(c.finished);
+    EXPECT_EQ(SessionValues::GuidedBattle(), c.guided) << c.name;
+    EXPECT_EQ(SessionValues::GuidedFinish(), c.finished) << c.name;
+    enemy.unit->SetRawHp(50);
+    enemy.unit->AddHp(-1000);
+    EXPECT_EQ(c.hp, enemy.unit->GetHp()) << c.name;
+    EXPECT_EQ(c.hp == 0, enemy.unit->IsDefeated()) << c.name;
   }
 }
 

@@ -27,9 +27,11 @@
 #include "Tarv.Game/Catalog/SessionCatalog.h"
 #include "Tarv.Http/ApiClient.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
+#include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/Creation/CharacterCreationScreen.h"
 #include "Tarv.UI/Creation/CreationTexts.h"
 #include "Tarv.UI/EntrySelect/EntrySelectScreen.h"
+#include "Tarv.UI/EntrySelect/SessionShortcuts.h"
 #include "engine/content/Addressables.h"
 #include "engine/content/ContentPackager.h"
 #include "engine/content/Resources.h"
@@ -222,6 +224,16 @@ class CharacterCreationTest : public Testing::SessionScreenFixture {
     ASSERT_TRUE(world_.RunForSettled(3.0));
     world_.StepFrames(5);
   }
+  // The guided battle is a content scene: the tests serve no content, so its opening ends in
+  // a line of the navigator naming it.
+  bool GuidedBattleRequested() const {
+    for (const auto& entry : world_.Logs()) {
+      if (entry.text.find("ScreenNavigator") != std::string::npos &&
+          entry.text.find("'ReloadTarget'") != std::string::npos)
+        return true;
+    }
+    return false;
+  }
   std::size_t SceneRequests(std::string_view scene) const {
     const std::string fragment = "Scene '" + std::string(scene) + "'";
     std::size_t count = 0;
@@ -378,18 +390,19 @@ TEST_F(CharacterCreationTest, TheChainCreatesSignsInLoadsAndOpensHomeUnderOneOve
   EXPECT_EQ(Game::SessionCatalog::EntriesB()[0].Key, "k1");
   ASSERT_EQ(Game::SessionCatalog::EntriesC().size(), 1u);
   EXPECT_EQ(Game::SessionCatalog::EntriesC()[0].ValueA, "v");
-  EXPECT_EQ(SceneRequests("StatePanel"), 0u);
+  EXPECT_FALSE(GuidedBattleRequested());
   EXPECT_EQ(NoticeA(), 0);
 }
 
-TEST_F(CharacterCreationTest, AStateThatAsksForAResetOpensTheStateScreenInstead) {
+TEST_F(CharacterCreationTest, AStateThatAsksForAResetOpensTheGuidedBattleInstead) {
   Dto::StateRecord state = TestSupport::StateAnswer::Minimal();
   state.flags->flag = true;
   ServeState(state);
   Open();
   FillAndCreate();
   Run();
-  EXPECT_EQ(SceneRequests("StatePanel"), 1u);
+  EXPECT_TRUE(GuidedBattleRequested());
+  EXPECT_EQ(Managers::ScreenStateStore::SectionText, ScreenShortcuts::kResetContextKey);
   EXPECT_EQ(SceneRequests("Home"), 0u);
 }
 
@@ -432,7 +445,7 @@ TEST_P(CharacterCreationFailureTest, AFailureTakesTheOverlayDownAndKeepsThePlaye
   EXPECT_FALSE(OverlayOpen());
   EXPECT_EQ(NoticeA(), 1);
   EXPECT_EQ(SceneRequests("Home"), 0u);
-  EXPECT_EQ(SceneRequests("StatePanel"), 0u);
+  EXPECT_FALSE(GuidedBattleRequested());
   EXPECT_TRUE(root_);
   EXPECT_EQ(Engine::GameObject::Find(Path("Options/NameField"))
                 ->GetComponent<Engine::InputField>()

@@ -112,6 +112,17 @@ class EntrySelectFixture : public SessionScreenFixture {
     }
     return count;
   }
+  // Whether the navigator set out to open the content scene: the tests serve no content, so
+  // the opening ends in a line of the navigator naming it.
+  bool ContentSceneRequested(std::string_view scene) const {
+    const std::string fragment = "'" + std::string(scene) + "'";
+    for (const auto& entry : world_.Logs()) {
+      if (entry.text.find("ScreenNavigator") != std::string::npos &&
+          entry.text.find(fragment) != std::string::npos)
+        return true;
+    }
+    return false;
+  }
   // Whether the overlay was up as the navigator asked for the last scene (it hides the overlay
   // again right after, as the scene is missing).
   bool OverlayOpenAtLastSceneRequest() const {

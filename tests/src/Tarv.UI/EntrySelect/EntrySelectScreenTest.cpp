@@ -25,6 +25,7 @@
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
 #include "Tarv.UI/EntrySelect/AnimatedLinkPanel.h"
 #include "Tarv.UI/EntrySelect/EntrySelectScreen.h"
+#include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/EntrySelect/SessionShortcuts.h"
 #include "Tarv.UI/Popups/LinkPopups.h"
 #include "engine/render/Sprite.h"
@@ -509,15 +510,15 @@ TEST_F(EntrySelectEnterTest, SignsInWithTheEntryLoadsTheStateAndBothListsThenOpe
   EXPECT_EQ(NoticeA(), 0);
 }
 
-TEST_F(EntrySelectEnterTest, AStateThatAsksForAResetOpensTheStateScreenInstead) {
+TEST_F(EntrySelectEnterTest, AStateThatAsksForAResetOpensTheGuidedBattleInstead) {
   Dto::StateRecord state = TestSupport::StateAnswer::Minimal();
   state.flags->flag = true;
   ServeState(state);
   PickAndEnter();
-  EXPECT_EQ(SceneRequests("StatePanel"), 1u);
+  EXPECT_EQ(Managers::ScreenStateStore::SectionText, ScreenShortcuts::kResetContextKey);
+  EXPECT_EQ(Managers::ScreenStateStore::SectionNumber, 1);
+  EXPECT_TRUE(ContentSceneRequested("ReloadTarget"));
   EXPECT_EQ(SceneRequests("Home"), 0u);
-  EXPECT_TRUE(ScreenShortcuts::ResetPending());
-  EXPECT_TRUE(ScreenShortcuts::PendingResetText());
 }
 
 struct EnterFailure {
