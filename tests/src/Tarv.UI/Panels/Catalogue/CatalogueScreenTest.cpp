@@ -12,11 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Managers/PlayerState/PlayerRecords.h"
 #include "Tarv.Managers/PlayerState/UnitLoadout.h"
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.Managers/SessionValues.h"
 #include "Tarv.UI/Panels/Catalogue/CatalogueBattleScene.h"
+#include "Tarv.UI/TeamBattle/BattleSceneController.h"
 #include "tests/src/Tarv.UI/Panels/Catalogue/CatalogueFixture.h"
 
 namespace Tarv::UI::Panels::Testing {
@@ -212,6 +214,98 @@ TEST_F(CatalogueScreenTest, TheBattleSceneWithoutAContextGoesHomeWithoutACall) {
   EXPECT_FALSE(OverlayOpen());
   EXPECT_TRUE(world_.Logged(Engine::LogType::Error, "Scene 'Home'"));
   world_.ClearLog();
+}
+
+TEST_F(CatalogueScreenTest, TheBattleSceneTakesTheHandOverOrStartsItself) {
+  session_.Route("POST", "account/415",
+                 SessionAnswer::Json(R"({"success":true,"amountA415":40,"amountB415":25,"amountD415":2})"));
+  session_.Route("POST", "account/414",
+                 SessionAnswer::Json(R"({"runId742":"run-9","opponents742":[{"opponentId742":"enemy_024"}]})"));
+  struct Case {
+    const char* name;
+    const char* pendingKey;  // none: no hand-over
+    std::size_t starts;
+    std::size_t preloads;
+  };
+  const Case cases[] = {
+      {"the detail's hand-over: no start call, nothing preloaded", "wild_01", 0, 0},
+      {"another key's hand-over: the scene starts itself and preloads", "ruin_01", 1, 1},
+      {"no hand-over: the scene starts itself and preloads", nullptr, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    session_.ClearJournal();
+    Store::SectionText = "wild_01";
+    CatalogueBattleScene::TakePending("wild_01");
+    CatalogueBattleScene::TakePending("ruin_01");
+    if (c.pendingKey) {
+      auto record = std::make_shared<Dto::PlayerDataRecord742>();
+      record->runId = "run-1";
+      CatalogueBattleScene::SetPending(c.pendingKey, record);
+    }
+    auto prefab =
+        Engine::Resources::Load<Engine::GameObject>("UI/Panels/Catalogue/CatalogueBattleScene");
+    ASSERT_TRUE(prefab);
+    Engine::Ref<Engine::GameObject> root = Engine::Object::Instantiate(prefab);
+    Engine::Ref<CatalogueBattleScene> scene = root->GetComponentInChildren<CatalogueBattleScene>();
+    ASSERT_TRUE(scene);
+    std::vector<std::string> preloaded;
+    std::vector<std::string> stages;
+    BattleLaunchLoaders loaders;
+    loaders.Preload = [&preloaded](std::string key, BattleLaunchLoaders::OpponentIds,
+                                   Engine::CancellationToken) -> Engine::Task<void> {
+      preloaded.push_back(key);
+      co_return;
+    };
+    // No stage: the start ends in the error notice, the overlay down.
+    loaders.LoadStage = [&stages](std::string key, Engine::Ref<Engine::GameObject>)
+        -> Engine::Task<Engine::Ref<Engine::GameObject>> {
+      stages.push_back(key);
+      co_return Engine::Ref<Engine::GameObject>();
+    };
+    scene->SetLaunchLoaders(std::move(loaders));
+    const int notices = NoticeA();
+    ASSERT_TRUE(world_.RunUntilRealTime([&] { return NoticeA() > notices; }, 20));
+    EXPECT_EQ(Sent("POST", "account/414"), c.starts);
+    EXPECT_EQ(preloaded.size(), c.preloads);
+    EXPECT_EQ(stages, std::vector<std::string>{"wild_01"});
+    EXPECT_EQ(scene->FromHandoff(), c.starts == 0);
+    EXPECT_EQ(scene->BattleId(), c.starts ? "run-9" : "run-1");
+    EXPECT_FALSE(OverlayOpen());
+    // Another key's hand-over is still waiting for its take.
+    if (c.pendingKey && std::string(c.pendingKey) == "ruin_01") {
+      EXPECT_TRUE(CatalogueBattleScene::TakePending("ruin_01"));
+    }
+    HideNotices();
+
+    // A victory reports the run with an empty text for every missing item, then credits
+    // wallet values A, B and D once and empties the pick list.
+    state_->Profile->WalletA = 0;
+    state_->Profile->WalletB = 0;
+    state_->Profile->WalletD = 0;
+    state_->PickList = std::vector<std::int64_t>{101};
+    scene->OnKey(std::string(Config::KeyTexts::kBattleOutcomeWon), 7);
+    ASSERT_TRUE(world_.RunUntilRealTime([&] { return Sent("POST", "account/415") == 1; }, 20));
+    Settle();
+    const std::string body = session_.Requests("POST", "account/415").back().Json;
+    EXPECT_NE(body.find(R"("a415":")" + scene->BattleId() + "\""), std::string::npos) << body;
+    EXPECT_NE(body.find(R"("b415":"")"), std::string::npos) << body;
+    EXPECT_NE(body.find(R"("c415":"")"), std::string::npos) << body;
+    EXPECT_NE(body.find(R"("amount415":7)"), std::string::npos) << body;
+    EXPECT_EQ(state_->Profile->WalletA, 40);
+    EXPECT_EQ(state_->Profile->WalletB, 25);
+    EXPECT_EQ(state_->Profile->WalletD, 2);
+    EXPECT_TRUE(!state_->PickList || state_->PickList->empty());
+
+    // Leaving the scene ends the guided first battle.
+    Managers::SessionValues::SetGuidedBattle(true);
+    Managers::SessionValues::SetGuidedFinish(true);
+    Engine::Object::Destroy(root);
+    world_.Step();
+    EXPECT_FALSE(Managers::SessionValues::GuidedBattle());
+    EXPECT_FALSE(Managers::SessionValues::GuidedFinish());
+    world_.ClearLog();
+  }
 }
 
 }  // namespace
