@@ -59,9 +59,10 @@ class CatalogueFixture : public UI::Testing::SessionScreenFixture {
         R"({"type":"CatalogueTeamDefinition","fields":{"Name":"Brannoc","KindIndex":0,"Number":101,"Key":"AltFamilyCompanionA"}})",
         "Enemies/Alt/AltFamilyCompanionA.team");
     for (const char* stage : {"wild_01", "ruin_01"}) {
-      packager.AddTextFile("catalogue", std::string(stage) + ".stage.asset.json",
-                           R"({"type":"StageDefinitionAsset","fields":{"OpponentIds":["enemy_024"]}})",
-                           "Battles/" + std::string(stage) + ".def");
+      packager.AddTextFile(
+          "catalogue", std::string(stage) + ".stage.asset.json",
+          R"({"type":"StageDefinitionAsset","fields":{"OpponentIds":["enemy_024"]}})",
+          "Battles/" + std::string(stage) + ".def");
     }
     Engine::ContentPackager::PutInto(packager.Build("1.0.0"), *source_);
     StartSession();
@@ -73,7 +74,8 @@ class CatalogueFixture : public UI::Testing::SessionScreenFixture {
   Engine::Ref<CatalogueScreen> OpenScreen(
       TestSupport::SessionAnswer counts = TestSupport::SessionAnswer::Json("{}")) {
     session_.Route("GET", "account/393", std::move(counts));
-    auto prefab = Engine::Resources::Load<Engine::GameObject>("UI/Panels/Catalogue/CatalogueScreen");
+    auto prefab =
+        Engine::Resources::Load<Engine::GameObject>("UI/Panels/Catalogue/CatalogueScreen");
     EXPECT_TRUE(prefab);
     if (!prefab) return {};
     Engine::Ref<CatalogueScreen> screen =

@@ -142,8 +142,11 @@ TEST_F(CataloguePiecesTest, BlockedCellsIgnoreHoverAndClick) {
 
 TEST_F(CataloguePiecesTest, ChipsSelectTheirCategoryAndShrinkForAMoment) {
   Engine::Ref<CatalogueScreen> screen = OpenScreen();
-  Engine::Ref<LockableChip> chip =
-      screen->MenuObject()->GetTransform()->Find("RuinsChip")->GetGameObject()->GetComponent<LockableChip>();
+  Engine::Ref<LockableChip> chip = screen->MenuObject()
+                                       ->GetTransform()
+                                       ->Find("RuinsChip")
+                                       ->GetGameObject()
+                                       ->GetComponent<LockableChip>();
   ASSERT_TRUE(chip);
   Engine::PointerEventData pointer;
   auto scale = [&] { return chip->GetTransform()->LocalScale().x; };

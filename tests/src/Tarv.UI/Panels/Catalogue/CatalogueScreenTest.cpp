@@ -27,9 +27,8 @@ namespace {
 using Store = Managers::ScreenStateStore;
 using TestSupport::SessionAnswer;
 
-constexpr const char* kTwoUnits =
-    R"([{"level395":4,"name395":"Kestrel","largeValue395":77},)"
-    R"({"level395":6,"name395":"Wren","largeValue395":78}])";
+constexpr const char* kTwoUnits = R"([{"level395":4,"name395":"Kestrel","largeValue395":77},)"
+                                  R"({"level395":6,"name395":"Wren","largeValue395":78}])";
 constexpr const char* kCounts =
     R"({"counts393":[{"entryName393":"wild_01","entryCount393":4},)"
     R"({"entryName393":"wild_01","entryCount393":6}],)"
@@ -37,7 +36,9 @@ constexpr const char* kCounts =
 
 class CatalogueScreenTest : public CatalogueFixture {
  protected:
-  CatalogueScreenTest() { session_.Route("GET", "account/entries", SessionAnswer::Json(kTwoUnits)); }
+  CatalogueScreenTest() {
+    session_.Route("GET", "account/entries", SessionAnswer::Json(kTwoUnits));
+  }
   ~CatalogueScreenTest() override {
     Store::SectionText.clear();
     Store::SectionNumber = 0;
@@ -55,8 +56,13 @@ TEST_F(CatalogueScreenTest, TheStartFillsThePartySlotsFromTheTeamThenTheUnits) {
   };
   const Case cases[] = {
       {"no team: no entries call, nothing shown", {}, 0, 0, 0, "", ""},
-      {"one labelled member and two units: the member, then the first unit", {101, 999}, 1, 1, 2,
-       "Brannoc", "Kestrel"},
+      {"one labelled member and two units: the member, then the first unit",
+       {101, 999},
+       1,
+       1,
+       2,
+       "Brannoc",
+       "Kestrel"},
       {"no labelled member: the two units", {999}, 1, 2, 2, "Kestrel", "Wren"},
       // The second member has no definition in this content: one definition is shown.
       {"two members, one defined", {101, 102}, 1, 1, 2, "Brannoc", "Kestrel"},
@@ -128,9 +134,10 @@ TEST_F(CatalogueScreenTest, AFailedStartShowsTheNoticeWithTheOverlayDown) {
 
 TEST_F(CatalogueScreenTest, TheDetailShowsTheEntryAndStartsItsBattleOnce) {
   Engine::Ref<CatalogueScreen> screen = OpenScreen(SessionAnswer::Json(kCounts));
-  session_.Route("POST", "account/414",
-                 SessionAnswer::Json(
-                     R"({"runId742":"run-7","opponents742":[{"opponentId742":"enemy_024","value2_742":1}]})"));
+  session_.Route(
+      "POST", "account/414",
+      SessionAnswer::Json(
+          R"({"runId742":"run-7","opponents742":[{"opponentId742":"enemy_024","value2_742":1}]})"));
   // The battle's content preparation builds the player's own unit from these.
   state_->Attributes = std::make_shared<Managers::AttributeRecord>();
   state_->SetLoadout(std::make_shared<Managers::UnitLoadout>());
@@ -152,7 +159,8 @@ TEST_F(CatalogueScreenTest, TheDetailShowsTheEntryAndStartsItsBattleOnce) {
   EXPECT_TRUE(detail->Busy());
   ASSERT_TRUE(world_.RunUntilRealTime([&] { return !detail->Busy(); }, 20));
   EXPECT_EQ(Sent("POST", "account/414"), 1u);
-  EXPECT_NE(session_.Requests("POST", "account/414").back().Json.find("wild_01"), std::string::npos);
+  EXPECT_NE(session_.Requests("POST", "account/414").back().Json.find("wild_01"),
+            std::string::npos);
   EXPECT_EQ(Store::SectionText, "wild_01");
   EXPECT_EQ(Store::SectionNumber, 1);
   EXPECT_EQ(Managers::SessionValues::SelectionKey(), "wild_01");
@@ -206,7 +214,8 @@ TEST_F(CatalogueScreenTest, TheBattleHandOverIsTakenOnlyForItsKey) {
 TEST_F(CatalogueScreenTest, TheBattleSceneWithoutAContextGoesHomeWithoutACall) {
   Store::SectionText.clear();
   session_.ClearJournal();
-  auto prefab = Engine::Resources::Load<Engine::GameObject>("UI/Panels/Catalogue/CatalogueBattleScene");
+  auto prefab =
+      Engine::Resources::Load<Engine::GameObject>("UI/Panels/Catalogue/CatalogueBattleScene");
   ASSERT_TRUE(prefab);
   Engine::Object::Instantiate(prefab);
   world_.StepFrames(10);
@@ -217,10 +226,12 @@ TEST_F(CatalogueScreenTest, TheBattleSceneWithoutAContextGoesHomeWithoutACall) {
 }
 
 TEST_F(CatalogueScreenTest, TheBattleSceneTakesTheHandOverOrStartsItself) {
-  session_.Route("POST", "account/415",
-                 SessionAnswer::Json(R"({"success":true,"amountA415":40,"amountB415":25,"amountD415":2})"));
+  session_.Route(
+      "POST", "account/415",
+      SessionAnswer::Json(R"({"success":true,"amountA415":40,"amountB415":25,"amountD415":2})"));
   session_.Route("POST", "account/414",
-                 SessionAnswer::Json(R"({"runId742":"run-9","opponents742":[{"opponentId742":"enemy_024"}]})"));
+                 SessionAnswer::Json(
+                     R"({"runId742":"run-9","opponents742":[{"opponentId742":"enemy_024"}]})"));
   struct Case {
     const char* name;
     const char* pendingKey;  // none: no hand-over
