@@ -144,6 +144,33 @@ auto ContentGetters::GetStackablePrefabAsync(Id id) -> Load<Engine::GameObject> 
   return AssetCache::LoadAsync<Engine::GameObject>(PrefabKey(Texts::kStackablePrefix, id));
 }
 
+// ---- Fixed candidates and encounters
+// -------------------------------------------------------------------------
+
+std::string ContentGetters::CandidateDefinitionKey(const Id& id) {
+  return DefinitionKey(Texts::kCandidatePrefix, id);
+}
+
+std::string ContentGetters::EncounterDefinitionKey(const Id& id) {
+  return DefinitionKey(Texts::kEncounterPrefix, id);
+}
+
+std::string ContentGetters::EncounterPreviewKey(const Id& id) {
+  return VariantKey(Texts::kEncounterPrefix, id, Texts::kEncounterPreviewSuffix);
+}
+
+auto ContentGetters::GetCandidateDefinitionAsync(Id id) -> Load<Data::CandidateDefinition> {
+  return AssetCache::LoadAsync<Data::CandidateDefinition>(CandidateDefinitionKey(id));
+}
+
+auto ContentGetters::GetEncounterDefinitionAsync(Id id) -> Load<Data::EncounterDefinition> {
+  return AssetCache::LoadAsync<Data::EncounterDefinition>(EncounterDefinitionKey(id));
+}
+
+auto ContentGetters::GetEncounterPreviewPrefabAsync(Id id) -> Load<Engine::GameObject> {
+  return Prepared<Engine::GameObject>(EncounterPreviewKey(id));
+}
+
 // ---- Units, enemies, battles
 // -------------------------------------------------------------------------
 

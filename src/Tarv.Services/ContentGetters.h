@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Tarv.Core/Content/AssetCache.h"
+#include "Tarv.Data/CandidateDefinition.h"
 #include "Tarv.Data/CatalogItemDefinition.h"
 #include "Tarv.Data/DefinitionKind1.h"
 #include "Tarv.Data/DefinitionKind2.h"
@@ -28,6 +29,7 @@
 #include "Tarv.Data/DefinitionKind5.h"
 #include "Tarv.Data/DefinitionKind6.h"
 #include "Tarv.Data/DefinitionKind7.h"
+#include "Tarv.Data/EncounterDefinition.h"
 #include "Tarv.Data/PresetItemDefinition.h"
 #include "Tarv.Data/WrappedItemDefinition.h"
 #include "Tarv.Managers/PlayerState/PlayerInventory.h"
@@ -106,6 +108,15 @@ class ContentGetters {
   static Load<OtherDefinition> GetBattleDefinitionAsync(Id id);
   static Load<Engine::GameObject> GetBattlePrefabAsync(Id id);
   static Load<Engine::GameObject> GetScopedAsync(Id id, Engine::Ref<Engine::GameObject> owner);
+
+  // ---- Fixed candidates and encounters (none for a missing asset) ----
+  static Load<Data::CandidateDefinition> GetCandidateDefinitionAsync(Id id);
+  static Load<Data::EncounterDefinition> GetEncounterDefinitionAsync(Id id);
+  // Prepared (downloaded) first.
+  static Load<Engine::GameObject> GetEncounterPreviewPrefabAsync(Id id);
+  static std::string CandidateDefinitionKey(const Id& id);
+  static std::string EncounterDefinitionKey(const Id& id);
+  static std::string EncounterPreviewKey(const Id& id);
 
   // ---- Extras ----
   static Load<ExtraADefinition> GetExtraADefinitionAsync(Id id);

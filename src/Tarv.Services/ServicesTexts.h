@@ -130,4 +130,10 @@ inline constexpr std::string_view kTwoSidedPartPrefix = "Figures/TwoSided/";
 inline constexpr std::string_view kPosedPartPrefix = "Figures/Posed/";
 inline constexpr std::string_view kSummonPrefix = "Summons/";
 
+// ---- fixed candidates and encounters (definition = prefix + id + kDefinitionSuffix; the
+// encounter's preview model = encounter prefix + id + kEncounterPreviewSuffix)
+inline constexpr std::string_view kCandidatePrefix = "Candidates/";
+inline constexpr std::string_view kEncounterPrefix = "Encounters/";
+inline constexpr std::string_view kEncounterPreviewSuffix = ".preview";
+
 }  // namespace Tarv::Services::ServicesTexts

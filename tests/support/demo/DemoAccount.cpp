@@ -150,6 +150,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddSeriesRoutes,
     // The catalogue screen
     &Demo::AddCatalogueRoutes,
+    // The encounter selection
+    &Demo::AddEncounterRoutes,
 };
 
 }  // namespace

@@ -152,5 +152,7 @@ void AddCandidatesRoutes(Routes& routes);
 void AddSeriesRoutes(Routes& routes);
 // The catalogue screen: counts and blocked entries, the battle start (DemoAccountCatalogue.cpp).
 void AddCatalogueRoutes(Routes& routes);
+// The encounter selection: the counts and the start record (DemoAccountEncounter.cpp).
+void AddEncounterRoutes(Routes& routes);
 
 }  // namespace TestSupport::Demo

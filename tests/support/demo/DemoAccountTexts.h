@@ -486,4 +486,10 @@ inline constexpr std::int64_t kCatalogueRewardB = 25;
 inline constexpr std::int64_t kCatalogueRewardD = 2;
 inline constexpr std::string_view kCatalogueUnknownRun = "CATALOGUE_UNKNOWN_RUN";
 
+// ---- the encounter selection: how many times each of the eight fixed encounters can be
+// started, in the encounter table's order (a start spends one)
+inline constexpr std::int32_t kEncounterCounts[8] = {3, 2, 1, 0, 2, 1, 1, 1};
+inline constexpr std::string_view kEncounterUnknown = "ENCOUNTER_NOT_FOUND";
+inline constexpr std::string_view kEncounterSpent = "ENCOUNTER_SPENT";
+
 }  // namespace TestSupport::DemoTexts

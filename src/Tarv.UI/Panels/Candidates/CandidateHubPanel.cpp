@@ -7,6 +7,7 @@
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.UI/Actions/ScreenAction.h"
 #include "Tarv.UI/Panels/Candidates/CandidateTexts.h"
+#include "Tarv.UI/Panels/Candidates/FixedCandidateTexts.h"
 #include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Popups/AlertPopup.h"
 #include "Tarv.UI/Popups/PopupRegistry.h"
@@ -71,6 +72,7 @@ void CandidateHubPanel::BindListEvents() {
 
 void CandidateHubPanel::Open() {
   if (listPage_) listPage_->SetActive(false);
+  if (fixedPage_) fixedPage_->SetActive(false);
   if (loadingCover_) loadingCover_->SetActive(true);
   if (root_) root_->SetActive(true);
   if (animator_ && animator_->RuntimeAnimatorController()) {
@@ -95,11 +97,31 @@ void CandidateHubPanel::HideRoot() {
 }
 
 void CandidateHubPanel::ShowListPage() {
+  if (fixedPage_) fixedPage_->SetActive(false);
   if (listPage_) listPage_->SetActive(true);
   if (listPanel_) listPanel_->Load(true).Forget();
 }
 
 void CandidateHubPanel::ReopenListPage() { ShowListPage(); }
+
+Engine::Task<void> CandidateHubPanel::ShowFixedPageAsync() {
+  if (listPage_) listPage_->SetActive(false);
+  if (fixedPage_) fixedPage_->SetActive(true);
+  if (loadingCover_) loadingCover_->SetActive(true);
+  Engine::Ref<CandidateHubPanel> self(this);
+  Engine::Ref<FixedCandidatePanel> fixed = fixedPanel_;
+  // A failed load is reported like the page's other reads; the cover goes down either way,
+  // so the hub never stays covered without a message.
+  Engine::Task<void> load = ScreenAction::Run(
+      this,
+      ScreenActionOptions().Id(std::string(FixedCandidateTexts::kLoadAction)).NoOverlay()
+          .FailWithReport(),
+      [fixed]() -> Engine::Task<void> {
+        if (fixed) co_await fixed->LoadAsync();
+      });
+  co_await std::move(load);
+  if (self && self->loadingCover_) self->loadingCover_->SetActive(false);
+}
 
 void CandidateHubPanel::RefreshTexts() {
   RefreshListCountText();
@@ -145,12 +167,17 @@ void CandidateHubPanel::CommitList() {
       this,
       ScreenActionOptions().Id(std::string(Texts::kCommitAction)).HideInline().FailWithHandle(),
       [] { return Http::ActionPanelApi::Post947(); },
-      [self](ScreenActionScope& scope) {
+      [self](ScreenActionScope& scope) -> Engine::Task<void> {
         scope.HideOverlay();
         Managers::PlayerStateManager::Instance()->ResetList();
         if (self) self->RefreshListCountText();
         if (auto banner = AnimatedPanel::TryGetInstance()) {
           banner->ShowTimed(std::string(Texts::kCommitBanner), Texts::kBannerSeconds);
+        }
+        // The fixed page, when it is the page shown, redraws with the emptied list (opening
+        // it loads it anyway).
+        if (self && self->fixedPanel_ && self->fixedPage_ && self->fixedPage_->ActiveSelf()) {
+          co_await self->fixedPanel_->LoadAsync();
         }
       })
       .Forget();
@@ -164,6 +191,16 @@ void CandidateHubLink::Open() {
   }
   hub->Open();
   hub->ShowListPage();
+}
+
+void CandidateHubLink::OpenFixed() {
+  Engine::Ref<CandidateHubPanel> hub = CandidateHubPanel::TryGetInstance();
+  if (!hub) {
+    Engine::Debug::LogWarning(std::string(Texts::kNoHubPanel));
+    return;
+  }
+  hub->Open();
+  hub->ShowFixedPage();
 }
 
 }  // namespace Tarv::UI::Panels

@@ -1,6 +1,6 @@
 #pragma once
 // CandidateHubPanel: the scene's one frame of the candidate features: the paged candidate
-// list, the summary and id entry popups, the count of listed candidates (the player's
+// list, the fixed candidate page, the summary and id entry popups, the count of listed candidates (the player's
 // two-slot pick list), wallet value F, and the commit that submits the listed candidates.
 // Opened hidden in Home; its hide button takes the frame down again.
 // Owned by: its GameObject (one per scene). Thread: main thread.
@@ -8,6 +8,7 @@
 #include "Tarv.Core/Singletons/SingletonBehaviour.h"
 #include "Tarv.UI/Panels/Candidates/CandidateList.h"
 #include "Tarv.UI/Panels/Candidates/CandidatePopups.h"
+#include "Tarv.UI/Panels/Candidates/FixedCandidatePanel.h"
 #include "engine/anim/Animator.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/GameObject.h"
@@ -21,8 +22,9 @@ class CandidateHubPanel final : public Core::SingletonBehaviour<CandidateHubPane
   ENGINE_COMPONENT(CandidateHubPanel, Core::SingletonBehaviour<CandidateHubPanel>)
   ENGINE_FIELDS(hideButton_, idEntryButton_, summaryButton_, commitButton_, shareCodeButton_,
                 root_, summaryPopup_, idEntryPopup_, loadingCover_, listPanel_,
-                valueLabel_, countLabel_, listPage_)
-  ENGINE_INVOKABLE(Open, PlayHideAnimation, HideRoot, ShowListPage, ReopenListPage)
+                valueLabel_, countLabel_, listPage_, fixedPanel_, fixedPage_)
+  ENGINE_INVOKABLE(Open, PlayHideAnimation, HideRoot, ShowListPage, ReopenListPage,
+                   ShowFixedPage)
 
  public:
   CandidateHubPanel() = default;
@@ -32,6 +34,9 @@ class CandidateHubPanel final : public Core::SingletonBehaviour<CandidateHubPane
   void HideRoot();
   void ShowListPage();
   void ReopenListPage();
+  // The fixed page over the hub's cover, which goes down when the load ends, failed or not.
+  Engine::Task<void> ShowFixedPageAsync();
+  void ShowFixedPage() { ShowFixedPageAsync().Forget(); }
   void RefreshTexts();
   void RefreshListCountText();
   void RefreshValueText();
@@ -48,6 +53,8 @@ class CandidateHubPanel final : public Core::SingletonBehaviour<CandidateHubPane
   const Engine::Ref<SummaryPagePopup>& Summary() const { return summaryPopup_; }
   const Engine::Ref<IdEntryPopup>& IdEntry() const { return idEntryPopup_; }
   const Engine::Ref<Engine::Button>& CommitButton() const { return commitButton_; }
+  const Engine::Ref<FixedCandidatePanel>& FixedPanel() const { return fixedPanel_; }
+  const Engine::Ref<Engine::GameObject>& FixedPage() const { return fixedPage_; }
 
  protected:
   void Awake() override;
@@ -68,6 +75,8 @@ class CandidateHubPanel final : public Core::SingletonBehaviour<CandidateHubPane
   Engine::Ref<Engine::Text> valueLabel_;
   Engine::Ref<Engine::Text> countLabel_;
   Engine::Ref<Engine::GameObject> listPage_;
+  Engine::Ref<FixedCandidatePanel> fixedPanel_;
+  Engine::Ref<Engine::GameObject> fixedPage_;
 
   Engine::Ref<Engine::Animator> animator_;
 };
@@ -76,11 +85,13 @@ class CandidateHubPanel final : public Core::SingletonBehaviour<CandidateHubPane
 // another document of the scene, so the button cannot name it).
 class CandidateHubLink final : public Engine::Behaviour {
   ENGINE_COMPONENT(CandidateHubLink, Engine::Behaviour)
-  ENGINE_INVOKABLE(Open)
+  ENGINE_INVOKABLE(Open, OpenFixed)
 
  public:
   CandidateHubLink() = default;
   void Open();
+  // The same hub on its fixed candidate page.
+  void OpenFixed();
 };
 
 }  // namespace Tarv::UI::Panels

@@ -685,7 +685,9 @@ const std::vector<Row>& Rows() {
       // ---- MarkerPanelApiB/C/D
       {OP(MarkerPanelApiB::Post1029("t")), "POST", "marker-panel-b/1029", R"({"text524":"t"})",
        Ok("[" + kGrant + "]"), "[" + kGrant + "]"},
-      {OP(MarkerPanelApiC::Get1033()), "GET", "marker-panel-c/1033", "", Ok(kEmpty), kEmpty},
+      {OP(MarkerPanelApiC::Get1033()), "GET", "marker-panel-c/1033", "",
+       Ok(R"({"countA1033":3,"countH1033":1})"),
+       R"({"countA1033":3,"countB1033":0,"countC1033":0,"countD1033":0,"countE1033":0,"countF1033":0,"countG1033":0,"countH1033":1})"},
       {OP(MarkerPanelApiC::Post1034("t")), "POST", "marker-panel-c/1034", R"({"text1034":"t"})",
        Ok(kEmpty), kEmpty},
       {OP(MarkerPanelApiC::Post1035("a", "b", Texts({"x"}), "c", "d", 5)), "POST",
