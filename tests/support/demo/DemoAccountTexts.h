@@ -54,7 +54,8 @@ inline constexpr std::string_view kBattleItem = "demo_tonic";
 inline constexpr std::string_view kEffectSourceKey = "demo_spark";
 inline constexpr std::int32_t kEffectSourceAmount = 2;
 inline constexpr std::array<std::int64_t, 2> kTeam{101, 102};
-inline constexpr std::string_view kLoadoutIds[] = {"demo_tonic", "demo_ward"};
+// The leader's skills in the battle's command panel, in cell order (content/battles).
+inline constexpr std::string_view kLoadoutIds[] = {"demo_strike", "demo_tonic", "demo_ward"};
 
 // ---- error codes of the sealed error records
 inline constexpr std::string_view kUnauthorized = "UNAUTHORIZED";
@@ -298,12 +299,19 @@ inline constexpr std::int32_t kCreatedNameMax = 20;
 
 // ---- battles (team battle start and result, encounters)
 // The test stage's opponents as a battle start names them: id, max HP, speed.
+// What the start answer says of each opponent (the stage's figures carry the same numbers,
+// tools/contentbuilder/battles/make_stage_content.py): its level, HP, energy, speed and the
+// base its action values scale from.
 struct BattleOpponent {
   std::string_view id;
+  std::int32_t level;
   std::int32_t maxHp;
+  std::int32_t energy;
   std::int32_t speed;
+  std::int32_t base;
 };
-inline constexpr BattleOpponent kBattleOpponents[] = {{"enemy_024", 45, 30}, {"enemy_028", 55, 16}};
+inline constexpr BattleOpponent kBattleOpponents[] = {{"enemy_024", 4, 120, 100, 30, 38},
+                                                      {"enemy_028", 5, 135, 100, 16, 38}};
 inline constexpr std::string_view kBattleRunPrefix = "demo-run-";
 // The team members' names as their unit entries carry them (kTeam's order).
 inline constexpr std::string_view kTeamNames[] = {"Brannoc", "Sefa"};

@@ -6,6 +6,8 @@
 #include <array>
 #include <string_view>
 
+#include "Tarv.UI/Panels/Series/SeriesTexts.h"
+
 namespace Tarv::UI::Panels::LaunchTexts {
 
 inline constexpr std::string_view kPresenceA = "Series A battle";
@@ -22,8 +24,9 @@ inline constexpr std::string_view kSpecialKeyC = "series-c-final";
 inline constexpr std::array<std::string_view, 2> kRefreshKeysA = {"series-a-team-1",
                                                                   "series-a-team-2"};
 // Mode B never fetches it for these: the names of the two alternative scenes and one more.
-inline constexpr std::array<std::string_view, 3> kSkipKeysB = {"ModeSpecial2", "ModeSpecial3",
-                                                               "series-b-solo"};
+inline constexpr std::array<std::string_view, 3> kSkipKeysB = {
+    SeriesTexts::kModeBFirstAlternativeScene, SeriesTexts::kModeBSecondAlternativeScene,
+    "series-b-solo"};
 
 // The tier a finale sets: base + the second-course flag.
 inline constexpr int kTierBaseA = 1;
