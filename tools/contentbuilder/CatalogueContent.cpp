@@ -126,9 +126,9 @@ void AddCatalogueBundles(Engine::ContentPackager& packager, const std::filesyste
                                     {"KindIndex", member.kind},
                                     {"Number", member.number},
                                     {"Key", member.key}}}};
-    packager.AddTextFile(kCatalogueTeamBundle, std::string(member.key) + ".team.asset.json", asset.dump(),
-                         std::string(kTeamPrefix) + std::string(member.key) +
-                             std::string(kTeamSuffix));
+    packager.AddTextFile(
+        kCatalogueTeamBundle, std::string(member.key) + ".team.asset.json", asset.dump(),
+        std::string(kTeamPrefix) + std::string(member.key) + std::string(kTeamSuffix));
   }
 }
 

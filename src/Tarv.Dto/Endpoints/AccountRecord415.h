@@ -25,8 +25,8 @@ ENGINE_RECORD(AccountRecord415, (State, "c3RhdGU=" /* state */),
               (Success, "c3VjY2Vzcw==" /* success */),
               (AmountA, "YW1vdW50QTQxNQ==" /* amountA415 */),
               (AmountB, "YW1vdW50QjQxNQ==" /* amountB415 */),
-              (AmountD, "YW1vdW50RDQxNQ==" /* amountD415 */), (Apply, "YXBwbHk0MTU=" /* apply415 */),
-              (ValueA, "dmFsdWVBNDE1" /* valueA415 */), (ValueB, "dmFsdWVCNDE1" /* valueB415 */),
-              (ValueC, "dmFsdWVDNDE1" /* valueC415 */));
+              (AmountD, "YW1vdW50RDQxNQ==" /* amountD415 */),
+              (Apply, "YXBwbHk0MTU=" /* apply415 */), (ValueA, "dmFsdWVBNDE1" /* valueA415 */),
+              (ValueB, "dmFsdWVCNDE1" /* valueB415 */), (ValueC, "dmFsdWVDNDE1" /* valueC415 */));
 
 }  // namespace Tarv::Dto

@@ -14,8 +14,8 @@
 
 #include "Tarv.Dto/Endpoints/AccountRecord393.h"
 #include "Tarv.Dto/Endpoints/AccountRecord415.h"
-#include "Tarv.Dto/Endpoints/AccountRequest415.h"
 #include "Tarv.Dto/Endpoints/AccountRequest414.h"
+#include "Tarv.Dto/Endpoints/AccountRequest415.h"
 #include "Tarv.Dto/Endpoints/PlayerDataRecord742.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
 #include "Tarv.UI/Panels/Catalogue/CatalogueTable.h"

@@ -142,7 +142,8 @@ std::shared_ptr<BattleModeController::OpponentTable> CatalogueBattleScene::Stage
 
 void CatalogueBattleScene::AfterStageBound() {
   std::string details(Texts::kBattlePresencePrefix);
-  if (DataGame::ChoiceScript* script = StageScript()) details += script->TitleKey().value_or(contextKey_);
+  if (DataGame::ChoiceScript* script = StageScript())
+    details += script->TitleKey().value_or(contextKey_);
   PresenceHelper::SetTexts(details, Texts::kBattlePresenceState);
 }
 
@@ -167,9 +168,8 @@ void CatalogueBattleScene::Finish(std::int64_t value) {
 
 Engine::Task<BattleModeController::ResultAnswer> CatalogueBattleScene::ReportResultCall(
     std::string battleId, LaunchReportIds ids, std::int64_t value) {
-  return Http::AccountApi::Post415(std::move(battleId), std::move(ids.itemA),
-                                   AsTexts(ids.itemList), std::move(ids.itemB),
-                                   std::move(ids.itemC), value);
+  return Http::AccountApi::Post415(std::move(battleId), std::move(ids.itemA), AsTexts(ids.itemList),
+                                   std::move(ids.itemB), std::move(ids.itemC), value);
 }
 
 void CatalogueBattleScene::ReportVictory(std::int64_t value) {

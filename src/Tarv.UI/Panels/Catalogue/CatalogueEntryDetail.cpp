@@ -94,8 +94,9 @@ void CatalogueEntryDetail::Enter() {
             overrides.push_back(std::move(id));
           }
         }
-        Core::ContentKeySet keys = co_await Game::BattlePrep::BattleContent::
-            PrepareStageForRecordsAsync(key, std::move(overrides), {});
+        Core::ContentKeySet keys =
+            co_await Game::BattlePrep::BattleContent::PrepareStageForRecordsAsync(
+                key, std::move(overrides), {});
         keys.Add(CatalogueTexts::kBattleExtraKey);
         co_await keys.PrepareAsync({}, std::string(CatalogueTexts::kProgressLabelPrefix) + key);
         HideDownloadProgress();

@@ -2,8 +2,8 @@
 // The detail view of one catalogue entry and the start of its battle: Enter stores the entry
 // as the context (the key and level, for the battle scene and the session values), asks the
 // backend for the battle record (AccountApi::Post414), prepares the battle's content with the
-// download progress shown, hands the record to the battle scene (CatalogueBattleScene::SetPending) and
-// opens it (ReloadTarget) with the overlay kept up. A live entry goes to the live session
+// download progress shown, hands the record to the battle scene (CatalogueBattleScene::SetPending)
+// and opens it (ReloadTarget) with the overlay kept up. A live entry goes to the live session
 // instead, without a call here.
 // Owned by: its GameObject. Thread: main thread only.
 
@@ -17,8 +17,8 @@ namespace Tarv::UI::Panels {
 
 class CatalogueEntryDetail final : public Engine::Behaviour {
   ENGINE_COMPONENT(CatalogueEntryDetail, Engine::Behaviour)
-  ENGINE_FIELDS(nameLabel_, levelLabel_, descriptionLabel_, countLabel_, valueALabel_,
-                valueBLabel_, valueCLabel_)
+  ENGINE_FIELDS(nameLabel_, levelLabel_, descriptionLabel_, countLabel_, valueALabel_, valueBLabel_,
+                valueCLabel_)
   ENGINE_INVOKABLE(Enter, Close)
 
  public:

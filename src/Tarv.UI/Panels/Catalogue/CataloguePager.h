@@ -36,8 +36,7 @@ class CatalogueEntryPager final : public Engine::Behaviour {
   CatalogueEntryPager() = default;
 
   // The page is kept, clamped to the new list's pages; an empty list hides the cells.
-  void SetEntries(EntryCatalogue::Entries entries, std::int32_t markerFlag,
-                  const Blocked* blocked);
+  void SetEntries(EntryCatalogue::Entries entries, std::int32_t markerFlag, const Blocked* blocked);
   void NextPage();
   void PreviousPage();
   void ResetPaging();

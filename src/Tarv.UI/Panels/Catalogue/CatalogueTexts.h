@@ -12,8 +12,7 @@
 namespace Tarv::UI::Panels::CatalogueTexts {
 
 // The kind header's labels, in the order of CatalogueTable::kKinds.
-inline constexpr std::array<std::string_view, 4> kKindLabels{"Wilds", "Ruins", "Depths",
-                                                             "Crown"};
+inline constexpr std::array<std::string_view, 4> kKindLabels{"Wilds", "Ruins", "Depths", "Crown"};
 // Page label: "<last shown> / <count>".
 inline constexpr std::string_view kPageSeparator = " / ";
 // The level the cells compare with when there is no player state.

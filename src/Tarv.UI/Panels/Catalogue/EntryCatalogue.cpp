@@ -21,8 +21,7 @@ void EntryCatalogue::AddContentKeys(std::vector<std::string>& keys) {
   for (CatalogueTable::Names names : CatalogueTable::kLists) AddPrefixedKeys(keys, names);
 }
 
-void EntryCatalogue::AddPrefixedKeys(std::vector<std::string>& keys,
-                                     CatalogueTable::Names names) {
+void EntryCatalogue::AddPrefixedKeys(std::vector<std::string>& keys, CatalogueTable::Names names) {
   for (std::string_view name : names) keys.push_back(ContentKey(name));
 }
 

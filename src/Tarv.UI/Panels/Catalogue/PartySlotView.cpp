@@ -80,7 +80,7 @@ Engine::Task<void> PartySlotView::ShowUnitAsync(std::shared_ptr<Managers::UnitPr
   numberLabel_->SetText(std::to_string(unit->Level));
   HideBadges();
   const std::array<const std::optional<std::string>*, 3> badges{&unit->TextA, &unit->TextB,
-                                                               &unit->TextC};
+                                                                &unit->TextC};
   for (std::size_t i = 0; i < badges.size() && i < badgeObjects_.size(); ++i) {
     if (!*badges[i] || !badgeObjects_[i]) continue;
     badgeObjects_[i]->SetActive(true);
@@ -90,10 +90,9 @@ Engine::Task<void> PartySlotView::ShowUnitAsync(std::shared_ptr<Managers::UnitPr
   }
   shown_ = 2;
   if (!appearanceTarget_) co_return;
-  co_await DataGame::AppearanceLoader::ApplyAsync(appearanceTarget_,
-                                                  unit->Variant.value_or(std::string()),
-                                                  std::nullopt, std::nullopt, std::nullopt,
-                                                  std::nullopt, unit->Colours, std::nullopt);
+  co_await DataGame::AppearanceLoader::ApplyAsync(
+      appearanceTarget_, unit->Variant.value_or(std::string()), std::nullopt, std::nullopt,
+      std::nullopt, std::nullopt, unit->Colours, std::nullopt);
 }
 
 }  // namespace Tarv::UI::Panels

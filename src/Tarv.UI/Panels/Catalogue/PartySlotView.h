@@ -38,9 +38,9 @@ class CatalogueTeamDefinition final : public Engine::ScriptableObject {
 
 class PartySlotView final : public Engine::Behaviour {
   ENGINE_COMPONENT(PartySlotView, Engine::Behaviour)
-  ENGINE_FIELDS(firstEmptyObject_, filledObject_, secondEmptyObject_, unitOnlyObject_,
-                modelParent_, unitFlagObject_, kindSwitcher_, nameLabel_, numberLabel_,
-                badgeObjects_, appearanceTarget_)
+  ENGINE_FIELDS(firstEmptyObject_, filledObject_, secondEmptyObject_, unitOnlyObject_, modelParent_,
+                unitFlagObject_, kindSwitcher_, nameLabel_, numberLabel_, badgeObjects_,
+                appearanceTarget_)
 
  public:
   PartySlotView() = default;

@@ -108,6 +108,14 @@ std::string BattleResultJson(const std::string& id) {
   return json + R"(,"playerValueE743":0,"playerValueA743":0,"amountB743":0,"applyValues743":false,)"
                 R"("profileValue743":0,"amountA743":0,"grantedItems743":null})";
 }
+// A state result of the account's kind (AccountRecord415) decoded from a bare state result: its
+// amounts and level values at their defaults.
+std::string AccountResultJson(const std::string& id) {
+  std::string json = StateResultJson(id);
+  json.pop_back();
+  return json + R"(,"amountA415":0,"amountB415":0,"amountD415":0,"apply415":false,)"
+                R"("valueA415":0,"valueB415":0,"valueC415":0})";
+}
 // Activities: the activity answers decoded from an empty object (or a list of one).
 const std::string kActivity =
     R"({"info733":null,"state733":null,"list733":null,"grant733":null,"standing733":null})";
@@ -341,7 +349,7 @@ const std::vector<Row>& Rows() {
       {OP(AccountApi::Post414("v")), "POST", "account/414", R"({"value414":"v"})", Ok(kEmpty),
        kBattleStart},
       {OP(AccountApi::Post415("a", "b", Texts({"x"}), "c", "d", 5)), "POST", "account/415",
-       kSubmission, Ok(StateResultJson("k1")), StateResultJson("k1"), StateJson("k1")},
+       kSubmission, Ok(StateResultJson("k1")), AccountResultJson("k1"), StateJson("k1")},
       {OP(AccountApi::Get416()), "GET", "account/416", "", Ok(kEmpty), kEmpty},
       {OP(AccountApi::Post417("gift", 3)), "POST", "account/416",
        R"({"number417":3,"text417":"gift"})", Ok(kList), kList},
@@ -656,15 +664,15 @@ const std::vector<Row>& Rows() {
       {OP(ActionPanelApiB::Post1075("custom/submit", "a", "b", Texts({"x"}), "c", "d", 5, Extra())),
        "POST", "custom/submit",
        R"({"d415":"d","c415":"c","a415":"a","amount415":5,"extra415":[{"entryNumber415":1,"entryText415":"one"}],"entries415":["x"],"b415":"b"})",
-       Ok(StateResultJson("k1")), StateResultJson("k1"), StateJson("k1")},
+       Ok(StateResultJson("k1")), AccountResultJson("k1"), StateJson("k1")},
       {OP(ActionPanelApiB::Call1072("a", "b", Texts({"x"}), "c", "d", 5, std::nullopt)), "POST",
-       "action-panel-b/1072", kSubmission, Ok(StateResultJson("k1")), StateResultJson("k1"),
+       "action-panel-b/1072", kSubmission, Ok(StateResultJson("k1")), AccountResultJson("k1"),
        StateJson("k1")},
       {OP(ActionPanelApiB::Call1073("a", "b", Texts({"x"}), "c", "d", 5, std::nullopt)), "POST",
-       "action-panel-b/1073", kSubmission, Ok(StateResultJson("k1")), StateResultJson("k1"),
+       "action-panel-b/1073", kSubmission, Ok(StateResultJson("k1")), AccountResultJson("k1"),
        StateJson("k1")},
       {OP(ActionPanelApiB::Call1074("a", "b", Texts({"x"}), "c", "d", 5, std::nullopt)), "POST",
-       "action-panel-b/1074", kSubmission, Ok(StateResultJson("k1")), StateResultJson("k1"),
+       "action-panel-b/1074", kSubmission, Ok(StateResultJson("k1")), AccountResultJson("k1"),
        StateJson("k1")},
       {OP(ActionPanelApiB::Post1079("custom/claim")), "POST", "custom/claim", "",
        Ok("[" + kGrant + "]"), "[" + kGrant + "]"},
@@ -708,7 +716,7 @@ const std::vector<Row>& Rows() {
       {OP(SessionViewApiB::Call1129("t")), "POST", "session-view-b/1129", R"({"text742":"t"})",
        Ok(R"({"result1129":"ok","error1129":null})"), R"({"result1129":"ok","error1129":null})"},
       {OP(SessionViewApiB::Call1130("t")), "POST", "session-view-b/1130", R"({"text1130":"t"})",
-       Ok(StateResultJson("k1")), StateResultJson("k1"), StateJson("k1")},
+       Ok(StateResultJson("k1")), AccountResultJson("k1"), StateJson("k1")},
       {OP(ActionPopupApiD::Get1190()), "GET", "action-popup-d/1190", "", Ok(kList), kList},
       {OP(ActionPopupApiE::Post1194()), "POST", "action-popup-e/1194", kEmpty, Ok(kEmpty), kDone},
       {OP(ActionPopupApiF::Get1259()), "GET", "action-popup-f/1259", "", Ok(kEmpty), kEmpty},
