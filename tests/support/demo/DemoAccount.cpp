@@ -148,6 +148,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddCandidatesRoutes,
     // The stage series screens
     &Demo::AddSeriesRoutes,
+    // The item shop and the unlock shop
+    &Demo::AddPanelShopRoutes,
 };
 
 }  // namespace

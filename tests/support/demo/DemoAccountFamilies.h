@@ -150,5 +150,8 @@ void MarkBundleStatus(Entry& entry, std::string_view key, Tarv::Dto::PlayerDataR
 void AddCandidatesRoutes(Routes& routes);
 // The stage series: state, enter and claim of modes A, B and C (DemoAccountSeries.cpp).
 void AddSeriesRoutes(Routes& routes);
+// The item shop and the unlock shop: offers, unlocks, their purchases
+// (DemoAccountPanelShop.cpp).
+void AddPanelShopRoutes(Routes& routes);
 
 }  // namespace TestSupport::Demo

@@ -76,7 +76,7 @@ class EntryRowCell final : public Engine::Behaviour {
 class UnlockShopPanel final : public Engine::Behaviour, public SmallPanelTarget {
   ENGINE_COMPONENT(UnlockShopPanel, Engine::Behaviour)
   ENGINE_FIELDS(slideRoot_, tabRootA_, tabRootB_, cellsA_, cellsB_)
-  ENGINE_INVOKABLE(Open, Load, SetTab, SlideIn, SlideOut)
+  ENGINE_INVOKABLE(Open, Load, ShowTabA, ShowTabB, SlideIn, SlideOut)
 
  public:
   UnlockShopPanel() = default;
@@ -85,6 +85,9 @@ class UnlockShopPanel final : public Engine::Behaviour, public SmallPanelTarget 
   void Open() override;
   void Load();
   void SetTab(std::int32_t mode);
+  // The tab buttons' targets (a button's call takes no argument).
+  void ShowTabA() { SetTab(2); }
+  void ShowTabB() { SetTab(3); }
   void SlideIn();
   void SlideOut();
   void OnCellClicked(const Engine::Ref<EntryRowCell>& cell);

@@ -14,6 +14,16 @@
 namespace Tarv::UI::Panels {
 
 void StageLaunchLink::Open() {
+  if (mode_.empty()) {
+    // A stage no series enter hands out today: the context carries only what the link holds.
+    Managers::ScreenSelection& selection = *Managers::ScreenStateStore::Selection;
+    selection.TextA.clear();
+    selection.TextC = contentKey_;
+    selection.TextB = sceneText_;
+    Core::LoadingOverlay::ShowShared();
+    HubSceneLink::OpenEntry(entry_, this);
+    return;
+  }
   auto entered = std::make_shared<bool>(false);
   Engine::Ref<StageLaunchLink> self(this);
   const bool modeA = mode_ == "a";

@@ -24,7 +24,8 @@ class StageLaunchLink final : public Engine::Behaviour {
   void Open();
 
  private:
-  // "a" or "b": which series' enter runs.
+  // "a" or "b": which series' enter runs; empty: none (the series' enter is closed, as the
+  // demo account's cleared series B is), the context gets no battle id.
   std::string mode_;
   // The navigator entry of the stage's scene, and the content key that names it.
   std::string entry_;
