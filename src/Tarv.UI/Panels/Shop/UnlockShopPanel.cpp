@@ -75,8 +75,10 @@ Engine::Task<void> EntryRowCell::SetupAsync(std::string key, std::int64_t price,
       co_await Services::ContentGetters::GetSkillDefinitionAsync(key);
   if (!self) co_return;
   Engine::Ref<Data::DataDefinition> definition(dynamic_cast<Data::DataDefinition*>(found.Get()));
+  // A key without a definition keeps the row's empty icon and name.
+  if (!definition) co_return;
   if (icon_) icon_->SetItem(definition);
-  if (nameText_ && definition) nameText_->SetText(definition->Name.value_or(std::string()));
+  if (nameText_) nameText_->SetText(definition->Name.value_or(std::string()));
 }
 
 void EntryRowCell::RaiseClicked() { clicked_.Invoke(Engine::Ref<EntryRowCell>(this)); }

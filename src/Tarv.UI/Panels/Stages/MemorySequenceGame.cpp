@@ -29,6 +29,18 @@ namespace {
 
 namespace Texts = StageTexts;
 
+// The stage's announcement panel plays no show-in animation whose event would allow the next
+// line: the lines advance from the first press.
+void Announce(std::shared_ptr<AnnouncementPanel::Entries> lines, std::function<void()> done) {
+  Engine::Ref<AnnouncementPanel> panel = AnnouncementPanel::TryGetInstance();
+  if (!panel) {
+    if (done) done();
+    return;
+  }
+  panel->Show(std::move(lines), std::move(done));
+  panel->AllowNext();
+}
+
 void SetMemoryActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
   if (object) object->SetActive(active);
 }
@@ -124,11 +136,7 @@ void MemorySequenceGame::Start() {
   auto init = [self] {
     if (self) self->Init();
   };
-  if (Engine::Ref<AnnouncementPanel> panel = AnnouncementPanel::TryGetInstance()) {
-    panel->Show(std::move(intro), init);
-  } else {
-    init();
-  }
+  Announce(std::move(intro), init);
 }
 
 void MemorySequenceGame::Init() {
@@ -336,11 +344,7 @@ void MemorySequenceGame::ShowFailureAnnouncements() {
   auto lines = std::make_shared<AnnouncementPanel::Entries>();
   lines->push_back(AnnouncementEntry{std::string(Texts::kFailureLine.text), false,
                                      Visual(Texts::kFailureLine.visual)});
-  if (Engine::Ref<AnnouncementPanel> panel = AnnouncementPanel::TryGetInstance()) {
-    panel->Show(std::move(lines), [] { Core::ScreenNavigator::OpenHomeScene(); });
-  } else {
-    Core::ScreenNavigator::OpenHomeScene();
-  }
+  Announce(std::move(lines), [] { Core::ScreenNavigator::OpenHomeScene(); });
 }
 
 void MemorySequenceGame::ShowSuccessAnnouncements() {
@@ -351,11 +355,7 @@ void MemorySequenceGame::ShowSuccessAnnouncements() {
   auto submit = [self] {
     if (self) self->SubmitResult();
   };
-  if (Engine::Ref<AnnouncementPanel> panel = AnnouncementPanel::TryGetInstance()) {
-    panel->Show(std::move(lines), submit);
-  } else {
-    submit();
-  }
+  Announce(std::move(lines), submit);
 }
 
 void MemorySequenceGame::SubmitResult() {

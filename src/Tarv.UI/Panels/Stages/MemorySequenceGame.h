@@ -36,7 +36,8 @@ struct MemorySequencePuzzle {
   std::vector<std::int32_t> sequence;
   std::int32_t reward = 0;
 };
-ENGINE_RECORD(MemorySequencePuzzle, (sequence, "sequence"), (reward, "reward"));
+ENGINE_RECORD(MemorySequencePuzzle, (sequence, "c2VxdWVuY2U=" /* sequence */),
+              (reward, "cmV3YXJk" /* reward */));
 
 class MemorySequenceGame final : public Engine::Behaviour {
   ENGINE_COMPONENT(MemorySequenceGame, Engine::Behaviour)
