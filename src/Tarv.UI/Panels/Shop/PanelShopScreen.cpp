@@ -244,7 +244,9 @@ void PanelShopScreen::ShowDetail(const std::shared_ptr<ShopEntry>& entry) {
   LoadPreview(entry).Forget();
   if (nameText_) nameText_->SetText(entry->definition->Name.value_or(std::string()));
   if (descriptionText_) {
-    descriptionText_->SetText(Libs::TextUtil::ReplaceMarkers(entry->definition->Description));
+    // A definition without a description shows none (the marker fill refuses a missing text).
+    descriptionText_->SetText(Libs::TextUtil::ReplaceMarkers(
+        entry->definition->Description.value_or(std::string())));
   }
   if (entry->icon && iconImage_) iconImage_->SetSprite(entry->icon);
   const bool locked =
@@ -320,7 +322,9 @@ void PanelShopScreen::OnBuyClicked() {
       return;
     }
   } else if (Managers::PlayerStateManager::Instance()->WalletValueB() < selected_->priceB) {
-    if (auto link = registry->GetByName<LinkPopupBase>(PopupNames::kContentLinkPopupB)) link->Show();
+    if (auto link = registry->GetByName<ContentLinkPopupB>(PopupNames::kContentLinkPopupB)) {
+      link->Show();
+    }
     return;
   }
   const std::string price = kindA ? Engine::Format(Texts::kPriceFormatA, selected_->priceA)

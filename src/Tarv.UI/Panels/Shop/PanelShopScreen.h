@@ -19,7 +19,10 @@
 #include "Tarv.Data/DataDefinition.h"
 #include "Tarv.UI/Cells/CountedItemCell.h"
 #include "Tarv.UI/Cells/EntryAsset.h"
+#include "Tarv.UI/Navigation/KeyedTabStrip.h"
+#include "Tarv.UI/Navigation/TabButton.h"
 #include "Tarv.UI/Panels/Small/SmallPanelLink.h"
+#include "Tarv.UI/Widgets/SpawnedVisualView.h"
 #include "engine/content/ScriptableObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Task.h"
@@ -33,12 +36,6 @@
 namespace Tarv::Dto {
 struct ShopOfferRecord1122;
 }
-
-namespace Tarv::UI {
-class KeyedTabStrip;
-class PagerControl;
-class SpawnedVisualView;
-}  // namespace Tarv::UI
 
 namespace Tarv::UI::Panels {
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Tarv.UI/ActionPanels/InventoryItemCell.h"
 #include "Tarv.UI/Panels/Small/SmallPanelLink.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Task.h"
@@ -29,10 +30,6 @@ namespace Tarv::Dto {
 struct MarkerPanelRecord1054;
 struct MarkerPanelRecord1055;
 }  // namespace Tarv::Dto
-
-namespace Tarv::UI {
-class InventoryItemCell;
-}
 
 namespace Tarv::UI::Panels {
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Tarv.UI/ActionPanels/IconStateViews.h"
+#include "Tarv.UI/Cells/ItemIconView.h"
 #include "engine/records/Record.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Behaviour.h"
@@ -25,10 +26,6 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-
-namespace Tarv::UI {
-class ItemIconView;
-}
 
 namespace Tarv::UI::Panels {
 
