@@ -61,6 +61,11 @@ Engine::Task<Engine::Ref<ShopOfferDefinition>> ShopCatalog::LoadDefinitionAsync(
 Engine::Task<std::shared_ptr<ShopEntry>> ShopCatalog::LoadEntryAsync(
     Dto::ShopOfferRecord1122 record) {
   const std::string id = record.id.value_or(std::string());
+  // A negative price would credit the player on purchase (and the lowest one has no negation).
+  if (record.priceA < 0 || record.priceB < 0) {
+    Engine::Debug::LogWarning(std::string(Texts::kNegativePriceLog) + id + "'");
+    co_return nullptr;
+  }
   Engine::Ref<ShopOfferDefinition> definition = co_await LoadDefinitionAsync(id);
   if (!definition) {
     Engine::Debug::LogWarning(std::string(Texts::kMissingL1) + id + std::string(Texts::kMissingL2) +

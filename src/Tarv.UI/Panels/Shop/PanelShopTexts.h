@@ -47,6 +47,8 @@ inline constexpr std::string_view kKeptLog = "ShopCatalog: {0} of {1} entries ke
 inline constexpr std::string_view kMissingL1 = "ShopCatalog: no definition for '";
 inline constexpr std::string_view kMissingL2 = "'; the entry '";
 inline constexpr std::string_view kMissingL3 = "' is left out";
+inline constexpr std::string_view kNegativePriceLog =
+    "ShopCatalog: an offer with a negative price is left out: '";
 inline constexpr std::string_view kCategoryLog = "PanelShopScreen: category '{0}' shows {1} entries";
 inline constexpr std::string_view kNoCellsLog = "PanelShopScreen: no cells to show the page in";
 

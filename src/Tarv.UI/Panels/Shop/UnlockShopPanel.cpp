@@ -213,7 +213,10 @@ std::optional<std::int64_t> UnlockShopPanel::PriceOf(std::string_view key) const
   if (!catalogue_ || !catalogue_->entries) return std::nullopt;
   for (const Dto::UnlockEntryRecord1054& entry : *catalogue_->entries) {
     if (entry.key.value_or(std::string()) == key) {
-      return HasStatusA() ? entry.statusPrice : entry.price;
+      const std::int64_t price = HasStatusA() ? entry.statusPrice : entry.price;
+      // A negative price would credit the balance: such an entry is not for sale.
+      if (price < 0) return std::nullopt;
+      return price;
     }
   }
   return std::nullopt;

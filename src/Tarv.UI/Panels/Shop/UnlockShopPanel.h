@@ -92,7 +92,8 @@ class UnlockShopPanel final : public Engine::Behaviour, public SmallPanelTarget 
   void BuyAsync(std::string key);
   Engine::Task<void> Refresh();
 
-  // The price this account pays for the entry of this key; none without such an entry.
+  // The price this account pays for the entry of this key; none without such an entry or for
+  // a negative price.
   std::optional<std::int64_t> PriceOf(std::string_view key) const;
   bool Owns(std::string_view key) const;
 

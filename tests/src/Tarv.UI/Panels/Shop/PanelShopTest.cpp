@@ -206,10 +206,12 @@ TEST_F(PanelShopTest, CategoriesSelectByDefinitionAndAnUnknownKeyShowsNothing) {
   std::vector<Offer> offers = Offers(8);
   offers.push_back(Offer{"missing", 1, 1});  // no definition: left out with a warning
   offers.push_back(offers[0]);               // the same id twice: both stay
+  offers.push_back(Offer{"s9", -5, 10});      // a negative price: left out
   Engine::Ref<PanelShopScreen> screen = OpenShop(offers);
   ASSERT_TRUE(screen);
   EXPECT_EQ(screen->Shown().size(), 9u);
   EXPECT_TRUE(world_.Logged(Engine::LogType::Warning, "'missing'"));
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Warning, "negative price is left out: 's9'"));
   screen->SelectCategory(std::string(Texts::kCategory1));
   EXPECT_EQ(screen->Shown().size(), 4u);  // s0 twice, s3, s6
   screen->SelectCategory("elsewhere");
@@ -434,6 +436,16 @@ TEST_F(UnlockShopTest, AFailureAfterTheCallStillDebitsAndMoreEntriesThanRowsAreC
   Confirm();
   EXPECT_EQ(Sent("POST", Paths::kMarkerPanelD1056), 1u);
   EXPECT_TRUE(panel->Owns("nodef"));
+  EXPECT_EQ(account_->Balance, 400);
+  HideNotices();
+  // A negative price is not for sale: no question, no call, no credit.
+  session_.Route("GET", std::string(Paths::kMarkerPanelD1054),
+                 SessionAnswer::Json(UnlocksJson({{"u1", -50, -50, ""}})));
+  panel->Load();
+  Settle();
+  panel->RequestPurchase(panel->CurrentCells()[0]);
+  EXPECT_FALSE(Open(PopupNames::kMessageDialog));
+  EXPECT_EQ(Sent("POST", Paths::kMarkerPanelD1056), 1u);
   EXPECT_EQ(account_->Balance, 400);
   EXPECT_FALSE(OverlayOpen());
   EXPECT_GT(NoticeA(), 0);
