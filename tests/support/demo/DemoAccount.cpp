@@ -152,6 +152,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddEncounterRoutes,
     // The catalogue screen
     &Demo::AddCatalogueRoutes,
+    // The item shop and the unlock shop
+    &Demo::AddPanelShopRoutes,
 };
 
 }  // namespace

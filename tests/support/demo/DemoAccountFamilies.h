@@ -154,5 +154,8 @@ void AddSeriesRoutes(Routes& routes);
 void AddEncounterRoutes(Routes& routes);
 // The catalogue screen: counts and blocked entries, the battle start (DemoAccountCatalogue.cpp).
 void AddCatalogueRoutes(Routes& routes);
+// The item shop and the unlock shop: offers, unlocks, their purchases
+// (DemoAccountPanelShop.cpp).
+void AddPanelShopRoutes(Routes& routes);
 
 }  // namespace TestSupport::Demo

@@ -499,4 +499,43 @@ inline constexpr std::int64_t kCatalogueRewardB = 25;
 inline constexpr std::int64_t kCatalogueRewardD = 2;
 inline constexpr std::string_view kCatalogueUnknownRun = "CATALOGUE_UNKNOWN_RUN";
 
+// ---- the item shop and the unlock shop (DemoAccountPanelShop.cpp): the offers with their two
+// prices, the currency that applies (grant kind A: the balance, B: wallet B), the status-A flag
+// and whether the entry owns it from the start; the unlocks with their two prices and the key
+// each requires. Purchases mark them owned and debit the account's funds.
+struct PanelShopOffer {
+  std::string_view id;
+  std::int64_t priceB;
+  std::int64_t priceA;
+  std::string_view kind;
+  bool statusA;
+  bool owned;
+};
+inline constexpr std::array<PanelShopOffer, 8> kPanelShopOffers{{
+    {"shop_blade", 0, 120, "coin", false, false},
+    {"shop_shield", 40, 0, "gem", false, false},
+    {"shop_potion_pack", 0, 60, "coin", false, false},
+    {"shop_tonic", 15, 0, "gem", false, false},
+    {"shop_falcon", 90, 0, "gem", true, false},
+    {"shop_hound", 0, 300, "coin", false, false},
+    {"shop_cloak", 0, 80, "coin", false, false},
+    {"shop_lantern", 25, 0, "gem", false, true},
+}};
+struct PanelUnlock {
+  std::string_view key;
+  std::int64_t price;
+  std::int64_t statusPrice;
+  std::string_view requiredKey;
+};
+inline constexpr std::array<PanelUnlock, 4> kPanelUnlocks{{
+    {"unlock_strike", 100, 80, ""},
+    {"unlock_guard", 150, 120, "unlock_strike"},
+    {"unlock_rally", 200, 160, ""},
+    {"unlock_cleave", 300, 240, "unlock_rally"},
+}};
+inline constexpr std::string_view kPanelShopUnknown = "ENTRY_NOT_FOUND";
+inline constexpr std::string_view kPanelShopOwned = "ALREADY_OWNED";
+inline constexpr std::string_view kPanelShopStatus = "STATUS_REQUIRED";
+inline constexpr std::string_view kPanelShopRequired = "REQUIRED_NOT_OWNED";
+
 }  // namespace TestSupport::DemoTexts
