@@ -115,7 +115,9 @@ struct Fragment {
 // A run of pixels on one row of the target. Interpolated values are affine along the row:
 // slot k at pixel column c is origin[k] + step[k] * c (c as a float), the same value for the
 // same pixel whichever span holds it. The program writes output[i] for each i with keep[i]
-// set, and may clear keep[i] to discard the pixel.
+// set, and may clear keep[i] to discard the pixel. A program whose pixels all get one colour
+// may instead write output[0] alone and set `uniform`, leaving keep as it was given: the
+// rasteriser then blends that one colour over the span without reading 128 copies of it.
 struct FragmentSpan {
   static constexpr int kColor = 0;   // r, g, b, a
   static constexpr int kUv = 4;      // u, v
@@ -130,6 +132,7 @@ struct FragmentSpan {
   float step[kVaryingCount] = {};
   Engine::Color* output = nullptr;
   std::uint8_t* keep = nullptr;
+  bool uniform = false;  // cleared before each call
 
   float Varying(int slot, std::int32_t i) const {
     return origin[slot] + step[slot] * static_cast<float>(x + i);

@@ -92,6 +92,9 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {  // b > 0
 
 std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { return -FloorDiv(-a, b); }
 
+// Where a snapped coordinate lies within its pixel, 0..255.
+std::int64_t FloorMod(std::int64_t a) { return a - FloorDiv(a, kSubpixelUnits) * kSubpixelUnits; }
+
 // One edge of a counter-clockwise triangle (y up), from A along (dx, dy). At the centre of
 // pixel (px, row) the edge function is E = dx * (Yc - ay) - dy * (Xc - ax) = slope * px + B,
 // positive on the inside. A centre on the edge (E = 0) is inside for a left edge (dy < 0: the
@@ -438,6 +441,7 @@ class TriangleWriter {
                                Setup(second[0], second[1], second[2])};
     if (parts[0].empty) return CoverRows(&parts[1], parts[1].empty ? 0 : 1, planes);
     if (parts[1].empty) return CoverRows(&parts[0], 1, planes);
+    if (CoverRectangle(parts, planes)) return;
     CoverRows(parts, 2, planes);
   }
 
@@ -458,7 +462,75 @@ class TriangleWriter {
     std::int64_t firstRow;
     std::int64_t lastRow;
     bool empty;
+    std::array<Fixed, 3> snapped;  // counter-clockwise
   };
+
+  // Two triangles that split an axis-aligned rectangle along a diagonal (a UI quad, an
+  // unturned sprite) cover, on every row, the pixels between its two vertical sides: a centre
+  // inside is in exactly one triangle (the diagonal's two directions take opposite sides of
+  // the rule), a centre on a side belongs to the one triangle that has that side, with that
+  // side's rule. The only centres where the union differs from the rectangle's own rule are
+  // the diagonal's ends, so a pair whose diagonal ends on a pixel centre takes the edge walk.
+  // The rectangle's columns are the same on every row, so no row walks its edges.
+  bool CoverRectangle(const Coverage (&parts)[2], const Planes& planes) {
+    std::int64_t xs[2] = {parts[0].snapped[0].x, parts[0].snapped[0].x};
+    std::int64_t ys[2] = {parts[0].snapped[0].y, parts[0].snapped[0].y};
+    for (const Coverage& part : parts) {
+      for (const Fixed& v : part.snapped) {
+        xs[0] = std::min(xs[0], v.x);
+        xs[1] = std::max(xs[1], v.x);
+        ys[0] = std::min(ys[0], v.y);
+        ys[1] = std::max(ys[1], v.y);
+      }
+    }
+    if (xs[0] == xs[1] || ys[0] == ys[1]) return false;
+    // Every vertex a corner, each triangle three different corners, and the two sharing
+    // exactly two corners that lie opposite each other.
+    const auto corner = [&](const Fixed& v) -> int {
+      const bool onX = v.x == xs[0] || v.x == xs[1];
+      const bool onY = v.y == ys[0] || v.y == ys[1];
+      if (!onX || !onY) return -1;
+      return (v.x == xs[1] ? 1 : 0) | (v.y == ys[1] ? 2 : 0);
+    };
+    unsigned masks[2] = {0, 0};
+    for (int p = 0; p < 2; ++p) {
+      for (const Fixed& v : parts[p].snapped) {
+        const int c = corner(v);
+        if (c < 0 || (masks[p] & (1u << c)) != 0) return false;
+        masks[p] |= 1u << c;
+      }
+    }
+    const unsigned shared = masks[0] & masks[1];
+    if ((masks[0] | masks[1]) != 0xFu || (shared != 0x9u && shared != 0x6u)) return false;
+    for (int c = 0; c < 4; ++c) {
+      if ((shared & (1u << c)) == 0) continue;
+      const std::int64_t x = xs[c & 1];
+      const std::int64_t y = ys[c >> 1];
+      if (FloorMod(x) == kHalfPixelUnits && FloorMod(y) == kHalfPixelUnits) return false;
+    }
+    // The rectangle counter-clockwise: the same sides, in the same directions, as the
+    // triangles have them.
+    const Edge bottom(xs[0], ys[0], xs[1], ys[0]);
+    const Edge right(xs[1], ys[0], xs[1], ys[1]);
+    const Edge top(xs[1], ys[1], xs[0], ys[1]);
+    const Edge left(xs[0], ys[1], xs[0], ys[0]);
+    const PixelRect& clip = state_.clip;
+    std::int32_t low = clip.x;
+    std::int32_t high = clip.XMax();
+    const std::array<Edge, 3> sides = {left, right, left};
+    if (!RowSpan(sides, kHalfPixelUnits, low, high)) return true;
+    const std::int64_t firstRow = std::min(parts[0].firstRow, parts[1].firstRow);
+    const std::int64_t lastRow = std::max(parts[0].lastRow, parts[1].lastRow);
+    for (std::int64_t row = firstRow; row <= lastRow; ++row) {
+      const std::int64_t centre = row * kSubpixelUnits + kHalfPixelUnits;
+      if (bottom.Offset(centre) < bottom.threshold || top.Offset(centre) < top.threshold)
+        continue;
+      if (row + kPrefetchRows <= lastRow)
+        Prefetch(static_cast<std::int32_t>(row + kPrefetchRows), low, high);
+      ShadeRow(static_cast<std::int32_t>(row), low, high, planes);
+    }
+    return true;
+  }
 
   Coverage Setup(const Point& p0, const Point& p1, const Point& p2) const {
     Fixed v[3] = {Snap(p0), Snap(p1), Snap(p2)};
@@ -473,7 +545,8 @@ class TriangleWriter {
          Edge(v[2].x, v[2].y, v[0].x, v[0].y)},
         std::max<std::int64_t>(clip.y, CeilDiv(minY - kHalfPixelUnits, kSubpixelUnits)),
         std::min<std::int64_t>(clip.YMax() - 1, FloorDiv(maxY - kHalfPixelUnits, kSubpixelUnits)),
-        area == 0};
+        area == 0,
+        {v[0], v[1], v[2]}};
     coverage.empty = coverage.empty || coverage.firstRow > coverage.lastRow;
     return coverage;
   }
@@ -547,9 +620,21 @@ class TriangleWriter {
         std::memset(keep_, 1, static_cast<std::size_t>(count));
       }
       if (!any) continue;
+      span.uniform = false;
       fragment_(span);
-      if (state_.colorWrite)
+      if (span.uniform) {
+        // One colour, nothing discarded: with every pixel kept and alpha blending it is the
+        // uniform blend IsUniform would have found; otherwise the copies the general path reads.
+        if (state_.colorWrite && !tests && state_.blend == BlendMode::Alpha) {
+          BlendUniformAlpha(target_.DirectRow(row) + start, output_[0], count);
+        } else {
+          std::fill(output_ + 1, output_ + count, output_[0]);
+          if (state_.colorWrite)
+            BlendSpan(state_.blend, target_.DirectRow(row) + start, output_, keep_, count);
+        }
+      } else if (state_.colorWrite) {
         BlendSpan(state_.blend, target_.DirectRow(row) + start, output_, keep_, count);
+      }
       if (writesMask) {
         std::uint8_t* maskRow = target_.DirectMaskRow(row) + start;
         for (std::int32_t i = 0; i < count; ++i) {

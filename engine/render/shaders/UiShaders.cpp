@@ -84,6 +84,11 @@ FragmentStage DefaultFragment() {
           std::fill(span.keep, span.keep + span.count, std::uint8_t{0});
           return;
         }
+        if (!clip.enabled) {
+          span.output[0] = colour;
+          span.uniform = true;
+          return;
+        }
         std::fill(span.output, span.output + span.count, colour);
         clip.Apply(span);
         return;
