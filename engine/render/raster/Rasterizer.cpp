@@ -92,9 +92,6 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {  // b > 0
 
 std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { return -FloorDiv(-a, b); }
 
-// Where a snapped coordinate lies within its pixel, 0..255.
-std::int64_t FloorMod(std::int64_t a) { return a - FloorDiv(a, kSubpixelUnits) * kSubpixelUnits; }
-
 // One edge of a counter-clockwise triangle (y up), from A along (dx, dy). At the centre of
 // pixel (px, row) the edge function is E = dx * (Yc - ay) - dy * (Xc - ax) = slope * px + B,
 // positive on the inside. A centre on the edge (E = 0) is inside for a left edge (dy < 0: the
@@ -466,12 +463,13 @@ class TriangleWriter {
   };
 
   // Two triangles that split an axis-aligned rectangle along a diagonal (a UI quad, an
-  // unturned sprite) cover, on every row, the pixels between its two vertical sides: a centre
-  // inside is in exactly one triangle (the diagonal's two directions take opposite sides of
-  // the rule), a centre on a side belongs to the one triangle that has that side, with that
-  // side's rule. The only centres where the union differs from the rectangle's own rule are
-  // the diagonal's ends, so a pair whose diagonal ends on a pixel centre takes the edge walk.
-  // The rectangle's columns are the same on every row, so no row walks its edges.
+  // unturned sprite) cover exactly the centres the rectangle's own four sides take: a centre
+  // inside is in one triangle (the diagonal's two directions take opposite sides of the rule),
+  // a centre on a side belongs to the triangle that has that side, with that side's rule. At a
+  // diagonal's end the two sides meeting there agree (bottom-right: both out; top-left: both
+  // in), or, at bottom-left and top-right, the triangle whose side takes the centre is the one
+  // whose diagonal leaves it out. The rectangle's columns are the same on every row, so no row
+  // walks edges.
   bool CoverRectangle(const Coverage (&parts)[2], const Planes& planes) {
     std::int64_t xs[2] = {parts[0].snapped[0].x, parts[0].snapped[0].x};
     std::int64_t ys[2] = {parts[0].snapped[0].y, parts[0].snapped[0].y};
@@ -502,12 +500,6 @@ class TriangleWriter {
     }
     const unsigned shared = masks[0] & masks[1];
     if ((masks[0] | masks[1]) != 0xFu || (shared != 0x9u && shared != 0x6u)) return false;
-    for (int c = 0; c < 4; ++c) {
-      if ((shared & (1u << c)) == 0) continue;
-      const std::int64_t x = xs[c & 1];
-      const std::int64_t y = ys[c >> 1];
-      if (FloorMod(x) == kHalfPixelUnits && FloorMod(y) == kHalfPixelUnits) return false;
-    }
     // The rectangle counter-clockwise: the same sides, in the same directions, as the
     // triangles have them.
     const Edge bottom(xs[0], ys[0], xs[1], ys[0]);

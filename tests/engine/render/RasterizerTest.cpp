@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "engine/render/Shader.h"
@@ -163,6 +164,63 @@ TEST_F(RasterizerTest, TrianglesSharingEdgesCoverEveryPixelExactlyOnce) {
     for (int x = 0; x < kSize; ++x) {
       const int expected = (x >= 1 && x <= 12 && y >= 2 && y <= 13) ? 1 : 0;
       EXPECT_EQ(PixelAt(pixels, kSize, x, y).r, expected) << "pixel (" << x << ", " << y << ")";
+    }
+  }
+}
+
+TEST_F(RasterizerTest, ARectangleSplitInTwoCoversWhatItsTrianglesCoverOneByOne) {
+  // Rectangles with sides on pixel edges, on pixel centres and between, some reaching past
+  // the target, cut along either diagonal with mixed windings: drawn as one mesh (the two
+  // triangles shaded together) and as two meshes of one triangle each, the bytes are the same.
+  // Additive colours count the coverage and carry the interpolated values.
+  constexpr int kSize = 32;  // a power of two: pixel positions map to clip space exactly
+  auto together = Target(kSize, kSize);
+  auto apart = Target(kSize, kSize);
+  std::mt19937 random(17);
+  const auto coordinate = [&random]() {
+    const float whole = static_cast<float>(static_cast<int>(random() % 40) - 4);
+    switch (random() % 4) {
+      case 0:
+        return whole;  // a pixel edge
+      case 1:
+        return whole + 0.5f;  // a pixel centre
+      default:
+        return whole + static_cast<float>(random() % 256) / 256.0f;
+    }
+  };
+  for (int round = 0; round < 300; ++round) {
+    SCOPED_TRACE("rectangle " + std::to_string(round));
+    const float x0 = coordinate(), x1 = coordinate(), y0 = coordinate(), y1 = coordinate();
+    const std::vector<Vector3> corners = {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
+    std::vector<Color> colours;
+    for (const Vector3& c : corners) {
+      colours.emplace_back(RenderTests::Unit(1), (c.x + 8.0f) / 64.0f, (c.y + 8.0f) / 64.0f, 1.0f);
+    }
+    std::array<std::int32_t, 6> cut = round % 2 == 0 ? std::array<std::int32_t, 6>{0, 1, 2, 0, 2, 3}
+                                                     : std::array<std::int32_t, 6>{0, 1, 3, 1, 2, 3};
+    if (round % 3 == 1) std::swap(cut[1], cut[2]);
+    if (round % 5 == 2) std::swap(cut[4], cut[5]);
+    RenderTests::Clear(together, Color::Clear());
+    RenderTests::Clear(apart, Color::Clear());
+    RenderTests::DrawPixels(together,
+                            RenderTests::MakeMesh(corners, {cut.begin(), cut.end()}, colours),
+                            Flat(), Pass(BlendMode::Additive));
+    for (int t = 0; t < 2; ++t) {
+      RenderTests::DrawPixels(apart,
+                              RenderTests::MakeMesh(corners, {cut.begin() + 3 * t, cut.begin() + 3 * t + 3},
+                                                    colours),
+                              Flat(), Pass(BlendMode::Additive));
+    }
+    const std::vector<Color32> expected = RenderTests::ReadBack(apart);
+    const std::vector<Color32> drawn = RenderTests::ReadBack(together);
+    for (int y = 0; y < kSize; ++y) {
+      for (int x = 0; x < kSize; ++x) {
+        const Color32 e = PixelAt(expected, kSize, x, y);
+        const Color32 d = PixelAt(drawn, kSize, x, y);
+        ASSERT_TRUE(e.r == d.r && e.g == d.g && e.b == d.b && e.a == d.a)
+            << "pixel (" << x << ", " << y << ") of (" << x0 << ", " << y0 << ") - (" << x1
+            << ", " << y1 << ")";
+      }
     }
   }
 }
