@@ -182,9 +182,11 @@ class TextureSampler {
   Engine::Color Fetch(std::int32_t x, std::int32_t y) const;
   // Sample(span.UvAt(i)) (or Uv2At for kUv2) for every pixel of the span, into out; the same
   // values, made faster where the coordinates allow (one row of texels along the span).
-  void SampleSpan(const FragmentSpan& span, int uvSlot, Engine::Color* out) const;
+  // Answers true when it found every value to be out[0] (a flat run of texels); false says
+  // nothing.
+  bool SampleSpan(const FragmentSpan& span, int uvSlot, Engine::Color* out) const;
   // The same, each sample times tint (Sample(uv) * tint, pixel by pixel).
-  void SampleSpan(const FragmentSpan& span, int uvSlot, Engine::Color tint,
+  bool SampleSpan(const FragmentSpan& span, int uvSlot, Engine::Color tint,
                   Engine::Color* out) const;
 
   std::int32_t Width() const { return view_.width; }

@@ -14,6 +14,10 @@
 
 #include "engine/render/raster/Simd.h"
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace Engine::Raster {
 namespace {
 
@@ -263,9 +267,124 @@ inline F4 ChannelOf(__m128i pixels, int shift) {
 }
 #endif
 
+
+#if defined(__x86_64__) || defined(__i386__)
+#define ENGINE_RASTER_WIDE 1
+// Eight pixels at a time where the processor has AVX2 (chosen once, at run time). Each lane
+// runs the same IEEE operations as the four-pixel code above, in the same order (no fused
+// multiply-add: the build turns contraction off and these functions do not enable FMA), so
+// the bytes are the same.
+bool WideBlendAvailable() {
+  static const bool available = __builtin_cpu_supports("avx2");
+  return available;
+}
+bool& WideBlendAllowed() {
+  static bool allowed = true;
+  return allowed;
+}
+bool UseWideBlend() { return WideBlendAllowed() && WideBlendAvailable(); }
+
+__attribute__((target("avx2"))) inline __m256i QuantiseChannel8(__m256 v) {
+  const __m256 c = _mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), _mm256_set1_ps(1.0f));
+  return _mm256_cvtps_epi32(_mm256_mul_ps(c, _mm256_set1_ps(255.0f)));
+}
+
+__attribute__((target("avx2"))) inline __m256 ChannelOf8(__m256i pixels, int shift) {
+  const __m256i bytes =
+      _mm256_and_si256(_mm256_srli_epi32(pixels, shift), _mm256_set1_epi32(0xFF));
+  return _mm256_mul_ps(_mm256_cvtepi32_ps(bytes), _mm256_set1_ps(kByteToFloat));
+}
+
+__attribute__((target("avx2"))) inline __m256i Pack8(__m256i r, __m256i g, __m256i b,
+                                                     __m256i a) {
+  return _mm256_or_si256(_mm256_or_si256(r, _mm256_slli_epi32(g, 8)),
+                         _mm256_or_si256(_mm256_slli_epi32(b, 16), _mm256_slli_epi32(a, 24)));
+}
+
+// Pixel p in the low half, pixel p + 4 in the high half.
+__attribute__((target("avx2"))) inline __m256 PixelPair(const Color* p) {
+  return _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(&p->r)), _mm_loadu_ps(&p[4].r),
+                              1);
+}
+
+// BlendUniformAlpha's translucent loop over the first count & ~7 pixels; answers how many.
+__attribute__((target("avx2"))) std::int32_t BlendUniformAlphaWide(Color32* dst, F4 s, F4 sa,
+                                                                   std::int32_t count) {
+  const __m256 alpha = _mm256_set1_ps(sa[0]);
+  const __m256 inverse = _mm256_sub_ps(_mm256_set1_ps(1.0f), alpha);
+  const __m256 r = _mm256_mul_ps(_mm256_set1_ps(s[0]), alpha);
+  const __m256 g = _mm256_mul_ps(_mm256_set1_ps(s[1]), alpha);
+  const __m256 b = _mm256_mul_ps(_mm256_set1_ps(s[2]), alpha);
+  std::int32_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    auto* bytes = reinterpret_cast<__m256i*>(dst + i);
+    const __m256i pixels = _mm256_loadu_si256(bytes);
+    const __m256i outR = QuantiseChannel8(_mm256_add_ps(r, _mm256_mul_ps(ChannelOf8(pixels, 0), inverse)));
+    const __m256i outG = QuantiseChannel8(_mm256_add_ps(g, _mm256_mul_ps(ChannelOf8(pixels, 8), inverse)));
+    const __m256i outB = QuantiseChannel8(_mm256_add_ps(b, _mm256_mul_ps(ChannelOf8(pixels, 16), inverse)));
+    const __m256i outA =
+        QuantiseChannel8(_mm256_add_ps(alpha, _mm256_mul_ps(ChannelOf8(pixels, 24), inverse)));
+    _mm256_storeu_si256(bytes, Pack8(outR, outG, outB, outA));
+  }
+  return i;
+}
+
+__attribute__((target("avx2"))) std::int32_t FillWide(Color32* dst, std::uint32_t word,
+                                                      std::int32_t count) {
+  const __m256i eight = _mm256_set1_epi32(static_cast<std::int32_t>(word));
+  std::int32_t i = 0;
+  for (; i + 8 <= count; i += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), eight);
+  return i;
+}
+
+// BlendSpanAs<Alpha>'s four-pixel step, eight at a time where all eight are kept; answers how
+// far it went (a run with a pixel not kept is left to the four-pixel code from there).
+__attribute__((target("avx2"))) std::int32_t BlendSpanAlphaWide(Color32* dst, const Color* src,
+                                                                const std::uint8_t* keep,
+                                                                std::int32_t count) {
+  std::int32_t i = 0;
+  const __m256 one = _mm256_set1_ps(1.0f);
+  for (; i + 8 <= count; i += 8) {
+    std::uint64_t kept;
+    std::memcpy(&kept, keep + i, 8);
+    if (kept != 0x0101010101010101ull) break;
+    // Pixels k and k + 4 in each register; the transpose of each half gives the channels of
+    // pixels 0-3 in the low half and 4-7 in the high half, the target's order.
+    const __m256 p0 = PixelPair(src + i), p1 = PixelPair(src + i + 1);
+    const __m256 p2 = PixelPair(src + i + 2), p3 = PixelPair(src + i + 3);
+    const __m256 t0 = _mm256_unpacklo_ps(p0, p1);
+    const __m256 t1 = _mm256_unpacklo_ps(p2, p3);
+    const __m256 t2 = _mm256_unpackhi_ps(p0, p1);
+    const __m256 t3 = _mm256_unpackhi_ps(p2, p3);
+    const __m256 r = _mm256_shuffle_ps(t0, t1, 0x44);
+    const __m256 g = _mm256_shuffle_ps(t0, t1, 0xEE);
+    const __m256 b = _mm256_shuffle_ps(t2, t3, 0x44);
+    const __m256 a = _mm256_shuffle_ps(t2, t3, 0xEE);
+    auto* bytes = reinterpret_cast<__m256i*>(dst + i);
+    const __m256i pixels = _mm256_loadu_si256(bytes);
+    const __m256 inverse = _mm256_sub_ps(one, a);
+    const __m256i outR = QuantiseChannel8(
+        _mm256_add_ps(_mm256_mul_ps(r, a), _mm256_mul_ps(ChannelOf8(pixels, 0), inverse)));
+    const __m256i outG = QuantiseChannel8(
+        _mm256_add_ps(_mm256_mul_ps(g, a), _mm256_mul_ps(ChannelOf8(pixels, 8), inverse)));
+    const __m256i outB = QuantiseChannel8(
+        _mm256_add_ps(_mm256_mul_ps(b, a), _mm256_mul_ps(ChannelOf8(pixels, 16), inverse)));
+    const __m256i outA =
+        QuantiseChannel8(_mm256_add_ps(a, _mm256_mul_ps(ChannelOf8(pixels, 24), inverse)));
+    _mm256_storeu_si256(bytes, Pack8(outR, outG, outB, outA));
+  }
+  return i;
+}
+#endif
+
 template <BlendMode Mode>
 void BlendSpanAs(Color32* dst, const Color* src, const std::uint8_t* keep, std::int32_t count) {
   std::int32_t i = 0;
+#if defined(ENGINE_RASTER_WIDE)
+  if constexpr (Mode == BlendMode::Alpha) {
+    if (UseWideBlend()) i = BlendSpanAlphaWide(dst, src, keep, count);
+  }
+#endif
 #if defined(__SSE2__)
   // Four pixels at a time, channel by channel, where all four are kept.
   for (; i + 4 <= count; i += 4) {
@@ -357,6 +476,9 @@ void BlendUniformAlpha(Color32* dst, const Color& source, std::int32_t count) {
     std::memcpy(&word, bytes, 4);
     auto* out = reinterpret_cast<std::uint8_t*>(dst);
     std::int32_t i = 0;
+#if defined(ENGINE_RASTER_WIDE)
+    if (UseWideBlend()) i = FillWide(dst, word, count);
+#endif
 #if defined(__SSE2__)
     const __m128i four = _mm_set1_epi32(static_cast<std::int32_t>(word));
     for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * i), four);
@@ -365,6 +487,9 @@ void BlendUniformAlpha(Color32* dst, const Color& source, std::int32_t count) {
     return;
   }
   std::int32_t i = 0;
+#if defined(ENGINE_RASTER_WIDE)
+  if (UseWideBlend()) i = BlendUniformAlphaWide(dst, s, sa, count);
+#endif
 #if defined(__SSE2__)
   const F4 inverse = Splat(1.0f) - sa;
   const F4 r = Splat(s[0]) * sa;
@@ -761,6 +886,14 @@ void DrawTriangles(Target& target, const RasterState& state, std::span<const Var
       writer.Cover(polygon[0], polygon[i], polygon[i + 1], planes);
     }
   }
+}
+
+void AllowWideBlend(bool allowed) {
+#if defined(ENGINE_RASTER_WIDE)
+  WideBlendAllowed() = allowed;
+#else
+  (void)allowed;
+#endif
 }
 
 }  // namespace Engine::Raster

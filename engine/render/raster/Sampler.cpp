@@ -177,7 +177,7 @@ ENGINE_SAMPLER_INLINE bool SameColumns(const F4* column, std::int32_t n) {
 
 // A span along which v is constant, bilinear.
 template <TexelLayout Layout, bool Tinted>
-void SampleRow(const Raster::TexelView& view, TextureWrapMode wrap, const FragmentSpan& span,
+bool SampleRow(const Raster::TexelView& view, TextureWrapMode wrap, const FragmentSpan& span,
                int uvSlot, F4 tint, Engine::Color* out) {
   const std::int32_t count = span.count;
   const Axis ay = BilinearAxis(span.Varying(uvSlot + 1, 0), view.height, wrap);
@@ -195,7 +195,7 @@ void SampleRow(const Raster::TexelView& view, TextureWrapMode wrap, const Fragme
       const Axis ax = BilinearAxis(span.Varying(uvSlot, i), view.width, wrap);
       Raster::Store(out[i], Tint<Tinted>(Bilinear<Layout>(row0, row1, ax, ay.weight), tint));
     }
-    return;
+    return false;
   }
 
   // column[j]: texel column low + j blended between the two rows; step[j]: column[j + 1]
@@ -237,7 +237,7 @@ void SampleRow(const Raster::TexelView& view, TextureWrapMode wrap, const Fragme
     Engine::Color colour;
     Raster::Store(colour, only);
     std::fill(out, out + count, colour);
-    return;
+    return true;
   }
 
   const float width = static_cast<float>(view.width);
@@ -259,27 +259,27 @@ void SampleRow(const Raster::TexelView& view, TextureWrapMode wrap, const Fragme
     const std::int32_t j = one.whole - low;
     Raster::Store(out[i], Tint<Tinted>(column[j] + step[j] * Raster::Splat(one.fraction), tint));
   }
+  return false;
 }
 
 template <TexelLayout Layout, bool Tinted>
-void SampleSpanAs(const Raster::TexelView& view, Engine::FilterMode filter, TextureWrapMode wrap,
+bool SampleSpanAs(const Raster::TexelView& view, Engine::FilterMode filter, TextureWrapMode wrap,
                   const FragmentSpan& span, int uvSlot, F4 tint, Engine::Color* out) {
-  if (filter == Engine::FilterMode::Bilinear && span.IsConstant(uvSlot + 1)) {
-    SampleRow<Layout, Tinted>(view, wrap, span, uvSlot, tint, out);
-    return;
-  }
+  if (filter == Engine::FilterMode::Bilinear && span.IsConstant(uvSlot + 1))
+    return SampleRow<Layout, Tinted>(view, wrap, span, uvSlot, tint, out);
   for (std::int32_t i = 0; i < span.count; ++i) {
     Raster::Store(out[i],
                   Tint<Tinted>(SampleOne<Layout>(view, filter, wrap, span.Varying(uvSlot, i),
                                                  span.Varying(uvSlot + 1, i)),
                                tint));
   }
+  return false;
 }
 
 template <bool Tinted>
-void SampleSpanIn(const Raster::TexelView& view, Engine::FilterMode filter, TextureWrapMode wrap,
+bool SampleSpanIn(const Raster::TexelView& view, Engine::FilterMode filter, TextureWrapMode wrap,
                   const FragmentSpan& span, int uvSlot, F4 tint, Engine::Color* out) {
-  if (span.count <= 0) return;
+  if (span.count <= 0) return false;
   switch (view.layout) {
     case TexelLayout::Rgb8:
       return SampleSpanAs<TexelLayout::Rgb8, Tinted>(view, filter, wrap, span, uvSlot, tint, out);
@@ -288,7 +288,7 @@ void SampleSpanIn(const Raster::TexelView& view, Engine::FilterMode filter, Text
     case TexelLayout::Rgba8:
       break;
   }
-  SampleSpanAs<TexelLayout::Rgba8, Tinted>(view, filter, wrap, span, uvSlot, tint, out);
+  return SampleSpanAs<TexelLayout::Rgba8, Tinted>(view, filter, wrap, span, uvSlot, tint, out);
 }
 
 }  // namespace
@@ -334,13 +334,13 @@ Engine::Color TextureSampler::Sample(Vector2 uv) const {
   return ToColor(SampleOne<TexelLayout::Rgba8>(view_, filter_, wrap_, uv.x, uv.y));
 }
 
-void TextureSampler::SampleSpan(const FragmentSpan& span, int uvSlot, Engine::Color* out) const {
-  SampleSpanIn<false>(view_, filter_, wrap_, span, uvSlot, Raster::Splat(1.0f), out);
+bool TextureSampler::SampleSpan(const FragmentSpan& span, int uvSlot, Engine::Color* out) const {
+  return SampleSpanIn<false>(view_, filter_, wrap_, span, uvSlot, Raster::Splat(1.0f), out);
 }
 
-void TextureSampler::SampleSpan(const FragmentSpan& span, int uvSlot, Engine::Color tint,
+bool TextureSampler::SampleSpan(const FragmentSpan& span, int uvSlot, Engine::Color tint,
                                 Engine::Color* out) const {
-  SampleSpanIn<true>(view_, filter_, wrap_, span, uvSlot, Raster::Load(tint), out);
+  return SampleSpanIn<true>(view_, filter_, wrap_, span, uvSlot, Raster::Load(tint), out);
 }
 
 }  // namespace Engine
