@@ -9,7 +9,9 @@
 #include <random>
 #include <string>
 
+#include "engine/render/Graphics.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/raster/Draw.h"
 #include "engine/render/raster/Rasterizer.h"
 #include "engine/runtime/Errors.h"
@@ -221,6 +223,76 @@ TEST_F(RasterizerTest, ARectangleSplitInTwoCoversWhatItsTrianglesCoverOneByOne) 
             << "pixel (" << x << ", " << y << ") of (" << x0 << ", " << y0 << ") - (" << x1
             << ", " << y1 << ")";
       }
+    }
+  }
+}
+
+// The vertex colour, alpha blending, with every fifth column discarded.
+const bool kHolesDeclared = [] {
+  Engine::ShaderDeclaration declaration;
+  Engine::ShaderPass pass;
+  pass.fragment = [](const Engine::ShaderContext&) {
+    return Engine::PerPixel([](Engine::Fragment& fragment) {
+      fragment.discard = static_cast<int>(fragment.position.x) % 5 == 0;
+      return fragment.color;
+    });
+  };
+  declaration.passes = {pass};
+  return Shader::Register("Tests/Holes", std::move(declaration));
+}();
+
+TEST_F(RasterizerTest, TheEightPixelBlendGivesTheFourPixelBlendsBytes) {
+  // Over a background of random bytes: one colour (translucent, nearly clear, nearly opaque,
+  // opaque), colours varying along the row (clamped where they leave 0..1) and a span with
+  // holes, each drawn with the eight-pixel path allowed and without it.
+  ASSERT_TRUE(kHolesDeclared);
+  constexpr int kWidth = 61;
+  constexpr int kHeight = 7;
+  auto background = Engine::Texture2D::Create(kWidth, kHeight, "background");
+  std::mt19937 random(3);
+  std::vector<Color32> bytes(kWidth * kHeight);
+  for (Color32& c : bytes) {
+    c = Color32(static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
+                static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()));
+  }
+  background->SetPixels32(bytes);
+  struct Case {
+    const char* name;
+    Color left;
+    Color right;
+    const char* shader;
+  };
+  const Case cases[] = {
+      {"one translucent colour", {0.2f, 0.7f, 0.9f, 0.6f}, {0.2f, 0.7f, 0.9f, 0.6f}, "Tests/Flat"},
+      {"nearly clear", {0.9f, 0.1f, 0.5f, 0.004f}, {0.9f, 0.1f, 0.5f, 0.004f}, "Tests/Flat"},
+      {"nearly opaque", {0.3f, 0.3f, 0.8f, 0.998f}, {0.3f, 0.3f, 0.8f, 0.998f}, "Tests/Flat"},
+      {"opaque", {0.25f, 0.5f, 0.75f, 1.0f}, {0.25f, 0.5f, 0.75f, 1.0f}, "Tests/Flat"},
+      {"varying", {0.1f, 0.9f, 0.3f, 0.2f}, {0.8f, 0.2f, 0.6f, 0.9f}, "Tests/Flat"},
+      {"varying out of range", {1.5f, -0.2f, 0.5f, 0.7f}, {-0.5f, 2.0f, 1.0f, 1.3f}, "Tests/Flat"},
+      {"with holes", {0.1f, 0.9f, 0.3f, 0.5f}, {0.8f, 0.2f, 0.6f, 0.5f}, "Tests/Holes"},
+  };
+  auto target = Target(kWidth, kHeight);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto draw = [&](bool wide) {
+      Engine::Raster::AllowWideBlend(wide);
+      Engine::Graphics::Blit(Engine::Ref<Engine::Texture>(background.get()), target);
+      auto material = Material::Create(Shader::Find(c.shader));
+      const auto mesh = RenderTests::MakeMesh(
+          {{0.5f, 0, 0}, {kWidth, 0, 0}, {kWidth, kHeight, 0}, {0.5f, kHeight, 0}},
+          {0, 1, 2, 0, 2, 3}, {c.left, c.right, c.right, c.left});
+      RenderTests::DrawPixels(target, mesh, material,
+                              std::string(c.shader) == "Tests/Flat" ? Pass(BlendMode::Alpha) : 0);
+      return RenderTests::ReadBack(target);
+    };
+    const std::vector<Color32> narrow = draw(false);
+    const std::vector<Color32> wide = draw(true);
+    Engine::Raster::AllowWideBlend(true);
+    ASSERT_EQ(narrow.size(), wide.size());
+    for (std::size_t i = 0; i < narrow.size(); ++i) {
+      ASSERT_TRUE(narrow[i].r == wide[i].r && narrow[i].g == wide[i].g &&
+                  narrow[i].b == wide[i].b && narrow[i].a == wide[i].a)
+          << "pixel " << i;
     }
   }
 }
