@@ -734,7 +734,7 @@ class TriangleWriter {
           any = any || keep_[i] != 0;
         }
       } else {
-        std::memset(keep_, 1, static_cast<std::size_t>(count));
+        SetAllKept();
       }
       if (!any) continue;
       span.uniform = false;
@@ -759,6 +759,18 @@ class TriangleWriter {
         }
       }
     }
+  }
+
+  // The whole keep array in plain stores: a string store of a few dozen bytes costs more to
+  // start than these take.
+  void SetAllKept() {
+#if defined(__SSE2__)
+    const __m128i ones = _mm_set1_epi8(1);
+    for (std::int32_t k = 0; k < kChunk; k += 16)
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(keep_ + k), ones);
+#else
+    std::memset(keep_, 1, sizeof(keep_));
+#endif
   }
 
   Target& target_;

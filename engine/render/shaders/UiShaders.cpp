@@ -139,11 +139,21 @@ FragmentStage TextFragment() {
     return [texture = context.GetTexture(UiShaders::Ids().mainTex),
             clip = ClipTest::Of(context)](FragmentSpan& span) {
       texture.SampleSpan(span, FragmentSpan::kUv, span.output);
-      for (std::int32_t i = 0; i < span.count; ++i) {
-        const Color colour = span.ColorAt(i);
-        span.output[i] = Color(colour.r, colour.g, colour.b, colour.a * span.output[i].a);
+      if (ColourIsConstant(span)) {
+        // A label's one colour: every pixel's interpolated colour is the first one's.
+        const Color colour = span.ColorAt(0);
+        for (std::int32_t i = 0; i < span.count; ++i) {
+          const float alpha = colour.a * span.output[i].a;
+          span.output[i] = Color(colour.r, colour.g, colour.b, alpha);
+          if (!(alpha > 0.0f)) span.keep[i] = 0;
+        }
+      } else {
+        for (std::int32_t i = 0; i < span.count; ++i) {
+          const Color colour = span.ColorAt(i);
+          span.output[i] = Color(colour.r, colour.g, colour.b, colour.a * span.output[i].a);
+        }
+        DiscardTransparent(span);
       }
-      DiscardTransparent(span);
       clip.Apply(span);
     };
   };
