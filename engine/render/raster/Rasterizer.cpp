@@ -267,7 +267,6 @@ inline F4 ChannelOf(__m128i pixels, int shift) {
 }
 #endif
 
-
 #if defined(__x86_64__) || defined(__i386__)
 #define ENGINE_RASTER_WIDE 1
 // Eight pixels at a time where the processor has AVX2 (chosen once, at run time). Each lane
@@ -290,13 +289,11 @@ __attribute__((target("avx2"))) inline __m256i QuantiseChannel8(__m256 v) {
 }
 
 __attribute__((target("avx2"))) inline __m256 ChannelOf8(__m256i pixels, int shift) {
-  const __m256i bytes =
-      _mm256_and_si256(_mm256_srli_epi32(pixels, shift), _mm256_set1_epi32(0xFF));
+  const __m256i bytes = _mm256_and_si256(_mm256_srli_epi32(pixels, shift), _mm256_set1_epi32(0xFF));
   return _mm256_mul_ps(_mm256_cvtepi32_ps(bytes), _mm256_set1_ps(kByteToFloat));
 }
 
-__attribute__((target("avx2"))) inline __m256i Pack8(__m256i r, __m256i g, __m256i b,
-                                                     __m256i a) {
+__attribute__((target("avx2"))) inline __m256i Pack8(__m256i r, __m256i g, __m256i b, __m256i a) {
   return _mm256_or_si256(_mm256_or_si256(r, _mm256_slli_epi32(g, 8)),
                          _mm256_or_si256(_mm256_slli_epi32(b, 16), _mm256_slli_epi32(a, 24)));
 }
@@ -319,9 +316,12 @@ __attribute__((target("avx2"))) std::int32_t BlendUniformAlphaWide(Color32* dst,
   for (; i + 8 <= count; i += 8) {
     auto* bytes = reinterpret_cast<__m256i*>(dst + i);
     const __m256i pixels = _mm256_loadu_si256(bytes);
-    const __m256i outR = QuantiseChannel8(_mm256_add_ps(r, _mm256_mul_ps(ChannelOf8(pixels, 0), inverse)));
-    const __m256i outG = QuantiseChannel8(_mm256_add_ps(g, _mm256_mul_ps(ChannelOf8(pixels, 8), inverse)));
-    const __m256i outB = QuantiseChannel8(_mm256_add_ps(b, _mm256_mul_ps(ChannelOf8(pixels, 16), inverse)));
+    const __m256i outR =
+        QuantiseChannel8(_mm256_add_ps(r, _mm256_mul_ps(ChannelOf8(pixels, 0), inverse)));
+    const __m256i outG =
+        QuantiseChannel8(_mm256_add_ps(g, _mm256_mul_ps(ChannelOf8(pixels, 8), inverse)));
+    const __m256i outB =
+        QuantiseChannel8(_mm256_add_ps(b, _mm256_mul_ps(ChannelOf8(pixels, 16), inverse)));
     const __m256i outA =
         QuantiseChannel8(_mm256_add_ps(alpha, _mm256_mul_ps(ChannelOf8(pixels, 24), inverse)));
     _mm256_storeu_si256(bytes, Pack8(outR, outG, outB, outA));
@@ -640,8 +640,7 @@ class TriangleWriter {
     const std::int64_t lastRow = std::max(parts[0].lastRow, parts[1].lastRow);
     for (std::int64_t row = firstRow; row <= lastRow; ++row) {
       const std::int64_t centre = row * kSubpixelUnits + kHalfPixelUnits;
-      if (bottom.Offset(centre) < bottom.threshold || top.Offset(centre) < top.threshold)
-        continue;
+      if (bottom.Offset(centre) < bottom.threshold || top.Offset(centre) < top.threshold) continue;
       if (row + kPrefetchRows <= lastRow)
         Prefetch(static_cast<std::int32_t>(row + kPrefetchRows), low, high);
       ShadeRow(static_cast<std::int32_t>(row), low, high, planes);

@@ -198,8 +198,9 @@ TEST_F(RasterizerTest, ARectangleSplitInTwoCoversWhatItsTrianglesCoverOneByOne) 
     for (const Vector3& c : corners) {
       colours.emplace_back(RenderTests::Unit(1), (c.x + 8.0f) / 64.0f, (c.y + 8.0f) / 64.0f, 1.0f);
     }
-    std::array<std::int32_t, 6> cut = round % 2 == 0 ? std::array<std::int32_t, 6>{0, 1, 2, 0, 2, 3}
-                                                     : std::array<std::int32_t, 6>{0, 1, 3, 1, 2, 3};
+    std::array<std::int32_t, 6> cut = round % 2 == 0
+                                          ? std::array<std::int32_t, 6>{0, 1, 2, 0, 2, 3}
+                                          : std::array<std::int32_t, 6>{0, 1, 3, 1, 2, 3};
     if (round % 3 == 1) std::swap(cut[1], cut[2]);
     if (round % 5 == 2) std::swap(cut[4], cut[5]);
     RenderTests::Clear(together, Color::Clear());
@@ -208,10 +209,10 @@ TEST_F(RasterizerTest, ARectangleSplitInTwoCoversWhatItsTrianglesCoverOneByOne) 
                             RenderTests::MakeMesh(corners, {cut.begin(), cut.end()}, colours),
                             Flat(), Pass(BlendMode::Additive));
     for (int t = 0; t < 2; ++t) {
-      RenderTests::DrawPixels(apart,
-                              RenderTests::MakeMesh(corners, {cut.begin() + 3 * t, cut.begin() + 3 * t + 3},
-                                                    colours),
-                              Flat(), Pass(BlendMode::Additive));
+      RenderTests::DrawPixels(
+          apart,
+          RenderTests::MakeMesh(corners, {cut.begin() + 3 * t, cut.begin() + 3 * t + 3}, colours),
+          Flat(), Pass(BlendMode::Additive));
     }
     const std::vector<Color32> expected = RenderTests::ReadBack(apart);
     const std::vector<Color32> drawn = RenderTests::ReadBack(together);
@@ -220,8 +221,8 @@ TEST_F(RasterizerTest, ARectangleSplitInTwoCoversWhatItsTrianglesCoverOneByOne) 
         const Color32 e = PixelAt(expected, kSize, x, y);
         const Color32 d = PixelAt(drawn, kSize, x, y);
         ASSERT_TRUE(e.r == d.r && e.g == d.g && e.b == d.b && e.a == d.a)
-            << "pixel (" << x << ", " << y << ") of (" << x0 << ", " << y0 << ") - (" << x1
-            << ", " << y1 << ")";
+            << "pixel (" << x << ", " << y << ") of (" << x0 << ", " << y0 << ") - (" << x1 << ", "
+            << y1 << ")";
       }
     }
   }
