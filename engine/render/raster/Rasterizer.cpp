@@ -337,8 +337,8 @@ __attribute__((target("avx2"))) std::int32_t FillWide(Color32* dst, std::uint32_
   return i;
 }
 
-// BlendSpanAs<Alpha>'s four-pixel step, eight at a time where all eight are kept; answers how
-// far it went (a run with a pixel not kept is left to the four-pixel code from there).
+// BlendSpanAs<Alpha>'s four-pixel step, eight at a time where all eight are kept (others pixel
+// by pixel, as the four-pixel code does them); answers how far it went.
 __attribute__((target("avx2"))) std::int32_t BlendSpanAlphaWide(Color32* dst, const Color* src,
                                                                 const std::uint8_t* keep,
                                                                 std::int32_t count) {
@@ -347,7 +347,14 @@ __attribute__((target("avx2"))) std::int32_t BlendSpanAlphaWide(Color32* dst, co
   for (; i + 8 <= count; i += 8) {
     std::uint64_t kept;
     std::memcpy(&kept, keep + i, 8);
-    if (kept != 0x0101010101010101ull) break;
+    if (kept != 0x0101010101010101ull) {
+      auto* bytes = reinterpret_cast<std::uint8_t*>(dst + i);
+      for (int k = 0; k < 8; ++k) {
+        if (keep[i + k] != 0)
+          PackRgba8(BlendPixel<BlendMode::Alpha>(Load(src[i + k]), bytes + 4 * k), bytes + 4 * k);
+      }
+      continue;
+    }
     // Pixels k and k + 4 in each register; the transpose of each half gives the channels of
     // pixels 0-3 in the low half and 4-7 in the high half, the target's order.
     const __m256 p0 = PixelPair(src + i), p1 = PixelPair(src + i + 1);
