@@ -189,8 +189,10 @@ bool SampleRow(const Raster::TexelView& view, TextureWrapMode wrap, const Fragme
   const std::int32_t low = std::min(firstX.unwrapped, lastX.unwrapped);
   const std::int32_t high = std::max(firstX.unwrapped, lastX.unwrapped);
   const std::int64_t columns = static_cast<std::int64_t>(high) - low + 2;
-  // Worth it when the span reads no more columns than it has pixels (and a half).
-  if (columns > kColumnCache || columns > count + count / 2 + 2) {
+  // A blended column costs about what a pixel read from the columns costs, and a pixel read
+  // from the texels three or four times that: worth it up to three columns a pixel (a sprite
+  // drawn at a third of its size).
+  if (columns > kColumnCache || columns > 3 * static_cast<std::int64_t>(count) + 2) {
     for (std::int32_t i = 0; i < count; ++i) {
       const Axis ax = BilinearAxis(span.Varying(uvSlot, i), view.width, wrap);
       Raster::Store(out[i], Tint<Tinted>(Bilinear<Layout>(row0, row1, ax, ay.weight), tint));
