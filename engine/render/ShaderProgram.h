@@ -188,6 +188,10 @@ class TextureSampler {
   // The same, each sample times tint (Sample(uv) * tint, pixel by pixel).
   bool SampleSpan(const FragmentSpan& span, int uvSlot, Engine::Color tint,
                   Engine::Color* out) const;
+  // The same, except that a flat run writes out[0] alone (for a program that then sets the
+  // span's `uniform`).
+  bool SampleSpanOrFlat(const FragmentSpan& span, int uvSlot, Engine::Color tint,
+                        Engine::Color* out) const;
 
   std::int32_t Width() const { return view_.width; }
   std::int32_t Height() const { return view_.height; }

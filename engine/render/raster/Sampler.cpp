@@ -178,7 +178,7 @@ ENGINE_SAMPLER_INLINE bool SameColumns(const F4* column, std::int32_t n) {
 // A span along which v is constant, bilinear.
 template <TexelLayout Layout, bool Tinted>
 bool SampleRow(const Raster::TexelView& view, TextureWrapMode wrap, const FragmentSpan& span,
-               int uvSlot, F4 tint, Engine::Color* out) {
+               int uvSlot, F4 tint, Engine::Color* out, bool fillFlat) {
   const std::int32_t count = span.count;
   const Axis ay = BilinearAxis(span.Varying(uvSlot + 1, 0), view.height, wrap);
   const std::uint8_t* row0 = RowAt<Layout>(view, ay.first);
@@ -238,7 +238,11 @@ bool SampleRow(const Raster::TexelView& view, TextureWrapMode wrap, const Fragme
     const F4 only = Tint<Tinted>(column[0], tint);
     Engine::Color colour;
     Raster::Store(colour, only);
-    std::fill(out, out + count, colour);
+    if (fillFlat) {
+      std::fill(out, out + count, colour);
+    } else {
+      out[0] = colour;
+    }
     return true;
   }
 
@@ -266,9 +270,10 @@ bool SampleRow(const Raster::TexelView& view, TextureWrapMode wrap, const Fragme
 
 template <TexelLayout Layout, bool Tinted>
 bool SampleSpanAs(const Raster::TexelView& view, Engine::FilterMode filter, TextureWrapMode wrap,
-                  const FragmentSpan& span, int uvSlot, F4 tint, Engine::Color* out) {
+                  const FragmentSpan& span, int uvSlot, F4 tint, Engine::Color* out,
+                  bool fillFlat) {
   if (filter == Engine::FilterMode::Bilinear && span.IsConstant(uvSlot + 1))
-    return SampleRow<Layout, Tinted>(view, wrap, span, uvSlot, tint, out);
+    return SampleRow<Layout, Tinted>(view, wrap, span, uvSlot, tint, out, fillFlat);
   for (std::int32_t i = 0; i < span.count; ++i) {
     Raster::Store(out[i],
                   Tint<Tinted>(SampleOne<Layout>(view, filter, wrap, span.Varying(uvSlot, i),
@@ -280,17 +285,21 @@ bool SampleSpanAs(const Raster::TexelView& view, Engine::FilterMode filter, Text
 
 template <bool Tinted>
 bool SampleSpanIn(const Raster::TexelView& view, Engine::FilterMode filter, TextureWrapMode wrap,
-                  const FragmentSpan& span, int uvSlot, F4 tint, Engine::Color* out) {
+                  const FragmentSpan& span, int uvSlot, F4 tint, Engine::Color* out,
+                  bool fillFlat = true) {
   if (span.count <= 0) return false;
   switch (view.layout) {
     case TexelLayout::Rgb8:
-      return SampleSpanAs<TexelLayout::Rgb8, Tinted>(view, filter, wrap, span, uvSlot, tint, out);
+      return SampleSpanAs<TexelLayout::Rgb8, Tinted>(view, filter, wrap, span, uvSlot, tint, out,
+                                                     fillFlat);
     case TexelLayout::R8:
-      return SampleSpanAs<TexelLayout::R8, Tinted>(view, filter, wrap, span, uvSlot, tint, out);
+      return SampleSpanAs<TexelLayout::R8, Tinted>(view, filter, wrap, span, uvSlot, tint, out,
+                                                   fillFlat);
     case TexelLayout::Rgba8:
       break;
   }
-  return SampleSpanAs<TexelLayout::Rgba8, Tinted>(view, filter, wrap, span, uvSlot, tint, out);
+  return SampleSpanAs<TexelLayout::Rgba8, Tinted>(view, filter, wrap, span, uvSlot, tint, out,
+                                                  fillFlat);
 }
 
 }  // namespace
@@ -343,6 +352,11 @@ bool TextureSampler::SampleSpan(const FragmentSpan& span, int uvSlot, Engine::Co
 bool TextureSampler::SampleSpan(const FragmentSpan& span, int uvSlot, Engine::Color tint,
                                 Engine::Color* out) const {
   return SampleSpanIn<true>(view_, filter_, wrap_, span, uvSlot, Raster::Load(tint), out);
+}
+
+bool TextureSampler::SampleSpanOrFlat(const FragmentSpan& span, int uvSlot, Engine::Color tint,
+                                      Engine::Color* out) const {
+  return SampleSpanIn<true>(view_, filter_, wrap_, span, uvSlot, Raster::Load(tint), out, false);
 }
 
 }  // namespace Engine

@@ -110,7 +110,10 @@ FragmentStage DefaultFragment() {
         return;
       }
       if (ColourIsConstant(span)) {
-        const bool flat = texture.SampleSpan(span, FragmentSpan::kUv, span.ColorAt(0), span.output);
+        const bool flat =
+            clip.enabled
+                ? texture.SampleSpan(span, FragmentSpan::kUv, span.ColorAt(0), span.output)
+                : texture.SampleSpanOrFlat(span, FragmentSpan::kUv, span.ColorAt(0), span.output);
         if (flat && !clip.enabled) {
           // One colour: every pixel is kept or none is.
           if (!(span.output[0].a > 0.0f)) {
