@@ -115,7 +115,9 @@ struct Fragment {
 // A run of pixels on one row of the target. Interpolated values are affine along the row:
 // slot k at pixel column c is origin[k] + step[k] * c (c as a float), the same value for the
 // same pixel whichever span holds it. The program writes output[i] for each i with keep[i]
-// set, and may clear keep[i] to discard the pixel.
+// set, and may clear keep[i] to discard the pixel. A program whose pixels all get one colour
+// may instead write output[0] alone and set `uniform`, leaving keep as it was given: the
+// rasteriser then blends that one colour over the span without reading 128 copies of it.
 struct FragmentSpan {
   static constexpr int kColor = 0;   // r, g, b, a
   static constexpr int kUv = 4;      // u, v
@@ -130,6 +132,7 @@ struct FragmentSpan {
   float step[kVaryingCount] = {};
   Engine::Color* output = nullptr;
   std::uint8_t* keep = nullptr;
+  bool uniform = false;  // cleared before each call
 
   float Varying(int slot, std::int32_t i) const {
     return origin[slot] + step[slot] * static_cast<float>(x + i);
@@ -179,10 +182,16 @@ class TextureSampler {
   Engine::Color Fetch(std::int32_t x, std::int32_t y) const;
   // Sample(span.UvAt(i)) (or Uv2At for kUv2) for every pixel of the span, into out; the same
   // values, made faster where the coordinates allow (one row of texels along the span).
-  void SampleSpan(const FragmentSpan& span, int uvSlot, Engine::Color* out) const;
+  // Answers true when it found every value to be out[0] (a flat run of texels); false says
+  // nothing.
+  bool SampleSpan(const FragmentSpan& span, int uvSlot, Engine::Color* out) const;
   // The same, each sample times tint (Sample(uv) * tint, pixel by pixel).
-  void SampleSpan(const FragmentSpan& span, int uvSlot, Engine::Color tint,
+  bool SampleSpan(const FragmentSpan& span, int uvSlot, Engine::Color tint,
                   Engine::Color* out) const;
+  // The same, except that a flat run writes out[0] alone (for a program that then sets the
+  // span's `uniform`).
+  bool SampleSpanOrFlat(const FragmentSpan& span, int uvSlot, Engine::Color tint,
+                        Engine::Color* out) const;
 
   std::int32_t Width() const { return view_.width; }
   std::int32_t Height() const { return view_.height; }

@@ -14,6 +14,10 @@
 
 #include "engine/render/raster/Simd.h"
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace Engine::Raster {
 namespace {
 
@@ -263,9 +267,131 @@ inline F4 ChannelOf(__m128i pixels, int shift) {
 }
 #endif
 
+#if defined(__x86_64__) || defined(__i386__)
+#define ENGINE_RASTER_WIDE 1
+// Eight pixels at a time where the processor has AVX2 (chosen once, at run time). Each lane
+// runs the same IEEE operations as the four-pixel code above, in the same order (no fused
+// multiply-add: the build turns contraction off and these functions do not enable FMA), so
+// the bytes are the same.
+bool WideBlendAvailable() {
+  static const bool available = __builtin_cpu_supports("avx2");
+  return available;
+}
+bool& WideBlendAllowed() {
+  static bool allowed = true;
+  return allowed;
+}
+bool UseWideBlend() { return WideBlendAllowed() && WideBlendAvailable(); }
+
+__attribute__((target("avx2"))) inline __m256i QuantiseChannel8(__m256 v) {
+  const __m256 c = _mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), _mm256_set1_ps(1.0f));
+  return _mm256_cvtps_epi32(_mm256_mul_ps(c, _mm256_set1_ps(255.0f)));
+}
+
+__attribute__((target("avx2"))) inline __m256 ChannelOf8(__m256i pixels, int shift) {
+  const __m256i bytes = _mm256_and_si256(_mm256_srli_epi32(pixels, shift), _mm256_set1_epi32(0xFF));
+  return _mm256_mul_ps(_mm256_cvtepi32_ps(bytes), _mm256_set1_ps(kByteToFloat));
+}
+
+__attribute__((target("avx2"))) inline __m256i Pack8(__m256i r, __m256i g, __m256i b, __m256i a) {
+  return _mm256_or_si256(_mm256_or_si256(r, _mm256_slli_epi32(g, 8)),
+                         _mm256_or_si256(_mm256_slli_epi32(b, 16), _mm256_slli_epi32(a, 24)));
+}
+
+// Pixel p in the low half, pixel p + 4 in the high half.
+__attribute__((target("avx2"))) inline __m256 PixelPair(const Color* p) {
+  return _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(&p->r)), _mm_loadu_ps(&p[4].r),
+                              1);
+}
+
+// BlendUniformAlpha's translucent loop over the first count & ~7 pixels; answers how many.
+__attribute__((target("avx2"))) std::int32_t BlendUniformAlphaWide(Color32* dst, F4 s, F4 sa,
+                                                                   std::int32_t count) {
+  const __m256 alpha = _mm256_set1_ps(sa[0]);
+  const __m256 inverse = _mm256_sub_ps(_mm256_set1_ps(1.0f), alpha);
+  const __m256 r = _mm256_mul_ps(_mm256_set1_ps(s[0]), alpha);
+  const __m256 g = _mm256_mul_ps(_mm256_set1_ps(s[1]), alpha);
+  const __m256 b = _mm256_mul_ps(_mm256_set1_ps(s[2]), alpha);
+  std::int32_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    auto* bytes = reinterpret_cast<__m256i*>(dst + i);
+    const __m256i pixels = _mm256_loadu_si256(bytes);
+    const __m256i outR =
+        QuantiseChannel8(_mm256_add_ps(r, _mm256_mul_ps(ChannelOf8(pixels, 0), inverse)));
+    const __m256i outG =
+        QuantiseChannel8(_mm256_add_ps(g, _mm256_mul_ps(ChannelOf8(pixels, 8), inverse)));
+    const __m256i outB =
+        QuantiseChannel8(_mm256_add_ps(b, _mm256_mul_ps(ChannelOf8(pixels, 16), inverse)));
+    const __m256i outA =
+        QuantiseChannel8(_mm256_add_ps(alpha, _mm256_mul_ps(ChannelOf8(pixels, 24), inverse)));
+    _mm256_storeu_si256(bytes, Pack8(outR, outG, outB, outA));
+  }
+  return i;
+}
+
+__attribute__((target("avx2"))) std::int32_t FillWide(Color32* dst, std::uint32_t word,
+                                                      std::int32_t count) {
+  const __m256i eight = _mm256_set1_epi32(static_cast<std::int32_t>(word));
+  std::int32_t i = 0;
+  for (; i + 8 <= count; i += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), eight);
+  return i;
+}
+
+// BlendSpanAs<Alpha>'s four-pixel step, eight at a time where all eight are kept (others pixel
+// by pixel, as the four-pixel code does them); answers how far it went.
+__attribute__((target("avx2"))) std::int32_t BlendSpanAlphaWide(Color32* dst, const Color* src,
+                                                                const std::uint8_t* keep,
+                                                                std::int32_t count) {
+  std::int32_t i = 0;
+  const __m256 one = _mm256_set1_ps(1.0f);
+  for (; i + 8 <= count; i += 8) {
+    std::uint64_t kept;
+    std::memcpy(&kept, keep + i, 8);
+    if (kept != 0x0101010101010101ull) {
+      auto* bytes = reinterpret_cast<std::uint8_t*>(dst + i);
+      for (int k = 0; k < 8; ++k) {
+        if (keep[i + k] != 0)
+          PackRgba8(BlendPixel<BlendMode::Alpha>(Load(src[i + k]), bytes + 4 * k), bytes + 4 * k);
+      }
+      continue;
+    }
+    // Pixels k and k + 4 in each register; the transpose of each half gives the channels of
+    // pixels 0-3 in the low half and 4-7 in the high half, the target's order.
+    const __m256 p0 = PixelPair(src + i), p1 = PixelPair(src + i + 1);
+    const __m256 p2 = PixelPair(src + i + 2), p3 = PixelPair(src + i + 3);
+    const __m256 t0 = _mm256_unpacklo_ps(p0, p1);
+    const __m256 t1 = _mm256_unpacklo_ps(p2, p3);
+    const __m256 t2 = _mm256_unpackhi_ps(p0, p1);
+    const __m256 t3 = _mm256_unpackhi_ps(p2, p3);
+    const __m256 r = _mm256_shuffle_ps(t0, t1, 0x44);
+    const __m256 g = _mm256_shuffle_ps(t0, t1, 0xEE);
+    const __m256 b = _mm256_shuffle_ps(t2, t3, 0x44);
+    const __m256 a = _mm256_shuffle_ps(t2, t3, 0xEE);
+    auto* bytes = reinterpret_cast<__m256i*>(dst + i);
+    const __m256i pixels = _mm256_loadu_si256(bytes);
+    const __m256 inverse = _mm256_sub_ps(one, a);
+    const __m256i outR = QuantiseChannel8(
+        _mm256_add_ps(_mm256_mul_ps(r, a), _mm256_mul_ps(ChannelOf8(pixels, 0), inverse)));
+    const __m256i outG = QuantiseChannel8(
+        _mm256_add_ps(_mm256_mul_ps(g, a), _mm256_mul_ps(ChannelOf8(pixels, 8), inverse)));
+    const __m256i outB = QuantiseChannel8(
+        _mm256_add_ps(_mm256_mul_ps(b, a), _mm256_mul_ps(ChannelOf8(pixels, 16), inverse)));
+    const __m256i outA =
+        QuantiseChannel8(_mm256_add_ps(a, _mm256_mul_ps(ChannelOf8(pixels, 24), inverse)));
+    _mm256_storeu_si256(bytes, Pack8(outR, outG, outB, outA));
+  }
+  return i;
+}
+#endif
+
 template <BlendMode Mode>
 void BlendSpanAs(Color32* dst, const Color* src, const std::uint8_t* keep, std::int32_t count) {
   std::int32_t i = 0;
+#if defined(ENGINE_RASTER_WIDE)
+  if constexpr (Mode == BlendMode::Alpha) {
+    if (UseWideBlend()) i = BlendSpanAlphaWide(dst, src, keep, count);
+  }
+#endif
 #if defined(__SSE2__)
   // Four pixels at a time, channel by channel, where all four are kept.
   for (; i + 4 <= count; i += 4) {
@@ -357,6 +483,9 @@ void BlendUniformAlpha(Color32* dst, const Color& source, std::int32_t count) {
     std::memcpy(&word, bytes, 4);
     auto* out = reinterpret_cast<std::uint8_t*>(dst);
     std::int32_t i = 0;
+#if defined(ENGINE_RASTER_WIDE)
+    if (UseWideBlend()) i = FillWide(dst, word, count);
+#endif
 #if defined(__SSE2__)
     const __m128i four = _mm_set1_epi32(static_cast<std::int32_t>(word));
     for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * i), four);
@@ -365,6 +494,9 @@ void BlendUniformAlpha(Color32* dst, const Color& source, std::int32_t count) {
     return;
   }
   std::int32_t i = 0;
+#if defined(ENGINE_RASTER_WIDE)
+  if (UseWideBlend()) i = BlendUniformAlphaWide(dst, s, sa, count);
+#endif
 #if defined(__SSE2__)
   const F4 inverse = Splat(1.0f) - sa;
   const F4 r = Splat(s[0]) * sa;
@@ -438,6 +570,7 @@ class TriangleWriter {
                                Setup(second[0], second[1], second[2])};
     if (parts[0].empty) return CoverRows(&parts[1], parts[1].empty ? 0 : 1, planes);
     if (parts[1].empty) return CoverRows(&parts[0], 1, planes);
+    if (CoverRectangle(parts, planes)) return;
     CoverRows(parts, 2, planes);
   }
 
@@ -458,7 +591,69 @@ class TriangleWriter {
     std::int64_t firstRow;
     std::int64_t lastRow;
     bool empty;
+    std::array<Fixed, 3> snapped;  // counter-clockwise
   };
+
+  // Two triangles that split an axis-aligned rectangle along a diagonal (a UI quad, an
+  // unturned sprite) cover exactly the centres the rectangle's own four sides take: a centre
+  // inside is in one triangle (the diagonal's two directions take opposite sides of the rule),
+  // a centre on a side belongs to the triangle that has that side, with that side's rule. At a
+  // diagonal's end the two sides meeting there agree (bottom-right: both out; top-left: both
+  // in), or, at bottom-left and top-right, the triangle whose side takes the centre is the one
+  // whose diagonal leaves it out. The rectangle's columns are the same on every row, so no row
+  // walks edges.
+  bool CoverRectangle(const Coverage (&parts)[2], const Planes& planes) {
+    std::int64_t xs[2] = {parts[0].snapped[0].x, parts[0].snapped[0].x};
+    std::int64_t ys[2] = {parts[0].snapped[0].y, parts[0].snapped[0].y};
+    for (const Coverage& part : parts) {
+      for (const Fixed& v : part.snapped) {
+        xs[0] = std::min(xs[0], v.x);
+        xs[1] = std::max(xs[1], v.x);
+        ys[0] = std::min(ys[0], v.y);
+        ys[1] = std::max(ys[1], v.y);
+      }
+    }
+    if (xs[0] == xs[1] || ys[0] == ys[1]) return false;
+    // Every vertex a corner, each triangle three different corners, and the two sharing
+    // exactly two corners that lie opposite each other.
+    const auto corner = [&](const Fixed& v) -> int {
+      const bool onX = v.x == xs[0] || v.x == xs[1];
+      const bool onY = v.y == ys[0] || v.y == ys[1];
+      if (!onX || !onY) return -1;
+      return (v.x == xs[1] ? 1 : 0) | (v.y == ys[1] ? 2 : 0);
+    };
+    unsigned masks[2] = {0, 0};
+    for (int p = 0; p < 2; ++p) {
+      for (const Fixed& v : parts[p].snapped) {
+        const int c = corner(v);
+        if (c < 0 || (masks[p] & (1u << c)) != 0) return false;
+        masks[p] |= 1u << c;
+      }
+    }
+    const unsigned shared = masks[0] & masks[1];
+    if ((masks[0] | masks[1]) != 0xFu || (shared != 0x9u && shared != 0x6u)) return false;
+    // The rectangle counter-clockwise: the same sides, in the same directions, as the
+    // triangles have them.
+    const Edge bottom(xs[0], ys[0], xs[1], ys[0]);
+    const Edge right(xs[1], ys[0], xs[1], ys[1]);
+    const Edge top(xs[1], ys[1], xs[0], ys[1]);
+    const Edge left(xs[0], ys[1], xs[0], ys[0]);
+    const PixelRect& clip = state_.clip;
+    std::int32_t low = clip.x;
+    std::int32_t high = clip.XMax();
+    const std::array<Edge, 3> sides = {left, right, left};
+    if (!RowSpan(sides, kHalfPixelUnits, low, high)) return true;
+    const std::int64_t firstRow = std::min(parts[0].firstRow, parts[1].firstRow);
+    const std::int64_t lastRow = std::max(parts[0].lastRow, parts[1].lastRow);
+    for (std::int64_t row = firstRow; row <= lastRow; ++row) {
+      const std::int64_t centre = row * kSubpixelUnits + kHalfPixelUnits;
+      if (bottom.Offset(centre) < bottom.threshold || top.Offset(centre) < top.threshold) continue;
+      if (row + kPrefetchRows <= lastRow)
+        Prefetch(static_cast<std::int32_t>(row + kPrefetchRows), low, high);
+      ShadeRow(static_cast<std::int32_t>(row), low, high, planes);
+    }
+    return true;
+  }
 
   Coverage Setup(const Point& p0, const Point& p1, const Point& p2) const {
     Fixed v[3] = {Snap(p0), Snap(p1), Snap(p2)};
@@ -473,7 +668,8 @@ class TriangleWriter {
          Edge(v[2].x, v[2].y, v[0].x, v[0].y)},
         std::max<std::int64_t>(clip.y, CeilDiv(minY - kHalfPixelUnits, kSubpixelUnits)),
         std::min<std::int64_t>(clip.YMax() - 1, FloorDiv(maxY - kHalfPixelUnits, kSubpixelUnits)),
-        area == 0};
+        area == 0,
+        {v[0], v[1], v[2]}};
     coverage.empty = coverage.empty || coverage.firstRow > coverage.lastRow;
     return coverage;
   }
@@ -544,12 +740,24 @@ class TriangleWriter {
           any = any || keep_[i] != 0;
         }
       } else {
-        std::memset(keep_, 1, static_cast<std::size_t>(count));
+        SetAllKept();
       }
       if (!any) continue;
+      span.uniform = false;
       fragment_(span);
-      if (state_.colorWrite)
+      if (span.uniform) {
+        // One colour, nothing discarded: with every pixel kept and alpha blending it is the
+        // uniform blend IsUniform would have found; otherwise the copies the general path reads.
+        if (state_.colorWrite && !tests && state_.blend == BlendMode::Alpha) {
+          BlendUniformAlpha(target_.DirectRow(row) + start, output_[0], count);
+        } else {
+          std::fill(output_ + 1, output_ + count, output_[0]);
+          if (state_.colorWrite)
+            BlendSpan(state_.blend, target_.DirectRow(row) + start, output_, keep_, count);
+        }
+      } else if (state_.colorWrite) {
         BlendSpan(state_.blend, target_.DirectRow(row) + start, output_, keep_, count);
+      }
       if (writesMask) {
         std::uint8_t* maskRow = target_.DirectMaskRow(row) + start;
         for (std::int32_t i = 0; i < count; ++i) {
@@ -557,6 +765,18 @@ class TriangleWriter {
         }
       }
     }
+  }
+
+  // The whole keep array in plain stores: a string store of a few dozen bytes costs more to
+  // start than these take.
+  void SetAllKept() {
+#if defined(__SSE2__)
+    const __m128i ones = _mm_set1_epi8(1);
+    for (std::int32_t k = 0; k < kChunk; k += 16)
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(keep_ + k), ones);
+#else
+    std::memset(keep_, 1, sizeof(keep_));
+#endif
   }
 
   Target& target_;
@@ -684,6 +904,14 @@ void DrawTriangles(Target& target, const RasterState& state, std::span<const Var
       writer.Cover(polygon[0], polygon[i], polygon[i + 1], planes);
     }
   }
+}
+
+void AllowWideBlend(bool allowed) {
+#if defined(ENGINE_RASTER_WIDE)
+  WideBlendAllowed() = allowed;
+#else
+  (void)allowed;
+#endif
 }
 
 }  // namespace Engine::Raster

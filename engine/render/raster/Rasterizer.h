@@ -33,4 +33,8 @@ struct RasterState {
 void DrawTriangles(Target& target, const RasterState& state, std::span<const Varyings> vertices,
                    std::span<const std::int32_t> indices, const FragmentProgram& fragment);
 
+// Whether blends may take the eight-pixel path where the processor has one (on by default).
+// Tests turn it off to hold it against the four-pixel path; main thread, between draws.
+void AllowWideBlend(bool allowed);
+
 }  // namespace Engine::Raster

@@ -177,8 +177,8 @@ ENGINE_SAMPLER_INLINE bool SameColumns(const F4* column, std::int32_t n) {
 
 // A span along which v is constant, bilinear.
 template <TexelLayout Layout, bool Tinted>
-void SampleRow(const Raster::TexelView& view, TextureWrapMode wrap, const FragmentSpan& span,
-               int uvSlot, F4 tint, Engine::Color* out) {
+bool SampleRow(const Raster::TexelView& view, TextureWrapMode wrap, const FragmentSpan& span,
+               int uvSlot, F4 tint, Engine::Color* out, bool fillFlat) {
   const std::int32_t count = span.count;
   const Axis ay = BilinearAxis(span.Varying(uvSlot + 1, 0), view.height, wrap);
   const std::uint8_t* row0 = RowAt<Layout>(view, ay.first);
@@ -189,13 +189,15 @@ void SampleRow(const Raster::TexelView& view, TextureWrapMode wrap, const Fragme
   const std::int32_t low = std::min(firstX.unwrapped, lastX.unwrapped);
   const std::int32_t high = std::max(firstX.unwrapped, lastX.unwrapped);
   const std::int64_t columns = static_cast<std::int64_t>(high) - low + 2;
-  // Worth it when the span reads no more columns than it has pixels (and a half).
-  if (columns > kColumnCache || columns > count + count / 2 + 2) {
+  // A blended column costs about what a pixel read from the columns costs, and a pixel read
+  // from the texels three or four times that: worth it up to three columns a pixel (a sprite
+  // drawn at a third of its size).
+  if (columns > kColumnCache || columns > 3 * static_cast<std::int64_t>(count) + 2) {
     for (std::int32_t i = 0; i < count; ++i) {
       const Axis ax = BilinearAxis(span.Varying(uvSlot, i), view.width, wrap);
       Raster::Store(out[i], Tint<Tinted>(Bilinear<Layout>(row0, row1, ax, ay.weight), tint));
     }
-    return;
+    return false;
   }
 
   // column[j]: texel column low + j blended between the two rows; step[j]: column[j + 1]
@@ -236,8 +238,12 @@ void SampleRow(const Raster::TexelView& view, TextureWrapMode wrap, const Fragme
     const F4 only = Tint<Tinted>(column[0], tint);
     Engine::Color colour;
     Raster::Store(colour, only);
-    std::fill(out, out + count, colour);
-    return;
+    if (fillFlat) {
+      std::fill(out, out + count, colour);
+    } else {
+      out[0] = colour;
+    }
+    return true;
   }
 
   const float width = static_cast<float>(view.width);
@@ -259,36 +265,41 @@ void SampleRow(const Raster::TexelView& view, TextureWrapMode wrap, const Fragme
     const std::int32_t j = one.whole - low;
     Raster::Store(out[i], Tint<Tinted>(column[j] + step[j] * Raster::Splat(one.fraction), tint));
   }
+  return false;
 }
 
 template <TexelLayout Layout, bool Tinted>
-void SampleSpanAs(const Raster::TexelView& view, Engine::FilterMode filter, TextureWrapMode wrap,
-                  const FragmentSpan& span, int uvSlot, F4 tint, Engine::Color* out) {
-  if (filter == Engine::FilterMode::Bilinear && span.IsConstant(uvSlot + 1)) {
-    SampleRow<Layout, Tinted>(view, wrap, span, uvSlot, tint, out);
-    return;
-  }
+bool SampleSpanAs(const Raster::TexelView& view, Engine::FilterMode filter, TextureWrapMode wrap,
+                  const FragmentSpan& span, int uvSlot, F4 tint, Engine::Color* out,
+                  bool fillFlat) {
+  if (filter == Engine::FilterMode::Bilinear && span.IsConstant(uvSlot + 1))
+    return SampleRow<Layout, Tinted>(view, wrap, span, uvSlot, tint, out, fillFlat);
   for (std::int32_t i = 0; i < span.count; ++i) {
     Raster::Store(out[i],
                   Tint<Tinted>(SampleOne<Layout>(view, filter, wrap, span.Varying(uvSlot, i),
                                                  span.Varying(uvSlot + 1, i)),
                                tint));
   }
+  return false;
 }
 
 template <bool Tinted>
-void SampleSpanIn(const Raster::TexelView& view, Engine::FilterMode filter, TextureWrapMode wrap,
-                  const FragmentSpan& span, int uvSlot, F4 tint, Engine::Color* out) {
-  if (span.count <= 0) return;
+bool SampleSpanIn(const Raster::TexelView& view, Engine::FilterMode filter, TextureWrapMode wrap,
+                  const FragmentSpan& span, int uvSlot, F4 tint, Engine::Color* out,
+                  bool fillFlat = true) {
+  if (span.count <= 0) return false;
   switch (view.layout) {
     case TexelLayout::Rgb8:
-      return SampleSpanAs<TexelLayout::Rgb8, Tinted>(view, filter, wrap, span, uvSlot, tint, out);
+      return SampleSpanAs<TexelLayout::Rgb8, Tinted>(view, filter, wrap, span, uvSlot, tint, out,
+                                                     fillFlat);
     case TexelLayout::R8:
-      return SampleSpanAs<TexelLayout::R8, Tinted>(view, filter, wrap, span, uvSlot, tint, out);
+      return SampleSpanAs<TexelLayout::R8, Tinted>(view, filter, wrap, span, uvSlot, tint, out,
+                                                   fillFlat);
     case TexelLayout::Rgba8:
       break;
   }
-  SampleSpanAs<TexelLayout::Rgba8, Tinted>(view, filter, wrap, span, uvSlot, tint, out);
+  return SampleSpanAs<TexelLayout::Rgba8, Tinted>(view, filter, wrap, span, uvSlot, tint, out,
+                                                  fillFlat);
 }
 
 }  // namespace
@@ -334,13 +345,18 @@ Engine::Color TextureSampler::Sample(Vector2 uv) const {
   return ToColor(SampleOne<TexelLayout::Rgba8>(view_, filter_, wrap_, uv.x, uv.y));
 }
 
-void TextureSampler::SampleSpan(const FragmentSpan& span, int uvSlot, Engine::Color* out) const {
-  SampleSpanIn<false>(view_, filter_, wrap_, span, uvSlot, Raster::Splat(1.0f), out);
+bool TextureSampler::SampleSpan(const FragmentSpan& span, int uvSlot, Engine::Color* out) const {
+  return SampleSpanIn<false>(view_, filter_, wrap_, span, uvSlot, Raster::Splat(1.0f), out);
 }
 
-void TextureSampler::SampleSpan(const FragmentSpan& span, int uvSlot, Engine::Color tint,
+bool TextureSampler::SampleSpan(const FragmentSpan& span, int uvSlot, Engine::Color tint,
                                 Engine::Color* out) const {
-  SampleSpanIn<true>(view_, filter_, wrap_, span, uvSlot, Raster::Load(tint), out);
+  return SampleSpanIn<true>(view_, filter_, wrap_, span, uvSlot, Raster::Load(tint), out);
+}
+
+bool TextureSampler::SampleSpanOrFlat(const FragmentSpan& span, int uvSlot, Engine::Color tint,
+                                      Engine::Color* out) const {
+  return SampleSpanIn<true>(view_, filter_, wrap_, span, uvSlot, Raster::Load(tint), out, false);
 }
 
 }  // namespace Engine

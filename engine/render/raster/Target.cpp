@@ -1,6 +1,7 @@
 #include "engine/render/raster/Target.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/TextureVersions.h"
 #include "engine/render/raster/Recording.h"
@@ -102,6 +103,18 @@ void Target::MakeMask() {
 
 void Target::DirectFill(const PixelRect& area, Color32 colour) {
   const PixelRect inside = area.Intersect(Bounds());
+  if (inside.IsEmpty()) return;
+  if (inside.x == 0 && inside.width == width_) {
+    // Whole rows are one run of memory (a clear); four equal bytes are a byte fill.
+    Color32* first = DirectRow(inside.y);
+    const std::size_t count = RowStart(inside.height);
+    if (colour.r == colour.g && colour.g == colour.b && colour.b == colour.a) {
+      std::memset(static_cast<void*>(first), colour.r, count * sizeof(Color32));
+    } else {
+      std::fill(first, first + count, colour);
+    }
+    return;
+  }
   for (std::int32_t y = inside.y; y < inside.YMax(); ++y) {
     Color32* row = DirectRow(y);
     std::fill(row + inside.x, row + inside.XMax(), colour);

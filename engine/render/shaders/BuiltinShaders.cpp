@@ -57,7 +57,7 @@ FragmentStage DefaultFragmentStage() {
       if (ColourIsConstant(span)) {
         Color factor;
         Raster::Store(factor, Raster::Load(span.ColorAt(0)) * tint);
-        texture.SampleSpan(span, FragmentSpan::kUv, factor, span.output);
+        span.uniform = texture.SampleSpanOrFlat(span, FragmentSpan::kUv, factor, span.output);
         return;
       }
       texture.SampleSpan(span, FragmentSpan::kUv, span.output);

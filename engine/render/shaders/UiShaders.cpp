@@ -43,7 +43,23 @@ struct ClipTest {
 };
 
 void DiscardTransparent(FragmentSpan& span) {
-  for (std::int32_t i = 0; i < span.count; ++i) {
+  std::int32_t i = 0;
+#if defined(__SSE2__)
+  // Four alphas at a time; a comparison with not-a-number is false, as below.
+  for (; i + 4 <= span.count; i += 4) {
+    const __m128 c0 = _mm_loadu_ps(&span.output[i].r);
+    const __m128 c1 = _mm_loadu_ps(&span.output[i + 1].r);
+    const __m128 c2 = _mm_loadu_ps(&span.output[i + 2].r);
+    const __m128 c3 = _mm_loadu_ps(&span.output[i + 3].r);
+    const __m128 alphas = _mm_movehl_ps(_mm_unpackhi_ps(c2, c3), _mm_unpackhi_ps(c0, c1));
+    const int shown = _mm_movemask_ps(_mm_cmpgt_ps(alphas, _mm_setzero_ps()));
+    if (shown == 0xF) continue;
+    for (int k = 0; k < 4; ++k) {
+      if ((shown & (1 << k)) == 0) span.keep[i + k] = 0;
+    }
+  }
+#endif
+  for (; i < span.count; ++i) {
     if (!(span.output[i].a > 0.0f)) span.keep[i] = 0;
   }
 }
@@ -84,12 +100,29 @@ FragmentStage DefaultFragment() {
           std::fill(span.keep, span.keep + span.count, std::uint8_t{0});
           return;
         }
+        if (!clip.enabled) {
+          span.output[0] = colour;
+          span.uniform = true;
+          return;
+        }
         std::fill(span.output, span.output + span.count, colour);
         clip.Apply(span);
         return;
       }
       if (ColourIsConstant(span)) {
-        texture.SampleSpan(span, FragmentSpan::kUv, span.ColorAt(0), span.output);
+        const bool flat =
+            clip.enabled
+                ? texture.SampleSpan(span, FragmentSpan::kUv, span.ColorAt(0), span.output)
+                : texture.SampleSpanOrFlat(span, FragmentSpan::kUv, span.ColorAt(0), span.output);
+        if (flat && !clip.enabled) {
+          // One colour: every pixel is kept or none is.
+          if (!(span.output[0].a > 0.0f)) {
+            std::fill(span.keep, span.keep + span.count, std::uint8_t{0});
+          } else {
+            span.uniform = true;
+          }
+          return;
+        }
       } else {
         texture.SampleSpan(span, FragmentSpan::kUv, span.output);
         for (std::int32_t i = 0; i < span.count; ++i) {
@@ -109,11 +142,21 @@ FragmentStage TextFragment() {
     return [texture = context.GetTexture(UiShaders::Ids().mainTex),
             clip = ClipTest::Of(context)](FragmentSpan& span) {
       texture.SampleSpan(span, FragmentSpan::kUv, span.output);
-      for (std::int32_t i = 0; i < span.count; ++i) {
-        const Color colour = span.ColorAt(i);
-        span.output[i] = Color(colour.r, colour.g, colour.b, colour.a * span.output[i].a);
+      if (ColourIsConstant(span)) {
+        // A label's one colour: every pixel's interpolated colour is the first one's.
+        const Color colour = span.ColorAt(0);
+        for (std::int32_t i = 0; i < span.count; ++i) {
+          const float alpha = colour.a * span.output[i].a;
+          span.output[i] = Color(colour.r, colour.g, colour.b, alpha);
+          if (!(alpha > 0.0f)) span.keep[i] = 0;
+        }
+      } else {
+        for (std::int32_t i = 0; i < span.count; ++i) {
+          const Color colour = span.ColorAt(i);
+          span.output[i] = Color(colour.r, colour.g, colour.b, colour.a * span.output[i].a);
+        }
+        DiscardTransparent(span);
       }
-      DiscardTransparent(span);
       clip.Apply(span);
     };
   };

@@ -6,9 +6,12 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 
+#include "engine/render/Graphics.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/raster/Draw.h"
 #include "engine/render/raster/Rasterizer.h"
 #include "engine/runtime/Errors.h"
@@ -163,6 +166,134 @@ TEST_F(RasterizerTest, TrianglesSharingEdgesCoverEveryPixelExactlyOnce) {
     for (int x = 0; x < kSize; ++x) {
       const int expected = (x >= 1 && x <= 12 && y >= 2 && y <= 13) ? 1 : 0;
       EXPECT_EQ(PixelAt(pixels, kSize, x, y).r, expected) << "pixel (" << x << ", " << y << ")";
+    }
+  }
+}
+
+TEST_F(RasterizerTest, ARectangleSplitInTwoCoversWhatItsTrianglesCoverOneByOne) {
+  // Rectangles with sides on pixel edges, on pixel centres and between, some reaching past
+  // the target, cut along either diagonal with mixed windings: drawn as one mesh (the two
+  // triangles shaded together) and as two meshes of one triangle each, the bytes are the same.
+  // Additive colours count the coverage and carry the interpolated values.
+  constexpr int kSize = 32;  // a power of two: pixel positions map to clip space exactly
+  auto together = Target(kSize, kSize);
+  auto apart = Target(kSize, kSize);
+  std::mt19937 random(17);
+  const auto coordinate = [&random]() {
+    const float whole = static_cast<float>(static_cast<int>(random() % 40) - 4);
+    switch (random() % 4) {
+      case 0:
+        return whole;  // a pixel edge
+      case 1:
+        return whole + 0.5f;  // a pixel centre
+      default:
+        return whole + static_cast<float>(random() % 256) / 256.0f;
+    }
+  };
+  for (int round = 0; round < 300; ++round) {
+    SCOPED_TRACE("rectangle " + std::to_string(round));
+    const float x0 = coordinate(), x1 = coordinate(), y0 = coordinate(), y1 = coordinate();
+    const std::vector<Vector3> corners = {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
+    std::vector<Color> colours;
+    for (const Vector3& c : corners) {
+      colours.emplace_back(RenderTests::Unit(1), (c.x + 8.0f) / 64.0f, (c.y + 8.0f) / 64.0f, 1.0f);
+    }
+    std::array<std::int32_t, 6> cut = round % 2 == 0
+                                          ? std::array<std::int32_t, 6>{0, 1, 2, 0, 2, 3}
+                                          : std::array<std::int32_t, 6>{0, 1, 3, 1, 2, 3};
+    if (round % 3 == 1) std::swap(cut[1], cut[2]);
+    if (round % 5 == 2) std::swap(cut[4], cut[5]);
+    RenderTests::Clear(together, Color::Clear());
+    RenderTests::Clear(apart, Color::Clear());
+    RenderTests::DrawPixels(together,
+                            RenderTests::MakeMesh(corners, {cut.begin(), cut.end()}, colours),
+                            Flat(), Pass(BlendMode::Additive));
+    for (int t = 0; t < 2; ++t) {
+      RenderTests::DrawPixels(
+          apart,
+          RenderTests::MakeMesh(corners, {cut.begin() + 3 * t, cut.begin() + 3 * t + 3}, colours),
+          Flat(), Pass(BlendMode::Additive));
+    }
+    const std::vector<Color32> expected = RenderTests::ReadBack(apart);
+    const std::vector<Color32> drawn = RenderTests::ReadBack(together);
+    for (int y = 0; y < kSize; ++y) {
+      for (int x = 0; x < kSize; ++x) {
+        const Color32 e = PixelAt(expected, kSize, x, y);
+        const Color32 d = PixelAt(drawn, kSize, x, y);
+        ASSERT_TRUE(e.r == d.r && e.g == d.g && e.b == d.b && e.a == d.a)
+            << "pixel (" << x << ", " << y << ") of (" << x0 << ", " << y0 << ") - (" << x1 << ", "
+            << y1 << ")";
+      }
+    }
+  }
+}
+
+// The vertex colour, alpha blending, with every fifth column discarded.
+const bool kHolesDeclared = [] {
+  Engine::ShaderDeclaration declaration;
+  Engine::ShaderPass pass;
+  pass.fragment = [](const Engine::ShaderContext&) {
+    return Engine::PerPixel([](Engine::Fragment& fragment) {
+      fragment.discard = static_cast<int>(fragment.position.x) % 5 == 0;
+      return fragment.color;
+    });
+  };
+  declaration.passes = {pass};
+  return Shader::Register("Tests/Holes", std::move(declaration));
+}();
+
+TEST_F(RasterizerTest, TheEightPixelBlendGivesTheFourPixelBlendsBytes) {
+  // Over a background of random bytes: one colour (translucent, nearly clear, nearly opaque,
+  // opaque), colours varying along the row (clamped where they leave 0..1) and a span with
+  // holes, each drawn with the eight-pixel path allowed and without it.
+  ASSERT_TRUE(kHolesDeclared);
+  constexpr int kWidth = 61;
+  constexpr int kHeight = 7;
+  auto background = Engine::Texture2D::Create(kWidth, kHeight, "background");
+  std::mt19937 random(3);
+  std::vector<Color32> bytes(kWidth * kHeight);
+  for (Color32& c : bytes) {
+    c = Color32(static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
+                static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()));
+  }
+  background->SetPixels32(bytes);
+  struct Case {
+    const char* name;
+    Color left;
+    Color right;
+    const char* shader;
+  };
+  const Case cases[] = {
+      {"one translucent colour", {0.2f, 0.7f, 0.9f, 0.6f}, {0.2f, 0.7f, 0.9f, 0.6f}, "Tests/Flat"},
+      {"nearly clear", {0.9f, 0.1f, 0.5f, 0.004f}, {0.9f, 0.1f, 0.5f, 0.004f}, "Tests/Flat"},
+      {"nearly opaque", {0.3f, 0.3f, 0.8f, 0.998f}, {0.3f, 0.3f, 0.8f, 0.998f}, "Tests/Flat"},
+      {"opaque", {0.25f, 0.5f, 0.75f, 1.0f}, {0.25f, 0.5f, 0.75f, 1.0f}, "Tests/Flat"},
+      {"varying", {0.1f, 0.9f, 0.3f, 0.2f}, {0.8f, 0.2f, 0.6f, 0.9f}, "Tests/Flat"},
+      {"varying out of range", {1.5f, -0.2f, 0.5f, 0.7f}, {-0.5f, 2.0f, 1.0f, 1.3f}, "Tests/Flat"},
+      {"with holes", {0.1f, 0.9f, 0.3f, 0.5f}, {0.8f, 0.2f, 0.6f, 0.5f}, "Tests/Holes"},
+  };
+  auto target = Target(kWidth, kHeight);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto draw = [&](bool wide) {
+      Engine::Raster::AllowWideBlend(wide);
+      Engine::Graphics::Blit(Engine::Ref<Engine::Texture>(background.get()), target);
+      auto material = Material::Create(Shader::Find(c.shader));
+      const auto mesh = RenderTests::MakeMesh(
+          {{0.5f, 0, 0}, {kWidth, 0, 0}, {kWidth, kHeight, 0}, {0.5f, kHeight, 0}},
+          {0, 1, 2, 0, 2, 3}, {c.left, c.right, c.right, c.left});
+      RenderTests::DrawPixels(target, mesh, material,
+                              std::string(c.shader) == "Tests/Flat" ? Pass(BlendMode::Alpha) : 0);
+      return RenderTests::ReadBack(target);
+    };
+    const std::vector<Color32> narrow = draw(false);
+    const std::vector<Color32> wide = draw(true);
+    Engine::Raster::AllowWideBlend(true);
+    ASSERT_EQ(narrow.size(), wide.size());
+    for (std::size_t i = 0; i < narrow.size(); ++i) {
+      ASSERT_TRUE(narrow[i].r == wide[i].r && narrow[i].g == wide[i].g &&
+                  narrow[i].b == wide[i].b && narrow[i].a == wide[i].a)
+          << "pixel " << i;
     }
   }
 }

@@ -58,19 +58,18 @@ const bool kReferencesDeclared =
                      [](const Engine::TextureSampler& texture, Color, Engine::Fragment& f) {
                        return DiscardingTransparent(texture.Sample(f.uv) * f.color, f);
                      }) &&
-    DeclareReference("Tests/UiTextReference", [](const Engine::TextureSampler& texture, Color,
-                                                 Engine::Fragment& f) {
-      return DiscardingTransparent(
-          Color(f.color.r, f.color.g, f.color.b, f.color.a * texture.Sample(f.uv).a), f);
-    }) &&
+    DeclareReference(
+        "Tests/UiTextReference",
+        [](const Engine::TextureSampler& texture, Color, Engine::Fragment& f) {
+          return DiscardingTransparent(
+              Color(f.color.r, f.color.g, f.color.b, f.color.a * texture.Sample(f.uv).a), f);
+        }) &&
     // The vertex colour: one colour along a row when the quad's corners agree, which the
     // rasteriser blends as one source. The other two make the same row's colours differ
     // (odd columns recoloured) or leave odd columns out, so its even columns go through the
     // blends of varying sources.
-    DeclareReference("Tests/VertexColour",
-                     [](const Engine::TextureSampler&, Color, Engine::Fragment& f) {
-                       return f.color;
-                     }) &&
+    DeclareReference("Tests/VertexColour", [](const Engine::TextureSampler&, Color,
+                                              Engine::Fragment& f) { return f.color; }) &&
     DeclareReference("Tests/VertexColourOddRecoloured",
                      [](const Engine::TextureSampler&, Color, Engine::Fragment& f) {
                        const bool odd = static_cast<int>(f.position.x) % 2 == 1;
@@ -159,65 +158,79 @@ TEST_F(SamplingTest, BilinearBlendsTheNearestTexelCentresAndTheWrapModeDecidesTh
 
 TEST_F(SamplingTest, TheBuiltInShadersFastPathsGiveTheSameBytesAsOneSamplePerPixel) {
   ASSERT_TRUE(kReferencesDeclared);
+  // Noise, and blocks of 9 x 6 equal texels (some clear) whose magnified insides read as flat
+  // runs of one colour.
   for (const FastPath& path : kFastPaths) {
-    SCOPED_TRACE(std::string(path.shader));
-    std::mt19937 random(20240611u);
-    std::uniform_int_distribution<int> byte(0, 255);
-    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
-    auto texture = Texture2D::Create(37, 23, "noise");
-    std::vector<Color32> texels(37 * 23);
-    for (Color32& texel : texels) {
-      texel =
-          Color32(static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random)),
-                  static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random)));
-    }
-    texture->SetPixels32(texels);
-
-    auto fast = Engine::Material::Create(Engine::Shader::Find(path.shader));
-    auto plain = Engine::Material::Create(Engine::Shader::Find(path.reference));
-    for (auto& material : {fast, plain}) {
-      material->SetTexture("_MainTex", texture.get());
-      material->SetColor(Color(0.9f, 0.7f, 1.0f, 0.8f));
-    }
-    auto first = RenderTexture::Create(64, 64);
-    auto second = RenderTexture::Create(64, 64);
-    for (int round = 0; round < 4; ++round) {
-      SCOPED_TRACE("round " + std::to_string(round));
-      texture->SetWrapMode(round % 2 == 0 ? TextureWrapMode::Clamp : TextureWrapMode::Repeat);
-      texture->SetFilterMode(round < 3 ? FilterMode::Bilinear : FilterMode::Point);
-      RenderTests::Clear(first, Color(0.2f, 0.3f, 0.4f, 0.5f));
-      RenderTests::Clear(second, Color(0.2f, 0.3f, 0.4f, 0.5f));
-      for (int quad = 0; quad < 60; ++quad) {
-        // Axis-aligned quads (v constant along rows, the span path's shortcut) and turned
-        // ones, magnified and minified, uvs reaching beyond 0..1, constant and varying colours.
-        const float angle = quad % 3 == 0 ? unit(random) * 6.2831853f : 0.0f;
-        const float sx = 2.0f + unit(random) * 60.0f;
-        const float sy = 2.0f + unit(random) * 60.0f;
-        const float cx = unit(random) * 64.0f;
-        const float cy = unit(random) * 64.0f;
-        const float c = std::cos(angle), s = std::sin(angle);
-        std::vector<Engine::Vector3> corners;
-        for (const auto& [u, v] : std::vector<std::pair<float, float>>{
-                 {-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}) {
-          corners.push_back({cx + c * u * sx - s * v * sy, cy + s * u * sx + c * v * sy, 0.0f});
-        }
-        const float u0 = unit(random) * 2.0f - 0.5f, v0 = unit(random) * 2.0f - 0.5f;
-        const float u1 = u0 + (unit(random) - 0.3f) * 2.0f, v1 = v0 + unit(random) * 1.5f;
-        std::vector<Color> colours(4,
-                                   Color(unit(random), unit(random), unit(random), unit(random)));
-        if (quad % 4 == 1)
-          colours[2] = Color(unit(random), unit(random), unit(random), unit(random));
-        auto mesh = RenderTests::MakeMesh(corners, {0, 1, 2, 0, 2, 3}, colours,
-                                          {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}});
-        RenderTests::DrawPixels(first, mesh, fast);
-        RenderTests::DrawPixels(second, mesh, plain);
+    for (const bool blocks : {false, true}) {
+      SCOPED_TRACE(std::string(path.shader) + (blocks ? ", blocks" : ", noise"));
+      std::mt19937 random(20240611u);
+      std::uniform_int_distribution<int> byte(0, 255);
+      std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+      auto texture = Texture2D::Create(37, 23, "noise");
+      std::vector<Color32> texels(37 * 23);
+      for (Color32& texel : texels) {
+        texel = Color32(
+            static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random)),
+            static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random)));
       }
-      const std::vector<Color32> a = RenderTests::ReadBack(first);
-      const std::vector<Color32> b = RenderTests::ReadBack(second);
-      int differing = 0;
-      for (std::size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i] ? 1 : 0;
-      EXPECT_EQ(differing, 0);
-      EXPECT_NE(a, std::vector<Color32>(a.size(), a.front()));  // something was drawn
+      if (blocks) {
+        const std::vector<Color32> noise = texels;
+        for (int y = 0; y < 23; ++y) {
+          for (int x = 0; x < 37; ++x) {
+            Color32 block = noise[static_cast<std::size_t>((y / 6) * 37 + x / 9)];
+            if ((x / 9 + y / 6) % 3 == 2) block.a = 0;
+            texels[static_cast<std::size_t>(y * 37 + x)] = block;
+          }
+        }
+      }
+      texture->SetPixels32(texels);
+
+      auto fast = Engine::Material::Create(Engine::Shader::Find(path.shader));
+      auto plain = Engine::Material::Create(Engine::Shader::Find(path.reference));
+      for (auto& material : {fast, plain}) {
+        material->SetTexture("_MainTex", texture.get());
+        material->SetColor(Color(0.9f, 0.7f, 1.0f, 0.8f));
+      }
+      auto first = RenderTexture::Create(64, 64);
+      auto second = RenderTexture::Create(64, 64);
+      for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        texture->SetWrapMode(round % 2 == 0 ? TextureWrapMode::Clamp : TextureWrapMode::Repeat);
+        texture->SetFilterMode(round < 3 ? FilterMode::Bilinear : FilterMode::Point);
+        RenderTests::Clear(first, Color(0.2f, 0.3f, 0.4f, 0.5f));
+        RenderTests::Clear(second, Color(0.2f, 0.3f, 0.4f, 0.5f));
+        for (int quad = 0; quad < 60; ++quad) {
+          // Axis-aligned quads (v constant along rows, the span path's shortcut) and turned
+          // ones, magnified and minified, uvs reaching beyond 0..1, constant and varying colours.
+          const float angle = quad % 3 == 0 ? unit(random) * 6.2831853f : 0.0f;
+          const float sx = 2.0f + unit(random) * 60.0f;
+          const float sy = 2.0f + unit(random) * 60.0f;
+          const float cx = unit(random) * 64.0f;
+          const float cy = unit(random) * 64.0f;
+          const float c = std::cos(angle), s = std::sin(angle);
+          std::vector<Engine::Vector3> corners;
+          for (const auto& [u, v] : std::vector<std::pair<float, float>>{
+                   {-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}) {
+            corners.push_back({cx + c * u * sx - s * v * sy, cy + s * u * sx + c * v * sy, 0.0f});
+          }
+          const float u0 = unit(random) * 2.0f - 0.5f, v0 = unit(random) * 2.0f - 0.5f;
+          const float u1 = u0 + (unit(random) - 0.3f) * 2.0f, v1 = v0 + unit(random) * 1.5f;
+          std::vector<Color> colours(4,
+                                     Color(unit(random), unit(random), unit(random), unit(random)));
+          if (quad % 4 == 1)
+            colours[2] = Color(unit(random), unit(random), unit(random), unit(random));
+          auto mesh = RenderTests::MakeMesh(corners, {0, 1, 2, 0, 2, 3}, colours,
+                                            {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}});
+          RenderTests::DrawPixels(first, mesh, fast);
+          RenderTests::DrawPixels(second, mesh, plain);
+        }
+        const std::vector<Color32> a = RenderTests::ReadBack(first);
+        const std::vector<Color32> b = RenderTests::ReadBack(second);
+        int differing = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i] ? 1 : 0;
+        EXPECT_EQ(differing, 0);
+        EXPECT_NE(a, std::vector<Color32>(a.size(), a.front()));  // something was drawn
+      }
     }
   }
 }
@@ -240,14 +253,13 @@ TEST_F(SamplingTest, OneColourAlongARowBlendsAsTheSameColourVaryingWouldOnEveryP
       const float x0 = unit(random) * 150.0f, y0 = unit(random) * 60.0f;
       const float x1 = x0 + 4.0f + unit(random) * 150.0f, y1 = y0 + 2.0f + unit(random) * 40.0f;
       const float alpha = quad % 3 == 0 ? 1.0f : unit(random);
-      std::vector<Color> colours(4, Color(unit(random) * 1.2f - 0.1f, unit(random),
-                                          unit(random), alpha));
+      std::vector<Color> colours(
+          4, Color(unit(random) * 1.2f - 0.1f, unit(random), unit(random), alpha));
       // Every fifth quad's colours vary, so the targets hold varied bytes to blend over.
       if (quad % 5 == 4) colours[2] = Color(unit(random), unit(random), unit(random), 1.0f);
-      auto mesh = RenderTests::MakeMesh({{x0, y0, 0.0f}, {x1, y0, 0.0f}, {x1, y1, 0.0f},
-                                         {x0, y1, 0.0f}},
-                                        {0, 1, 2, 0, 2, 3}, colours,
-                                        {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+      auto mesh =
+          RenderTests::MakeMesh({{x0, y0, 0.0f}, {x1, y0, 0.0f}, {x1, y1, 0.0f}, {x0, y1, 0.0f}},
+                                {0, 1, 2, 0, 2, 3}, colours, {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
       RenderTests::DrawPixels(first, mesh, uniform);
       RenderTests::DrawPixels(second, mesh, quad % 5 == 4 ? uniform : varying);
     }
