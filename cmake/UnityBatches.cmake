@@ -66,4 +66,5 @@ set(ORLITH_UNITY_ALONE
   tests/src/Tarv.Http/Endpoints/EndpointConformanceTest.cpp
   # The stage flow's header declares a class of the name the battle preparation's namespace has.
   src/Tarv.UI/TeamBattle/StageFlowLaunch.cpp
+  src/Tarv.UI/Panels/Launch/LaunchStagePrep.cpp
 )

@@ -103,6 +103,11 @@ void BattleController::ExecutePlayerCommand(const std::string& commandKey,
   HideAllVisuals();
   currentTargetId_ = selectedTargetId_;
   DataGame::BattleUnit& target = *found->second;
+  // The command's two units play it on their own figures (the attack, the hurt, the guard's
+  // flinch): only the bystanders step back until the leader's step ends. A cut-in hides its
+  // actor again itself.
+  leader->ShowVisual();
+  if (!target.IsDefeated()) target.ShowVisual();
   leader->HideTurnHighlight();
   target.HideTargetHighlight();
 
@@ -170,6 +175,8 @@ void BattleController::RequestEscape() {
 
 void BattleController::CancelEscape() {
   finishRequested_ = false;
+  // Back to choosing: the leader sees the whole stage again.
+  ShowStandingVisuals();
   DataGame::PartyUnit* leader = GetPlayerLeader();
   if (leader == nullptr) return;
   leader->ResumeTurnTimer();
@@ -189,11 +196,25 @@ void BattleController::DeclareVictory() {
 }
 
 void BattleController::HideAllVisuals() {
+  stageCovered_ = true;
   for (DataGame::BattleUnit* unit : opponents_) {
     if (unit != nullptr) unit->HideVisual();
   }
   for (DataGame::BattleUnit* unit : party_) {
     if (unit != nullptr) unit->HideVisual();
+  }
+}
+
+void BattleController::ShowStandingVisuals() {
+  // Only a cover this controller put up is taken down: the intro's flagged presentation and the
+  // cut-ins hide and show their own units.
+  if (!stageCovered_) return;
+  stageCovered_ = false;
+  for (DataGame::BattleUnit* unit : opponents_) {
+    if (unit != nullptr && !unit->IsDefeated()) unit->ShowVisual();
+  }
+  for (DataGame::BattleUnit* unit : party_) {
+    if (unit != nullptr && !unit->IsDefeated()) unit->ShowVisual();
   }
 }
 

@@ -299,7 +299,12 @@ class BattleController final : public Core::SingletonBehaviour<BattleController>
   // Both call the finish callback directly, without setting the finished state.
   void ConcedeBattle();
   void DeclareVictory();
+  // The leader's command covers the stage (every figure hidden); the cover comes down, every
+  // standing unit shown again, when the acting unit's step ends or, for a turn lost to the
+  // countdown, when the next turn starts. Without that, a hidden figure plays no animation and
+  // raises no hit or end: the battle would stop.
   void HideAllVisuals();
+  void ShowStandingVisuals();
   // The basic attack's amount before the hit (spread, bonuses, follow-up).
   std::int64_t BuildAttack(DataGame::BattleUnit& actor, DataGame::BattleUnit& target,
                            const DataGame::WeaponRecord* weapon);
@@ -408,6 +413,8 @@ class BattleController final : public Core::SingletonBehaviour<BattleController>
   std::function<void()> pendingHit_;
   bool lastHitCritical_ = false;
   bool finished_ = false;
+  // HideAllVisuals ran and no step end or turn start has shown the standing units since.
+  bool stageCovered_ = false;
   DataGame::BattleUnitList downedUnits_;
   UnitMap units_;
   std::string resultKey_;

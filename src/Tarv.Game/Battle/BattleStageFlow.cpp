@@ -10,7 +10,9 @@
 #include "Tarv.Core/Registry/SceneReferenceRegistry.h"
 #include "Tarv.Core/Scheduling/CoroutineHost.h"
 #include "Tarv.DataGame/Battle/BattleHost.h"
+#include "Tarv.DataGame/Battle/EnemyStats.h"
 #include "Tarv.DataGame/Battle/EnemyUnit.h"
+#include "Tarv.DataGame/StageScripts/EnemyDefinition.h"
 #include "Tarv.DataGame/Battle/PartyUnit.h"
 #include "Tarv.Managers/PlayerState/UnitProfile.h"
 #include "Tarv.Managers/PlayerStateManager.h"
@@ -269,9 +271,54 @@ Engine::Task<void> BattleStageFlow::LoadOpponentVisualsAsync(
       Engine::Debug::LogWarningFormat("BattleStageFlow: no opponent at slot {0}", i + 1);
       continue;
     }
-    loads.push_back(enemy->LoadVisualAsync(opponentKeys[i]));
+    Engine::Ref<DataGame::ChoiceScript> script = script_;
+    loads.push_back(enemy->LoadVisualAsync(
+        opponentKeys[i], [script](std::shared_ptr<DataGame::EnemyStats> stats) {
+          return script ? ApplyOpponentOverride(*script, std::move(stats)) : stats;
+        }));
   }
   co_await Engine::WhenAll(std::move(loads));
+}
+
+std::shared_ptr<DataGame::EnemyStats> BattleStageFlow::ApplyOpponentOverride(
+    const DataGame::ChoiceScript& script, std::shared_ptr<DataGame::EnemyStats> stats) {
+  if (!stats || !script.EnemyOverrides || !script.EnemyOverrides->contains(stats->Key)) {
+    return stats;
+  }
+  auto definition = std::make_shared<DataGame::EnemyDefinition>();
+  definition->Key = stats->Key;
+  definition->FirstValue = stats->Level;
+  definition->Speed = stats->Speed;
+  definition->MaxHp = stats->MaxHp;
+  definition->FurtherA = stats->MaxEnergy;
+  definition->FurtherB = stats->ExtraB;
+  definition->FurtherC = stats->ExtraC;
+  definition->FurtherD = stats->BaseValue;
+  definition->LargeA = stats->RecoveryChance;
+  definition->LargeB = stats->ReflectChance;
+  definition->LargeC = stats->EvasionChance;
+  definition->LargeD = stats->CritChance;
+  definition->LargeE = stats->Accuracy;
+  script.ApplyEnemyOverride(definition);
+  // A value the answer leaves out arrives as 0 (a new definition's default): the figure keeps
+  // its own. Taken over, a missing speed would make the opponent the slowest, a missing HP
+  // would have it fall before its first turn and missing chances would blind it.
+  const auto take = [](auto& field, auto value) {
+    if (value != 0) field = value;
+  };
+  take(stats->Level, definition->FirstValue);
+  take(stats->Speed, definition->Speed);
+  take(stats->MaxHp, definition->MaxHp);
+  take(stats->MaxEnergy, definition->FurtherA);
+  take(stats->ExtraB, definition->FurtherB);
+  take(stats->ExtraC, definition->FurtherC);
+  take(stats->BaseValue, definition->FurtherD);
+  take(stats->RecoveryChance, definition->LargeA);
+  take(stats->ReflectChance, definition->LargeB);
+  take(stats->EvasionChance, definition->LargeC);
+  take(stats->CritChance, definition->LargeD);
+  take(stats->Accuracy, definition->LargeE);
+  return stats;
 }
 
 void BattleStageFlow::PresentMatchup(const DataGame::BattleUnitList& party,

@@ -23,6 +23,10 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 
+namespace Tarv::DataGame {
+class EnemyStats;
+}  // namespace Tarv::DataGame
+
 namespace Tarv::Managers {
 struct UnitProfile;
 }
@@ -129,6 +133,14 @@ class BattleStageFlow final : public Engine::Behaviour, public DataGame::ChoiceS
   // in the middle; one party unit takes every extra after it; otherwise extras are not used.
   static DataGame::BattleUnitList MergeParty(const DataGame::BattleUnitList& party,
                                              const DataGame::BattleUnitList& extra);
+  // An opponent's stats with what the battle's start answer says of its kind (the script's
+  // EnemyOverrides, through ChoiceScript::ApplyEnemyOverride): the stats as an opponent
+  // definition (level, speed, max HP, max energy, the two further ints, base value; the five
+  // chances in content order), the override applied, and back; a value the override leaves
+  // at 0 keeps the stats' own. A kind the table does not name keeps its stats. The base value
+  // is the action set's again once it builds its entries.
+  static std::shared_ptr<DataGame::EnemyStats> ApplyOpponentOverride(
+      const DataGame::ChoiceScript& script, std::shared_ptr<DataGame::EnemyStats> stats);
 
  private:
   void RunNextStep();

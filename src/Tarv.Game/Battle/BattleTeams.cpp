@@ -286,6 +286,7 @@ void BattleController::ResetBattle() {
   finishRequested_ = false;
   finished_ = false;
   finishReported_ = false;
+  stageCovered_ = false;
   commandPhaseOpen_ = false;
   stepsDone_ = 0;
   stepsExpected_ = 0;

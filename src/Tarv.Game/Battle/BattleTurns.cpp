@@ -97,6 +97,8 @@ Engine::Task<void> BattleController::BeginBattleAsync() {
 void BattleController::OnUnitReady(const std::string& id) {
   currentActorId_ = id;
   if (finished_) return;
+  // A turn lost to the countdown ended under the command's cover with nothing to take it down.
+  ShowStandingVisuals();
   // The down path and the end of a lost turn read the target before any action has chosen
   // one: the turn starts aimed at the player's pick.
   currentTargetId_ = selectedTargetId_;
@@ -351,6 +353,7 @@ void BattleController::CompleteStep(const std::string& id) {
   }
   if (id == currentActorId_) {
     Seams().Stage().ResetView();
+    ShowStandingVisuals();
     unit.ReturnToHome();
     unit.RestoreSortingOrder();
   }

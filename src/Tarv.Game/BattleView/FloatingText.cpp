@@ -174,7 +174,13 @@ void FloatingText::Hide() {
   const Engine::Ref<Engine::GameObject> object = GetGameObject();
   object->SetActive(false);
   const Engine::Ref<Engine::Transform> transform = GetTransform();
-  transform->SetParent(home_, false);
+  try {
+    transform->SetParent(home_, false);
+  } catch (const Engine::InvalidOperationError&) {
+    // The text goes down with the unit it was shown over (a stage torn down with the scene
+    // stops its emitters while it is being destroyed): nothing is left to take home.
+    return;
+  }
   transform->SetLocalPosition(Engine::Vector3::Zero());
   transform->SetLocalRotation(Engine::Quaternion::Identity());
   transform->SetLocalScale(Engine::Vector3::One());

@@ -48,7 +48,7 @@ Prep::SlotLookup LookupOf(Game::BattleStageSlots& stage) {
 
 // The program's battle preparation for the stage flow: the player's own unit leads, the pick
 // list is the team. Stateless, so one lives as long as any stage.
-class ProgramStagePrep final : public Game::BattlePrep {
+class ProgramPrep final : public Game::BattlePrep {
  public:
   Engine::Task<std::shared_ptr<Managers::UnitProfile>> BuildOwnedUnitsAsync() override {
     return Prep::BuildLeaderAsync();
@@ -69,18 +69,18 @@ class ProgramStagePrep final : public Game::BattlePrep {
   }
 };
 
-ProgramStagePrep& StagePrep() {
-  static ProgramStagePrep prep;
-  return prep;
-}
-
 }  // namespace
+
+void SetProgramStagePrep(Game::BattleStageFlow& flow) {
+  static ProgramPrep prep;
+  flow.SetPrep(&prep);
+}
 
 Engine::Task<void> RunStageFlowAsync(Engine::Ref<Engine::GameObject> stage,
                                      StageFlowLaunch launch) {
   Engine::Ref<Game::BattleStageFlow> flow = stage->GetComponent<Game::BattleStageFlow>();
   if (!flow) throw Engine::NullReferenceError("the battle's stage has no stage flow");
-  flow->SetPrep(&StagePrep());
+  SetProgramStagePrep(*flow);
   flow->Begin(StageSlotsOf(stage));
   flow->SetFinishCallback(std::move(launch.onOutcome));
   if (Core::IBattleControllerSlot* controller = Core::SceneReferenceRegistry::GetSlot0().Get()) {

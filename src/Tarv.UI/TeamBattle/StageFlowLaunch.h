@@ -17,6 +17,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
+namespace Tarv::Game {
+class BattleStageFlow;
+}
+
 namespace Tarv::UI {
 
 struct StageFlowLaunch {
@@ -26,6 +30,11 @@ struct StageFlowLaunch {
   // Runs right before the first step: the battle is about to start.
   std::function<void()> beforeAdvance;
 };
+
+// Gives a stage flow the program's battle preparation: the player's own unit leads, the pick
+// list is the team. The preparation is stateless and lives as long as the program. (Its type is
+// not named here: a unit that sees the battle preparation's namespace cannot see it.)
+void SetProgramStagePrep(Game::BattleStageFlow& flow);
 
 // NullReferenceError for a stage without a stage flow or a script (see BattleStageFlow::Begin).
 Engine::Task<void> RunStageFlowAsync(Engine::Ref<Engine::GameObject> stage, StageFlowLaunch launch);

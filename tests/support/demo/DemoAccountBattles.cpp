@@ -1,6 +1,7 @@
 // The battle family's routes: a team battle's start (PlayerDataApi::Post742) and result
 // (Post743), the encounter's (PlayerScreenApi::Post1007, Post1008), and the account's unit
-// entries the battle scenes rebuild the team from (AccountApi::GetEntries, Get396). A start
+// entries the battle scenes rebuild the team from (AccountApi::GetEntries, Get396), and the
+// battle's event reports (BattleRulesApi::Post1048). A start
 // opens a run against the test stage's opponents; its result is credited once (wallet A and
 // B of the entry, one stackable item), a second result for the run is refused.
 
@@ -12,6 +13,7 @@
 
 #include "Tarv.Config/BattleKeys.h"
 #include "Tarv.Dto/Endpoints/AccountRecord395.h"
+#include "Tarv.Dto/Endpoints/BattleEventRecord.h"
 #include "Tarv.Dto/Endpoints/MenuPanelRequest507.h"
 #include "Tarv.Dto/Endpoints/PlayerDataRecord742.h"
 #include "Tarv.Dto/Endpoints/PlayerDataRecord743.h"
@@ -46,9 +48,10 @@ SessionAnswer StartBattle(const SessionRequest& request, Entry& entry) {
   for (const Texts::BattleOpponent& opponent : Texts::kBattleOpponents) {
     Tarv::Dto::OpponentStatEntry stats;
     stats.id = std::string(opponent.id);
-    stats.value1 = 1;
+    stats.value1 = opponent.level;
     stats.value2 = opponent.maxHp;
-    stats.value3 = opponent.maxHp;
+    stats.value3 = opponent.energy;
+    stats.value4 = opponent.base;
     stats.speed = opponent.speed;
     answer.opponents->push_back(stats);
   }
@@ -113,6 +116,12 @@ void AddBattlesRoutes(Routes& routes) {
   routes.On("POST", std::string(Paths::kPlayerScreen1008), Takes::Entry,
             [](Account& account, const SessionRequest& request, Entry* entry) {
               return SubmitResult(account, request, *entry);
+            });
+  // The battle's event reports (BattleEventLog): taken and dropped, as the demo keeps no
+  // battle log; the client only needs them delivered.
+  routes.On("POST", std::string(Paths::kBattleRules1048), Takes::Entry,
+            [](Account&, const SessionRequest& request, Entry*) {
+              return Answer(Body<Tarv::Dto::BattleEventRecord>(request));
             });
   routes.On("GET", std::string(Paths::kAccountEntries), Takes::Entry,
             [](Account&, const SessionRequest&, Entry*) { return UnitEntries(); });

@@ -1,7 +1,10 @@
 // The demo account's three stage series: each entry's own progress per series (step, highest
 // cleared, all cleared, in progress, course, end time), the enter that hands out a battle id
-// and the series' stage with one weak opponent, and the claim of a cleared series, once.
+// and the series' stage with one weak opponent (the special stage on the last step), the
+// result of the current run that clears its step and moves on (the last step clears the
+// series), and the claim of a cleared series, once.
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -10,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Tarv.Dto/Endpoints/AccountRecord415.h"
+#include "Tarv.Dto/Endpoints/AccountRequest415.h"
 #include "Tarv.Dto/Endpoints/ActionPanelRecord1067.h"
 #include "Tarv.Dto/Endpoints/ActionPanelRequest1071.h"
 #include "Tarv.Dto/Endpoints/OverlayDetailRequest552.h"
@@ -34,6 +39,8 @@ struct Series {
   std::string endTime;
   bool claimed = false;
   std::int32_t runs = 0;
+  std::int32_t last = 1;
+  std::string runId;
 };
 
 std::string EndTimeFromNow(std::int64_t seconds) {
@@ -54,6 +61,7 @@ Series Made(const Texts::SeriesStart& start) {
   series.inProgress = start.inProgress;
   series.course = std::string(start.course);
   series.endTime = EndTimeFromNow(Texts::kSeriesEndSeconds);
+  series.last = start.steps;
   return series;
 }
 
@@ -97,14 +105,38 @@ Handler Enter(std::size_t which) {
     series.course = course;
     ++series.runs;
     Tarv::Dto::PlayerDataRecord742 answer;
-    answer.runId = std::string(Texts::kSeriesRunPrefix) + std::to_string(which + 1) + "-" +
+    series.runId = std::string(Texts::kSeriesRunPrefix) + std::to_string(which + 1) + "-" +
                    std::to_string(series.runs);
-    answer.contentKey = std::string(Texts::kSeriesStage);
+    answer.runId = series.runId;
+    answer.contentKey = std::string(series.step >= series.last ? Texts::kSeriesFinalStages[which]
+                                                               : Texts::kSeriesStages[which]);
     Tarv::Dto::OpponentStatEntry opponent;
     opponent.id = std::string(Texts::kSeriesOpponent);
     opponent.value2 = Texts::kSeriesOpponentHp;
     opponent.speed = Texts::kSeriesOpponentSpeed;
     answer.opponents = std::vector<Tarv::Dto::OpponentStatEntry>{opponent};
+    return Answer(answer);
+  };
+}
+
+Handler Result(std::size_t which) {
+  return [which](Account&, const SessionRequest& request, Entry* entry) {
+    const auto body = Body<Tarv::Dto::AccountRequest415>(request);
+    Series& series = entry->Family<SeriesFamily>().series[which];
+    if (!series.inProgress || series.runId.empty() || body.a.value_or(std::string()) != series.runId) {
+      return Refused(409, Texts::kSeriesStaleRun, "the run is not the series' current one");
+    }
+    // One result per run: the next battle needs a new enter.
+    series.runId.clear();
+    series.cleared = std::max(series.cleared, series.step);
+    if (series.step >= series.last) {
+      series.allCleared = true;
+      series.inProgress = false;
+    } else {
+      ++series.step;
+    }
+    Tarv::Dto::AccountRecord415 answer;
+    answer.Success = true;
     return Answer(answer);
   };
 }
@@ -135,17 +167,21 @@ Handler Claim(std::size_t which) {
 void AddSeriesRoutes(Routes& routes) {
   // Mode A is the second variant of each operation, mode B the first, mode C the third.
   const struct {
-    std::string_view state, enter, claim;
+    std::string_view state, enter, claim, result;
     std::size_t which;
   } kRoutes[] = {
-      {Paths::kActionPanelB1065, Paths::kActionPanelB1069, Paths::kActionPanelB1077, 0},
-      {Paths::kActionPanelB1064, Paths::kActionPanelB1068, Paths::kActionPanelB1076, 1},
-      {Paths::kActionPanelB1066, Paths::kActionPanelB1070, Paths::kActionPanelB1078, 2},
+      {Paths::kActionPanelB1065, Paths::kActionPanelB1069, Paths::kActionPanelB1077,
+       Paths::kActionPanelB1073, 0},
+      {Paths::kActionPanelB1064, Paths::kActionPanelB1068, Paths::kActionPanelB1076,
+       Paths::kActionPanelB1072, 1},
+      {Paths::kActionPanelB1066, Paths::kActionPanelB1070, Paths::kActionPanelB1078,
+       Paths::kActionPanelB1074, 2},
   };
   for (const auto& route : kRoutes) {
     routes.On("GET", std::string(route.state), Takes::Entry, State(route.which));
     routes.On("POST", std::string(route.enter), Takes::Entry, Enter(route.which));
     routes.On("POST", std::string(route.claim), Takes::Entry, Claim(route.which));
+    routes.On("POST", std::string(route.result), Takes::Entry, Result(route.which));
   }
 }
 

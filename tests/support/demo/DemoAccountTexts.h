@@ -54,7 +54,8 @@ inline constexpr std::string_view kBattleItem = "demo_tonic";
 inline constexpr std::string_view kEffectSourceKey = "demo_spark";
 inline constexpr std::int32_t kEffectSourceAmount = 2;
 inline constexpr std::array<std::int64_t, 2> kTeam{101, 102};
-inline constexpr std::string_view kLoadoutIds[] = {"demo_tonic", "demo_ward"};
+// The leader's skills in the battle's command panel, in cell order (content/battles).
+inline constexpr std::string_view kLoadoutIds[] = {"demo_strike", "demo_tonic", "demo_ward"};
 
 // ---- error codes of the sealed error records
 inline constexpr std::string_view kUnauthorized = "UNAUTHORIZED";
@@ -298,12 +299,19 @@ inline constexpr std::int32_t kCreatedNameMax = 20;
 
 // ---- battles (team battle start and result, encounters)
 // The test stage's opponents as a battle start names them: id, max HP, speed.
+// What the start answer says of each opponent (the stage's figures carry the same numbers,
+// tools/contentbuilder/battles/make_stage_content.py): its level, HP, energy, speed and the
+// base its action values scale from.
 struct BattleOpponent {
   std::string_view id;
+  std::int32_t level;
   std::int32_t maxHp;
+  std::int32_t energy;
   std::int32_t speed;
+  std::int32_t base;
 };
-inline constexpr BattleOpponent kBattleOpponents[] = {{"enemy_024", 45, 30}, {"enemy_028", 55, 16}};
+inline constexpr BattleOpponent kBattleOpponents[] = {{"enemy_024", 4, 120, 100, 30, 38},
+                                                      {"enemy_028", 5, 135, 100, 16, 38}};
 inline constexpr std::string_view kBattleRunPrefix = "demo-run-";
 // The team members' names as their unit entries carry them (kTeam's order).
 inline constexpr std::string_view kTeamNames[] = {"Brannoc", "Sefa"};
@@ -443,9 +451,13 @@ inline constexpr SeriesStart kSeriesB{4, 4, true, false, "course-1", 4};
 inline constexpr SeriesStart kSeriesC{1, 0, false, false, "", 8};
 inline constexpr std::int64_t kSeriesEndSeconds = 3600;
 inline constexpr std::string_view kSeriesRunPrefix = "series-run-";
-// The stage an enter hands out, and its one weak opponent.
-inline constexpr std::string_view kSeriesStage = "Stages/SeriesTrial";
-inline constexpr std::string_view kSeriesOpponent = "wolf";
+// The stage an enter hands out per series (A, B, C), the stage of a series' last step (its
+// special battle), and the stages' one weak opponent.
+inline constexpr std::array<std::string_view, 3> kSeriesStages = {"series-stage-a", "series-stage-b",
+                                                                  "series-stage-c"};
+inline constexpr std::array<std::string_view, 3> kSeriesFinalStages = {
+    "series-a-final", "series-b-final", "series-c-final"};
+inline constexpr std::string_view kSeriesOpponent = "enemy_024";
 inline constexpr std::int32_t kSeriesOpponentHp = 1;
 inline constexpr std::int32_t kSeriesOpponentSpeed = 10;
 // What the cleared series grants, once.
@@ -455,6 +467,8 @@ inline constexpr std::array<PickReward, 2> kSeriesClaim{{
 }};
 inline constexpr std::string_view kSeriesNotCleared = "SERIES_NOT_CLEARED";
 inline constexpr std::string_view kSeriesOtherCourse = "SERIES_OTHER_COURSE";
+// A result for a run that is not the series' current one.
+inline constexpr std::string_view kSeriesStaleRun = "SERIES_STALE_RUN";
 
 // ---- the encounter selection: how many times each of the eight fixed encounters can be
 // started, in the encounter table's order (a start spends one)

@@ -80,7 +80,7 @@ def stage():
                 obj("Robe", rect(0, -30, 130, 150), [image([1, 1, 1, 1], sprite="@Battles/Art/LeaderRobe")])])],
             oid=1011)], oid=1014)
     leader = obj("Leader", rect(x, y, 200, 260), [
-        {"type": "PartyUnit", "id": 1020, "fields": {"figure": {"ref": 1012}, "homeAnchor": {"ref": 1021},
+        {"type": "FloatingTextEmitter"}, {"type": "PartyUnit", "id": 1020, "fields": {"figure": {"ref": 1012}, "homeAnchor": {"ref": 1021},
                                                     "popupAnchor": {"ref": leader_base + 4}, "numberAnchor": {"ref": leader_base + 5},
                                                     "highlightObject": {"ref": 1022}}}, widgets],
         [obj("Glow", rect(0, -110, 180, 30), [image([0.35, 0.7, 1, 0.6])], oid=1022, active=False), figure] + kids, oid=1021)
@@ -132,14 +132,15 @@ def stage():
     return {"objects": [root_obj]}
 
 # ---- a creature figure built of shapes: body, head, legs, ears, eye
-def creature(name, key, display, stats, parts):
+def creature(name, key, display, stats, parts, hit):
     shapes = []
     for (n, x, y, w, h, c) in parts:
         shapes.append(obj(n, rect(x, y, w, h), [image(c)]))
     return {"objects": [obj(key, rect(0, 0, 220, 220), [
         {"type": "UnitBehaviour", "fields": {"settings": {"guid": "@Battles/Enemies/" + key + ".stats"}}},
         {"type": "ContentDefinition", "fields": {"baseValue": stats["BaseValue"], "entryTemplates": [
-            {"Id": 1, "AnimKey": "Attack1", "Weight": 10, "Order": 0, "Basic": True}]}}],
+            {"Id": 1, "AnimKey": "Attack1", "Weight": 10, "Order": 0, "Basic": True,
+             "NameKey": "Attack", "Value": hit[0], "UpperValue": hit[1]}]}}],
         shapes)]}
 
 WOLF = [("Tail", -95, 20, 60, 18, [0.45, 0.45, 0.5, 1]),
@@ -158,13 +159,19 @@ MEMBER_B = [("Legs", 0, -80, 56, 50, [0.25, 0.2, 0.3, 1]), ("Body", 0, -20, 76, 
             ("Bow", 45, -10, 14, 100, [0.55, 0.4, 0.2, 1]), ("Head", 0, 50, 48, 48, [0.85, 0.7, 0.55, 1]),
             ("Hood", 0, 72, 56, 20, [0.45, 0.25, 0.6, 1])]
 
+# (name, level, HP, speed, figure, hit range). The opponents' level and HP here are the
+# figures' own: a battle takes the start answer's over them (the demo account's,
+# DemoAccountTexts.h kBattleOpponents, sends one level more and 120 and 135 HP). With those the
+# demo battle is won in two of the leader's commands: its first strike fells the wolf (the
+# fastest, it strikes first), the team members' small hits wear the boar down and the second
+# strike fells it.
 ENEMIES = {
-    "enemy_024": ("Grey Wolf", 4, 45, 30, WOLF),
-    "enemy_028": ("Tusk Boar", 5, 55, 16, BOAR),
+    "enemy_024": ("Grey Wolf", 3, 45, 30, WOLF, (30, 38)),
+    "enemy_028": ("Tusk Boar", 4, 55, 16, BOAR, (36, 44)),
 }
 TEAM = {
-    "AltFamilyCompanionA": ("Brannoc", 5, 380, 14, MEMBER_A),
-    "AltFamilyCompanionB": ("Sefa", 5, 340, 18, MEMBER_B),
+    "AltFamilyCompanionA": ("Brannoc", 5, 380, 14, MEMBER_A, (10, 13)),
+    "AltFamilyCompanionB": ("Sefa", 5, 340, 18, MEMBER_B, (9, 12)),
 }
 
 def stats_asset(key, display, level, hp, speed, base):
@@ -178,24 +185,33 @@ def write(path, doc):
 
 write("TeamStage.prefab.json", stage())
 write("team_stage.asset.json", {"type": "StageDefinitionAsset", "fields": {"OpponentIds": list(ENEMIES)}})
-for key, (display, level, hp, speed, parts) in list(ENEMIES.items()) + list(TEAM.items()):
+# ---- the stage series' battles: the team stage's prefab under each series key (content.json,
+# bundles battle_stage_series_*), one weak opponent each (the grey wolf; the series' enter
+# answers give it 1 HP).
+SERIES_OPPONENTS = ["enemy_024"]
+write("series_stage.asset.json", {"type": "StageDefinitionAsset", "fields": {"OpponentIds": SERIES_OPPONENTS}})
+for key, (display, level, hp, speed, parts, hit) in list(ENEMIES.items()) + list(TEAM.items()):
     base = 38 if key in ENEMIES else 30
-    write("figures/%s.prefab.json" % key, creature(display, key, display, {"BaseValue": base}, parts))
+    write("figures/%s.prefab.json" % key, creature(display, key, display, {"BaseValue": base}, parts, hit))
     write("figures/%s.stats.asset.json" % key, stats_asset(key, display, level, hp, speed, base))
 
 # the leader figure's animator: every state the party unit plays, each raising its events
 # The leader figure's animator: every state the party unit plays. The attacks (one state per
 # weapon kind), the cast, the item use and the escape raise the hit (event C) and the end
-# (event B); the turn's ready pose, the reactions and the idle raise nothing.
+# (event B); the reactions (hurt, evade, defeat) raise the end alone: an opponent's action
+# waits for its target's reaction, so a reaction without its end would stop the battle when
+# the leader is the one hit. The turn's ready pose and the idle raise nothing.
 acting = ["AttackAnimA", "AttackAnimB", "AttackAnimC", "AttackAnimD", "AttackAnimE", "AttackAnimF",
           "Cast", "UseItem", "Escape"]
-quiet = ["Idle", "Attack", "Defeat", "Evade", "Hurt"]
+reacting = ["Defeat", "Evade", "Hurt"]
+quiet = ["Idle", "Attack"] + reacting
 for f in os.listdir(os.path.join(root, "anim")):
     if f.startswith("Leader") and f.endswith(".anim.json"):
         os.remove(os.path.join(root, "anim", f))
 for s in acting + quiet:
     idle = s == "Idle"
     events = [{"time": 0.3, "member": "RaiseEventC"}, {"time": 0.6, "member": "RaiseEventB"}] if s in acting else []
+    if s in reacting: events = [{"time": 0.55, "member": "RaiseEventB"}]
     length = 1.2 if idle else 0.6
     if idle:
         curve = {"path": "", "type": "RectTransform", "property": "anchoredPosition.y", "keys": [[0, -20], [0.6, -14], [1.2, -20]]}

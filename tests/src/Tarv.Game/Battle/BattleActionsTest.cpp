@@ -295,5 +295,68 @@ TEST_F(BattleActionsTest, AGuardedSkillTypeSchedulesTheDelayedBuffForTheNextTurn
   EXPECT_NE(table_->FindBuff(leader_->GetId(), S(Keys::Buff71)), nullptr);
 }
 
+
+// The leader's command covers the stage: the bystanders' figures are hidden while the leader
+// and its target play the command, and every standing unit is shown again when the leader's
+// step ends, or, after a turn lost to the countdown, when the next turn starts. A fallen unit
+// stays hidden. (Without the cover coming down the next actor's figure plays nothing and the
+// battle stops.)
+class BattleCoverTest : public ActionTest {
+ protected:
+  void SetUp() override {
+    AddEquippedLeader();
+    ally_ = &AddAlly();
+    target_ = &AddOpponent();
+    fallen_ = &AddOpponent();
+    fallen_->Defeated = true;
+    StartBattle();
+    StartTurnOf(*leader_);
+    ASSERT_GT(SecondsUntil([&] { return controller_->IsCommandPhaseOpen(); }), 0.0);
+  }
+  static std::string LastVisualCall(const FakeUnit& unit) {
+    for (auto call = unit.Calls.rbegin(); call != unit.Calls.rend(); ++call) {
+      if (*call == "ShowVisual" || *call == "HideVisual") return *call;
+    }
+    return "none";
+  }
+  void ExpectCovered(const std::string& when) {
+    EXPECT_EQ(LastVisualCall(*ally_), "HideVisual") << when;
+    EXPECT_EQ(LastVisualCall(*fallen_), "HideVisual") << when;
+  }
+  void ExpectUncovered(const std::string& when) {
+    EXPECT_EQ(LastVisualCall(*ally_), "ShowVisual") << when;
+    EXPECT_EQ(LastVisualCall(*target_), "ShowVisual") << when;
+    EXPECT_EQ(LastVisualCall(*fallen_), "HideVisual") << when << ": the fallen stay hidden";
+    EXPECT_TRUE(leader_->GetVisualObject()->ActiveSelf()) << when;
+  }
+  FakeUnit* ally_ = nullptr;
+  FakeUnit* target_ = nullptr;
+  FakeUnit* fallen_ = nullptr;
+};
+
+TEST_F(BattleCoverTest, TheLeadersAttackPlaysOnShownFiguresAndUncoversAtItsEnd) {
+  controller_->ExecutePlayerCommand(S(Keys::AttackCommand), {});
+  ExpectCovered("while the attack plays");
+  EXPECT_TRUE(leader_->GetVisualObject()->ActiveSelf()) << "the attacker's figure plays it";
+  EXPECT_EQ(LastVisualCall(*target_), "ShowVisual") << "the target plays its hurt";
+  ASSERT_FALSE(leaderFigure_->States.empty());
+
+  leaderFigure_->FireC();  // the hit frame
+  ExpectCovered("between the hit and the end");
+  leaderFigure_->FireB();
+  ExpectUncovered("after the leader's step");
+  EXPECT_EQ(world_.LogCount(Engine::LogType::Error), 0u);
+}
+
+TEST_F(BattleCoverTest, ALostTurnUncoversWhenTheNextTurnStarts) {
+  ASSERT_GT(SecondsUntil([&] { return !controller_->IsCommandPhaseOpen(); }, 30.0), 0.0)
+      << "the countdown runs out";
+  ExpectCovered("after the countdown");
+  timeline_->Pause();
+  StartTurnOf(*target_);
+  ExpectUncovered("at the next turn's start");
+  EXPECT_EQ(world_.LogCount(Engine::LogType::Error), 0u);
+}
+
 }  // namespace
 }  // namespace Orlith::Testing

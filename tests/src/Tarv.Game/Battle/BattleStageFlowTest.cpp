@@ -11,6 +11,8 @@
 #include "Tarv.Config/BattleKeys.h"
 #include "Tarv.Core/Registry/SceneReferenceRegistry.h"
 #include "Tarv.DataGame/Battle/BattleHost.h"
+#include "Tarv.DataGame/Battle/EnemyStats.h"
+#include "Tarv.DataGame/StageScripts/EnemyDefinition.h"
 #include "Tarv.DataGame/StageScripts/ChoiceScript.h"
 #include "Tarv.DataGame/StageScripts/StageScriptTypes.h"
 #include "Tarv.Game/Battle/BattleStageFlow.h"
@@ -437,6 +439,61 @@ TEST_F(BattleStageFlowTest, ADeclaredScriptRunsItsStepsThroughTheFlow) {
   EXPECT_EQ(finishes_[0],
             std::make_pair(std::string(BattleStageFlow::kCompletionText), std::int64_t{12}));
   world_.ClearLog();
+}
+
+
+// What the start answer says of an opponent kind replaces the figure's own stats; what it
+// leaves out (0) keeps them, and a kind it does not name is untouched.
+TEST_F(BattleStageFlowTest, TheStartAnswersOpponentValuesReplaceTheFiguresStats) {
+  using Tarv::DataGame::EnemyDefinition;
+  using Tarv::DataGame::EnemyStats;
+  const auto figure = [](const std::string& key) {
+    auto stats = std::make_shared<EnemyStats>();
+    stats->Key = key;
+    stats->Level = 2;
+    stats->Speed = 12;
+    stats->MaxHp = 45;
+    stats->MaxEnergy = 50;
+    stats->ExtraB = 7;
+    stats->CritChance = 5;
+    stats->Accuracy = 100;
+    return stats;
+  };
+  const auto entry = [](const std::string& key, std::int32_t speed) {
+    auto definition = std::make_shared<EnemyDefinition>();
+    definition->Key = key;
+    definition->FirstValue = 4;
+    definition->MaxHp = 120;
+    definition->FurtherA = 90;
+    definition->FurtherB = 99;  // not one of the values an override carries
+    definition->Speed = speed;
+    return definition;
+  };
+  script_->EnemyOverrides->emplace("wolf", entry("wolf", 30));
+  script_->EnemyOverrides->emplace("boar", entry("boar", 0));
+
+  struct Case {
+    const char* key;
+    std::int32_t level, speed, maxHp, maxEnergy;
+  };
+  const Case cases[] = {
+      {"wolf", 4, 30, 120, 90},
+      {"boar", 4, 12, 120, 90},  // no speed in the answer: the figure's own
+      {"bear", 2, 12, 45, 50},   // not named: untouched
+  };
+  for (const Case& c : cases) {
+    const std::shared_ptr<EnemyStats> stats =
+        BattleStageFlow::ApplyOpponentOverride(*script_, figure(c.key));
+    ASSERT_NE(stats, nullptr) << c.key;
+    EXPECT_EQ(stats->Key, c.key);
+    EXPECT_EQ(stats->Level, c.level) << c.key;
+    EXPECT_EQ(stats->Speed, c.speed) << c.key;
+    EXPECT_EQ(stats->MaxHp, c.maxHp) << c.key;
+    EXPECT_EQ(stats->MaxEnergy, c.maxEnergy) << c.key;
+    EXPECT_EQ(stats->ExtraB, 7) << c.key;
+    EXPECT_EQ(stats->CritChance, 5) << c.key << ": the answer carries no chances";
+    EXPECT_EQ(stats->Accuracy, 100) << c.key;
+  }
 }
 
 }  // namespace

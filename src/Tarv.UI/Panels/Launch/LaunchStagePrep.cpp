@@ -1,0 +1,49 @@
+#include "Tarv.UI/Panels/Launch/LaunchStagePrep.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Tarv.Game/Battle/BattleStageFlow.h"
+#include "Tarv.UI/Panels/Launch/LaunchTexts.h"
+#include "Tarv.UI/TeamBattle/StageFlowLaunch.h"
+#include "engine/runtime/Errors.h"
+
+namespace Tarv::UI::Panels {
+namespace {
+
+// The component of the stage that implements its unit slots, if any.
+Game::BattleStageSlots* LaunchSlotsOf(const Engine::Ref<Engine::GameObject>& stage) {
+  for (const Engine::Ref<Engine::Component>& component :
+       stage->GetComponentsInChildren<Engine::Component>(true)) {
+    if (auto* slots = dynamic_cast<Game::BattleStageSlots*>(component.Get())) return slots;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void BindLaunchStage(const Engine::Ref<Engine::GameObject>& stage, LaunchFinish onFinish) {
+  Engine::Ref<Game::BattleStageFlow> flow =
+      stage ? stage->GetComponent<Game::BattleStageFlow>() : Engine::Ref<Game::BattleStageFlow>();
+  if (!flow) throw Engine::NullReferenceError(std::string(LaunchTexts::kNoStageFlow));
+  SetProgramStagePrep(*flow);
+  flow->Begin(LaunchSlotsOf(stage));
+  flow->SetFinishCallback(std::move(onFinish));
+}
+
+void AdvanceLaunchStage(const Engine::Ref<Engine::GameObject>& stage) {
+  if (!stage) return;
+  if (Engine::Ref<Game::BattleStageFlow> flow = stage->GetComponent<Game::BattleStageFlow>())
+    flow->Advance();
+}
+
+Engine::Task<void> LaunchStageLoading(Engine::Ref<Engine::GameObject> stage) {
+  if (!stage) co_return;
+  Engine::Ref<Game::BattleStageFlow> flow = stage->GetComponent<Game::BattleStageFlow>();
+  if (!flow) co_return;
+  co_await flow->BattleTask();
+}
+
+}  // namespace Tarv::UI::Panels
