@@ -475,5 +475,13 @@ inline constexpr std::string_view kSeriesStaleRun = "SERIES_STALE_RUN";
 inline constexpr std::int32_t kEncounterCounts[8] = {3, 2, 1, 0, 2, 1, 1, 1};
 inline constexpr std::string_view kEncounterUnknown = "ENCOUNTER_NOT_FOUND";
 inline constexpr std::string_view kEncounterSpent = "ENCOUNTER_SPENT";
+// ---- the encounter battle: a start's one weak opponent (its HP in value3, the encounter
+// form), what a reported victory pays (wallet A, wallet B, one stackable), once per start
+inline constexpr std::string_view kEncounterOpponent = "enemy_024";
+inline constexpr std::int32_t kEncounterOpponentHp = 1;
+inline constexpr std::int64_t kEncounterAmountA = 90;
+inline constexpr std::int64_t kEncounterAmountB = 15;
+inline constexpr std::string_view kEncounterRewardItem = "material_shard";
+inline constexpr std::string_view kEncounterNotStarted = "ENCOUNTER_NOT_STARTED";
 
 }  // namespace TestSupport::DemoTexts
