@@ -1,6 +1,6 @@
 // The demo account's encounters: each entry's count of starts left for the eight fixed
 // encounters (the read answers them in the encounter table's order), the start, which spends
-// one and answers the encounter's start record (its id, one weak opponent), and the victory
+// one and answers the encounter's start record (its id, the stage's two opponents at 1 HP), and the victory
 // report, which pays once per start. An unknown encounter, one with no start left, or a report
 // without an open start is refused.
 
@@ -74,10 +74,12 @@ SessionAnswer StartEncounter(Account&, const SessionRequest& request, Entry* ent
   Tarv::Dto::MarkerPanelRecord1034 answer;
   answer.encounterId = key;
   answer.opponents.emplace();
-  Tarv::Dto::OpponentStatEntry opponent;
-  opponent.id = std::string(Texts::kEncounterOpponent);
-  opponent.value3 = Texts::kEncounterOpponentHp;
-  answer.opponents->push_back(opponent);
+  for (std::string_view id : Texts::kEncounterOpponents) {
+    Tarv::Dto::OpponentStatEntry opponent;
+    opponent.id = std::string(id);
+    opponent.value3 = Texts::kEncounterOpponentHp;
+    answer.opponents->push_back(opponent);
+  }
   return Answer(answer);
 }
 

@@ -475,9 +475,10 @@ inline constexpr std::string_view kSeriesStaleRun = "SERIES_STALE_RUN";
 inline constexpr std::int32_t kEncounterCounts[8] = {3, 2, 1, 0, 2, 1, 1, 1};
 inline constexpr std::string_view kEncounterUnknown = "ENCOUNTER_NOT_FOUND";
 inline constexpr std::string_view kEncounterSpent = "ENCOUNTER_SPENT";
-// ---- the encounter battle: a start's one weak opponent (its HP in value3, the encounter
-// form), what a reported victory pays (wallet A, wallet B, one stackable), once per start
-inline constexpr std::string_view kEncounterOpponent = "enemy_024";
+// ---- the encounter battle: a start's weak opponents, the stage's wolf and boar (their HP in
+// value3, the encounter form), what a reported victory pays (wallet A, wallet B, one
+// stackable), once per start
+inline constexpr std::string_view kEncounterOpponents[] = {"enemy_024", "enemy_028"};
 inline constexpr std::int32_t kEncounterOpponentHp = 1;
 inline constexpr std::int64_t kEncounterAmountA = 90;
 inline constexpr std::int64_t kEncounterAmountB = 15;
