@@ -1,8 +1,8 @@
 // The demo account's encounters: each entry's count of starts left for the eight fixed
 // encounters (the read answers them in the encounter table's order), the start, which spends
-// one and answers the encounter's start record (its id, the stage's two opponents at 1 HP), and the victory
-// report, which pays once per start. An unknown encounter, one with no start left, or a report
-// without an open start is refused.
+// one and answers the encounter's start record (its id, the stage's two opponents at 1 HP), and the
+// victory report, which pays once per start. An unknown encounter, one with no start left, or a
+// report without an open start is refused.
 
 #include <algorithm>
 #include <array>
@@ -66,8 +66,9 @@ SessionAnswer StartEncounter(Account&, const SessionRequest& request, Entry* ent
   const std::string key = Body<Tarv::Dto::MarkerPanelRequest1034>(request).text.value_or("");
   const auto found = std::find(std::begin(Client::kKeys), std::end(Client::kKeys), key);
   if (found == std::end(Client::kKeys)) return NotFound(Texts::kEncounterUnknown, "encounter");
-  std::int32_t& left = EncountersOf(*entry).counts[static_cast<std::size_t>(
-      std::distance(std::begin(Client::kKeys), found))];
+  std::int32_t& left =
+      EncountersOf(*entry)
+          .counts[static_cast<std::size_t>(std::distance(std::begin(Client::kKeys), found))];
   if (left < 1) return Refused(409, Texts::kEncounterSpent, "no start of this encounter is left");
   --left;
   ++EncountersOf(*entry).open[key];
@@ -93,7 +94,8 @@ SessionAnswer ReportEncounter(Account& account, const SessionRequest& request, E
   --found->second;
   // The client adds the same amounts to the wallets it shows: wallet A is the profile's
   // value2, wallet B the kind B grant.
-  entry->Profile().value2 = Engine::SaturatingAdd(entry->Profile().value2, Texts::kEncounterAmountA);
+  entry->Profile().value2 =
+      Engine::SaturatingAdd(entry->Profile().value2, Texts::kEncounterAmountA);
   account.Grant(*entry, Tarv::Config::ProtocolTexts::kGrantKindB, Texts::kEncounterAmountB);
   AddItem(entry->Inventory().stackables, std::string(Texts::kEncounterRewardItem), 1);
   Tarv::Dto::PlayerDataRecord743 answer;

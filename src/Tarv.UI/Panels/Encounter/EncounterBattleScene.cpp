@@ -20,9 +20,9 @@
 #include "Tarv.UI/Popups/RewardPopup.h"
 #include "Tarv.UI/TeamBattle/BattleSceneController.h"
 #include "Tarv.UI/TeamBattle/OpponentTables.h"
-#include "engine/scene/Debug.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/StaticReset.h"
+#include "engine/scene/Debug.h"
 
 namespace Tarv::UI::Panels {
 namespace {
@@ -87,22 +87,22 @@ void EncounterBattleScene::Begin() {
   }
   Engine::Ref<EncounterBattleScene> self(this);
   auto requested = std::make_shared<bool>(false);
-  ScreenAction::Run(this,
-                    ScreenActionOptions()
-                        .Id(std::string(Texts::kBattleStartAction))
-                        .OverlayShownByCaller()
-                        .FailWithHandle()
-                        .AfterExit([self, requested] {
-                          if (!*requested || !self) return;
-                          // Up again in the same call chain: the refresh and the run cover the
-                          // scene until the stage is placed.
-                          Core::LoadingOverlay::ShowShared();
-                          self->RefreshParty([self] {
-                            if (self) self->Run();
-                          });
-                        }),
-                    [self, key] { return self->RequestAsync(key); },
-                    [requested] { *requested = true; })
+  ScreenAction::Run(
+      this,
+      ScreenActionOptions()
+          .Id(std::string(Texts::kBattleStartAction))
+          .OverlayShownByCaller()
+          .FailWithHandle()
+          .AfterExit([self, requested] {
+            if (!*requested || !self) return;
+            // Up again in the same call chain: the refresh and the run cover the
+            // scene until the stage is placed.
+            Core::LoadingOverlay::ShowShared();
+            self->RefreshParty([self] {
+              if (self) self->Run();
+            });
+          }),
+      [self, key] { return self->RequestAsync(key); }, [requested] { *requested = true; })
       .Forget();
 }
 
@@ -125,7 +125,8 @@ void EncounterBattleScene::TakeRecord(Record record, const std::string& key) {
 std::shared_ptr<BattleModeController::OpponentTable> EncounterBattleScene::StageOpponents() {
   if (record_ && record_->opponents && !record_->opponents->empty()) {
     std::vector<std::string> duplicates;
-    std::shared_ptr<OpponentTable> table = OpponentTables::Encounter(record_->opponents, &duplicates);
+    std::shared_ptr<OpponentTable> table =
+        OpponentTables::Encounter(record_->opponents, &duplicates);
     for (const std::string& key : duplicates) {
       Engine::Debug::LogWarning("encounter battle: a second override for " + key + " ignored");
     }
@@ -160,8 +161,8 @@ void EncounterBattleScene::ReportVictory(std::int64_t value) {
           }),
       [self, ids, value] {
         return Http::MarkerPanelApiC::Post1035(self->EncounterId(), ids.itemA,
-                                               EncounterTextsOf(ids.itemList), ids.itemB,
-                                               ids.itemC, value);
+                                               EncounterTextsOf(ids.itemList), ids.itemB, ids.itemC,
+                                               value);
       },
       [answer](Victory result) {
         if (!result) throw Engine::NullReferenceError(std::string(Texts::kNoResult));

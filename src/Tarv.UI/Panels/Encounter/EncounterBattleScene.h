@@ -67,8 +67,7 @@ class EncounterBattleScene final : public BattleModeController {
   bool SkipsRefresh(std::string_view) const override { return false; }
   std::string_view SpecialContentKey() const override { return {}; }
   std::function<void()> OnSpecialVictory() override { return nullptr; }
-  Engine::Task<ResultAnswer> ReportResultCall(std::string, LaunchReportIds,
-                                              std::int64_t) override;
+  Engine::Task<ResultAnswer> ReportResultCall(std::string, LaunchReportIds, std::int64_t) override;
   std::shared_ptr<OpponentTable> StageOpponents() override;
   // The endings go straight to their popup, without announcements.
   int EndingListFor(std::string_view) const override { return LaunchSteps::kNoList; }

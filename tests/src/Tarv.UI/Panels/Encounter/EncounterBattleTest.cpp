@@ -306,7 +306,8 @@ TEST_F(EncounterBattleTest, AVictoryReportsOnceCreditsAandBAndShowsTheRewards) {
   popup_->Hide();
 
   // A refused report: handled, nothing credited, no popup.
-  session_.Route("POST", kBattleResultPath, SessionAnswer::Error(409, "ENCOUNTER_NOT_STARTED", "no"));
+  session_.Route("POST", kBattleResultPath,
+                 SessionAnswer::Error(409, "ENCOUNTER_NOT_STARTED", "no"));
   Open();
   HideNotices();
   const int notices = NoticeA();
@@ -341,7 +342,8 @@ TEST_F(EncounterBattleTest, EndingsShowTheirPopupWithoutACallOrAnnouncements) {
 // The shipped document: the scene on its stage root, with the battle controller beside it and
 // the reward popup.
 TEST_F(EncounterBattleTest, TheShippedDocumentHoldsTheScene) {
-  auto prefab = Engine::Resources::Load<Engine::GameObject>("UI/Panels/Encounter/EncounterBattleScene");
+  auto prefab =
+      Engine::Resources::Load<Engine::GameObject>("UI/Panels/Encounter/EncounterBattleScene");
   ASSERT_TRUE(prefab);
   auto scene = prefab->GetComponentInChildren<EncounterBattleScene>(true);
   ASSERT_TRUE(scene);
