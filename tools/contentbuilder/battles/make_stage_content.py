@@ -190,6 +190,11 @@ write("team_stage.asset.json", {"type": "StageDefinitionAsset", "fields": {"Oppo
 # answers give it 1 HP).
 SERIES_OPPONENTS = ["enemy_024"]
 write("series_stage.asset.json", {"type": "StageDefinitionAsset", "fields": {"OpponentIds": SERIES_OPPONENTS}})
+# ---- the encounters' battles: the team stage's prefab under each encounter key (content.json,
+# bundles battle_stage_encounter_*), one weak opponent each (the grey wolf; the encounter's
+# start record gives it 1 HP).
+ENCOUNTER_OPPONENTS = ["enemy_024"]
+write("encounter_stage.asset.json", {"type": "StageDefinitionAsset", "fields": {"OpponentIds": ENCOUNTER_OPPONENTS}})
 for key, (display, level, hp, speed, parts, hit) in list(ENEMIES.items()) + list(TEAM.items()):
     base = 38 if key in ENEMIES else 30
     write("figures/%s.prefab.json" % key, creature(display, key, display, {"BaseValue": base}, parts, hit))

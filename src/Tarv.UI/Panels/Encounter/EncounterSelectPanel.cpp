@@ -17,7 +17,7 @@
 #include "Tarv.UI/Actions/ScreenAction.h"
 #include "Tarv.UI/Boot/PresenceHelper.h"
 #include "Tarv.UI/Panels/Candidates/CandidateHubPanel.h"
-#include "Tarv.UI/Panels/Encounter/EncounterPreload.h"
+#include "Tarv.UI/Panels/Encounter/EncounterBattleScene.h"
 #include "Tarv.UI/Panels/Encounter/EncounterTable.h"
 #include "Tarv.UI/Panels/Encounter/EncounterTexts.h"
 #include "Tarv.UI/PopupNames.h"

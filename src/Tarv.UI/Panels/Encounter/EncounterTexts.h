@@ -38,3 +38,13 @@ inline constexpr std::string_view kLoadAction = "encounter.select.load";
 inline constexpr std::string_view kStartAction = "encounter.select.start";
 
 }  // namespace Tarv::UI::Panels::EncounterTexts
+
+// The encounter battle scene's texts.
+namespace Tarv::UI::Panels::EncounterTexts {
+inline constexpr std::string_view kBattlePresenceText = "In an encounter";
+inline constexpr std::string_view kBattleStartAction = "encounter.battle.start";
+inline constexpr std::string_view kBattleResultAction = "encounter.battle.result";
+inline constexpr std::string_view kNoRecord = "encounter battle: no start record";
+inline constexpr std::string_view kNoResult = "encounter battle: no result";
+inline constexpr std::string_view kMissingItem = "encounter battle: no item definition for ";
+}  // namespace Tarv::UI::Panels::EncounterTexts

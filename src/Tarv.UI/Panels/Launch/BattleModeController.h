@@ -73,6 +73,8 @@ class LaunchSteps {
   static constexpr int kFirstEnding = 1;
   static constexpr int kSecondEnding = 2;
   static constexpr int kVictory = 3;
+  // A list no script has: nothing is announced and done runs at once.
+  static constexpr int kNoList = -1;
 };
 
 class BattleModeController : public Game::BattleView::BattleScene {

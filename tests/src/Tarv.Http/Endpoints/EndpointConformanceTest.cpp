@@ -691,7 +691,9 @@ const std::vector<Row>& Rows() {
        Ok(R"({"countA1033":3,"countH1033":1})"),
        R"({"countA1033":3,"countB1033":0,"countC1033":0,"countD1033":0,"countE1033":0,"countF1033":0,"countG1033":0,"countH1033":1})"},
       {OP(MarkerPanelApiC::Post1034("t")), "POST", "marker-panel-c/1034", R"({"text1034":"t"})",
-       Ok(kEmpty), kEmpty},
+       Ok(R"({"encounterId1034":"t","opponents1034":[{"opponentId742":"w","value3_742":1}]})"),
+       R"({"encounterId1034":"t","opponents1034":[{"opponentId742":"w","value1_742":0,)"
+       R"("value2_742":0,"value3_742":1,"speed742":null,"value4_742":0}]})"},
       {OP(MarkerPanelApiC::Post1035("a", "b", Texts({"x"}), "c", "d", 5)), "POST",
        "marker-panel-c/1035", kSubmission, Ok(StateResultJson("k1")), BattleResultJson("k1"),
        StateJson("k1")},

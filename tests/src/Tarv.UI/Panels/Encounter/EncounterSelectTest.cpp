@@ -12,7 +12,7 @@
 #include "Tarv.Dto/Endpoints/MarkerPanelRecord1033.h"
 #include "Tarv.Dto/Endpoints/MarkerPanelRequest1034.h"
 #include "Tarv.Managers/ScreenStateStore.h"
-#include "Tarv.UI/Panels/Encounter/EncounterPreload.h"
+#include "Tarv.UI/Panels/Encounter/EncounterBattleScene.h"
 #include "Tarv.UI/Panels/Encounter/EncounterSelectPanel.h"
 #include "Tarv.UI/Panels/Encounter/EncounterTable.h"
 #include "Tarv.UI/Panels/Encounter/EncounterTexts.h"

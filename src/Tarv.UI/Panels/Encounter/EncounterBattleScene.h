@@ -1,0 +1,84 @@
+#pragma once
+// The battle scene of one encounter (DownloadDetail): the battle run of the launch family with a
+// start of its own. The encounter is the screen state's section text; its start record (the
+// encounter id and the opponents' values) comes from the selection screen's preload when the
+// ids match, else from the backend here, after which the team is refreshed. The stage is the
+// encounter's, placed and bound like the series battles' (the party order, the matchup preview
+// and the fight are the stage flow's). A victory reports the result (MarkerPanelApiC::Post1035),
+// credits wallet values A and B, resets the pick list and, after the transition, shows the
+// reward popup (B, 0, A) and grants the reward items into it; an ending shows the ending popup.
+// Owned by: its GameObject; the pending encounter is static. Thread: main thread.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Tarv.Dto/Endpoints/MarkerPanelRecord1034.h"
+#include "Tarv.Dto/Endpoints/PlayerDataRecord743.h"
+#include "Tarv.UI/Panels/Launch/BattleModeController.h"
+#include "engine/runtime/Cancellation.h"
+#include "engine/runtime/Task.h"
+
+namespace Tarv::UI::Panels {
+
+struct PendingEncounter {
+  std::string id;
+  std::shared_ptr<Dto::MarkerPanelRecord1034> record;
+};
+
+class EncounterBattleScene final : public BattleModeController {
+  ENGINE_COMPONENT(EncounterBattleScene, BattleModeController)
+
+ public:
+  using Record = std::shared_ptr<Dto::MarkerPanelRecord1034>;
+  using Victory = std::shared_ptr<Dto::PlayerDataRecord743>;
+
+  EncounterBattleScene() = default;
+
+  // Clears the pending encounter, asks for the encounter's start record, refreshes a team
+  // that has members and keeps the record; a failure or a cancellation ends the task with it
+  // and leaves nothing pending.
+  static Engine::Task<void> PreloadEncounterAsync(std::string id,
+                                                  Engine::CancellationToken cancellation);
+  static std::optional<PendingEncounter>& Pending();
+
+  // The selected encounter's start: the pending record when its id matches (the pending one
+  // is cleared in every case), else the backend's and a team refresh; then the run.
+  void Begin() override;
+  void ReportVictory(std::int64_t value) override;
+  void ShowVictoryPopup(Victory result);
+  // Each granted item looked up, added to the inventory and listed in the reward popup. Not
+  // awaited by anyone: a failure ends the task.
+  static Engine::Task<void> GrantRewardsAsync(
+      std::optional<std::vector<Dto::GrantedItemEntry>> items);
+
+  const std::string& EncounterId() const { return encounterId_; }
+  bool Preloaded() const { return preloaded_; }
+
+ protected:
+  // No HUD binding, no exit button, no delay: the start runs at once.
+  void Start() override { Begin(); }
+
+  std::string_view PresenceText() const override;
+  bool ClearsSecondCourse() const override { return false; }
+  bool SkipsRefresh(std::string_view) const override { return false; }
+  std::string_view SpecialContentKey() const override { return {}; }
+  std::function<void()> OnSpecialVictory() override { return nullptr; }
+  Engine::Task<ResultAnswer> ReportResultCall(std::string, LaunchReportIds, std::int64_t) override;
+  std::shared_ptr<OpponentTable> StageOpponents() override;
+  // The endings go straight to their popup, without announcements.
+  int EndingListFor(std::string_view) const override { return LaunchSteps::kNoList; }
+
+ private:
+  Engine::Task<void> RequestAsync(std::string key);
+  void TakeRecord(Record record, const std::string& key);
+
+  std::string encounterId_;
+  Record record_;
+  bool preloaded_ = false;
+};
+
+}  // namespace Tarv::UI::Panels

@@ -1,0 +1,355 @@
+// The encounter battle scene over the loopback backend: its start (no encounter: back to the
+// hub; the preloaded record taken only for the selected key and cleared in every case; else
+// the backend's record and the team refresh), the stage placed with the encounter's id and its
+// opponents' values, the victory (the report with the encounter id and the stage's total,
+// wallets A and B credited once, the popup of B, 0, A and the granted items), a refused
+// report (nothing credited or shown) and the endings (their popup, no call, no announcements).
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Tarv.Config/KeyTexts.h"
+#include "Tarv.Core/Registry/SceneReferenceRegistry.h"
+#include "Tarv.DataGame/Battle/BattleHost.h"
+#include "Tarv.DataGame/StageScripts/ChoiceScript.h"
+#include "Tarv.Game/Battle/BattleStageFlow.h"
+#include "Tarv.Managers/ScreenStateStore.h"
+#include "Tarv.UI/Panels/Encounter/EncounterBattleScene.h"
+#include "Tarv.UI/Popups/RewardPopup.h"
+#include "Tarv.UI/TeamBattle/BattleSceneController.h"
+#include "Tarv.UI/UiKitTexts.h"
+#include "engine/content/Resources.h"
+#include "engine/scene/Object.h"
+#include "tests/src/Tarv.UI/Activities/ActivityFixture.h"
+
+namespace Tarv::UI::Panels {
+namespace {
+
+namespace Keys = Config::KeyTexts;
+using Store = Managers::ScreenStateStore;
+using TestSupport::SessionAnswer;
+
+constexpr const char* kBattleStartPath = "marker-panel-c/1034";
+constexpr const char* kBattleResultPath = "marker-panel-c/1035";
+constexpr const char* kBattleStartRecord =
+    R"({"encounterId1034":"enc_shore","opponents1034":[{"opponentId742":"wolf","value3_742":1}]})";
+constexpr const char* kBattleVictory =
+    R"({"success":true,"amountA743":90,"amountB743":15,)"
+    R"("grantedItems743":[{"itemId743":"s1","category743":"item"}]})";
+constexpr const char* kBattleTeamEntries =
+    R"([{"level395":4,"name395":"Kestrel","largeValue395":77,"attribute0_395":5}])";
+
+// Ending lines the stage declares: the encounter's endings never show them.
+class EncounterStageScript final : public DataGame::ChoiceScript {
+  ENGINE_COMPONENT(EncounterStageScript, DataGame::ChoiceScript)
+
+ public:
+  void Init(DataGame::ChoiceSink* sink) override {
+    ChoiceScript::Init(sink);
+    AddChoice(OptionsB, "The wolf slinks off", {}, 0);
+    AddChoice(OptionsC, "You step back", {}, 0);
+    Handlers.push_back({[] {}});
+  }
+};
+
+class EncounterAnnouncements final : public Core::IAnnouncementPanelSlot {
+ public:
+  void Show(const std::vector<std::string>& entries, std::function<void()> done) override {
+    shown.insert(shown.end(), entries.begin(), entries.end());
+    if (done) done();
+  }
+  std::vector<std::string> shown;
+};
+
+// Slot 0: the encounter key and the stage flow's result receiver.
+class EncounterHost final : public DataGame::BattleHost {
+ public:
+  const DataGame::BattleUnitList& GetOpponents() const override { return none_; }
+  DataGame::SideState& GetPartySideState() override { return side_; }
+  DataGame::SideState& GetOpponentSideState() override { return side_; }
+  void SetAnyPartyLossLoses() override {}
+  void SetFirstOpponentDecides() override {}
+  void SetFinishCallback(FinishCallback callback) override { finish = std::move(callback); }
+  void SetReportSessionId(const std::string&) override {}
+  void TakeRunIdentifier(const std::string& id) override { runs.push_back(id); }
+  Engine::Task<void> BeginBattleAsync() override { co_return; }
+  void SetPlayerParty(DataGame::BattleUnitList) override {}
+  void SetOpponents(DataGame::BattleUnitList) override {}
+  Engine::Task<void> StartBattleAsync() override { co_return; }
+  std::int64_t PreviewUnitIncoming(const std::string&, std::int64_t amount) override {
+    return amount;
+  }
+  std::int64_t PreviewLeaderIncoming(std::int64_t amount) override { return amount; }
+  bool HasBlockingDebuff(const std::string&) override { return false; }
+  bool LeaderCanAfford(std::int64_t) override { return true; }
+  bool LeaderHasChainEnabler() override { return false; }
+  bool LeaderIsConfused() override { return false; }
+  bool LeaderHasEnergyDrain() override { return false; }
+  bool LeaderTurnSkipped() override { return false; }
+  bool LeaderIsHeld() override { return false; }
+  bool LeaderHasValueTurnsBuff() override { return false; }
+  bool LeaderHasSelfDebuff() override { return false; }
+  std::shared_ptr<Core::StatusEntry> LeaderDebuff(const std::string&) override { return nullptr; }
+  void PauseLeaderTimer() override {}
+  void ResumeLeaderTimer() override {}
+  void ExecutePlayerCommand(const std::string&, const DataGame::BattleCommandPayload&) override {}
+
+  FinishCallback finish;
+  std::vector<std::string> runs;
+
+ private:
+  DataGame::BattleUnitList none_;
+  DataGame::SideState side_;
+};
+
+constexpr const char* kEncounterPopupJson = R"({"objects": [{"name": "RewardPopup",
+  "components": [{"type": "RewardPopup", "fields": {"root": {"ref": 1}, "titleText": {"ref": 2},
+    "valueTextA": {"ref": 3}, "valueTextB": {"ref": 4}, "valueTextC": {"ref": 5},
+    "valueCFrame": {"ref": 6}, "slotGroup": {"ref": 7}, "singleValueGroup": {"ref": 8},
+    "singleValueText": {"ref": 9}}}],
+  "children": [{"name": "Root", "id": 1, "active": false, "children": [
+    {"name": "Title", "transform": {"type": "RectTransform"}, "components": [{"type": "Text", "id": 2}]},
+    {"name": "A", "transform": {"type": "RectTransform"}, "components": [{"type": "Text", "id": 3}]},
+    {"name": "B", "transform": {"type": "RectTransform"}, "components": [{"type": "Text", "id": 4}]},
+    {"name": "C", "transform": {"type": "RectTransform"}, "components": [{"type": "Text", "id": 5}]},
+    {"name": "CFrame", "id": 6}, {"name": "Slots", "id": 7},
+    {"name": "Single", "id": 8, "children": [{"name": "Text", "transform": {"type": "RectTransform"},
+      "components": [{"type": "Text", "id": 9}]}]}]}]}]})";
+
+std::shared_ptr<Dto::MarkerPanelRecord1034> StartRecord(std::string id, std::int32_t hp) {
+  auto record = std::make_shared<Dto::MarkerPanelRecord1034>();
+  record->encounterId = std::move(id);
+  Dto::OpponentStatEntry wolf;
+  wolf.id = "wolf";
+  wolf.value3 = hp;
+  record->opponents.emplace({wolf});
+  return record;
+}
+
+class EncounterBattleTest : public UI::Testing::ActivityFixture {
+ protected:
+  EncounterBattleTest() {
+    Core::SceneReferenceRegistry::SetSlot0(&host_);
+    Core::SceneReferenceRegistry::SetSlot11(&announcements_);
+    popup_ = world_.InstantiateJson(kEncounterPopupJson)->GetComponent<RewardPopup>();
+    stage_ = world_.CreateObject("EncounterStage");
+    stage_->AddComponent<EncounterStageScript>();
+    stage_->AddComponent<Game::BattleStageFlow>();
+    root_ = world_.CreateObject("StageRoot");
+    state_->PickList = std::vector<std::int64_t>();
+    session_.Route("GET", "account/entries", SessionAnswer::Json(kBattleTeamEntries));
+    session_.Route("POST", kBattleStartPath, SessionAnswer::Json(kBattleStartRecord));
+    session_.Route("POST", kBattleResultPath, SessionAnswer::Json(kBattleVictory));
+    EncounterBattleScene::Pending().reset();
+    Store::SectionText = "enc_shore";
+    world_.ClearLog();
+  }
+  ~EncounterBattleTest() override {
+    Core::SceneReferenceRegistry::SetSlot0(nullptr);
+    Core::SceneReferenceRegistry::SetSlot11(nullptr);
+    EncounterBattleScene::Pending().reset();
+  }
+
+  // The scene as its document makes it; its Start begins at once. Runs until the overlay is
+  // down (the stage placed, or the start given up).
+  void Open() {
+    session_.ClearJournal();
+    host_.runs.clear();
+    if (scene_) Engine::Object::Destroy(scene_->GetGameObject());
+    world_.Step();
+    scene_ = world_.CreateObject("EncounterBattle")->AddComponent<EncounterBattleScene>();
+    scene_->SetStageRoot(root_->GetTransform());
+    BattleLaunchLoaders loaders;
+    loaders.Preload = [this](std::string key, BattleLaunchLoaders::OpponentIds ids,
+                             Engine::CancellationToken) -> Engine::Task<void> {
+      preloaded_.push_back(key);
+      for (const auto& id : ids) preloaded_.push_back(id.value_or(""));
+      co_return;
+    };
+    loaders.LoadStage =
+        [this](std::string key,
+               Engine::Ref<Engine::GameObject>) -> Engine::Task<Engine::Ref<Engine::GameObject>> {
+      stageKeys_.push_back(key);
+      co_return stage_;
+    };
+    scene_->SetLaunchLoaders(std::move(loaders));
+    world_.Step();
+    Settle();
+  }
+  void Report(const std::string& kind, std::int64_t value) {
+    ASSERT_TRUE(host_.finish) << "no battle is running";
+    host_.finish(kind, value);
+    world_.Step();
+    Settle();
+    world_.RunForSettled(3.0);
+  }
+  std::string PopupText(const char* path) const {
+    return popup_->GetTransform()->Find(path)->GetComponent<Engine::Text>()->GetText();
+  }
+  bool PopupShown() const {
+    return popup_->GetTransform()->Find("Root")->GetGameObject()->ActiveSelf();
+  }
+  std::int32_t WolfHp() const {
+    DataGame::ChoiceScript* script = scene_->StageScript();
+    if (!script || !script->EnemyOverrides || !script->EnemyOverrides->count("wolf")) return -1;
+    return script->EnemyOverrides->at("wolf")->MaxHp;
+  }
+
+  EncounterHost host_;
+  EncounterAnnouncements announcements_;
+  Engine::Ref<RewardPopup> popup_;
+  Engine::Ref<Engine::GameObject> stage_;
+  Engine::Ref<Engine::GameObject> root_;
+  Engine::Ref<EncounterBattleScene> scene_;
+  std::vector<std::string> preloaded_;
+  std::vector<std::string> stageKeys_;
+};
+
+TEST_F(EncounterBattleTest, TheStartTakesOnlyTheSelectedEncountersPreloadAndClearsIt) {
+  struct Case {
+    const char* name;
+    const char* pendingKey;  // null: nothing preloaded
+    std::int32_t pendingHp;
+    bool team;
+    bool asks;  // the start record is asked for
+    std::size_t teamCalls;
+    std::int32_t hp;
+  };
+  const Case cases[] = {
+      {"no preload", nullptr, 0, false, true, 0, 1},
+      {"no preload, a team", nullptr, 0, true, true, 1, 1},
+      {"the selected key's preload", "enc_shore", 7, true, false, 0, 7},
+      {"another key's preload", "enc_meadow", 7, false, true, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    preloaded_.clear();
+    stageKeys_.clear();
+    state_->PickList = c.team ? std::vector<std::int64_t>{77} : std::vector<std::int64_t>();
+    if (c.pendingKey) {
+      EncounterBattleScene::Pending() =
+          PendingEncounter{c.pendingKey, StartRecord("enc_shore", c.pendingHp)};
+    }
+    Open();
+    EXPECT_FALSE(EncounterBattleScene::Pending()) << "a start always clears the pending one";
+    EXPECT_EQ(Sent("POST", kBattleStartPath), c.asks ? 1u : 0u);
+    if (c.asks) {
+      const auto starts = session_.Requests("POST", kBattleStartPath);
+      ASSERT_EQ(starts.size(), 1u);
+      EXPECT_NE(starts[0].Json.find("\"enc_shore\""), std::string::npos) << starts[0].Json;
+    }
+    EXPECT_EQ(Sent("GET", "account/entries"), c.teamCalls);
+    EXPECT_EQ(scene_->Preloaded(), !c.asks);
+    EXPECT_FALSE(OverlayOpen());
+    EXPECT_EQ(scene_->EncounterId(), "enc_shore");
+    EXPECT_EQ(host_.runs, std::vector<std::string>{"enc_shore"}) << "the encounter key to slot 0";
+    ASSERT_TRUE(scene_->StageInstance());
+    EXPECT_EQ(scene_->StageInstance()->GetTransform()->Parent(), root_->GetTransform());
+    EXPECT_EQ(stageKeys_, std::vector<std::string>{"enc_shore"});
+    EXPECT_EQ(preloaded_, (std::vector<std::string>{"enc_shore", "wolf"}));
+    EXPECT_EQ(WolfHp(), c.hp) << "the record's value3 is the opponent's HP";
+    EXPECT_EQ(Testing::FailuresBesideFonts(world_), 0u);
+  }
+}
+
+TEST_F(EncounterBattleTest, AStartThatCannotGoOnLeavesNoOverlayAndNoBattle) {
+  // No encounter chosen: straight back to the hub, nothing asked.
+  Store::SectionText.clear();
+  scene_ = world_.CreateObject("EncounterBattle")->AddComponent<EncounterBattleScene>();
+  session_.ClearJournal();
+  EXPECT_TRUE(Opened("Home"));
+  EXPECT_EQ(Sent("POST", kBattleStartPath), 0u);
+
+  // A refused start record, and an answer that is not a record: handled, no stage.
+  for (const SessionAnswer& answer :
+       {SessionAnswer::Error(409, "ENCOUNTER_SPENT", "none left"), SessionAnswer::Json("null")}) {
+    Store::SectionText = "enc_shore";
+    session_.Route("POST", kBattleStartPath, answer);
+    HideNotices();
+    const int notices = NoticeA();
+    Open();
+    EXPECT_FALSE(OverlayOpen());
+    EXPECT_GT(NoticeA(), notices);
+    EXPECT_FALSE(scene_->StageInstance());
+    EXPECT_TRUE(host_.runs.empty());
+  }
+}
+
+TEST_F(EncounterBattleTest, AVictoryReportsOnceCreditsAandBAndShowsTheRewards) {
+  state_->Profile->WalletA = 100;
+  state_->Profile->WalletB = 5;
+  const std::int64_t potions = state_->Inventory->GetAmount(std::string("s1"));
+  Open();
+  state_->PickList = std::vector<std::int64_t>{77};
+  Report(std::string(Keys::kBattleOutcomeWon), 12);
+
+  const auto results = session_.Requests("POST", kBattleResultPath);
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_NE(results[0].Json.find("\"enc_shore\""), std::string::npos) << results[0].Json;
+  EXPECT_NE(results[0].Json.find("12"), std::string::npos) << "the stage's total is sent";
+  EXPECT_EQ(state_->Profile->WalletA, 190);
+  EXPECT_EQ(state_->Profile->WalletB, 20);
+  EXPECT_TRUE(state_->PickList->empty()) << "the team list is reset";
+  EXPECT_FALSE(OverlayOpen());
+  ASSERT_TRUE(PopupShown());
+  EXPECT_EQ(PopupText("Root/Title"), UiKitTexts::kRewardTitleB);
+  EXPECT_EQ(PopupText("Root/A"), "90");
+  EXPECT_EQ(PopupText("Root/B"), "15");
+  EXPECT_EQ(state_->Inventory->GetAmount(std::string("s1")), potions + 1) << "the granted item";
+  EXPECT_EQ(Testing::FailuresBesideFonts(world_), 0u);
+  popup_->Continue();
+  EXPECT_TRUE(Opened("Home"));
+  popup_->Hide();
+
+  // A refused report: handled, nothing credited, no popup.
+  session_.Route("POST", kBattleResultPath,
+                 SessionAnswer::Error(409, "ENCOUNTER_NOT_STARTED", "no"));
+  Open();
+  HideNotices();
+  const int notices = NoticeA();
+  Report(std::string(Keys::kBattleOutcomeWon), 12);
+  EXPECT_EQ(Sent("POST", kBattleResultPath), 1u);
+  EXPECT_GT(NoticeA(), notices);
+  EXPECT_FALSE(OverlayOpen());
+  EXPECT_FALSE(PopupShown());
+  EXPECT_EQ(state_->Profile->WalletA, 190);
+  EXPECT_EQ(state_->Profile->WalletB, 20);
+}
+
+TEST_F(EncounterBattleTest, EndingsShowTheirPopupWithoutACallOrAnnouncements) {
+  struct Case {
+    std::string_view kind;
+    std::string_view title;
+  };
+  for (const Case& c : {Case{Keys::kBattleOutcomeLost, UiKitTexts::kRewardTitleLost},
+                        Case{Keys::kBattleOutcomeLeft, UiKitTexts::kRewardTitleLeft}}) {
+    SCOPED_TRACE(std::string(c.kind));
+    announcements_.shown.clear();
+    Open();
+    Report(std::string(c.kind), 0);
+    EXPECT_TRUE(announcements_.shown.empty());
+    ASSERT_TRUE(PopupShown());
+    EXPECT_EQ(PopupText("Root/Title"), c.title);
+    EXPECT_EQ(Sent("POST", kBattleResultPath), 0u);
+    popup_->Hide();
+  }
+}
+
+// The shipped document: the scene on its stage root, with the battle controller beside it and
+// the reward popup.
+TEST_F(EncounterBattleTest, TheShippedDocumentHoldsTheScene) {
+  auto prefab =
+      Engine::Resources::Load<Engine::GameObject>("UI/Panels/Encounter/EncounterBattleScene");
+  ASSERT_TRUE(prefab);
+  auto scene = prefab->GetComponentInChildren<EncounterBattleScene>(true);
+  ASSERT_TRUE(scene);
+  EXPECT_EQ(scene->GetGameObject()->Name(), "StageRoot");
+  EXPECT_TRUE(prefab->GetComponentInChildren<RewardPopup>(true));
+}
+
+}  // namespace
+}  // namespace Tarv::UI::Panels
