@@ -537,9 +537,9 @@ inline constexpr std::string_view kPanelShopUnknown = "ENTRY_NOT_FOUND";
 inline constexpr std::string_view kPanelShopOwned = "ALREADY_OWNED";
 inline constexpr std::string_view kPanelShopStatus = "STATUS_REQUIRED";
 inline constexpr std::string_view kPanelShopRequired = "REQUIRED_NOT_OWNED";
-// ---- the encounter battle: a start's opponents (two strikes of the leader's first skill fell them), the stage's wolf and boar (their HP in
-// value3, the encounter form), what a reported victory pays (wallet A, wallet B, one
-// stackable), once per start
+// ---- the encounter battle: a start's opponents, the stage's wolf and boar (their HP in value3,
+// the encounter form; two strikes of the leader's first skill fell them, whatever the draws),
+// what a reported victory pays (wallet A, wallet B, one stackable), once per start
 inline constexpr std::string_view kEncounterOpponents[] = {"enemy_024", "enemy_028"};
 inline constexpr std::int32_t kEncounterOpponentHp = 120;
 inline constexpr std::int64_t kEncounterAmountA = 90;
