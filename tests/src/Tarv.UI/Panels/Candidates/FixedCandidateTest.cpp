@@ -16,6 +16,7 @@
 #include "Tarv.UI/Panels/Candidates/CandidateHubPanel.h"
 #include "Tarv.UI/Panels/Candidates/CandidateTexts.h"
 #include "Tarv.UI/Panels/Candidates/FixedCandidateTexts.h"
+#include "Tarv.UI/Popups/MessageDialog.h"
 #include "engine/content/ContentPackager.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/Object.h"
