@@ -92,6 +92,20 @@ SessionAnswer NoContent() { return SessionAnswer::Empty(); }
 
 const std::string kEmpty = "{}";
 const std::string kList = "[{}]";
+// The group battle's answers, every member set.
+const std::string kTargets580 =
+    R"({"groups580":[{"groupId580":7,"name580":"Ash","text580":"t","value1_580":1,"value2_580":2,)"
+    R"("value3_580":3}],"banner580":{"image580":"QUJD"},"id580":"x1"})";
+const std::string kCandidates581 =
+    R"([{"id581":4,"name581":"Kit","value1_581":1,"value2_581":2,"value3_581":3}])";
+const std::string kBattle582 =
+    R"({"kind582":"finished","ownName582":"Tide","ownValue582":3,"otherValue582":40,)"
+    R"("otherName582":"Ash","extraValue582":5,"energy582":20,"spareValue582":6,"number1_582":1,)"
+    R"("number2_582":2,"slotF582":70,"flag582":true,"battleId582":"b1","party582":[],)"
+    R"("opponents582":[],"facilityLevels582":[1,2,3,0,0,1,2,3]})";
+const std::string kMembers596 =
+    R"([{"id596":5,"name596":"Mira","value596":3,"number1_596":1,"number2_596":2,)"
+    R"("number3_596":3,"number4_596":-4,"flag596":true}])";
 // The boot prefetch list's record: its four texts, in order.
 const std::string kPrefetchList =
     R"([{"key1180":"k","title1180":"t","value1180":"v","detail1180":"d"}])";
@@ -418,17 +432,18 @@ const std::vector<Row>& Rows() {
       {OP(MenuActionsApi::Post579("t")), "POST", "menu-actions/579", R"({"text579":"t"})",
        Ok(kEmpty), kEmpty},
       {OP(MenuActionsApi::Post580(Entries())), "POST", "menu-actions/580",
-       R"({"entries580":[)" + kEntryJson + "]}", Ok(R"({"id580":"x1"})"), R"({"id580":"x1"})"},
+       R"({"entries580":[)" + kEntryJson + "]}", Ok(kTargets580), kTargets580},
       {OP(MenuActionsApi::Post581("k", Entries())), "POST", "menu-actions/581",
-       R"({"key581":"k","entries581":[)" + kEntryJson + "]}", Ok(kList), kList},
+       R"({"key581":"k","entries581":[)" + kEntryJson + "]}", Ok(kCandidates581), kCandidates581},
       {OP(MenuActionsApi::Post582("k", 5, std::nullopt)), "POST", "menu-actions/582",
-       R"({"key582":"k","value582":5,"entries582":null})", Ok(kEmpty), kEmpty},
+       R"({"key582":"k","value582":5,"entries582":null})", Ok(kBattle582), kBattle582},
       {OP(MenuActionsApi::Post583("k", 5, std::vector<std::int64_t>{1, 2})), "POST",
-       "menu-actions/583", R"({"key583":"k","value583":5,"ids583":[1,2]})", Ok(kEmpty), kEmpty},
+       "menu-actions/583", R"({"key583":"k","value583":5,"ids583":[1,2]})", Ok(kBattle582),
+       kBattle582},
       {OP(MenuActionsApi::Post584("a", "b", "c", Texts({"e", std::nullopt}), "d", "e", 9)), "POST",
        "menu-actions/584",
        R"({"a584":"a","b584":"b","amount584":9,"c584":"c","entries584":["e",null],"d584":"d","e584":"e"})",
-       Ok(kEmpty), kEmpty},
+       Ok(kBattle582), kBattle582},
       {OP(MenuActionsApi::Post585("t")), "POST", "menu-actions/585", R"({"text585":"t"})",
        Ok(kEmpty), kEmpty},
       {OP(MenuActionsApi::Post586(5)), "POST", "menu-actions/586", R"({"value586":5})", Ok(kEmpty),
@@ -446,7 +461,7 @@ const std::vector<Row>& Rows() {
       {OP(MenuActionsApi::Post593()), "POST", "menu-actions/593", "", Ok(kEmpty), kDone},
       {OP(MenuActionsApi::Post594()), "POST", "menu-actions/594", "", Ok(kEmpty), kDone},
       {OP(MenuActionsApi::Post595()), "POST", "menu-actions/595", "", Ok(kEmpty), kDone},
-      {OP(MenuActionsApi::Get596()), "GET", "menu-actions/596", "", Ok(kList), kList},
+      {OP(MenuActionsApi::Get596()), "GET", "menu-actions/596", "", Ok(kMembers596), kMembers596},
       {OP(MenuActionsApi::Post597(3)), "POST", "menu-actions/597", R"({"value591":3})", Ok(kEmpty),
        kDone},
       {OP(MenuActionsApi::Get598()), "GET", "menu-actions/598", "", Ok(kList), kList},
