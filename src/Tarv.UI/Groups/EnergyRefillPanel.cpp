@@ -123,6 +123,28 @@ void EnergyRefillPanel::Open() {
   GetGameObject()->SetActive(true);
 }
 
+void EnergyRefillPanel::OnEnable() {
+  // However the panel is shown (Open or its opener activating it), its window comes with it.
+  closePending_ = false;
+  if (window_) window_->SetActive(true);
+}
+
+void EnergyRefillPanel::Update() {
+  if (!closePending_ || (infoDialog_ && infoDialog_->GetGameObject()->ActiveSelf())) return;
+  closePending_ = false;
+  if (window_) window_->SetActive(true);
+  GetGameObject()->SetActive(false);
+}
+
+void EnergyRefillPanel::CloseBehindNotice() {
+  if (window_ && infoDialog_ && infoDialog_->GetGameObject()->ActiveSelf()) {
+    window_->SetActive(false);
+    closePending_ = true;
+    return;
+  }
+  GetGameObject()->SetActive(false);
+}
+
 void EnergyRefillPanel::ClearConfirmListeners() {
   if (confirmDialog_) confirmDialog_->OnResult().RemoveAllListeners();
 }
@@ -234,7 +256,7 @@ void EnergyRefillPanel::RefillAsync() {
         } else {
           Engine::Debug::LogWarning(EnergyTexts::kLogNoBanner);
         }
-        self->GetGameObject()->SetActive(false);
+        self->CloseBehindNotice();
         self->ClearConfirmListeners();
         Engine::Debug::Log(EnergyTexts::kLogDone);
       })
@@ -277,7 +299,7 @@ void EnergyRefillPanel::RaiseCapAsync() {
         Managers::AccountManager::Instance()->AddBalance(-EnergyTexts::kRaiseCost);
         if (!self) return;
         self->Notice(EnergyTexts::kRaiseTitle, std::string(EnergyTexts::kRaisedPrefix) + std::to_string(cap));
-        self->GetGameObject()->SetActive(false);
+        self->CloseBehindNotice();
         self->ClearConfirmListeners();
       })
       .Forget();

@@ -108,8 +108,14 @@ TEST_F(LevelUpgradeTest, TheUpgradePaysFromTheGroupsSlot) {
   EXPECT_EQ(Group().Counter4, 10);
   EXPECT_EQ(Group().KeyedValues[0], 2);
   EXPECT_EQ(DialogText("InfoDialog"), UpgradeTexts::kDone);
+  // The window goes at once, the notice stays until it is closed, then the panel goes.
   EXPECT_FALSE(Active("Window"));
+  EXPECT_TRUE(Active("InfoDialog"));
   EXPECT_FALSE(OverlayOpen());
+  Dialog("InfoDialog")->Confirm();
+  world_.StepFrames(1);
+  EXPECT_FALSE(root_->ActiveSelf());
+  EXPECT_TRUE(Find("Window")->ActiveSelf());
 
   // The last step takes 1500 of slot A.
   session_.Route("POST", "menu-actions/585", SessionAnswer::Json(R"({"level585":3})"));

@@ -220,7 +220,8 @@ TEST_F(GroupLogPanelTest, EveryPanelDocumentLoads) {
     SCOPED_TRACE(address);
     auto prefab = Engine::Resources::Load<Engine::GameObject>(address);
     ASSERT_TRUE(prefab);
-    Engine::Object::Instantiate(prefab);
+    // The panels that open over a screen start inactive: shown, they wake and start.
+    Engine::Object::Instantiate(prefab)->SetActive(true);
     world_.StepFrames(2);
     EXPECT_EQ(Testing::FailuresBesideFonts(world_), 0u);
   }
