@@ -129,4 +129,51 @@ inline constexpr std::string_view kLowEnergyText =
 // A member needs this much energy to challenge a group.
 inline constexpr std::int64_t kBattleEnergy = 10;
 
+// ---- Pickers, result panels, log cells and tab buttons ----
+namespace Pickers {
+// The candidate picker's count of selected cells.
+inline constexpr std::string_view kDualSelectCountFormat = "{0} of 2 chosen";
+// The group picker's two modes: handing out the picked group's id (joining) or the group itself
+// (choosing an opponent).
+inline constexpr std::string_view kIdMode = "join";
+inline constexpr std::string_view kRecordMode = "opponent";
+inline constexpr std::string_view kIdModeTitle = "Join a group";
+inline constexpr std::string_view kRecordModeTitle = "Choose a group to fight";
+inline constexpr std::string_view kNoticeTitle = "Groups";
+inline constexpr std::string_view kNotFound = "No group has that number.";
+inline constexpr std::string_view kNothingSelected = "Choose a group first.";
+inline constexpr std::string_view kRatioSeparator = " / ";
+}  // namespace Pickers
+
+namespace Logs {
+inline constexpr std::string_view kTabSelectedColour = "#F2C14E";
+inline constexpr std::string_view kTabNormalColour = "#FFFFFF";
+// Lines about another group, and about the own group with a second amount.
+inline constexpr std::string_view kHistoryColourA = "#9EC5FF";
+inline constexpr std::string_view kHistoryColourB = "#FFD27F";
+inline constexpr std::string_view kTimeFormat = "yyyy-MM-dd HH:mm";
+inline constexpr std::string_view kNumberJoiner = ": ";
+// Another group: 1 name 2 group joiner id 3.
+inline constexpr std::string_view kHistory1 = "";
+inline constexpr std::string_view kHistory2 = " fought the group ";
+inline constexpr std::string_view kHistory3 = "";
+// The own group with a second amount: 4 name 5 detail joiner amount 6 second 7.
+inline constexpr std::string_view kHistory4 = "";
+inline constexpr std::string_view kHistory5 = " raised ";
+inline constexpr std::string_view kHistory6 = " for ";
+inline constexpr std::string_view kHistory7 = " funds";
+// The own group without one: 1 name 8 detail joiner amount 9.
+inline constexpr std::string_view kHistory8 = " gave to ";
+inline constexpr std::string_view kHistory9 = "";
+inline constexpr std::string_view kContributionPrefix = "Gave ";
+// The five contribution kinds, each with its line's ending.
+inline constexpr std::array<std::array<std::string_view, 2>, 5> kContributionKinds = {{
+    {"slotA", " to the treasury"},
+    {"slotB", " to the stores"},
+    {"energy", " for an energy refill"},
+    {"upgrade", " for a facility upgrade"},
+    {"battle", " in a group battle"},
+}};
+}  // namespace Logs
+
 }  // namespace Tarv::UI::GroupTexts
