@@ -36,7 +36,7 @@ class GroupInfoPanel final : public GroupTabContent {
                 depositBButton_, requestListButton_, leaveButton_, dissolveButton_,
                 webPageButton_, depositSlot_, confirmDialog_, requestListSlot_)
   ENGINE_INVOKABLE(Refresh, OpenDepositA, OpenDepositB, OpenRequestList, ConfirmLeave,
-                   ConfirmDissolve, OpenWebPage)
+                   ConfirmDissolve)
 
  public:
   // The facility key each of the four rows shows (rows 1 to 4: keys 1, 2, 4, 3).
