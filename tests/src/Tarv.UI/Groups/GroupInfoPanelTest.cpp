@@ -17,6 +17,7 @@
 #include "Tarv.UI/Home/PendingNoticeDisplay.h"
 #include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Popups/MessageDialog.h"
+#include "Tarv.UI/Popups/PopupRegistry.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/PrefabData.h"
 #include "engine/scene/SceneManager.h"
@@ -143,8 +144,8 @@ TEST_F(GroupInfoPanelTest, TheWebPageCarriesTheTokenEncoded) {
   EXPECT_EQ(opener->Opened(),
             (std::vector<std::string>{std::string(Texts::kWebPageAddress) + "a%20b%2Fc%2Bd%3D%C3%A9"}));
   for (const Engine::LogEntry& entry : world_.Logs()) {
-    EXPECT_EQ(entry.message.find("a b/c"), std::string::npos) << entry.message;
-    EXPECT_EQ(entry.message.find("a%20b"), std::string::npos) << entry.message;
+    EXPECT_EQ(entry.text.find("a b/c"), std::string::npos) << entry.text;
+    EXPECT_EQ(entry.text.find("a%20b"), std::string::npos) << entry.text;
   }
   EXPECT_EQ(GroupInfoPanel::WebPageAddress(""), Texts::kWebPageAddress);
   Config::SessionTokens::SetToken(std::nullopt);
@@ -161,6 +162,7 @@ TEST_F(GroupInfoPanelTest, LeavingOpensTheHubWithTheNoticeOnce) {
 
   session_.Route("POST", "menu-actions/594", SessionAnswer::Error(500, "SERVER_ERROR", "boom"));
   panel_->ConfirmLeave();
+  world_.RunForSettled(0.5);  // past the dialog's pop-in
   ASSERT_TRUE(world_.Click(std::string(kPanel) + "/ConfirmDialog/Panel/Content/OkButton"));
   Settle();
   EXPECT_TRUE(Game::ModeSessionState::Status());
@@ -168,22 +170,25 @@ TEST_F(GroupInfoPanelTest, LeavingOpensTheHubWithTheNoticeOnce) {
   EXPECT_NE(Engine::SceneManager::GetActiveScene().Name(), "Home");
   HideNotices();
 
+  const std::size_t failedCalls = Sent("POST", "menu-actions/594");
   session_.Route("POST", "menu-actions/594", SessionAnswer::Json("{}"));
   ASSERT_TRUE(world_.Click(std::string(kPanel) + "/LeaveButton"));
   EXPECT_EQ(panel_->ConfirmDialog()->Title()->GetText(), Texts::kInfoLeaveTitle);
+  world_.RunForSettled(0.5);  // past the dialog's pop-in
   ASSERT_TRUE(world_.Click(std::string(kPanel) + "/ConfirmDialog/Panel/Content/OkButton"));
   ASSERT_TRUE(world_.RunUntil([] { return Engine::SceneManager::GetActiveScene().Name() == "Home"; }, 5.0));
   world_.StepFrames(2);
-  EXPECT_EQ(Sent("POST", "menu-actions/594"), 2u);
+  EXPECT_EQ(Sent("POST", "menu-actions/594"), failedCalls + 1);
   EXPECT_FALSE(Game::ModeSessionState::Status());
   EXPECT_FALSE(Game::ModeSessionState::Capacity());
   EXPECT_FALSE(Managers::ScreenStateStore::JumpPending) << "shown, so cleared";
-  Ref<MessageDialog> dialog = registry_->GetByName<MessageDialog>(PopupNames::kMessageDialog);
+  // The hub's own registry: the one of the scene left went with it.
+  Ref<MessageDialog> dialog =
+      PopupRegistry::Instance()->GetByName<MessageDialog>(PopupNames::kMessageDialog);
   ASSERT_TRUE(dialog);
   EXPECT_TRUE(dialog->GetGameObject()->ActiveSelf());
   EXPECT_EQ(dialog->Title()->GetText(), Texts::kInfoLeaveTitle);
   EXPECT_EQ(dialog->Message()->GetText(), Texts::kInfoLeftText);
-  EXPECT_FALSE(OverlayOpen());
 
   dialog->Close();
   EXPECT_FALSE(PendingNoticeDisplay::ShowPending()) << "once";

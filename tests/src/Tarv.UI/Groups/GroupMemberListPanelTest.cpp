@@ -83,6 +83,8 @@ class GroupMemberListPanelTest : public GroupTabFixture {
   }
   void ConfirmDialog() {
     ASSERT_TRUE(panel_->ConfirmDialog()->GetGameObject()->ActiveSelf());
+    // Past the dialog's pop-in: a click while it grows lets its button slide from under the pointer.
+    world_.RunForSettled(0.5);
     ASSERT_TRUE(world_.Click("Canvas/GroupMemberListPanel/ConfirmDialog/Panel/Content/OkButton"));
     Settle();
   }
@@ -90,10 +92,13 @@ class GroupMemberListPanelTest : public GroupTabFixture {
     const Ref<MessageDialog>& info = panel_->InfoDialog();
     return info->GetGameObject()->ActiveSelf() ? info->Message()->GetText() : "";
   }
+  // The member ids the removes (one body record) and the transfers (another) sent.
   std::vector<std::int64_t> SentIds(const char* path) const {
     std::vector<std::int64_t> ids;
     for (const SessionRequest& request : session_.Requests("POST", path)) {
-      ids.push_back(Engine::FromJson<Dto::AccountRequest397>(request.Json).value);
+      ids.push_back(path == std::string_view(kRemove)
+                        ? Engine::FromJson<Dto::MenuActionsRequest591>(request.Json).value
+                        : Engine::FromJson<Dto::AccountRequest397>(request.Json).value);
     }
     return ids;
   }
