@@ -113,11 +113,18 @@ std::string GroupContributionCell::LineText(std::string_view kind, std::int64_t 
   return std::string();
 }
 
-void GroupContributionCell::Set(const Dto::MenuActionsRecord598& record) {
+GroupContributionEntry GroupContributionEntry::From(const Dto::MenuActionsRecord598& record) {
+  GroupContributionEntry entry;
+  entry.Kind = record.kind.value_or(std::string());
+  entry.Amount.Value = record.amount ? record.amount->value : 0;
+  entry.Time = record.time.value_or(std::string());
+  return entry;
+}
+
+void GroupContributionCell::Set(const GroupContributionEntry& entry) {
   if (lineLabel_) lineLabel_->SetColor(Engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
-  if (timeLabel_) timeLabel_->SetText(GroupLogFormat::TimeText(record.time.value_or(std::string())));
-  const std::int64_t amount = record.amount ? record.amount->value : 0;
-  if (lineLabel_) lineLabel_->SetText(LineText(record.kind.value_or(std::string()), amount));
+  if (timeLabel_) timeLabel_->SetText(GroupLogFormat::TimeText(entry.Time));
+  if (lineLabel_) lineLabel_->SetText(LineText(entry.Kind, entry.Amount.Value));
 }
 
 }  // namespace Tarv::UI

@@ -80,6 +80,19 @@ class GroupHistoryCell final : public Engine::Behaviour {
   Engine::Ref<Engine::Text> lineLabel_;
 };
 
+struct ContributionAmount {
+  std::int64_t Value = 0;
+};
+
+struct GroupContributionEntry {
+  std::string Kind;
+  ContributionAmount Amount;
+  std::string Time;
+
+  // An absent amount record counts as 0.
+  static GroupContributionEntry From(const Dto::MenuActionsRecord598& record);
+};
+
 class GroupContributionCell final : public Engine::Behaviour {
   ENGINE_COMPONENT(GroupContributionCell, Engine::Behaviour)
   ENGINE_FIELDS(timeLabel_, lineLabel_)
@@ -87,7 +100,7 @@ class GroupContributionCell final : public Engine::Behaviour {
  public:
   GroupContributionCell() = default;
 
-  void Set(const Dto::MenuActionsRecord598& record);
+  void Set(const GroupContributionEntry& entry);
 
   // The prefix, the amount and the kind's suffix; empty for a kind that is none of the five.
   static std::string LineText(std::string_view kind, std::int64_t amount);

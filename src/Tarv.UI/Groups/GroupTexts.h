@@ -1,12 +1,16 @@
 #pragma once
 // The group panel's fixed texts: the activity key its requests name, the pending entry kind
 // that the backend's accept path tells apart, the two row action texts, the dialog texts, the
-// log prefixes and the 26 error codes of a refused group action with their messages.
+// log prefixes and the 26 error codes of a refused group action with their messages; then the
+// group home scene's: facility keys, separators, the no-group view's dialog texts and limits.
 // Owned by: constants. Thread: any.
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
+#include "Tarv.Config/ProtocolTexts.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
 
 namespace Tarv::UI::GroupTexts {
@@ -85,6 +89,53 @@ inline constexpr std::array<std::array<std::string_view, 2>, 26> kErrorMessages 
     {"GROUP_ACTION_UNKNOWN", "That action is not known."},
 }};
 
+// ---- the group home scene and its panels
+
+// The four facility keys, in their order (key k is facility level k of the group record).
+inline constexpr std::array<std::string_view, 4> kFacilityKeys = {
+    Config::ProtocolTexts::kModeValueKey1, Config::ProtocolTexts::kModeValueKey2,
+    Config::ProtocolTexts::kModeValueKey3, Config::ProtocolTexts::kModeValueKey4};
+// A unit name tagged with its group: the opening text, the group's tag, the closing text, the name.
+inline constexpr std::string_view kTagOpen = "[";
+inline constexpr std::string_view kTagClose = "] ";
+// Between a current value and its maximum, and between the group's name and its number.
+inline constexpr std::string_view kFractionSeparator = "/";
+inline constexpr std::string_view kNameSeparator = "  No. ";
+// The regeneration bonus line: prefix, amount, suffix.
+inline constexpr std::string_view kRegenPrefix = "+";
+inline constexpr std::string_view kRegenSuffix = " energy every half hour";
+// What the group home scene is called (its scene loader requests name it) and its presence.
+inline constexpr std::string_view kHomeSceneName = "DataList";
+inline constexpr std::string_view kPresenceDetails = "In the group hall";
+inline constexpr std::string_view kPresenceState = "Looking after the group";
+
+// The no-group view: creating (400 of the balance, names of 3 to 20 characters) and joining.
+inline constexpr std::int64_t kCreationCost = 400;
+inline constexpr std::size_t kNameMinLength = 3;
+inline constexpr std::size_t kNameMaxLength = 20;
+inline constexpr std::string_view kCreateGroupTitle = "Found a group";
+inline constexpr std::string_view kCreateFundsText = "Founding a group costs 400 coins.";
+inline constexpr std::string_view kCreateShortText = "The name needs at least 3 characters.";
+inline constexpr std::string_view kCreateLongText = "The name may have at most 20 characters.";
+inline constexpr std::string_view kCreateRefusedText =
+    "That name cannot be used; try another one.";
+inline constexpr std::string_view kJoinGroupTitle = "Join a group";
+inline constexpr std::string_view kJoinDoneText =
+    "Your request was sent; the group's owner will answer it.";
+inline constexpr std::string_view kJoinRefusedText = "That group does not take your request.";
+// The group list's mode when the no-group view browses it.
+inline constexpr std::string_view kBrowseMode = "browse";
+
+// What the runner's error lines name.
+inline constexpr std::string_view kLoadActionId = "group-home-load";
+inline constexpr std::string_view kCreateActionId = "group-create";
+inline constexpr std::string_view kBrowseActionId = "group-browse";
+inline constexpr std::string_view kJoinActionId = "group-join";
+inline constexpr std::string_view kValueActionId = "group-value";
+inline constexpr std::string_view kNoticeAckActionId = "group-notice-ack";
+inline constexpr std::string_view kLoadFailurePrefix = "GroupHomeScreen: the group did not load: ";
+inline constexpr std::string_view kNoticeAckFailurePrefix =
+    "GroupNoticePopup: the notice was not acknowledged: ";
 // ---- The group home's info tab, member list and battle lobby.
 
 // The two input kinds of a pointer activity sample: no finger down, at least one.
@@ -175,5 +226,116 @@ inline constexpr std::array<std::array<std::string_view, 2>, 5> kContributionKin
     {"battle", " in a group battle"},
 }};
 }  // namespace Logs
+
+
+// ---- The facility upgrade, energy refill, deposit, notice editor and request list panels ----
+namespace Upgrade {
+inline constexpr std::int64_t kCostSlotB = 375000;
+inline constexpr std::int64_t kCostSlotA = 1500;
+inline constexpr std::int64_t kTopLevel = 3;
+// The titles of facilities 1 to 4, in the order of the four facility keys.
+inline constexpr std::array<std::string_view, 4> kFacilityTitles = {"Training hall", "Workshop",
+                                                                    "Treasury", "Watchtower"};
+inline constexpr std::string_view kLevelFormat = "Level {0}";
+inline constexpr std::string_view kTitle = "Upgrade";
+inline constexpr std::string_view kQuestion = "Upgrade this facility with the group's funds?";
+inline constexpr std::string_view kShortageSlotA = "The group's treasury is too low for this step.";
+inline constexpr std::string_view kShortageSlotB = "The group's stores are too low for this step.";
+inline constexpr std::string_view kDone = "The facility has been upgraded.";
+inline constexpr std::string_view kActionId = "group-upgrade";
+}  // namespace Upgrade
+
+namespace Energy {
+inline constexpr std::int64_t kRaiseCost = 500;
+inline constexpr std::int64_t kCapStep = 50;
+inline constexpr std::int64_t kFirstCap = 100;
+inline constexpr std::int64_t kTopCap = 200;
+inline constexpr float kBannerSeconds = 1.0f;
+inline constexpr std::string_view kSeparator = " / ";
+inline constexpr std::string_view kRaiseLabelFirst = "Raise the limit";
+inline constexpr std::string_view kRaiseLabelNext = "Raise it again";
+inline constexpr std::string_view kFreePassOffer = "one free pass";
+inline constexpr std::string_view kWalletBUnit = " gems";
+inline constexpr std::string_view kBalanceUnit = " coins";
+inline constexpr std::string_view kQuestionPrefix = "Refill your energy for ";
+inline constexpr std::string_view kQuestionSuffix = "?";
+inline constexpr std::string_view kRaiseQuestionPrefix = "Raise your energy limit to ";
+inline constexpr std::string_view kRaiseQuestionSuffix = " for 500 coins?";
+inline constexpr std::string_view kShortageTitle = "Not enough";
+inline constexpr std::string_view kRaiseTitle = "Energy limit";
+inline constexpr std::string_view kShortageWalletB = "You do not have enough gems for a refill.";
+inline constexpr std::string_view kShortageBalance = "You do not have enough coins for a refill.";
+inline constexpr std::string_view kRaiseShortage = "Raising the limit costs 500 coins.";
+inline constexpr std::string_view kMaxCap = "Your energy limit is as high as it goes.";
+inline constexpr std::string_view kRaisedPrefix = "Your energy limit is now ";
+inline constexpr std::string_view kRefilled = "Energy refilled";
+// The refusals the backend names: too little to pay (also for the limit), no pass left, and
+// the limit at its top.
+inline constexpr std::string_view kShortageCode = "ENERGY_FUNDS_LOW";
+inline constexpr std::string_view kPassCode = "ENERGY_PASS_NONE";
+inline constexpr std::string_view kMaxCapCode = "ENERGY_CAP_MAX";
+// What the refill was doing, for its error line.
+inline constexpr std::string_view kStepStart = "starting";
+inline constexpr std::string_view kStepCalled = "asking the backend";
+inline constexpr std::string_view kStepAnswered = "storing the answer";
+inline constexpr std::string_view kStepStored = "paying";
+inline constexpr std::string_view kStepPaid = "showing the banner";
+inline constexpr std::string_view kLogStart = "EnergyRefillPanel: refilling";
+inline constexpr std::string_view kLogAnswerFormat = "EnergyRefillPanel: answer {0}, current {1}";
+inline constexpr std::string_view kLogNoBanner = "EnergyRefillPanel: no banner to show the refill on";
+inline constexpr std::string_view kLogDone = "EnergyRefillPanel: refilled";
+inline constexpr std::string_view kLogFailureFormat = "EnergyRefillPanel: the refill failed while {0}: {1}";
+inline constexpr std::string_view kRefillActionId = "group-refill";
+inline constexpr std::string_view kRaiseActionId = "group-raise-cap";
+}  // namespace Energy
+
+namespace Deposit {
+// The two modes: the account balance into slot A, wallet B into slot B. The mode-B key is also
+// the refill kind that pays from wallet B.
+inline constexpr std::string_view kModeAKey = "balance";
+inline constexpr std::string_view kModeBKey = "gems";
+// Label 1 to 4, mode A then mode B.
+inline constexpr std::array<std::array<std::string_view, 2>, 4> kLabels = {{
+    {"Give coins to the treasury", "Give gems to the stores"},
+    {"Treasury", "Stores"},
+    {"Your coins", "Your gems"},
+    {"Coins to give", "Gems to give"},
+}};
+inline constexpr std::string_view kNoticeTitle = "Give to the group";
+inline constexpr std::string_view kInvalidAmount = "Enter an amount of 1 or more.";
+inline constexpr std::string_view kBalanceShortage = "You do not have that many coins.";
+inline constexpr std::string_view kWalletBShortage = "You do not have that many gems.";
+inline constexpr std::string_view kActionIdA = "group-deposit-a";
+inline constexpr std::string_view kActionIdB = "group-deposit-b";
+}  // namespace Deposit
+
+namespace Notice {
+inline constexpr std::size_t kMaxUnits = 2000;
+inline constexpr std::string_view kTitle = "Group notice";
+inline constexpr std::string_view kTooLong = "The notice can be at most 2000 characters long.";
+inline constexpr std::string_view kSaved = "The notice has been saved.";
+inline constexpr std::string_view kActionId = "group-notice";
+}  // namespace Notice
+
+namespace Requests {
+inline constexpr std::int32_t kPageSize = 8;
+inline constexpr std::string_view kAdmitTitle = "Admit";
+inline constexpr std::string_view kDeclineTitle = "Decline";
+inline constexpr std::string_view kClearTitle = "Clear the list";
+inline constexpr std::string_view kNothingSelectedA = "Choose the request to admit first.";
+inline constexpr std::string_view kNothingSelectedB = "Choose the request to decline first.";
+inline constexpr std::string_view kAdmitted = "The player has joined the group.";
+inline constexpr std::string_view kDeclined = "The request has been declined.";
+inline constexpr std::string_view kCleared = "Every request has been declined.";
+inline constexpr std::string_view kLoadActionId = "group-requests";
+inline constexpr std::string_view kAdmitActionId = "group-request-admit";
+inline constexpr std::string_view kDeclineActionId = "group-request-decline";
+inline constexpr std::string_view kClearActionId = "group-requests-clear";
+}  // namespace Requests
+
+namespace LogPanels {
+inline constexpr std::string_view kHistoryActionId = "group-history";
+inline constexpr std::string_view kContributionActionId = "group-contributions";
+}  // namespace LogPanels
 
 }  // namespace Tarv::UI::GroupTexts

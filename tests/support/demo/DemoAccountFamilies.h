@@ -158,4 +158,8 @@ void AddCatalogueRoutes(Routes& routes);
 // (DemoAccountPanelShop.cpp).
 void AddPanelShopRoutes(Routes& routes);
 
+// The group scenes: the group state, founding, the list and joining, the notice
+// (DemoAccountGroups.cpp; the shared model in DemoAccountGroups.h).
+void AddGroupsRoutes(Routes& routes);
+
 }  // namespace TestSupport::Demo

@@ -102,14 +102,14 @@ TEST_F(GroupLogCellsTest, AContributionLineIsWordedByItsKind) {
   record.kind = "slotA";
   record.amount = Dto::ContributionAmount598{9000000000};
   record.time = "2031-03-21 18:30";
-  cell->Set(record);
+  cell->Set(GroupContributionEntry::From(record));
   EXPECT_EQ(line_->GetText(), "Gave 9000000000 to the treasury");
   EXPECT_EQ(line_->Color(), (Engine::Color{1.0f, 1.0f, 1.0f, 1.0f}));
   EXPECT_EQ(time_->GetText(), "2031-03-21 18:30");
 
   record.kind = "mystery";
   record.amount.reset();
-  cell->Set(record);
+  cell->Set(GroupContributionEntry::From(record));
   EXPECT_EQ(line_->GetText(), "");
   EXPECT_EQ(time_->GetText(), "2031-03-21 18:30");
 }

@@ -1,0 +1,77 @@
+#pragma once
+// LevelUpgradePanel: one of the group's four facilities, its level (0 to 3) and the next, a
+// description of each and the cost of the next step, which the group's owner can buy with the
+// group's funds: the steps to levels 1 and 2 cost 375000 of slot B, the step to 3 costs 1500 of
+// slot A. Too little in the paying slot shows a notice and sends nothing; otherwise a
+// confirmation starts the upgrade, after which the panel lowers the slot by its own cost (the
+// answer carries only the new level), stores the level and closes. A failure hides the overlay
+// and goes to the error handler; the panel stays as it was.
+// Owned by: its GameObject (the facility panel opens it). Thread: main thread.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Tarv.UI/Groups/GroupTexts.h"
+#include "Tarv.UI/Groups/GroupUtil.h"
+#include "Tarv.UI/Popups/MessageDialog.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace Tarv::UI {
+
+class LevelUpgradePanel final : public Engine::Behaviour {
+  ENGINE_COMPONENT(LevelUpgradePanel, Engine::Behaviour)
+  ENGINE_FIELDS(closeButton_, upgradeButton_, titleLabel_, levelLabel_, nextLevelLabel_, levelTextLabel_,
+                nextLevelTextLabel_, costLabel_, slotBCostObject_, slotACostObject_, upgradeArea_,
+                currentSteps_, nextSteps_, confirmDialog_, infoDialog_)
+  ENGINE_INVOKABLE(Close, ConfirmUpgrade)
+
+ public:
+  LevelUpgradePanel() = default;
+
+  // The facility of the key (one of GroupTexts::kFacilityKeys) at the level.
+  void Open(std::string_view facilityKey, std::int64_t level);
+  void Refresh();
+  void Close();
+  void ConfirmUpgrade();
+
+  std::int64_t Level() const { return level_; }
+  std::int64_t NextLevel() const { return nextLevel_; }
+  std::int64_t CostSlotB() const { return costSlotB_; }
+  std::int64_t CostSlotA() const { return costSlotA_; }
+  const std::string& FacilityKey() const { return facilityKey_; }
+
+ protected:
+  void Start() override;
+
+ private:
+  void UpgradeAsync();
+
+  Engine::Ref<Engine::Button> closeButton_;
+  Engine::Ref<Engine::Button> upgradeButton_;
+  Engine::Ref<Engine::Text> titleLabel_;
+  Engine::Ref<Engine::Text> levelLabel_;
+  Engine::Ref<Engine::Text> nextLevelLabel_;
+  Engine::Ref<Engine::Text> levelTextLabel_;
+  Engine::Ref<Engine::Text> nextLevelTextLabel_;
+  Engine::Ref<Engine::Text> costLabel_;
+  Engine::Ref<Engine::GameObject> slotBCostObject_;
+  Engine::Ref<Engine::GameObject> slotACostObject_;
+  Engine::Ref<Engine::GameObject> upgradeArea_;
+  std::vector<Engine::Ref<LevelStepView>> currentSteps_;
+  std::vector<Engine::Ref<LevelStepView>> nextSteps_;
+  Engine::Ref<MessageDialog> confirmDialog_;
+  Engine::Ref<MessageDialog> infoDialog_;
+  std::int64_t level_ = 0;
+  std::int64_t nextLevel_ = 0;
+  std::int64_t costSlotB_ = GroupTexts::Upgrade::kCostSlotB;
+  std::int64_t costSlotA_ = GroupTexts::Upgrade::kCostSlotA;
+  std::string facilityKey_;
+};
+
+}  // namespace Tarv::UI
