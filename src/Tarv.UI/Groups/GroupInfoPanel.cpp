@@ -16,6 +16,8 @@
 #include "Tarv.Libs/TextUtil.h"
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Groups/DepositPanels.h"
+#include "Tarv.UI/Groups/GroupRequestList.h"
 #include "Tarv.UI/Groups/GroupTexts.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/PercentEncoding.h"
@@ -176,30 +178,24 @@ void GroupInfoPanel::RefreshMembers() {
   }
 }
 
-Engine::Ref<Engine::Behaviour> GroupInfoPanel::Placed(const Engine::Ref<BuiltinPrefabSlot>& slot,
-                                                      std::string_view typeName) {
+template <class T>
+Engine::Ref<T> GroupInfoPanel::Placed(const Engine::Ref<BuiltinPrefabSlot>& slot) {
   if (!slot || !slot->Placed()) return {};
-  for (const Engine::Ref<Engine::Behaviour>& behaviour :
-       slot->Placed()->GetComponentsInChildren<Engine::Behaviour>(true)) {
-    if (behaviour && behaviour->TypeName() == typeName) return behaviour;
-  }
-  return {};
+  return slot->Placed()->GetComponentInChildren<T>(true);
 }
 
 void GroupInfoPanel::OpenDeposit(std::string_view mode) {
-  if (Engine::Ref<Engine::Behaviour> panel = Placed(depositSlot_, kDepositPanelType)) {
-    panel->CallMember("Open", std::string(mode));
-  }
+  if (Engine::Ref<DepositPanel> panel = Placed<DepositPanel>(depositSlot_)) panel->Open(mode);
 }
 
-void GroupInfoPanel::OpenDepositA() { OpenDeposit(Texts::kDepositModeA); }
-void GroupInfoPanel::OpenDepositB() { OpenDeposit(Texts::kDepositModeB); }
+void GroupInfoPanel::OpenDepositA() { OpenDeposit(Texts::Deposit::kModeAKey); }
+void GroupInfoPanel::OpenDepositB() { OpenDeposit(Texts::Deposit::kModeBKey); }
 
 void GroupInfoPanel::OpenRequestList() {
-  Engine::Ref<Engine::Behaviour> list = Placed(requestListSlot_, kRequestListType);
-  if (!list) return;
-  list->CallMember("ClearSelection");
-  list->CallMember("Reload");
+  // Its reload drops the earlier pick and loads under the overlay.
+  if (Engine::Ref<RecordActionListPanel> list = Placed<RecordActionListPanel>(requestListSlot_)) {
+    list->Reload();
+  }
 }
 
 void GroupInfoPanel::ConfirmThen(std::string_view title, std::string_view question,

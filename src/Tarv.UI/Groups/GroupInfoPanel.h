@@ -6,7 +6,7 @@
 // to the hub with a notice Home shows once. The web page address carries the session token
 // percent-encoded, and the address is never logged.
 // The deposit panel and the request list are other prefab documents, placed by the two slots
-// of this document; the panel reaches them by their type names and members in the placed copy.
+// of this document; the panel finds them in the placed copies.
 // Owned by: its GameObject (the prefab document UI/Groups/GroupInfoPanel, placed in the group
 // home's first tab). Thread: main thread.
 
@@ -43,9 +43,6 @@ class GroupInfoPanel final : public GroupTabContent {
   static constexpr std::array<std::int32_t, 4> kRowKeys{1, 2, 4, 3};
   // The delay before the picture is fetched, so a tab passed through fetches nothing.
   static constexpr float kPictureDelaySeconds = 0.8f;
-  // The type names the two placed documents carry, and the members called on them.
-  static constexpr std::string_view kDepositPanelType = "DepositPanel";
-  static constexpr std::string_view kRequestListType = "GroupRequestList";
 
   GroupInfoPanel() = default;
 
@@ -95,9 +92,10 @@ class GroupInfoPanel final : public GroupTabContent {
   void OnMembers(const Game::ModeCounters23Changed&) { RefreshMembers(); }
   void ConfirmThen(std::string_view title, std::string_view question, void (*action)());
   void OpenDeposit(std::string_view mode);
-  // The placed copy's component of that type name, none when the slot placed nothing.
-  static Engine::Ref<Engine::Behaviour> Placed(const Engine::Ref<BuiltinPrefabSlot>& slot,
-                                               std::string_view typeName);
+  // The component in the slot's placed copy (on its inactive window too); none when the slot
+  // placed nothing.
+  template <class T>
+  static Engine::Ref<T> Placed(const Engine::Ref<BuiltinPrefabSlot>& slot);
 
   Engine::Ref<Engine::Text> nameLabel_;
   Engine::Ref<Engine::Text> idLabel_;
