@@ -55,7 +55,7 @@ TEST_F(DemoAccountGroupsTest, FoundingAGroupPaysAndTheStateShowsIt) {
 TEST_F(DemoAccountGroupsTest, CreationRefusalsTakeNothing) {
   TestSupport::DemoAccount& demo = Start();
   EnterFirstEntry();
-  for (const std::string name : {std::string("  ab  "), std::string(21, 'x'), std::string("Ti\tde"),
+  for (const std::string& name : {std::string("  ab  "), std::string(21, 'x'), std::string("Ti\tde"),
                                  std::string("iron tide")}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(OutcomeOf(MenuActionsApi::Post575(name)), Code(Keys::kGroupCreateCode2));
@@ -84,8 +84,8 @@ TEST_F(DemoAccountGroupsTest, JoinRequestsAreRecordedOnce) {
   auto list = Await(MenuActionsApi::Get576());
   ASSERT_TRUE(list);
   ASSERT_EQ(list->size(), Demo::kListedGroups.size());
-  EXPECT_EQ((*list)[0].name, std::string(Demo::kListedGroups[0].name));
-  EXPECT_EQ((*list)[0].valueB, Demo::kListedGroups[0].capacity);
+  EXPECT_EQ((*list)[0]->name, std::string(Demo::kListedGroups[0].name));
+  EXPECT_EQ((*list)[0]->valueB, Demo::kListedGroups[0].capacity);
   const std::int64_t id = Demo::kListedGroups[1].id;
   EXPECT_EQ(OutcomeOf(MenuActionsApi::Post577(id)), "ok");
   EXPECT_EQ(OutcomeOf(MenuActionsApi::Post577(id)), Code(Keys::kGroupJoinCode1));
