@@ -134,8 +134,6 @@ inline constexpr std::string_view kJoinActionId = "group-join";
 inline constexpr std::string_view kValueActionId = "group-value";
 inline constexpr std::string_view kNoticeAckActionId = "group-notice-ack";
 inline constexpr std::string_view kLoadFailurePrefix = "GroupHomeScreen: the group did not load: ";
-inline constexpr std::string_view kNoticeAckFailurePrefix =
-    "GroupNoticePopup: the notice was not acknowledged: ";
 // ---- The group home's info tab, member list and battle lobby.
 
 // The two input kinds of a pointer activity sample: no finger down, at least one.

@@ -181,6 +181,25 @@ const std::string kGroup =
     R"({"name758":"g","leaderNumber758":0,"leaderName758":null,"members758":null,)"
     R"("number758":2,"groupId758":7})";
 const std::string kGroups = "[" + kGroup + "]";
+// The group state: a part of each kind (the status part with its picture), the 64-bit session
+// values; what the answer leaves out decodes to its default.
+const std::string kGroupStateIn =
+    R"({"status573":{"value1":8101,"text1":"Tide","keyed4":3,"picture":"p"},)"
+    R"("capacity573":{"current":40,"maximum":100,"flagA":true},)"
+    R"("entry573":{"id":"8101","timestamp":"2031-03-20T18:30:00+00:00"},"costKind573":"",)"
+    R"("costAmount573":20,"linkedA573":2,"linkedB573":9000000000})";
+const std::string kGroupStateOut =
+    R"({"status573":{"value1":8101,"text1":"Tide","value2":0,"text2":null,"text3":null,)"
+    R"("counter1":0,"counter2":0,"counter3":0,"counter4":0,"counter5":0,"counter6":0,)"
+    R"("flag":false,"keyed1":0,"keyed2":0,"keyed3":0,"keyed4":3,"small1":0,"small2":0,)"
+    R"("picture":"p"},"capacity573":{"current":40,"maximum":100,"value1":0,"value2":0,)"
+    R"("value3":0,"value4":0,"flagA":true,"flagB":false},)"
+    R"("entry573":{"id":"8101","timestamp":"2031-03-20T18:30:00+00:00","value":0},)"
+    R"("costKind573":"","costAmount573":20,"linkedA573":2,"linkedB573":9000000000})";
+const std::string kGroupListIn = R"([{"id576":7101,"name576":"Iron Tide","valueB576":20}])";
+const std::string kGroupListOut =
+    R"([{"id576":7101,"name576":"Iron Tide","text576":null,"valueA576":0,"valueB576":20,)"
+    R"("valueC576":0}])";
 const std::string kGroupRows =
     R"([{"id760":"i","firstName760":null,"number760":0,"secondName760":null,)"
     R"("valueText760":null,"count760":1,"kind760":null}])";
@@ -434,11 +453,14 @@ const std::vector<Row>& Rows() {
       // ---- MenuActionsApi
       {OP(MenuActionsApi::Get571()), "GET", "menu-actions/571", "", Ok(kEmpty), kEmpty},
       {OP(MenuActionsApi::Call572()), "GET", "menu-actions/571", "", Ok(kEmpty), kEmpty},
-      {OP(MenuActionsApi::Get573()), "GET", "menu-actions/573", "", Ok(kEmpty), kEmpty},
-      {OP(MenuActionsApi::Get574()), "GET", "menu-actions/574", "", Ok(kEmpty), kEmpty},
+      {OP(MenuActionsApi::Get573()), "GET", "menu-actions/573", "", Ok(kGroupStateIn),
+       kGroupStateOut},
+      {OP(MenuActionsApi::Get574()), "GET", "menu-actions/574", "", Ok(R"({"value574":1500})"),
+       R"({"value574":1500})"},
       {OP(MenuActionsApi::Post575("t")), "POST", "menu-actions/575", R"({"text575":"t"})",
        Ok(kEmpty), kDone},
-      {OP(MenuActionsApi::Get576()), "GET", "menu-actions/576", "", Ok(kList), kList},
+      {OP(MenuActionsApi::Get576()), "GET", "menu-actions/576", "", Ok(kGroupListIn),
+       kGroupListOut},
       {OP(MenuActionsApi::Post577(5)), "POST", "menu-actions/577", R"({"value577":5})", Ok(kEmpty),
        kDone},
       {OP(MenuActionsApi::Post578()), "POST", "menu-actions/578", "", Ok(kEnergy578), kEnergy578},
