@@ -152,9 +152,6 @@ inline constexpr std::string_view kDissolveQuestion =
 inline constexpr std::string_view kDissolvedText = "The group has been dissolved.";
 // The group's web page; the session token is appended, percent-encoded.
 inline constexpr std::string_view kWebPageAddress = "https://orlith.example/group?token=";
-// The deposit panel's two modes.
-inline constexpr std::string_view kDepositModeA = "slotA";
-inline constexpr std::string_view kDepositModeB = "slotB";
 
 // The member list.
 inline constexpr std::string_view kMemberCountPrefix = "Members: ";

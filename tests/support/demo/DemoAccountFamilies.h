@@ -162,4 +162,9 @@ void AddPanelShopRoutes(Routes& routes);
 // (DemoAccountGroups.cpp; the shared model in DemoAccountGroups.h).
 void AddGroupsRoutes(Routes& routes);
 
+// The group home's info tab, member list and battle lobby: the battle list, candidates,
+// settled and started battles, the banner pick, leaving, dissolving, the members, removing and
+// handing over (DemoAccountGroupLobby.cpp).
+void AddGroupLobbyRoutes(Routes& routes);
+
 }  // namespace TestSupport::Demo

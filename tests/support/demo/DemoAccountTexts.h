@@ -606,4 +606,69 @@ inline constexpr std::string_view kGroupBattleBanner =
 inline constexpr std::string_view kGroupBattleEventKey = "group-war-1";
 inline constexpr std::array<std::int32_t, 8> kGroupBattleLevels = {1, 2, 0, 3, 2, 2, 1, 0};
 
+// The battle lobby's answers (DemoAccountGroupLobby.cpp): the banner strip the lobby shows (eight
+// 190 x 190 frames side by side, a Base64 PNG), the refusal codes, the energy a battle takes,
+// what a settled battle brings (rounds won, battle points), the two kinds of a battle answer and
+// the opposing group's four fighters of a started battle.
+inline constexpr std::string_view kGroupBattleBannerStrip =
+    "iVBORw0KGgoAAAANSUhEUgAABfAAAAC+BAMAAACIfjP/AAAAMFBMVEXw8PD169LIoChGllAolpbIZIyCRqC0PDJubng8eL4A"
+    "AAAAAAAAAAAAAAAAAAAAAAD+kTmYAAAMgElEQVR42u3dO5LjuBIF0N6CNHwSaYJbmBUwYrYwC6Ajn5ZseHRpzm5fd6vU+pFA"
+    "foBigrywq25kZJy4AalU1I9r3vNf3vN33tPmPZe855+859+8Z8x7fgA+4AM+4AM+4AM+4AM+4AM+4AM+4G8B/o9c5wY/W/wN"
+    "frb4G/xs8Tf42eJv8LPF3+Bni7/BzxYP+IAP+IAP+IAP+IC/B/hZXtc+4Gd5XfuAn+V17QN+lte1D/hZXtc+4Gd5XfuAn+V1"
+    "7QN+nte1gA/4gA/4gA/4gA/4gA/4gA/4gA/4gA/4gA/4gA/4gA/4gA/4gA/4gA/4gA/4gA/4gA/4gA/4gA/4gA/4gA/4gA/4"
+    "gA/4gA/4gA/4gA/4gA/4gA/4gJ8PvgP81eB7wF8P/uEI+GvBP9SAvxZ8dzgA/krw/eEA+GvBPxzolQ/4aeH/3H0N+OvA/1n4"
+    "9MoH/KTw/a/dlwx/Khj+r92TK98g/K5g+L93XxcM/9AUC/934ZMr3yD8Q1UsfH/bPeCvAf+2e2rlA35K+F+7r4uFPx0OpcL/"
+    "Knxq5duD3x0OpcL3990D/vfDv++eWPmAnxD+n93XpcL/OXtTJvw/hU+sfHvwf05elQnfP3YP+N8N/7F7WuUDfjr4T7uvy4Q/"
+    "/Zq9SPhPhU+rfHPwu1+TFwnfP+8e8L8X/vPuSZUP+Mngv+y+LhL+79GbAuG/FD6p8s3B/z14VSB8/7r7LPC/ss+AHyp8UuWz"
+    "4X9FnwA/VPikymfCH57js8CfbtnlwX8rfErl8+D3z+FZ4He37PLg+/fdp4b/Fn8G/MXCp1Q+C/5b+gnwFwufUvkc+MNH/iE9"
+    "/K/gpjT47nM5KeH3n/Hp4X8FV6XB95/LSQl/xn1c/m7gz+zmmA5+P7d7wF8qfELl0+HPuo/K58Kf7rkp4B845y8VfDcXmQx+"
+    "Pz9yYvjdPTcFfNbu/6eC7+cik8EfloYG/IXCj1c+FX6/NDPgLxR+vPKp8IflqZPC/5PaFAXfzWemgd8vD50U/p/Uqij4fj4z"
+    "EfzA1GfAbxcyj0ngB4Y+Af64kFkngR8c+5wO/vRILQm+WwpNAT849Skd/O6RWhJ8vxSaAv4Qnnv38BdDj3r4fXjs3cNfDK0T"
+    "wI/MfU4G/ym0KQe+W07Vw4+MfUoG/ym0Kge+X07Vw48Oft43/EDqUQs/Ovdp3/ADqbUW/hCfPBH86TmzGPguFKuE38cHTwS/"
+    "e84sBr4PxWrhEyY/p4H/ktmUAj8Ye9TBJwx+SgP/JbMqBX4wttbBHyij7xi+C+eq4PeUyXcM34dzdfBJo59TwJ9eMwuBH8k9"
+    "auCTJj+lgN+9ZhYCP5Jba+APtNl3C9/FghXwe9rou4XvY8GFwH+LbIqAHw0+FgH/LbIqAn40uFbAJ85+3il8F0+WwyeOftop"
+    "fB9PlsMfqMPr4U/vkSXAJyQfpfB76ux6+N17ZAnwCcm1GD55+PMu4TtKtBQ+efbTLuF7SnQJ8D8iG/vwSdFH+/A/Iiv78EnR"
+    "tRD+QJ9+j/AdLVsGv6cPv0f4npYthM+Y/qyEP31GmodPzD6K4DOGPynhd5+R5uETs2vATw/fUcMBPzl8Tw0XwR844yvhzyQ2"
+    "xuGTw48C+D1neiX8mcTKOHxyeA34qeE7ejrgJ4bv6ekS+Kzxzyr401ykbfiM9CMfPmv6kwp+NxdpGz4jvQb8tPAdJx7wk8L3"
+    "nHg+fNZNZ/auQ4c/m9hYhs+KP3Lh97zdq+DPJlaW4bPia8BPCd/xlgP4CeF73nLY8Hnxc3cdMvxpPtIwfOZyjkz4zPiTAn43"
+    "H2kYPnM5NeCng88s/LnKB3whfM/dvWH4C5GNWfjc3c9UvhX4C5GVWfjs3dc8+AM3f0fw2YU/U/kh+D03fUfwPX/3ZuFPS5FW"
+    "4fN3/1n5RuB3S5FW4Qt2X1uFvxjZ2IQvKPzPyjcCfzGysgnfS3bPgs9OP+8GvmT3H5Ufgs8OP+0Gvmj3tU3403KmSfiiwv+o"
+    "fBvwu+VMk/C9bPeAnwK+bPfvlQ/4EvjC3dcm4QcyG4PwhYX/Xvk24AcyK4PwvXT3gK+HL939W+UDvgC+ePc1Gf7ADxfCn0KZ"
+    "9uCLC/+t8gPwe360EH4XyrQH38t3D/ha+PLdv1Y+4PPhK3Zf24MfzGyswVcU/mvlm4AfzKyswfea3QO+Dr5m9y+VD/hs+Krd"
+    "19bgT+FQY/BVhf9S+Rbgd+FQY/C9bveAr4Gv2/1z5QM+F75y97Ux+JHQxhR8ZeE/V74F+JHQyhR8r9094Mvha3f/VPmAz4Sv"
+    "3n1tCv4US0XjZ4PfxVLR+IC/xTt+WfA3dsePpjZ4VycX/GhqhXd1AH+D7+MXBn9T7+NP8Vj85TYT/C4ei7/cAv72PqtTHPwt"
+    "fVaHENvg05l54BNiq/19OvObPo9fHvztfB6/PPjf8Xn874E/UYLxH1hZ4HeUYPwHVh74pOAG/3ObAz4puML/3AL+xp6yUCR8"
+    "n6Lw14c/0ZLxXJ0M8Dta8v6eq8N+W+e6G/guQeGv/iS1QuH7BIW/PnxicoNnZ6aHT0yu8OxMwN/U05JLhe/1hb/68/Enajae"
+    "j8+94kfhd9Ts3T0fH/A3/Y0o5cL36sJfHT45u8F3YKWGT86udvcdWMxL/nVX8J228Nf+1sOC4Xtt4a8Nf6KH43tuE8Pv6OG7"
+    "+57b7N9sXjR8pyz8lb/ZvGj4Xln4a8NnpDfm4LfKwl8ZPiO9Mgd/VBZ+DP6gvOlsG77TFX4Efq+86WwbvtcV/srwJ068Pfit"
+    "rvDXhd9x4u3BH3WFH4N/Vd50Ng7fqQo/Av+ivOlsHL5XFf7K8FnbaezBb1WFvy581nIqe/BHVeFH4Q+6m87W4TtN4cfg97qb"
+    "ztbhe03hR+FfdYUfhs+66czeddaG32oKPwb/oiv8MPyOt3uD8EdN4QO+Er5TFD7g6+B7ReHH4Q+qm04YPvMTF41B+K2i8KPw"
+    "e9VNJwyfufvKIPxRUfhx+FdV4W8fvpMXfhT+RVX424fv5YVPgD9oCj8In3nTmbvrrA+/lRd+HH6vKfwg/I67e4vwR3nhrwqf"
+    "u/uZyjcA34kLf0347N1XFuF7ceET4F81N50dwG/FhR+Hf9HcdHYAfxQXPgX+oCj8EHz2TWfmrmMBvpMWPgF+ryj8EPyOv3uT"
+    "8L208Cnwr4rC3wP8Vlr4BPgXReHvAf4oLXwS/EFe+CH4/N1/3nVMwHfCwqfA7+WFH4Iv2H1lEr4XFj4J/lVe+LuA3woLnwL/"
+    "Ii/8XcAfhYVPg38Vuw/AF9x0Pu86NuA7WeGT4F/E7gPwO8nubcL3ssInwh+EF52dwG9lhU+D3wsvOjuBP8oKnwj/Ki38AHzJ"
+    "7j/uOkbgO1Hh0+BfpIUfgC/afWUTvhcVPhX+Veh+J/BbUeET4V+E7ncCfxQVPhn+ILroBOCLbjofdx0r8J2k8Knwe9FFJwC/"
+    "k+3eKHwvKXwy/GX5V8BfqvxjGvjL8i+Av1T5dSr4S/KvQviy3b/fdczAd4LCJ8Nfkn8RwhfuvjIK3wsKnwF/Xv7VMnz1ocNv"
+    "BYVPhz8v/2IZvvrQ4Y+CwufAn5N/lcIX3nTe7zp24Dt+4TPgz8m/SOF30t1bhe/5hc+C//HezvkK+MuVf0wJ/+O9ndMF8Jcr"
+    "v04M/7X0Kb+wBF+6+7e7jiH4jl34PPivpU/5hSX44t1XVuF7duFz4T9a/0z76f3Ab9mFz4T/aP0T7af3A39kF74APu8swBff"
+    "dN7uOpbgO27h8+HzzgL8Tr57s/A9t/ABPx38llv4gJ8M/sgt/LXgy3f/etcxBd8xC38l+IrdV2bhe2bhA35C+C2z8AE/HfyR"
+    "WfgrwVfcdF7vOrbgO17hrwO/0+zeLnzPK/y1Gj/VsQW/5RX+So2f6tiCP/IKH/CTwneswgf8lPA9q/ABPyn8llX4gJ8S/sgq"
+    "fMBPC99xCh/wk8L3nMIH/LTwW07hA35S+COn8AE/MXzHKHzATwvfMwof8BPDbxmFD/hp4Y+Mwgf81PAdvfABPzF8Ty98wE8N"
+    "v6UXPuAnhj/SCx/wk8N3LeCvBd+PgL8a/BbwV4M/Aj7gAz7gAz7gAz7gAz7gAz7gAz7gAz7gAz7gAz7gAz7gAz7gAz7gAz7g"
+    "Az7gAz7gAz7gAz7gAz7gAz7gAz7gAz7gAz7gAz7gAz7gAz7gA35S+JnOHX6mc4ef6dzhZzp3+JnOHX6mc4ef6dzhZzqAD/iA"
+    "D/iAD/iAD/jbh5/z/Jf3/J33tHnPJe/5J+/5N+8Z8x7AB3zAB3zAB3zAB3zAB3zAB3zAB/zi4f8fUeU+QVirIBYAAAAASUVO"
+    "RK5CYII=";
+inline constexpr std::string_view kGroupBattleStaleCode = "GROUP_BATTLE_STALE";
+inline constexpr std::string_view kGroupBattleUnknownCode = "GROUP_BATTLE_UNKNOWN";
+inline constexpr std::string_view kGroupBattleEnergyCode = "GROUP_BATTLE_ENERGY";
+inline constexpr std::string_view kGroupNotOwnerCode = "GROUP_NOT_OWNER";
+inline constexpr std::string_view kGroupMemberUnknownCode = "GROUP_MEMBER_UNKNOWN";
+inline constexpr std::int64_t kGroupBattleEnergy = 10;
+inline constexpr std::int64_t kGroupBattleRoundsWon = 3;
+inline constexpr std::int64_t kGroupBattlePoints = 15;
+inline constexpr std::string_view kGroupBattleFinishedKind = "finished";
+inline constexpr std::string_view kGroupBattleStartedKind = "started";
+inline constexpr std::array<std::string_view, 4> kGroupBattleOpponents = {"Varn", "Ilse", "Odo",
+                                                                           "Mira"};
+
 }  // namespace TestSupport::DemoTexts

@@ -1,0 +1,27 @@
+#include "Tarv.UI/Home/PendingNoticeDisplay.h"
+
+#include <string>
+
+#include "Tarv.Managers/ScreenStateStore.h"
+#include "Tarv.UI/PopupNames.h"
+#include "Tarv.UI/Popups/MessageDialog.h"
+#include "Tarv.UI/Popups/PopupRegistry.h"
+#include "engine/scene/Ref.h"
+
+namespace Tarv::UI {
+
+bool PendingNoticeDisplay::ShowPending() {
+  using Store = Managers::ScreenStateStore;
+  if (!Store::JumpPending) return false;
+  Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance();
+  Engine::Ref<MessageDialog> dialog =
+      registry ? registry->GetByName<MessageDialog>(PopupNames::kMessageDialog) : nullptr;
+  if (!dialog) return false;
+  Store::JumpPending = false;
+  dialog->Show(Store::JumpTextA.value_or(""), Store::JumpTextB.value_or(""));
+  return true;
+}
+
+void PendingNoticeDisplay::Start() { ShowPending(); }
+
+}  // namespace Tarv::UI
