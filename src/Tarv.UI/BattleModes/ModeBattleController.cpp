@@ -225,8 +225,13 @@ Engine::Task<Profile> ModeBattleController::BuildOpponentSheetAsync(MemberRecord
 }
 
 DataGame::PartyUnit* ModeBattleController::SlotUnit(bool opponentSide, std::int32_t slot) const {
-  Engine::Ref<Engine::Component> unit = Setup().GetUnitAt(SideKey(opponentSide), slot);
-  return unit ? unit.As<DataGame::PartyUnit>().Get() : nullptr;
+  Game::BattleView::BattleSetup& setup = Setup();
+  // The opponents' own slots (not the team's extra slots the second side's lookup reads).
+  const auto index =
+      static_cast<std::size_t>(Game::BattleView::BattleSetup::SlotIndex(SideKey(opponentSide), slot));
+  const Game::BattleView::BattleSetup::PartyList& list =
+      opponentSide ? setup.OpponentSlots() : setup.PartySlots();
+  return index < list.size() ? list[index].Get() : nullptr;
 }
 
 Engine::Task<void> ModeBattleController::ApplyProfileAsync(bool opponentSide, std::int32_t slot,
