@@ -158,4 +158,8 @@ void AddCatalogueRoutes(Routes& routes);
 // (DemoAccountPanelShop.cpp).
 void AddPanelShopRoutes(Routes& routes);
 
+// The battle modes: the duel's registration and opponent, the group battle's victory report
+// (DemoAccountBattleModes.cpp).
+void AddBattleModesRoutes(Routes& routes);
+
 }  // namespace TestSupport::Demo
