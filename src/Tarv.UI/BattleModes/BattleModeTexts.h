@@ -20,6 +20,7 @@ inline constexpr std::string_view kNoStageLog = "battle mode: the stage did not 
 inline constexpr std::string_view kNoSetupLog = "battle mode: the scene has no battle setup";
 inline constexpr std::string_view kNoHostLog = "battle mode: no battle controller in slot 0";
 inline constexpr std::string_view kNoRecordLog = "battle mode: an absent unit record";
+inline constexpr std::string_view kNoHudLog = "battle mode: the scene has no HUD button";
 inline constexpr std::string_view kNoSlotUnitLog = "battle mode: no party unit at ";
 
 // ---- Group battle

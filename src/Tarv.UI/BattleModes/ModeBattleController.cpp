@@ -132,7 +132,14 @@ Game::BattleView::BattleSetup& ModeBattleController::Setup() const {
 }
 
 void ModeBattleController::Start() {
-  if (Row().bindsHud && HudButton()) BindHudButton();
+  if (Row().bindsHud) {
+    // A scene without a HUD button (its own or the battle field's) still runs its battle.
+    if (HudButton() || Game::BattleView::BattleFieldParts::Near(*this)) {
+      BindHudButton();
+    } else {
+      Engine::Debug::LogWarning(std::string(BattleModeTexts::kNoHudLog));
+    }
+  }
   Initialize();
 }
 
@@ -266,7 +273,7 @@ Engine::Task<void> ModeBattleController::PlaceStageAsync(std::string key) {
   if (!prefab) {
     throw Engine::InvalidOperationError(std::string(BattleModeTexts::kNoStageLog) + key);
   }
-  stageInstance_ = Engine::Object::Instantiate(prefab, stageRoot_ ? stageRoot_ : GetTransform());
+  stageInstance_ = Engine::Object::Instantiate(prefab, StageParent(stageRoot_));
 }
 
 // ---- The battle -----------------------------------------------------------------------------
