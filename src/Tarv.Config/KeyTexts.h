@@ -149,4 +149,22 @@ inline constexpr std::string_view kBattleOutcomeWon = "StageComplete";
 inline constexpr std::string_view kBattleOutcomeLost = BattleKeys::LoseResult;
 inline constexpr std::string_view kBattleOutcomeLeft = BattleKeys::EscapeKind;
 
+// ==== Group scenes ======================================================================
+// The error codes of a refused group request (a 400 answer) that the group screens tell apart:
+// the home's load finds no group (1: the player has none, 2: the group has gone); a creation
+// is refused for the balance (1) or for the name (2); a join request is refused (1).
+inline constexpr std::string_view kGroupHomeCode1 = "GROUP_NONE";
+inline constexpr std::string_view kGroupHomeCode2 = "GROUP_GONE";
+inline constexpr std::string_view kGroupCreateCode1 = "GROUP_CREATE_FUNDS";
+inline constexpr std::string_view kGroupCreateCode2 = "GROUP_CREATE_REFUSED";
+inline constexpr std::string_view kGroupJoinCode1 = "GROUP_JOIN_REFUSED";
+// The five tabs of the group's management view, in their order (the fifth the owner's).
+inline constexpr std::string_view kGroupTabInfo = "group-info";
+inline constexpr std::string_view kGroupTabNotice = "group-notice";
+inline constexpr std::string_view kGroupTabMembers = "group-members";
+inline constexpr std::string_view kGroupTabHistory = "group-history";
+inline constexpr std::string_view kGroupTabContributions = "group-contributions";
+inline constexpr std::array<std::string_view, 5> kGroupTabs = {
+    kGroupTabInfo, kGroupTabNotice, kGroupTabMembers, kGroupTabHistory, kGroupTabContributions};
+
 }  // namespace Tarv::Config::KeyTexts

@@ -1,6 +1,6 @@
 #pragma once
 // The battle mode's state answer: the status part, the capacity part, the current entry
-// (its timestamp an ISO 8601 text with an offset), the cost and the two linked values.
+// (its timestamp an ISO 8601 text with an offset), the cost and the two linked 64-bit values.
 // JSON member names are the members' own names. Owned by: the screen flow that received
 // it. Thread: any.
 
@@ -31,10 +31,12 @@ struct ModeStatusPartRecord {
   std::int64_t keyed4 = 0;
   std::int32_t small1 = 0;
   std::int32_t small2 = 0;
+  // The address of the record's picture (a web address); none when it has no picture.
+  std::optional<std::string> picture;
 };
 ENGINE_RECORD(ModeStatusPartRecord, (value1), (text1), (value2), (text2), (text3), (counter1),
               (counter2), (counter3), (counter4), (counter5), (counter6), (flag), (keyed1),
-              (keyed2), (keyed3), (keyed4), (small1), (small2));
+              (keyed2), (keyed3), (keyed4), (small1), (small2), (picture));
 
 struct ModeCapacityPartRecord {
   std::int64_t current = 0;
@@ -62,8 +64,8 @@ struct ModeStateRecord {
   std::optional<ModeEntryRecord> entry;
   std::optional<std::string> costKind;
   std::int32_t costAmount = 0;
-  std::optional<std::string> linkedA;
-  std::optional<std::string> linkedB;
+  std::int64_t linkedA = 0;
+  std::int64_t linkedB = 0;
 };
 ENGINE_RECORD(ModeStateRecord, (status), (capacity), (entry), (costKind), (costAmount), (linkedA),
               (linkedB));

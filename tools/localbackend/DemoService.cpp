@@ -43,6 +43,8 @@ TestSupport::DemoAccountSettings DemoSettings(const DemoOptions& options) {
   settings.KeyExchangeNotice = options.notice;
   settings.FailingPrefetch = options.failingPrefetch;
   settings.NoEntries = options.noEntries;
+  settings.GroupFaults = options.groupFault;
+  settings.StartInGroup = options.inGroup;
   if (options.balance) settings.StartingBalance = *options.balance;
   settings.StoreTicketSecret = Variable(kSecretVariable);
   const std::string userId = Variable(kUserIdVariable);

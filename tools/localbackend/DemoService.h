@@ -23,6 +23,9 @@ struct DemoOptions {
   std::optional<std::int64_t> balance;                // --demo-balance
   std::optional<std::string> contentVersion;          // --demo-content-version
   std::optional<std::filesystem::path> servedFolder;  // --static: its catalogue's version
+  TestSupport::DemoAccountSettings::GroupFault groupFault =
+      TestSupport::DemoAccountSettings::GroupFault::None;  // --demo-group-fault NAME
+  bool inGroup = false;                                    // --demo-in-group
 };
 
 // The settings from the options and the environment; throws std::runtime_error for a store

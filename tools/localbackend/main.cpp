@@ -60,7 +60,8 @@ constexpr const char* kUsage =
     "usage: orlith-localbackend [--port N] [--static DIR] [--jobs FILE [--lease-seconds N] "
     "[--uploads DIR]]\n"
     "                           [--demo [--demo-notice a|b] [--demo-failing-prefetch] "
-    "[--demo-no-entries] [--demo-balance N] [--demo-content-version TEXT]]\n"
+    "[--demo-no-entries] [--demo-balance N] [--demo-content-version TEXT]\n"
+    "                            [--demo-group-fault NAME] [--demo-in-group]]\n"
     "  --port N           listen on 127.0.0.1:N (0, the default, picks a free port)\n"
     "  --static DIR       serve the files of DIR at the root for GET requests\n"
     "  --jobs FILE        serve the avatar job API over the jobs of FILE (token: "
@@ -74,7 +75,10 @@ constexpr const char* kUsage =
     "  --demo-no-entries  the account starts without entries (a new player)\n"
     "  --demo-balance N   the account's starting balance (default 500)\n"
     "  --demo-content-version TEXT  the content version the key exchange answers (default:\n"
-    "                     the --static folder's catalogue's)\n";
+    "                     the --static folder's catalogue's)\n"
+    "  --demo-group-fault NAME  a group scene failure: home-gone, home-unknown, home-500,\n"
+    "                     home-not-json, create-funds, create-refused or join-refused\n"
+    "  --demo-in-group    every entry starts as the owner of a group\n";
 
 std::optional<Options> Parse(int argc, char** argv) {
   Options options;
@@ -143,6 +147,19 @@ std::optional<Options> Parse(int argc, char** argv) {
       options.demoOption = true;
     } else if (arg == "--demo-no-entries") {
       options.demoOptions.noEntries = true;
+      options.demoOption = true;
+    } else if (arg == "--demo-group-fault") {
+      const std::string value = i + 1 < argc ? argv[++i] : "";
+      const auto fault = TestSupport::DemoAccountSettings::GroupFaultNamed(value);
+      if (!fault) {
+        std::fprintf(stderr, "orlith-localbackend: --demo-group-fault '%s' is not a fault\n",
+                     value.c_str());
+        return std::nullopt;
+      }
+      options.demoOptions.groupFault = *fault;
+      options.demoOption = true;
+    } else if (arg == "--demo-in-group") {
+      options.demoOptions.inGroup = true;
       options.demoOption = true;
     } else if (arg == "--demo-balance") {
       // A number of at most 15 digits, so that no balance can overflow what it is added to.

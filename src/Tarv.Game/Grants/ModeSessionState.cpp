@@ -30,7 +30,8 @@ ModeStatusRecord::ModeStatusRecord(const Dto::ModeStatusPartRecord& part)
       Flag(part.flag),
       KeyedValues{part.keyed1, part.keyed2, part.keyed3, part.keyed4},
       SmallValue1(part.small1),
-      SmallValue2(part.small2) {}
+      SmallValue2(part.small2),
+      PictureAddress(part.picture) {}
 
 void ModeStatusRecord::SetCounter1(std::int64_t value) {
   Counter1 = value;
@@ -104,15 +105,15 @@ struct State {
   std::shared_ptr<ModeEntry> entry;
   std::shared_ptr<ModeStatusRecord> status;
   std::shared_ptr<ModeCapacityRecord> capacity;
-  std::optional<std::string> linkedA;
-  std::optional<std::string> linkedB;
+  std::int64_t linkedA = 0;
+  std::int64_t linkedB = 0;
   std::string costKind;
   std::int32_t costAmount = 0;
   std::shared_ptr<void> context;
   std::array<std::shared_ptr<void>, 3> working;
-  std::vector<Dto::ModeEntryRecord> first;
-  std::vector<Dto::ModeEntryRecord> second;
-  std::vector<Dto::ModeCapacityPartRecord> third;
+  std::vector<Dto::AccountRecord395> first;
+  std::vector<Dto::AccountRecord395> second;
+  std::vector<std::int32_t> third;
 };
 
 State& Store() {
@@ -125,22 +126,22 @@ State& Store() {
 const std::shared_ptr<ModeEntry>& ModeSessionState::CurrentEntry() { return Store().entry; }
 const std::shared_ptr<ModeStatusRecord>& ModeSessionState::Status() { return Store().status; }
 const std::shared_ptr<ModeCapacityRecord>& ModeSessionState::Capacity() { return Store().capacity; }
-const std::optional<std::string>& ModeSessionState::LinkedA() { return Store().linkedA; }
-const std::optional<std::string>& ModeSessionState::LinkedB() { return Store().linkedB; }
+std::int64_t ModeSessionState::LinkedA() { return Store().linkedA; }
+std::int64_t ModeSessionState::LinkedB() { return Store().linkedB; }
 const std::string& ModeSessionState::CostKind() { return Store().costKind; }
 std::int32_t ModeSessionState::CostAmount() { return Store().costAmount; }
 const std::shared_ptr<void>& ModeSessionState::Context() { return Store().context; }
 std::array<std::shared_ptr<void>, 3>& ModeSessionState::Working() { return Store().working; }
-std::vector<Dto::ModeEntryRecord>& ModeSessionState::FirstList() { return Store().first; }
-std::vector<Dto::ModeEntryRecord>& ModeSessionState::SecondList() { return Store().second; }
-std::vector<Dto::ModeCapacityPartRecord>& ModeSessionState::ThirdList() { return Store().third; }
-void ModeSessionState::SetFirstList(std::vector<Dto::ModeEntryRecord> list) {
+std::vector<Dto::AccountRecord395>& ModeSessionState::FirstList() { return Store().first; }
+std::vector<Dto::AccountRecord395>& ModeSessionState::SecondList() { return Store().second; }
+std::vector<std::int32_t>& ModeSessionState::ThirdList() { return Store().third; }
+void ModeSessionState::SetFirstList(std::vector<Dto::AccountRecord395> list) {
   Store().first = std::move(list);
 }
-void ModeSessionState::SetSecondList(std::vector<Dto::ModeEntryRecord> list) {
+void ModeSessionState::SetSecondList(std::vector<Dto::AccountRecord395> list) {
   Store().second = std::move(list);
 }
-void ModeSessionState::SetThirdList(std::vector<Dto::ModeCapacityPartRecord> list) {
+void ModeSessionState::SetThirdList(std::vector<std::int32_t> list) {
   Store().third = std::move(list);
 }
 
@@ -151,10 +152,9 @@ void ModeSessionState::LoadFrom(const Dto::ModeStateRecord& response) {
       response.capacity ? std::make_shared<ModeCapacityRecord>(*response.capacity) : nullptr;
 }
 
-void ModeSessionState::SetLinkedObjects(std::optional<std::string> first,
-                                        std::optional<std::string> second) {
-  Store().linkedA = std::move(first);
-  Store().linkedB = std::move(second);
+void ModeSessionState::SetLinkedObjects(std::int64_t first, std::int64_t second) {
+  Store().linkedA = first;
+  Store().linkedB = second;
 }
 
 void ModeSessionState::SetCost(std::string_view kind, std::int32_t amount) {

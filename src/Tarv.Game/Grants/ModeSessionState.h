@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Tarv.Dto/Endpoints/AccountRecord395.h"
 #include "Tarv.Dto/ModeStateRecord.h"
 #include "engine/runtime/DateTime.h"
 
@@ -36,6 +37,8 @@ class ModeStatusRecord {
   std::array<std::int64_t, 4> KeyedValues{};
   std::int32_t SmallValue1 = 0;
   std::int32_t SmallValue2 = 0;
+  // The address of the record's picture, as received (not a protected value).
+  std::optional<std::string> PictureAddress;
   std::shared_ptr<void> Attachment;
 
   ModeStatusRecord() = default;
@@ -86,24 +89,25 @@ class ModeSessionState {
   static const std::shared_ptr<ModeEntry>& CurrentEntry();
   static const std::shared_ptr<ModeStatusRecord>& Status();
   static const std::shared_ptr<ModeCapacityRecord>& Capacity();
-  static const std::optional<std::string>& LinkedA();
-  static const std::optional<std::string>& LinkedB();
+  static std::int64_t LinkedA();
+  static std::int64_t LinkedB();
   static const std::string& CostKind();
   static std::int32_t CostAmount();
   static const std::shared_ptr<void>& Context();
   // The screens' working references.
   static std::array<std::shared_ptr<void>, 3>& Working();
-  static std::vector<Dto::ModeEntryRecord>& FirstList();
-  static std::vector<Dto::ModeEntryRecord>& SecondList();
-  static std::vector<Dto::ModeCapacityPartRecord>& ThirdList();
-  static void SetFirstList(std::vector<Dto::ModeEntryRecord> list);
-  static void SetSecondList(std::vector<Dto::ModeEntryRecord> list);
-  static void SetThirdList(std::vector<Dto::ModeCapacityPartRecord> list);
+  // Two unit lists (the pending battle's party and opponents) and a list of levels.
+  static std::vector<Dto::AccountRecord395>& FirstList();
+  static std::vector<Dto::AccountRecord395>& SecondList();
+  static std::vector<std::int32_t>& ThirdList();
+  static void SetFirstList(std::vector<Dto::AccountRecord395> list);
+  static void SetSecondList(std::vector<Dto::AccountRecord395> list);
+  static void SetThirdList(std::vector<std::int32_t> list);
 
   // New status and capacity records from the answer's parts; a part the answer lacks
   // leaves no record of that kind.
   static void LoadFrom(const Dto::ModeStateRecord& response);
-  static void SetLinkedObjects(std::optional<std::string> first, std::optional<std::string> second);
+  static void SetLinkedObjects(std::int64_t first, std::int64_t second);
   // An empty kind becomes grant kind A; an amount below 1 becomes 20.
   static void SetCost(std::string_view kind, std::int32_t amount);
   // An entry with an empty (or no) id clears the current entry. Its timestamp is read as

@@ -1,12 +1,16 @@
 #pragma once
 // The group panel's fixed texts: the activity key its requests name, the pending entry kind
 // that the backend's accept path tells apart, the two row action texts, the dialog texts, the
-// log prefixes and the 26 error codes of a refused group action with their messages.
+// log prefixes and the 26 error codes of a refused group action with their messages; then the
+// group home scene's: facility keys, separators, the no-group view's dialog texts and limits.
 // Owned by: constants. Thread: any.
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
+#include "Tarv.Config/ProtocolTexts.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
 
 namespace Tarv::UI::GroupTexts {
@@ -175,5 +179,52 @@ inline constexpr std::array<std::array<std::string_view, 2>, 5> kContributionKin
     {"battle", " in a group battle"},
 }};
 }  // namespace Logs
+// ---- the group home scene and its panels
+
+// The four facility keys, in their order (key k is facility level k of the group record).
+inline constexpr std::array<std::string_view, 4> kFacilityKeys = {
+    Config::ProtocolTexts::kModeValueKey1, Config::ProtocolTexts::kModeValueKey2,
+    Config::ProtocolTexts::kModeValueKey3, Config::ProtocolTexts::kModeValueKey4};
+// A unit name tagged with its group: the opening text, the group's tag, the closing text, the name.
+inline constexpr std::string_view kTagOpen = "[";
+inline constexpr std::string_view kTagClose = "] ";
+// Between a current value and its maximum, and between the group's name and its number.
+inline constexpr std::string_view kFractionSeparator = "/";
+inline constexpr std::string_view kNameSeparator = "  No. ";
+// The regeneration bonus line: prefix, amount, suffix.
+inline constexpr std::string_view kRegenPrefix = "+";
+inline constexpr std::string_view kRegenSuffix = " energy every half hour";
+// What the group home scene is called (its scene loader requests name it) and its presence.
+inline constexpr std::string_view kHomeSceneName = "DataList";
+inline constexpr std::string_view kPresenceDetails = "In the group hall";
+inline constexpr std::string_view kPresenceState = "Looking after the group";
+
+// The no-group view: creating (400 of the balance, names of 3 to 20 characters) and joining.
+inline constexpr std::int64_t kCreationCost = 400;
+inline constexpr std::size_t kNameMinLength = 3;
+inline constexpr std::size_t kNameMaxLength = 20;
+inline constexpr std::string_view kCreateGroupTitle = "Found a group";
+inline constexpr std::string_view kCreateFundsText = "Founding a group costs 400 coins.";
+inline constexpr std::string_view kCreateShortText = "The name needs at least 3 characters.";
+inline constexpr std::string_view kCreateLongText = "The name may have at most 20 characters.";
+inline constexpr std::string_view kCreateRefusedText =
+    "That name cannot be used; try another one.";
+inline constexpr std::string_view kJoinGroupTitle = "Join a group";
+inline constexpr std::string_view kJoinDoneText =
+    "Your request was sent; the group's owner will answer it.";
+inline constexpr std::string_view kJoinRefusedText = "That group does not take your request.";
+// The group list's mode when the no-group view browses it.
+inline constexpr std::string_view kBrowseMode = "browse";
+
+// What the runner's error lines name.
+inline constexpr std::string_view kLoadActionId = "group-home-load";
+inline constexpr std::string_view kCreateActionId = "group-create";
+inline constexpr std::string_view kBrowseActionId = "group-browse";
+inline constexpr std::string_view kJoinActionId = "group-join";
+inline constexpr std::string_view kValueActionId = "group-value";
+inline constexpr std::string_view kNoticeAckActionId = "group-notice-ack";
+inline constexpr std::string_view kLoadFailurePrefix = "GroupHomeScreen: the group did not load: ";
+inline constexpr std::string_view kNoticeAckFailurePrefix =
+    "GroupNoticePopup: the notice was not acknowledged: ";
 
 }  // namespace Tarv::UI::GroupTexts

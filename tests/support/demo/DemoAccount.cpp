@@ -156,6 +156,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddPanelShopRoutes,
     // The battle modes
     &Demo::AddBattleModesRoutes,
+    // The group scenes
+    &Demo::AddGroupsRoutes,
 };
 
 }  // namespace

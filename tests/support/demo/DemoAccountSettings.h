@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "tests/support/demo/DemoAccountTexts.h"
 
@@ -32,6 +34,36 @@ struct DemoAccountSettings {
   bool NoEntries = false;
   // The content version the key exchange answers; none keeps the session backend's.
   std::optional<std::string> ContentVersion;
+  // The group scenes' failures (the local backend's --demo-group-fault NAME): the group
+  // state's read answers 400 with home code 2 (home-gone), 400 with a code no screen knows
+  // (home-unknown), 500 (home-500) or a sealed body that is not JSON (home-not-json); the
+  // creation answers 400 with creation code 1 (create-funds) or 2 (create-refused) whatever
+  // the name; every join request answers 400 with join code 1 (join-refused).
+  enum class GroupFault {
+    None,
+    HomeGone,
+    HomeUnknownCode,
+    HomeServerError,
+    HomeNotJson,
+    CreateFunds,
+    CreateRefused,
+    JoinRefused
+  };
+  GroupFault GroupFaults = GroupFault::None;
+  // The fault of a --demo-group-fault name; none for a name that is not one.
+  static std::optional<GroupFault> GroupFaultNamed(std::string_view name) {
+    constexpr std::pair<std::string_view, GroupFault> kNames[] = {
+        {"home-gone", GroupFault::HomeGone},        {"home-unknown", GroupFault::HomeUnknownCode},
+        {"home-500", GroupFault::HomeServerError},   {"home-not-json", GroupFault::HomeNotJson},
+        {"create-funds", GroupFault::CreateFunds},   {"create-refused", GroupFault::CreateRefused},
+        {"join-refused", GroupFault::JoinRefused}};
+    for (const auto& [text, fault] : kNames) {
+      if (text == name) return fault;
+    }
+    return std::nullopt;
+  }
+  // Every entry starts as the owner of a group, as if it had founded one (--demo-in-group).
+  bool StartInGroup = false;
 };
 
 }  // namespace TestSupport

@@ -560,5 +560,63 @@ inline constexpr std::int64_t kGroupBattleOtherValue = 80;
 inline constexpr std::int64_t kGroupBattleExtraValue = 15;
 inline constexpr std::string_view kGroupBattleNoBattle = "NO_GROUP_BATTLE";
 inline constexpr std::string_view kGroupBattleReported = "GROUP_BATTLE_REPORTED";
+// ---- the group scenes (MenuActionsApi Get573..Post601): the player starts without a group;
+// founding one costs the creation price of the balance and makes the player its owner, with
+// the members, requests and logs below; a second group stands ready to fight.
+inline constexpr std::int64_t kGroupCreationCost = 400;
+inline constexpr std::int64_t kOwnGroupId = 8101;
+inline constexpr std::string_view kOwnGroupNotice = "Welcome to the group! Deposits open at noon.";
+inline constexpr std::string_view kOwnGroupPicture = "https://groups.example.invalid/banner.png";
+inline constexpr std::array<std::int64_t, 4> kOwnGroupLevels = {1, 2, 0, 3};
+inline constexpr std::int64_t kOwnGroupSlotE = 12;
+inline constexpr std::int64_t kOwnGroupSlotC = 12;
+inline constexpr std::int64_t kOwnGroupSlotD = 30;
+inline constexpr std::int64_t kOwnGroupSlotA = 5000;
+inline constexpr std::int64_t kOwnGroupSlotB = 250;
+inline constexpr std::int64_t kOwnGroupSlotF = 3;
+inline constexpr std::int32_t kOwnGroupNumber1 = 1;
+inline constexpr std::int32_t kOwnGroupNumber2 = 4;
+// The group's timed entry: its season ends this long after the group was read.
+inline constexpr std::int64_t kOwnGroupSeasonSeconds = 2 * 86400 + 5 * 3600 + 30 * 60;
+inline constexpr std::int64_t kGroupEnergy = 40;
+inline constexpr std::int64_t kGroupEnergyCap = 100;
+inline constexpr std::int64_t kGroupMemberCounter = 6;
+inline constexpr std::int64_t kGroupSessionValueA = 2;
+inline constexpr std::int64_t kGroupSessionValueB = 7;
+inline constexpr std::string_view kGroupRefillKind = "";  // the client's default kind
+inline constexpr std::int32_t kGroupRefillPrice = 20;
+inline constexpr std::int64_t kGroupDisplayValue = 1500;
+struct GroupMemberText {
+  std::int64_t id;
+  std::string_view name;
+  std::int32_t level;
+};
+inline constexpr std::array<GroupMemberText, 3> kGroupMembers{
+    {{3101, "Brannoc", 12}, {3102, "Sefa", 9}, {3103, "Cato", 7}}};
+inline constexpr std::array<GroupMemberText, 3> kGroupRequests{
+    {{3201, "Ayla", 15}, {3202, "Brin", 11}, {3203, "Dara", 4}}};
+inline constexpr std::string_view kGroupHistoryDetail = "deposit";
+inline constexpr std::string_view kGroupHistoryTime = "2031-03-20T18:30:00+00:00";
+inline constexpr std::string_view kGroupContributionKind = "coin";
+inline constexpr std::int64_t kGroupContributionAmount = 120;
+// Groups a player without one may ask to join (Get576); the first is the one to fight.
+struct ListedGroup {
+  std::int64_t id;
+  std::string_view name;
+  std::string_view owner;
+  std::int64_t members;
+  std::int64_t capacity;
+  std::int64_t level;
+};
+inline constexpr std::array<ListedGroup, 2> kListedGroups{
+    {{7101, "Iron Tide", "Ayla", 8, 20, 3}, {7102, "Quiet Oaks", "Brin", 3, 20, 1}}};
+// The group battle: the opponent's banner (an eight-frame strip, Base64 PNG), the event key,
+// the candidates and the eight facility levels of a battle (the own group's four, then the
+// opponent's four).
+inline constexpr std::string_view kGroupBattleBanner =
+    "iVBORw0KGgoAAAANSUhEUgAAAEAAAAAICAIAAADGAG6IAAAAQElEQVR42mM4YWODFd3p0cCKnl2ywYqi9gVgRTarTmBFblGX"
+    "sKJpASewoktRC7AihlEPjHpg1AOjHhj1ACUeAACU8DGuKYvCdQAAAABJRU5ErkJggg==";
+inline constexpr std::string_view kGroupBattleEventKey = "group-war-1";
+inline constexpr std::array<std::int32_t, 8> kGroupBattleLevels = {1, 2, 0, 3, 2, 2, 1, 0};
 
 }  // namespace TestSupport::DemoTexts

@@ -92,13 +92,13 @@ TEST_F(GrantRoutingTest, ResetKeepsTheRecordsAndClearRecordsKeepsTheLists) {
   response.status.emplace();
   response.capacity.emplace();
   ModeSessionState::LoadFrom(response);
-  ModeSessionState::SetFirstList({Dto::ModeEntryRecord{}});
+  ModeSessionState::SetFirstList({Dto::AccountRecord395{}});
   ModeSessionState::SetContext(std::make_shared<int>(1));
   ModeSessionState::Reset();
   EXPECT_NE(ModeSessionState::Status(), nullptr);
   EXPECT_TRUE(ModeSessionState::FirstList().empty());
   EXPECT_EQ(ModeSessionState::Context(), nullptr);
-  ModeSessionState::SetSecondList({Dto::ModeEntryRecord{}});
+  ModeSessionState::SetSecondList({Dto::AccountRecord395{}});
   ModeSessionState::ClearRecords();
   EXPECT_EQ(ModeSessionState::Status(), nullptr);
   EXPECT_EQ(ModeSessionState::Capacity(), nullptr);
