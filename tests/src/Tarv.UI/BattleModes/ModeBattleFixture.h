@@ -186,15 +186,21 @@ class ModeBattleFixture : public UI::Testing::SessionScreenFixture {
     ASSERT_TRUE(world_.RunForSettled(2.0));
     Settle();
   }
-  // Runs a few frames and answers whether the navigator was asked for the scene: the tests
-  // have none, so the request ends in the scene manager's error line naming it. The overlay the
-  // navigator shows for the move is hidden again.
+  // Answers whether the navigator was asked for the scene: the tests have none, so a built-in
+  // scene's request ends in the scene manager's error line naming it, a content scene's in the
+  // navigator's line about its content (or, while one is opening, about the dropped request).
+  // The overlay the navigator shows for the move is hidden again.
   bool Opened(std::string_view scene) {
+    const std::string quoted = "'" + std::string(scene) + "'";
+    auto asked = [&] {
+      return world_.Logged(Engine::LogType::Error, quoted) ||
+             world_.Logged(Engine::LogType::Warning, quoted + " is dropped");
+    };
     world_.StepFrames(10);
-    const bool asked = world_.Logged(Engine::LogType::Error, "Scene '" + std::string(scene) + "'");
+    const bool found = asked() || world_.RunUntilRealTime(asked, 5);
     if (auto overlay = Core::LoadingOverlay::TryGetInstance()) overlay->Hide();
     world_.ClearLog();
-    return asked;
+    return found;
   }
   bool PopupShown() const {
     return popup_->GetTransform()->Find("Root")->GetGameObject()->ActiveSelf();
