@@ -1,6 +1,9 @@
 #include "Tarv.UI/BattleModes/GroupBattleController.h"
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "Tarv.Core/Content/LoadingOverlay.h"

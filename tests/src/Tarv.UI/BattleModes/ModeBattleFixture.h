@@ -13,9 +13,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Tarv.Core/Content/ContentKeySet.h"
+#include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Core/Registry/SceneReferenceRegistry.h"
 #include "Tarv.DataGame/Battle/BattleHost.h"
 #include "Tarv.DataGame/Battle/PartyUnit.h"
@@ -27,6 +29,7 @@
 #include "Tarv.UI/Popups/RewardPopup.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/Task.h"
+#include "engine/scene/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
