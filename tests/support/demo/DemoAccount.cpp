@@ -154,6 +154,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddCatalogueRoutes,
     // The item shop and the unlock shop
     &Demo::AddPanelShopRoutes,
+    // The battle modes
+    &Demo::AddBattleModesRoutes,
     // The group scenes
     &Demo::AddGroupsRoutes,
     // The group home's info tab, member list and battle lobby

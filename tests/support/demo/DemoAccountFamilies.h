@@ -158,6 +158,9 @@ void AddCatalogueRoutes(Routes& routes);
 // (DemoAccountPanelShop.cpp).
 void AddPanelShopRoutes(Routes& routes);
 
+// The battle modes: the duel's registration and opponent, the group battle's victory report
+// (DemoAccountBattleModes.cpp).
+void AddBattleModesRoutes(Routes& routes);
 // The group scenes: the group state, founding, the list and joining, the notice
 // (DemoAccountGroups.cpp; the shared model in DemoAccountGroups.h).
 void AddGroupsRoutes(Routes& routes);

@@ -547,6 +547,19 @@ inline constexpr std::int64_t kEncounterAmountB = 15;
 inline constexpr std::string_view kEncounterRewardItem = "material_shard";
 inline constexpr std::string_view kEncounterNotStarted = "ENCOUNTER_NOT_STARTED";
 
+// ---- the battle modes: the duel's opponent (any target id but 0 fights this unit), and what a
+// group battle's reported victory answers (the two groups' names and numbers), once per battle
+inline constexpr std::string_view kDuelOpponentName = "Rook";
+inline constexpr std::int32_t kDuelOpponentLevel = 9;
+inline constexpr std::int64_t kDuelOpponentNumber = 7001;
+inline constexpr std::string_view kNoDuelTarget = "NO_DUEL_TARGET";
+inline constexpr std::string_view kGroupBattleOwnName = "Tide";
+inline constexpr std::string_view kGroupBattleOtherName = "Ember Court";
+inline constexpr std::int64_t kGroupBattleOwnValue = 120;
+inline constexpr std::int64_t kGroupBattleOtherValue = 80;
+inline constexpr std::int64_t kGroupBattleExtraValue = 15;
+inline constexpr std::string_view kGroupBattleNoBattle = "NO_GROUP_BATTLE";
+inline constexpr std::string_view kGroupBattleReported = "GROUP_BATTLE_REPORTED";
 // ---- the group scenes (MenuActionsApi Get573..Post601): the player starts without a group;
 // founding one costs the creation price of the balance and makes the player its owner, with
 // the members, requests and logs below; a second group stands ready to fight.
