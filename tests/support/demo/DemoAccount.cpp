@@ -154,6 +154,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddCatalogueRoutes,
     // The item shop and the unlock shop
     &Demo::AddPanelShopRoutes,
+    // The mode run, the stage run and the challenge
+    &Demo::AddModeRunsRoutes,
 };
 
 }  // namespace

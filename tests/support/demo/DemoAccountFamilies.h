@@ -158,4 +158,7 @@ void AddCatalogueRoutes(Routes& routes);
 // (DemoAccountPanelShop.cpp).
 void AddPanelShopRoutes(Routes& routes);
 
+// The mode run, the stage run and the challenge (DemoAccountModeRuns.cpp).
+void AddModeRunsRoutes(Routes& routes);
+
 }  // namespace TestSupport::Demo
