@@ -67,4 +67,5 @@ set(ORLITH_UNITY_ALONE
   # The stage flow's header declares a class of the name the battle preparation's namespace has.
   src/Tarv.UI/TeamBattle/StageFlowLaunch.cpp
   src/Tarv.UI/Panels/Launch/LaunchStagePrep.cpp
+  src/Tarv.UI/BattleModes/BattleModeStage.cpp
 )

@@ -85,4 +85,95 @@ inline constexpr std::array<std::array<std::string_view, 2>, 26> kErrorMessages 
     {"GROUP_ACTION_UNKNOWN", "That action is not known."},
 }};
 
+// ---- The group home's info tab, member list and battle lobby.
+
+// The two input kinds of a pointer activity sample: no finger down, at least one.
+inline constexpr std::string_view kInputKindPointer = "pointer";
+inline constexpr std::string_view kInputKindTouch = "touch";
+
+// The info tab.
+inline constexpr std::string_view kLevelPrefix = "Level ";
+inline constexpr std::string_view kMembersSeparator = " / ";
+inline constexpr std::string_view kInfoLeaveTitle = "Leave the group";
+inline constexpr std::string_view kInfoLeaveQuestion = "Leave your group? You can join another later.";
+inline constexpr std::string_view kInfoLeftText = "You left the group.";
+inline constexpr std::string_view kDissolveTitle = "Dissolve the group";
+inline constexpr std::string_view kDissolveQuestion =
+    "Dissolve the group for every member? This cannot be undone.";
+inline constexpr std::string_view kDissolvedText = "The group has been dissolved.";
+// The group's web page; the session token is appended, percent-encoded.
+inline constexpr std::string_view kWebPageAddress = "https://orlith.example/group?token=";
+// The deposit panel's two modes.
+inline constexpr std::string_view kDepositModeA = "slotA";
+inline constexpr std::string_view kDepositModeB = "slotB";
+
+// The member list.
+inline constexpr std::string_view kMemberCountPrefix = "Members: ";
+inline constexpr std::string_view kRemoveTitle = "Remove a member";
+inline constexpr std::string_view kRemoveSelectText = "Pick the member to remove first.";
+inline constexpr std::string_view kRemoveQuestion = "Remove this member from the group?";
+inline constexpr std::string_view kRemovedText = "The member has left the group.";
+inline constexpr std::string_view kTransferTitle = "Hand over the group";
+inline constexpr std::string_view kTransferSelectText = "Pick the member who takes over first.";
+inline constexpr std::string_view kTransferQuestionPrefix = "Make ";
+inline constexpr std::string_view kTransferQuestionSuffix =
+    " the group's owner? You become an ordinary member.";
+inline constexpr std::string_view kTransferredText = "The group has a new owner.";
+
+// The battle lobby.
+// The kind of a battle the backend settled at once (nothing left to fight).
+inline constexpr std::string_view kBattleFinishedKind = "finished";
+inline constexpr std::string_view kLowEnergyTitle = "Not enough energy";
+inline constexpr std::string_view kLowEnergyText =
+    "A group battle takes 10 energy. Wait for it to refill, or refill it now.";
+// A member needs this much energy to challenge a group.
+inline constexpr std::int64_t kBattleEnergy = 10;
+
+// ---- Pickers, result panels, log cells and tab buttons ----
+namespace Pickers {
+// The candidate picker's count of selected cells.
+inline constexpr std::string_view kDualSelectCountFormat = "{0} of 2 chosen";
+// The group picker's two modes: handing out the picked group's id (joining) or the group itself
+// (choosing an opponent).
+inline constexpr std::string_view kIdMode = "join";
+inline constexpr std::string_view kRecordMode = "opponent";
+inline constexpr std::string_view kIdModeTitle = "Join a group";
+inline constexpr std::string_view kRecordModeTitle = "Choose a group to fight";
+inline constexpr std::string_view kNoticeTitle = "Groups";
+inline constexpr std::string_view kNotFound = "No group has that number.";
+inline constexpr std::string_view kNothingSelected = "Choose a group first.";
+inline constexpr std::string_view kRatioSeparator = " / ";
+}  // namespace Pickers
+
+namespace Logs {
+inline constexpr std::string_view kTabSelectedColour = "#F2C14E";
+inline constexpr std::string_view kTabNormalColour = "#FFFFFF";
+// Lines about another group, and about the own group with a second amount.
+inline constexpr std::string_view kHistoryColourA = "#9EC5FF";
+inline constexpr std::string_view kHistoryColourB = "#FFD27F";
+inline constexpr std::string_view kTimeFormat = "yyyy-MM-dd HH:mm";
+inline constexpr std::string_view kNumberJoiner = ": ";
+// Another group: 1 name 2 group joiner id 3.
+inline constexpr std::string_view kHistory1 = "";
+inline constexpr std::string_view kHistory2 = " fought the group ";
+inline constexpr std::string_view kHistory3 = "";
+// The own group with a second amount: 4 name 5 detail joiner amount 6 second 7.
+inline constexpr std::string_view kHistory4 = "";
+inline constexpr std::string_view kHistory5 = " raised ";
+inline constexpr std::string_view kHistory6 = " for ";
+inline constexpr std::string_view kHistory7 = " funds";
+// The own group without one: 1 name 8 detail joiner amount 9.
+inline constexpr std::string_view kHistory8 = " gave to ";
+inline constexpr std::string_view kHistory9 = "";
+inline constexpr std::string_view kContributionPrefix = "Gave ";
+// The five contribution kinds, each with its line's ending.
+inline constexpr std::array<std::array<std::string_view, 2>, 5> kContributionKinds = {{
+    {"slotA", " to the treasury"},
+    {"slotB", " to the stores"},
+    {"energy", " for an energy refill"},
+    {"upgrade", " for a facility upgrade"},
+    {"battle", " in a group battle"},
+}};
+}  // namespace Logs
+
 }  // namespace Tarv::UI::GroupTexts

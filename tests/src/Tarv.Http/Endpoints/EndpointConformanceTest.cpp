@@ -92,6 +92,33 @@ SessionAnswer NoContent() { return SessionAnswer::Empty(); }
 
 const std::string kEmpty = "{}";
 const std::string kList = "[{}]";
+// The group battle's answers, every member set.
+const std::string kTargets580 =
+    R"({"groups580":[{"groupId580":7,"name580":"Ash","text580":"t","value1_580":1,"value2_580":2,)"
+    R"("value3_580":3}],"banner580":{"image580":"QUJD"},"id580":"x1"})";
+const std::string kCandidates581 =
+    R"([{"id581":4,"name581":"Kit","value1_581":1,"value2_581":2,"value3_581":3}])";
+const std::string kBattle582 =
+    R"({"kind582":"finished","ownName582":"Tide","ownValue582":3,"otherValue582":40,)"
+    R"("otherName582":"Ash","extraValue582":5,"energy582":20,"spareValue582":6,"number1_582":1,)"
+    R"("number2_582":2,"slotF582":70,"flag582":true,"battleId582":"b1","party582":[],)"
+    R"("opponents582":[],"facilityLevels582":[1,2,3,0,0,1,2,3]})";
+const std::string kMembers596 =
+    R"([{"id596":5,"name596":"Mira","value596":3,"number1_596":1,"number2_596":2,)"
+    R"("number3_596":3,"number4_596":-4,"flag596":true}])";
+// The group panels' answers, every member set.
+const std::string kEnergy578 = R"({"current578":40,"cap578":150})";
+const std::string kLevel585 = R"({"level585":2})";
+const std::string kTotal586 = R"({"total586":9000000000})";
+const std::string kTotal587 = R"({"total587":12})";
+const std::string kRequests590 =
+    R"([{"id590":8,"name590":"Ivo","value590":12,"flag590":true,"tagA590":"a","tagB590":"b",)"
+    R"("tagC590":"c"}])";
+const std::string kContributions598 =
+    R"([{"kind598":"slotA","amount598":{"value598":500},"time598":"2031-03-21T09:05:00"}])";
+const std::string kHistory599 =
+    R"([{"groupId599":31,"groupText599":"Reef","detailText599":"Hall","amount599":2,)"
+    R"("memberName599":"Ann","secondAmount599":375000,"time599":"2031-03-21T09:05:00"}])";
 // The boot prefetch list's record: its four texts, in order.
 const std::string kPrefetchList =
     R"([{"key1180":"k","title1180":"t","value1180":"v","detail1180":"d"}])";
@@ -414,31 +441,32 @@ const std::vector<Row>& Rows() {
       {OP(MenuActionsApi::Get576()), "GET", "menu-actions/576", "", Ok(kList), kList},
       {OP(MenuActionsApi::Post577(5)), "POST", "menu-actions/577", R"({"value577":5})", Ok(kEmpty),
        kDone},
-      {OP(MenuActionsApi::Post578()), "POST", "menu-actions/578", "", Ok(kEmpty), kEmpty},
+      {OP(MenuActionsApi::Post578()), "POST", "menu-actions/578", "", Ok(kEnergy578), kEnergy578},
       {OP(MenuActionsApi::Post579("t")), "POST", "menu-actions/579", R"({"text579":"t"})",
-       Ok(kEmpty), kEmpty},
+       Ok(kEnergy578), kEnergy578},
       {OP(MenuActionsApi::Post580(Entries())), "POST", "menu-actions/580",
-       R"({"entries580":[)" + kEntryJson + "]}", Ok(R"({"id580":"x1"})"), R"({"id580":"x1"})"},
+       R"({"entries580":[)" + kEntryJson + "]}", Ok(kTargets580), kTargets580},
       {OP(MenuActionsApi::Post581("k", Entries())), "POST", "menu-actions/581",
-       R"({"key581":"k","entries581":[)" + kEntryJson + "]}", Ok(kList), kList},
+       R"({"key581":"k","entries581":[)" + kEntryJson + "]}", Ok(kCandidates581), kCandidates581},
       {OP(MenuActionsApi::Post582("k", 5, std::nullopt)), "POST", "menu-actions/582",
-       R"({"key582":"k","value582":5,"entries582":null})", Ok(kEmpty), kEmpty},
+       R"({"key582":"k","value582":5,"entries582":null})", Ok(kBattle582), kBattle582},
       {OP(MenuActionsApi::Post583("k", 5, std::vector<std::int64_t>{1, 2})), "POST",
-       "menu-actions/583", R"({"key583":"k","value583":5,"ids583":[1,2]})", Ok(kEmpty), kEmpty},
+       "menu-actions/583", R"({"key583":"k","value583":5,"ids583":[1,2]})", Ok(kBattle582),
+       kBattle582},
       {OP(MenuActionsApi::Post584("a", "b", "c", Texts({"e", std::nullopt}), "d", "e", 9)), "POST",
        "menu-actions/584",
        R"({"a584":"a","b584":"b","amount584":9,"c584":"c","entries584":["e",null],"d584":"d","e584":"e"})",
-       Ok(kEmpty), kEmpty},
+       Ok(kBattle582), kBattle582},
       {OP(MenuActionsApi::Post585("t")), "POST", "menu-actions/585", R"({"text585":"t"})",
-       Ok(kEmpty), kEmpty},
-      {OP(MenuActionsApi::Post586(5)), "POST", "menu-actions/586", R"({"value586":5})", Ok(kEmpty),
-       kEmpty},
-      {OP(MenuActionsApi::Post587(5)), "POST", "menu-actions/587", R"({"value587":5})", Ok(kEmpty),
-       kEmpty},
+       Ok(kLevel585), kLevel585},
+      {OP(MenuActionsApi::Post586(5)), "POST", "menu-actions/586", R"({"value586":5})",
+       Ok(kTotal586), kTotal586},
+      {OP(MenuActionsApi::Post587(5)), "POST", "menu-actions/587", R"({"value587":5})",
+       Ok(kTotal587), kTotal587},
       {OP(MenuActionsApi::Post588("t")), "POST", "menu-actions/588", R"({"text588":"t"})",
        Ok(kEmpty), kDone},
       {OP(MenuActionsApi::Post589()), "POST", "menu-actions/589", kEmpty, Ok(kEmpty), kDone},
-      {OP(MenuActionsApi::Get590()), "GET", "menu-actions/590", "", Ok(kList), kList},
+      {OP(MenuActionsApi::Get590()), "GET", "menu-actions/590", "", Ok(kRequests590), kRequests590},
       {OP(MenuActionsApi::Post591(1)), "POST", "menu-actions/591", R"({"value591":1})", Ok(kEmpty),
        kDone},
       {OP(MenuActionsApi::Post592(2)), "POST", "menu-actions/592", R"({"value591":2})", Ok(kEmpty),
@@ -446,11 +474,12 @@ const std::vector<Row>& Rows() {
       {OP(MenuActionsApi::Post593()), "POST", "menu-actions/593", "", Ok(kEmpty), kDone},
       {OP(MenuActionsApi::Post594()), "POST", "menu-actions/594", "", Ok(kEmpty), kDone},
       {OP(MenuActionsApi::Post595()), "POST", "menu-actions/595", "", Ok(kEmpty), kDone},
-      {OP(MenuActionsApi::Get596()), "GET", "menu-actions/596", "", Ok(kList), kList},
+      {OP(MenuActionsApi::Get596()), "GET", "menu-actions/596", "", Ok(kMembers596), kMembers596},
       {OP(MenuActionsApi::Post597(3)), "POST", "menu-actions/597", R"({"value591":3})", Ok(kEmpty),
        kDone},
-      {OP(MenuActionsApi::Get598()), "GET", "menu-actions/598", "", Ok(kList), kList},
-      {OP(MenuActionsApi::Get599()), "GET", "menu-actions/599", "", Ok(kList), kList},
+      {OP(MenuActionsApi::Get598()), "GET", "menu-actions/598", "", Ok(kContributions598),
+       kContributions598},
+      {OP(MenuActionsApi::Get599()), "GET", "menu-actions/599", "", Ok(kHistory599), kHistory599},
       {OP(MenuActionsApi::Post600("t")), "POST", "menu-actions/600", R"({"text600":"t"})",
        Ok(kEmpty), kDone},
       {OP(MenuActionsApi::Post601(6)), "POST", "menu-actions/601", R"({"value397":6})", Ok(kEmpty),
