@@ -10,6 +10,8 @@
 #include "Tarv.Http/Endpoints/AccountApi.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "engine/runtime/Errors.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
 
 namespace Tarv::Game::BattleView {
 namespace {
@@ -30,6 +32,16 @@ Core::IBattleControllerSlot& RequireController() {
 }
 
 }  // namespace
+
+Engine::Ref<BattleFieldParts> BattleFieldParts::Near(const Engine::Component& from) {
+  Engine::Ref<Engine::Transform> root = from.GetTransform()->Root();
+  if (root) {
+    if (Engine::Ref<BattleFieldParts> parts =
+            root->GetGameObject()->GetComponentInChildren<BattleFieldParts>(true))
+      return parts;
+  }
+  return Engine::Object::FindAnyObjectByType<BattleFieldParts>(Engine::FindObjectsInactive::Include);
+}
 
 void BattleScene::PlayMusic() {
   Engine::Ref<Core::AudioPlayer> player = RequirePlayer("PlayMusic");
@@ -52,8 +64,21 @@ void BattleScene::BindHudButton() {
   if (auto* overlay =
           dynamic_cast<Core::LoadingOverlay*>(Core::SceneReferenceRegistry::GetSlot8().Get()))
     overlay->Hide();
+  if (!hudButton_) {
+    if (Engine::Ref<BattleFieldParts> parts = BattleFieldParts::Near(*this))
+      hudButton_ = parts->HudButton();
+  }
   if (!hudButton_) throw Engine::NullReferenceError(std::string(Texts::kNoHudButton));
   hudButton_->OnClick().AddListener(Engine::Delegate<>(&BattleScene::OnHudButton));
+}
+
+Engine::Ref<Engine::Transform> BattleScene::StageParent(
+    const Engine::Ref<Engine::Transform>& own) const {
+  if (own) return own;
+  if (Engine::Ref<BattleFieldParts> parts = BattleFieldParts::Near(*this)) {
+    if (parts->StageRoot()) return parts->StageRoot();
+  }
+  return GetTransform();
 }
 
 void BattleScene::OnHudButton() { RequireController().OnHudButton(); }

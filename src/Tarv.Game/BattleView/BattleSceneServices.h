@@ -13,9 +13,39 @@
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 
 namespace Tarv::Game::BattleView {
+
+// The root of the battle field every battle scene shares (the document UI/Battle/BattleField:
+// arena, battle controller, turn gauge, floating texts, leave button, effects, transition,
+// reward popup), placed in a scene document by a slot. A scene's controller lives in its own
+// document and so cannot name the field's parts there; it asks this object for the two it
+// needs: the HUD button and the root its stage goes under.
+// Owned by: its GameObject (the field's root). Thread: main thread.
+class BattleFieldParts final : public Engine::Behaviour {
+  ENGINE_COMPONENT(BattleFieldParts, Engine::Behaviour)
+  ENGINE_FIELDS(hudButton_, stageRoot_)
+
+ public:
+  BattleFieldParts() = default;
+
+  const Engine::Ref<Engine::Button>& HudButton() const { return hudButton_; }
+  const Engine::Ref<Engine::Transform>& StageRoot() const { return stageRoot_; }
+  void SetHudButton(Engine::Ref<Engine::Button> button) { hudButton_ = std::move(button); }
+  void SetStageRoot(Engine::Ref<Engine::Transform> root) { stageRoot_ = std::move(root); }
+
+  // The field that serves `from`: the first below from's root object (the scene document's
+  // copy, where its slot placed the field), else the first in the loaded scenes (a field
+  // placed by a slot of its own at the scene's top); none when the scene has no field.
+  static Engine::Ref<BattleFieldParts> Near(const Engine::Component& from);
+
+ private:
+  Engine::Ref<Engine::Button> hudButton_;
+  Engine::Ref<Engine::Transform> stageRoot_;
+};
 
 class BattleScene : public Engine::Behaviour {
   ENGINE_COMPONENT(BattleScene, Engine::Behaviour)
@@ -30,8 +60,12 @@ class BattleScene : public Engine::Behaviour {
   // The playlist when a live audio player exists; nothing otherwise.
   static void ResumePlaylist();
   // Hides the loading overlay of slot 8 when one is there, then makes the HUD button call
-  // OnHudButton. NullReferenceError without a button.
+  // OnHudButton. Without a button of its own the scene takes its battle field's.
+  // NullReferenceError without either.
   void BindHudButton();
+  // Where the stage goes: `own` when set, else the battle field's stage root, else this
+  // object's transform.
+  Engine::Ref<Engine::Transform> StageParent(const Engine::Ref<Engine::Transform>& own) const;
 
   // The slot-0 controller's HUD operation. NullReferenceError for an empty slot.
   static void OnHudButton();

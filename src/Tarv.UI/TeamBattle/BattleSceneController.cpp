@@ -176,7 +176,7 @@ Engine::Task<void> BattleSceneController::LaunchAsync(StartAnswer response) {
   if (!self) co_return;
   if (!prefab) throw Engine::InvalidOperationError("the battle's stage did not load: " + key);
 
-  battleObject_ = Engine::Object::Instantiate(prefab, battleRoot_ ? battleRoot_ : GetTransform());
+  battleObject_ = Engine::Object::Instantiate(prefab, StageParent(battleRoot_));
   StageFlowLaunch launch;
   launch.runIdentifier = runText_;
   launch.opponents = BuildOpponentTable(*response);

@@ -235,7 +235,7 @@ Engine::Task<void> BattleModeController::PrepareBattleAsync() {
   Engine::Ref<Engine::GameObject> prefab = co_await loaders_->LoadStage(key, GetGameObject());
   if (!self) co_return;
   if (!prefab) throw Engine::InvalidOperationError(std::string(LaunchTexts::kNoStageLog) + key);
-  stageInstance_ = Engine::Object::Instantiate(prefab, stageRoot_ ? stageRoot_ : GetTransform());
+  stageInstance_ = Engine::Object::Instantiate(prefab, StageParent(stageRoot_));
 
   BindLaunchStage(stageInstance_, [self](const std::string& kind, std::int64_t value) {
     if (self) self->OnKey(kind, value);

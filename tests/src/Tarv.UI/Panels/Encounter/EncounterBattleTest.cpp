@@ -16,7 +16,9 @@
 #include "Tarv.Core/Registry/SceneReferenceRegistry.h"
 #include "Tarv.DataGame/Battle/BattleHost.h"
 #include "Tarv.DataGame/StageScripts/ChoiceScript.h"
+#include "Tarv.Game/Battle/BattleController.h"
 #include "Tarv.Game/Battle/BattleStageFlow.h"
+#include "engine/scene/Transform.h"
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/Panels/Encounter/EncounterBattleScene.h"
 #include "Tarv.UI/Popups/RewardPopup.h"
@@ -289,16 +291,22 @@ TEST_F(EncounterBattleTest, EndingsShowTheirPopupWithoutACallOrAnnouncements) {
   }
 }
 
-// The shipped document: the scene on its stage root, with the battle controller beside it and
-// the reward popup.
+// The shipped document: the scene beside the shared battle field, whose stage root takes the
+// stage and which brings the battle controller and the reward popup.
 TEST_F(EncounterBattleTest, TheShippedDocumentHoldsTheScene) {
   auto prefab =
       Engine::Resources::Load<Engine::GameObject>("UI/Panels/Encounter/EncounterBattleScene");
   ASSERT_TRUE(prefab);
-  auto scene = prefab->GetComponentInChildren<EncounterBattleScene>(true);
+  Engine::Ref<Engine::GameObject> copy = Engine::Object::Instantiate(prefab);
+  auto scene = copy->GetComponentInChildren<EncounterBattleScene>(true);
   ASSERT_TRUE(scene);
-  EXPECT_EQ(scene->GetGameObject()->Name(), "StageRoot");
-  EXPECT_TRUE(prefab->GetComponentInChildren<RewardPopup>(true));
+  Engine::Ref<Engine::Transform> stageParent = scene->StageParent({});
+  ASSERT_TRUE(stageParent);
+  EXPECT_EQ(stageParent->GetGameObject()->Name(), "StageRoot");
+  EXPECT_NE(stageParent, scene->GetTransform());
+  EXPECT_TRUE(copy->GetComponentInChildren<RewardPopup>(true));
+  EXPECT_TRUE(copy->GetComponentInChildren<Game::BattleController>(true));
+  Engine::Object::DestroyImmediate(copy);
 }
 
 }  // namespace

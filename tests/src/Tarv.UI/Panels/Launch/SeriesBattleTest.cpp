@@ -18,6 +18,7 @@
 #include "Tarv.DataGame/Battle/BattleHost.h"
 #include "Tarv.DataGame/StageScripts/ChoiceScript.h"
 #include "Tarv.Game/Battle/BattleStageFlow.h"
+#include "Tarv.Game/BattleView/BattleSceneServices.h"
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/Panels/Launch/LaunchTexts.h"
 #include "Tarv.UI/Panels/Launch/SeriesBattles.h"
@@ -247,8 +248,10 @@ TEST_F(SeriesBattleTest, TheStartPlacesTheStageWithItsRunAndOpponentsAndKeepsThe
   }
 }
 
-// The shipped scene documents: each holds its member wired to the HUD button and the stage
-// root, A and B their finale (hidden) with its badge header and exit button (hidden).
+// The shipped scene documents: each holds its member, A and B their finale (hidden) with its
+// badge header and exit button (hidden); the shared battle field their slot places gives the
+// member, once it starts, the field's leave button as its HUD button and the field's stage root
+// as the stage's parent, and brings the reward popup.
 TEST_F(SeriesBattleTest, TheShippedSceneDocumentsHoldTheirMembers) {
   struct Case {
     const char* document;
@@ -260,17 +263,33 @@ TEST_F(SeriesBattleTest, TheShippedSceneDocumentsHoldTheirMembers) {
     SCOPED_TRACE(c.document);
     auto prefab = Engine::Resources::Load<Engine::GameObject>(c.document);
     ASSERT_TRUE(prefab);
-    auto scene = prefab->GetComponentInChildren<BattleModeController>(true);
+    EXPECT_FALSE(prefab->GetComponentInChildren<BattleModeController>(true)->HudButton())
+        << "the button lives in the field's document, found when the scene starts";
+    Engine::Ref<Engine::GameObject> copy = Engine::Object::Instantiate(prefab);
+    auto scene = copy->GetComponentInChildren<BattleModeController>(true);
     ASSERT_TRUE(scene);
-    EXPECT_TRUE(scene->HudButton());
-    auto finale = prefab->GetComponentInChildren<SeriesFinaleBattle>(true);
+    auto parts = Game::BattleView::BattleFieldParts::Near(*scene);
+    ASSERT_TRUE(parts) << "the slot placed the field as the copy woke";
+    // Looked at before the frame ends: the fixture's popup is the live one, so the field's
+    // copy stands down with the frame.
+    EXPECT_TRUE(parts->GetTransform()->Find("ResultPopup"));
+    EXPECT_TRUE(parts->GetTransform()->IsChildOf(copy->GetTransform()));
+    ASSERT_TRUE(parts->HudButton());
+    ASSERT_TRUE(parts->StageRoot());
+    EXPECT_EQ(parts->StageRoot()->GetGameObject()->Name(), "StageRoot");
+    EXPECT_EQ(scene->StageParent({}), parts->StageRoot());
+    EXPECT_EQ(scene->StageParent(root_->GetTransform()), root_->GetTransform())
+        << "a root of the scene's own wins";
+    world_.Step();
+    EXPECT_EQ(scene->HudButton(), parts->HudButton());
+    auto finale = copy->GetComponentInChildren<SeriesFinaleBattle>(true);
     EXPECT_EQ(static_cast<bool>(finale), c.finale);
     if (finale) {
-      auto header = prefab->GetComponentInChildren<PlayerBadgeHeader>(true);
+      auto header = copy->GetComponentInChildren<PlayerBadgeHeader>(true);
       ASSERT_TRUE(header);
       EXPECT_FALSE(header->GetGameObject()->ActiveSelf());
     }
-    EXPECT_TRUE(prefab->GetComponentInChildren<RewardPopup>(true));
+    Engine::Object::DestroyImmediate(copy);
   }
 }
 
