@@ -6,6 +6,7 @@
 // Owned by: the call that builds or decodes it. Thread: any.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,7 +31,7 @@ ENGINE_RECORD(StageStatRecord892, (id, "aWQ4OTI=" /* id892 */), (a, "YTg5Mg==" /
 struct MessageLinkRecord892 {
   std::optional<std::string> modeId;
   std::optional<std::string> stageId;
-  std::optional<std::vector<AccountRecord395>> units;
+  std::optional<std::vector<std::shared_ptr<AccountRecord395>>> units;
   std::optional<StageStatRecord892> stage;
 };
 ENGINE_RECORD(MessageLinkRecord892, (modeId, "bW9kZUlkODky" /* modeId892 */),

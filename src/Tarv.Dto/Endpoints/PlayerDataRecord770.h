@@ -4,6 +4,7 @@
 // for the two sides (none: the screen's own defaults).
 // Owned by: the call that builds or decodes it. Thread: any.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,8 +15,8 @@
 namespace Tarv::Dto {
 
 struct PlayerDataRecord770 {
-  std::optional<std::vector<AccountRecord395>> opponents;
-  std::optional<std::vector<AccountRecord395>> party;
+  std::optional<std::vector<std::shared_ptr<AccountRecord395>>> opponents;
+  std::optional<std::vector<std::shared_ptr<AccountRecord395>>> party;
   std::optional<std::string> battleKey;
   std::optional<std::string> playerSideName;
   std::optional<std::string> opponentSideName;

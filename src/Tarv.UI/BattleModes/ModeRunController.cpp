@@ -15,17 +15,16 @@
 #include "Tarv.Http/Endpoints/MenuPanelApi.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.Managers/ScreenStateStore.h"
-#include "Tarv.UI/ActionPanels/TransitionEffect.h"
 #include "Tarv.UI/Actions/ScreenAction.h"
 #include "Tarv.UI/BattleModes/StageModeRules.h"
 #include "Tarv.UI/BattleModes/StageModesTexts.h"
 #include "Tarv.UI/Boot/PresenceHelper.h"
+#include "Tarv.UI/Panels/Launch/BattleModeController.h"
 #include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Popups/AlertPopup.h"
 #include "Tarv.UI/Popups/PopupRegistry.h"
 #include "Tarv.UI/Popups/RewardPopup.h"
 #include "Tarv.UI/TeamBattle/StageFlowLaunch.h"
-#include "engine/anim/Animator.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/Format.h"
@@ -35,155 +34,73 @@
 namespace Tarv::UI::BattleModes {
 namespace {
 
-namespace Texts = StageModesTexts;
+namespace RunTexts = StageModesTexts;
 namespace Keys = Config::KeyTexts;
 using Store = Managers::ScreenStateStore;
 
-std::string Describe(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown error";
-  }
-}
-
-bool IsCancellation(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const Engine::OperationCanceledError&) {
-    return true;
-  } catch (...) {
-    return false;
-  }
-}
-
-// The transition plays only where it can end: an effect whose animator has its state.
-void AfterTransition(std::function<void()> done) {
-  Engine::Ref<TransitionEffect> effect = TransitionEffect::TryGetInstance();
-  const Engine::Ref<Engine::Animator> animator = effect ? effect->CachedAnimator() : nullptr;
-  if (animator &&
-      animator->HasState(0, Engine::Animator::StringToHash(TransitionEffect::kStateName))) {
-    effect->Play(std::move(done));
-  } else {
-    done();
-  }
-}
+const ModeRow kModeRunRow{RunTexts::kModeRunTag, &Core::ScreenNavigator::OpenMenuItemScene1, false};
 
 }  // namespace
 
-ModeRunController::ModeRunController() : loaders_(BattleLaunchLoaders::Default()) {}
+ModeRunController::ModeRunController() : preload_(BattleLaunchLoaders::Default().Preload) {}
 
-void ModeRunController::Start() { StartFlow(); }
+const ModeRow& ModeRunController::Row() const { return kModeRunRow; }
 
-void ModeRunController::ReturnToLobby() {
-  Core::LoadingOverlay::ShowShared();
-  Core::ScreenNavigator::OpenMenuItemScene1();
-}
-
-void ModeRunController::FailSetUp(const Engine::Ref<ModeRunController>& self,
-                                  std::exception_ptr error) {
-  if (!self && IsCancellation(error)) return;
-  Engine::Debug::LogError(Engine::Format(Texts::kModeRunSetupFailureLog, Texts::kModeRunTag,
-                                         Describe(error)));
-  Game::ApiErrorHandler::Handle(error);
-  Core::LoadingOverlay::HideShared();
-  ReturnToLobby();
-}
-
-void ModeRunController::StartFlow() {
-  Core::LoadingOverlay::ShowShared();
-  PresenceHelper::SetTexts(/*details=*/Texts::kModeRunPresence, /*state=*/Texts::kModeRunPresence);
+bool ModeRunController::ReadPending() {
   modeKey_ = Store::ModeText.value_or("");
-  Engine::Debug::Log(
-      Engine::Format(Texts::kModeRunStartLog, Texts::kModeRunTag, modeKey_, Store::StageKey));
-  Engine::Ref<ModeRunController> self(this);
-  auto started = std::make_shared<StartAnswer>();
-  ScreenAction::Run(
-      this,
-      ScreenActionOptions()
-          .Id("mode run start")
-          .OverlayShownByCaller()
-          .FailWith([self](std::exception_ptr error) { FailSetUp(self, error); })
-          .AfterExit([self, started] {
-            // Shown again in the clean-up's own call chain: never down between two frames.
-            if (!*started || !self) return;
-            Core::LoadingOverlay::ShowShared();
-            StartAnswer start = *started;
-            self->EnsureUnits([self, start] {
-              if (self) self->PlayThenHide(start).Forget();
-            });
-          }),
-      [key = modeKey_] { return Http::MenuPanelApi::Post506(key); },
-      [self, started](StartAnswer start) {
-        if (!start || !start->runId || start->runId->empty()) {
-          throw Engine::InvalidOperationError("the mode run started without a run id");
-        }
-        Engine::Debug::Log(Engine::Format(Texts::kModeRunSummaryLog, Texts::kModeRunTag,
-                                          *start->runId,
-                                          start->opponents ? start->opponents->size() : 0));
-        self->runId_ = *start->runId;
-        *started = std::move(start);
-      })
-      .Forget();
+  contentKey_ = Store::StageKey;
+  return !modeKey_.empty() && !contentKey_.empty();
 }
 
-void ModeRunController::EnsureUnits(std::function<void()> onDone) {
-  Engine::Ref<Managers::PlayerStateManager> state = Managers::PlayerStateManager::Instance();
-  if (!state->PickList || state->PickList->empty()) {
-    if (onDone) onDone();
-    return;
-  }
+Engine::Task<void> ModeRunController::RunFlowAsync() {
+  PresenceHelper::SetTexts(/*details=*/RunTexts::kModeRunPresence, /*state=*/RunTexts::kModeRunPresence);
+  Engine::Debug::Log(
+      Engine::Format(RunTexts::kModeRunStartLog, RunTexts::kModeRunTag, modeKey_, contentKey_));
   Engine::Ref<ModeRunController> self(this);
-  auto done = std::make_shared<bool>(false);
-  ScreenAction::Run(
-      this,
-      ScreenActionOptions()
-          .Id("mode run units")
-          .OverlayShownByCaller()
-          .FailWith([self](std::exception_ptr error) { FailSetUp(self, error); })
-          .AfterExit([done, onDone] {
-            if (!*done) return;
-            Core::LoadingOverlay::ShowShared();
-            if (onDone) onDone();
-          }),
-      [] { return Http::AccountApi::GetEntries(); },
-      [done](std::optional<std::vector<std::shared_ptr<Dto::AccountRecord395>>> answer)
-          -> Engine::Task<void> {
-        const std::vector<Game::BattlePrep::UnitEntryPtr> entries =
-            Game::BattlePrep::UnitEntriesFromWire(answer);
-        Game::BattlePrep::BattlePrep::ProfileList units =
-            co_await Game::BattlePrep::BattlePrep::BuildUnitsAsync(&entries);
-        Managers::PlayerStateManager::Instance()->RefreshFrom(&units);
-        *done = true;
-      })
-      .Forget();
+  StartAnswer start = co_await Http::MenuPanelApi::Post506(modeKey_);
+  if (!self) co_return;
+  // Keeping the run is part of the set-up: a start the client cannot keep is told and leaves,
+  // instead of leaving the player under the overlay without a stage.
+  if (!start || !start->runId || start->runId->empty()) {
+    throw Engine::InvalidOperationError("the mode run started without a run id");
+  }
+  Engine::Debug::Log(Engine::Format(RunTexts::kModeRunSummaryLog, RunTexts::kModeRunTag, *start->runId,
+                                    start->opponents ? start->opponents->size() : 0));
+  runId_ = *start->runId;
+  co_await EnsureUnitsAsync();
+  if (!self) co_return;
+  co_await PlayAsync(std::move(start));
+}
+
+Engine::Task<void> ModeRunController::EnsureUnitsAsync() {
+  Engine::Ref<Managers::PlayerStateManager> state = Managers::PlayerStateManager::Instance();
+  if (!state->PickList || state->PickList->empty()) co_return;
+  const auto answer = co_await Http::AccountApi::GetEntries();
+  const std::vector<Game::BattlePrep::UnitEntryPtr> entries =
+      Game::BattlePrep::UnitEntriesFromWire(answer);
+  Game::BattlePrep::BattlePrep::ProfileList units =
+      co_await Game::BattlePrep::BattlePrep::BuildUnitsAsync(&entries);
+  Managers::PlayerStateManager::Instance()->RefreshFrom(&units);
 }
 
 Engine::Task<void> ModeRunController::PlayAsync(StartAnswer start) {
-  if (stageInstance_) Engine::Object::Destroy(stageInstance_);
-  stageInstance_ = Engine::Ref<Engine::GameObject>();
-  const std::string key = Store::StageKey;
-
+  DestroyStage();
   BattleLaunchLoaders::OpponentIds ids;
   if (start->opponents) {
     for (const Dto::OpponentStatEntry& entry : *start->opponents) {
       Engine::Debug::Log(Engine::Format(
-          Texts::kModeRunEntryLog, Texts::kModeRunTag, entry.id.value_or(""), entry.value1,
+          RunTexts::kModeRunEntryLog, RunTexts::kModeRunTag, entry.id.value_or(""), entry.value1,
           entry.value2, entry.value3, entry.value4,
           entry.speed ? std::to_string(*entry.speed) : std::string()));
       ids.push_back(entry.id);
     }
   }
   Engine::Ref<ModeRunController> self(this);
-  co_await loaders_.Preload(key, std::move(ids), DestroyCancellationToken());
+  co_await preload_(contentKey_, std::move(ids), DestroyCancellationToken());
   if (!self) throw Engine::OperationCanceledError("the mode run's scene was left");
-  Engine::Ref<Engine::GameObject> prefab = co_await loaders_.LoadStage(key, GetGameObject());
+  co_await PlaceStageAsync(contentKey_);
   if (!self) throw Engine::OperationCanceledError("the mode run's scene was left");
-  if (!prefab) throw Engine::InvalidOperationError("the mode run's stage did not load: " + key);
 
-  stageInstance_ = Engine::Object::Instantiate(prefab, stageRoot_ ? stageRoot_ : GetTransform());
   StageFlowLaunch launch;
   launch.runIdentifier = runId_;
   launch.opponents = StageModeRules::RunTable(*start);
@@ -192,43 +109,23 @@ Engine::Task<void> ModeRunController::PlayAsync(StartAnswer start) {
   };
   launch.beforeAdvance = [self] {
     if (!self) return;
-    PresenceHelper::SetTexts(/*details=*/Texts::kModeRunStageDetails,
-                             /*state=*/Texts::kModeRunStageState);
+    PresenceHelper::SetTexts(/*details=*/RunTexts::kModeRunStageDetails,
+                             /*state=*/RunTexts::kModeRunStageState);
     self->PlayMusic();
-    Engine::Debug::Log(Engine::Format(Texts::kModeRunStageLog, Texts::kModeRunTag));
+    Engine::Debug::Log(Engine::Format(RunTexts::kModeRunStageLog, RunTexts::kModeRunTag));
   };
-  co_await RunStageFlowAsync(stageInstance_, std::move(launch));
+  co_await RunStageFlowAsync(StageInstance(), std::move(launch));
 }
 
-Engine::Task<void> ModeRunController::PlayThenHide(StartAnswer start) {
-  Engine::Ref<ModeRunController> self(this);
-  std::exception_ptr failure;
-  try {
-    co_await PlayAsync(std::move(start));
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) {
-    FailSetUp(self, failure);
-    co_return;
-  }
-  Core::LoadingOverlay::HideShared();
-}
+void ModeRunController::OnVictory(std::int64_t value) { FinishAsync(value); }
 
-void ModeRunController::OnKey(const std::string& key, std::int64_t value) {
-  StopMusic();
-  if (key == Keys::kBattleOutcomeWon) {
-    FinishAsync(value);
-  } else if (key == Keys::kBattleOutcomeLost || key == Keys::kBattleOutcomeLeft) {
-    ShowOutcome(key);
-  }
-}
+void ModeRunController::OnExit(const std::string& key) { ShowOutcome(key); }
 
 void ModeRunController::FinishAsync(std::int64_t value) {
   std::string first, second, third;
   Dto::TextArray texts = std::vector<std::optional<std::string>>();
-  if (stageInstance_) {
-    if (auto data = stageInstance_->GetComponentInChildren<BattleReportData>(true)) {
+  if (StageInstance()) {
+    if (auto data = StageInstance()->GetComponentInChildren<BattleReportData>(true)) {
       first = data->FirstId();
       second = data->SecondId();
       third = data->ThirdId();
@@ -240,16 +137,16 @@ void ModeRunController::FinishAsync(std::int64_t value) {
   auto cooldown = std::make_shared<std::optional<std::string>>();
   ScreenAction::Run(
       this,
-      ScreenActionOptions().Id("mode run finish").FailWithHandle().AfterExit(
+      ReportOptions().AfterExit(
           [self, result, cooldown] {
             if (!*result) return;
             if (*cooldown) {
               std::string text = **cooldown;
-              AfterTransition([text] { ShowCooldownText(text); });
+              Panels::LaunchSteps::TransitionThen([text] { ShowCooldownText(text); });
               return;
             }
             FinishAnswer answer = *result;
-            AfterTransition([self, answer] {
+            Panels::LaunchSteps::TransitionThen([self, answer] {
               if (self) self->ShowRewards(answer);
             });
           }),
@@ -262,8 +159,8 @@ void ModeRunController::FinishAsync(std::int64_t value) {
         *cooldown = StageModeRules::CooldownText(answer->cooldownEnd, Engine::Clock::Now(),
                                                  &unreadable);
         if (unreadable) {
-          Engine::Debug::LogWarning(Engine::Format(Texts::kCooldownUnreadableLog,
-                                                   Texts::kModeRunTag,
+          Engine::Debug::LogWarning(Engine::Format(RunTexts::kCooldownUnreadableLog,
+                                                   RunTexts::kModeRunTag,
                                                    answer->cooldownEnd.value_or("")));
         }
         if (!*cooldown) {
@@ -295,7 +192,7 @@ void ModeRunController::ShowRewards(const FinishAnswer& result) {
     leave();
     return;
   }
-  popup->Show(std::string(Texts::kModeRunTag),
+  popup->Show(std::string(RunTexts::kModeRunTag),
               std::string(BattleSceneController::PopupKindFor(Keys::kBattleOutcomeWon)), &summary,
               leave, true);
   const std::vector<RewardTupleEntry> tuples{RewardTupleEntry(0, result->rewardAmount, nullptr)};
@@ -307,8 +204,8 @@ void ModeRunController::ShowCooldownText(const std::string& text) {
   Engine::Ref<AlertPopup> alert =
       registry ? registry->GetByName<AlertPopup>(PopupNames::kAlertPopup) : nullptr;
   if (!alert) return;
-  alert->Show(std::string(Texts::kCooldownTitle),
-              std::string(Texts::kCooldownPrefix) + text + std::string(Texts::kCooldownSuffix));
+  alert->Show(std::string(RunTexts::kCooldownTitle),
+              std::string(RunTexts::kCooldownPrefix) + text + std::string(RunTexts::kCooldownSuffix));
 }
 
 void ModeRunController::ShowOutcome(std::string_view key) {
@@ -318,7 +215,7 @@ void ModeRunController::ShowOutcome(std::string_view key) {
     return;
   }
   popup->Show(
-      std::string(Texts::kModeRunTag), std::string(BattleSceneController::PopupKindFor(key)),
+      std::string(RunTexts::kModeRunTag), std::string(BattleSceneController::PopupKindFor(key)),
       nullptr, [] { Core::ScreenNavigator::OpenHomeScene(); }, true);
 }
 

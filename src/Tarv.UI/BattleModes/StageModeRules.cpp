@@ -12,7 +12,7 @@
 
 namespace Tarv::UI::BattleModes {
 
-namespace Texts = StageModesTexts;
+namespace RuleTexts = StageModesTexts;
 
 std::shared_ptr<StatTable> StageModeRules::RunTable(const Dto::PlayerDataRecord742& start) {
   return OpponentTables::Team(start.opponents);
@@ -44,10 +44,10 @@ std::optional<std::string> StageModeRules::CooldownText(const std::optional<std:
   const Engine::TimeSpan span = parsed->ToLocalTime() - nowLocal;
   if (span.TotalMinutes() >= 60.0) {
     const auto hours = static_cast<std::int64_t>(std::trunc(span.TotalHours()));
-    return Engine::Format(Texts::kCooldownHours, hours, span.Minutes());
+    return Engine::Format(RuleTexts::kCooldownHours, hours, span.Minutes());
   }
   const auto minutes = static_cast<std::int64_t>(std::trunc(span.TotalMinutes()));
-  return Engine::Format(Texts::kCooldownMinutes, minutes, span.Seconds());
+  return Engine::Format(RuleTexts::kCooldownMinutes, minutes, span.Seconds());
 }
 
 float StageModeRules::ZoomFactorFor(bool hasCamera, bool orthographic, float orthographicSize) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -165,7 +166,8 @@ SessionAnswer GetChallenge(const SessionRequest& request, Entry& entry) {
   entry.Family<ModeRuns>().challengeOwed[id] = true;
   Tarv::Dto::PlayerDataRecord770 answer;
   answer.opponents.emplace();
-  answer.opponents->push_back(ChallengeUnit(Texts::kChallengeOpponentName, 4));
+  answer.opponents->push_back(
+      std::make_shared<Tarv::Dto::AccountRecord395>(ChallengeUnit(Texts::kChallengeOpponentName, 4)));
   answer.party.emplace();
   answer.battleKey = std::string(Texts::kChallengeBattleKey);
   answer.opponentSideName = std::string(Texts::kChallengeOpponentSide);

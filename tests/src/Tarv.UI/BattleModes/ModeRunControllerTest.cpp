@@ -7,13 +7,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Core/Registry/SceneReferenceRegistry.h"
 #include "Tarv.DataGame/StageScripts/ChoiceScript.h"
-#include "Tarv.Game/Battle/BattleStageFlow.h"
 #include "Tarv.Http/ApiClient.h"
 #include "Tarv.Http/Endpoints/AccountApi.h"
 #include "Tarv.Managers/ScreenStateStore.h"
@@ -36,8 +36,8 @@ namespace Demo = TestSupport::DemoTexts;
 using Store = Managers::ScreenStateStore;
 using TestSupport::SessionAnswer;
 
-constexpr std::string_view kStart = "menu-panel/506";
-constexpr std::string_view kFinish = "menu-panel/507";
+constexpr std::string_view kModeRunStart = "menu-panel/506";
+constexpr std::string_view kModeRunFinish = "menu-panel/507";
 
 // A stage whose one step starts nothing: the battle stays set up until the host reports.
 class ModeRunWaitingScript final : public DataGame::ChoiceScript {
@@ -50,7 +50,7 @@ class ModeRunWaitingScript final : public DataGame::ChoiceScript {
   }
 };
 
-class ModeRunControllerTest : public Testing::ActivityFixture {
+class ModeRunControllerTest : public UI::Testing::ActivityFixture {
  protected:
   ModeRunControllerTest() {
     demo_ = std::make_unique<TestSupport::DemoAccount>(session_, TestSupport::DemoAccountSettings());
@@ -63,9 +63,9 @@ class ModeRunControllerTest : public Testing::ActivityFixture {
 
     Core::SceneReferenceRegistry::SetSlot0(&host_);
     popup_ = world_.InstantiateJson(TestDoubles::kSceneRewardPopupJson)->GetComponent<RewardPopup>();
-    stage_ = world_.CreateObject("ModeStagePrefab");
-    stage_->AddComponent<ModeRunWaitingScript>();
-    stage_->AddComponent<Game::BattleStageFlow>();
+    // By document: the stage flow's header cannot sit beside the battle preparation's.
+    stage_ = world_.InstantiateJson(R"({"objects": [{"name": "ModeStagePrefab", "components": [
+      {"type": "ModeRunWaitingScript"}, {"type": "BattleStageFlow"}]}]})");
     root_ = world_.CreateObject("StageRoot");
     state_->PickList = std::vector<std::int64_t>();
     Store::ModeText = "mode-a";
@@ -84,19 +84,19 @@ class ModeRunControllerTest : public Testing::ActivityFixture {
     Engine::Ref<Engine::GameObject> object = world_.CreateObject("ModeRunScene");
     controller_ = object->AddComponent<ModeRunController>();
     controller_->SetStageRoot(root_->GetTransform());
-    BattleLaunchLoaders loaders;
-    loaders.Preload = [this, hold](std::string key, BattleLaunchLoaders::OpponentIds ids,
-                                   Engine::CancellationToken) -> Engine::Task<void> {
+    controller_->SetRunPreload([this, hold](std::string key, BattleLaunchLoaders::OpponentIds ids,
+                                            Engine::CancellationToken) -> Engine::Task<void> {
       preloaded_.push_back(key);
       for (const auto& id : ids) preloaded_.push_back(id.value_or(""));
       if (hold) co_await preloadGate_.GetTask();
-    };
+    });
+    ModeBattleLoaders loaders;
     loaders.LoadStage =
         [this](std::string,
                Engine::Ref<Engine::GameObject>) -> Engine::Task<Engine::Ref<Engine::GameObject>> {
       co_return stageLoads_ ? stage_ : nullptr;
     };
-    controller_->SetLaunchLoaders(std::move(loaders));
+    controller_->SetLoaders(std::move(loaders));
     world_.Step();
     if (!hold) Settle();
   }
@@ -140,9 +140,24 @@ class ModeRunControllerTest : public Testing::ActivityFixture {
   bool stageLoads_ = true;
 };
 
+TEST_F(ModeRunControllerTest, WithoutAModeOrContentKeyTheSceneReturnsToTheLobbyAndAsksNothing) {
+  for (int missing = 0; missing < 2; ++missing) {
+    SCOPED_TRACE(missing == 0 ? "no mode key" : "no content key");
+    Store::ModeText = missing == 0 ? std::optional<std::string>() : std::string("mode-a");
+    Store::StageKey = missing == 0 ? "team-stage-1" : "";
+    Open();
+    EXPECT_TRUE(ContentOpened("MenuItem1"));
+    EXPECT_TRUE(session_.Journal().empty());
+    EXPECT_TRUE(preloaded_.empty());
+    EXPECT_FALSE(controller_->StageInstance());
+    Engine::Object::Destroy(controller_->GetGameObject());
+    world_.Step();
+  }
+}
+
 TEST_F(ModeRunControllerTest, TheStartPlacesTheModesStageWithTheRunAndItsEntries) {
   Open();
-  const auto starts = session_.Requests("POST", kStart);
+  const auto starts = session_.Requests("POST", kModeRunStart);
   ASSERT_EQ(starts.size(), 1u);
   EXPECT_NE(starts[0].Json.find("\"mode-a\""), std::string::npos) << starts[0].Json;
   EXPECT_EQ(Sent("GET", "account/entries"), 0u) << "no team: no unit rebuild";
@@ -154,7 +169,7 @@ TEST_F(ModeRunControllerTest, TheStartPlacesTheModesStageWithTheRunAndItsEntries
   auto script = controller_->StageInstance()->GetComponent<DataGame::ChoiceScript>();
   ASSERT_TRUE(script && script->EnemyOverrides);
   EXPECT_EQ(script->EnemyOverrides->at("enemy_024")->MaxHp, Demo::kBattleOpponents[0].maxHp);
-  EXPECT_EQ(Testing::FailuresBesideFonts(world_), 0u);
+  EXPECT_EQ(UI::Testing::FailuresBesideFonts(world_), 0u);
 }
 
 TEST_F(ModeRunControllerTest, ACountedRunPaysOnceAndACooldownRunShowsTheTimeLeft) {
@@ -166,7 +181,7 @@ TEST_F(ModeRunControllerTest, ACountedRunPaysOnceAndACooldownRunShowsTheTimeLeft
   const std::string run = controller_->RunId();
   Report(std::string(Keys::kBattleOutcomeWon), 12);
 
-  const auto finishes = session_.Requests("POST", kFinish);
+  const auto finishes = session_.Requests("POST", kModeRunFinish);
   ASSERT_EQ(finishes.size(), 1u);
   EXPECT_NE(finishes[0].Json.find("\"" + run + "\""), std::string::npos) << finishes[0].Json;
   EXPECT_NE(finishes[0].Json.find("12"), std::string::npos) << "the flow's total is sent";
@@ -187,7 +202,7 @@ TEST_F(ModeRunControllerTest, ACountedRunPaysOnceAndACooldownRunShowsTheTimeLeft
   host_.finish = {};
   Open();
   Report(std::string(Keys::kBattleOutcomeWon), 7);
-  EXPECT_EQ(Sent("POST", kFinish), 2u);
+  EXPECT_EQ(Sent("POST", kModeRunFinish), 2u);
   EXPECT_EQ(state_->WalletValueA(), walletA + Demo::kModeRunAmountA) << "nothing more credited";
   EXPECT_FALSE(PopupShown());
   EXPECT_EQ(AlertMessage(), std::string(StageModesTexts::kCooldownPrefix) + "2 h 0 min" +
@@ -207,7 +222,7 @@ TEST_F(ModeRunControllerTest, DefeatAndRetreatShowThePopupWithoutACall) {
     Open();
     const std::int64_t walletA = state_->WalletValueA();
     Report(std::string(c.key), 0);
-    EXPECT_EQ(Sent("POST", kFinish), 0u);
+    EXPECT_EQ(Sent("POST", kModeRunFinish), 0u);
     EXPECT_EQ(state_->WalletValueA(), walletA);
     ASSERT_TRUE(PopupShown());
     EXPECT_EQ(PopupText("Root/Title"), c.title);
@@ -221,12 +236,12 @@ TEST_F(ModeRunControllerTest, DefeatAndRetreatShowThePopupWithoutACall) {
 
 TEST_F(ModeRunControllerTest, ARefusedFinishIsToldOnceAndCreditsNothing) {
   Open();
-  session_.Route("POST", std::string(kFinish), SessionAnswer::Error(500, "BROKEN", "down"));
+  session_.Route("POST", std::string(kModeRunFinish), SessionAnswer::Error(500, "BROKEN", "down"));
   const std::int64_t walletA = state_->WalletValueA();
   HideNotices();
   const int notices = NoticeA();
   Report(std::string(Keys::kBattleOutcomeWon), 3);
-  EXPECT_GE(Sent("POST", kFinish), 1u) << "sent (and retried)";
+  EXPECT_GE(Sent("POST", kModeRunFinish), 1u) << "sent (and retried)";
   EXPECT_EQ(NoticeA(), notices + 1) << "told once";
   EXPECT_EQ(state_->WalletValueA(), walletA);
   EXPECT_FALSE(PopupShown());
@@ -258,7 +273,7 @@ TEST_F(ModeRunControllerTest, EverySetUpFailureIsToldHidesTheOverlayAndReturnsTo
     ASSERT_TRUE(world_.RunUntilRealTime([&] { return signIn.IsCompleted(); }, 10));
     Http::ApiClient::SetAuthToken(*std::move(signIn).Result()->Token);
     if (c.startAnswer) {
-      session_.Route("POST", std::string(kStart),
+      session_.Route("POST", std::string(kModeRunStart),
                      std::string_view(c.startAnswer) == "500"
                          ? SessionAnswer::Error(500, "BROKEN", "down")
                          : SessionAnswer::Json(c.startAnswer));
