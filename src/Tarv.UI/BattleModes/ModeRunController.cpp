@@ -5,12 +5,10 @@
 #include <vector>
 
 #include "Tarv.Config/KeyTexts.h"
-#include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Core/Content/ScreenNavigator.h"
 #include "Tarv.Dto/Endpoints/TextArray.h"
 #include "Tarv.Game/BattlePrep/BattlePrep.h"
 #include "Tarv.Game/BattlePrep/UnitEntryWire.h"
-#include "Tarv.Game/Errors/ApiErrorHandler.h"
 #include "Tarv.Http/Endpoints/AccountApi.h"
 #include "Tarv.Http/Endpoints/MenuPanelApi.h"
 #include "Tarv.Managers/PlayerStateManager.h"
@@ -29,7 +27,6 @@
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"
-#include "engine/scene/Object.h"
 
 namespace Tarv::UI::BattleModes {
 namespace {

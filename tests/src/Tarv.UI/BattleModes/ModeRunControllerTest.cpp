@@ -17,12 +17,15 @@
 #include "Tarv.Http/ApiClient.h"
 #include "Tarv.Http/Endpoints/AccountApi.h"
 #include "Tarv.Managers/ScreenStateStore.h"
+#include "Tarv.UI/BattleModes/ChallengeBattleController.h"
 #include "Tarv.UI/BattleModes/ModeRunController.h"
+#include "Tarv.UI/BattleModes/StageRunModeController.h"
 #include "Tarv.UI/BattleModes/StageModesTexts.h"
 #include "Tarv.UI/Popups/RewardPopup.h"
 #include "Tarv.UI/UiKitTexts.h"
 #include "engine/runtime/Errors.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/src/Tarv.UI/Activities/ActivityFixture.h"
 #include "tests/src/Tarv.UI/TeamBattle/BattleSceneDoubles.h"
 #include "tests/support/demo/DemoAccount.h"
@@ -74,6 +77,9 @@ class ModeRunControllerTest : public UI::Testing::ActivityFixture {
     session_.ClearJournal();
   }
   ~ModeRunControllerTest() override {
+    Store::ModeText.reset();
+    Store::StageKey = std::string(Managers::ManagerTexts::kDefaultStageKey);
+    Store::ListNumber->Number = 0;
     Core::SceneReferenceRegistry::SetSlot0(nullptr);
     Http::ApiClient::SetAuthToken("");
   }
@@ -309,6 +315,35 @@ TEST_F(ModeRunControllerTest, LeavingWhileTheContentLoadsShowsNothing) {
   EXPECT_FALSE(world_.Logged(Engine::LogType::Error, StageModesTexts::kModeRunTag));
   EXPECT_FALSE(ContentOpened("MenuItem1"));
   EXPECT_FALSE(PopupShown());
+}
+
+// The shipped documents: each holds its mode's controller on the battle field; entered without
+// what its entry screen leaves, each goes back to its own scene (the stage run asks for run 0,
+// which the demo refuses).
+TEST_F(ModeRunControllerTest, TheShippedBattleScenesHoldTheirControllersAndLeaveWithoutAPendingRun) {
+  struct Case {
+    const char* document;
+    const char* back;
+  };
+  Store::ModeText.reset();
+  Store::ListNumber->Number = 0;
+  Store::ListPair->TextB.clear();
+  for (const Case& c : {Case{"UI/BattleModes/ModeRunBattle", "MenuItem1"},
+                        Case{"UI/BattleModes/StageRunBattle", "ListDetail"},
+                        Case{"UI/BattleModes/ChallengeBattle", "PooledList"}}) {
+    SCOPED_TRACE(c.document);
+    auto scene = Instantiate<Engine::RectTransform>(c.document);
+    ASSERT_TRUE(scene);
+    EXPECT_TRUE(scene->GetComponentInChildren<ModeBattleController>());
+    world_.Step();
+    ASSERT_TRUE(world_.RunForSettled(1.0));
+    EXPECT_TRUE(ContentOpened(c.back));
+    EXPECT_EQ(Sent("POST", "menu-panel/506"), 0u);
+    EXPECT_EQ(Sent("POST", "pooled-list/1209"), 0u);
+    HideNotices();
+    Engine::Object::Destroy(scene->GetGameObject());
+    world_.Step();
+  }
 }
 
 }  // namespace

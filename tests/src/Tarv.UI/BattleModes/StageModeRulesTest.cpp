@@ -2,14 +2,36 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <type_traits>
 #include <string>
 #include <vector>
 
+#include "Tarv.Dto/Endpoints/MenuPanelRecord507.h"
+#include "Tarv.Dto/Endpoints/MessageLinkRecord893.h"
+#include "Tarv.Dto/Endpoints/PlayerDataRecord743.h"
+#include "Tarv.Dto/Endpoints/PlayerDataRecord770.h"
+#include "Tarv.Game/BattlePrep/StageDefinitionAsset.h"
+#include "Tarv.Managers/ScreenStateStore.h"
 #include "engine/runtime/DateTime.h"
 
 namespace Tarv::UI::BattleModes {
 namespace {
+
+// The names docs/menu-names.md gives the battle modes' values, where the compiler can check them.
+static_assert(std::is_same_v<decltype(Managers::ScreenStateStore::ModeText),
+                             std::optional<std::string>>);
+static_assert(std::is_same_v<decltype(Managers::ScreenStateStore::ListNumber->Number), std::int32_t>);
+static_assert(std::is_same_v<decltype(Game::BattlePrep::StageDefinitionAsset::KindNumber),
+                             std::int32_t>);
+static_assert(std::is_same_v<decltype(Dto::MenuPanelRecord507::cooldownEnd),
+                             std::optional<std::string>>);
+static_assert(std::is_same_v<decltype(Dto::MessageLinkRecord893::grantedItems),
+                             decltype(Dto::PlayerDataRecord743::grantedItems)>);
+static_assert(std::is_same_v<decltype(Dto::PlayerDataRecord770::party),
+                             std::optional<std::vector<std::shared_ptr<Dto::AccountRecord395>>>>);
 
 Dto::OpponentStatEntry Entry(std::optional<std::string> id, int a, int b, int c,
                              std::optional<int> d, int e) {
