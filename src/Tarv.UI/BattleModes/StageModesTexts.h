@@ -1,6 +1,6 @@
 #pragma once
 // The fixed texts of the mode run, stage run and challenge battle scenes: log tags and lines,
-// presence texts, popup and alert texts, failure contexts. The finish keys are KeyTexts.h's.
+// presence texts, popup and alert texts. The finish keys are KeyTexts.h's.
 // Owned by: static constants. Thread: any.
 
 #include <string_view>
@@ -12,9 +12,6 @@ inline constexpr std::string_view kModeRunTag = "[ModeRun]";
 inline constexpr std::string_view kModeRunStartLog = "{0} start: mode {1}, stage {2}";
 inline constexpr std::string_view kModeRunSummaryLog = "{0} run {1} with {2} entries";
 inline constexpr std::string_view kModeRunEntryLog = "{0} entry {1}: a={2} b={3} c={4} e={5} d={6}";
-inline constexpr std::string_view kModeRunInnerFailureLog = "{0} the run could not be kept: {1}";
-inline constexpr std::string_view kModeRunStartFailureLog = "{0} the run did not start: {1}";
-inline constexpr std::string_view kModeRunSetupFailureLog = "{0} the run could not be set up: {1}";
 inline constexpr std::string_view kModeRunStageLog = "{0} stage placed, the battles begin";
 inline constexpr std::string_view kModeRunPresence = "Mode run";
 inline constexpr std::string_view kModeRunStageDetails = "Mode run";
@@ -28,14 +25,11 @@ inline constexpr std::string_view kCooldownUnreadableLog = "{0} the cooldown end
 
 // ---- the stage run
 inline constexpr std::string_view kStageRunTag = "[StageRun]";
-inline constexpr std::string_view kStageRunSetupContext = "set-up";
-inline constexpr std::string_view kStageRunSubmitContext = "submission";
 inline constexpr std::string_view kStageRunDetails = "Stage run";
 inline constexpr std::string_view kStageRunState = "In battle";
 inline constexpr std::string_view kStageRunNoStageLog = "no stage prefab for ";
 inline constexpr std::string_view kStageRunNoBackdropKeyLog = "no backdrop key for stage ";
 inline constexpr std::string_view kStageRunNoBackdropLog = "no backdrop prefab ";
-inline constexpr std::string_view kStageRunMissingItemLog = "no item definition for ";
 inline constexpr std::string_view kStageRunNoVisualLog = "the result names no reward picture";
 
 // ---- the challenge
@@ -48,12 +42,7 @@ inline constexpr std::string_view kChallengeFailureLog = "[Challenge] the challe
 inline constexpr std::string_view kChallengeNoBackdropKeyLog = "[Challenge] no backdrop key for stage ";
 inline constexpr std::string_view kChallengeNoBackdropLog = "[Challenge] no backdrop prefab ";
 inline constexpr std::string_view kChallengeBackdropSeparator = " for stage ";
-inline constexpr std::string_view kChallengeMissingItemLog = "[Challenge] no item definition for ";
 inline constexpr std::string_view kChallengeDetailsPrefix = "Challenge ";
 inline constexpr std::string_view kChallengeState = "In battle";
-inline constexpr std::string_view kChallengeReportFailureLog = "[Challenge] the victory was not reported: ";
-
-// The engine behaviour a stage run's backdrop replaces on the stage root.
-inline constexpr std::string_view kBackdropReplacedComponent = "SpriteRenderer";
 
 }  // namespace Tarv::UI::BattleModes::StageModesTexts
