@@ -112,6 +112,21 @@ void RewardPopup::FillItems(const std::vector<RewardPopupItem>* items) {
   SetShown(slotGroup_, true);
 }
 
+void RewardPopup::FillLines(const std::vector<Services::RewardDisplayEntry>* lines) {
+  HideSlots();
+  if (!lines || lines->empty()) return;
+  if (slots_.size() < lines->size()) {
+    Engine::Debug::LogWarningFormat(Texts::kRewardSlotsLog, slots_.size(), lines->size());
+  }
+  const std::size_t shown = std::min(slots_.size(), lines->size());
+  for (std::size_t i = 0; i < shown; ++i) {
+    const Services::RewardDisplayEntry& line = (*lines)[i];
+    slots_[i]->ShowByKind(line.Kind, line.Icon, nullptr, line.Amount, nullptr, line.AssetKey);
+    slots_[i]->GetGameObject()->SetActive(true);
+  }
+  SetShown(slotGroup_, true);
+}
+
 RewardTupleCell* RewardPopup::FindTupleCell(std::int32_t key) {
   for (RewardTupleCell& cell : tupleCells_) {
     if (cell.key == key) return &cell;

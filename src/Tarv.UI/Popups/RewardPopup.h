@@ -14,6 +14,7 @@
 
 #include "Tarv.Core/Singletons/SingletonBehaviour.h"
 #include "Tarv.Data/DataDefinition.h"
+#include "Tarv.Services/RewardDisplayEntry.h"
 #include "Tarv.UI/Cells/RewardCellView.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -73,6 +74,9 @@ class RewardPopup final : public Core::SingletonBehaviour<RewardPopup> {
   void Show(std::string ignoredText, std::string kind, const RewardResultRecord* record,
             std::function<void()> closeAction, bool flag);
   void FillItems(const std::vector<RewardPopupItem>* items);
+  // The grant applier's display lines, one slot each, as FillItems shows definitions: each by
+  // its kind, icon and asset key, with its amount.
+  void FillLines(const std::vector<Services::RewardDisplayEntry>* lines);
   void FillFromTuples(const std::vector<RewardTupleEntry>* entries);
   void Continue();
   void Hide();

@@ -160,6 +160,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddGroupsRoutes,
     // The group home's info tab, member list and battle lobby
     &Demo::AddGroupLobbyRoutes,
+    // The mode run, the stage run and the challenge
+    &Demo::AddModeRunsRoutes,
 };
 
 }  // namespace

@@ -169,5 +169,7 @@ void AddGroupsRoutes(Routes& routes);
 // settled and started battles, the banner pick, leaving, dissolving, the members, removing and
 // handing over (DemoAccountGroupLobby.cpp).
 void AddGroupLobbyRoutes(Routes& routes);
+// The mode run, the stage run and the challenge (DemoAccountModeRuns.cpp).
+void AddModeRunsRoutes(Routes& routes);
 
 }  // namespace TestSupport::Demo

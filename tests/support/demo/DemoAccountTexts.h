@@ -683,5 +683,33 @@ inline constexpr std::string_view kGroupBattleFinishedKind = "finished";
 inline constexpr std::string_view kGroupBattleStartedKind = "started";
 inline constexpr std::array<std::string_view, 4> kGroupBattleOpponents = {"Varn", "Ilse", "Odo",
                                                                            "Mira"};
+// ---- the mode run, the stage run and the challenge (DemoAccountModeRuns.cpp): a mode run plays
+// the team stage's opponents; its first counted finish pays wallets A and B and one reward, a
+// finish while the mode cools down pays nothing and answers the cooldown's end; the stage run
+// and the challenge pay once each and grant two items, the second of which no content has
+inline constexpr std::string_view kModeRunPrefix = "demo-mode-run-";
+inline constexpr std::int64_t kModeRunAmountA = 120;
+inline constexpr std::int64_t kModeRunAmountB = 30;
+inline constexpr std::int32_t kModeRunReward = 3;
+inline constexpr int kModeRunCooldownHours = 2;
+inline constexpr std::int32_t kStageRunId = 7;
+inline constexpr std::string_view kStageRunMode = "demo-stage-mode";
+inline constexpr std::string_view kStageRunStage = "team-stage-1";
+inline constexpr std::string_view kStageRunOpponent = "enemy_024";
+inline constexpr std::int64_t kStageRunAmountA = 75;
+inline constexpr std::int64_t kStageRunAmountB = 12;
+inline constexpr std::int32_t kStageRunCountOne = 2;
+inline constexpr std::int32_t kStageRunCountTwo = 1;
+inline constexpr std::string_view kStageRunVisual = "";
+inline constexpr std::string_view kGrantedItem = "material_shard";
+inline constexpr std::string_view kGrantedItemWithoutContent = "material_missing";
+inline constexpr std::string_view kChallengeEntry = "demo-challenge-1";
+inline constexpr std::string_view kChallengeBattleKey = "demo-challenge-battle";
+inline constexpr std::string_view kChallengeOpponentSide = "Tide Keepers";
+inline constexpr std::string_view kChallengeOpponentName = "Warden";
+inline constexpr std::int64_t kChallengeAmountA = 60;
+inline constexpr std::int64_t kChallengeAmountB = 9;
+inline constexpr std::string_view kUnknownStageRun = "UNKNOWN_STAGE_RUN";
+inline constexpr std::string_view kUnknownChallenge = "UNKNOWN_CHALLENGE";
 
 }  // namespace TestSupport::DemoTexts

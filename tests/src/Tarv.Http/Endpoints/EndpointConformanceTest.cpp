@@ -15,6 +15,8 @@
 #include "Tarv.Dto/Endpoints/AccountRequest394.h"
 #include "Tarv.Dto/Endpoints/AccountRequest415Entry.h"
 #include "Tarv.Dto/Endpoints/BattleEventRecord.h"
+#include "Tarv.Dto/Endpoints/MessageLinkRecord892.h"
+#include "Tarv.Dto/Endpoints/PlayerDataRecord770.h"
 #include "Tarv.Dto/Endpoints/PlayerDataRequest742.h"
 #include "Tarv.Dto/MenuActionsEntry.h"
 #include "Tarv.Dto/StateRecord.h"
@@ -143,6 +145,24 @@ std::string AccountResultJson(const std::string& id) {
   return json + R"(,"amountA415":0,"amountB415":0,"amountD415":0,"apply415":false,)"
                 R"("valueA415":0,"valueB415":0,"valueC415":0})";
 }
+// A finished mode run and a submitted stage result decoded from a bare state result: their
+// gains and keys at their defaults.
+std::string ModeRunResultJson(const std::string& id) {
+  std::string json = StateResultJson(id);
+  json.pop_back();
+  return json + R"(,"playerValue1_507":0,"playerValue3_507":0,"walletBGain507":0,)"
+                R"("applyValues507":false,"playerValue2_507":0,"walletAGain507":0,)"
+                R"("rewardAmount507":0,"cooldownEnd507":null})";
+}
+std::string StageResultJson(const std::string& id) {
+  std::string json = StateResultJson(id);
+  json.pop_back();
+  return json + R"(,"walletBGain893":0,"walletAGain893":0,"rewardCountOne893":0,)"
+                R"("rewardCountTwo893":0,"rewardVisualKey893":null,"grantedItems893":null})";
+}
+// A stage run and a challenge decoded from an empty object.
+const std::string kStageRun = Render(Dto::MessageLinkRecord892{});
+const std::string kChallenge = Render(Dto::PlayerDataRecord770{});
 // Activities: the activity answers decoded from an empty object (or a list of one).
 const std::string kActivity =
     R"({"info733":null,"state733":null,"list733":null,"grant733":null,"standing733":null})";
@@ -417,7 +437,7 @@ const std::vector<Row>& Rows() {
       {OP(MenuPanelApi::Post506("t")), "POST", "menu-panel/506", R"({"text502":"t"})", Ok(kEmpty),
        kBattleStart},
       {OP(MenuPanelApi::Post507("a", "b", Texts({"x"}), "c", "d", 8)), "POST", "menu-panel/507",
-       kSelection, Ok(StateResultJson("k1")), StateResultJson("k1"), StateJson("k1")},
+       kSelection, Ok(StateResultJson("k1")), ModeRunResultJson("k1"), StateJson("k1")},
       {OP(MenuListApi::Get523("x")), "GET", "menu-list/523/x", "", Ok(kEmpty), kEmpty},
       {OP(MenuListApi::Post524("t")), "POST", "menu-list/524", R"({"text524":"t"})", Ok(kEmpty),
        kDone},
@@ -609,7 +629,7 @@ const std::vector<Row>& Rows() {
       {OP(PlayerDataApi::Post768("p1", "other", "a")), "POST", "player/p1/767/secondary/send",
        R"({"a767":"a","b767":"standard"})", Ok(R"("r")"), R"("r")"},
       {OP(PlayerDataApi::Get769("p1")), "GET", "player/p1/761", "", Ok(kGroupRows), kGroupRows},
-      {OP(PlayerDataApi::Post770("p1")), "POST", "player/p1/770", kEmpty, Ok(kEmpty), kEmpty},
+      {OP(PlayerDataApi::Post770("p1")), "POST", "player/p1/770", kEmpty, Ok(kEmpty), kChallenge},
       {OP(PlayerDataApi::Post771("p1", "a", "b", Texts({"x"}), "c", "d", 8)), "POST",
        "player/p1/771", kSelection, Ok(StateResultJson("k1")), BattleResultJson("k1"),
        StateJson("k1")},
@@ -640,9 +660,9 @@ const std::vector<Row>& Rows() {
       {OP(MessageLinkApi::Post891("message-link/custom", "t")), "POST", "message-link/custom",
        R"({"text881":"t"})", Ok(kEmpty), kEmpty},
       {OP(MessageLinkApi::Post892(2)), "POST", "message-link/892", R"({"number892":2})", Ok(kEmpty),
-       kEmpty},
+       kStageRun},
       {OP(MessageLinkApi::Post893("a", "b", Texts({"x"}), "c", "d", 8)), "POST", "message-link/893",
-       kSelection, Ok(StateResultJson("k1")), StateResultJson("k1"), StateJson("k1")},
+       kSelection, Ok(StateResultJson("k1")), StageResultJson("k1"), StateJson("k1")},
       // ---- PooledListApiA, PooledListApi
       {OP(PooledListApiA::Get994()), "GET", "pooled-list-a/994", "", Ok(kEmpty), kEmpty},
       {OP(PooledListApiA::Get995()), "GET", "pooled-list-a/995", "", Ok(kEmpty), kEmpty},
@@ -661,7 +681,7 @@ const std::vector<Row>& Rows() {
        Ok(kEmpty), kDone},
       {OP(PooledListApi::Get1208()), "GET", "pooled-list/1208", "", Ok(kList), kList},
       {OP(PooledListApi::Post1209("i")), "POST", "pooled-list/1209", R"({"id1209":"i"})",
-       Ok(kEmpty), kEmpty},
+       Ok(kEmpty), kChallenge},
       {OP(PooledListApi::Post1210("k", "a", "b", Texts({}), "c", "d", 7)), "POST",
        "pooled-list/1210",
        R"({"key1210":"k","a1210":"a","amount1210":7,"b1210":"b","entries1210":[],"c1210":"c","d1210":"d"})",

@@ -107,6 +107,33 @@ TEST(MenuNamesTable, TheDocumentHoldsTheNamesTheCodeUses) {
        "the battle modes' set-up guard (every start failure leads to the hub)"},
       {"`FeatureStatePanel.HideStates`",
        "`UI::FeatureStatePanel::HideStates` (src/Tarv.UI/ActionPanels)"},
+      // The battle modes' names (their types are checked in tests/src/Tarv.UI/BattleModes).
+      {"`GameSessionState.SelectedModeKey`", "`Managers::ScreenStateStore::ModeText`"},
+      {"`GameSessionState.ModeContentKey`", "`Managers::ScreenStateStore::StageKey`"},
+      {"`GameSessionState.PendingStageRunId`", "`Managers::ScreenStateStore::ListNumber->Number`"},
+      {"the challenge's `GameSessionState.StageKey`",
+       "`Managers::ScreenStateStore::SharedHolder->Text`"},
+      {"`GameSessionState.ChallengeEventKey`, `ChallengeEntryId`",
+       "`Managers::ScreenStateStore::ListPair->TextA`, `TextB`"},
+      {"`ContentGetters.GetDefinition10957Async`",
+       "`ContentGetters::GetBattleDefinitionAsync`, read as `Game::BattlePrep::StageDefinitionAsset` "
+       "(`KindNumber`, `BackdropKey`)"},
+      {"`ContentGetters.GetFolderAsset3952Async`", "`ContentGetters::GetSpriteSetGAsync`"},
+      {"`BattleModeController.CameraZoomFactor`",
+       "`BattleModes::StageModeRules::CameraZoomFactor`"},
+      {"the stage-played modes' `StepSequence.Begin`, `PreloadAsync`, `Advance`",
+       "`UI::RunStageFlowAsync` (src/Tarv.UI/TeamBattle/StageFlowLaunch.h)"},
+      {"`ModeRunStart`, `ModeRunEntry`", "`Dto::PlayerDataRecord742`, `Dto::OpponentStatEntry`"},
+      {"`ModeRunResult`", "`Dto::MenuPanelRecord507`"},
+      {"the stage run record, the stage record",
+       "`Dto::MessageLinkRecord892`, `Dto::StageStatRecord892`"},
+      {"the stage result record", "`Dto::MessageLinkRecord893`"},
+      {"`ChallengeRecord`, `ChallengeResult`",
+       "`Dto::PlayerDataRecord770`, `Dto::PlayerDataRecord743`"},
+      {"`UnitStatRecord` of a stage's stat table (fields 2, 3, 4, 5, 8)",
+       "`DataGame::EnemyDefinition` in `ChoiceScript::EnemyOverrides` (`FirstValue`, `Speed`, "
+       "`MaxHp`, `FurtherA`, `FurtherD`)"},
+      {"`RewardPopup.FillItems` with the grant applier's lines", "`RewardPopup::FillLines`"},
   };
   EXPECT_EQ(DocumentRows(), expected);
 }
