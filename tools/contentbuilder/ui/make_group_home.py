@@ -237,7 +237,7 @@ def summary_panel():
     comp = {"type": "GroupSummaryPanel", "id": sid, "fields": {
         "nameLabel": ref(ls[0]), "slotELabel": ref(ls[1]), "slotsCDLabel": ref(ls[2]),
         "slotBLabel": ref(ls[3]), "slotALabel": ref(ls[4]), "number2Label": ref(ls[5])}}
-    o = obj("Summary", rect(190, 200, 760, 360), [image(PANEL, None, True), comp], [
+    o = obj("Summary", rect(230, 200, 760, 360), [image(PANEL, None, True), comp], [
         label("GroupName", 0, 130, 700, 60, "", 40, GOLD, ls[0]),
         caption("Renown", -240, 40, 220, "Renown", ls[1]),
         caption("Members", 0, 40, 220, "Members", ls[2]),
@@ -251,7 +251,7 @@ def countdown():
     cid = nid(); d = nid(); h = nid(); m = nid()
     comp = {"type": "GroupCountdownLabel", "id": cid, "fields": {
         "daysLabel": ref(d), "hoursLabel": ref(h), "minutesLabel": ref(m)}}
-    o = obj("Countdown", rect(190, -40, 760, 100), [image(PANEL, None, True), comp], [
+    o = obj("Countdown", rect(230, -40, 760, 100), [image(PANEL, None, True), comp], [
         label("Caption", -230, 0, 260, 50, "Season ends in", 24, DIM),
         label("Days", -20, 0, 70, 50, "0", 30, WHITE, d), label("DaysUnit", 40, 0, 50, 50, "d", 22, DIM),
         label("Hours", 100, 0, 70, 50, "0", 30, WHITE, h), label("HoursUnit", 160, 0, 50, 50, "h", 22, DIM),
@@ -276,14 +276,14 @@ def facilities(upgrade_slot):
             [label("Name", 0, 40, 190, 40, names[k], 24, GOLD)] + lvl_objs))
     comp = {"type": "GroupFacilitiesPanel", "id": fid, "fields": {
         "indicators": [ref(i) for i in inds], "upgradePanel": ref(upgrade_slot)}}
-    return obj("Facilities", rect(190, -220, 960, 200), [image(PANEL, None, True), comp],
+    return obj("Facilities", rect(230, -220, 900, 200), [image(PANEL, None, True), comp],
                [label("Heading", 0, 80, 900, 36, "Facilities (choose one to see or raise it)", 22, DIM)] + objs), fid
 
 def status_panel():
     sid = nid(); f = nid(); a = nid(); b = nid(); flag = nid()
     comp = {"type": "GroupStatusPanel", "id": sid, "fields": {
         "slotFLabel": ref(f), "valueALabel": ref(a), "valueBLabel": ref(b), "flagObject": ref(flag)}}
-    return obj("Status", rect(190, -400, 960, 110), [image(PANEL, None, True), comp], [
+    return obj("Status", rect(230, -400, 900, 110), [image(PANEL, None, True), comp], [
         caption("Wins", -320, 0, 220, "Battles won", f),
         caption("Attacks", -80, 0, 220, "Attacks left", a),
         caption("Defences", 160, 0, 220, "Defences left", b),
@@ -313,14 +313,17 @@ def tabs_view(back_b):
             [image(ROW, img, True),
              {"type": "Button", "fields": {"targetGraphic": ref(img), "onClick": calls((tb, "RaiseClicked"))}},
              {"type": "GroupTabButton", "id": tb, "fields": {"graphic": ref(img)}}],
-            [obj("Label", stretch(), [text(titles[k], 28)])]))
+            # Dark on both tab colours (the button tints its graphic white or gold).
+            [obj("Label", stretch(), [text(titles[k], 28, [0.1, 0.1, 0.15, 1])])]))
         content_objs.append(obj("Content%d" % (k + 1), rect(0, -40, 1800, 860), [], [
             obj("Slot", rect(0, 0, 10, 10), [{"type": "BuiltinPrefabSlot", "fields": {"address": addresses[k]}}])],
             oid=co, active=False))
     comp = {"type": "GroupTabsPanel", "id": tid, "fields": {
         "tabButtons": [ref(b) for b in buttons], "contents": [ref(c) for c in contents]}}
-    o = obj("TabsView", stretch(), [image([0.07, 0.08, 0.11, 1], None, True), comp],
-            button_objs + content_objs + [button("BackButton", 110, -50, 180, 64, "Back", back_b, color=ROW, ax=0, ay=1)],
+    # A full-screen sheet over the main views, which stay on beneath it: the overlap is meant.
+    o = obj("TabsView", stretch(), [image([0.07, 0.08, 0.11, 1], None, True), comp,
+                                    {"type": "LayoutOverlapAllowed"}],
+            button_objs + content_objs + [button("BackButton", 110, 50, 180, 64, "Back", back_b, color=ROW, ax=0, ay=0)],
             oid=view, active=False)
     return o, view, tid
 
@@ -363,7 +366,7 @@ def home():
         {"type": "Canvas", "fields": {"renderMode": 0, "sortingOrder": 0}},
         {"type": "CanvasScaler", "fields": {"uiScaleMode": 1, "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5}},
         image([0.08, 0.09, 0.12, 1], None, True), {"type": "GraphicRaycaster"}, comp], [
-        label("Title", 0, 480, 800, 64, "Group hall", 44, GOLD),
+        label("Title", -470, 480, 380, 64, "Group hall", 44, GOLD),
         ng, main_a, main_b, tabs,
         obj("UpgradeSlot", rect(0, 0, 10, 10), [{"type": "BuiltinPrefabSlot", "id": upgrade_slot, "fields": {"address": "UI/Groups/LevelUpgradePanel"}}]),
         obj("RefillSlot", rect(0, 0, 10, 10), [{"type": "BuiltinPrefabSlot", "id": refill_slot, "fields": {"address": "UI/Groups/EnergyRefillPanel"}}]),
