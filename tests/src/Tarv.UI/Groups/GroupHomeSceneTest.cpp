@@ -42,12 +42,14 @@ using Engine::Ref;
 using Fault = TestSupport::DemoAccountSettings::GroupFault;
 
 // What a missing tab document of another screen family logs until that family ships it, and the
-// runner's line for the answer that the player has no group (its screen form always logs one).
+// runner's line for a 400 answer the screen handles itself (no group, a refused name): the
+// runner's screen form always logs one.
 bool Expected(const Engine::LogEntry& entry) {
+  const bool handled400 = (entry.text.find(Texts::kLoadActionId) != std::string::npos ||
+                           entry.text.find(Texts::kCreateActionId) != std::string::npos) &&
+                          entry.text.find("status 400") != std::string::npos;
   return entry.text.find("UI/Groups/GroupInfoPanel") != std::string::npos ||
-         entry.text.find("UI/Groups/GroupMemberListPanel") != std::string::npos ||
-         (entry.text.find(Texts::kLoadActionId) != std::string::npos &&
-          entry.text.find("status 400") != std::string::npos);
+         entry.text.find("UI/Groups/GroupMemberListPanel") != std::string::npos || handled400;
 }
 
 class GroupHomeSceneTest : public SessionScreenFixture {
@@ -135,7 +137,7 @@ class GroupHomeSceneTest : public SessionScreenFixture {
 };
 
 // No group: the no-group view. The client refuses a name too short or too long (as typed)
-// without a request; "  Tide  " is founded as "Tide" for 400 of the balance, the home loads the
+// without a request; "  ab  " goes out as "ab" and is refused; "  Tide  " is founded as "Tide" for 400 of the balance, the home loads the
 // group (the notice shown once), the owner sees all five tabs; back leads to the hub.
 TEST_F(GroupHomeSceneTest, AGroupIsFoundedAndTheHomeShowsIt) {
   Start();
@@ -158,11 +160,22 @@ TEST_F(GroupHomeSceneTest, AGroupIsFoundedAndTheHomeShowsIt) {
   }
   EXPECT_EQ(Sent("POST", Paths::kMenuActions575), 0u);
 
+  // Two letters between blanks pass the length check as typed and go out trimmed, which the
+  // backend refuses (creation code 2): its message, nothing paid, the overlay gone.
+  TypeName("  ab  ");
+  ASSERT_TRUE(world_.Click(Path("NoGroupView/Frame/CreateButton")));
+  Settle();
+  EXPECT_EQ(Sent("POST", Paths::kMenuActions575), 1u);
+  EXPECT_EQ(DialogMessage(), Texts::kCreateRefusedText);
+  EXPECT_EQ(account_->Balance, Demo::kStartingBalance);
+  EXPECT_FALSE(OverlayOpen());
+  CloseDialog();
+
   TypeName("  Tide  ");
   ASSERT_TRUE(world_.Click(Path("NoGroupView/Frame/CreateButton")));
   Settle();
   world_.StepFrames(3);
-  EXPECT_EQ(Sent("POST", Paths::kMenuActions575), 1u);
+  EXPECT_EQ(Sent("POST", Paths::kMenuActions575), 2u);
   EXPECT_EQ(account_->Balance, Demo::kStartingBalance - Demo::kGroupCreationCost);
   EXPECT_EQ(demo_->Balance(), Demo::kStartingBalance - Demo::kGroupCreationCost);
   EXPECT_EQ(Sent("GET", Paths::kMenuActions573), 2u);
