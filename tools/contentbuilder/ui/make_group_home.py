@@ -320,9 +320,7 @@ def tabs_view(back_b):
             oid=co, active=False))
     comp = {"type": "GroupTabsPanel", "id": tid, "fields": {
         "tabButtons": [ref(b) for b in buttons], "contents": [ref(c) for c in contents]}}
-    # A full-screen sheet over the main views, which stay on beneath it: the overlap is meant.
-    o = obj("TabsView", stretch(), [image([0.07, 0.08, 0.11, 1], None, True), comp,
-                                    {"type": "LayoutOverlapAllowed"}],
+    o = obj("TabsView", stretch(), [image([0.07, 0.08, 0.11, 1], None, True), comp],
             button_objs + content_objs + [button("BackButton", 110, 50, 180, 64, "Back", back_b, color=ROW, ax=0, ay=0)],
             oid=view, active=False)
     return o, view, tid
