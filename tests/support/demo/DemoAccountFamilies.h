@@ -161,5 +161,8 @@ void AddPanelShopRoutes(Routes& routes);
 // The group scenes: the group state, founding, the list and joining, the notice
 // (DemoAccountGroups.cpp; the shared model in DemoAccountGroups.h).
 void AddGroupsRoutes(Routes& routes);
+// The group panels: energy, upgrades, deposits, the notice, requests and the logs
+// (DemoAccountGroupPanels.cpp, on the shared group model).
+void AddGroupPanelsRoutes(Routes& routes);
 
 }  // namespace TestSupport::Demo

@@ -1,8 +1,8 @@
 # Writes the group screens' panel documents under content/UI/Groups/: the facility upgrade, the
 # energy refill, the deposit, the notice editor, the request list and the two log tabs, with the
-# references their components read. Panels that open over a screen keep their component on a
-# "Window" child (inactive until opened) and their message dialogs beside it, so a dialog a
-# panel shows as it closes stays up; the tab panels keep theirs on the root. Object ids are
+# references their components read. Every component sits on its document's root. Panels that
+# open over a screen have an inactive root (opened by activating it) holding their "Window" and,
+# beside it, their message dialogs, so a notice a panel shows as it closes stays up. Object ids are
 # 12000 onward. Run it again after changing the layout
 # (python3 tools/contentbuilder/ui/make_group_panels.py) and commit what it writes.
 import copy
@@ -112,13 +112,15 @@ def pager(x, y):
     ])
     return o, pid
 
-def window(name, w, h, component, children, title, active=False):
-    """The panel's window: its own drawing order above the screen, a dimmed backdrop that takes
-    the clicks under it, the frame and the title."""
+def window(name, w, h, component, children, title):
+    """The panel's root: its component, its own drawing order above the screen, inactive until
+    opened; below it the window (a dimmed backdrop that takes the clicks under it, the frame and
+    its title). The caller adds the dialogs beside the window."""
+    wid = component["fields"]["window"]["ref"] if "window" in component["fields"] else None
     frame = obj("Frame", rect(0, 0, w, h), [image(PANEL, None, True)],
                 [label("Heading", 0, h / 2 - 46, w - 160, 60, title, 36, WHITE)] + children)
-    return obj(name, stretch(), overlay_canvas(20) + [image([0, 0, 0, 0.55], None, True), component],
-               [frame], active=active)
+    win = obj("Window", stretch(), [image([0, 0, 0, 0.55], None, True)], [frame], oid=wid)
+    return obj(name, stretch(), overlay_canvas(20) + [component], [win], active=False)
 
 def write(name, root):
     os.makedirs(OUT, exist_ok=True)
@@ -126,8 +128,9 @@ def write(name, root):
         json.dump({"objects": [root]}, f, indent=1)
         f.write("\n")
 
-def host(name, children):
-    return obj(name, stretch(), [], children)
+def with_dialogs(root, *dialogs):
+    root["children"].extend(dialogs)
+    return root
 
 # ---- LevelUpgradePanel
 def level_upgrade():
@@ -157,7 +160,7 @@ def level_upgrade():
         "nextLevelTextLabel": ref(t_nexttext), "costLabel": ref(t_cost), "slotBCostObject": ref(slot_b),
         "slotACostObject": ref(slot_a), "upgradeArea": ref(area),
         "currentSteps": [ref(i) for i in cur_ids], "nextSteps": [ref(i) for i in next_ids],
-        "confirmDialog": ref(confirm_id), "infoDialog": ref(info_id)}}
+        "confirmDialog": ref(confirm_id), "infoDialog": ref(info_id), "window": ref(nid())}}
     children = [
         label("Title", 0, 200, 700, 50, "", 32, GOLD, t_title),
         label("Level", -200, 130, 300, 44, "", 28, WHITE, t_level),
@@ -175,8 +178,8 @@ def level_upgrade():
         ], oid=area),
         button("CloseButton", 400, 250, 64, 64, "X", bid=close_b),
     ]
-    write("LevelUpgradePanel", host("LevelUpgradePanel", [
-        window("Window", 960, 600, comp, children, "Facility"), confirm, info]))
+    write("LevelUpgradePanel", with_dialogs(window("LevelUpgradePanel", 960, 600, comp, children, "Facility"),
+                                            confirm, info))
 
 # ---- EnergyRefillPanel
 def energy_refill():
@@ -191,7 +194,7 @@ def energy_refill():
         "raiseLabel": ref(t_raise), "energyFill": ref(fill), "balancePriceObject": ref(o_balance),
         "freePassObject": ref(o_pass), "walletBPriceObject": ref(o_walletb), "priceLabel": ref(t_price),
         "closeButton": ref(close_b), "refillButton": ref(refill_b), "raiseButton": ref(raise_b),
-        "infoDialog": ref(info_id), "confirmDialog": ref(confirm_id)}}
+        "infoDialog": ref(info_id), "confirmDialog": ref(confirm_id), "window": ref(nid())}}
     raise_img = nid()
     children = [
         label("EnergyCaption", -250, 170, 200, 44, "Energy", 28, DIM),
@@ -216,8 +219,8 @@ def energy_refill():
             [obj("Label", stretch(), [text("", 24, WHITE, t_raise)])]),
         button("CloseButton", 400, 230, 64, 64, "X", bid=close_b),
     ]
-    write("EnergyRefillPanel", host("EnergyRefillPanel", [
-        window("Window", 960, 560, comp, children, "Group energy"), confirm, info]))
+    write("EnergyRefillPanel", with_dialogs(window("EnergyRefillPanel", 960, 560, comp, children, "Group energy"),
+                                            confirm, info))
 
 # ---- DepositPanel
 def deposit():
@@ -243,7 +246,7 @@ def deposit():
         button("ConfirmButton", 0, -150, 280, 64, "Give", bid=ok_b),
         button("CloseButton", 340, 210, 64, 64, "X", bid=close_b),
     ]
-    write("DepositPanel", host("DepositPanel", [window("Window", 820, 520, comp, children, "Give to the group"), info]))
+    write("DepositPanel", with_dialogs(window("DepositPanel", 820, 520, comp, children, "Give to the group"), info))
 
 # ---- NoticeEditorPanel (a tab: the component on the root)
 def notice_editor():
@@ -297,8 +300,8 @@ def request_list():
         button("DeclineButton", 0, -330, 240, 60, "Decline", bid=decline_b),
         button("ClearButton", 300, -330, 240, 60, "Decline all", bid=clear_b),
         button("CloseButton", 450, 340, 64, 64, "X", bid=close_b)]
-    write("GroupRequestList", host("GroupRequestList", [
-        window("Window", 1060, 800, comp, children, "Requests to join"), info]))
+    write("GroupRequestList", with_dialogs(window("GroupRequestList", 1060, 800, comp, children, "Requests to join"),
+                                           info))
 
 # ---- the two log tabs
 def log_panel(name, cell_type, heading):
