@@ -344,6 +344,7 @@ def home():
     main_a = obj("MainViewA", stretch(), [{"type": "GroupOverviewPanel", "id": overview, "fields": {
         "memberStatus": ref(card_id), "summary": ref(summ_id), "countdown": ref(cd_id),
         "refillButton": ref(refill_b), "refillPanel": ref(refill_slot)}}], [
+        label("Title", -470, 480, 380, 64, "Group hall", 44, GOLD),
         card, summ, cd,
         button("RefillButton", -560, -300, 300, 64, "Refill energy", refill_b),
         button("LeaveButton", 130, -60, 220, 70, "Back", leave_b, color=ROW, ax=0, ay=1),
@@ -364,7 +365,6 @@ def home():
         {"type": "Canvas", "fields": {"renderMode": 0, "sortingOrder": 0}},
         {"type": "CanvasScaler", "fields": {"uiScaleMode": 1, "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5}},
         image([0.08, 0.09, 0.12, 1], None, True), {"type": "GraphicRaycaster"}, comp], [
-        label("Title", -470, 480, 380, 64, "Group hall", 44, GOLD),
         ng, main_a, main_b, tabs,
         obj("UpgradeSlot", rect(0, 0, 10, 10), [{"type": "BuiltinPrefabSlot", "id": upgrade_slot, "fields": {"address": "UI/Groups/LevelUpgradePanel"}}]),
         obj("RefillSlot", rect(0, 0, 10, 10), [{"type": "BuiltinPrefabSlot", "id": refill_slot, "fields": {"address": "UI/Groups/EnergyRefillPanel"}}]),
