@@ -195,11 +195,14 @@ TEST_F(GroupHomeSceneTest, AGroupIsFoundedAndTheHomeShowsIt) {
   world_.StepFrames(2);
 
   ASSERT_TRUE(world_.Click(Path("MainViewA/TabsButton")));
-  world_.StepFrames(2);
+  Settle();
   EXPECT_TRUE(Shown("TabsView"));
+  EXPECT_FALSE(Shown("MainViewA"));
   EXPECT_TRUE(Shown("TabsView/Tab5"));
   EXPECT_EQ(home_->TabsPanel()->CurrentTab(), Config::KeyTexts::kGroupTabInfo);
   ASSERT_TRUE(world_.Click(Path("TabsView/Tab4")));
+  // The tab's panel loads its log under the overlay.
+  Settle();
   EXPECT_EQ(home_->TabsPanel()->CurrentTab(), Config::KeyTexts::kGroupTabHistory);
   EXPECT_TRUE(Shown("TabsView/Content4"));
   EXPECT_FALSE(Shown("TabsView/Content1"));
@@ -227,7 +230,7 @@ TEST_F(GroupHomeSceneTest, OnlyTheOwnerSeesTheFifthTab) {
   ASSERT_TRUE(Shown("MainViewA"));
   EXPECT_FALSE(GroupUtil::IsOwner());
   ASSERT_TRUE(world_.Click(Path("MainViewA/TabsButton")));
-  world_.StepFrames(2);
+  Settle();
   EXPECT_TRUE(Shown("TabsView/Tab4"));
   EXPECT_FALSE(Shown("TabsView/Tab5"));
 }
