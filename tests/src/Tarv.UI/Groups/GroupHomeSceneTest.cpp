@@ -4,7 +4,8 @@
 // group founded ("Tide": the balance less 400, the home loaded again, the notice shown once, the
 // fifth tab only for the owner), and the way back to the hub; the backend's refusals and
 // failures (the 400 codes, an unknown code, a 500, a body that is not JSON); the value popup's
-// compact number; and a home opened without a load request reporting nothing.
+// compact number; a failed notice acknowledgement only logged; and a home opened without a load
+// request reporting nothing.
 
 #include <gtest/gtest.h>
 
@@ -314,6 +315,24 @@ TEST_F(GroupHomeSceneTest, TheHomesLoadFailuresAreHandled) {
     HideNotices();
     Engine::Object::DestroyImmediate(root_);
   }
+}
+
+// The notice is shown before its acknowledgement answers; a failed acknowledgement is only
+// logged: the popup stays open with its text and the player is told nothing.
+TEST_F(GroupHomeSceneTest, AFailedAcknowledgementLeavesTheNoticeUp) {
+  TestSupport::DemoAccountSettings settings;
+  settings.StartInGroup = true;
+  Start(settings);
+  session_.Route("POST", std::string(Paths::kMenuActions589),
+                 TestSupport::SessionAnswer::Error(500, "SERVER_ERROR", "down"));
+  Open();
+  world_.RunForSettled(0.5);
+  // Sent, and retried as the endpoint retries.
+  EXPECT_GE(Sent("POST", Paths::kMenuActions589), 1u);
+  EXPECT_TRUE(Shown("NoticePopup/Window"));
+  EXPECT_EQ(TextAt("NoticePopup/Window/Panel/Text"), std::string(Demo::kOwnGroupNotice));
+  EXPECT_EQ(NoticeA(), 0);
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Error, Texts::kNoticeAckActionId));
 }
 
 // The value popup opens with the backend's value in compact form.
