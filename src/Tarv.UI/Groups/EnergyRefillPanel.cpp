@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Dto/Endpoints/MenuActionsRecord578.h"
 #include "Tarv.Game/Errors/ApiErrorHandler.h"
 #include "Tarv.Game/Grants/ModeSessionState.h"
@@ -265,7 +266,7 @@ void EnergyRefillPanel::RefillAsync() {
 
 void EnergyRefillPanel::OnRefillRefused(std::exception_ptr error) {
   const std::string code = RefusalCode(error);
-  if (code == EnergyTexts::kShortageCode || code == EnergyTexts::kPassCode) {
+  if (code == Config::KeyTexts::kGroupEnergyFundsCode || code == Config::KeyTexts::kGroupEnergyPassCode) {
     Notice(EnergyTexts::kShortageTitle, InsufficientText());
     return;
   }
@@ -307,9 +308,9 @@ void EnergyRefillPanel::RaiseCapAsync() {
 
 void EnergyRefillPanel::OnRaiseRefused(std::exception_ptr error) {
   const std::string code = RefusalCode(error);
-  if (code == EnergyTexts::kShortageCode) {
+  if (code == Config::KeyTexts::kGroupEnergyFundsCode) {
     Notice(EnergyTexts::kRaiseTitle, EnergyTexts::kRaiseShortage);
-  } else if (code == EnergyTexts::kMaxCapCode) {
+  } else if (code == Config::KeyTexts::kGroupEnergyCapCode) {
     Notice(EnergyTexts::kRaiseTitle, EnergyTexts::kMaxCap);
   } else {
     Game::ApiErrorHandler::Handle(error);

@@ -93,13 +93,14 @@ void GroupTabsPanel::SelectTab(std::int32_t tab) {
   const Engine::Ref<Engine::GameObject> content =
       index < contents_.size() ? contents_[index] : Engine::Ref<Engine::GameObject>();
   if (tab != 1 && button) button->Select();
-  // The tab's panel is the slot's copy under the content object, found by its base type.
+  // The tab's panel is the slot's copy under the content object, found by its base type. The
+  // slot places it when it first wakes, so the content is shown before the panel is looked for.
   if (content) {
+    content->SetActive(true);
     if (const Engine::Ref<GroupTabContent> panel =
             content->GetComponentInChildren<GroupTabContent>(true)) {
       panel->OnTabSelected();
     }
-    content->SetActive(true);
   }
   if (tab != 1) return;
   if (firstOpen_) {
@@ -365,9 +366,13 @@ void GroupHomeScreen::ShowMainView() {
 }
 
 void GroupHomeScreen::OpenTabs() {
-  if (tabsPanel_) tabsPanel_->Open();
+  // The view first, so the tabs' slots are awake when the first tab is chosen; the main views
+  // go while the full-screen tabs cover them (ShowMainView brings them back).
   SetActive(tabsView_, true);
   SetActive(noGroupView_, false);
+  SetActive(mainViewA_, false);
+  SetActive(mainViewB_, false);
+  if (tabsPanel_) tabsPanel_->Open();
 }
 
 void GroupHomeScreen::OpenContentScene() { Core::ScreenNavigator::OpenSessionTabScene2(); }

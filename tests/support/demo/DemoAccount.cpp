@@ -162,6 +162,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddGroupLobbyRoutes,
     // The mode run, the stage run and the challenge
     &Demo::AddModeRunsRoutes,
+    // The group panels
+    &Demo::AddGroupPanelsRoutes,
 };
 
 }  // namespace

@@ -194,7 +194,7 @@ TEST_F(GroupLogPanelTest, TheHistoryRowsFollowTheBackendAndAReopenReplacesThem) 
 TEST_F(GroupLogPanelTest, TheContributionLogShowsItsRowsAndAFailedLoadHidesTheOverlay) {
   auto panel = Build<GroupContributionLogPanel>("UI/Groups/GroupContributionLogPanel");
   session_.Route("GET", "menu-actions/598",
-                 SessionAnswer::Json(R"([{"kind598":"slotB","amount598":{"value598":40},"time598":"2031-03-21 18:30"},)"
+                 SessionAnswer::Json(R"([{"kind598":"gem","amount598":{"value598":40},"time598":"2031-03-21 18:30"},)"
                                      R"({"kind598":"odd","time598":"2031-03-22 08:00"}])"));
   panel->OnTabSelected();
   Settle();
