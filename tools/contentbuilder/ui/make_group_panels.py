@@ -328,6 +328,74 @@ def log_panel(name, cell_type, heading):
         row])
     write(name, root)
 
+# ---- the pickers: the group list with its id search, and the two-at-most candidate picker
+def id_search_picker():
+    cid = nid()
+    info, info_id = dialog("InfoDialog")
+    pg, pid = pager(0, -290)
+    search_b, close_b, pick_rec, pick_id, field_id, title = nid(), nid(), nid(), nid(), nid(), nid()
+    cells = []
+    cell_objs = []
+    for i in range(7):
+        cell = nid(); img = nid()
+        labels = [nid() for _ in range(5)]
+        cell_objs.append(obj("Cell%d" % i, rect(0, 190 - i * 62, 900, 56), [
+            image([0.2, 0.24, 0.32, 0.2], img, True),
+            {"type": "IdSearchPickerCell", "id": cell, "fields": {
+                "idLabel": ref(labels[0]), "nameLabel": ref(labels[1]), "textLabel": ref(labels[2]),
+                "ratioLabel": ref(labels[3]), "valueLabel": ref(labels[4])}},
+            {"type": "Button", "fields": {"targetGraphic": ref(img), "onClick": calls((cell, "OnClick"))}}], [
+            label("Id", -380, 0, 120, 44, "", 22, DIM, labels[0], 513),
+            label("Name", -170, 0, 280, 44, "", 24, WHITE, labels[1], 513),
+            label("Text", 90, 0, 220, 44, "", 22, DIM, labels[2], 513),
+            label("Ratio", 260, 0, 120, 44, "", 22, WHITE, labels[3]),
+            label("Value", 380, 0, 100, 44, "", 22, GOLD, labels[4])], active=False))
+        cells.append(cell)
+    comp = {"type": "IdSearchPickerPanel", "id": cid, "fields": {
+        "searchButton": ref(search_b), "closeButton": ref(close_b), "pickRecordButton": ref(pick_rec),
+        "pickIdButton": ref(pick_id), "searchField": ref(field_id), "infoDialog": ref(info_id),
+        "titleLabel": ref(title), "pager": ref(pg["components"][0]["id"]), "cells": [ref(c) for c in cells]}}
+    children = [
+        label("Title", 0, 300, 700, 50, "", 32, GOLD, title),
+        field("Search", -120, 240, 360, 52, field_id),
+        button("SearchButton", 170, 240, 180, 52, "Search", bid=search_b),
+    ] + cell_objs + [pg,
+        button("PickIdButton", 0, -360, 260, 60, "Join", bid=pick_id),
+        button("PickRecordButton", 0, -360, 260, 60, "Choose", bid=pick_rec),
+        button("CloseButton", 470, 340, 64, 64, "X", bid=close_b)]
+    write("IdSearchPickerPanel", with_dialogs(window("IdSearchPickerPanel", 1020, 820, comp, children, "Groups"), info))
+
+def dual_select_picker():
+    cid = nid()
+    pg, pid = pager(0, -180)
+    count, close_b, ok_b = nid(), nid(), nid()
+    cells, cell_objs = [], []
+    for i in range(2):
+        cell = nid(); img = nid(); name = nid(); mark = nid(); btn = nid()
+        values = [nid() for _ in range(3)]
+        cell_objs.append(obj("Cell%d" % i, rect(-210 + 420 * i, 40, 380, 220), [
+            image([0.2, 0.24, 0.32, 1], img, True),
+            {"type": "DualSelectCell", "id": cell, "fields": {
+                "nameLabel": ref(name), "valueLabels": [ref(v) for v in values], "button": ref(btn),
+                "mark": ref(mark)}},
+            {"type": "Button", "id": btn, "fields": {"targetGraphic": ref(img)}}], [
+            label("Name", 0, 70, 340, 44, "", 28, WHITE, name),
+            label("Value1", -110, 0, 100, 40, "", 24, GOLD, values[0]),
+            label("Value2", 0, 0, 100, 40, "", 24, GOLD, values[1]),
+            label("Value3", 110, 0, 100, 40, "", 24, GOLD, values[2]),
+            obj("Mark", rect(0, -70, 200, 40), [image([0.3, 0.8, 0.45, 1])],
+                [obj("Label", stretch(), [text("Chosen", 22, [0.1, 0.1, 0.1, 1])])], oid=mark, active=False)],
+            active=False))
+        cells.append(cell)
+    comp = {"type": "DualSelectPanel", "id": cid, "fields": {
+        "countLabel": ref(count), "closeButton": ref(close_b), "confirmButton": ref(ok_b),
+        "pager": ref(pg["components"][0]["id"]), "cells": [ref(c) for c in cells]}}
+    children = cell_objs + [pg,
+        label("Count", 0, -240, 300, 40, "", 24, DIM, count),
+        button("ConfirmButton", 0, -300, 260, 60, "Confirm", bid=ok_b),
+        button("CloseButton", 420, 240, 64, 64, "X", bid=close_b)]
+    write("DualSelectPanel", window("DualSelectPanel", 940, 640, comp, children, "Choose up to two"))
+
 level_upgrade()
 energy_refill()
 deposit()
@@ -335,4 +403,6 @@ notice_editor()
 request_list()
 log_panel("GroupHistoryLogPanel", "GroupHistoryCell", "Group history")
 log_panel("GroupContributionLogPanel", "GroupContributionCell", "Contributions")
+id_search_picker()
+dual_select_picker()
 print("written:", sorted(f for f in os.listdir(OUT) if f.endswith(".prefab.json")))

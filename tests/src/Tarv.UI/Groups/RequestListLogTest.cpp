@@ -216,7 +216,8 @@ TEST_F(GroupLogPanelTest, TheContributionLogShowsItsRowsAndAFailedLoadHidesTheOv
 TEST_F(GroupLogPanelTest, EveryPanelDocumentLoads) {
   for (const char* address : {"UI/Groups/LevelUpgradePanel", "UI/Groups/EnergyRefillPanel", "UI/Groups/DepositPanel",
                               "UI/Groups/NoticeEditorPanel", "UI/Groups/GroupRequestList",
-                              "UI/Groups/GroupHistoryLogPanel", "UI/Groups/GroupContributionLogPanel"}) {
+                              "UI/Groups/GroupHistoryLogPanel", "UI/Groups/GroupContributionLogPanel",
+                              "UI/Groups/IdSearchPickerPanel", "UI/Groups/DualSelectPanel"}) {
     SCOPED_TRACE(address);
     auto prefab = Engine::Resources::Load<Engine::GameObject>(address);
     ASSERT_TRUE(prefab);
