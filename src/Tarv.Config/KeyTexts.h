@@ -149,4 +149,10 @@ inline constexpr std::string_view kBattleOutcomeWon = "StageComplete";
 inline constexpr std::string_view kBattleOutcomeLost = BattleKeys::LoseResult;
 inline constexpr std::string_view kBattleOutcomeLeft = BattleKeys::EscapeKind;
 
+// ==== The two-variant mode ==============================================================
+// The two variants' keys: the hub stores one in ScreenStateStore::ModeText before it opens the
+// mode's lobby; the lobby and the mode's battle scene send it and tell the variants apart by it.
+inline constexpr std::string_view kModeKeyFirst = "arena-daily";
+inline constexpr std::string_view kModeKeySecond = "arena-league";
+
 }  // namespace Tarv::Config::KeyTexts

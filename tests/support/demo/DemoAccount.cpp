@@ -154,6 +154,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddCatalogueRoutes,
     // The item shop and the unlock shop
     &Demo::AddPanelShopRoutes,
+    // The mode lobby and the upgrade screen
+    &Demo::AddModeLobbyRoutes,
 };
 
 }  // namespace
@@ -207,6 +209,7 @@ class DemoAccount::State : public Demo::Account {
       inventory.stackables->push_back(
           {std::string(Exchange::kMaterialA), Texts::kStartingMaterial, std::nullopt});
       Demo::AddCraftingMaterials(inventory);
+      Demo::AddUpgradeHoldings(inventory);
       AddTeam(data.state);
     }
     return data;

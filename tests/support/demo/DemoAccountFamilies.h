@@ -158,4 +158,9 @@ void AddCatalogueRoutes(Routes& routes);
 // (DemoAccountPanelShop.cpp).
 void AddPanelShopRoutes(Routes& routes);
 
+// The mode lobby and the upgrade screen (DemoAccountModeLobby.cpp); the first entry's gear
+// and materials to upgrade with.
+void AddModeLobbyRoutes(Routes& routes);
+void AddUpgradeHoldings(Tarv::Dto::InventoryPartRecord& inventory);
+
 }  // namespace TestSupport::Demo
