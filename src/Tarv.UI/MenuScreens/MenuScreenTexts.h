@@ -99,8 +99,6 @@ inline constexpr std::string_view kUpgradeMaterialsTitle = "Not enough materials
 inline constexpr std::string_view kUpgradeMaterialsMessage = "Collect the materials first.";
 inline constexpr std::string_view kUpgradeMaterialError =
     "an upgrade material \"{0}\" is not code:amount with a known code";
-inline constexpr std::string_view kUpgradeStripWarning =
-    "upgrade screen: the material strip did not load";
 // The five materials, in the strip's order: the code an offer names each by, and its item id.
 struct UpgradeMaterial {
   std::string_view code;

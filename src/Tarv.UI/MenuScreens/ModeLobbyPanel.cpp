@@ -161,9 +161,11 @@ void ModeLobbyPanel::StartRefreshLoop() {
 }
 
 Engine::Coroutine ModeLobbyPanel::RefreshLoop() {
+  // Open and Refresh have just asked for the ranking: the loop's first request waits one
+  // interval, instead of asking the same thing twice in one frame.
   for (;;) {
-    LoadRankingAsync();
     co_yield Engine::WaitForSeconds(refreshInterval_);
+    LoadRankingAsync();
   }
 }
 
@@ -180,15 +182,20 @@ void ModeLobbyPanel::LoadStatusAsync() {
   Engine::Ref<ModeLobbyPanel> self(this);
   ScreenAction::Run(
       this,
+      // The overlay Awake raised goes 0.3 s after the answer is shown, or at once on a
+      // failure; the runner's own hide at the end would take it down with the answer.
       ScreenActionOptions()
           .Id(std::string(Texts::kLobbyStatusId))
-          .OverlayShownByCaller()
-          .HideInline()
-          .FailWithReport(),
+          .NoOverlay()
+          .FailWith(
+              [](std::exception_ptr error) {
+                Game::ApiErrorHandler::ReportAndShow(error);
+                HideOverlay();
+              }),
       [key = modeKey_] { return Http::MenuPanelApi::Post502(key); },
-      [self](std::shared_ptr<Dto::MenuPanelRecord502> answer, ScreenActionScope& scope) {
+      [self](std::shared_ptr<Dto::MenuPanelRecord502> answer) {
         if (!self) {
-          scope.HideOverlay();
+          HideOverlay();
           return;
         }
         self->status_ = ModeStatus::From(answer ? *answer : Dto::MenuPanelRecord502{});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <exception>
 #include <map>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "Tarv.Core/Content/ScreenNavigator.h"
 #include "Tarv.Core/Scheduling/CoroutineHost.h"
 #include "Tarv.Data/DataTexts.h"
+#include "Tarv.Game/Errors/ApiErrorHandler.h"
 #include "Tarv.Http/Endpoints/AccountApi.h"
 #include "Tarv.Managers/AccountManager.h"
 #include "Tarv.Managers/PlayerState/PlayerInventory.h"
@@ -28,7 +30,6 @@
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/Format.h"
-#include "engine/scene/Debug.h"
 
 namespace Tarv::UI {
 namespace {
@@ -279,45 +280,43 @@ std::int32_t UpgradeScreen::PageCount(std::size_t offers) {
 
 void UpgradeScreen::Load(std::function<void()> completed) {
   Engine::Ref<UpgradeScreen> self(this);
-  [](Engine::Ref<UpgradeScreen> self, std::function<void()> completed) -> Engine::Task<void> {
-    if (!self) co_return;
-    bool stripFailed = false;
-    try {
-      co_await self->ShowMaterialsAsync();
-    } catch (...) {
-      // The strip is decoration: the offers still load without it.
-      stripFailed = true;
-    }
-    if (stripFailed) Engine::Debug::LogWarning(std::string(Texts::kUpgradeStripWarning));
-    if (!self) co_return;
-    co_await ScreenAction::Run(
-        self,
-        ScreenActionOptions()
-            .Id(std::string(Texts::kUpgradeOffersId))
-            .OverlayShownByCaller()
-            .HideInline()
-            .FailWithHandle(),
-        [] { return Http::AccountApi::Get418(); },
-        [self, completed](std::shared_ptr<Dto::AccountRecord418> answer) -> Engine::Task<void> {
-          std::vector<UpgradeOffer> offers;
-          if (answer && answer->offers) {
-            for (const Dto::UpgradeOfferEntry418& entry : *answer->offers) {
-              offers.push_back(UpgradeOffer::From(entry));
-            }
+  ScreenAction::Run(
+      this,
+      // The overlay Awake raised goes 0.3 s after the first page is shown, or at once on a
+      // failure; the runner's own hide at the end would take it down with the page.
+      ScreenActionOptions()
+          .Id(std::string(Texts::kUpgradeOffersId))
+          .NoOverlay()
+          .FailWith(
+              [](std::exception_ptr error) {
+                Game::ApiErrorHandler::Handle(error);
+                HideOverlay();
+              }),
+      // The strip first, then the offers; a strip that fails to load fails the load with them,
+      // so the overlay never stays up.
+      [self]() -> Engine::Task<std::shared_ptr<Dto::AccountRecord418>> {
+        if (self) co_await self->ShowMaterialsAsync();
+        co_return co_await Http::AccountApi::Get418();
+      },
+      [self, completed](std::shared_ptr<Dto::AccountRecord418> answer) -> Engine::Task<void> {
+        std::vector<UpgradeOffer> offers;
+        if (answer && answer->offers) {
+          for (const Dto::UpgradeOfferEntry418& entry : *answer->offers) {
+            offers.push_back(UpgradeOffer::From(entry));
           }
-          std::vector<UpgradeOffer> available = co_await FilterAvailableAsync(std::move(offers));
-          if (!self) {
-            HideOverlay();
-            co_return;
-          }
-          self->offers_ = std::move(available);
-          if (self->pager_) self->pager_->SetPage(1, PageCount(self->offers_.size()));
-          self->ShowPage(1);
-          if (completed) completed();
-          Core::CoroutineHost::RunAfter(HideOverlay, 0.3f);
-        });
-  }(self, std::move(completed))
-                                            .Forget();
+        }
+        std::vector<UpgradeOffer> available = co_await FilterAvailableAsync(std::move(offers));
+        if (!self) {
+          HideOverlay();
+          co_return;
+        }
+        self->offers_ = std::move(available);
+        if (self->pager_) self->pager_->SetPage(1, PageCount(self->offers_.size()));
+        self->ShowPage(1);
+        if (completed) completed();
+        Core::CoroutineHost::RunAfter(HideOverlay, 0.3f);
+      })
+      .Forget();
 }
 
 Engine::Task<std::vector<UpgradeOffer>> UpgradeScreen::FilterAvailableAsync(std::vector<UpgradeOffer> offers) {
@@ -361,7 +360,6 @@ Engine::Task<void> UpgradeScreen::ShowMaterialsAsync() {
 
 void UpgradeScreen::ShowPage(std::int32_t page) {
   currentPage_ = page;
-  Engine::Ref<UpgradeScreen> self(this);
   for (std::size_t i = 0; i < offerSlots_.size(); ++i) {
     const Engine::Ref<Engine::GameObject>& slot = offerSlots_[i];
     if (!slot) continue;
@@ -371,8 +369,9 @@ void UpgradeScreen::ShowPage(std::int32_t page) {
       slot->SetActive(true);
       if (!cell) continue;
       cell->ShowAsync(offers_[static_cast<std::size_t>(index)]).Forget();
-      cell->onChosen = [self](const UpgradeOffer& offer, const std::string& kind) {
-        if (self) self->OnOfferChosen(offer, kind);
+      // The cells live under the screen's object, so the screen outlives their callbacks.
+      cell->onChosen = [screen = this](const UpgradeOffer& offer, const std::string& kind) {
+        screen->OnOfferChosen(offer, kind);
       };
     } else {
       slot->SetActive(false);

@@ -154,7 +154,9 @@ TEST_F(ModeLobbyPanelTest, TheFirstLoadShowsTheStandingAndTheRanking) {
 // 5 s). Rebuilding keeps one row per answer row.
 TEST_F(ModeLobbyPanelTest, OneRankingLoopRunsHoweverOftenTheLobbyRefreshes) {
   Open();
+  // The first load asks once; the loop's own requests follow every 5 s.
   const std::size_t first = Sent("POST", kRanking);
+  EXPECT_EQ(first, 1u);
   world_.RunForSettled(5.0);
   EXPECT_EQ(Sent("POST", kRanking), first + 1);
 
@@ -186,8 +188,9 @@ TEST_F(ModeLobbyPanelTest, ARankingAnswerAfterTheLobbyIsGoneIsDropped) {
   world_.RunForSettled(1.0);
   EXPECT_EQ(NoticeA(), 0);
 
-  // While the lobby lives, the same failure is reported once.
+  // While the lobby lives, the same failure is reported once (after the call's retries).
   Open();
+  world_.RunForSettled(2.0);
   EXPECT_EQ(NoticeA(), 1);
   EXPECT_FALSE(OverlayOpen());
 }

@@ -284,7 +284,7 @@ TEST_F(UpgradeScreenTest, AFailedPurchaseOrLoadChangesNothing) {
   Open();
   EXPECT_FALSE(OverlayOpen());
   EXPECT_TRUE(screen_->Offers().empty());
-  EXPECT_EQ(NoticeA(), 1);
+  EXPECT_EQ(NoticeA(), 2);
 }
 
 // A cell shown a slow offer and then a quick one shows the quick one when the slow load lands
