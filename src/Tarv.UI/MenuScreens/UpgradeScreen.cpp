@@ -185,6 +185,10 @@ Engine::Task<void> UpgradeOfferCell::ShowAsync(UpgradeOffer offer) {
     for (const Engine::Ref<Engine::GameObject>& slot : self->materialSlots_) {
       if (Engine::Ref<AsyncSpriteImage> icon = IconOf(slot)) icon->Clear();
     }
+    // Only the slots this offer fills are shown.
+    for (std::size_t i = 0; i < self->materialSlots_.size(); ++i) {
+      SetActive(self->materialSlots_[i], i < offer.Materials.size());
+    }
     for (std::size_t i = 0; i < offer.Materials.size(); ++i) {
       Engine::Ref<AsyncSpriteImage> icon = IconOf(Slot(self->materialSlots_, i));
       if (!icon) continue;

@@ -139,7 +139,7 @@ TEST_F(ModeLobbyPanelTest, TheFirstLoadShowsTheStandingAndTheRanking) {
   EXPECT_FALSE(Active("Standing/WalletB"));
   EXPECT_EQ(Label("Standing/Balance/Value"), "250");
   // 10:00:00 counts down to the half hour.
-  EXPECT_EQ(Label("Standing/Info"), "Next refresh in 30:00");
+  EXPECT_EQ(Label("Standing/Info"), "Next round in 30:00");
 
   auto rows = panel_->RowsContainer()->GetTransform();
   std::vector<std::string> names;
@@ -325,10 +325,10 @@ TEST(ModeLobbyTexts, CooldownCountdownAndScoreKnownAnswers) {
     int hour, minute, second;
     const char* shown;
   };
-  for (const Countdown c : {Countdown{10, 29, 50, "Next refresh in 00:10"},
-                            Countdown{10, 30, 0, "Next refresh in 30:00"},
-                            Countdown{10, 45, 30, "Next refresh in 14:30"},
-                            Countdown{23, 59, 59, "Next refresh in 00:01"}}) {
+  for (const Countdown c : {Countdown{10, 29, 50, "Next round in 00:10"},
+                            Countdown{10, 30, 0, "Next round in 30:00"},
+                            Countdown{10, 45, 30, "Next round in 14:30"},
+                            Countdown{23, 59, 59, "Next round in 00:01"}}) {
     SCOPED_TRACE(c.shown);
     EXPECT_EQ(ModeLobbyPanel::HalfHourCountdownText(DateTime(2030, 5, 6, c.hour, c.minute, c.second)),
               c.shown);

@@ -171,7 +171,8 @@ TEST_F(UpgradeScreenTest, FourOffersMakeTwoPages) {
   EXPECT_EQ(Label("Offers/Offer0/Costs/WalletCost"), "300");
   EXPECT_EQ(Label("Offers/Offer0/Material0/Amount"), "3");
   EXPECT_EQ(Label("Offers/Offer0/Material2/Amount"), "0");
-  EXPECT_EQ(Label("Offers/Offer1/Material1/Amount"), std::string(Texts::kClearedAmount));
+  EXPECT_TRUE(Active("Offers/Offer1/Material0"));
+  EXPECT_FALSE(Active("Offers/Offer1/Material1"));
   EXPECT_EQ(Label("Offers/Offer2/Name"), "Longbow");
   EXPECT_EQ(Strip(0), "6");
   EXPECT_EQ(Strip(1), "1");
