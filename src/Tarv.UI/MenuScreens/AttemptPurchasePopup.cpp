@@ -1,6 +1,7 @@
 #include "Tarv.UI/MenuScreens/AttemptPurchasePopup.h"
 
 #include <string_view>
+#include <string>
 #include <utility>
 
 #include "Tarv.Config/KeyTexts.h"

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 #include <utility>
 
 #include "Tarv.Config/KeyTexts.h"
@@ -29,6 +32,7 @@
 #include "engine/runtime/TimeSpan.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Debug.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 
 namespace Tarv::UI {

@@ -4,7 +4,12 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <iterator>
 #include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 #include <utility>
 
 #include "Tarv.Config/KeyTexts.h"

@@ -11,8 +11,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Tarv.Config/KeyTexts.h"
@@ -23,6 +25,7 @@
 #include "Tarv.Dto/Endpoints/MenuPanelRecord503.h"
 #include "Tarv.Dto/Endpoints/MenuPanelRequest502.h"
 #include "Tarv.Dto/Endpoints/MenuPanelRequest503.h"
+#include "Tarv.Dto/StateRecord.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
 #include "tests/support/demo/DemoAccountFamilies.h"
 #include "tests/support/demo/DemoAccountTexts.h"

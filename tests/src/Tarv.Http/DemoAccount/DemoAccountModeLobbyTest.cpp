@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "Tarv.Config/KeyTexts.h"
+#include "Tarv.Dto/StateRecord.h"
 #include "Tarv.Http/Endpoints/AccountApi.h"
 #include "Tarv.Http/Endpoints/MenuPanelApi.h"
 #include "tests/src/Tarv.Http/DemoAccount/DemoAccountFixture.h"
