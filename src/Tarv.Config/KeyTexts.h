@@ -171,5 +171,10 @@ inline constexpr std::array<std::string_view, 5> kGroupTabs = {
 inline constexpr std::string_view kGroupEnergyFundsCode = "ENERGY_FUNDS_LOW";
 inline constexpr std::string_view kGroupEnergyPassCode = "ENERGY_PASS_NONE";
 inline constexpr std::string_view kGroupEnergyCapCode = "ENERGY_CAP_MAX";
+// ==== The two-variant mode ==============================================================
+// The two variants' keys: the hub stores one in ScreenStateStore::ModeText before it opens the
+// mode's lobby; the lobby and the mode's battle scene send it and tell the variants apart by it.
+inline constexpr std::string_view kModeKeyFirst = "arena-daily";
+inline constexpr std::string_view kModeKeySecond = "arena-league";
 
 }  // namespace Tarv::Config::KeyTexts

@@ -157,4 +157,11 @@ inline constexpr std::string_view kPickPoolPopup = "PickPoolPopup";
 inline constexpr std::string_view kSeriesPopupFolder = "UI/Panels/Series/";
 inline constexpr std::string_view kOptionPickPopup = "OptionPickPopup";
 
+// ==== The small menus ======================================================================
+// The mode lobby's attempt purchase confirmation, a built-in prefab document under
+// content/UI/MenuScreens/ (kMenuPopupFolder + name); AddMenuPopupEntries registers it.
+inline constexpr std::string_view kMenuPopupFolder = "UI/MenuScreens/";
+inline constexpr std::string_view kAttemptPurchasePopup = "AttemptPurchasePopup";
+inline constexpr std::array<std::string_view, 1> kMenuPopups = {kAttemptPurchasePopup};
+
 }  // namespace Tarv::UI::PopupNames

@@ -15,6 +15,8 @@
 #include "Tarv.UI/Panels/Series/SeriesPopupEntries.h"
 #include "Tarv.UI/Popups/PopupRegistry.h"
 #include "Tarv.UI/Unlocks/UnlockPopupEntries.h"
+// The small menus
+#include "Tarv.UI/MenuScreens/MenuPopupEntries.h"
 #include "engine/scene/GameObject.h"
 
 namespace Tarv::UI {
@@ -49,6 +51,8 @@ void ScenePopupEntries::Awake() {
   AddPickPopupEntries(*registry);
   // Stage series screens
   Panels::AddSeriesPopupEntries(*registry);
+  // The small menus
+  AddMenuPopupEntries(*registry);
 }
 
 }  // namespace Tarv::UI

@@ -164,6 +164,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddModeRunsRoutes,
     // The group panels
     &Demo::AddGroupPanelsRoutes,
+    // The mode lobby and the upgrade screen
+    &Demo::AddModeLobbyRoutes,
 };
 
 }  // namespace
@@ -217,6 +219,7 @@ class DemoAccount::State : public Demo::Account {
       inventory.stackables->push_back(
           {std::string(Exchange::kMaterialA), Texts::kStartingMaterial, std::nullopt});
       Demo::AddCraftingMaterials(inventory);
+      Demo::AddUpgradeHoldings(inventory);
       AddTeam(data.state);
     }
     return data;

@@ -174,5 +174,9 @@ void AddGroupPanelsRoutes(Routes& routes);
 void AddGroupLobbyRoutes(Routes& routes);
 // The mode run, the stage run and the challenge (DemoAccountModeRuns.cpp).
 void AddModeRunsRoutes(Routes& routes);
+// The mode lobby and the upgrade screen (DemoAccountModeLobby.cpp); the first entry's gear
+// and materials to upgrade with.
+void AddModeLobbyRoutes(Routes& routes);
+void AddUpgradeHoldings(Tarv::Dto::InventoryPartRecord& inventory);
 
 }  // namespace TestSupport::Demo

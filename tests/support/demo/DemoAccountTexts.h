@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "Tarv.Config/BattleKeys.h"
+#include "Tarv.Config/KeyTexts.h"
 #include "Tarv.UI/Exchange/ExchangeTexts.h"
 #include "Tarv.UI/Unlocks/UnlockTexts.h"
 
@@ -727,5 +728,61 @@ inline constexpr std::string_view kGroupLogTime = "2031-03-21T09:00:00+00:00";
 inline constexpr std::string_view kGroupUpgradeDetail = "facility";
 inline constexpr std::string_view kGroupDepositDetailA = "treasury";
 inline constexpr std::string_view kGroupDepositDetailB = "stores";
+// ---- the two-variant mode's lobby: each variant's starting standing (score, attempts left,
+// counter B, position, counter A), the rivals of its ranking, the points each instant run
+// gains in turn, the attempt prices, and the item upgrades on offer (four: two pages) with the
+// gear the first entry owns to upgrade and its five materials ("code:amount" in the offers)
+struct ModeStanding {
+  std::string_view key;
+  std::int32_t score;
+  std::int32_t remaining;
+  std::int32_t counterB;
+  std::int32_t counterA;
+};
+inline constexpr std::array<ModeStanding, 2> kModeStandings{{
+    {Tarv::Config::KeyTexts::kModeKeyFirst, 100, 3, 0, 2},
+    {Tarv::Config::KeyTexts::kModeKeySecond, 40, 2, 3, 0},
+}};
+struct ModeRival {
+  std::string_view name;
+  std::int32_t score;
+};
+inline constexpr std::array<ModeRival, 4> kModeRivals{{
+    {"Ash Runner", 420}, {"Mira Vale", 260}, {"Tomas Grey", 150}, {"Wren Hollow", 60}}};
+inline constexpr std::array<std::int32_t, 3> kInstantRunPoints{{7, 12, 5}};
+inline constexpr std::int32_t kModeFirstPrice = 30;
+inline constexpr std::int32_t kModeSecondPrice = 25000;
+inline constexpr std::string_view kModeTicketFirst = "arena_ticket";
+inline constexpr std::string_view kModeTicketSecond = "arena_ticket_old";
+inline constexpr std::string_view kModeNoAttempts = "NO_ATTEMPTS";
+inline constexpr std::string_view kModeAttemptsFull = "ATTEMPTS_FULL";
+inline constexpr std::string_view kModeUnknown = "MODE_NOT_FOUND";
+struct UpgradeOfferText {
+  std::string_view itemId;
+  std::int32_t walletCost;
+  std::array<std::string_view, 2> materials;  // empty: none
+  std::int32_t balanceCost;
+  std::string_view baseItemId;
+};
+inline constexpr std::array<UpgradeOfferText, 4> kUpgradeOffers{{
+    {"gear_blade_plus", 300, {"ore:3", "gem:1"}, 400, "gear_blade"},
+    {"gear_shield_plus", 250, {"ore:2", "dust:2"}, 350, "gear_shield"},
+    {"gear_bow_plus", 200, {"fang:1", ""}, 300, "gear_bow"},
+    {"gear_staff_plus", 500, {"rune:2", "gem:2"}, 900, "gear_staff"},
+}};
+inline constexpr std::string_view kUpgradeOwnedGear[] = {"gear_blade", "gear_shield", "gear_staff"};
+struct UpgradeMaterialText {
+  std::string_view code;
+  std::string_view id;
+  std::int64_t held;  // what the first entry starts with (0: none)
+};
+inline constexpr std::array<UpgradeMaterialText, 5> kUpgradeMaterials{{
+    {"ore", "upgrade_ore", 6}, {"gem", "upgrade_gem", 2}, {"dust", "upgrade_dust", 1},
+    {"fang", "upgrade_fang", 0}, {"rune", "upgrade_rune", 4}}};
+inline constexpr std::string_view kUpgradeUnknown = "UPGRADE_NOT_FOUND";
+inline constexpr std::string_view kUpgradeBaseMissing = "BASE_NOT_OWNED";
+inline constexpr std::string_view kUpgradeOwned = "ALREADY_OWNED";
+inline constexpr std::string_view kUpgradeFunds = "INSUFFICIENT_FUNDS";
+inline constexpr std::string_view kUpgradeKind = "UNKNOWN_KIND";
 
 }  // namespace TestSupport::DemoTexts

@@ -93,6 +93,14 @@ SessionAnswer Ok(std::string json) { return SessionAnswer::Json(std::move(json))
 SessionAnswer NoContent() { return SessionAnswer::Empty(); }
 
 const std::string kEmpty = "{}";
+// The mode lobby's and the upgrade screen's answers, as their records write them back.
+const std::string kModeStatus =
+    R"({"name502":"p","reference502":"r","score502":7,"remaining502":2,"counterB502":1,)"
+    R"("position502":3,"counterA502":4,"cooldownEnd502":""})";
+const std::string kModeRanking = R"({"rows503":[{"position503":1,"name503":"a","score503":9}]})";
+const std::string kUpgradeOffers =
+    R"({"offers418":[{"itemId418":"x","walletCost418":1,"materials418":["ore:1"],)"
+    R"("balanceCost418":2,"baseItemId418":"y"}]})";
 const std::string kList = "[{}]";
 // The group battle's answers, every member set.
 const std::string kTargets580 =
@@ -421,19 +429,19 @@ const std::vector<Row>& Rows() {
       {OP(AccountApi::Get416()), "GET", "account/416", "", Ok(kEmpty), kEmpty},
       {OP(AccountApi::Post417("gift", 3)), "POST", "account/416",
        R"({"number417":3,"text417":"gift"})", Ok(kList), kList},
-      {OP(AccountApi::Get418()), "GET", "account/418", "", Ok(kEmpty), kEmpty},
+      {OP(AccountApi::Get418()), "GET", "account/418", "", Ok(kUpgradeOffers), kUpgradeOffers},
       {OP(AccountApi::Post419("a", "b")), "POST", "account/419", R"({"a419":"a","b419":"b"})",
        Ok(kEmpty), kDone},
       // ---- MenuPanelApi, MenuListApi
       {OP(MenuPanelApi::Get501()), "GET", "menu-panel/501", "", Ok(kEmpty), kEmpty},
-      {OP(MenuPanelApi::Post502("t")), "POST", "menu-panel/502", R"({"text502":"t"})", Ok(kEmpty),
-       kEmpty},
+      {OP(MenuPanelApi::Post502("t")), "POST", "menu-panel/502", R"({"text502":"t"})", Ok(kModeStatus),
+       kModeStatus},
       {OP(MenuPanelApi::Post503("t", 4)), "POST", "menu-panel/503",
-       R"({"text503":"t","number503":4})", Ok(kEmpty), kEmpty},
-      {OP(MenuPanelApi::Post504("t")), "POST", "menu-panel/504", R"({"text502":"t"})", Ok(kEmpty),
-       kEmpty},
-      {OP(MenuPanelApi::Post505("t")), "POST", "menu-panel/505", R"({"text502":"t"})", Ok(kEmpty),
-       kEmpty},
+       R"({"text503":"t","number503":4})", Ok(kModeRanking), kModeRanking},
+      {OP(MenuPanelApi::Post504("t")), "POST", "menu-panel/504", R"({"text502":"t"})", Ok(kModeStatus),
+       kModeStatus},
+      {OP(MenuPanelApi::Post505("t")), "POST", "menu-panel/505", R"({"text502":"t"})", Ok(kModeStatus),
+       kModeStatus},
       {OP(MenuPanelApi::Post506("t")), "POST", "menu-panel/506", R"({"text502":"t"})", Ok(kEmpty),
        kBattleStart},
       {OP(MenuPanelApi::Post507("a", "b", Texts({"x"}), "c", "d", 8)), "POST", "menu-panel/507",

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -15,7 +17,18 @@
 #include "Tarv.Data/DataTexts.h"
 #include "Tarv.Dto/Endpoints/MenuListRecord525.h"
 #include "Tarv.UI/Activities/SelectableEntryList.h"
+#include "Tarv.Config/KeyTexts.h"
+#include "Tarv.Core/Content/ScreenNavigator.h"
+#include "Tarv.Dto/Endpoints/AccountRecord418.h"
+#include "Tarv.Dto/Endpoints/MenuPanelRecord502.h"
+#include "Tarv.Dto/Endpoints/MenuPanelRecord503.h"
+#include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/MenuScreens/MenuPresets.h"
+#include "Tarv.UI/MenuScreens/MenuScreenTexts.h"
+#include "Tarv.UI/MenuScreens/ModeLobbyPanel.h"
+#include "Tarv.UI/MenuScreens/UpgradeScreen.h"
+#include "Tarv.UI/Popups/LinkPopups.h"
+#include "Tarv.UI/UiKitTexts.h"
 
 namespace Tarv::UI {
 namespace {
@@ -28,6 +41,17 @@ static_assert(std::is_same_v<std::remove_cvref_t<decltype(*Dto::MenuListRecord52
 static_assert(std::is_base_of_v<KeyListTarget, KeyListHolder>);
 static_assert(std::is_base_of_v<MenuButtonBar, PresetMenuButtonBar>);
 static_assert(MenuButtonBar::kFirstAction == 2, "the third button is the first action");
+static_assert(std::is_same_v<decltype(Managers::ScreenStateStore::ModeText), std::optional<std::string>>);
+static_assert(std::is_same_v<decltype(ModeStatus::From(Dto::MenuPanelRecord502{})), ModeStatus>);
+static_assert(std::is_same_v<decltype(ModeRankRow::From(Dto::ModeRankEntry503{})), ModeRankRow>);
+static_assert(std::is_same_v<std::remove_cvref_t<decltype(*Dto::MenuPanelRecord503{}.rows)>,
+                             std::vector<Dto::ModeRankEntry503>>);
+static_assert(std::is_same_v<std::remove_cvref_t<decltype(*Dto::AccountRecord418{}.offers)>,
+                             std::vector<Dto::UpgradeOfferEntry418>>);
+static_assert(std::is_same_v<decltype(UpgradeOffer::From(Dto::UpgradeOfferEntry418{})), UpgradeOffer>);
+static_assert(std::is_base_of_v<LinkPopupBase, ScreenLinkPopup>);
+static_assert(std::is_same_v<decltype(&Core::ScreenNavigator::OpenMenuItemScene1),
+                             decltype(&Core::ScreenNavigator::OpenModeRunBattleScene)>);
 
 std::set<std::pair<std::string, std::string>> DocumentRows() {
   std::ifstream file(std::string(ORLITH_CONTENT_SOURCE_DIR) + "/../docs/menu-names.md");
@@ -52,6 +76,9 @@ TEST(MenuNamesTable, TheDocumentHoldsTheNamesTheCodeUses) {
   EXPECT_EQ(Data::DataTexts::kCategory2, "costume");
   EXPECT_EQ(Data::DataTexts::kCategory3, "pet");
   EXPECT_EQ(Data::DataTexts::kCategory4, "mount");
+  EXPECT_NE(Config::KeyTexts::kModeKeyFirst, Config::KeyTexts::kModeKeySecond);
+  EXPECT_EQ(UiKitTexts::kRewardKindB, "battle");
+  EXPECT_EQ(std::size(MenuScreenTexts::kUpgradeMaterials), 5u);
   const std::set<std::pair<std::string, std::string>> expected = {
       {"`EntryFocusedMessage`",
        "`AppearanceOfferSelected` (src/Tarv.UI/Activities/SelectableEntryList.h)"},
@@ -163,6 +190,26 @@ TEST(MenuNamesTable, TheDocumentHoldsTheNamesTheCodeUses) {
        "`SceneLoader::ReportReady`"},
       {"`ScreenNavigator.OpenContent5536`, `OpenContent5538`",
        "`ScreenNavigator::OpenDataListScene`, `OpenSessionTabScene2`"},
+      {"`GameSessionState.SelectedModeKey`",
+       "`Managers::ScreenStateStore::ModeText` (none stored: `Config::KeyTexts::kModeKeyFirst`)"},
+      {"the two mode keys", "`Config::KeyTexts::kModeKeyFirst`, `kModeKeySecond`"},
+      {"`DtoConversion.Row3334`", "`ModeStatus::From` (src/Tarv.UI/MenuScreens/ModeLobbyPanel.h)"},
+      {"`DtoConversion.Row3351`", "`ModeRankRow::From`"},
+      {"the mode status record", "`Dto::MenuPanelRecord502`"},
+      {"the ranking answer's row", "`Dto::ModeRankEntry503` (in `Dto::MenuPanelRecord503`)"},
+      {"`ScreenNavigator.OpenContent4544`", "`ScreenNavigator::OpenMenuItemScene1`"},
+      {"`ScreenNavigator.OpenBuiltIn4545`", "`ScreenNavigator::OpenModeRunBattleScene`"},
+      {"`RewardPopup.Show`'s victory key", "`UiKitTexts::kRewardKindB`"},
+      {"the offer wire record", "`Dto::UpgradeOfferEntry418` (in `Dto::AccountRecord418`)"},
+      {"`PlayerInventory.GetMaterialEntries`",
+       "`PlayerInventory::FindStackablesIn` over the ids of `MenuScreenTexts::kUpgradeMaterials`"},
+      {"`UnitLoadout.ReplaceEquippedAsync`",
+       "`UnitLoadout::SetEquippedAsync` (old id, new id, category)"},
+      {"the upgrade category", "`Data::DataTexts::kCategory1` (gear)"},
+      {"the balance and wallet-B payment kinds",
+       "`Config::KeyTexts::kGrantBalance`, `kGrantWalletB`"},
+      {"`LinkPopup.ShowSimple` (the sibling link popup)",
+       "`ScreenLinkPopup::Show` (`PopupNames::kScreenLinkPopup`)"},
   };
   EXPECT_EQ(DocumentRows(), expected);
 }
