@@ -8,8 +8,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "Tarv.Dto/Endpoints/MenuActionsRecord573.h"
 #include "Tarv.Dto/ModeStateRecord.h"
 #include "Tarv.Game/Grants/ModeSessionState.h"
 #include "Tarv.Managers/PlayerState/PlayerProfile.h"
@@ -21,6 +23,12 @@
 
 namespace Tarv::UI {
 namespace {
+
+// The group scenes' names (docs/menu-names.md) are these types.
+static_assert(std::is_base_of_v<Dto::ModeStateRecord, Dto::MenuActionsRecord573>);
+static_assert(std::is_same_v<decltype(Game::ModeStatusRecord::PictureAddress),
+                             std::optional<std::string>>);
+static_assert(std::is_same_v<decltype(Game::ModeSessionState::LinkedA()), std::int64_t>);
 
 TEST(GroupUtilTest, AbbreviateMakesTheGroupTag) {
   struct Case {
