@@ -95,11 +95,13 @@ void GroupTabsPanel::SelectTab(std::int32_t tab) {
   if (tab != 1 && button) button->Select();
   // The tab's panel is the slot's copy under the content object, found by its base type.
   if (content) {
+    // Active first: the tab's slot places its panel when it wakes, so before the first
+    // activation there is no panel to tell.
+    content->SetActive(true);
     if (const Engine::Ref<GroupTabContent> panel =
             content->GetComponentInChildren<GroupTabContent>(true)) {
       panel->OnTabSelected();
     }
-    content->SetActive(true);
   }
   if (tab != 1) return;
   if (firstOpen_) {
@@ -365,9 +367,14 @@ void GroupHomeScreen::ShowMainView() {
 }
 
 void GroupHomeScreen::OpenTabs() {
-  if (tabsPanel_) tabsPanel_->Open();
+  // Shown first, so that the first tab's slot has placed its panel when the tab is selected.
   SetActive(tabsView_, true);
+  if (tabsPanel_) tabsPanel_->Open();
   SetActive(noGroupView_, false);
+  // The tabs take the main view's place (its buttons would sit under the tabs, out of reach);
+  // the tabs' back button shows it again.
+  SetActive(mainViewA_, false);
+  SetActive(mainViewB_, false);
 }
 
 void GroupHomeScreen::OpenContentScene() { Core::ScreenNavigator::OpenSessionTabScene2(); }
