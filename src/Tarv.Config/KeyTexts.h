@@ -166,5 +166,10 @@ inline constexpr std::string_view kGroupTabHistory = "group-history";
 inline constexpr std::string_view kGroupTabContributions = "group-contributions";
 inline constexpr std::array<std::string_view, 5> kGroupTabs = {
     kGroupTabInfo, kGroupTabNotice, kGroupTabMembers, kGroupTabHistory, kGroupTabContributions};
+// The energy refill's refusals (a 400 answer): too little to pay (also for raising the limit), no
+// free pass left, the limit already at its top.
+inline constexpr std::string_view kGroupEnergyFundsCode = "ENERGY_FUNDS_LOW";
+inline constexpr std::string_view kGroupEnergyPassCode = "ENERGY_PASS_NONE";
+inline constexpr std::string_view kGroupEnergyCapCode = "ENERGY_CAP_MAX";
 
 }  // namespace Tarv::Config::KeyTexts

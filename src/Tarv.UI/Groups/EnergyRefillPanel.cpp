@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Dto/Endpoints/MenuActionsRecord578.h"
 #include "Tarv.Game/Errors/ApiErrorHandler.h"
 #include "Tarv.Game/Grants/ModeSessionState.h"
@@ -123,6 +124,28 @@ void EnergyRefillPanel::Open() {
   GetGameObject()->SetActive(true);
 }
 
+void EnergyRefillPanel::OnEnable() {
+  // However the panel is shown (Open or its opener activating it), its window comes with it.
+  closePending_ = false;
+  if (window_) window_->SetActive(true);
+}
+
+void EnergyRefillPanel::Update() {
+  if (!closePending_ || (infoDialog_ && infoDialog_->GetGameObject()->ActiveSelf())) return;
+  closePending_ = false;
+  if (window_) window_->SetActive(true);
+  GetGameObject()->SetActive(false);
+}
+
+void EnergyRefillPanel::CloseBehindNotice() {
+  if (window_ && infoDialog_ && infoDialog_->GetGameObject()->ActiveSelf()) {
+    window_->SetActive(false);
+    closePending_ = true;
+    return;
+  }
+  GetGameObject()->SetActive(false);
+}
+
 void EnergyRefillPanel::ClearConfirmListeners() {
   if (confirmDialog_) confirmDialog_->OnResult().RemoveAllListeners();
 }
@@ -234,7 +257,7 @@ void EnergyRefillPanel::RefillAsync() {
         } else {
           Engine::Debug::LogWarning(EnergyTexts::kLogNoBanner);
         }
-        self->GetGameObject()->SetActive(false);
+        self->CloseBehindNotice();
         self->ClearConfirmListeners();
         Engine::Debug::Log(EnergyTexts::kLogDone);
       })
@@ -243,7 +266,7 @@ void EnergyRefillPanel::RefillAsync() {
 
 void EnergyRefillPanel::OnRefillRefused(std::exception_ptr error) {
   const std::string code = RefusalCode(error);
-  if (code == EnergyTexts::kShortageCode || code == EnergyTexts::kPassCode) {
+  if (code == Config::KeyTexts::kGroupEnergyFundsCode || code == Config::KeyTexts::kGroupEnergyPassCode) {
     Notice(EnergyTexts::kShortageTitle, InsufficientText());
     return;
   }
@@ -277,7 +300,7 @@ void EnergyRefillPanel::RaiseCapAsync() {
         Managers::AccountManager::Instance()->AddBalance(-EnergyTexts::kRaiseCost);
         if (!self) return;
         self->Notice(EnergyTexts::kRaiseTitle, std::string(EnergyTexts::kRaisedPrefix) + std::to_string(cap));
-        self->GetGameObject()->SetActive(false);
+        self->CloseBehindNotice();
         self->ClearConfirmListeners();
       })
       .Forget();
@@ -285,9 +308,9 @@ void EnergyRefillPanel::RaiseCapAsync() {
 
 void EnergyRefillPanel::OnRaiseRefused(std::exception_ptr error) {
   const std::string code = RefusalCode(error);
-  if (code == EnergyTexts::kShortageCode) {
+  if (code == Config::KeyTexts::kGroupEnergyFundsCode) {
     Notice(EnergyTexts::kRaiseTitle, EnergyTexts::kRaiseShortage);
-  } else if (code == EnergyTexts::kMaxCapCode) {
+  } else if (code == Config::KeyTexts::kGroupEnergyCapCode) {
     Notice(EnergyTexts::kRaiseTitle, EnergyTexts::kMaxCap);
   } else {
     Game::ApiErrorHandler::Handle(error);

@@ -8,12 +8,15 @@
 //   the top cap, it shows that notice.
 // Both hide the overlay at their end and route other failures to the error handler. A cap of 0
 // fills the bar to 0.
+// The component sits on the document's root with its window and dialogs below: a notice shown
+// as the panel closes stays up, and the panel goes once it is closed.
 // Owned by: its GameObject (the facility panel opens it). Thread: main thread.
 
 #include <cstdint>
 #include <exception>
 #include <string>
 
+#include "Tarv.UI/Groups/GroupPanelTargets.h"
 #include "Tarv.UI/Popups/MessageDialog.h"
 #include "Tarv.UI/Widgets/AnimatedPanel.h"
 #include "engine/scene/Behaviour.h"
@@ -25,18 +28,18 @@
 
 namespace Tarv::UI {
 
-class EnergyRefillPanel final : public Engine::Behaviour {
-  ENGINE_COMPONENT(EnergyRefillPanel, Engine::Behaviour)
+class EnergyRefillPanel final : public GroupEnergyRefillTarget {
+  ENGINE_COMPONENT(EnergyRefillPanel, GroupEnergyRefillTarget)
   ENGINE_FIELDS(freePassLabel_, energyLabel_, capLabel_, raiseLabel_, energyFill_,
                 balancePriceObject_, freePassObject_, walletBPriceObject_, priceLabel_, closeButton_,
-                refillButton_, raiseButton_, infoDialog_, confirmDialog_, banner_)
+                refillButton_, raiseButton_, infoDialog_, confirmDialog_, banner_, window_)
   ENGINE_INVOKABLE(Close, ConfirmRefill, ConfirmRaise)
 
  public:
   EnergyRefillPanel() = default;
 
-  void RefreshCounter();
-  void RefreshCap();
+  void RefreshCounter() override;
+  void RefreshCap() override;
   void RefreshAll();
   void Open();
   void Close();
@@ -51,8 +54,12 @@ class EnergyRefillPanel final : public Engine::Behaviour {
 
  protected:
   void Start() override;
+  void OnEnable() override;
+  void Update() override;
 
  private:
+  // Hides the panel; while the info notice is up only the window goes, the rest when it closes.
+  void CloseBehindNotice();
   void RefillAsync();
   void RaiseCapAsync();
   void OnRefillRefused(std::exception_ptr error);
@@ -75,6 +82,8 @@ class EnergyRefillPanel final : public Engine::Behaviour {
   Engine::Ref<MessageDialog> infoDialog_;
   Engine::Ref<MessageDialog> confirmDialog_;
   Engine::Ref<AnimatedPanel> banner_;
+  Engine::Ref<Engine::GameObject> window_;
+  bool closePending_ = false;
   bool hasFreePass_ = false;
 };
 

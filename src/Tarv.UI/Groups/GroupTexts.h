@@ -214,8 +214,8 @@ inline constexpr std::string_view kHistory9 = "";
 inline constexpr std::string_view kContributionPrefix = "Gave ";
 // The five contribution kinds, each with its line's ending.
 inline constexpr std::array<std::array<std::string_view, 2>, 5> kContributionKinds = {{
-    {"slotA", " to the treasury"},
-    {"slotB", " to the stores"},
+    {Config::ProtocolTexts::kGrantKindA, " to the treasury"},
+    {Config::ProtocolTexts::kGrantKindB, " to the stores"},
     {"energy", " for an energy refill"},
     {"upgrade", " for a facility upgrade"},
     {"battle", " in a group battle"},
@@ -264,11 +264,6 @@ inline constexpr std::string_view kRaiseShortage = "Raising the limit costs 500 
 inline constexpr std::string_view kMaxCap = "Your energy limit is as high as it goes.";
 inline constexpr std::string_view kRaisedPrefix = "Your energy limit is now ";
 inline constexpr std::string_view kRefilled = "Energy refilled";
-// The refusals the backend names: too little to pay (also for the limit), no pass left, and
-// the limit at its top.
-inline constexpr std::string_view kShortageCode = "ENERGY_FUNDS_LOW";
-inline constexpr std::string_view kPassCode = "ENERGY_PASS_NONE";
-inline constexpr std::string_view kMaxCapCode = "ENERGY_CAP_MAX";
 // What the refill was doing, for its error line.
 inline constexpr std::string_view kStepStart = "starting";
 inline constexpr std::string_view kStepCalled = "asking the backend";
@@ -287,8 +282,8 @@ inline constexpr std::string_view kRaiseActionId = "group-raise-cap";
 namespace Deposit {
 // The two modes: the account balance into slot A, wallet B into slot B. The mode-B key is also
 // the refill kind that pays from wallet B.
-inline constexpr std::string_view kModeAKey = "balance";
-inline constexpr std::string_view kModeBKey = "gems";
+inline constexpr std::string_view kModeAKey = Config::ProtocolTexts::kGrantKindA;
+inline constexpr std::string_view kModeBKey = Config::ProtocolTexts::kGrantKindB;
 // Label 1 to 4, mode A then mode B.
 inline constexpr std::array<std::array<std::string_view, 2>, 4> kLabels = {{
     {"Give coins to the treasury", "Give gems to the stores"},

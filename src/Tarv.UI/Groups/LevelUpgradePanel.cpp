@@ -1,11 +1,9 @@
 #include "Tarv.UI/Groups/LevelUpgradePanel.h"
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <utility>
 
-#include "Tarv.Config/ProtocolTexts.h"
 #include "Tarv.Dto/Endpoints/MenuActionsRecord585.h"
 #include "Tarv.Game/Grants/ModeSessionState.h"
 #include "Tarv.Http/Endpoints/MenuActionsApi.h"
@@ -28,13 +26,9 @@ void UpgradeShow(const Engine::Ref<Engine::GameObject>& object, bool active) {
   if (object) object->SetActive(active);
 }
 
-constexpr std::array<std::string_view, 4> kUpgradeFacilityKeys = {
-    Config::ProtocolTexts::kModeValueKey1, Config::ProtocolTexts::kModeValueKey2,
-    Config::ProtocolTexts::kModeValueKey3, Config::ProtocolTexts::kModeValueKey4};
-
 std::optional<std::size_t> FacilityIndex(std::string_view key) {
-  for (std::size_t k = 0; k < kUpgradeFacilityKeys.size(); ++k) {
-    if (kUpgradeFacilityKeys[k] == key) return k;
+  for (std::size_t k = 0; k < GroupTexts::kFacilityKeys.size(); ++k) {
+    if (GroupTexts::kFacilityKeys[k] == key) return k;
   }
   return std::nullopt;
 }
@@ -54,7 +48,30 @@ void LevelUpgradePanel::Start() {
   }
 }
 
+void LevelUpgradePanel::OnEnable() {
+  closePending_ = false;
+  if (window_) window_->SetActive(true);
+}
+
+void LevelUpgradePanel::Update() {
+  if (!closePending_ || (infoDialog_ && infoDialog_->GetGameObject()->ActiveSelf())) return;
+  closePending_ = false;
+  if (window_) window_->SetActive(true);
+  GetGameObject()->SetActive(false);
+}
+
+void LevelUpgradePanel::CloseBehindNotice() {
+  if (window_ && infoDialog_ && infoDialog_->GetGameObject()->ActiveSelf()) {
+    window_->SetActive(false);
+    closePending_ = true;
+    return;
+  }
+  GetGameObject()->SetActive(false);
+}
+
 void LevelUpgradePanel::Open(std::string_view facilityKey, std::int64_t level) {
+  closePending_ = false;
+  if (window_) window_->SetActive(true);
   facilityKey_ = std::string(facilityKey);
   level_ = level;
   nextLevel_ = level >= UpgradeTexts::kTopLevel ? UpgradeTexts::kTopLevel : level + 1;
@@ -153,7 +170,7 @@ void LevelUpgradePanel::UpgradeAsync() {
         }
         scope.HideOverlay();
         if (!self) return;
-        self->GetGameObject()->SetActive(false);
+        self->CloseBehindNotice();
         if (self->confirmDialog_) self->confirmDialog_->OnResult().RemoveAllListeners();
       })
       .Forget();

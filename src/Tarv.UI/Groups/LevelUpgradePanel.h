@@ -6,6 +6,8 @@
 // confirmation starts the upgrade, after which the panel lowers the slot by its own cost (the
 // answer carries only the new level), stores the level and closes. A failure hides the overlay
 // and goes to the error handler; the panel stays as it was.
+// The component sits on the document's root with its window and dialogs below: a notice shown
+// as the panel closes stays up, and the panel goes once it is closed.
 // Owned by: its GameObject (the facility panel opens it). Thread: main thread.
 
 #include <cstdint>
@@ -13,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Tarv.UI/Groups/GroupPanelTargets.h"
 #include "Tarv.UI/Groups/GroupTexts.h"
 #include "Tarv.UI/Groups/GroupUtil.h"
 #include "Tarv.UI/Popups/MessageDialog.h"
@@ -24,18 +27,18 @@
 
 namespace Tarv::UI {
 
-class LevelUpgradePanel final : public Engine::Behaviour {
-  ENGINE_COMPONENT(LevelUpgradePanel, Engine::Behaviour)
+class LevelUpgradePanel final : public GroupLevelUpgradeTarget {
+  ENGINE_COMPONENT(LevelUpgradePanel, GroupLevelUpgradeTarget)
   ENGINE_FIELDS(closeButton_, upgradeButton_, titleLabel_, levelLabel_, nextLevelLabel_, levelTextLabel_,
                 nextLevelTextLabel_, costLabel_, slotBCostObject_, slotACostObject_, upgradeArea_,
-                currentSteps_, nextSteps_, confirmDialog_, infoDialog_)
+                currentSteps_, nextSteps_, confirmDialog_, infoDialog_, window_)
   ENGINE_INVOKABLE(Close, ConfirmUpgrade)
 
  public:
   LevelUpgradePanel() = default;
 
   // The facility of the key (one of GroupTexts::kFacilityKeys) at the level.
-  void Open(std::string_view facilityKey, std::int64_t level);
+  void Open(std::string_view facilityKey, std::int64_t level) override;
   void Refresh();
   void Close();
   void ConfirmUpgrade();
@@ -48,9 +51,13 @@ class LevelUpgradePanel final : public Engine::Behaviour {
 
  protected:
   void Start() override;
+  void OnEnable() override;
+  void Update() override;
 
  private:
   void UpgradeAsync();
+  // Hides the panel; while the info notice is up only the window goes, the rest when it closes.
+  void CloseBehindNotice();
 
   Engine::Ref<Engine::Button> closeButton_;
   Engine::Ref<Engine::Button> upgradeButton_;
@@ -67,6 +74,8 @@ class LevelUpgradePanel final : public Engine::Behaviour {
   std::vector<Engine::Ref<LevelStepView>> nextSteps_;
   Engine::Ref<MessageDialog> confirmDialog_;
   Engine::Ref<MessageDialog> infoDialog_;
+  Engine::Ref<Engine::GameObject> window_;
+  bool closePending_ = false;
   std::int64_t level_ = 0;
   std::int64_t nextLevel_ = 0;
   std::int64_t costSlotB_ = GroupTexts::Upgrade::kCostSlotB;

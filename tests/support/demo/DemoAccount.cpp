@@ -156,6 +156,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddPanelShopRoutes,
     // The group scenes
     &Demo::AddGroupsRoutes,
+    // The group panels
+    &Demo::AddGroupPanelsRoutes,
     // The group home's info tab, member list and battle lobby
     &Demo::AddGroupLobbyRoutes,
 };

@@ -161,6 +161,9 @@ void AddPanelShopRoutes(Routes& routes);
 // The group scenes: the group state, founding, the list and joining, the notice
 // (DemoAccountGroups.cpp; the shared model in DemoAccountGroups.h).
 void AddGroupsRoutes(Routes& routes);
+// The group panels: energy, upgrades, deposits, the notice, requests and the logs
+// (DemoAccountGroupPanels.cpp, on the shared group model).
+void AddGroupPanelsRoutes(Routes& routes);
 
 // The group home's info tab, member list and battle lobby: the battle list, candidates,
 // settled and started battles, the banner pick, leaving, dissolving, the members, removing and

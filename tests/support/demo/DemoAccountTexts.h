@@ -606,6 +606,23 @@ inline constexpr std::string_view kGroupBattleBanner =
 inline constexpr std::string_view kGroupBattleEventKey = "group-war-1";
 inline constexpr std::array<std::int32_t, 8> kGroupBattleLevels = {1, 2, 0, 3, 2, 2, 1, 0};
 
+// ---- the group panels: facility upgrades, energy, deposits, the notice, requests, the logs
+inline constexpr std::int64_t kGroupUpgradeCostSlotB = 375000;  // steps to levels 1 and 2
+inline constexpr std::int64_t kGroupUpgradeCostSlotA = 1500;    // the step to level 3
+inline constexpr std::int64_t kGroupRaiseCost = 500;
+inline constexpr std::int64_t kGroupCapStep = 50;
+inline constexpr std::int64_t kGroupTopCap = 200;
+inline constexpr std::int32_t kGroupDefaultRefillPrice = 20;
+inline constexpr std::int64_t kGroupNoticeMaxUnits = 2000;
+// The request list is topped up with these the first time it is read, so it fills two pages.
+inline constexpr std::array<GroupMemberText, 7> kGroupMoreRequests{
+    {{3204, "Eron", 14}, {3205, "Fenna", 8}, {3206, "Galen", 13}, {3207, "Hesta", 6},
+     {3208, "Ilo", 10}, {3209, "Jory", 5}, {3210, "Kesh", 16}}};
+inline constexpr std::string_view kGroupLogTime = "2031-03-21T09:00:00+00:00";
+inline constexpr std::string_view kGroupUpgradeDetail = "facility";
+inline constexpr std::string_view kGroupDepositDetailA = "treasury";
+inline constexpr std::string_view kGroupDepositDetailB = "stores";
+
 // The battle lobby's answers (DemoAccountGroupLobby.cpp): the banner strip the lobby shows (eight
 // 190 x 190 frames side by side, a Base64 PNG), the refusal codes, the energy a battle takes,
 // what a settled battle brings (rounds won, battle points), the two kinds of a battle answer and

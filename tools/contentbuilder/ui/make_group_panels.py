@@ -1,8 +1,8 @@
 # Writes the group screens' panel documents under content/UI/Groups/: the facility upgrade, the
 # energy refill, the deposit, the notice editor, the request list and the two log tabs, with the
-# references their components read. Panels that open over a screen keep their component on a
-# "Window" child (inactive until opened) and their message dialogs beside it, so a dialog a
-# panel shows as it closes stays up; the tab panels keep theirs on the root. Object ids are
+# references their components read. Every component sits on its document's root. Panels that
+# open over a screen have an inactive root (opened by activating it) holding their "Window" and,
+# beside it, their message dialogs, so a notice a panel shows as it closes stays up. Object ids are
 # 12000 onward. Run it again after changing the layout
 # (python3 tools/contentbuilder/ui/make_group_panels.py) and commit what it writes.
 import copy
@@ -112,13 +112,15 @@ def pager(x, y):
     ])
     return o, pid
 
-def window(name, w, h, component, children, title, active=False):
-    """The panel's window: its own drawing order above the screen, a dimmed backdrop that takes
-    the clicks under it, the frame and the title."""
+def window(name, w, h, component, children, title):
+    """The panel's root: its component, its own drawing order above the screen, inactive until
+    opened; below it the window (a dimmed backdrop that takes the clicks under it, the frame and
+    its title). The caller adds the dialogs beside the window."""
+    wid = component["fields"]["window"]["ref"] if "window" in component["fields"] else None
     frame = obj("Frame", rect(0, 0, w, h), [image(PANEL, None, True)],
                 [label("Heading", 0, h / 2 - 46, w - 160, 60, title, 36, WHITE)] + children)
-    return obj(name, stretch(), overlay_canvas(20) + [image([0, 0, 0, 0.55], None, True), component],
-               [frame], active=active)
+    win = obj("Window", stretch(), [image([0, 0, 0, 0.55], None, True)], [frame], oid=wid)
+    return obj(name, stretch(), overlay_canvas(20) + [component], [win], active=False)
 
 def write(name, root):
     os.makedirs(OUT, exist_ok=True)
@@ -126,8 +128,9 @@ def write(name, root):
         json.dump({"objects": [root]}, f, indent=1)
         f.write("\n")
 
-def host(name, children):
-    return obj(name, stretch(), [], children)
+def with_dialogs(root, *dialogs):
+    root["children"].extend(dialogs)
+    return root
 
 # ---- LevelUpgradePanel
 def level_upgrade():
@@ -157,7 +160,7 @@ def level_upgrade():
         "nextLevelTextLabel": ref(t_nexttext), "costLabel": ref(t_cost), "slotBCostObject": ref(slot_b),
         "slotACostObject": ref(slot_a), "upgradeArea": ref(area),
         "currentSteps": [ref(i) for i in cur_ids], "nextSteps": [ref(i) for i in next_ids],
-        "confirmDialog": ref(confirm_id), "infoDialog": ref(info_id)}}
+        "confirmDialog": ref(confirm_id), "infoDialog": ref(info_id), "window": ref(nid())}}
     children = [
         label("Title", 0, 200, 700, 50, "", 32, GOLD, t_title),
         label("Level", -200, 130, 300, 44, "", 28, WHITE, t_level),
@@ -175,8 +178,8 @@ def level_upgrade():
         ], oid=area),
         button("CloseButton", 400, 250, 64, 64, "X", bid=close_b),
     ]
-    write("LevelUpgradePanel", host("LevelUpgradePanel", [
-        window("Window", 960, 600, comp, children, "Facility"), confirm, info]))
+    write("LevelUpgradePanel", with_dialogs(window("LevelUpgradePanel", 960, 600, comp, children, "Facility"),
+                                            confirm, info))
 
 # ---- EnergyRefillPanel
 def energy_refill():
@@ -191,7 +194,7 @@ def energy_refill():
         "raiseLabel": ref(t_raise), "energyFill": ref(fill), "balancePriceObject": ref(o_balance),
         "freePassObject": ref(o_pass), "walletBPriceObject": ref(o_walletb), "priceLabel": ref(t_price),
         "closeButton": ref(close_b), "refillButton": ref(refill_b), "raiseButton": ref(raise_b),
-        "infoDialog": ref(info_id), "confirmDialog": ref(confirm_id)}}
+        "infoDialog": ref(info_id), "confirmDialog": ref(confirm_id), "window": ref(nid())}}
     raise_img = nid()
     children = [
         label("EnergyCaption", -250, 170, 200, 44, "Energy", 28, DIM),
@@ -216,8 +219,8 @@ def energy_refill():
             [obj("Label", stretch(), [text("", 24, WHITE, t_raise)])]),
         button("CloseButton", 400, 230, 64, 64, "X", bid=close_b),
     ]
-    write("EnergyRefillPanel", host("EnergyRefillPanel", [
-        window("Window", 960, 560, comp, children, "Group energy"), confirm, info]))
+    write("EnergyRefillPanel", with_dialogs(window("EnergyRefillPanel", 960, 560, comp, children, "Group energy"),
+                                            confirm, info))
 
 # ---- DepositPanel
 def deposit():
@@ -243,7 +246,7 @@ def deposit():
         button("ConfirmButton", 0, -150, 280, 64, "Give", bid=ok_b),
         button("CloseButton", 340, 210, 64, 64, "X", bid=close_b),
     ]
-    write("DepositPanel", host("DepositPanel", [window("Window", 820, 520, comp, children, "Give to the group"), info]))
+    write("DepositPanel", with_dialogs(window("DepositPanel", 820, 520, comp, children, "Give to the group"), info))
 
 # ---- NoticeEditorPanel (a tab: the component on the root)
 def notice_editor():
@@ -297,8 +300,8 @@ def request_list():
         button("DeclineButton", 0, -330, 240, 60, "Decline", bid=decline_b),
         button("ClearButton", 300, -330, 240, 60, "Decline all", bid=clear_b),
         button("CloseButton", 450, 340, 64, 64, "X", bid=close_b)]
-    write("GroupRequestList", host("GroupRequestList", [
-        window("Window", 1060, 800, comp, children, "Requests to join"), info]))
+    write("GroupRequestList", with_dialogs(window("GroupRequestList", 1060, 800, comp, children, "Requests to join"),
+                                           info))
 
 # ---- the two log tabs
 def log_panel(name, cell_type, heading):
@@ -325,6 +328,74 @@ def log_panel(name, cell_type, heading):
         row])
     write(name, root)
 
+# ---- the pickers: the group list with its id search, and the two-at-most candidate picker
+def id_search_picker():
+    cid = nid()
+    info, info_id = dialog("InfoDialog")
+    pg, pid = pager(0, -290)
+    search_b, close_b, pick_rec, pick_id, field_id, title = nid(), nid(), nid(), nid(), nid(), nid()
+    cells = []
+    cell_objs = []
+    for i in range(7):
+        cell = nid(); img = nid()
+        labels = [nid() for _ in range(5)]
+        cell_objs.append(obj("Cell%d" % i, rect(0, 190 - i * 62, 900, 56), [
+            image([0.2, 0.24, 0.32, 0.2], img, True),
+            {"type": "IdSearchPickerCell", "id": cell, "fields": {
+                "idLabel": ref(labels[0]), "nameLabel": ref(labels[1]), "textLabel": ref(labels[2]),
+                "ratioLabel": ref(labels[3]), "valueLabel": ref(labels[4])}},
+            {"type": "Button", "fields": {"targetGraphic": ref(img), "onClick": calls((cell, "OnClick"))}}], [
+            label("Id", -380, 0, 120, 44, "", 22, DIM, labels[0], 513),
+            label("Name", -170, 0, 280, 44, "", 24, WHITE, labels[1], 513),
+            label("Text", 90, 0, 220, 44, "", 22, DIM, labels[2], 513),
+            label("Ratio", 260, 0, 120, 44, "", 22, WHITE, labels[3]),
+            label("Value", 380, 0, 100, 44, "", 22, GOLD, labels[4])], active=False))
+        cells.append(cell)
+    comp = {"type": "IdSearchPickerPanel", "id": cid, "fields": {
+        "searchButton": ref(search_b), "closeButton": ref(close_b), "pickRecordButton": ref(pick_rec),
+        "pickIdButton": ref(pick_id), "searchField": ref(field_id), "infoDialog": ref(info_id),
+        "titleLabel": ref(title), "pager": ref(pg["components"][0]["id"]), "cells": [ref(c) for c in cells]}}
+    children = [
+        label("Title", 0, 300, 700, 50, "", 32, GOLD, title),
+        field("Search", -120, 240, 360, 52, field_id),
+        button("SearchButton", 170, 240, 180, 52, "Search", bid=search_b),
+    ] + cell_objs + [pg,
+        button("PickIdButton", 0, -360, 260, 60, "Join", bid=pick_id),
+        button("PickRecordButton", 0, -360, 260, 60, "Choose", bid=pick_rec),
+        button("CloseButton", 470, 340, 64, 64, "X", bid=close_b)]
+    write("IdSearchPickerPanel", with_dialogs(window("IdSearchPickerPanel", 1020, 820, comp, children, "Groups"), info))
+
+def dual_select_picker():
+    cid = nid()
+    pg, pid = pager(0, -180)
+    count, close_b, ok_b = nid(), nid(), nid()
+    cells, cell_objs = [], []
+    for i in range(2):
+        cell = nid(); img = nid(); name = nid(); mark = nid(); btn = nid()
+        values = [nid() for _ in range(3)]
+        cell_objs.append(obj("Cell%d" % i, rect(-210 + 420 * i, 40, 380, 220), [
+            image([0.2, 0.24, 0.32, 1], img, True),
+            {"type": "DualSelectCell", "id": cell, "fields": {
+                "nameLabel": ref(name), "valueLabels": [ref(v) for v in values], "button": ref(btn),
+                "mark": ref(mark)}},
+            {"type": "Button", "id": btn, "fields": {"targetGraphic": ref(img)}}], [
+            label("Name", 0, 70, 340, 44, "", 28, WHITE, name),
+            label("Value1", -110, 0, 100, 40, "", 24, GOLD, values[0]),
+            label("Value2", 0, 0, 100, 40, "", 24, GOLD, values[1]),
+            label("Value3", 110, 0, 100, 40, "", 24, GOLD, values[2]),
+            obj("Mark", rect(0, -70, 200, 40), [image([0.3, 0.8, 0.45, 1])],
+                [obj("Label", stretch(), [text("Chosen", 22, [0.1, 0.1, 0.1, 1])])], oid=mark, active=False)],
+            active=False))
+        cells.append(cell)
+    comp = {"type": "DualSelectPanel", "id": cid, "fields": {
+        "countLabel": ref(count), "closeButton": ref(close_b), "confirmButton": ref(ok_b),
+        "pager": ref(pg["components"][0]["id"]), "cells": [ref(c) for c in cells]}}
+    children = cell_objs + [pg,
+        label("Count", 0, -240, 300, 40, "", 24, DIM, count),
+        button("ConfirmButton", 0, -300, 260, 60, "Confirm", bid=ok_b),
+        button("CloseButton", 420, 240, 64, 64, "X", bid=close_b)]
+    write("DualSelectPanel", window("DualSelectPanel", 940, 640, comp, children, "Choose up to two"))
+
 level_upgrade()
 energy_refill()
 deposit()
@@ -332,4 +403,6 @@ notice_editor()
 request_list()
 log_panel("GroupHistoryLogPanel", "GroupHistoryCell", "Group history")
 log_panel("GroupContributionLogPanel", "GroupContributionCell", "Contributions")
+id_search_picker()
+dual_select_picker()
 print("written:", sorted(f for f in os.listdir(OUT) if f.endswith(".prefab.json")))

@@ -115,7 +115,7 @@ const std::string kRequests590 =
     R"([{"id590":8,"name590":"Ivo","value590":12,"flag590":true,"tagA590":"a","tagB590":"b",)"
     R"("tagC590":"c"}])";
 const std::string kContributions598 =
-    R"([{"kind598":"slotA","amount598":{"value598":500},"time598":"2031-03-21T09:05:00"}])";
+    R"([{"kind598":"coin","amount598":{"value598":500},"time598":"2031-03-21T09:05:00"}])";
 const std::string kHistory599 =
     R"([{"groupId599":31,"groupText599":"Reef","detailText599":"Hall","amount599":2,)"
     R"("memberName599":"Ann","secondAmount599":375000,"time599":"2031-03-21T09:05:00"}])";

@@ -99,7 +99,7 @@ TEST_F(GroupLogCellsTest, AContributionLineIsWordedByItsKind) {
   }
   auto cell = MakeCell<GroupContributionCell>();
   Dto::MenuActionsRecord598 record;
-  record.kind = "slotA";
+  record.kind = "coin";
   record.amount = Dto::ContributionAmount598{9000000000};
   record.time = "2031-03-21 18:30";
   cell->Set(GroupContributionEntry::From(record));

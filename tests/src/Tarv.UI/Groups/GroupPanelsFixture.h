@@ -28,7 +28,9 @@ class GroupPanelsFixture : public SessionScreenFixture {
   static constexpr std::int64_t kPlayer = 4242;
   static constexpr std::int64_t kOtherPlayer = 77;
 
-  GroupPanelsFixture() {
+  // A fixture that serves something else on the session first starts it itself.
+  explicit GroupPanelsFixture(bool start = true) {
+    if (!start) return;
     StartSession();
     state_->Profile->ValueH = kPlayer;
   }

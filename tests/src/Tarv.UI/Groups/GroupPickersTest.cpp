@@ -15,6 +15,8 @@
 #include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Popups/MessageDialog.h"
 #include "Tarv.UI/Popups/PopupRegistry.h"
+#include "engine/content/Resources.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "tests/src/Tarv.UI/Popups/KitTestSupport.h"
@@ -357,6 +359,39 @@ TEST_F(GroupPickersTest, TheConfirmAndResultPanelsShowTheirValues) {
   close->Press();
   EXPECT_FALSE(result->GetGameObject()->ActiveSelf());
   EXPECT_EQ(closed, 1);
+}
+
+// The shipped documents: the group picker in record mode over nine groups (two pages; a click
+// through the cell's button selects it and the pick hands it out), the candidate picker with its
+// two cells and their toggle buttons.
+TEST_F(GroupPickersTest, ThePickerDocumentsWorkAsShipped) {
+  auto groupsPrefab = Engine::Resources::Load<Engine::GameObject>("UI/Groups/IdSearchPickerPanel");
+  ASSERT_TRUE(groupsPrefab);
+  auto groups = Engine::Object::Instantiate(groupsPrefab)->GetComponentInChildren<IdSearchPickerPanel>(true);
+  ASSERT_TRUE(groups);
+  groups->Setup(Groups(9), PickerTexts::kRecordMode);
+  world_.StepFrames(1);
+  EXPECT_EQ(Text(groups, "Window/Frame/Title"), PickerTexts::kRecordModeTitle);
+  EXPECT_EQ(Text(groups, "Window/Frame/Cell6/Id"), "106");
+  EXPECT_EQ(Text(groups, "Window/Frame/Pager/Label"), "1 / 2");
+  EXPECT_FALSE(Active(groups, "Window/Frame/PickIdButton"));
+  std::vector<std::int64_t> picked;
+  groups->RecordPicked().Add([&](const GroupListEntry& entry) { picked.push_back(entry.Id); });
+  groups->GetTransform()->Find("Window/Frame/Cell2")->GetGameObject()->GetComponent<Engine::Button>()->Press();
+  groups->GetTransform()->Find("Window/Frame/PickRecordButton")->GetGameObject()->GetComponent<Engine::Button>()->Press();
+  EXPECT_EQ(picked, (std::vector<std::int64_t>{102}));
+
+  auto candidatesPrefab = Engine::Resources::Load<Engine::GameObject>("UI/Groups/DualSelectPanel");
+  ASSERT_TRUE(candidatesPrefab);
+  auto candidates = Engine::Object::Instantiate(candidatesPrefab)->GetComponentInChildren<DualSelectPanel>(true);
+  ASSERT_TRUE(candidates);
+  candidates->Open(Candidates({"A", "B", "C"}));
+  world_.StepFrames(1);
+  candidates->GetTransform()->Find("Window/Frame/Cell1")->GetGameObject()->GetComponent<Engine::Button>()->Press();
+  EXPECT_TRUE(Active(candidates, "Window/Frame/Cell1/Mark"));
+  EXPECT_EQ(Text(candidates, "Window/Frame/Count"), "1 of 2 chosen");
+  candidates->Close();
+  EXPECT_FALSE(candidates->GetGameObject()->ActiveSelf());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Config/ProtocolTexts.h"
 #include "Tarv.UI/Groups/EnergyRefillPanel.h"
 #include "Tarv.UI/Groups/GroupTexts.h"
@@ -108,8 +109,14 @@ TEST_F(LevelUpgradeTest, TheUpgradePaysFromTheGroupsSlot) {
   EXPECT_EQ(Group().Counter4, 10);
   EXPECT_EQ(Group().KeyedValues[0], 2);
   EXPECT_EQ(DialogText("InfoDialog"), UpgradeTexts::kDone);
+  // The window goes at once, the notice stays until it is closed, then the panel goes.
   EXPECT_FALSE(Active("Window"));
+  EXPECT_TRUE(Active("InfoDialog"));
   EXPECT_FALSE(OverlayOpen());
+  Dialog("InfoDialog")->Confirm();
+  world_.StepFrames(1);
+  EXPECT_FALSE(root_->ActiveSelf());
+  EXPECT_TRUE(Find("Window")->ActiveSelf());
 
   // The last step takes 1500 of slot A.
   session_.Route("POST", "menu-actions/585", SessionAnswer::Json(R"({"level585":3})"));
@@ -252,13 +259,13 @@ TEST_F(EnergyRefillTest, RefusalsShowTheirNoticesAndTheRestGoesToTheHandler) {
     int handled;
   };
   const Case refills[] = {
-      {SessionAnswer::Error(400, std::string(EnergyTexts::kShortageCode), "low"),
+      {SessionAnswer::Error(400, std::string(Config::KeyTexts::kGroupEnergyFundsCode), "low"),
        std::string(EnergyTexts::kShortageBalance), 0},
-      {SessionAnswer::Error(400, std::string(EnergyTexts::kPassCode), "none"),
+      {SessionAnswer::Error(400, std::string(Config::KeyTexts::kGroupEnergyPassCode), "none"),
        std::string(EnergyTexts::kShortageBalance), 0},
       {SessionAnswer::Error(400, "SOMETHING_ELSE", "no"), "", 1},
       {SessionAnswer::Raw(400, "not json"), "", 1},
-      {SessionAnswer::Error(500, std::string(EnergyTexts::kShortageCode), "low"), "", 1},
+      {SessionAnswer::Error(500, std::string(Config::KeyTexts::kGroupEnergyFundsCode), "low"), "", 1},
   };
   for (const Case& c : refills) {
     SCOPED_TRACE(c.answer.Body + c.answer.ErrorCode);
@@ -277,9 +284,9 @@ TEST_F(EnergyRefillTest, RefusalsShowTheirNoticesAndTheRestGoesToTheHandler) {
   }
 
   const Case raises[] = {
-      {SessionAnswer::Error(400, std::string(EnergyTexts::kShortageCode), "low"),
+      {SessionAnswer::Error(400, std::string(Config::KeyTexts::kGroupEnergyFundsCode), "low"),
        std::string(EnergyTexts::kRaiseShortage), 0},
-      {SessionAnswer::Error(400, std::string(EnergyTexts::kMaxCapCode), "top"),
+      {SessionAnswer::Error(400, std::string(Config::KeyTexts::kGroupEnergyCapCode), "top"),
        std::string(EnergyTexts::kMaxCap), 0},
       {SessionAnswer::Error(400, "SOMETHING_ELSE", "no"), "", 1},
   };

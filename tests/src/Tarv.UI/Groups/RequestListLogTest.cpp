@@ -194,7 +194,7 @@ TEST_F(GroupLogPanelTest, TheHistoryRowsFollowTheBackendAndAReopenReplacesThem) 
 TEST_F(GroupLogPanelTest, TheContributionLogShowsItsRowsAndAFailedLoadHidesTheOverlay) {
   auto panel = Build<GroupContributionLogPanel>("UI/Groups/GroupContributionLogPanel");
   session_.Route("GET", "menu-actions/598",
-                 SessionAnswer::Json(R"([{"kind598":"slotB","amount598":{"value598":40},"time598":"2031-03-21 18:30"},)"
+                 SessionAnswer::Json(R"([{"kind598":"gem","amount598":{"value598":40},"time598":"2031-03-21 18:30"},)"
                                      R"({"kind598":"odd","time598":"2031-03-22 08:00"}])"));
   panel->OnTabSelected();
   Settle();
@@ -216,11 +216,13 @@ TEST_F(GroupLogPanelTest, TheContributionLogShowsItsRowsAndAFailedLoadHidesTheOv
 TEST_F(GroupLogPanelTest, EveryPanelDocumentLoads) {
   for (const char* address : {"UI/Groups/LevelUpgradePanel", "UI/Groups/EnergyRefillPanel", "UI/Groups/DepositPanel",
                               "UI/Groups/NoticeEditorPanel", "UI/Groups/GroupRequestList",
-                              "UI/Groups/GroupHistoryLogPanel", "UI/Groups/GroupContributionLogPanel"}) {
+                              "UI/Groups/GroupHistoryLogPanel", "UI/Groups/GroupContributionLogPanel",
+                              "UI/Groups/IdSearchPickerPanel", "UI/Groups/DualSelectPanel"}) {
     SCOPED_TRACE(address);
     auto prefab = Engine::Resources::Load<Engine::GameObject>(address);
     ASSERT_TRUE(prefab);
-    Engine::Object::Instantiate(prefab);
+    // The panels that open over a screen start inactive: shown, they wake and start.
+    Engine::Object::Instantiate(prefab)->SetActive(true);
     world_.StepFrames(2);
     EXPECT_EQ(Testing::FailuresBesideFonts(world_), 0u);
   }
