@@ -3,6 +3,9 @@
 #include <array>
 #include <cctype>
 #include <exception>
+#include <memory>
+#include <optional>
+#include <string>
 #include <stdexcept>
 #include <utility>
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -119,8 +120,9 @@ void GroupInfoPanel::RequestPicture() {
 }
 
 void GroupInfoPanel::ShowPicture() {
-  if (!GetGameObject()->ActiveSelf()) {
-    // The tab was left before the picture was due: the next refresh asks again.
+  if (!GetGameObject()->ActiveInHierarchy()) {
+    // The tab was left before the picture was due (or the tabs with it, which leaves the
+    // panel's own flag on but no coroutine can run on it): the next refresh asks again.
     pictureRequested_ = false;
     return;
   }

@@ -24,6 +24,7 @@
 #include "Tarv.UI/Groups/GroupTexts.h"
 #include "Tarv.UI/PopupNames.h"
 #include "engine/records/Record.h"
+#include "engine/ui/LayoutCheck.h"
 #include "tests/src/Tarv.UI/Groups/GroupTabFixture.h"
 
 namespace Tarv::UI::Testing {
@@ -184,6 +185,10 @@ TEST_F(GroupBattleLobbyTest, AGroupTwoCandidatesResolvedAtOnce) {
   EXPECT_FALSE(OverlayOpen());
   EXPECT_EQ(Sent("POST", kStart), 0u);
   EXPECT_EQ(FailuresBesideFonts(world_), 0u);
+  world_.Step();
+  for (const Engine::LayoutFinding& finding : Engine::LayoutCheck::Run()) {
+    ADD_FAILURE() << Engine::LayoutCheck::Describe(finding);
+  }
 }
 
 // 10 energy is enough to ask for candidates; 9 shows the low-energy dialog and sends nothing.

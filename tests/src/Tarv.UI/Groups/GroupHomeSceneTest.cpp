@@ -207,6 +207,9 @@ TEST_F(GroupHomeSceneTest, AGroupIsFoundedAndTheHomeShowsIt) {
   EXPECT_EQ(home_->TabsPanel()->CurrentTab(), Config::KeyTexts::kGroupTabHistory);
   EXPECT_TRUE(Shown("TabsView/Content4"));
   EXPECT_FALSE(Shown("TabsView/Content1"));
+  // The history tab loads under the overlay; whatever its answer, it is over before the back.
+  Settle();
+  HideNotices();
   ASSERT_TRUE(world_.Click(Path("TabsView/BackButton")));
   world_.StepFrames(2);
   EXPECT_FALSE(Shown("TabsView"));

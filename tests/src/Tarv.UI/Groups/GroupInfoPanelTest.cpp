@@ -176,7 +176,8 @@ TEST_F(GroupInfoPanelTest, LeavingOpensTheHubWithTheNoticeOnce) {
   EXPECT_EQ(panel_->ConfirmDialog()->Title()->GetText(), Texts::kInfoLeaveTitle);
   world_.RunForSettled(0.5);  // past the dialog's pop-in
   ASSERT_TRUE(world_.Click(std::string(kPanel) + "/ConfirmDialog/Panel/Content/OkButton"));
-  ASSERT_TRUE(world_.RunUntil([] { return Engine::SceneManager::GetActiveScene().Name() == "Home"; }, 5.0));
+  ASSERT_TRUE(world_.RunUntilRealTime(
+      [] { return Engine::SceneManager::GetActiveScene().Name() == "Home"; }, 20));
   world_.StepFrames(2);
   EXPECT_EQ(Sent("POST", "menu-actions/594"), failedCalls + 1);
   EXPECT_FALSE(Game::ModeSessionState::Status());

@@ -4,18 +4,26 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "Tarv.Config/BattleKeys.h"
 #include "Tarv.Data/DataTexts.h"
 #include "Tarv.Dto/Endpoints/MenuListRecord525.h"
+#include "Tarv.Dto/Endpoints/MenuActionsRecord582.h"
+#include "Tarv.Dto/MenuActionsEntry.h"
+#include "Tarv.Game/Grants/ModeSessionState.h"
+#include "Tarv.UI/Controls/Switchers.h"
 #include "Tarv.UI/Activities/SelectableEntryList.h"
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Core/Content/ScreenNavigator.h"
@@ -52,6 +60,13 @@ static_assert(std::is_same_v<decltype(UpgradeOffer::From(Dto::UpgradeOfferEntry4
 static_assert(std::is_base_of_v<LinkPopupBase, ScreenLinkPopup>);
 static_assert(std::is_same_v<decltype(&Core::ScreenNavigator::OpenMenuItemScene1),
                              decltype(&Core::ScreenNavigator::OpenModeRunBattleScene)>);
+static_assert(std::is_same_v<decltype(Dto::MenuActionsEntry::Id), std::int64_t>);
+static_assert(std::is_same_v<decltype(Dto::MenuActionsEntry::FloatB), float>);
+static_assert(std::is_same_v<decltype(Dto::MenuActionsRecord582::facilityLevels),
+                             std::vector<std::int32_t>>);
+static_assert(std::is_same_v<std::remove_cvref_t<decltype(Game::ModeSessionState::Working())>,
+                             std::array<std::shared_ptr<void>, 3>>);
+static_assert(std::is_base_of_v<Engine::Behaviour, CallbackRelay>);
 
 std::set<std::pair<std::string, std::string>> DocumentRows() {
   std::ifstream file(std::string(ORLITH_CONTENT_SOURCE_DIR) + "/../docs/menu-names.md");
@@ -210,6 +225,13 @@ TEST(MenuNamesTable, TheDocumentHoldsTheNamesTheCodeUses) {
        "`Config::KeyTexts::kGrantBalance`, `kGrantWalletB`"},
       {"`LinkPopup.ShowSimple` (the sibling link popup)",
        "`ScreenLinkPopup::Show` (`PopupNames::kScreenLinkPopup`)"},
+      {"`InputActivitySample`",
+       "`Dto::MenuActionsEntry` (elapsed `Id`, pointer `IntA`, `IntB`, since press `IntC`, source `TextA`, input kind `TextB`, screen `IntD`, `IntE`, since sample `IntF`, distance `IntG`, since move `IntH`, touch pressure and radius `FloatA`, `FloatB`)"},
+       "`Dto::MenuActionsRecord582` (src/Tarv.Dto/Endpoints/MenuActionsRecord582.h)"},
+      {"`SessionCounters.PendingBattleId`, `PendingEventKey`, `PendingOwnGroupName`, `PendingOpponentGroupName`",
+       "`Game::ModeSessionState::Context()`, `Working()[0]`, `[1]`, `[2]` (each a `std::shared_ptr<std::string>`)"},
+      {"`GroupBattleLobbyScreen.RefreshTrigger`",
+       "`CallbackRelay` (src/Tarv.UI/Controls/Switchers.h)"},
   };
   EXPECT_EQ(DocumentRows(), expected);
 }
