@@ -157,5 +157,7 @@ void AddCatalogueRoutes(Routes& routes);
 // The item shop and the unlock shop: offers, unlocks, their purchases
 // (DemoAccountPanelShop.cpp).
 void AddPanelShopRoutes(Routes& routes);
+// The collection scene's purchase, AccountApi.Post406 (DemoAccountCollection.cpp).
+void AddCollectionRoutes(Routes& routes);
 
 }  // namespace TestSupport::Demo
