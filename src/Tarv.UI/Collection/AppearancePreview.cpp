@@ -154,7 +154,7 @@ void AppearancePreview::OnDownloadStarted(Request& request) {
 Engine::Task<void> AppearancePreview::LoadPartAsync(Engine::Ref<AppearancePreview> self,
                                                     Definition definition, Kind kind,
                                                     std::int32_t token) {
-  auto request = std::make_shared<Request>(Request{self, kind, token, 0});
+  auto request = std::make_shared<Request>(self, kind, token);
   const Loaders& loaders = Loaders::Current();
   const Data::DataDefinition* d = definition.Get();
   const PrefabLoader* loader = nullptr;
@@ -174,10 +174,12 @@ Engine::Task<void> AppearancePreview::LoadPartAsync(Engine::Ref<AppearancePrevie
     install = &DataGame::CharacterAppearance::SetBodyPart;
   }
   if (loader == nullptr || !*loader) co_return;
+  // Named locals, not temporaries of the await expression: they live in the frame.
+  const std::string id = definition->Id.value_or(std::string());
+  const std::function<void()> onDownload = [request] { OnDownloadStarted(*request); };
   std::exception_ptr failure;
   try {
-    Engine::Ref<Engine::GameObject> prefab = co_await (*loader)(
-        definition->Id.value_or(std::string()), [request] { OnDownloadStarted(*request); });
+    Engine::Ref<Engine::GameObject> prefab = co_await (*loader)(id, onDownload);
     if (self && self->IsCurrent(kind, token) && prefab && prefab->IsAlive()) {
       ((*self->appearance_).*install)(prefab);
     }

@@ -74,6 +74,9 @@ class AppearancePreview final : public Core::SingletonBehaviour<AppearancePrevie
 
  private:
   struct Request {
+    // Built member by member: a braced temporary inside the coroutine lost the busy token.
+    Request(Engine::Ref<AppearancePreview> owner, Kind partKind, std::int32_t requestToken)
+        : preview(std::move(owner)), kind(partKind), token(requestToken) {}
     Engine::Ref<AppearancePreview> preview;
     Kind kind;
     std::int32_t token = 0;

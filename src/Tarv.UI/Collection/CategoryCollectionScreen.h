@@ -71,6 +71,16 @@ class CategoryCollectionScreen final : public Core::SingletonBehaviour<CategoryC
   const Engine::Ref<KeyedTabStrip>& CategoryTabs() const { return categoryTabs_; }
   const Engine::Ref<PurchaseDetailPanel>& DetailPanel() const { return detailPanel_; }
 
+  // For screens built in code: set before the object wakes.
+  void Wire(Engine::Ref<KeyedTabStrip> tabs, Engine::Ref<PagerControl> pager,
+            std::vector<Engine::Ref<Engine::GameObject>> cells,
+            Engine::Ref<PurchaseDetailPanel> detailPanel) {
+    categoryTabs_ = std::move(tabs);
+    pager_ = std::move(pager);
+    cellObjects_ = std::move(cells);
+    detailPanel_ = std::move(detailPanel);
+  }
+
  protected:
   void Awake() override;
 

@@ -8,6 +8,7 @@
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.UI/Collection/CollectionTexts.h"
 #include "engine/runtime/Delegate.h"
+#include "engine/scene/Transform.h"
 
 namespace Tarv::UI {
 namespace {
@@ -20,10 +21,18 @@ void SetActive(const Engine::Ref<Engine::GameObject>& object, bool value) {
 
 }  // namespace
 
-void PurchaseDetailPanel::Awake() { window_ = PopupWindow::HostWindow(*this); }
-
-void PurchaseDetailPanel::Start() {
+void PurchaseDetailPanel::Awake() {
+  Engine::Ref<Engine::Transform> child = GetTransform()->Find(std::string(T::kWindowPath));
+  window_ = child ? child->GetGameObject()->GetComponent<PopupWindow>() : Engine::Ref<PopupWindow>();
+  // The window keeps its own object; closing it hides the whole panel.
+  if (window_) window_->SetKeepActive(true);
+  // Bound when the panel wakes, so a panel placed hidden hears its stepper at its first show.
   Engine::Ref<PurchaseDetailPanel> self(this);
+  if (window_) {
+    window_->OnClose().Add([self] {
+      if (self) self->Hide();
+    });
+  }
   if (quantityStepper_) {
     quantityStepper_->changed = [self](std::int32_t value) {
       if (self) self->SetQuantity(value);

@@ -58,9 +58,20 @@ class PurchaseDetailPanel final : public Engine::Behaviour {
   const Engine::Ref<Engine::Button>& ConfirmButton() const { return confirmButton_; }
   bool StepperShown() const { return stepperShown_; }
 
+  // For panels built in code: set before the object wakes (the window child is still needed).
+  void Wire(Engine::Ref<CategoryItemCell> cell, Engine::Ref<QuantityStepper> stepper,
+            Engine::Ref<Engine::Text> title, Engine::Ref<Engine::GameObject> priceGroup,
+            Engine::Ref<Engine::Text> priceText, Engine::Ref<Engine::Button> confirm) {
+    itemCell_ = std::move(cell);
+    quantityStepper_ = std::move(stepper);
+    titleText_ = std::move(title);
+    priceGroup_ = std::move(priceGroup);
+    priceText_ = std::move(priceText);
+    confirmButton_ = std::move(confirm);
+  }
+
  protected:
   void Awake() override;
-  void Start() override;
 
  private:
   std::int64_t Total() const;
