@@ -98,6 +98,8 @@ void AppearancePreview::Shutdown() {
 }
 
 Engine::Task<void> AppearancePreview::ApplySavedAppearanceAsync() {
+  // A preview placed without its character has nothing to dress (and must not stop the scene).
+  if (!appearance_) co_return;
   Engine::Ref<Managers::PlayerStateManager> state = Managers::PlayerStateManager::Instance();
   std::string variant =
       state->Profile ? state->Profile->VariantText.value_or(std::string()) : std::string();

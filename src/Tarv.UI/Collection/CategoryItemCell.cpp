@@ -47,6 +47,7 @@ void CategoryItemCell::Setup(const Definition& definition, bool owned, std::int6
   SetActive(requirementLock_, false);
   balance_ = balance;
   definition_ = definition;
+  if (nameText_) nameText_->SetText(definition_ ? definition_->Name.value_or(std::string()) : std::string());
   if (!definition_) return;
   const Data::DataDefinition& d = *definition_;
   if (slotView_) {

@@ -1,6 +1,6 @@
 #pragma once
 // One cell of the collection page (and the item view of the purchase panel): the item in an
-// item slot, its price or an owned marker, its required value and lock markers. Clicking the
+// item slot with its name, its price or an owned marker, its required value and lock markers. Clicking the
 // cell raises Selected (to try the item on); the buy click raises BuyRequested, or, when the
 // balance of the last fill does not pay the price, opens the shortage link popup instead.
 // Selecting a cell deselects every other enabled cell through one shared event; the screen's
@@ -24,7 +24,7 @@ namespace Tarv::UI {
 class CategoryItemCell final : public TooltipTrigger {
   ENGINE_COMPONENT(CategoryItemCell, TooltipTrigger)
   ENGINE_FIELDS(priceGroup_, slotView_, priceText_, requirementText_, ownedMarker_,
-                requirementLock_)
+                requirementLock_, nameText_)
   ENGINE_INVOKABLE(OnClicked, OnBuyClicked)
 
  public:
@@ -56,6 +56,7 @@ class CategoryItemCell final : public TooltipTrigger {
   const Engine::Ref<Engine::Text>& RequirementText() const { return requirementText_; }
   const Engine::Ref<Engine::GameObject>& OwnedMarker() const { return ownedMarker_; }
   const Engine::Ref<Engine::GameObject>& RequirementLock() const { return requirementLock_; }
+  const Engine::Ref<Engine::Text>& NameText() const { return nameText_; }
 
   // For cells built in code: set before the object wakes.
   void Wire(Engine::Ref<Engine::GameObject> priceGroup, Engine::Ref<ItemSlotView> slot,
@@ -74,6 +75,8 @@ class CategoryItemCell final : public TooltipTrigger {
   Engine::Ref<Engine::Text> requirementText_;
   Engine::Ref<Engine::GameObject> ownedMarker_;
   Engine::Ref<Engine::GameObject> requirementLock_;
+  // Optional: the item's display name under its slot.
+  Engine::Ref<Engine::Text> nameText_;
   Engine::Event<Definition> buyRequested_;
   Engine::Event<Definition> selected_;
   std::int64_t balance_ = 0;
