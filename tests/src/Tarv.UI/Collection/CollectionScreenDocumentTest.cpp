@@ -8,11 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "Tarv.Data/DefinitionKind5.h"
+#include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Dto/Endpoints/AccountRequest404.h"
+#include "Tarv.Managers/PlayerState/PlayerProfile.h"
+#include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.UI/Collection/CategoryCollectionScreen.h"
 #include "Tarv.UI/Collection/CollectionCatalogue.h"
 #include "Tarv.UI/Collection/CollectionTexts.h"
@@ -21,6 +26,7 @@
 #include "engine/content/Resources.h"
 #include "engine/records/Record.h"
 #include "engine/runtime/Task.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Text.h"
@@ -46,8 +52,19 @@ class CollectionScreenDocumentTest : public SessionScreenFixture {
     StartSession();
     state_->Profile->ValueG = 1000;  // wallet F, what the collection is paid in
     state_->Profile->WalletC = 4;
-    // The definitions the document's id lists name, from memory: the token at 50, each supply
-    // of the stack kind that is bought in quantity.
+    SetUpGetters();
+    AddEventSystem();
+  }
+  void AddEventSystem() {
+    Ref<GameObject> events = world_.CreateObject("Events");
+    events->AddComponent<Engine::EventSystem>();
+    events->AddComponent<Engine::StandaloneInputModule>();
+  }
+  ~CollectionScreenDocumentTest() override { CollectionCatalogue::ResetGetters(); }
+
+  // The definitions the document's id lists name, from memory: the token at 50, each supply
+  // of the stack kind that is bought in quantity.
+  void SetUpGetters() {
     CollectionCatalogue::Getters& getters = CollectionCatalogue::Getters::Current();
     getters.currency = [this](std::string) {
       return Engine::FromResult(
@@ -58,19 +75,19 @@ class CollectionScreenDocumentTest : public SessionScreenFixture {
           id, {.walletPrice = 10, .subkind = std::string(T::kStackKindA)}));
     };
     getters.twoSided = [](std::string) { return Engine::FromResult(Definition()); };
-    Ref<GameObject> events = world_.CreateObject("Events");
-    events->AddComponent<Engine::EventSystem>();
-    events->AddComponent<Engine::StandaloneInputModule>();
   }
-  ~CollectionScreenDocumentTest() override { CollectionCatalogue::ResetGetters(); }
 
-  void Open() {
-    Ref<GameObject> prefab = Engine::Resources::Load<GameObject>("UI/Collection/CategoryCollectionScreen");
+  void Instantiate() {
+    Ref<GameObject> prefab =
+        Engine::Resources::Load<GameObject>("UI/Collection/CategoryCollectionScreen");
     ASSERT_TRUE(prefab);
     root_ = Engine::Object::Instantiate(prefab);
     root_->SetName(prefab->Name());
     screen_ = root_->GetComponent<CategoryCollectionScreen>();
     ASSERT_TRUE(screen_);
+  }
+  void Open() {
+    Instantiate();
     world_.StepFrames(2);
     ASSERT_TRUE(world_.RunForSettled(0.5));
   }
@@ -142,6 +159,43 @@ TEST_F(CollectionScreenDocumentTest, BrowsingAndBuyingThreeTokensByClicks) {
   ASSERT_TRUE(success);
   EXPECT_TRUE(success->GetGameObject()->ActiveSelf());
   EXPECT_EQ(FailuresBesideFonts(world_), 0u);
+}
+
+Engine::Task<Definition> Unreachable(std::string) {
+  throw std::runtime_error("content unreachable");
+  co_return Definition();
+}
+
+// A start-up that fails (here the catalogue's load) does not leave the player under the
+// overlay the navigation put up: one error line, the error notice, and the hub opened. The back button is the way out otherwise: the overlay, then the hub.
+TEST_F(CollectionScreenDocumentTest, AFailedStartAndTheBackButtonLeadToTheHub) {
+  Engine::SceneManager::RegisterBuiltInScene("Home", [](Engine::Scene) {});
+  auto isHome = [] { return Engine::SceneManager::GetActiveScene().Name() == "Home"; };
+  CollectionCatalogue::Getters::Current().currency = &Unreachable;
+  Core::LoadingOverlay::ShowShared();
+  Instantiate();
+  world_.StepFrames(1);
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Error, std::string(T::kLogStartFailed)));
+  EXPECT_EQ(NoticeA(), 1);
+  // The hub's own transition covers the screen from here; the hub takes it down when open.
+  EXPECT_TRUE(world_.RunUntil(isHome, 5.0));
+  Core::LoadingOverlay::HideShared();
+
+  HideNotices();
+  CollectionCatalogue::ResetGetters();
+  CollectionScreenDocumentTest::SetUpGetters();
+  Engine::SceneManager::RegisterBuiltInScene("Collection", [](Engine::Scene) {});
+  ASSERT_TRUE(world_.LoadScene("Collection"));
+  ASSERT_FALSE(isHome());
+  // The managers went with the scenes: the player's state again.
+  state_ = Managers::PlayerStateManager::Instance();
+  state_->Profile = std::make_shared<Managers::PlayerProfile>();
+  AddEventSystem();
+  Open();
+  EXPECT_FALSE(OverlayOpen());
+  ASSERT_TRUE(ClickOn("BackButton"));
+  EXPECT_TRUE(OverlayOpen());
+  EXPECT_TRUE(world_.RunUntil(isHome, 5.0));
 }
 
 // The document's tab strip holds the screen's nine category keys, in order, each labelled as
