@@ -12,15 +12,18 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "Tarv.Data/DefinitionKind5.h"
 #include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Dto/Endpoints/AccountRequest404.h"
 #include "Tarv.Managers/PlayerState/PlayerProfile.h"
 #include "Tarv.Managers/PlayerStateManager.h"
+#include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/Collection/CategoryCollectionScreen.h"
 #include "Tarv.UI/Collection/CollectionCatalogue.h"
 #include "Tarv.UI/Collection/CollectionTexts.h"
+#include "Tarv.UI/Controls/StepperControls.h"
 #include "Tarv.UI/Navigation/KeyedTabStrip.h"
 #include "Tarv.UI/Popups/MessageDialog.h"
 #include "engine/content/Resources.h"
@@ -42,6 +45,14 @@ using Engine::GameObject;
 using Engine::Ref;
 using TestSupport::SessionAnswer;
 using Definition = CollectionCatalogue::Definition;
+
+// The names docs/menu-names.md gives the collection's pieces, where the compiler can check them.
+static_assert(std::is_same_v<CounterBadgeView, QuantityStepper>);
+static_assert(std::is_same_v<Services::ContentGetters::StackableDefinition, Data::DefinitionKind5>);
+static_assert(std::is_base_of_v<Data::DataDefinition, Services::ContentGetters::EquipmentADefinition>);
+static_assert(std::is_base_of_v<Data::DataDefinition, Services::ContentGetters::EquipmentBDefinition>);
+static_assert(std::is_base_of_v<Data::DataDefinition, Services::ContentGetters::EquipmentCDefinition>);
+static_assert(std::is_base_of_v<Data::DataDefinition, Services::ContentGetters::EquipmentDDefinition>);
 
 constexpr const char* kPurchase = "account/406";
 constexpr std::string_view kRoot = "CategoryCollectionScreen/";
