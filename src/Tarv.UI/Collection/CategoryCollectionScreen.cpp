@@ -94,9 +94,11 @@ void CategoryCollectionScreen::BindControls() {
     });
   }
   // The cells report to the screen: a click tries the item on, the buy click opens the panel.
+  cells_.clear();
   for (const Engine::Ref<Engine::GameObject>& object : cellObjects_) {
     Engine::Ref<CategoryItemCell> cell = object ? object->GetComponent<CategoryItemCell>()
                                                 : Engine::Ref<CategoryItemCell>();
+    cells_.push_back(cell);
     if (!cell) continue;
     cell->Selected().Add([self](Definition definition) {
       if (self) self->TryOn(std::move(definition));
@@ -188,7 +190,9 @@ void CategoryCollectionScreen::ShowPage() {
     const Definition& item = currentList_[static_cast<std::size_t>(index)];
     const bool owned = IsOwned(item ? item->Id : std::nullopt);
     object->SetActive(true);
-    Engine::Ref<CategoryItemCell> cell = object->GetComponent<CategoryItemCell>();
+    // The cells found when the controls were bound (a page turn looks nothing up).
+    Engine::Ref<CategoryItemCell> cell =
+        i < cells_.size() ? cells_[i] : object->GetComponent<CategoryItemCell>();
     if (!cell) continue;
     cell->Setup(item, owned, playerValue_, hasStatus_, balance, true);
     if (selectedItem_ && item && selectedItem_->Id == item->Id) cell->SetSelected(true);

@@ -19,6 +19,7 @@
 
 #include "Tarv.Core/Singletons/SingletonBehaviour.h"
 #include "Tarv.Data/DataDefinition.h"
+#include "Tarv.UI/Collection/CategoryItemCell.h"
 #include "Tarv.UI/Collection/CollectionCatalogue.h"
 #include "Tarv.UI/Collection/PurchaseDetailPanel.h"
 #include "Tarv.UI/Navigation/KeyedTabStrip.h"
@@ -95,6 +96,8 @@ class CategoryCollectionScreen final : public Core::SingletonBehaviour<CategoryC
   Engine::Ref<KeyedTabStrip> categoryTabs_;
   Engine::Ref<PagerControl> pager_;
   std::vector<Engine::Ref<Engine::GameObject>> cellObjects_;
+  // The item cell of each cell object, by position (found once, when the controls are bound).
+  std::vector<Engine::Ref<CategoryItemCell>> cells_;
   Engine::Ref<PurchaseDetailPanel> detailPanel_;
   // Optional: without one the kit's message dialog is fetched by name.
   Engine::Ref<MessageDialog> successDialog_;

@@ -41,38 +41,52 @@ void CategoryItemCell::Wire(Engine::Ref<Engine::GameObject> priceGroup,
 
 void CategoryItemCell::Setup(const Definition& definition, bool owned, std::int64_t playerValue,
                              bool hasStatus, std::int64_t balance, bool interactive) {
-  SetActive(priceGroup_, false);
-  SetActive(ownedMarker_, false);
-  if (slotView_) slotView_->SetMarkerC(false);
-  SetActive(requirementLock_, false);
   balance_ = balance;
   definition_ = definition;
-  if (nameText_) nameText_->SetText(definition_ ? definition_->Name.value_or(std::string()) : std::string());
-  if (!definition_) return;
-  const Data::DataDefinition& d = *definition_;
-  if (slotView_) {
-    slotView_->Setup(d.Icon, Engine::Ref<Engine::GameObject>(), d.Extra.As<Engine::Sprite>(),
-                     Data::DataDefinition::GetAssetKey(definition_));
+  if (nameText_) {
+    nameText_->SetText(definition_ ? definition_->Name.value_or(std::string()) : std::string());
   }
-  if (interactive) {
-    if (owned) {
-      SetActive(ownedMarker_, true);
-    } else if (!d.StatusOnly || hasStatus) {
-      SetActive(priceGroup_, true);
-      SetNumber(priceText_, d.WalletPrice);
-    } else if (slotView_) {
-      slotView_->SetMarkerA(true);
-      slotView_->SetMarkerB(true);
-    }
-  }
-  SetNumber(requirementText_, d.RequiredLevel);
-  if (d.StatusOnly && slotView_) slotView_->SetMarkerC(true);
-  if (d.RequiredLevel > playerValue) {
+  // Each part's state is worked out first and set once: hiding a part and showing it again in
+  // the same fill re-registers all its graphics, which a page of twelve cells would pay for on
+  // every turn.
+  bool showPrice = false;
+  bool showOwned = false;
+  bool showLock = false;
+  bool markersAB = false;
+  bool markerC = false;
+  if (definition_) {
+    const Data::DataDefinition& d = *definition_;
     if (slotView_) {
-      slotView_->SetMarkerB(true);
-      slotView_->SetMarkerA(true);
+      // The slot's set-up clears its three markers.
+      slotView_->Setup(d.Icon, Engine::Ref<Engine::GameObject>(), d.Extra.As<Engine::Sprite>(),
+                       Data::DataDefinition::GetAssetKey(definition_));
     }
-    if (!owned) SetActive(requirementLock_, true);
+    if (interactive) {
+      if (owned) {
+        showOwned = true;
+      } else if (!d.StatusOnly || hasStatus) {
+        showPrice = true;
+        SetNumber(priceText_, d.WalletPrice);
+      } else {
+        markersAB = true;
+      }
+    }
+    SetNumber(requirementText_, d.RequiredLevel);
+    markerC = d.StatusOnly;
+    if (d.RequiredLevel > playerValue) {
+      markersAB = true;
+      showLock = !owned;
+    }
+  }
+  SetActive(priceGroup_, showPrice);
+  SetActive(ownedMarker_, showOwned);
+  SetActive(requirementLock_, showLock);
+  if (slotView_) {
+    slotView_->SetMarkerC(markerC);
+    if (markersAB) {
+      slotView_->SetMarkerA(true);
+      slotView_->SetMarkerB(true);
+    }
   }
 }
 
