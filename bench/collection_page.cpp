@@ -28,6 +28,7 @@
 #include "Tarv.UI/Collection/CollectionTexts.h"
 #include "engine/content/Resources.h"
 #include "engine/content/ScriptableObject.h"
+#include "engine/runtime/Task.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -67,8 +68,8 @@ struct CollectionWorld {
       made->WalletPrice = 10 + i;
       made->RequiredLevel = i % 5;
       kept.push_back(made);
-      catalogue->ListOf4().push_back(
-          CollectionCatalogue::Definition(std::static_pointer_cast<Tarv::Data::DataDefinition>(made)));
+      catalogue->ListOf4().push_back(CollectionCatalogue::Definition(
+          std::static_pointer_cast<Tarv::Data::DataDefinition>(made)));
     }
     world.StepFrames(1);
     screen->SetCategory(std::string(CollectionTexts::kCategory4));

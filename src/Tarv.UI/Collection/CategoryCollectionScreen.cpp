@@ -96,8 +96,8 @@ void CategoryCollectionScreen::BindControls() {
   // The cells report to the screen: a click tries the item on, the buy click opens the panel.
   cells_.clear();
   for (const Engine::Ref<Engine::GameObject>& object : cellObjects_) {
-    Engine::Ref<CategoryItemCell> cell = object ? object->GetComponent<CategoryItemCell>()
-                                                : Engine::Ref<CategoryItemCell>();
+    Engine::Ref<CategoryItemCell> cell =
+        object ? object->GetComponent<CategoryItemCell>() : Engine::Ref<CategoryItemCell>();
     cells_.push_back(cell);
     if (!cell) continue;
     cell->Selected().Add([self](Definition definition) {
@@ -181,8 +181,8 @@ void CategoryCollectionScreen::ShowPage() {
   for (std::size_t i = 0; i < cellObjects_.size(); ++i) {
     const Engine::Ref<Engine::GameObject>& object = cellObjects_[i];
     if (!object) continue;
-    const auto index = static_cast<std::int64_t>(std::trunc(
-        static_cast<float>(currentPage_ - 1) * kPageSize + static_cast<float>(i)));
+    const auto index = static_cast<std::int64_t>(
+        std::trunc(static_cast<float>(currentPage_ - 1) * kPageSize + static_cast<float>(i)));
     if (index < 0 || index >= static_cast<std::int64_t>(currentList_.size())) {
       object->SetActive(false);
       continue;
@@ -203,8 +203,7 @@ bool CategoryCollectionScreen::IsOwned(const std::optional<std::string>& id) con
   if (IsStackableCategory(currentCategory_)) return false;
   std::shared_ptr<Managers::PlayerInventory> inventory = State()->Inventory;
   if (currentCategory_ == T::kCategory9 && Managers::AccountManager::Instance()->HasStatusA() &&
-      Managers::StaticIdLists::Contains(id ? std::optional<std::string_view>(*id)
-                                           : std::nullopt)) {
+      Managers::StaticIdLists::Contains(id ? std::optional<std::string_view>(*id) : std::nullopt)) {
     return true;
   }
   auto found = inventoryCategoryOf_.find(currentCategory_);
@@ -242,8 +241,7 @@ void CategoryCollectionScreen::PurchaseAsync(std::int64_t quantity) {
   const Definition target = purchaseTarget_;
   if (!target) return;
   ScreenAction::Run(
-      self,
-      ScreenActionOptions().Id(std::string(T::kLogPurchaseId)).HideInline().FailWithHandle(),
+      self, ScreenActionOptions().Id(std::string(T::kLogPurchaseId)).HideInline().FailWithHandle(),
       [id = target->Id, quantity] { return Http::AccountApi::Post406(id, quantity); },
       [self, target, quantity](bool, ScreenActionScope& scope) {
         Engine::Ref<Managers::PlayerStateManager> state = State();

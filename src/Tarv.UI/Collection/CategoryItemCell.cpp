@@ -106,8 +106,8 @@ void CategoryItemCell::OnBuyClicked() {
   if (!definition_) return;
   if (balance_ < definition_->WalletPrice) {
     Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance();
-    Engine::Ref<LinkPopup> popup =
-        registry ? registry->GetByName<LinkPopup>(PopupNames::kLinkPopup) : Engine::Ref<LinkPopup>();
+    Engine::Ref<LinkPopup> popup = registry ? registry->GetByName<LinkPopup>(PopupNames::kLinkPopup)
+                                            : Engine::Ref<LinkPopup>();
     if (popup) popup->Show();
     return;
   }

@@ -1,8 +1,8 @@
 #pragma once
 // One cell of the collection page (and the item view of the purchase panel): the item in an
-// item slot with its name, its price or an owned marker, its required value and lock markers. Clicking the
-// cell raises Selected (to try the item on); the buy click raises BuyRequested, or, when the
-// balance of the last fill does not pay the price, opens the shortage link popup instead.
+// item slot with its name, its price or an owned marker, its required value and lock markers.
+// Clicking the cell raises Selected (to try the item on); the buy click raises BuyRequested, or,
+// when the balance of the last fill does not pay the price, opens the shortage link popup instead.
 // Selecting a cell deselects every other enabled cell through one shared event; the screen's
 // redraw highlights the selected one.
 // The balance compared is the one of the last Setup (as old as the page's last redraw).

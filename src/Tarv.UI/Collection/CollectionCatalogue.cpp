@@ -94,10 +94,10 @@ Engine::Task<void> CollectionCatalogue::LoadAllAsync() {
   auto restorer = scope->Enter();
   const Getters getters = Getters::Current();
   const std::pair<const std::vector<std::string>*, std::pair<List*, const Getter*>> steps[] = {
-      {&idsA_, {&list1_, &getters.twoSided}},  {&idsB_, {&list3_, &getters.tinted}},
+      {&idsA_, {&list1_, &getters.twoSided}},    {&idsB_, {&list3_, &getters.tinted}},
       {&idsC_, {&list2B_, &getters.baseVisual}}, {&idsD_, {&list2A_, &getters.baseVisual}},
-      {&idsE_, {&list5_, &getters.currency}},  {&idsF_, {&list6_, &getters.stackable}},
-      {&idsG_, {&list7_, &getters.stackable}}, {&idsH_, {&list9B_, &getters.bodyPart}},
+      {&idsE_, {&list5_, &getters.currency}},    {&idsF_, {&list6_, &getters.stackable}},
+      {&idsG_, {&list7_, &getters.stackable}},   {&idsH_, {&list9B_, &getters.bodyPart}},
       {&idsI_, {&list9A_, &getters.bodyPart}},
   };
   for (const auto& [ids, target] : steps) {

@@ -23,7 +23,8 @@ void SetActive(const Engine::Ref<Engine::GameObject>& object, bool value) {
 
 void PurchaseDetailPanel::Awake() {
   Engine::Ref<Engine::Transform> child = GetTransform()->Find(std::string(T::kWindowPath));
-  window_ = child ? child->GetGameObject()->GetComponent<PopupWindow>() : Engine::Ref<PopupWindow>();
+  window_ =
+      child ? child->GetGameObject()->GetComponent<PopupWindow>() : Engine::Ref<PopupWindow>();
   // The window keeps its own object; closing it hides the whole panel.
   if (window_) window_->SetKeepActive(true);
   // Bound when the panel wakes, so a panel placed hidden hears its stepper at its first show.
@@ -55,8 +56,8 @@ std::string PurchaseDetailPanel::FormatTitle(std::string_view name) {
   return text;
 }
 
-std::int64_t PurchaseDetailPanel::MaxAffordable(
-    const Engine::Ref<Data::DataDefinition>& definition, std::int64_t balance) {
+std::int64_t PurchaseDetailPanel::MaxAffordable(const Engine::Ref<Data::DataDefinition>& definition,
+                                                std::int64_t balance) {
   // A free item is not limited by the balance (and must not divide by zero).
   if (!definition || definition->WalletPrice <= 0) return QuantityStepper::kUnlimited;
   return balance / definition->WalletPrice;
@@ -65,8 +66,8 @@ std::int64_t PurchaseDetailPanel::MaxAffordable(
 bool PurchaseDetailPanel::AllowsQuantity(const Engine::Ref<Data::DataDefinition>& definition) {
   const auto* stackable = dynamic_cast<const Data::DefinitionKind5*>(definition.Get());
   if (stackable == nullptr) return false;
-  const bool stackKind = stackable->Subkind &&
-                         (*stackable->Subkind == T::kStackKindA || *stackable->Subkind == T::kStackKindB);
+  const bool stackKind = stackable->Subkind && (*stackable->Subkind == T::kStackKindA ||
+                                                *stackable->Subkind == T::kStackKindB);
   return stackKind || stackable->Id == T::kCurrencyItemKey;
 }
 
@@ -101,9 +102,9 @@ void PurchaseDetailPanel::Show(Engine::Ref<Data::DataDefinition> definition) {
     const std::int64_t affordable = MaxAffordable(item_, valueF);
     // The stepper shows at most 99: a larger (or no) cap is 99, never a limit left over from
     // an earlier item.
-    const std::int64_t limit =
-        affordable < 0 || affordable > QuantityStepper::kTopLimit ? QuantityStepper::kTopLimit
-                                                                  : affordable;
+    const std::int64_t limit = affordable < 0 || affordable > QuantityStepper::kTopLimit
+                                   ? QuantityStepper::kTopLimit
+                                   : affordable;
     quantityStepper_->SetMaxShown(static_cast<std::int32_t>(limit));
   }
   stepperShown_ = AllowsQuantity(item_);

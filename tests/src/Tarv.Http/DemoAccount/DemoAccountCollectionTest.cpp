@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Tarv.Http/Endpoints/AccountApi.h"
 #include "tests/src/Tarv.Http/DemoAccount/DemoAccountFixture.h"
@@ -66,11 +67,12 @@ TEST_F(DemoAccountCollectionTest, PurchasesPayInWalletFAndRefusalsTakeNothing) {
     std::int64_t quantity;
     const char* outcome;
   };
-  for (const Case& c : {Case{"unknown item", std::string("no_such_item"), 1, "404 ITEM_NOT_FOUND"},
-                        Case{"no item", std::nullopt, 1, "404 ITEM_NOT_FOUND"},
-                        Case{"quantity 0", std::string(token.id), 0, "400 BAD_QUANTITY"},
-                        Case{"negative quantity", std::string(token.id), -5, "400 BAD_QUANTITY"},
-                        Case{"beyond the wallet", std::string(token.id), 1000, "409 INSUFFICIENT_FUNDS"}}) {
+  for (const Case& c :
+       {Case{"unknown item", std::string("no_such_item"), 1, "404 ITEM_NOT_FOUND"},
+        Case{"no item", std::nullopt, 1, "404 ITEM_NOT_FOUND"},
+        Case{"quantity 0", std::string(token.id), 0, "400 BAD_QUANTITY"},
+        Case{"negative quantity", std::string(token.id), -5, "400 BAD_QUANTITY"},
+        Case{"beyond the wallet", std::string(token.id), 1000, "409 INSUFFICIENT_FUNDS"}}) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(OutcomeOf(AccountApi::Post406(c.id, c.quantity)), c.outcome);
   }

@@ -137,8 +137,8 @@ TEST_F(CategoryCollectionScreenTest, BuyingTheCurrencyItemRaisesWalletCAndPaysIn
   Buy(token, 3);
   EXPECT_EQ(state_->WalletValueC(), 4 + 3);
   EXPECT_EQ(state_->WalletValueF(), 1000 - 3 * 50);
-  EXPECT_FALSE(state_->Inventory->Has(std::string(T::kCurrencyItemKey),
-                                      std::string(T::kInventory8)));
+  EXPECT_FALSE(
+      state_->Inventory->Has(std::string(T::kCurrencyItemKey), std::string(T::kInventory8)));
   const auto sent = session_.Requests("POST", kPurchase);
   ASSERT_EQ(sent.size(), 1u);
   const auto body = Engine::FromJson<Dto::AccountRequest404>(sent[0].Json);
@@ -186,7 +186,8 @@ TEST_F(CategoryCollectionScreenTest, TheAffordableQuantityAndTheStepperLimit) {
   EXPECT_TRUE(panel_->StepperShown());
   EXPECT_EQ(total_->GetText(), "0");
 
-  screen_->ShowPurchaseDetail(definitions_.Make<Data::DefinitionKind5>("plain", {.walletPrice = 5}));
+  screen_->ShowPurchaseDetail(
+      definitions_.Make<Data::DefinitionKind5>("plain", {.walletPrice = 5}));
   EXPECT_FALSE(panel_->StepperShown());
   EXPECT_EQ(total_->GetText(), "5");
 }

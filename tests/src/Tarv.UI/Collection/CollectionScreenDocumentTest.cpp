@@ -14,8 +14,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "Tarv.Data/DefinitionKind5.h"
 #include "Tarv.Core/Content/LoadingOverlay.h"
+#include "Tarv.Data/DefinitionKind5.h"
 #include "Tarv.Dto/Endpoints/AccountRequest404.h"
 #include "Tarv.Managers/PlayerState/PlayerProfile.h"
 #include "Tarv.Managers/PlayerStateManager.h"
@@ -25,6 +25,7 @@
 #include "Tarv.UI/Collection/CollectionTexts.h"
 #include "Tarv.UI/Controls/StepperControls.h"
 #include "Tarv.UI/Navigation/KeyedTabStrip.h"
+#include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Popups/MessageDialog.h"
 #include "engine/content/Resources.h"
 #include "engine/records/Record.h"
@@ -49,10 +50,14 @@ using Definition = CollectionCatalogue::Definition;
 // The names docs/menu-names.md gives the collection's pieces, where the compiler can check them.
 static_assert(std::is_same_v<CounterBadgeView, QuantityStepper>);
 static_assert(std::is_same_v<Services::ContentGetters::StackableDefinition, Data::DefinitionKind5>);
-static_assert(std::is_base_of_v<Data::DataDefinition, Services::ContentGetters::EquipmentADefinition>);
-static_assert(std::is_base_of_v<Data::DataDefinition, Services::ContentGetters::EquipmentBDefinition>);
-static_assert(std::is_base_of_v<Data::DataDefinition, Services::ContentGetters::EquipmentCDefinition>);
-static_assert(std::is_base_of_v<Data::DataDefinition, Services::ContentGetters::EquipmentDDefinition>);
+static_assert(
+    std::is_base_of_v<Data::DataDefinition, Services::ContentGetters::EquipmentADefinition>);
+static_assert(
+    std::is_base_of_v<Data::DataDefinition, Services::ContentGetters::EquipmentBDefinition>);
+static_assert(
+    std::is_base_of_v<Data::DataDefinition, Services::ContentGetters::EquipmentCDefinition>);
+static_assert(
+    std::is_base_of_v<Data::DataDefinition, Services::ContentGetters::EquipmentDDefinition>);
 
 constexpr const char* kPurchase = "account/406";
 constexpr std::string_view kRoot = "CategoryCollectionScreen/";
@@ -78,8 +83,8 @@ class CollectionScreenDocumentTest : public SessionScreenFixture {
   void SetUpGetters() {
     CollectionCatalogue::Getters& getters = CollectionCatalogue::Getters::Current();
     getters.currency = [this](std::string) {
-      return Engine::FromResult(
-          definitions_.Make<Data::DefinitionKind5>(std::string(T::kCurrencyItemKey), {.walletPrice = 50}));
+      return Engine::FromResult(definitions_.Make<Data::DefinitionKind5>(
+          std::string(T::kCurrencyItemKey), {.walletPrice = 50}));
     };
     getters.stackable = [this](std::string id) {
       return Engine::FromResult(definitions_.Make<Data::DefinitionKind5>(
@@ -178,7 +183,8 @@ Engine::Task<Definition> Unreachable(std::string) {
 }
 
 // A start-up that fails (here the catalogue's load) does not leave the player under the
-// overlay the navigation put up: one error line, the error notice, and the hub opened. The back button is the way out otherwise: the overlay, then the hub.
+// overlay the navigation put up: one error line, the error notice, and the hub opened. The back
+// button is the way out otherwise: the overlay, then the hub.
 TEST_F(CollectionScreenDocumentTest, AFailedStartAndTheBackButtonLeadToTheHub) {
   Engine::SceneManager::RegisterBuiltInScene("Home", [](Engine::Scene) {});
   auto isHome = [] { return Engine::SceneManager::GetActiveScene().Name() == "Home"; };

@@ -75,17 +75,19 @@ TEST(MenuNamesTable, TheDocumentHoldsTheNamesTheCodeUses) {
       {"body variant B's text", "`Config::BattleKeys::VariantB`"},
       // The collection scene's names.
       {"`CounterBadgeView` (the purchase panel's quantity stepper)",
-       "`QuantityStepper` (src/Tarv.UI/Controls/StepperControls.h; `SetMaxShown` = `SetMax`, a limit over 99 ignored)"},
-      {"`TwoSidedPartDefinition`, `TintedPartDefinition`, `BaseVisualDefinition`, `BodyPartDefinition`",
-       "`ContentGetters::EquipmentADefinition`, `EquipmentBDefinition`, `EquipmentDDefinition`, `EquipmentCDefinition`"},
-      {"`StackableItemDefinition` (with its kind text)",
-       "`Data::DefinitionKind5` (`Subkind`)"},
+       "`QuantityStepper` (src/Tarv.UI/Controls/StepperControls.h; `SetMaxShown` = `SetMax`, a "
+       "limit over 99 ignored)"},
+      {"`TwoSidedPartDefinition`, `TintedPartDefinition`, `BaseVisualDefinition`, "
+       "`BodyPartDefinition`",
+       "`ContentGetters::EquipmentADefinition`, `EquipmentBDefinition`, `EquipmentDDefinition`, "
+       "`EquipmentCDefinition`"},
+      {"`StackableItemDefinition` (with its kind text)", "`Data::DefinitionKind5` (`Subkind`)"},
       {"a collection item's price, required value and requires-status flag",
        "`DataDefinition::WalletPrice`, `RequiredLevel`, `StatusOnly`"},
       {"wallet values C, E and F",
-       "`PlayerStateManager::WalletValueC`, `WalletValueE`, `WalletValueF` (raised by `AddWalletValueC`, `AddWalletValueF`)"},
-      {"`AccountApi.PostPurchase`",
-       "`AccountApi::Post406` (body `Dto::AccountRequest404`)"},
+       "`PlayerStateManager::WalletValueC`, `WalletValueE`, `WalletValueF` (raised by "
+       "`AddWalletValueC`, `AddWalletValueF`)"},
+      {"`AccountApi.PostPurchase`", "`AccountApi::Post406` (body `Dto::AccountRequest404`)"},
       {"the player's appearance record (two-sided, tinted, base visual, fifth and body part ids)",
        "`UnitLoadout` (`CategoryAId`, `CategoryBId`, `CategoryDId`, `CategoryEId`, `CategoryCId`)"},
       {"`LinkPopup.ShowSimple` (the collection's shortage popup)",
