@@ -146,6 +146,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddOffersRoutes,
     // The candidate hub
     &Demo::AddCandidatesRoutes,
+    // The collection scene's purchases
+    &Demo::AddCollectionRoutes,
     // The stage series screens
     &Demo::AddSeriesRoutes,
     // The encounter selection
@@ -207,6 +209,7 @@ class DemoAccount::State : public Demo::Account {
     profile.value1 = entry.value1;
     profile.amount1 = entry.walletB;
     profile.amount3 = entry.walletC;
+    profile.amount2 = Texts::kCollectionStartingWalletF;  // what collection prices are paid in
     profile.amount5 = static_cast<std::int64_t>(entry.id);
     Dto::InventoryPartRecord& inventory = *data.state.inventory;
     for (auto part : {&Dto::InventoryPartRecord::categoryA, &Dto::InventoryPartRecord::categoryB,

@@ -157,6 +157,8 @@ void AddCatalogueRoutes(Routes& routes);
 // The item shop and the unlock shop: offers, unlocks, their purchases
 // (DemoAccountPanelShop.cpp).
 void AddPanelShopRoutes(Routes& routes);
+// The collection scene's purchase, AccountApi.Post406 (DemoAccountCollection.cpp).
+void AddCollectionRoutes(Routes& routes);
 
 // The battle modes: the duel's registration and opponent, the group battle's victory report
 // (DemoAccountBattleModes.cpp).

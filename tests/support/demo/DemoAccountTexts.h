@@ -547,6 +547,38 @@ inline constexpr std::int64_t kEncounterAmountA = 90;
 inline constexpr std::int64_t kEncounterAmountB = 15;
 inline constexpr std::string_view kEncounterRewardItem = "material_shard";
 inline constexpr std::string_view kEncounterNotStarted = "ENCOUNTER_NOT_STARTED";
+// ---- the collection scene: wallet F at the start (what its prices are paid in), the price of
+// each item it sells in wallet F (the built content's WalletPrice of the same definitions), and
+// which of them are the currency item (wallet C) or stackables (the inventory's stackables)
+inline constexpr std::int64_t kCollectionStartingWalletF = 1000;
+struct CollectionItem {
+  std::string_view id;
+  std::int64_t price;
+  bool stackable;
+};
+inline constexpr std::string_view kCollectionCurrencyItem = "token";
+inline constexpr std::array<CollectionItem, 17> kCollectionItems{{
+    {"token", 50, false},
+    {"crest_oak", 120, false},
+    {"crest_ember", 150, false},
+    {"crest_tide", 180, false},
+    {"coll_supply_01", 10, true},
+    {"coll_supply_02", 12, true},
+    {"coll_supply_03", 14, true},
+    {"coll_supply_04", 16, true},
+    {"coll_supply_05", 18, true},
+    {"coll_supply_06", 20, true},
+    {"coll_supply_07", 22, true},
+    {"coll_supply_08", 24, true},
+    {"coll_supply_09", 26, true},
+    {"coll_supply_10", 28, true},
+    {"coll_supply_11", 30, true},
+    {"coll_supply_12", 32, true},
+    {"coll_supply_13", 34, true},
+}};
+inline constexpr std::string_view kCollectionUnknown = "ITEM_NOT_FOUND";
+inline constexpr std::string_view kCollectionQuantity = "BAD_QUANTITY";
+inline constexpr std::string_view kCollectionFunds = "INSUFFICIENT_FUNDS";
 
 // ---- the battle modes: the duel's opponent (any target id but 0 fights this unit), and what a
 // group battle's reported victory answers (the two groups' names and numbers), once per battle

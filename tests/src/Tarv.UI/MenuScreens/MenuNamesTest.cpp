@@ -232,6 +232,27 @@ TEST(MenuNamesTable, TheDocumentHoldsTheNamesTheCodeUses) {
        "`Game::ModeSessionState::Context()`, `Working()[0]`, `[1]`, `[2]` (each a `std::shared_ptr<std::string>`)"},
       {"`GroupBattleLobbyScreen.RefreshTrigger`",
        "`CallbackRelay` (src/Tarv.UI/Controls/Switchers.h)"},
+      // The collection scene's names.
+      {"`CounterBadgeView` (the purchase panel's quantity stepper)",
+       "`QuantityStepper` (src/Tarv.UI/Controls/StepperControls.h; `SetMaxShown` = `SetMax`, a "
+       "limit over 99 ignored)"},
+      {"`TwoSidedPartDefinition`, `TintedPartDefinition`, `BaseVisualDefinition`, "
+       "`BodyPartDefinition`",
+       "`ContentGetters::EquipmentADefinition`, `EquipmentBDefinition`, `EquipmentDDefinition`, "
+       "`EquipmentCDefinition`"},
+      {"`StackableItemDefinition` (with its kind text)", "`Data::DefinitionKind5` (`Subkind`)"},
+      {"a collection item's price, required value and requires-status flag",
+       "`DataDefinition::WalletPrice`, `RequiredLevel`, `StatusOnly`"},
+      {"wallet values C, E and F",
+       "`PlayerStateManager::WalletValueC`, `WalletValueE`, `WalletValueF` (raised by "
+       "`AddWalletValueC`, `AddWalletValueF`)"},
+      {"`AccountApi.PostPurchase`", "`AccountApi::Post406` (body `Dto::AccountRequest404`)"},
+      {"the player's appearance record (two-sided, tinted, base visual, fifth and body part ids)",
+       "`UnitLoadout` (`CategoryAId`, `CategoryBId`, `CategoryDId`, `CategoryEId`, `CategoryCId`)"},
+      {"`LinkPopup.ShowSimple` (the collection's shortage popup)",
+       "`LinkPopup::Show`, by `PopupNames::kLinkPopup`"},
+      {"the collection's success dialog",
+       "the registry's `MessageDialog` (`PopupNames::kMessageDialog`) unless the screen holds one"},
   };
   EXPECT_EQ(DocumentRows(), expected);
 }
