@@ -28,6 +28,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace Tarv::DataGame {
 namespace {
@@ -236,6 +239,18 @@ void PartyUnit::StopTurnTimer() {
   if (timerRoutine_.IsRunning()) StopCoroutine(timerRoutine_);
   timerRoutine_ = {};
   if (widgets_.Timer) widgets_.Timer->SetShown(false);
+}
+
+Engine::Ref<Engine::RectTransform> PartyUnit::GetHpBarRect() const {
+  const auto* bar = dynamic_cast<const GroupUnitBar*>(widgets_.HpBar.get());
+  if (bar == nullptr || !bar->Graphic()) return {};
+  return bar->Graphic()->GetTransform().As<Engine::RectTransform>();
+}
+
+Engine::Ref<Engine::RectTransform> PartyUnit::GetHpTextRect() const {
+  const auto* label = dynamic_cast<const GroupUnitLabel*>(widgets_.NameLabel.get());
+  if (label == nullptr || !label->Label()) return {};
+  return label->Label()->GetTransform().As<Engine::RectTransform>();
 }
 
 void PartyUnit::ShowTurnTimer() {
@@ -473,7 +488,12 @@ void PartyUnit::AddHp(std::int64_t delta) {
   if (hp_ > profile.MaxHp) {
     hp_ = profile.MaxHp;
   } else if (hp_ < 1) {
-    if (Managers::SessionValues::KeepUnitsAlive() && profile.IsOwnUnit) {
+    // The guided first battle holds the units that are not the player's own at 1 until the
+    // guide reaches its last step, as it holds enemy units: a stage may field its opponents
+    // as party units.
+    const bool guided = Managers::SessionValues::GuidedBattle() &&
+                        !Managers::SessionValues::GuidedFinish() && !profile.IsOwnUnit;
+    if (guided || (Managers::SessionValues::KeepUnitsAlive() && profile.IsOwnUnit)) {
       hp_ = 1;
     } else {
       isDefeated_ = true;

@@ -29,6 +29,7 @@
 
 namespace Engine {
 class RandomStream;
+class RectTransform;
 class Transform;
 }  // namespace Engine
 
@@ -111,6 +112,11 @@ class PartyUnit final : public Engine::Behaviour,
   // Replaces every widget; a widget set to none is missing (see each operation).
   void SetWidgets(UnitWidgets widgets);
   const UnitWidgets& Widgets() const { return widgets_; }
+  // The rectangles of the unit's HP bar graphic and of the name label over it, for a guide
+  // pointing at an opponent the stage made a party unit; none when the widget is not an
+  // engine one.
+  Engine::Ref<Engine::RectTransform> GetHpBarRect() const;
+  Engine::Ref<Engine::RectTransform> GetHpTextRect() const;
   // The battle's stream: every roll of the unit and of its picker draws from it. The
   // controller hands it in when it adds the unit.
   void SetRandomStream(Engine::RandomStream* random);

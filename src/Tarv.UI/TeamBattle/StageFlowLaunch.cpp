@@ -18,14 +18,6 @@ namespace {
 static_assert(Config::KeyTexts::kBattleOutcomeWon == Game::BattleStageFlow::kCompletionText,
               "the won outcome is the stage flow's completion text");
 
-Game::BattleStageSlots* StageSlotsOf(const Engine::Ref<Engine::GameObject>& stage) {
-  for (const Engine::Ref<Engine::Component>& component :
-       stage->GetComponentsInChildren<Engine::Component>(true)) {
-    if (auto* slots = dynamic_cast<Game::BattleStageSlots*>(component.Get())) return slots;
-  }
-  return nullptr;
-}
-
 namespace Prep = Game::StagePreparation;
 
 // The stage's party slots from the leader's anchor, its team slots (2 and 3) from the first
@@ -76,12 +68,25 @@ void SetProgramStagePrep(Game::BattleStageFlow& flow) {
   flow.SetPrep(&prep);
 }
 
+Game::BattleStageSlots* StageSlotsOf(const Engine::Ref<Engine::GameObject>& stage) {
+  if (!stage) return nullptr;
+  for (const Engine::Ref<Engine::Component>& component :
+       stage->GetComponentsInChildren<Engine::Component>(true)) {
+    if (auto* slots = dynamic_cast<Game::BattleStageSlots*>(component.Get())) return slots;
+  }
+  return nullptr;
+}
+
+void BeginStageFlow(Game::BattleStageFlow& flow, const Engine::Ref<Engine::GameObject>& stage) {
+  SetProgramStagePrep(flow);
+  flow.Begin(StageSlotsOf(stage));
+}
+
 Engine::Task<void> RunStageFlowAsync(Engine::Ref<Engine::GameObject> stage,
                                      StageFlowLaunch launch) {
   Engine::Ref<Game::BattleStageFlow> flow = stage->GetComponent<Game::BattleStageFlow>();
   if (!flow) throw Engine::NullReferenceError("the battle's stage has no stage flow");
-  SetProgramStagePrep(*flow);
-  flow->Begin(StageSlotsOf(stage));
+  BeginStageFlow(*flow, stage);
   flow->SetFinishCallback(std::move(launch.onOutcome));
   if (Core::IBattleControllerSlot* controller = Core::SceneReferenceRegistry::GetSlot0().Get()) {
     controller->TakeRunIdentifier(launch.runIdentifier);

@@ -19,6 +19,7 @@
 
 namespace Tarv::Game {
 class BattleStageFlow;
+class BattleStageSlots;
 }
 
 namespace Tarv::UI {
@@ -35,6 +36,14 @@ struct StageFlowLaunch {
 // list is the team. The preparation is stateless and lives as long as the program. (Its type is
 // not named here: a unit that sees the battle preparation's namespace cannot see it.)
 void SetProgramStagePrep(Game::BattleStageFlow& flow);
+
+// The one mapping of a placed stage to its unit slots: the first component of the stage (its
+// root or below, inactive ones included) that implements them; none for a stage without one.
+Game::BattleStageSlots* StageSlotsOf(const Engine::Ref<Engine::GameObject>& stage);
+
+// The program's preparation on the flow, then the flow begun on the stage's slots
+// (StageSlotsOf). Every way a battle scene starts a stage goes through here.
+void BeginStageFlow(Game::BattleStageFlow& flow, const Engine::Ref<Engine::GameObject>& stage);
 
 // NullReferenceError for a stage without a stage flow or a script (see BattleStageFlow::Begin).
 Engine::Task<void> RunStageFlowAsync(Engine::Ref<Engine::GameObject> stage, StageFlowLaunch launch);

@@ -84,6 +84,33 @@ def stage():
                                                     "popupAnchor": {"ref": leader_base + 4}, "numberAnchor": {"ref": leader_base + 5},
                                                     "highlightObject": {"ref": 1022}}}, widgets],
         [obj("Glow", rect(0, -110, 180, 30), [image([0.35, 0.7, 1, 0.6])], oid=1022, active=False), figure] + kids, oid=1021)
+    # The party slots after the leader's, on the team slots' places: the account's other units
+    # (a recruit) fight there when the team leaves room (the team takes slots 2 and 3 first, so
+    # a party slot and the team slot at its place are never both shown). Hidden until shown.
+    party = []
+    for i in range(2):
+        base = 1300 + 100 * i
+        kids, widgets = unit_widgets(base, caption="Ally")
+        px, py = slot_pos(0, i + 2)
+        body = obj("Body root", rect(0, 0, 160, 220), [], [
+            obj("BodyA", rect(0, 0, 160, 220), [], [
+                obj("Body", rect(0, 0, 150, 200), [image([1, 1, 1, 1], sprite="@Battles/Art/LeaderBody")]),
+                obj("Robe", rect(0, -30, 130, 150), [image([0.75, 0.9, 0.75, 1], sprite="@Battles/Art/LeaderRobe")])]),
+            obj("BodyB", rect(0, 0, 160, 220), [], [
+                obj("Body", rect(0, 0, 150, 200), [image([1, 1, 1, 1], sprite="@Battles/Art/LeaderBody")]),
+                obj("Robe", rect(0, -30, 130, 150), [image([0.75, 0.9, 0.75, 1], sprite="@Battles/Art/LeaderRobe")])])],
+            oid=base + 11)
+        ally_figure = obj("Figure", rect(0, -20, 160, 220), [
+            {"type": "CharacterAppearance", "id": base + 10, "fields": {"bodyRoot": {"ref": base + 11}}},
+            {"type": "Animator", "id": base + 13, "fields": {"runtimeAnimatorController": {"guid": "@Battles/Anim/LeaderFigure"}}},
+            {"type": "UnitAnimator", "id": base + 12, "fields": {"appearance": {"ref": base + 10}}}],
+            [body], oid=base + 14)
+        party.append(obj("Party%d" % (i + 2), rect(px, py, 200, 260), [
+            {"type": "FloatingTextEmitter"}, {"type": "PartyUnit", "id": base + 20, "fields": {"figure": {"ref": base + 12},
+                "homeAnchor": {"ref": base + 21}, "popupAnchor": {"ref": base + 4}, "numberAnchor": {"ref": base + 5},
+                "highlightObject": {"ref": base + 22}}}, widgets],
+            [obj("Glow", rect(0, -110, 180, 30), [image([0.35, 0.7, 1, 0.6])], oid=base + 22, active=False), ally_figure] + kids,
+            oid=base + 21, active=False))
     members = []
     for i in range(2):
         base = 1100 + 100 * i
@@ -111,11 +138,11 @@ def stage():
             hx = (-1 if side == 0 else 1) * (60 + 90 * j) * (-1 if key.startswith("main") else 1)
             holder_objs.append(obj("%s.%d" % (key, j + 1), rect(hx, -40, 0, 0), oid=hid))
             holders[key].append({"ref": hid})
-    side_a = obj("SideA", rect(0, 0, 0, 0), [], [leader] + members, oid=3100)
+    side_a = obj("SideA", rect(0, 0, 0, 0), [], [leader] + members + party, oid=3100)
     side_b = obj("SideB", rect(0, 0, 0, 0), [], opponents, oid=3101)
     setup = {"type": "BattleSetup", "fields": {
         "anchorA": {"ref": 3100}, "anchorB": {"ref": 3101},
-        "partySlots": [{"ref": 1020}],
+        "partySlots": [{"ref": 1020}, {"ref": 1320}, {"ref": 1420}],
         "extraPartySlots": [{"ref": 1120}, {"ref": 1220}],
         "altOpponentSlots": [{"ref": 2020}, {"ref": 2120}, {"ref": 2220}],
         "groupHolders1": holders["group1"], "mainHolders1": holders["main1"],

@@ -6,6 +6,8 @@
 #include "Tarv.Core/Hubs/GameEventHub.h"
 #include "Tarv.DataGame/Battle/EnemyUnit.h"
 #include "Tarv.DataGame/Battle/PartyUnit.h"
+#include "Tarv.Game/Battle/BattleController.h"
+#include "Tarv.Managers/PlayerState/UnitProfile.h"
 #include "Tarv.Managers/SessionValues.h"
 #include "Tarv.UI/Panels/Command/BattleCommandPanel.h"
 #include "Tarv.UI/Panels/Command/CommandPanelTexts.h"
@@ -47,6 +49,55 @@ const std::array<GuideStep, GuideStepTable::kCount>& StepTable() {
 
 bool ActiveInHierarchy(const Engine::Ref<Engine::Component>& component) {
   return component && component->GetGameObject() && component->GetGameObject()->ActiveInHierarchy();
+}
+
+// The unit's HP bar and the label over it, whichever kind of unit it is.
+Engine::Ref<Engine::RectTransform> HpBarRectOf(const Engine::Ref<Engine::Behaviour>& unit) {
+  if (auto enemy = unit.As<DataGame::EnemyUnit>()) return enemy->GetHpBarRect();
+  if (auto party = unit.As<DataGame::PartyUnit>()) return party->GetHpBarRect();
+  return {};
+}
+Engine::Ref<Engine::RectTransform> HpTextRectOf(const Engine::Ref<Engine::Behaviour>& unit) {
+  if (auto enemy = unit.As<DataGame::EnemyUnit>()) return enemy->GetHpTextRect();
+  if (auto party = unit.As<DataGame::PartyUnit>()) return party->GetHpTextRect();
+  return {};
+}
+
+// The opponents the battle itself fights: the live controller's list, as unit components.
+std::vector<Engine::Ref<Engine::Behaviour>> ControllerOpponents() {
+  std::vector<Engine::Ref<Engine::Behaviour>> opponents;
+  Engine::Ref<Game::BattleController> controller = Game::BattleController::TryGetInstance();
+  if (!controller) return opponents;
+  for (DataGame::BattleUnit* unit : controller->GetOpponents()) {
+    if (auto* behaviour = dynamic_cast<Engine::Behaviour*>(unit)) opponents.emplace_back(behaviour);
+  }
+  return opponents;
+}
+
+// Without a controller: the units on a side other than the player's. The player's side is
+// that of the player's own unit; a party without one counts every party unit's side (a
+// companion fighting beside the party is an enemy unit on a party unit's side).
+std::vector<Engine::Ref<Engine::Behaviour>> SideOpponents() {
+  const auto partyUnits = Engine::Object::FindObjectsByType<DataGame::PartyUnit>();
+  std::vector<std::string> playerSides;
+  for (const auto& unit : partyUnits) {
+    const auto profile = unit->GetProfile();
+    if (profile && profile->IsOwnUnit) playerSides.push_back(unit->GetSideKey());
+  }
+  if (playerSides.empty()) {
+    for (const auto& unit : partyUnits) playerSides.push_back(unit->GetSideKey());
+  }
+  const auto onPlayerSide = [&](const std::string& side) {
+    return std::find(playerSides.begin(), playerSides.end(), side) != playerSides.end();
+  };
+  std::vector<Engine::Ref<Engine::Behaviour>> opponents;
+  for (const auto& enemy : Engine::Object::FindObjectsByType<DataGame::EnemyUnit>()) {
+    if (!onPlayerSide(enemy->GetSideKey())) opponents.emplace_back(enemy);
+  }
+  for (const auto& unit : partyUnits) {
+    if (!onPlayerSide(unit->GetSideKey())) opponents.emplace_back(unit);
+  }
+  return opponents;
 }
 
 }  // namespace
@@ -160,10 +211,10 @@ std::string BattleGuide::FirstSkillKey() const {
 
 void BattleGuide::RefreshBody() {
   BattleCommandPanel& panel = *commandPanel_;
-  const bool enemyAlive = static_cast<bool>(watchedEnemy_);
-  if (damageDealt_ < 1 && enemyAlive && enemyHpAtStart_ > 0 &&
+  DataGame::BattleUnit* opponent = WatchedUnit();
+  if (damageDealt_ < 1 && opponent != nullptr && enemyHpAtStart_ > 0 &&
       (currentStep_ == 2 || currentStep_ == 3)) {
-    damageDealt_ = std::max<std::int64_t>(0, enemyHpAtStart_ - watchedEnemy_->GetHp());
+    damageDealt_ = std::max<std::int64_t>(0, enemyHpAtStart_ - opponent->GetHp());
   }
   if (currentStep_ == 0 && !FindEnemy()) currentStep_ = 1;
   if (currentStep_ == 1 && !panel.CanAffordSkill(0)) currentStep_ = 3;
@@ -181,7 +232,7 @@ void BattleGuide::RefreshBody() {
       const Engine::Ref<Engine::RectTransform> cell = panel.GetCellRect(0);
       if (cell) {
         FindEnemy();
-        enemyHpAtStart_ = watchedEnemy_ ? watchedEnemy_->GetHp() : 0;
+        enemyHpAtStart_ = WatchedUnit() != nullptr ? WatchedUnit()->GetHp() : 0;
         damageDealt_ = 0;
         ExpectAction(FirstSkillKey());
         Present(1, cell, {}, std::string(), nullptr, nullptr);
@@ -214,10 +265,10 @@ void BattleGuide::RefreshBody() {
         return;
       }
       Managers::SessionValues::SetGuidedFinish(true);
-      if (watchedEnemy_ && damageDealt_ > 0) {
+      if (DataGame::BattleUnit* held = WatchedUnit(); held != nullptr && damageDealt_ > 0) {
         const auto cap =
             static_cast<std::int64_t>(static_cast<float>(damageDealt_) * kFinishShare);
-        if (watchedEnemy_->GetHp() > cap) watchedEnemy_->SetHp(std::max<std::int64_t>(1, cap));
+        if (held->GetHp() > cap) held->SetHp(std::max<std::int64_t>(1, cap));
       }
       ExpectAction(FirstSkillKey());
       Present(5, cell, GetEnemyBarRect(), std::string(), nullptr, nullptr);
@@ -239,6 +290,10 @@ void BattleGuide::RefreshBody() {
 }
 
 void BattleGuide::Finish() {
+  // However the guide ends (its last step, a skipped last step, no panel to guide), the
+  // opponent it held may fall from now on: a guide that ended without its last step must not
+  // leave a battle that cannot be won.
+  if (Managers::SessionValues::GuidedBattle()) Managers::SessionValues::SetGuidedFinish(true);
   currentStep_ = kFinished;
   awaitingAction_ = false;
   expectedAction_.reset();
@@ -247,6 +302,10 @@ void BattleGuide::Finish() {
 }
 
 bool BattleGuide::PanelAlive() const { return static_cast<bool>(commandPanel_); }
+
+DataGame::BattleUnit* BattleGuide::WatchedUnit() const {
+  return dynamic_cast<DataGame::BattleUnit*>(watchedEnemy_.Get());
+}
 
 void BattleGuide::ExpectAction(std::optional<std::string> key) {
   expectedAction_ = std::move(key);
@@ -301,24 +360,18 @@ void BattleGuide::Present(std::int32_t index, Engine::Ref<Engine::RectTransform>
 
 bool BattleGuide::FindEnemy() {
   if (watchedEnemy_ && ActiveInHierarchy(watchedEnemy_)) return true;
-  const auto enemies = Engine::Object::FindObjectsByType<DataGame::EnemyUnit>();
-  // A companion fighting beside the party is an enemy unit on a party unit's side: the guide
-  // points at the other side.
-  std::vector<std::string> partySides;
-  for (const auto& unit : Engine::Object::FindObjectsByType<DataGame::PartyUnit>()) {
-    partySides.push_back(unit->GetSideKey());
-  }
-  const auto isOpponent = [&](const Engine::Ref<DataGame::EnemyUnit>& enemy) {
-    return std::find(partySides.begin(), partySides.end(), enemy->GetSideKey()) == partySides.end();
-  };
-  Engine::Ref<DataGame::EnemyUnit> chosen;
+  // The battle's own list first; the sides when it names no live unit.
+  Engine::Ref<Engine::Behaviour> chosen;
   const Engine::Scene own = GetGameObject()->GetScene();
-  for (const bool ownScene : {true, false}) {
-    for (const auto& enemy : enemies) {
-      if (!ActiveInHierarchy(enemy) || !isOpponent(enemy)) continue;
-      if (ownScene && enemy->GetGameObject()->GetScene() != own) continue;
-      chosen = enemy;
-      break;
+  for (const auto& opponents : {ControllerOpponents(), SideOpponents()}) {
+    for (const bool ownScene : {true, false}) {
+      for (const auto& opponent : opponents) {
+        if (!ActiveInHierarchy(opponent)) continue;
+        if (ownScene && opponent->GetGameObject()->GetScene() != own) continue;
+        chosen = opponent;
+        break;
+      }
+      if (chosen) break;
     }
     if (chosen) break;
   }
@@ -342,13 +395,13 @@ Engine::Ref<Engine::RectTransform> BattleGuide::FindWorldTarget() const {
 
 Engine::Ref<Engine::RectTransform> BattleGuide::GetEnemyBarRect() {
   if (!FindEnemy()) return {};
-  return watchedEnemy_->GetHpBarRect();
+  return HpBarRectOf(watchedEnemy_);
 }
 
 Engine::Rect BattleGuide::GetEnemyScreenRect() {
   if (!watchedEnemy_ || !enemyProjector_) return {};
-  return enemyProjector_->GetScreenRectWithUi(watchedEnemy_->GetHpTextRect(),
-                                              watchedEnemy_->GetHpBarRect());
+  return enemyProjector_->GetScreenRectWithUi(HpTextRectOf(watchedEnemy_),
+                                              HpBarRectOf(watchedEnemy_));
 }
 
 }  // namespace Tarv::UI::Panels

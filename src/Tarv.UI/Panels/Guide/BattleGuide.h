@@ -7,13 +7,17 @@
 // action shows one frame after the battle's next "turn ready" (event 6); any battle action
 // (event 7) hides the spotlight until then.
 //
-// It also shapes the battle: reaching the last step sets the guide-finished flag (until then
-// the opponent's HP stops at 1), and lowers the opponent's HP to 80 % of the first skill's
+// It also shapes the battle: reaching the last step, or the guide ending any other way, sets
+// the guide-finished flag (until then the opponent's HP stops at 1), and lowers the opponent's HP to 80 % of the first skill's
 // damage so that the last guided use wins.
+//
+// The opponent it points at and holds is the battle's own: the first of the battle
+// controller's opponents (an enemy unit or, as a stage may field them, a party unit); with no
+// controller, a unit on a side other than the player's own unit's.
 //
 // GuideHintAnchor marks the interface element of the battle scene the guard step's note
 // stands beside. The tracked world objects the bubble keeps clear of are the party units,
-// then the opponents.
+// then the enemy units.
 // Owned by: its GameObject. Thread: main thread only.
 
 #include <array>
@@ -34,7 +38,7 @@
 #include "engine/ui/RectTransform.h"
 
 namespace Tarv::DataGame {
-class EnemyUnit;
+class BattleUnit;
 }
 
 namespace Tarv::UI::Panels {
@@ -102,7 +106,8 @@ class BattleGuide final : public Engine::Behaviour {
   bool RunPending() const { return pendingRun_.IsRunning(); }
   std::int64_t EnemyHpAtStart() const { return enemyHpAtStart_; }
   std::int64_t DamageDealt() const { return damageDealt_; }
-  const Engine::Ref<DataGame::EnemyUnit>& WatchedEnemy() const { return watchedEnemy_; }
+  // The opponent's unit component (an EnemyUnit or a PartyUnit); none before FindEnemy finds one.
+  const Engine::Ref<Engine::Behaviour>& WatchedOpponent() const { return watchedEnemy_; }
   const std::vector<RectProvider>& SoftProviders() const { return softProviderBuffer_; }
   const std::vector<Engine::Ref<Engine::RectTransform>>& SoftTargets() const {
     return softTargetBuffer_;
@@ -127,6 +132,7 @@ class BattleGuide final : public Engine::Behaviour {
   void StopPendingRun();
   bool PanelAlive() const;
   std::string FirstSkillKey() const;
+  DataGame::BattleUnit* WatchedUnit() const;
 
   // ---- Scene fields
   Engine::Ref<GuideSpotlightOverlay> spotlight_;
@@ -144,7 +150,7 @@ class BattleGuide final : public Engine::Behaviour {
   std::vector<Engine::Ref<Engine::RectTransform>> softTargetBuffer_;
   std::vector<Engine::Ref<Engine::RectTransform>> hardTargetBuffer_;
   std::vector<RectProvider> softProviderBuffer_;
-  Engine::Ref<DataGame::EnemyUnit> watchedEnemy_;
+  Engine::Ref<Engine::Behaviour> watchedEnemy_;
   std::shared_ptr<WorldMarkerProjector> enemyProjector_;
   std::int64_t enemyHpAtStart_ = 0;
   std::int64_t damageDealt_ = 0;

@@ -11,25 +11,12 @@
 #include "engine/runtime/Errors.h"
 
 namespace Tarv::UI::Panels {
-namespace {
-
-// The component of the stage that implements its unit slots, if any.
-Game::BattleStageSlots* LaunchSlotsOf(const Engine::Ref<Engine::GameObject>& stage) {
-  for (const Engine::Ref<Engine::Component>& component :
-       stage->GetComponentsInChildren<Engine::Component>(true)) {
-    if (auto* slots = dynamic_cast<Game::BattleStageSlots*>(component.Get())) return slots;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 void BindLaunchStage(const Engine::Ref<Engine::GameObject>& stage, LaunchFinish onFinish) {
   Engine::Ref<Game::BattleStageFlow> flow =
       stage ? stage->GetComponent<Game::BattleStageFlow>() : Engine::Ref<Game::BattleStageFlow>();
   if (!flow) throw Engine::NullReferenceError(std::string(LaunchTexts::kNoStageFlow));
-  SetProgramStagePrep(*flow);
-  flow->Begin(LaunchSlotsOf(stage));
+  BeginStageFlow(*flow, stage);
   flow->SetFinishCallback(std::move(onFinish));
 }
 

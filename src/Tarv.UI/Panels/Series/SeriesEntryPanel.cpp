@@ -344,8 +344,11 @@ void ModeEntryPanel::EnterAsync() {
           return;
         }
         if (mode == SeriesMode::B && content == Texts::kModeBSecondAlternativeScene) {
+          // The second alternative scene is the memory game too: it plays the scene text's
+          // puzzles as the first does.
           selection.TextA = answer->runId.value_or(std::string());
           selection.TextC = content;
+          selection.TextB = answer->sceneText.value_or(std::string());
           *next = &Core::ScreenNavigator::OpenModeSpecialScene3;
           return;
         }

@@ -230,6 +230,39 @@ TEST_F(PartyUnitTest, AddHpCapsAtTheMaximumAndDefeatsOrKeepsAliveAtZero) {
   Managers::SessionValues::SetKeepUnitsAlive(false);
 }
 
+// The guided first battle holds the units that are not the player's own at 1 until the guide's
+// last step (a stage may field its opponents as party units); the player's own unit is left to
+// the keep-alive rule.
+TEST_F(PartyUnitTest, TheGuidedBattleHoldsOtherUnitsUntilItsLastStep) {
+  struct Case {
+    const char* name;
+    bool guided;
+    bool finished;
+    bool ownUnit;
+    std::int64_t hp;
+  };
+  const Case cases[] = {
+      {"guided: another's unit held", true, false, false, 1},
+      {"guided, last step reached: it falls", true, true, false, 0},
+      {"guided: the player's own unit is not held by it", true, false, true, 0},
+      {"not guided: it falls", false, false, false, 0},
+  };
+  Bind();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    profile_->IsOwnUnit = c.ownUnit;
+    Managers::SessionValues::SetGuidedBattle(c.guided);
+    Managers::SessionValues::SetGuidedFinish(c.finished);
+    unit_->SetDefeated(false);
+    unit_->SetHp(50);
+    unit_->AddHp(-1000);
+    EXPECT_EQ(unit_->GetHp(), c.hp);
+    EXPECT_EQ(unit_->IsDefeated(), c.hp == 0);
+  }
+  Managers::SessionValues::SetGuidedBattle(false);
+  Managers::SessionValues::SetGuidedFinish(false);
+}
+
 TEST_F(PartyUnitTest, AMaximumBelowOneShowsAnEmptyBar) {
   for (const std::int64_t maximum : {0, -5}) {
     profile_->MaxHp = maximum;

@@ -6,13 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "Tarv.Core/Content/AssetCache.h"
+#include "Tarv.Core/Registry/SceneReferenceRegistry.h"
 #include "Tarv.DataGame/Battle/AutoSkillPicker.h"
 #include "Tarv.DataGame/Battle/EnemyStats.h"
 #include "Tarv.DataGame/Battle/UnitBehaviour.h"
@@ -21,10 +25,14 @@
 #include "Tarv.Game/BattleView/BattleSetup.h"
 #include "Tarv.Game/BattleView/StageUnitWidgets.h"
 #include "Tarv.Managers/PlayerState/LabelLookup.h"
+#include "Tarv.Managers/PlayerState/UnitProfile.h"
+#include "Tarv.Managers/PlayerStateManager.h"
+#include "Tarv.UI/TeamBattle/StageFlowLaunch.h"
 #include "engine/content/Addressables.h"
 #include "engine/content/ContentPackager.h"
 #include "engine/content/ContentSource.h"
 #include "engine/scene/Object.h"
+#include "tests/src/Tarv.UI/TeamBattle/BattleSceneDoubles.h"
 #include "tests/support/demo/DemoAccountTexts.h"
 #include "tests/support/world/TestWorld.h"
 
@@ -103,16 +111,88 @@ TEST_F(StageContentTest, EachBattleKeysStageIsAFlowWithItsScriptOverTheBattleSta
     EXPECT_TRUE(script->DefaultVisual);
     Ref<Game::BattleView::BattleSetup> setup = stage->GetComponent<Game::BattleView::BattleSetup>();
     ASSERT_TRUE(setup);
-    // The leader's slot, the two team slots and three opponent slots, each with its widgets.
-    ASSERT_EQ(setup->PartySlots().size(), 1u);
+    // The leader's slot and two party slots on the team slots' places, the two team slots
+    // and three opponent slots, each with its widgets.
+    ASSERT_EQ(setup->PartySlots().size(), 3u);
     EXPECT_EQ(setup->ExtraPartySlots().size(), 2u);
     EXPECT_EQ(setup->AltOpponentSlots().size(), 3u);
     Game::BattleStageSlots& slots = *setup;
     EXPECT_TRUE(slots.GetPartyUnitAt(std::string(Game::BattleStageSlots::kLeaderAnchor), 1));
     EXPECT_TRUE(slots.GetOpponentUnitAt(std::string(Game::BattleStageSlots::kOpponentAnchor), 3));
-    EXPECT_EQ(stage->GetComponentsInChildren<Game::BattleView::StageUnitWidgets>(true).size(), 6u);
+    EXPECT_EQ(stage->GetComponentsInChildren<Game::BattleView::StageUnitWidgets>(true).size(), 8u);
     Engine::Object::DestroyImmediate(stage);
   }
+}
+
+// A recruited fixed candidate sits in the team (the pick list) with no team unit of its own,
+// so the account's other units (its entries) fight beside the leader: the stage's party layout
+// has their slots after the team members', whatever the team's size. (The stage once had the
+// leader's slot alone, and the battle failed with "no party slot 2".)
+TEST_F(StageContentTest, RecruitedUnitsTakePartySlotsBesideTheTeam) {
+  struct Case {
+    const char* name;
+    std::vector<std::int64_t> team;
+    int entries;
+    std::vector<int> partyShown;  // party slots shown besides the leader's
+    int teamShown;                // team slots (2, 3) shown
+  };
+  const std::int64_t recruit = Demo::kFixedCandidates[0].id;
+  const Case cases[] = {
+      {"the recruit in the team, one entry", {recruit}, 1, {2}, 0},
+      {"the recruit in the team, two entries", {recruit}, 2, {2, 3}, 0},
+      {"a member and the recruit, two entries: the second in slot 3", {Demo::kTeam[0], recruit}, 2, {3}, 1},
+      {"a full team leaves no room", {Demo::kTeam[0], Demo::kTeam[1]}, 1, {}, 2},
+  };
+  Ref<Managers::PlayerStateManager> state = world_.CreateWith<Managers::PlayerStateManager>("State");
+  TestDoubles::SceneBattleHost host;
+  Core::SceneReferenceRegistry::SetSlot0(&host);
+  Ref<Engine::GameObject> prefab = Load<Engine::GameObject>("Battles/team-stage-1/team-stage-1");
+  ASSERT_TRUE(prefab);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    state->PickList = c.team;
+    Managers::PlayerStateManager::Profiles recruits;
+    for (int i = 0; i < c.entries; ++i) {
+      auto unit = std::make_shared<Managers::UnitProfile>();
+      unit->Name = "Ally " + std::to_string(i + 1);
+      unit->MaxHp = 50;
+      unit->MaxEnergy = 50;
+      unit->IsOwnUnit = false;
+      recruits.push_back(unit);
+    }
+    state->SetEntries(recruits);
+    Ref<Engine::GameObject> stage = Engine::Object::Instantiate(prefab);
+    Ref<Game::BattleStageFlow> flow = stage->GetComponent<Game::BattleStageFlow>();
+    ASSERT_TRUE(flow);
+    BeginStageFlow(*flow, stage);
+    Ref<Game::BattleView::BattleSetup> setup = stage->GetComponent<Game::BattleView::BattleSetup>();
+    ASSERT_TRUE(setup);
+    // The stage starts (its set-up shows the leader alone) before the party is shown, as in
+    // the battle, where the content is prepared first.
+    world_.Step();
+    Engine::Task<void> shown = flow->ShowTeamAsync();
+    ASSERT_TRUE(world_.RunUntil([&] { return shown.IsCompleted(); }, 10.0));
+    EXPECT_NO_THROW(shown.Result());
+    const auto& party = setup->PartySlots();
+    for (std::size_t slot = 2; slot <= party.size(); ++slot) {
+      const bool expected = std::find(c.partyShown.begin(), c.partyShown.end(),
+                                      static_cast<int>(slot)) != c.partyShown.end();
+      SCOPED_TRACE("party slot " + std::to_string(slot));
+      ASSERT_TRUE(party[slot - 1]);
+      EXPECT_EQ(party[slot - 1]->GetGameObject()->ActiveSelf(), expected);
+      if (expected) {
+        ASSERT_TRUE(party[slot - 1]->GetProfile());
+        EXPECT_FALSE(party[slot - 1]->GetProfile()->IsOwnUnit);
+      }
+    }
+    int teamShown = 0;
+    for (const auto& member : setup->ExtraPartySlots()) {
+      if (member && member->GetGameObject()->ActiveSelf()) ++teamShown;
+    }
+    EXPECT_EQ(teamShown, c.teamShown);
+    Engine::Object::DestroyImmediate(stage);
+  }
+  Core::SceneReferenceRegistry::SetSlot0(nullptr);
 }
 
 TEST_F(StageContentTest, EveryOpponentAndTeamMemberHasAFigureWithItsStats) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Tarv.Config/KeyTexts.h"
+#include "Tarv.Data/DataDefinition.h"
 #include "Tarv.Core/Registry/SceneReferenceRegistry.h"
 #include "Tarv.DataGame/Battle/BattleHost.h"
 #include "Tarv.DataGame/StageScripts/ChoiceScript.h"
@@ -25,6 +26,7 @@
 #include "Tarv.UI/TeamBattle/BattleSceneController.h"
 #include "Tarv.UI/UiKitTexts.h"
 #include "engine/content/Resources.h"
+#include "engine/content/ScriptableObject.h"
 #include "engine/scene/Object.h"
 #include "tests/src/Tarv.UI/Activities/ActivityFixture.h"
 #include "tests/src/Tarv.UI/TeamBattle/BattleSceneDoubles.h"
@@ -307,6 +309,58 @@ TEST_F(EncounterBattleTest, TheShippedDocumentHoldsTheScene) {
   EXPECT_TRUE(copy->GetComponentInChildren<RewardPopup>(true));
   EXPECT_TRUE(copy->GetComponentInChildren<Game::BattleController>(true));
   Engine::Object::DestroyImmediate(copy);
+}
+
+// The shared battle field's reward popup lists the items a battle granted, one cell each, as
+// many as it has cells (four); the rest is left out with a warning.
+TEST_F(EncounterBattleTest, TheBattleFieldsRewardPopupListsTheGrantedItems) {
+  auto prefab = Engine::Resources::Load<Engine::GameObject>("UI/Battle/BattleField");
+  ASSERT_TRUE(prefab);
+  // Used before the frame ends: the fixture's popup is the live one, so this copy stands down
+  // with the frame.
+  Engine::Ref<Engine::GameObject> field = Engine::Object::Instantiate(prefab);
+  Engine::Ref<RewardPopup> popup = field->GetComponentInChildren<RewardPopup>(true);
+  ASSERT_TRUE(popup);
+  ASSERT_EQ(popup->Slots().size(), 4u);
+  const auto shown = [&](const std::string& path) {
+    auto child = popup->GetTransform()->Find("Panel/Window/" + path);
+    return child && child->GetGameObject()->ActiveSelf();
+  };
+  std::vector<std::shared_ptr<Data::DataDefinition>> definitions;
+  for (int i = 0; i < 5; ++i) {
+    definitions.push_back(Engine::ScriptableObject::CreateInstance<Data::DataDefinition>());
+    definitions.back()->Id = "item_" + std::to_string(i);
+  }
+  struct Case {
+    const char* name;
+    std::size_t items;
+    std::size_t cells;
+    bool warned;
+  };
+  const Case cases[] = {
+      {"two items: two cells", 2, 2, false},
+      {"five items: the four cells", 5, 4, true},
+      {"none: no cell shown", 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    world_.ClearLog();
+    RewardResultRecord record{90, 10, 0};
+    popup->Show("", std::string(UiKitTexts::kRewardKindB), &record, nullptr, false);
+    std::vector<RewardPopupItem> items;
+    for (std::size_t i = 0; i < c.items; ++i) {
+      items.push_back({Engine::Ref<Data::DataDefinition>(definitions[i].get()), 1});
+    }
+    popup->FillItems(&items);
+    if (c.cells > 0) {
+      EXPECT_TRUE(shown("Items"));
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+      EXPECT_EQ(shown("Items/Item" + std::to_string(i + 1)), i < c.cells) << "cell " << i + 1;
+    }
+    EXPECT_EQ(world_.Logged(Engine::LogType::Warning, "4 slots for 5 items"), c.warned);
+  }
+  Engine::Object::DestroyImmediate(field);
 }
 
 }  // namespace

@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Tarv.Config/BattleKeys.h"
 #include "Tarv.Core/Hubs/GameEventHub.h"
 #include "Tarv.DataGame/Battle/PartyUnit.h"
+#include "Tarv.DataGame/DataGameTexts.h"
+#include "Tarv.Managers/PlayerState/UnitProfile.h"
 #include "Tarv.Managers/SessionValues.h"
 #include "Tarv.UI/Panels/Guide/BattleGuide.h"
 #include "Tarv.UI/Panels/Guide/GuideSpotlightOverlay.h"
@@ -189,6 +193,28 @@ TEST_F(BattleGuideTest, TheLastStepCapsTheOpponentAtFourFifthsOfTheFirstHit) {
   }
 }
 
+// A last step the skill cannot take (still resting) ends the guide there: the opponent it
+// held may fall, so the battle can still be won.
+TEST_F(BattleGuideTest, AGuideEndingWithoutItsLastStepLetsTheOpponentFall) {
+  MakeGuide();
+  TurnReady();
+  spotlight_->ConfirmButton()->Press();
+  panel_->OnSkillCellPressed(CellDefinition(0));
+  enemy_.unit->SetHp(90);
+  TurnReady();
+  spotlight_->ConfirmButton()->Press();
+  panel_->OnCommandB();
+  TurnReady();
+  panel_->OnCommandA();
+  enemy_.unit->AddHp(-1000);
+  EXPECT_EQ(enemy_.unit->GetHp(), 1) << "held while the guide runs";
+  TurnReady();
+  EXPECT_EQ(guide_->CurrentStep(), BattleGuide::kFinished);
+  EXPECT_TRUE(SessionValues::GuidedFinish());
+  enemy_.unit->AddHp(-1000);
+  EXPECT_TRUE(enemy_.unit->IsDefeated());
+}
+
 TEST_F(BattleGuideTest, OnlyTheExpectedActionMovesTheGuideOn) {
   MakeGuide();
   TurnReady();
@@ -229,7 +255,59 @@ TEST_F(BattleGuideTest, TheWatchedOpponentIsOnTheOtherSide) {
   Kit::HeadlessEnemy opponent = Kit::MakeEnemy(world_, Kit::Data(100), {Kit::Entry(1)}, &random_);
   opponent.unit->Place(Config::BattleKeys::FlipSideKey, 0);
   ASSERT_TRUE(guide_->FindEnemy());
-  EXPECT_EQ(guide_->WatchedEnemy(), opponent.unit);
+  EXPECT_EQ(guide_->WatchedOpponent().Get(), static_cast<Engine::Behaviour*>(opponent.unit.Get()));
+}
+
+// A stage may field its opponents as party units: the player's side is the own unit's, the
+// opponent on the other side is watched, held at 1 until the last step and capped there.
+TEST_F(BattleGuideTest, AnOpponentFieldedAsAPartyUnitIsWatchedHeldAndCapped) {
+  MakeGuide(false);
+  const auto makeUnit = [this](const char* name, bool own, const std::string& side) {
+    Engine::Ref<DataGame::PartyUnit> unit = world_.CreateWith<DataGame::PartyUnit>(name);
+    unit->SetHomeAnchor(world_.CreateObject(std::string(name) + "Home"));
+    unit->SetFigure(
+        world_.CreateObject(std::string(name) + "Figure")->AddComponent<DataGame::Testing::RecordingFigure>());
+    auto profile = std::make_shared<Managers::UnitProfile>();
+    profile->Name = name;
+    profile->MaxHp = 100;
+    profile->MaxEnergy = 100;
+    profile->IsOwnUnit = own;
+    auto task = unit->SetProfileAsync(profile);
+    EXPECT_TRUE(task.IsCompleted());
+    task.Result();
+    unit->Place(side, 0);
+    return unit;
+  };
+  Engine::Ref<DataGame::PartyUnit> leader = makeUnit("Leader", true, "front");
+  Engine::Ref<DataGame::PartyUnit> opponent =
+      makeUnit("Opponent", false, std::string(DataGame::DataGameTexts::kFlipSideKey));
+  ASSERT_TRUE(guide_->FindEnemy());
+  EXPECT_EQ(guide_->WatchedOpponent().Get(), static_cast<Engine::Behaviour*>(opponent.Get()));
+
+  TurnReady();
+  ASSERT_TRUE(Shows(Texts::kBodyIntro)) << BubbleText();
+  spotlight_->ConfirmButton()->Press();
+  panel_->OnSkillCellPressed(CellDefinition(0));
+  EXPECT_EQ(guide_->EnemyHpAtStart(), 100);
+  opponent->SetHp(90);
+  opponent->AddHp(-1000);
+  EXPECT_EQ(opponent->GetHp(), 1) << "held until the last step";
+  opponent->SetHp(90);
+  TurnReady();
+  EXPECT_EQ(guide_->DamageDealt(), 10);
+  spotlight_->ConfirmButton()->Press();
+  panel_->OnCommandB();
+  TurnReady();
+  panel_->OnCommandA();
+  panel_->TickCooldowns();
+  panel_->TickCooldowns();
+  opponent->SetHp(40);
+  TurnReady();
+  EXPECT_EQ(guide_->CurrentStep(), 5);
+  EXPECT_EQ(opponent->GetHp(), 8);
+  opponent->AddHp(-8);
+  EXPECT_TRUE(opponent->IsDefeated()) << "the last guided use wins";
+  EXPECT_FALSE(leader->IsDefeated());
 }
 
 TEST_F(BattleGuideTest, WithoutAnOpponentTheIntroIsSkippedAndNoCapApplies) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Tarv.Managers/ScreenStateStore.h"
@@ -236,6 +237,35 @@ TEST_F(SeriesEntryPanelTest, RepeatedOpponentKeysFailModeAAndKeepTheFirstInModeB
   EXPECT_FALSE(Managers::ScreenStateStore::Selection->Flag);
   EXPECT_FALSE(OverlayOpen());
   Close(b);
+}
+
+// Mode B's two alternative scenes are both the memory game: each gets the answer's scene text
+// (its puzzles) as the pending second text, the battle id and the content key, and no
+// opponent table.
+TEST_F(SeriesEntryPanelTest, ModeBsAlternativeScenesGetTheirPuzzles) {
+  const std::string puzzles = R"([{\"sequence\":[1,2,3],\"reward\":4}])";
+  for (const std::string_view scene :
+       {Texts::kModeBFirstAlternativeScene, Texts::kModeBSecondAlternativeScene}) {
+    SCOPED_TRACE(std::string(scene));
+    session_.ClearJournal();
+    Managers::ScreenStateStore::Selection->TextB.clear();
+    SeriesOpponents::Pending() = nullptr;
+    std::string answer = EnterJson("run-m", scene);
+    answer.insert(answer.size() - 1, R"(,"sceneText742":")" + puzzles + "\"");
+    session_.Route("POST", std::string(kEnterB), SessionAnswer::Json(answer));
+    auto panel = OpenPanel<SeriesEntryPanelB>(kDocB, kStateB, {});
+    ASSERT_TRUE(panel);
+    panel->OnEnterClicked();
+    ASSERT_TRUE(world_.RunUntilRealTime([&] { return Sent("POST", kEnterB) == 1; }, 10));
+    EXPECT_TRUE(Opened(scene));
+    const Managers::ScreenSelection& pending = *Managers::ScreenStateStore::Selection;
+    EXPECT_EQ(pending.TextA, "run-m");
+    EXPECT_EQ(pending.TextC, scene);
+    EXPECT_EQ(pending.TextB, R"([{"sequence":[1,2,3],"reward":4}])");
+    EXPECT_FALSE(SeriesOpponents::Pending());
+    EXPECT_FALSE(OverlayOpen());
+    Close(panel);
+  }
 }
 
 TEST_F(SeriesEntryPanelTest, AClearedSeriesClaimsItsItemsThenSetsTierAndFlag) {
