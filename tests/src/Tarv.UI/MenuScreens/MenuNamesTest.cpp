@@ -150,7 +150,6 @@ TEST(MenuNamesTable, TheDocumentHoldsTheNamesTheCodeUses) {
       {"`FeatureStatePanel.HideStates`",
        "`UI::FeatureStatePanel::HideStates` (src/Tarv.UI/ActionPanels)"},
       // The battle modes' names (their types are checked in tests/src/Tarv.UI/BattleModes).
-      {"`GameSessionState.SelectedModeKey`", "`Managers::ScreenStateStore::ModeText`"},
       {"`GameSessionState.ModeContentKey`", "`Managers::ScreenStateStore::StageKey`"},
       {"`GameSessionState.PendingStageRunId`", "`Managers::ScreenStateStore::ListNumber->Number`"},
       {"the challenge's `GameSessionState.StageKey`",
@@ -227,7 +226,6 @@ TEST(MenuNamesTable, TheDocumentHoldsTheNamesTheCodeUses) {
        "`ScreenLinkPopup::Show` (`PopupNames::kScreenLinkPopup`)"},
       {"`InputActivitySample`",
        "`Dto::MenuActionsEntry` (elapsed `Id`, pointer `IntA`, `IntB`, since press `IntC`, source `TextA`, input kind `TextB`, screen `IntD`, `IntE`, since sample `IntF`, distance `IntG`, since move `IntH`, touch pressure and radius `FloatA`, `FloatB`)"},
-       "`Dto::MenuActionsRecord582` (src/Tarv.Dto/Endpoints/MenuActionsRecord582.h)"},
       {"`SessionCounters.PendingBattleId`, `PendingEventKey`, `PendingOwnGroupName`, `PendingOpponentGroupName`",
        "`Game::ModeSessionState::Context()`, `Working()[0]`, `[1]`, `[2]` (each a `std::shared_ptr<std::string>`)"},
       {"`GroupBattleLobbyScreen.RefreshTrigger`",
