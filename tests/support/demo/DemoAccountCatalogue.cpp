@@ -79,7 +79,15 @@ SessionAnswer Start(Account&, const SessionRequest& request, Entry* entry) {
   opponent.id = std::string(Texts::kCatalogueOpponent);
   opponent.value2 = Texts::kCatalogueOpponentHp;
   opponent.speed = Texts::kCatalogueOpponentSpeed;
-  answer.opponents = std::vector<Tarv::Dto::OpponentStatEntry>{opponent};
+  std::vector<Tarv::Dto::OpponentStatEntry> opponents{opponent};
+  // The guided battle's stage holds a second opponent: it is as weak as the first, so the battle
+  // ends with the guide's last step instead of running on for turn after turn of the team alone.
+  if (key == Tarv::UI::Panels::CommandPanelTexts::kTutorialContextKey) {
+    Tarv::Dto::OpponentStatEntry second = opponent;
+    second.id = std::string(Texts::kGuidedSecondOpponent);
+    opponents.push_back(std::move(second));
+  }
+  answer.opponents = std::move(opponents);
   family.open[*answer.runId] = key;
   return Answer(answer);
 }

@@ -490,6 +490,8 @@ inline constexpr std::array<CatalogueCount, 3> kCatalogueCounts{{
 inline constexpr std::array<std::string_view, 1> kCatalogueBlocked{"wild_03"};
 inline constexpr std::string_view kCatalogueRunPrefix = "catalogue-run-";
 inline constexpr std::string_view kCatalogueOpponent = "enemy_024";
+// The guided battle stage's second opponent, answered as weak as the first.
+inline constexpr std::string_view kGuidedSecondOpponent = "enemy_028";
 inline constexpr std::int32_t kCatalogueOpponentHp = 1;
 inline constexpr std::int32_t kCatalogueOpponentSpeed = 10;
 inline constexpr std::string_view kCatalogueUnknownEntry = "CATALOGUE_UNKNOWN_ENTRY";
