@@ -19,6 +19,7 @@
 
 #include "Tarv.Dto/Endpoints/MenuPanelRecord502.h"
 #include "Tarv.Dto/Endpoints/MenuPanelRecord503.h"
+#include "Tarv.UI/MenuScreens/AttemptPurchasePopup.h"
 #include "engine/runtime/DateTime.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Coroutine.h"
@@ -28,8 +29,6 @@
 #include "engine/ui/Text.h"
 
 namespace Tarv::UI {
-
-class AttemptPurchasePopup;
 
 // The player's standing in the mode, as the status answers give it.
 struct ModeStatus {
