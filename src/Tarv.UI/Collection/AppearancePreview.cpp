@@ -1,13 +1,9 @@
 #include "Tarv.UI/Collection/AppearancePreview.h"
 
-#include <exception>
 #include <memory>
-#include <typeinfo>
 #include <utility>
 
 #include "Tarv.Core/Content/AssetCache.h"
-#include "Tarv.Core/Content/AssetLeaseScope.h"
-#include "Tarv.Core/Content/AssetMemoryJanitor.h"
 #include "Tarv.Core/Singletons/StaticResetRegistry.h"
 #include "Tarv.DataGame/Figures/AppearanceLoader.h"
 #include "Tarv.Managers/PlayerState/PlayerProfile.h"
@@ -16,14 +12,12 @@
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.Services/ServicesTexts.h"
 #include "Tarv.UI/Collection/CollectionTexts.h"
-#include "engine/scene/Application.h"
 #include "engine/scene/Debug.h"
 
 namespace Tarv::UI {
 namespace {
 
 using Getters = Services::ContentGetters;
-using Install = void (DataGame::CharacterAppearance::*)(const Engine::Ref<Engine::GameObject>&);
 
 struct LoaderReset {
   LoaderReset() {
@@ -71,7 +65,7 @@ void AppearancePreview::Awake() {
 }
 
 void AppearancePreview::OnEnable() {
-  if (!tracker_) Initialise();
+  if (!tryOn_) Initialise();
 }
 
 void AppearancePreview::OnDisable() { Shutdown(); }
@@ -82,19 +76,16 @@ void AppearancePreview::OnDestroy() {
 }
 
 void AppearancePreview::Initialise() {
-  Engine::Ref<Engine::GameObject> indicator = busyIndicator_;
-  if (indicator) {
-    tracker_.emplace(PendingRequestTracker<Kind>::Create([indicator](bool busy) {
-      if (indicator) indicator->SetActive(busy);
-    }));
-  } else {
-    tracker_.emplace(PendingRequestTracker<Kind>::Create({}));
-  }
+  PartTryOn::FigureOf figure = [self = Engine::Ref<AppearancePreview>(this)] {
+    return self ? self->appearance_ : Engine::Ref<DataGame::CharacterAppearance>();
+  };
+  tryOn_ = PartTryOn::Create(Engine::Ref<Engine::Behaviour>(this), std::move(figure),
+                             PendingRequestTracker<Kind>::CreateWithIndicator(busyIndicator_),
+                             CollectionTexts::kLogPreviewFailed);
 }
 
 void AppearancePreview::Shutdown() {
-  if (tracker_) tracker_->Clear();
-  latestTokens_.clear();
+  if (tryOn_) tryOn_->Stop();
 }
 
 Engine::Task<void> AppearancePreview::ApplySavedAppearanceAsync() {
@@ -115,83 +106,25 @@ Engine::Task<void> AppearancePreview::ApplySavedAppearanceAsync() {
 }
 
 bool AppearancePreview::IsCurrent(Kind kind, std::int32_t token) const {
-  if (!IsAlive() || !IsActiveAndEnabled() || !appearance_) return false;
-  auto found = latestTokens_.find(kind);
-  return found != latestTokens_.end() && found->second == token;
+  return tryOn_ && tryOn_->IsCurrent(kind, token);
 }
 
 void AppearancePreview::Apply(Definition definition) {
-  if (!definition || !appearance_) return;
-  const Kind kind(typeid(*definition.Get()));
-  // An earlier request of this kind no longer keeps the indicator up.
-  if (tracker_) tracker_->End(kind);
-  const std::int32_t token = ++requestCounter_;
-  latestTokens_.insert_or_assign(kind, token);
-  RunApply(Engine::Ref<AppearancePreview>(this), std::move(definition), kind, token).Forget();
-}
-
-Engine::Task<void> AppearancePreview::RunApply(Engine::Ref<AppearancePreview> self,
-                                               Definition definition, Kind kind,
-                                               std::int32_t token) {
-  std::shared_ptr<Core::AssetLeaseScope> scope = Core::AssetLeaseScope::Create();
-  {
-    auto restorer = scope->Enter();
-    try {
-      co_await LoadPartAsync(self, std::move(definition), kind, token);
-    } catch (const std::exception& error) {
-      Engine::Debug::LogError(CollectionTexts::kLogPreviewFailed);
-      Engine::Debug::LogException(error, self ? self.Get() : nullptr);
-    }
-    if (Engine::Application::IsPlaying()) Core::AssetMemoryJanitor::Start();
-  }
-  // The installed part holds its own lease; what this request loaded besides goes here.
-  scope->Dispose();
-}
-
-void AppearancePreview::OnDownloadStarted(Request& request) {
-  if (!request.preview || !request.preview->IsCurrent(request.kind, request.token)) return;
-  if (request.preview->tracker_) request.busyToken = request.preview->tracker_->Begin(request.kind);
-}
-
-Engine::Task<void> AppearancePreview::LoadPartAsync(Engine::Ref<AppearancePreview> self,
-                                                    Definition definition, Kind kind,
-                                                    std::int32_t token) {
-  auto request = std::make_shared<Request>(self, kind, token);
+  if (!definition || !appearance_ || !tryOn_) return;
   const Loaders& loaders = Loaders::Current();
   const Data::DataDefinition* d = definition.Get();
-  const PrefabLoader* loader = nullptr;
-  Install install = nullptr;
+  PartTryOn::Route route;
   if (Is<Getters::EquipmentADefinition>(d)) {
-    loader = &loaders.twoSided;
-    install = &DataGame::CharacterAppearance::SetTwoSidedPart;
+    route = {&loaders.twoSided, &DataGame::CharacterAppearance::SetTwoSidedPart};
   } else if (Is<Getters::EquipmentBDefinition>(d)) {
     // The tinted part is the figure's posed part.
-    loader = &loaders.tinted;
-    install = &DataGame::CharacterAppearance::SetPosedPart;
+    route = {&loaders.tinted, &DataGame::CharacterAppearance::SetPosedPart};
   } else if (Is<Getters::EquipmentDDefinition>(d)) {
-    loader = &loaders.baseVisual;
-    install = &DataGame::CharacterAppearance::SetBaseVisualDirect;
+    route = {&loaders.baseVisual, &DataGame::CharacterAppearance::SetBaseVisualDirect};
   } else if (Is<Getters::EquipmentCDefinition>(d)) {
-    loader = &loaders.bodyPart;
-    install = &DataGame::CharacterAppearance::SetBodyPart;
+    route = {&loaders.bodyPart, &DataGame::CharacterAppearance::SetBodyPart};
   }
-  if (loader == nullptr || !*loader) co_return;
-  // Named locals, not temporaries of the await expression: they live in the frame.
-  const std::string id = definition->Id.value_or(std::string());
-  const std::function<void()> onDownload = [request] { OnDownloadStarted(*request); };
-  std::exception_ptr failure;
-  try {
-    Engine::Ref<Engine::GameObject> prefab = co_await (*loader)(id, onDownload);
-    if (self && self->IsCurrent(kind, token) && prefab && prefab->IsAlive()) {
-      ((*self->appearance_).*install)(prefab);
-    }
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (request->busyToken != 0 && self && self->tracker_) {
-    self->tracker_->EndIfCurrent(kind, request->busyToken);
-  }
-  if (failure) std::rethrow_exception(failure);
+  tryOn_->Request(std::move(definition), route);
 }
 
 }  // namespace Tarv::UI

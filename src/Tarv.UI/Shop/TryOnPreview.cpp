@@ -1,12 +1,7 @@
 #include "Tarv.UI/Shop/TryOnPreview.h"
 
-#include <exception>
-#include <memory>
-#include <typeinfo>
 #include <utility>
 
-#include "Tarv.Core/Content/AssetLeaseScope.h"
-#include "Tarv.Core/Content/AssetMemoryJanitor.h"
 #include "Tarv.Core/Singletons/StaticResetRegistry.h"
 #include "Tarv.Data/DefinitionKind1.h"
 #include "Tarv.Data/DefinitionKind2.h"
@@ -18,7 +13,6 @@
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/Shop/ShopTexts.h"
-#include "engine/scene/Application.h"
 #include "engine/scene/Debug.h"
 
 namespace Tarv::UI {
@@ -67,20 +61,20 @@ void TryOnPreview::ResetLoaders() { Loaders::Current() = Loaders::Defaults(); }
 void TryOnPreview::Awake() {
   SingletonBehaviour::Awake();
   Engine::Ref<PulseHighlight> highlight = highlight_;
-  if (highlight) {
-    tracker_.emplace(PendingRequestTracker<Kind>::Create([highlight](bool busy) {
-      if (highlight) highlight->SetPulsing(busy);
-    }));
-  } else {
-    tracker_.emplace(PendingRequestTracker<Kind>::Create({}));
-  }
+  PartTryOn::FigureOf figure = [self = Engine::Ref<TryOnPreview>(this)] {
+    return self ? self->character_ : Engine::Ref<DataGame::CharacterAppearance>();
+  };
+  tryOn_ = PartTryOn::Create(Engine::Ref<Engine::Behaviour>(this), std::move(figure),
+                             PendingRequestTracker<Kind>::Create([highlight](bool busy) {
+                               if (highlight) highlight->SetPulsing(busy);
+                             }),
+                             ShopTexts::kLogPreviewFailed);
 }
 
 void TryOnPreview::OnDisable() { ResetPending(); }
 
 void TryOnPreview::ResetPending() {
-  if (tracker_) tracker_->Clear();
-  tokens_.clear();
+  if (tryOn_) tryOn_->Stop();
 }
 
 Engine::Task<void> TryOnPreview::ApplyCurrentAppearanceAsync() {
@@ -101,79 +95,24 @@ Engine::Task<void> TryOnPreview::ApplyCurrentAppearanceAsync() {
 }
 
 bool TryOnPreview::IsCurrent(Kind kind, std::int32_t token) const {
-  if (!IsActiveAndEnabled() || !character_) return false;
-  auto found = tokens_.find(kind);
-  return found != tokens_.end() && found->second == token;
+  return tryOn_ && tryOn_->IsCurrent(kind, token);
 }
 
 void TryOnPreview::Preview(Definition definition) {
-  if (!definition || !character_) return;
-  const Kind kind(typeid(*definition.Get()));
-  if (tracker_) tracker_->End(kind);
-  const std::int32_t token = ++counter_;
-  tokens_.insert_or_assign(kind, token);
-  RunPreview(Engine::Ref<TryOnPreview>(this), std::move(definition), kind, token).Forget();
-}
-
-Engine::Task<void> TryOnPreview::RunPreview(Engine::Ref<TryOnPreview> self, Definition definition,
-                                            Kind kind, std::int32_t token) {
-  std::shared_ptr<Core::AssetLeaseScope> scope = Core::AssetLeaseScope::Create();
-  {
-    auto restorer = scope->Enter();
-    try {
-      co_await LoadPartAsync(self, std::move(definition), kind, token);
-    } catch (const std::exception& error) {
-      Engine::Debug::LogError(ShopTexts::kLogPreviewFailed);
-      Engine::Debug::LogException(error, self ? self.Get() : nullptr);
-    }
-    if (Engine::Application::IsPlaying()) Core::AssetMemoryJanitor::Start();
-  }
-  // The installed part keeps its own lease; this request's loads are released here.
-  scope->Dispose();
-}
-
-void TryOnPreview::MarkLoading(Request& request) {
-  if (!request.preview || !request.preview->IsCurrent(request.kind, request.token)) return;
-  if (request.preview->tracker_)
-    request.tokenTaken = request.preview->tracker_->Begin(request.kind);
-}
-
-Engine::Task<void> TryOnPreview::LoadPartAsync(Engine::Ref<TryOnPreview> self,
-                                               Definition definition, Kind kind,
-                                               std::int32_t token) {
-  auto request = std::make_shared<Request>(Request{self, kind, token, 0});
-  const std::function<void()> onLoad = [request] { MarkLoading(*request); };
-  using Install = void (DataGame::CharacterAppearance::*)(const Engine::Ref<Engine::GameObject>&);
-  const PrefabLoader* loader = nullptr;
-  Install install = nullptr;
+  if (!definition || !character_ || !tryOn_) return;
   const Loaders& loaders = Loaders::Current();
   const Data::DataDefinition* d = definition.Get();
+  PartTryOn::Route route;
   if (Is<Data::DefinitionKind1>(d)) {
-    loader = &loaders.twoSided;
-    install = &DataGame::CharacterAppearance::SetTwoSidedPart;
+    route = {&loaders.twoSided, &DataGame::CharacterAppearance::SetTwoSidedPart};
   } else if (Is<Data::DefinitionKind2>(d)) {
-    loader = &loaders.tinted;
-    install = &DataGame::CharacterAppearance::SetPosedPart;
+    route = {&loaders.tinted, &DataGame::CharacterAppearance::SetPosedPart};
   } else if (Is<Data::DefinitionKind3>(d)) {
-    loader = &loaders.baseVisual;
-    install = &DataGame::CharacterAppearance::SetBaseVisualDirect;
+    route = {&loaders.baseVisual, &DataGame::CharacterAppearance::SetBaseVisualDirect};
   } else if (Is<Data::DefinitionKind4>(d)) {
-    loader = &loaders.bodyPart;
-    install = &DataGame::CharacterAppearance::SetBodyPart;
+    route = {&loaders.bodyPart, &DataGame::CharacterAppearance::SetBodyPart};
   }
-  if (loader == nullptr) co_return;
-  std::exception_ptr failure;
-  try {
-    Engine::Ref<Engine::GameObject> prefab =
-        co_await (*loader)(definition->Id.value_or(std::string()), onLoad);
-    if (self && self->IsCurrent(kind, token) && prefab) ((*self->character_).*install)(prefab);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (request->tokenTaken != 0 && self && self->tracker_) {
-    self->tracker_->EndIfCurrent(kind, request->tokenTaken);
-  }
-  if (failure) std::rethrow_exception(failure);
+  tryOn_->Request(std::move(definition), route);
 }
 
 }  // namespace Tarv::UI
