@@ -28,6 +28,7 @@
 #include "engine/content/Resources.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/StandaloneInputModule.h"
+#include "tests/src/Tarv.UI/Groups/HalfHourClearClock.h"
 #include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
 #include "tests/support/demo/DemoAccount.h"
 #include "tests/support/demo/DemoAccountTexts.h"
@@ -56,6 +57,7 @@ bool Expected(const Engine::LogEntry& entry) {
 class GroupHomeSceneTest : public SessionScreenFixture {
  protected:
   void Start(TestSupport::DemoAccountSettings settings = {}) {
+    GroupTesting::KeepClockClearOfTheHalfHour();
     demo_.emplace(session_, std::move(settings));
     Http::ApiClient::SetAuthToken("");
     StartSession();
@@ -124,8 +126,7 @@ class GroupHomeSceneTest : public SessionScreenFixture {
       const bool failure = entry.type == Engine::LogType::Error ||
                            entry.type == Engine::LogType::Assert ||
                            entry.type == Engine::LogType::Exception;
-      if (failure && entry.text.find("BuiltinFonts") == std::string::npos &&
-          !Expected(entry)) {
+      if (failure && entry.text.find("BuiltinFonts") == std::string::npos && !Expected(entry)) {
         ++count;
       }
     }
@@ -138,8 +139,9 @@ class GroupHomeSceneTest : public SessionScreenFixture {
 };
 
 // No group: the no-group view. The client refuses a name too short or too long (as typed)
-// without a request; "  ab  " goes out as "ab" and is refused; "  Tide  " is founded as "Tide" for 400 of the balance, the home loads the
-// group (the notice shown once), the owner sees all five tabs; back leads to the hub.
+// without a request; "  ab  " goes out as "ab" and is refused; "  Tide  " is founded as "Tide" for
+// 400 of the balance, the home loads the group (the notice shown once), the owner sees all five
+// tabs; back leads to the hub.
 TEST_F(GroupHomeSceneTest, AGroupIsFoundedAndTheHomeShowsIt) {
   Start();
   Open();
@@ -151,8 +153,8 @@ TEST_F(GroupHomeSceneTest, AGroupIsFoundedAndTheHomeShowsIt) {
     std::string name;
     std::string_view message;
   };
-  for (const Case& c : {Case{"ab", Texts::kCreateShortText},
-                        Case{std::string(21, 'x'), Texts::kCreateLongText}}) {
+  for (const Case& c :
+       {Case{"ab", Texts::kCreateShortText}, Case{std::string(21, 'x'), Texts::kCreateLongText}}) {
     SCOPED_TRACE(c.name);
     TypeName(c.name);
     ASSERT_TRUE(world_.Click(Path("NoGroupView/Frame/CreateButton")));
@@ -303,8 +305,9 @@ TEST_F(GroupHomeSceneTest, TheHomesLoadFailuresAreHandled) {
     bool noGroup;
     int notices;
   };
-  for (const Case& c : {Case{Fault::HomeGone, true, 0}, Case{Fault::HomeUnknownCode, false, 1},
-                        Case{Fault::HomeServerError, false, 1}, Case{Fault::HomeNotJson, false, 1}}) {
+  for (const Case& c :
+       {Case{Fault::HomeGone, true, 0}, Case{Fault::HomeUnknownCode, false, 1},
+        Case{Fault::HomeServerError, false, 1}, Case{Fault::HomeNotJson, false, 1}}) {
     SCOPED_TRACE(static_cast<int>(c.fault));
     TestSupport::DemoAccountSettings settings;
     settings.GroupFaults = c.fault;
@@ -348,7 +351,8 @@ TEST_F(GroupHomeSceneTest, TheValuePopupShowsTheCompactValue) {
   ASSERT_TRUE(world_.Click(Path("MainViewA/ValueButton")));
   Settle();
   EXPECT_TRUE(Shown("ValuePopup/Window"));
-  EXPECT_EQ(TextAt("ValuePopup/Window/Panel/Text"), Libs::NumberFormat::Compact(Demo::kGroupDisplayValue));
+  EXPECT_EQ(TextAt("ValuePopup/Window/Panel/Text"),
+            Libs::NumberFormat::Compact(Demo::kGroupDisplayValue));
   EXPECT_NE(TextAt("ValuePopup/Window/Panel/Text"), "1500");
 }
 

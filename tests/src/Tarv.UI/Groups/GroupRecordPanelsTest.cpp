@@ -25,6 +25,7 @@
 #include "engine/runtime/DateTime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "tests/src/Tarv.UI/Groups/HalfHourClearClock.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace Tarv::UI {
@@ -79,6 +80,7 @@ TEST(MemberStatusArithmeticTest, TheTablesAndTheRaisedStat) {
 class GroupRecordPanelsTest : public testing::Test {
  protected:
   GroupRecordPanelsTest() {
+    GroupTesting::KeepClockClearOfTheHalfHour();
     state_ = Managers::PlayerStateManager::Instance();
     state_->Profile = std::make_shared<Managers::PlayerProfile>();
     state_->Profile->TextA = "Demo Player";
@@ -100,7 +102,8 @@ class GroupRecordPanelsTest : public testing::Test {
     member.maximum = 100;
     member.value1 = 6;
     ModeSessionState::LoadFrom(response);
-    MemberStatusPanel::Loader() = [](std::optional<std::string>) -> Engine::Task<Engine::Ref<Engine::GameObject>> {
+    MemberStatusPanel::Loader() =
+        [](std::optional<std::string>) -> Engine::Task<Engine::Ref<Engine::GameObject>> {
       co_return Engine::Ref<Engine::GameObject>();
     };
   }
@@ -146,7 +149,8 @@ TEST_F(GroupRecordPanelsTest, TheCardShowsTheRaisedStatsEnergyAndCounter) {
   auto card = Card();
   Await(card->RefreshAsync());
   EXPECT_TRUE(card->TimerRunning());
-  EXPECT_EQ(statA_->GetText(), std::to_string(card->StatA()) + std::string(Texts::kFractionSeparator) +
+  EXPECT_EQ(statA_->GetText(), std::to_string(card->StatA()) +
+                                   std::string(Texts::kFractionSeparator) +
                                    std::to_string(card->StatA()));
   EXPECT_EQ(energy_->GetText(), "90" + std::string(Texts::kFractionSeparator) + "100");
   EXPECT_FLOAT_EQ(energyFill_->FillAmount(), 0.9f);
@@ -197,7 +201,8 @@ TEST_F(GroupRecordPanelsTest, TheFacilitiesOpenTheUpgradePanelWithTheKeysLevel) 
   panel->OpenDetail(Texts::kFacilityKeys[2]);
   panel->OpenDetail("elsewhere");
   ASSERT_EQ(standIn->opened.size(), 2u);
-  EXPECT_EQ(standIn->opened[0], std::make_pair(std::string(Texts::kFacilityKeys[2]), std::int64_t{2}));
+  EXPECT_EQ(standIn->opened[0],
+            std::make_pair(std::string(Texts::kFacilityKeys[2]), std::int64_t{2}));
   EXPECT_EQ(standIn->opened[1], std::make_pair(std::string("elsewhere"), std::int64_t{0}));
 }
 
