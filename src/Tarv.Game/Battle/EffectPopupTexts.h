@@ -29,6 +29,8 @@ class EffectKeys {
   static constexpr std::string_view PairSeparator = "/";
   static constexpr std::string_view CountSuffix = " turns";
   static constexpr std::string_view AmountSuffix = " damage";
+  // The word over a unit that evaded a hit (the evade animation's key is not a text to show).
+  static constexpr std::string_view EvadeText = "Evade";
   static constexpr std::string_view StyleDefault = "popup-default";
   static constexpr std::string_view StyleHpGain = "popup-hp-gain";
   static constexpr std::string_view StylePoolGain = "popup-pool-gain";

@@ -88,7 +88,7 @@ bool EffectResolver::EvaluateSkill(Unit& actor, Unit& target, const Data::SkillR
   accuracy = MinusValues(accuracy, actorId, {K::DazeDebuff}, &FindDebuffOf);
 
   if (!Libs::RandomUtil::RollPercent(random_, evasion - accuracy)) return false;
-  target.ShowPopup(std::string(K::AnimStateC), std::string(EffectKeys::StyleDefault));
+  target.ShowPopup(std::string(EffectKeys::EvadeText), std::string(EffectKeys::StyleDefault));
   target.PlayEvade();
   ApplyEvadeGuard(actor, target);
   return true;

@@ -182,7 +182,7 @@ TEST_F(EffectRollsTest, EvasionGathersTheTargetsStatusesAndTheActorsHandicapsAga
   random_.QueueFloat(14.5);
   EXPECT_TRUE(resolver_.EvaluateSkill(unit_, other_, nullptr));
   EXPECT_EQ(other_.Calls, (std::vector<std::string>{
-                              Popup(K::AnimStateC, EffectKeys::StyleDefault), "PlayEvade"}));
+                              Popup(EffectKeys::EvadeText, EffectKeys::StyleDefault), "PlayEvade"}));
   random_.QueueFloat(14.51);
   EXPECT_FALSE(resolver_.EvaluateSkill(unit_, other_, nullptr));
 
