@@ -135,6 +135,10 @@ void PartyUnit::Place(const std::string& sideText, std::int32_t position) {
   home->SetLocalScale(scale);
   FigureTransform("Place")->SetLocalScale({kScaleOfFigure, kScaleOfFigure, 1.0f});
   if (flipped && position == 1) return;  // the player's leader chooses by hand
+  ChooseAutomatically();
+}
+
+void PartyUnit::ChooseAutomatically() {
   skillPicker_ = Behaviour::GetGameObject()->GetComponent<AutoSkillPicker>();
   if (!skillPicker_) skillPicker_ = Behaviour::GetGameObject()->AddComponent<AutoSkillPicker>();
   skillPicker_->SetRandomStream(random_);

@@ -126,6 +126,9 @@ class PartyUnit final : public Engine::Behaviour,
   // Start-up: saves the sorting order, sorts the canvases, hooks the button.
   void Init();
   void Place(const std::string& sideText, std::int32_t position);
+  // A unit standing on a stage of its own (not placed by the board) that the battle plays: it
+  // chooses its actions as a placed opponent does.
+  void ChooseAutomatically();
   // Binds the profile: the figure is dressed, HP and energy start full, the labels, badge,
   // definitions and the picker follow. A failed step ends the task with its failure.
   Engine::Task<void> SetProfileAsync(std::shared_ptr<Managers::UnitProfile> profile);

@@ -42,12 +42,14 @@ std::vector<BattlePrep::Text> AsTexts(const std::vector<std::string>& keys) {
 Engine::Task<std::shared_ptr<Managers::UnitProfile>> BuildLeaderAsync() {
   std::shared_ptr<Managers::UnitProfile> leader =
       co_await BattlePrep::BattlePrep::BuildPlayerUnitAsync();
-  if (leader) {
-    if (!leader->SourceA()) leader->SetSourceA(EmptySource());
-    if (!leader->SourceB()) leader->SetSourceB(EmptySource());
-    if (!leader->SourceC()) leader->SetSourceC(EmptySource());
-  }
+  if (leader) FillMissingSources(*leader);
   co_return leader;
+}
+
+void FillMissingSources(Managers::UnitProfile& profile) {
+  if (!profile.SourceA()) profile.SetSourceA(EmptySource());
+  if (!profile.SourceB()) profile.SetSourceB(EmptySource());
+  if (!profile.SourceC()) profile.SetSourceC(EmptySource());
 }
 
 std::vector<std::string> TeamList() { return BattlePrep::BattlePrep::GetTeamList(); }

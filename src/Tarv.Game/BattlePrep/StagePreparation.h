@@ -34,6 +34,9 @@ struct SlotLookup {
 };
 
 Engine::Task<std::shared_ptr<Managers::UnitProfile>> BuildLeaderAsync();
+// Gives a unit without one of its three effect sources (a record naming no equipment) an empty
+// source instead, so that it fights without those effects rather than stopping the battle.
+void FillMissingSources(Managers::UnitProfile& profile);
 std::vector<std::string> TeamList();
 Engine::Task<void> ShowPartyAsync(SlotLookup slots);
 Engine::Task<void> ShowFixedPartyAsync(SlotLookup slots, std::vector<std::string> unitKeys);

@@ -8,6 +8,7 @@
 
 #include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Core/Content/ScreenNavigator.h"
+#include "Tarv.Game/BattlePrep/StagePreparation.h"
 #include "Tarv.Game/BattlePrep/UnitEntryWire.h"
 #include "Tarv.Game/Grants/ModeSessionState.h"
 #include "Tarv.Http/Endpoints/MenuActionsApi.h"
@@ -103,6 +104,10 @@ Engine::Task<void> GroupBattleController::RunFlowAsync() {
   co_await Loaders().PreloadScene(std::string(Texts::kGroupBattleStageKey), EntriesOf(party_),
                                   EntriesOf(opponents_), DestroyCancellationToken());
   if (!self) co_return;
+  // The stage carries the battle setup whose slot units the sheets below fill, so it is placed
+  // before them; the intro runs on it afterwards.
+  co_await PlaceStageAsync(std::string(Texts::kGroupBattleStageKey));
+  if (!self) co_return;
 
   // Every sheet starts before the first is awaited; each writes its own unit.
   std::vector<Engine::Task<void>> sheets;
@@ -142,6 +147,7 @@ Engine::Task<void> GroupBattleController::PreparePartyAsync(Engine::Ref<GroupBat
   state->ResetList();
   const SheetRules rules = self->RulesFor(false);
   for (const Profile& profile : profiles) {
+    Game::StagePreparation::FillMissingSources(*profile);
     profile->Name = rules.rename(profile->Name);
     profile->MaxHp = WithBonus(profile->MaxHp, BonusPercent(rules.levels[1]));
     profile->MaxEnergy = WithBonus(profile->MaxEnergy, BonusPercent(rules.levels[2]));
@@ -155,8 +161,6 @@ Engine::Task<void> GroupBattleController::PreparePartyAsync(Engine::Ref<GroupBat
 
 Engine::Task<void> GroupBattleController::PlayIntroAsync() {
   Engine::Ref<GroupBattleController> self(this);
-  co_await PlaceStageAsync(std::string(Texts::kGroupBattleStageKey));
-  if (!self) co_return;
   Host().SetReportSessionId(battleId_);
   const std::string state = std::string(Texts::kGroupBattlePresencePrefix) + playerGroupName_ +
                             std::string(Texts::kGroupBattlePresenceSeparator) +

@@ -14,6 +14,7 @@
 #include "Tarv.DataGame/Battle/BattleHost.h"
 #include "Tarv.DataGame/Battle/PartyUnit.h"
 #include "Tarv.Game/BattlePrep/BattleContent.h"
+#include "Tarv.Game/BattlePrep/StagePreparation.h"
 #include "Tarv.Game/BattlePrep/UnitEntryWire.h"
 #include "Tarv.Game/Board/BoardTexts.h"
 #include "Tarv.Game/Errors/ApiErrorHandler.h"
@@ -50,6 +51,7 @@ Engine::Task<void> QuietWhenGone(Engine::Ref<ModeBattleController> self, Engine:
 }
 
 void RenameAndRaise(Managers::UnitProfile& profile, const SheetRules& rules) {
+  Game::StagePreparation::FillMissingSources(profile);
   if (rules.rename) profile.Name = rules.rename(profile.Name);
   if (rules.bonuses) {
     profile.MaxHp = ModeBattleController::WithBonus(
@@ -248,6 +250,8 @@ Engine::Task<void> ModeBattleController::ApplyProfileAsync(bool opponentSide, st
     throw Engine::NullReferenceError(std::string(BattleModeTexts::kNoSlotUnitLog) +
                                      SideKey(opponentSide) + " " + std::to_string(slot));
   }
+  // Every unit but the player's own is played by the battle.
+  if (opponentSide || slot != 1) unit->ChooseAutomatically();
   co_await unit->SetProfileAsync(std::move(profile));
   if (!activate) co_return;
   // Looked up again: the profile's application may have replaced the slot's unit.

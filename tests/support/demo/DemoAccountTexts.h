@@ -716,8 +716,8 @@ inline constexpr std::int64_t kGroupBattleRoundsWon = 3;
 inline constexpr std::int64_t kGroupBattlePoints = 15;
 inline constexpr std::string_view kGroupBattleFinishedKind = "finished";
 inline constexpr std::string_view kGroupBattleStartedKind = "started";
-inline constexpr std::array<std::string_view, 4> kGroupBattleOpponents = {"Varn", "Ilse", "Odo",
-                                                                           "Mira"};
+// As many as the group battle's stage has opponent slots.
+inline constexpr std::array<std::string_view, 3> kGroupBattleOpponents = {"Varn", "Ilse", "Odo"};
 // ---- the mode run, the stage run and the challenge (DemoAccountModeRuns.cpp): a mode run plays
 // the team stage's opponents; its first counted finish pays wallets A and B and one reward, a
 // finish while the mode cools down pays nothing and answers the cooldown's end; the stage run

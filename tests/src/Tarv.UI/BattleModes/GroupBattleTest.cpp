@@ -141,6 +141,15 @@ TEST_F(GroupBattleTest, ThePendingBattleBuildsBothSidesWithTheirTagsAndBonuses) 
   EXPECT_TRUE(Opponent(0).GetGameObject()->ActiveSelf());
   EXPECT_TRUE(Opponent(1).GetGameObject()->ActiveSelf());
   EXPECT_FALSE(Opponent(2).GetGameObject()->ActiveSelf()) << "no third opponent";
+  // The records name no equipment: the units fight without its effects (an empty source each,
+  // where a missing one stopped the battle at the first effect lookup), and the battle chooses
+  // the opponents' actions; the leader's are the player's.
+  for (const auto& unit : {Opponent(0).GetProfile(), Opponent(1).GetProfile()}) {
+    EXPECT_TRUE(unit->SourceA() && unit->SourceB() && unit->SourceC());
+  }
+  EXPECT_TRUE(Opponent(0).SkillPicker());
+  EXPECT_TRUE(Opponent(1).SkillPicker());
+  EXPECT_FALSE(Leader().SkillPicker());
 
   // The party: tagged, raised by the player's group's levels 1 and 2, two of three picked.
   ASSERT_TRUE(state_->Entries().has_value());
