@@ -4,6 +4,8 @@
 //     one reaction flipbook showing, every turn-order marker sliding), against
 //     BM_BareGlowRenders: the two glow builders' RenderToTexture and nothing else (goal: the
 //     frame within 1.5x of the two renders). Built only with the tests (the scene is theirs).
+//     The frame is timed on the monotonic clock around the step alone (manual time), so the
+//     refill of what ended between two frames costs the figure nothing.
 //  2. BM_FloatingTextLanesTick: one FloatingTextLanes::Tick over six anchors with six texts
 //     up on each (36 plain texts rising and fading; per anchor three in its unflagged lane and
 //     three in its flagged one, as damage texts and numbers come), against BM_PlainTextLoop: the
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -263,15 +266,19 @@ void BM_BoardFrame(benchmark::State& state) {
     state.SkipWithError(board.failure.c_str());
     return;
   }
+  // Each frame timed alone on the monotonic clock (manual time): the refill between frames is
+  // no part of the figure, and the timer's pause and resume (a thread CPU clock read each, a
+  // system call) would cost a good part of a frame themselves.
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     board.world.Step();
-    state.PauseTiming();
+    const auto end = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     board.Refill();
-    state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_BoardFrame);
+BENCHMARK(BM_BoardFrame)->UseManualTime();
 
 void BM_BareGlowRenders(benchmark::State& state) {
   Engine::StaticReset::ResetAll();

@@ -100,6 +100,8 @@ void FloatingText::Show(const Engine::Ref<Engine::Transform>& parent,
         rect->SetSizeDelta(secondBaseSize_);
       secondText_->SetColor(secondColour_);
     }
+    mainFade_ = 1.0f;
+    secondFade_ = secondColour_.a;
     GetGameObject()->SetActive(true);
     animator_->SetEnabled(true);
     const Engine::AnimatorStateInfo state = animator_->GetCurrentAnimatorStateInfo(0);
@@ -125,6 +127,8 @@ void FloatingText::Show(const Engine::Ref<Engine::Transform>& parent,
   }
   GetGameObject()->SetActive(true);
   if (mainText_) mainText_->SetColor(Engine::Color(colour_.r, colour_.g, colour_.b, 0.0f));
+  mainFade_ = 0.0f;
+  secondFade_ = kSecondColor.a;
 }
 
 void FloatingText::SetContent(const std::string& text, const std::string& colorText,
@@ -135,6 +139,7 @@ void FloatingText::SetContent(const std::string& text, const std::string& colorT
   if (!mainText_) return;
   mainText_->SetText(text);
   mainText_->SetColor(colour_);
+  mainFade_ = 1.0f;
   mainText_->SetFontSize(fontSize);
 }
 
@@ -152,15 +157,22 @@ bool FloatingText::Tick(float deltaSeconds) {
   rect_.Get()->SetAnchoredPosition(Engine::Vector2(start_.x, start_.y + t * kRiseUnits));
   const float fade = std::min(Engine::Mathf::Clamp01(t / kFadeInPart),
                               Engine::Mathf::Clamp01((1.0f - t) / kFadeOutPart));
-  // Between the fade in and the fade out the colour holds still: no write then.
-  if (Engine::Text* text = mainText_.Get())
-    FloatingTextWrites::WriteColour(
-        *text, Engine::Color(colour_.r, colour_.g, colour_.b, colour_.a * fade));
-  Engine::Text* second = secondText_.Get();
-  const Engine::GameObject* secondObject = secondObject_.Get();
-  if (second != nullptr && secondObject != nullptr && secondObject->ActiveSelf()) {
-    const Engine::Color current = second->Color();
-    FloatingTextWrites::WriteColour(*second, Engine::Color(current.r, current.g, current.b, fade));
+  // Between the fade in and the fade out the fade holds still: nothing is read or written
+  // then (the texts' objects are not even touched).
+  if (fade != mainFade_) {
+    if (Engine::Text* text = mainText_.Get())
+      FloatingTextWrites::WriteColour(
+          *text, Engine::Color(colour_.r, colour_.g, colour_.b, colour_.a * fade));
+    mainFade_ = fade;
+  }
+  if (fade != secondFade_) {
+    Engine::Text* second = secondText_.Get();
+    const Engine::GameObject* secondObject = secondObject_.Get();
+    if (second != nullptr && secondObject != nullptr && secondObject->ActiveSelf()) {
+      const Engine::Color current = second->Color();
+      FloatingTextWrites::WriteColour(*second, Engine::Color(current.r, current.g, current.b, fade));
+      secondFade_ = fade;
+    }
   }
   return true;
 }

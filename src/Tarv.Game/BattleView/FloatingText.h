@@ -99,6 +99,11 @@ class FloatingText final : public Engine::Behaviour {
   Engine::Vector2 baseSize_;
   Engine::Vector2 secondBaseSize_;
   Engine::Color secondColour_ = Engine::Color::White();
+  // The fade each text was last given (its alpha over the base colour's): a tick whose fade
+  // equals it reads and writes neither text. The texts are the floating text's own while it
+  // is shown, so what it wrote is what they hold.
+  float mainFade_ = 0.0f;
+  float secondFade_ = 1.0f;
   bool initialised_ = false;
 };
 

@@ -182,12 +182,20 @@ class TraceViewBase : public Base {
 
   // The figure's colour shows the view's state on camera: defeated dark, hit red, the target
   // glow's unit yellow, a targetable one light.
+  // Runs every frame: the figure and its two components are looked up again only when one of
+  // them went, no glow was found or the figure is no longer this view's (a copy of a view
+  // starts with the handles of the one it was copied from), not by name and type each time.
   void Tint() {
-    Engine::Ref<Engine::GameObject> figure = Part("Figure");
-    if (!figure) return;
-    Engine::Ref<Engine::SpriteRenderer> renderer = figure->GetComponent<Engine::SpriteRenderer>();
+    if (!tintRenderer_ || !tintGlow_ || !tintFigure_ ||
+        tintFigure_->GetTransform()->Parent() != this->GetTransform()) {
+      tintFigure_ = Part("Figure");
+      if (!tintFigure_) return;
+      tintRenderer_ = tintFigure_->GetComponent<Engine::SpriteRenderer>();
+      tintGlow_ = tintFigure_->GetComponent<Tarv::Core::SpriteGlowHighlight>();
+    }
+    const Engine::Ref<Engine::SpriteRenderer>& renderer = tintRenderer_;
     if (!renderer) return;
-    auto glow = figure->GetComponent<Tarv::Core::SpriteGlowHighlight>();
+    const Engine::Ref<Tarv::Core::SpriteGlowHighlight>& glow = tintGlow_;
     Engine::Color colour = Engine::Color::White();
     if (defeated)
       colour = Engine::Color(0.3f, 0.3f, 0.35f, 1.0f);
@@ -210,6 +218,9 @@ class TraceViewBase : public Base {
   std::string unitId_;
   std::string side_;
   std::int32_t slot_ = 1;
+  Engine::Ref<Engine::GameObject> tintFigure_;
+  Engine::Ref<Engine::SpriteRenderer> tintRenderer_;
+  Engine::Ref<Tarv::Core::SpriteGlowHighlight> tintGlow_;
 
  private:
   struct Step {

@@ -363,6 +363,44 @@ TEST_F(FloatingTextTest, TheSecondStyleSizesItsLabelAndABadColourShowsWhite) {
   EXPECT_FALSE(label->GetGameObject()->ActiveSelf());
 }
 
+// The texts are written only when their fade changes; a text shown again (pooled texts come
+// back used) starts from its fade-in whatever fade it had, and its label follows the same
+// fade, a frame of no time included.
+TEST_F(FloatingTextTest, ATextShownAgainAndItsLabelFollowTheFadeFromTheStart) {
+  Ref<FloatingText> text = pool_->GetFree(1);
+  ASSERT_TRUE(text && text->SecondText());
+  const Ref<Engine::Text> main = text->MainText();
+  const Ref<Engine::Text> label = text->SecondText();
+  struct Step {
+    float seconds;  // ticked from the step before
+    float alpha;    // of the text and of its label
+  };
+  const struct Round {
+    const char* name;
+    std::vector<Step> steps;
+  } rounds[] = {
+      {"first show", {{0.0f, 0.0f}, {0.04f, 0.5f}, {0.46f, 1.0f}, {0.1f, 1.0f}}},
+      // Straight into the hold: the same fade the text had before it was shown again.
+      {"shown again", {{0.5f, 1.0f}, {0.39f, 0.5f}}},
+      {"shown a third time", {{0.0f, 0.0f}, {0.02f, 0.25f}}},
+  };
+  for (const Round& round : rounds) {
+    SCOPED_TRACE(round.name);
+    text->Show(head_, pool_->Container(), "7", "#ff8000", false, true, 1.0f, Engine::Vector2());
+    EXPECT_FLOAT_EQ(main->Color().a, 0.0f);
+    EXPECT_FLOAT_EQ(label->Color().a, 1.0f);
+    float elapsed = 0.0f;
+    for (const Step& step : round.steps) {
+      elapsed += step.seconds;
+      SCOPED_TRACE(elapsed);
+      ASSERT_TRUE(text->Tick(step.seconds));
+      EXPECT_NEAR(main->Color().a, step.alpha, 1e-4);
+      EXPECT_NEAR(label->Color().a, step.alpha, 1e-4);
+      EXPECT_FLOAT_EQ(label->Color().r, 1.0f);  // the label keeps its own colour
+    }
+  }
+}
+
 // Pool B's prefab has an animator whose controller has clips of 0.8 s and 1.2 s.
 class FloatingTextAnimatedTest : public FloatingTextTest {
  protected:
