@@ -192,6 +192,9 @@ class TextureSampler {
   // span's `uniform`).
   bool SampleSpanOrFlat(const FragmentSpan& span, int uvSlot, Engine::Color tint,
                         Engine::Color* out) const;
+  // Only each sample's alpha, out[i].a, as SampleSpan gives it (bit for bit, except that a
+  // zero may come as +0 for -0); the other channels are left undefined.
+  void SampleAlphaSpan(const FragmentSpan& span, int uvSlot, Engine::Color* out) const;
 
   std::int32_t Width() const { return view_.width; }
   std::int32_t Height() const { return view_.height; }

@@ -337,8 +337,8 @@ __attribute__((target("avx2"))) std::int32_t FillWide(Color32* dst, std::uint32_
   return i;
 }
 
-// BlendSpanAs<Alpha>'s four-pixel step, eight at a time where all eight are kept (others pixel
-// by pixel, as the four-pixel code does them); answers how far it went.
+// BlendSpanAs<Alpha>'s four-pixel step, eight at a time (a discarded pixel keeps its bytes
+// through a select); answers how far it went.
 __attribute__((target("avx2"))) std::int32_t BlendSpanAlphaWide(Color32* dst, const Color* src,
                                                                 const std::uint8_t* keep,
                                                                 std::int32_t count) {
@@ -347,14 +347,7 @@ __attribute__((target("avx2"))) std::int32_t BlendSpanAlphaWide(Color32* dst, co
   for (; i + 8 <= count; i += 8) {
     std::uint64_t kept;
     std::memcpy(&kept, keep + i, 8);
-    if (kept != 0x0101010101010101ull) {
-      auto* bytes = reinterpret_cast<std::uint8_t*>(dst + i);
-      for (int k = 0; k < 8; ++k) {
-        if (keep[i + k] != 0)
-          PackRgba8(BlendPixel<BlendMode::Alpha>(Load(src[i + k]), bytes + 4 * k), bytes + 4 * k);
-      }
-      continue;
-    }
+    if (kept == 0) continue;
     // Pixels k and k + 4 in each register; the transpose of each half gives the channels of
     // pixels 0-3 in the low half and 4-7 in the high half, the target's order.
     const __m256 p0 = PixelPair(src + i), p1 = PixelPair(src + i + 1);
@@ -378,7 +371,16 @@ __attribute__((target("avx2"))) std::int32_t BlendSpanAlphaWide(Color32* dst, co
         _mm256_add_ps(_mm256_mul_ps(b, a), _mm256_mul_ps(ChannelOf8(pixels, 16), inverse)));
     const __m256i outA =
         QuantiseChannel8(_mm256_add_ps(a, _mm256_mul_ps(ChannelOf8(pixels, 24), inverse)));
-    _mm256_storeu_si256(bytes, Pack8(outR, outG, outB, outA));
+    __m256i blended = Pack8(outR, outG, outB, outA);
+    if (kept != 0x0101010101010101ull) {
+      // Some pixels discarded (a glyph's edge): they keep the target's bytes; what was
+      // computed for them (from whatever their colours held) is dropped.
+      const __m128i flags = _mm_cvtsi64_si128(static_cast<long long>(kept));
+      const __m256i shown =
+          _mm256_cmpgt_epi32(_mm256_cvtepu8_epi32(flags), _mm256_setzero_si256());
+      blended = _mm256_blendv_epi8(pixels, blended, shown);
+    }
+    _mm256_storeu_si256(bytes, blended);
   }
   return i;
 }

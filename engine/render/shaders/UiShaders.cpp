@@ -141,7 +141,8 @@ FragmentStage TextFragment() {
   return [](const ShaderContext& context) -> FragmentProgram {
     return [texture = context.GetTexture(UiShaders::Ids().mainTex),
             clip = ClipTest::Of(context)](FragmentSpan& span) {
-      texture.SampleSpan(span, FragmentSpan::kUv, span.output);
+      // Only the coverage is read: the sampler blends the alpha lane alone.
+      texture.SampleAlphaSpan(span, FragmentSpan::kUv, span.output);
       if (ColourIsConstant(span)) {
         // A label's one colour: every pixel's interpolated colour is the first one's.
         const Color colour = span.ColorAt(0);
