@@ -200,6 +200,39 @@ bool SampleRow(const Raster::TexelView& view, TextureWrapMode wrap, const Fragme
     return false;
   }
 
+  // Every texel the span reads the same bytes (the flat middle of a stretched slice): every
+  // column would be blended from the same two texels, so every pixel is the first column's
+  // colour, as SameColumns below finds, without blending the columns to learn it.
+  if constexpr (Layout == TexelLayout::Rgba8) {
+    if (low >= 0 && low + columns <= view.width) {
+      const auto n = static_cast<std::int32_t>(columns);
+      const std::uint8_t* top = row0 + static_cast<std::size_t>(low) * 4;
+      const std::uint8_t* bottom = row1 + static_cast<std::size_t>(low) * 4;
+      std::uint32_t first;
+      std::memcpy(&first, top, 4);
+      bool flat = true;
+      for (std::int32_t k = 0; k < n && flat; ++k) {
+        std::uint32_t a;
+        std::uint32_t b;
+        std::memcpy(&a, top + 4 * k, 4);
+        std::memcpy(&b, bottom + 4 * k, 4);
+        flat = a == first && b == first;
+      }
+      if (flat) {
+        const F4 c0 = TexelAt<Layout>(top, 0);
+        const F4 only = Tint<Tinted>(c0 + (c0 - c0) * Raster::Splat(ay.weight), tint);
+        Engine::Color colour;
+        Raster::Store(colour, only);
+        if (fillFlat) {
+          std::fill(out, out + count, colour);
+        } else {
+          out[0] = colour;
+        }
+        return true;
+      }
+    }
+  }
+
   // column[j]: texel column low + j blended between the two rows; step[j]: column[j + 1]
   // minus column[j], the same difference Bilinear takes.
   // One array, the steps 64 bytes off a multiple of 4 KiB from their columns: a load of
