@@ -133,6 +133,11 @@ struct FragmentSpan {
   Engine::Color* output = nullptr;
   std::uint8_t* keep = nullptr;
   bool uniform = false;  // cleared before each call
+  // Where the caller gives a buffer for it: a program whose every pixel has output[0]'s red,
+  // green and blue and differs only in alpha may write the alphas here, output[0]'s red, green
+  // and blue, and set oneColour (cleared before each call); output[1..] are then not read.
+  float* alpha = nullptr;
+  bool oneColour = false;
 
   float Varying(int slot, std::int32_t i) const {
     return origin[slot] + step[slot] * static_cast<float>(x + i);

@@ -384,7 +384,65 @@ __attribute__((target("avx2"))) std::int32_t BlendSpanAlphaWide(Color32* dst, co
   }
   return i;
 }
+
+// BlendColourAlphas's eight-pixel step: the same lane operations as BlendSpanAlphaWide on
+// pixels whose red, green and blue are the source's and whose alphas come from alphas[].
+__attribute__((target("avx2"))) std::int32_t BlendColourAlphasWide(Color32* dst, F4 source,
+                                                                   const float* alphas,
+                                                                   const std::uint8_t* keep,
+                                                                   std::int32_t count) {
+  std::int32_t i = 0;
+  const __m256 one = _mm256_set1_ps(1.0f);
+  const __m256 r = _mm256_set1_ps(source[0]);
+  const __m256 g = _mm256_set1_ps(source[1]);
+  const __m256 b = _mm256_set1_ps(source[2]);
+  for (; i + 8 <= count; i += 8) {
+    std::uint64_t kept;
+    std::memcpy(&kept, keep + i, 8);
+    if (kept == 0) continue;
+    const __m256 a = _mm256_loadu_ps(alphas + i);
+    auto* bytes = reinterpret_cast<__m256i*>(dst + i);
+    const __m256i pixels = _mm256_loadu_si256(bytes);
+    const __m256 inverse = _mm256_sub_ps(one, a);
+    const __m256i outR = QuantiseChannel8(
+        _mm256_add_ps(_mm256_mul_ps(r, a), _mm256_mul_ps(ChannelOf8(pixels, 0), inverse)));
+    const __m256i outG = QuantiseChannel8(
+        _mm256_add_ps(_mm256_mul_ps(g, a), _mm256_mul_ps(ChannelOf8(pixels, 8), inverse)));
+    const __m256i outB = QuantiseChannel8(
+        _mm256_add_ps(_mm256_mul_ps(b, a), _mm256_mul_ps(ChannelOf8(pixels, 16), inverse)));
+    const __m256i outA =
+        QuantiseChannel8(_mm256_add_ps(a, _mm256_mul_ps(ChannelOf8(pixels, 24), inverse)));
+    __m256i blended = Pack8(outR, outG, outB, outA);
+    if (kept != 0x0101010101010101ull) {
+      const __m128i flags = _mm_cvtsi64_si128(static_cast<long long>(kept));
+      const __m256i shown =
+          _mm256_cmpgt_epi32(_mm256_cvtepu8_epi32(flags), _mm256_setzero_si256());
+      blended = _mm256_blendv_epi8(pixels, blended, shown);
+    }
+    _mm256_storeu_si256(bytes, blended);
+  }
+  return i;
+}
 #endif
+
+// Alpha blending of pixels that share the source's red, green and blue and differ in alpha
+// (a label's glyphs): BlendSpanAs<Alpha> of (source.rgb, alphas[i]) without building those
+// colours.
+void BlendColourAlphas(Color32* dst, const Color& source, const float* alphas,
+                       const std::uint8_t* keep, std::int32_t count) {
+  const F4 s = Load(source);
+  std::int32_t i = 0;
+#if defined(ENGINE_RASTER_WIDE)
+  if (UseWideBlend()) i = BlendColourAlphasWide(dst, s, alphas, keep, count);
+#endif
+  for (; i < count; ++i) {
+    if (keep[i] == 0) continue;
+    F4 pixel = s;
+    pixel[3] = alphas[i];
+    auto* bytes = reinterpret_cast<std::uint8_t*>(dst + i);
+    PackRgba8(BlendPixel<BlendMode::Alpha>(pixel, bytes), bytes);
+  }
+}
 
 template <BlendMode Mode>
 void BlendSpanAs(Color32* dst, const Color* src, const std::uint8_t* keep, std::int32_t count) {
@@ -725,6 +783,7 @@ class TriangleWriter {
     }
     span.output = output_;
     span.keep = keep_;
+    span.alpha = alpha_;
     const MaskState& mask = state_.mask;
     const bool tests = mask.compare != MaskCompare::Always;
     const bool writesMask = mask.operation != MaskOperation::Keep;
@@ -746,8 +805,19 @@ class TriangleWriter {
       }
       if (!any) continue;
       span.uniform = false;
+      span.oneColour = false;
       fragment_(span);
-      if (span.uniform) {
+      if (span.oneColour) {
+        if (state_.colorWrite && state_.blend == BlendMode::Alpha) {
+          BlendColourAlphas(target_.DirectRow(row) + start, output_[0], alpha_, keep_, count);
+        } else {
+          const Color colour = output_[0];
+          for (std::int32_t i = 0; i < count; ++i)
+            output_[i] = Color(colour.r, colour.g, colour.b, alpha_[i]);
+          if (state_.colorWrite)
+            BlendSpan(state_.blend, target_.DirectRow(row) + start, output_, keep_, count);
+        }
+      } else if (span.uniform) {
         // One colour, nothing discarded: with every pixel kept and alpha blending it is the
         // uniform blend IsUniform would have found; otherwise the copies the general path reads.
         if (state_.colorWrite && !tests && state_.blend == BlendMode::Alpha) {
@@ -787,6 +857,7 @@ class TriangleWriter {
   FragmentSpan span_;
   Color output_[kChunk];
   std::uint8_t keep_[kChunk];
+  float alpha_[kChunk];
 };
 
 // Whether two vertices are the same: one index, or copies with the same position and values

@@ -203,6 +203,7 @@ bool SampleRow(const Raster::TexelView& view, TextureWrapMode wrap, const Fragme
   // Every texel the span reads the same bytes (the flat middle of a stretched slice): every
   // column would be blended from the same two texels, so every pixel is the first column's
   // colour, as SameColumns below finds, without blending the columns to learn it.
+  bool mayBeFlat = true;
   if constexpr (Layout == TexelLayout::Rgba8) {
     if (low >= 0 && low + columns <= view.width) {
       const auto n = static_cast<std::int32_t>(columns);
@@ -230,6 +231,9 @@ bool SampleRow(const Raster::TexelView& view, TextureWrapMode wrap, const Fragme
         }
         return true;
       }
+      // Texels that differ may still blend to equal columns, but then the per-pixel path
+      // below gives every pixel that same colour too: the check for it is left out.
+      mayBeFlat = false;
     }
   }
 
@@ -271,7 +275,7 @@ bool SampleRow(const Raster::TexelView& view, TextureWrapMode wrap, const Fragme
   // Every column the same (the flat middle of a stretched slice, a solid run of a glyph page):
   // each pixel's column[j] + step[j] * fraction adds a zero step to that one colour, so every
   // pixel is that colour, bit for bit, without splitting its coordinate.
-  if (SameColumns(column, n)) {
+  if (mayBeFlat && SameColumns(column, n)) {
     const F4 only = Tint<Tinted>(column[0], tint);
     Engine::Color colour;
     Raster::Store(colour, only);
