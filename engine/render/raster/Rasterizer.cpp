@@ -305,8 +305,23 @@ __attribute__((target("avx2"))) inline __m256 PixelPair(const Color* p) {
 }
 
 // BlendUniformAlpha's translucent loop over the first count & ~7 pixels; answers how many.
-__attribute__((target("avx2"))) std::int32_t BlendUniformAlphaWide(Color32* dst, F4 s, F4 sa,
-                                                                   std::int32_t count) {
+// With every source channel and the alpha in 0..1, each result lies in 0..1 + 2^-23 (the
+// products and sums of numbers in 0..1 are not negative, s * a is at most a, d * (1 - a) at
+// most the rounded 1 - a, whose sum with a rounds to at most 1 + 2^-23), and such a value times
+// 255 rounds to what the clamped value gives: the clamp is left out then.
+template <bool Clamp>
+__attribute__((target("avx2"))) inline __m256i QuantiseChannel8As(__m256 v) {
+  if constexpr (Clamp) {
+    return QuantiseChannel8(v);
+  } else {
+    return _mm256_cvtps_epi32(_mm256_mul_ps(v, _mm256_set1_ps(255.0f)));
+  }
+}
+
+template <bool Clamp>
+__attribute__((target("avx2"))) inline std::int32_t BlendUniformAlphaLoop(Color32* dst, F4 s,
+                                                                          F4 sa,
+                                                                          std::int32_t count) {
   const __m256 alpha = _mm256_set1_ps(sa[0]);
   const __m256 inverse = _mm256_sub_ps(_mm256_set1_ps(1.0f), alpha);
   const __m256 r = _mm256_mul_ps(_mm256_set1_ps(s[0]), alpha);
@@ -316,17 +331,23 @@ __attribute__((target("avx2"))) std::int32_t BlendUniformAlphaWide(Color32* dst,
   for (; i + 8 <= count; i += 8) {
     auto* bytes = reinterpret_cast<__m256i*>(dst + i);
     const __m256i pixels = _mm256_loadu_si256(bytes);
-    const __m256i outR =
-        QuantiseChannel8(_mm256_add_ps(r, _mm256_mul_ps(ChannelOf8(pixels, 0), inverse)));
-    const __m256i outG =
-        QuantiseChannel8(_mm256_add_ps(g, _mm256_mul_ps(ChannelOf8(pixels, 8), inverse)));
+    const __m256i outR = QuantiseChannel8As<Clamp>(_mm256_add_ps(r, _mm256_mul_ps(ChannelOf8(pixels, 0), inverse)));
+    const __m256i outG = QuantiseChannel8As<Clamp>(_mm256_add_ps(g, _mm256_mul_ps(ChannelOf8(pixels, 8), inverse)));
     const __m256i outB =
-        QuantiseChannel8(_mm256_add_ps(b, _mm256_mul_ps(ChannelOf8(pixels, 16), inverse)));
+        QuantiseChannel8As<Clamp>(_mm256_add_ps(b, _mm256_mul_ps(ChannelOf8(pixels, 16), inverse)));
     const __m256i outA =
-        QuantiseChannel8(_mm256_add_ps(alpha, _mm256_mul_ps(ChannelOf8(pixels, 24), inverse)));
+        QuantiseChannel8As<Clamp>(_mm256_add_ps(alpha, _mm256_mul_ps(ChannelOf8(pixels, 24), inverse)));
     _mm256_storeu_si256(bytes, Pack8(outR, outG, outB, outA));
   }
   return i;
+}
+
+__attribute__((target("avx2"))) std::int32_t BlendUniformAlphaWide(Color32* dst, F4 s, F4 sa,
+                                                                   std::int32_t count) {
+  bool inRange = true;
+  for (int c = 0; c < 4; ++c) inRange = inRange && s[c] >= 0.0f && s[c] <= 1.0f;
+  return inRange ? BlendUniformAlphaLoop<false>(dst, s, sa, count)
+                 : BlendUniformAlphaLoop<true>(dst, s, sa, count);
 }
 
 __attribute__((target("avx2"))) std::int32_t FillWide(Color32* dst, std::uint32_t word,
