@@ -44,6 +44,10 @@ struct Planes {
   std::array<double, kSlots> f0{};
   std::array<double, kSlots> a{};
   std::array<double, kSlots> b{};
+  // What every row's span shares: f0 + a * (0.5 - x0), the first part of each row's sum in
+  // its order, and the steps as floats.
+  std::array<double, kSlots> atFirstColumn{};
+  std::array<float, kSlots> step{};
 };
 
 struct Point {
@@ -86,6 +90,11 @@ bool FitPlanes(const ScreenVertex& p0, const ScreenVertex& p1, const ScreenVerte
     planes.f0[static_cast<std::size_t>(k)] = f0;
     planes.a[static_cast<std::size_t>(k)] = (d1 * e2y - d2 * e1y) / det;
     planes.b[static_cast<std::size_t>(k)] = (d2 * e1x - d1 * e2x) / det;
+  }
+  const double dx = 0.5 - planes.x0;
+  for (std::size_t k = 0; k < kSlots; ++k) {
+    planes.atFirstColumn[k] = planes.f0[k] + planes.a[k] * dx;
+    planes.step[k] = static_cast<float>(planes.a[k]);
   }
   return true;
 }
@@ -796,12 +805,10 @@ class TriangleWriter {
     FragmentSpan& span = span_;
     span.y = row;
     const double dy = (static_cast<double>(row) + 0.5) - planes.y0;
-    const double dx = 0.5 - planes.x0;
-    for (int k = 0; k < kSlots; ++k) {
-      const auto s = static_cast<std::size_t>(k);
-      span.origin[k] = static_cast<float>(planes.f0[s] + planes.a[s] * dx + planes.b[s] * dy);
-      span.step[k] = static_cast<float>(planes.a[s]);
-    }
+    // f0 + a * dx + b * dy, evaluated left to right as always; the first sum is the planes'.
+    for (std::size_t k = 0; k < kSlots; ++k)
+      span.origin[k] = static_cast<float>(planes.atFirstColumn[k] + planes.b[k] * dy);
+    std::memcpy(span.step, planes.step.data(), sizeof(span.step));
     span.output = output_;
     span.keep = keep_;
     span.alpha = alpha_;
