@@ -133,6 +133,11 @@ struct FragmentSpan {
   Engine::Color* output = nullptr;
   std::uint8_t* keep = nullptr;
   bool uniform = false;  // cleared before each call
+  // Where the caller gives a buffer for it: a program whose every pixel has output[0]'s red,
+  // green and blue and differs only in alpha may write the alphas here, output[0]'s red, green
+  // and blue, and set oneColour (cleared before each call); output[1..] are then not read.
+  float* alpha = nullptr;
+  bool oneColour = false;
 
   float Varying(int slot, std::int32_t i) const {
     return origin[slot] + step[slot] * static_cast<float>(x + i);
@@ -192,6 +197,9 @@ class TextureSampler {
   // span's `uniform`).
   bool SampleSpanOrFlat(const FragmentSpan& span, int uvSlot, Engine::Color tint,
                         Engine::Color* out) const;
+  // Only each sample's alpha, out[i].a, as SampleSpan gives it (bit for bit, except that a
+  // zero may come as +0 for -0); the other channels are left undefined.
+  void SampleAlphaSpan(const FragmentSpan& span, int uvSlot, Engine::Color* out) const;
 
   std::int32_t Width() const { return view_.width; }
   std::int32_t Height() const { return view_.height; }

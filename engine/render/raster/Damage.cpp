@@ -95,28 +95,51 @@ ReadLogScope::ReadLogScope(ReadLog* log) : previous_(CurrentLog()) { CurrentLog(
 ReadLogScope::~ReadLogScope() { CurrentLog() = previous_; }
 
 void Digest::Add(const void* data, std::size_t size) {
-  // Four lanes of one multiply each per 8 bytes: vertex lists are most of what is fed.
+  // Four lanes of one multiply each per 8 bytes: vertex lists are most of what is fed. The
+  // lanes are worked in locals, 32 bytes a round (through the array, each word waited on the
+  // last word's store); every run starts at the first lane, and the length fed so far is
+  // mixed into the last lane's tail, so runs of other lengths still differ.
   constexpr std::uint64_t kPrime = 0x9E3779B97F4A7C15ULL;
   const auto* bytes = static_cast<const unsigned char*>(data);
   length_ += size;
-  std::size_t lane = length_ & 3;
-  while (size >= 8) {
+  std::uint64_t h0 = lanes_[0], h1 = lanes_[1], h2 = lanes_[2], h3 = lanes_[3];
+  const auto feed = [&](std::uint64_t& h, const unsigned char* at) {
     std::uint64_t word;
-    std::memcpy(&word, bytes, 8);
-    std::uint64_t& h = lanes_[lane];
+    std::memcpy(&word, at, 8);
     h = (h ^ word) * kPrime;
     h ^= h >> 32;
-    lane = (lane + 1) & 3;
+  };
+  while (size >= 32) {
+    feed(h0, bytes);
+    feed(h1, bytes + 8);
+    feed(h2, bytes + 16);
+    feed(h3, bytes + 24);
+    bytes += 32;
+    size -= 32;
+  }
+  if (size >= 8) {
+    feed(h0, bytes);
     bytes += 8;
     size -= 8;
   }
-  if (size > 0) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes, size);
-    std::uint64_t& h = lanes_[lane];
-    h = (h ^ word ^ (static_cast<std::uint64_t>(size) << 56)) * kPrime;
-    h ^= h >> 32;
+  if (size >= 8) {
+    feed(h1, bytes);
+    bytes += 8;
+    size -= 8;
   }
+  if (size >= 8) {
+    feed(h2, bytes);
+    bytes += 8;
+    size -= 8;
+  }
+  std::uint64_t word = 0;
+  if (size > 0) std::memcpy(&word, bytes, size);
+  h3 = (h3 ^ word ^ (static_cast<std::uint64_t>(size) << 56) ^ length_) * kPrime;
+  h3 ^= h3 >> 32;
+  lanes_[0] = h0;
+  lanes_[1] = h1;
+  lanes_[2] = h2;
+  lanes_[3] = h3;
 }
 
 std::uint64_t Digest::Value() const {

@@ -44,6 +44,10 @@ struct Planes {
   std::array<double, kSlots> f0{};
   std::array<double, kSlots> a{};
   std::array<double, kSlots> b{};
+  // What every row's span shares: f0 + a * (0.5 - x0), the first part of each row's sum in
+  // its order, and the steps as floats.
+  std::array<double, kSlots> atFirstColumn{};
+  std::array<float, kSlots> step{};
 };
 
 struct Point {
@@ -86,6 +90,11 @@ bool FitPlanes(const ScreenVertex& p0, const ScreenVertex& p1, const ScreenVerte
     planes.f0[static_cast<std::size_t>(k)] = f0;
     planes.a[static_cast<std::size_t>(k)] = (d1 * e2y - d2 * e1y) / det;
     planes.b[static_cast<std::size_t>(k)] = (d2 * e1x - d1 * e2x) / det;
+  }
+  const double dx = 0.5 - planes.x0;
+  for (std::size_t k = 0; k < kSlots; ++k) {
+    planes.atFirstColumn[k] = planes.f0[k] + planes.a[k] * dx;
+    planes.step[k] = static_cast<float>(planes.a[k]);
   }
   return true;
 }
@@ -305,8 +314,23 @@ __attribute__((target("avx2"))) inline __m256 PixelPair(const Color* p) {
 }
 
 // BlendUniformAlpha's translucent loop over the first count & ~7 pixels; answers how many.
-__attribute__((target("avx2"))) std::int32_t BlendUniformAlphaWide(Color32* dst, F4 s, F4 sa,
-                                                                   std::int32_t count) {
+// With every source channel and the alpha in 0..1, each result lies in 0..1 + 2^-23 (the
+// products and sums of numbers in 0..1 are not negative, s * a is at most a, d * (1 - a) at
+// most the rounded 1 - a, whose sum with a rounds to at most 1 + 2^-23), and such a value times
+// 255 rounds to what the clamped value gives: the clamp is left out then.
+template <bool Clamp>
+__attribute__((target("avx2"))) inline __m256i QuantiseChannel8As(__m256 v) {
+  if constexpr (Clamp) {
+    return QuantiseChannel8(v);
+  } else {
+    return _mm256_cvtps_epi32(_mm256_mul_ps(v, _mm256_set1_ps(255.0f)));
+  }
+}
+
+template <bool Clamp>
+__attribute__((target("avx2"))) inline std::int32_t BlendUniformAlphaLoop(Color32* dst, F4 s,
+                                                                          F4 sa,
+                                                                          std::int32_t count) {
   const __m256 alpha = _mm256_set1_ps(sa[0]);
   const __m256 inverse = _mm256_sub_ps(_mm256_set1_ps(1.0f), alpha);
   const __m256 r = _mm256_mul_ps(_mm256_set1_ps(s[0]), alpha);
@@ -316,17 +340,23 @@ __attribute__((target("avx2"))) std::int32_t BlendUniformAlphaWide(Color32* dst,
   for (; i + 8 <= count; i += 8) {
     auto* bytes = reinterpret_cast<__m256i*>(dst + i);
     const __m256i pixels = _mm256_loadu_si256(bytes);
-    const __m256i outR =
-        QuantiseChannel8(_mm256_add_ps(r, _mm256_mul_ps(ChannelOf8(pixels, 0), inverse)));
-    const __m256i outG =
-        QuantiseChannel8(_mm256_add_ps(g, _mm256_mul_ps(ChannelOf8(pixels, 8), inverse)));
+    const __m256i outR = QuantiseChannel8As<Clamp>(_mm256_add_ps(r, _mm256_mul_ps(ChannelOf8(pixels, 0), inverse)));
+    const __m256i outG = QuantiseChannel8As<Clamp>(_mm256_add_ps(g, _mm256_mul_ps(ChannelOf8(pixels, 8), inverse)));
     const __m256i outB =
-        QuantiseChannel8(_mm256_add_ps(b, _mm256_mul_ps(ChannelOf8(pixels, 16), inverse)));
+        QuantiseChannel8As<Clamp>(_mm256_add_ps(b, _mm256_mul_ps(ChannelOf8(pixels, 16), inverse)));
     const __m256i outA =
-        QuantiseChannel8(_mm256_add_ps(alpha, _mm256_mul_ps(ChannelOf8(pixels, 24), inverse)));
+        QuantiseChannel8As<Clamp>(_mm256_add_ps(alpha, _mm256_mul_ps(ChannelOf8(pixels, 24), inverse)));
     _mm256_storeu_si256(bytes, Pack8(outR, outG, outB, outA));
   }
   return i;
+}
+
+__attribute__((target("avx2"))) std::int32_t BlendUniformAlphaWide(Color32* dst, F4 s, F4 sa,
+                                                                   std::int32_t count) {
+  bool inRange = true;
+  for (int c = 0; c < 4; ++c) inRange = inRange && s[c] >= 0.0f && s[c] <= 1.0f;
+  return inRange ? BlendUniformAlphaLoop<false>(dst, s, sa, count)
+                 : BlendUniformAlphaLoop<true>(dst, s, sa, count);
 }
 
 __attribute__((target("avx2"))) std::int32_t FillWide(Color32* dst, std::uint32_t word,
@@ -337,8 +367,8 @@ __attribute__((target("avx2"))) std::int32_t FillWide(Color32* dst, std::uint32_
   return i;
 }
 
-// BlendSpanAs<Alpha>'s four-pixel step, eight at a time where all eight are kept (others pixel
-// by pixel, as the four-pixel code does them); answers how far it went.
+// BlendSpanAs<Alpha>'s four-pixel step, eight at a time (a discarded pixel keeps its bytes
+// through a select); answers how far it went.
 __attribute__((target("avx2"))) std::int32_t BlendSpanAlphaWide(Color32* dst, const Color* src,
                                                                 const std::uint8_t* keep,
                                                                 std::int32_t count) {
@@ -347,14 +377,7 @@ __attribute__((target("avx2"))) std::int32_t BlendSpanAlphaWide(Color32* dst, co
   for (; i + 8 <= count; i += 8) {
     std::uint64_t kept;
     std::memcpy(&kept, keep + i, 8);
-    if (kept != 0x0101010101010101ull) {
-      auto* bytes = reinterpret_cast<std::uint8_t*>(dst + i);
-      for (int k = 0; k < 8; ++k) {
-        if (keep[i + k] != 0)
-          PackRgba8(BlendPixel<BlendMode::Alpha>(Load(src[i + k]), bytes + 4 * k), bytes + 4 * k);
-      }
-      continue;
-    }
+    if (kept == 0) continue;
     // Pixels k and k + 4 in each register; the transpose of each half gives the channels of
     // pixels 0-3 in the low half and 4-7 in the high half, the target's order.
     const __m256 p0 = PixelPair(src + i), p1 = PixelPair(src + i + 1);
@@ -378,11 +401,78 @@ __attribute__((target("avx2"))) std::int32_t BlendSpanAlphaWide(Color32* dst, co
         _mm256_add_ps(_mm256_mul_ps(b, a), _mm256_mul_ps(ChannelOf8(pixels, 16), inverse)));
     const __m256i outA =
         QuantiseChannel8(_mm256_add_ps(a, _mm256_mul_ps(ChannelOf8(pixels, 24), inverse)));
-    _mm256_storeu_si256(bytes, Pack8(outR, outG, outB, outA));
+    __m256i blended = Pack8(outR, outG, outB, outA);
+    if (kept != 0x0101010101010101ull) {
+      // Some pixels discarded (a glyph's edge): they keep the target's bytes; what was
+      // computed for them (from whatever their colours held) is dropped.
+      const __m128i flags = _mm_cvtsi64_si128(static_cast<long long>(kept));
+      const __m256i shown =
+          _mm256_cmpgt_epi32(_mm256_cvtepu8_epi32(flags), _mm256_setzero_si256());
+      blended = _mm256_blendv_epi8(pixels, blended, shown);
+    }
+    _mm256_storeu_si256(bytes, blended);
+  }
+  return i;
+}
+
+// BlendColourAlphas's eight-pixel step: the same lane operations as BlendSpanAlphaWide on
+// pixels whose red, green and blue are the source's and whose alphas come from alphas[].
+__attribute__((target("avx2"))) std::int32_t BlendColourAlphasWide(Color32* dst, F4 source,
+                                                                   const float* alphas,
+                                                                   const std::uint8_t* keep,
+                                                                   std::int32_t count) {
+  std::int32_t i = 0;
+  const __m256 one = _mm256_set1_ps(1.0f);
+  const __m256 r = _mm256_set1_ps(source[0]);
+  const __m256 g = _mm256_set1_ps(source[1]);
+  const __m256 b = _mm256_set1_ps(source[2]);
+  for (; i + 8 <= count; i += 8) {
+    std::uint64_t kept;
+    std::memcpy(&kept, keep + i, 8);
+    if (kept == 0) continue;
+    const __m256 a = _mm256_loadu_ps(alphas + i);
+    auto* bytes = reinterpret_cast<__m256i*>(dst + i);
+    const __m256i pixels = _mm256_loadu_si256(bytes);
+    const __m256 inverse = _mm256_sub_ps(one, a);
+    const __m256i outR = QuantiseChannel8(
+        _mm256_add_ps(_mm256_mul_ps(r, a), _mm256_mul_ps(ChannelOf8(pixels, 0), inverse)));
+    const __m256i outG = QuantiseChannel8(
+        _mm256_add_ps(_mm256_mul_ps(g, a), _mm256_mul_ps(ChannelOf8(pixels, 8), inverse)));
+    const __m256i outB = QuantiseChannel8(
+        _mm256_add_ps(_mm256_mul_ps(b, a), _mm256_mul_ps(ChannelOf8(pixels, 16), inverse)));
+    const __m256i outA =
+        QuantiseChannel8(_mm256_add_ps(a, _mm256_mul_ps(ChannelOf8(pixels, 24), inverse)));
+    __m256i blended = Pack8(outR, outG, outB, outA);
+    if (kept != 0x0101010101010101ull) {
+      const __m128i flags = _mm_cvtsi64_si128(static_cast<long long>(kept));
+      const __m256i shown =
+          _mm256_cmpgt_epi32(_mm256_cvtepu8_epi32(flags), _mm256_setzero_si256());
+      blended = _mm256_blendv_epi8(pixels, blended, shown);
+    }
+    _mm256_storeu_si256(bytes, blended);
   }
   return i;
 }
 #endif
+
+// Alpha blending of pixels that share the source's red, green and blue and differ in alpha
+// (a label's glyphs): BlendSpanAs<Alpha> of (source.rgb, alphas[i]) without building those
+// colours.
+void BlendColourAlphas(Color32* dst, const Color& source, const float* alphas,
+                       const std::uint8_t* keep, std::int32_t count) {
+  const F4 s = Load(source);
+  std::int32_t i = 0;
+#if defined(ENGINE_RASTER_WIDE)
+  if (UseWideBlend()) i = BlendColourAlphasWide(dst, s, alphas, keep, count);
+#endif
+  for (; i < count; ++i) {
+    if (keep[i] == 0) continue;
+    F4 pixel = s;
+    pixel[3] = alphas[i];
+    auto* bytes = reinterpret_cast<std::uint8_t*>(dst + i);
+    PackRgba8(BlendPixel<BlendMode::Alpha>(pixel, bytes), bytes);
+  }
+}
 
 template <BlendMode Mode>
 void BlendSpanAs(Color32* dst, const Color* src, const std::uint8_t* keep, std::int32_t count) {
@@ -715,14 +805,13 @@ class TriangleWriter {
     FragmentSpan& span = span_;
     span.y = row;
     const double dy = (static_cast<double>(row) + 0.5) - planes.y0;
-    const double dx = 0.5 - planes.x0;
-    for (int k = 0; k < kSlots; ++k) {
-      const auto s = static_cast<std::size_t>(k);
-      span.origin[k] = static_cast<float>(planes.f0[s] + planes.a[s] * dx + planes.b[s] * dy);
-      span.step[k] = static_cast<float>(planes.a[s]);
-    }
+    // f0 + a * dx + b * dy, evaluated left to right as always; the first sum is the planes'.
+    for (std::size_t k = 0; k < kSlots; ++k)
+      span.origin[k] = static_cast<float>(planes.atFirstColumn[k] + planes.b[k] * dy);
+    std::memcpy(span.step, planes.step.data(), sizeof(span.step));
     span.output = output_;
     span.keep = keep_;
+    span.alpha = alpha_;
     const MaskState& mask = state_.mask;
     const bool tests = mask.compare != MaskCompare::Always;
     const bool writesMask = mask.operation != MaskOperation::Keep;
@@ -744,8 +833,19 @@ class TriangleWriter {
       }
       if (!any) continue;
       span.uniform = false;
+      span.oneColour = false;
       fragment_(span);
-      if (span.uniform) {
+      if (span.oneColour) {
+        if (state_.colorWrite && state_.blend == BlendMode::Alpha) {
+          BlendColourAlphas(target_.DirectRow(row) + start, output_[0], alpha_, keep_, count);
+        } else {
+          const Color colour = output_[0];
+          for (std::int32_t i = 0; i < count; ++i)
+            output_[i] = Color(colour.r, colour.g, colour.b, alpha_[i]);
+          if (state_.colorWrite)
+            BlendSpan(state_.blend, target_.DirectRow(row) + start, output_, keep_, count);
+        }
+      } else if (span.uniform) {
         // One colour, nothing discarded: with every pixel kept and alpha blending it is the
         // uniform blend IsUniform would have found; otherwise the copies the general path reads.
         if (state_.colorWrite && !tests && state_.blend == BlendMode::Alpha) {
@@ -785,6 +885,7 @@ class TriangleWriter {
   FragmentSpan span_;
   Color output_[kChunk];
   std::uint8_t keep_[kChunk];
+  float alpha_[kChunk];
 };
 
 // Whether two vertices are the same: one index, or copies with the same position and values

@@ -200,10 +200,51 @@ bool SampleRow(const Raster::TexelView& view, TextureWrapMode wrap, const Fragme
     return false;
   }
 
+  // Every texel the span reads the same bytes (the flat middle of a stretched slice): every
+  // column would be blended from the same two texels, so every pixel is the first column's
+  // colour, as SameColumns below finds, without blending the columns to learn it.
+  bool mayBeFlat = true;
+  if constexpr (Layout == TexelLayout::Rgba8) {
+    if (low >= 0 && low + columns <= view.width) {
+      const auto n = static_cast<std::int32_t>(columns);
+      const std::uint8_t* top = row0 + static_cast<std::size_t>(low) * 4;
+      const std::uint8_t* bottom = row1 + static_cast<std::size_t>(low) * 4;
+      std::uint32_t first;
+      std::memcpy(&first, top, 4);
+      bool flat = true;
+      for (std::int32_t k = 0; k < n && flat; ++k) {
+        std::uint32_t a;
+        std::uint32_t b;
+        std::memcpy(&a, top + 4 * k, 4);
+        std::memcpy(&b, bottom + 4 * k, 4);
+        flat = a == first && b == first;
+      }
+      if (flat) {
+        const F4 c0 = TexelAt<Layout>(top, 0);
+        const F4 only = Tint<Tinted>(c0 + (c0 - c0) * Raster::Splat(ay.weight), tint);
+        Engine::Color colour;
+        Raster::Store(colour, only);
+        if (fillFlat) {
+          std::fill(out, out + count, colour);
+        } else {
+          out[0] = colour;
+        }
+        return true;
+      }
+      // Texels that differ may still blend to equal columns, but then the per-pixel path
+      // below gives every pixel that same colour too: the check for it is left out.
+      mayBeFlat = false;
+    }
+  }
+
   // column[j]: texel column low + j blended between the two rows; step[j]: column[j + 1]
   // minus column[j], the same difference Bilinear takes.
-  F4 column[kColumnCache];
-  F4 step[kColumnCache];
+  // One array, the steps 64 bytes off a multiple of 4 KiB from their columns: a load of
+  // column[j] right after the store of step[j] would otherwise wait on it (the processor
+  // matches pending stores by the address's low 12 bits first).
+  F4 columnsAndSteps[2 * kColumnCache + 4];
+  F4* const column = columnsAndSteps;
+  F4* const step = columnsAndSteps + kColumnCache + 4;
   const F4 weightY = Raster::Splat(ay.weight);
   const auto n = static_cast<std::int32_t>(columns);
   const auto blend = [&](std::int32_t j, F4 c0, F4 c1) {
@@ -234,7 +275,7 @@ bool SampleRow(const Raster::TexelView& view, TextureWrapMode wrap, const Fragme
   // Every column the same (the flat middle of a stretched slice, a solid run of a glyph page):
   // each pixel's column[j] + step[j] * fraction adds a zero step to that one colour, so every
   // pixel is that colour, bit for bit, without splitting its coordinate.
-  if (SameColumns(column, n)) {
+  if (mayBeFlat && SameColumns(column, n)) {
     const F4 only = Tint<Tinted>(column[0], tint);
     Engine::Color colour;
     Raster::Store(colour, only);
@@ -302,6 +343,97 @@ bool SampleSpanIn(const Raster::TexelView& view, Engine::FilterMode filter, Text
                                                   fillFlat);
 }
 
+// SampleRow's alpha alone, for Rgba8 texels: each pixel's alpha is the same chain of
+// operations on the alpha lane (the rows' blend per column, the column step, the fraction),
+// so it has the same bits; four pixels share one vector instead of four channels one.
+// Answers false (nothing written) where the column path does not apply.
+bool SampleAlphaRow(const Raster::TexelView& view, TextureWrapMode wrap, const FragmentSpan& span,
+                    int uvSlot, Engine::Color* out) {
+  const std::int32_t count = span.count;
+  const Axis ay = BilinearAxis(span.Varying(uvSlot + 1, 0), view.height, wrap);
+  const Axis firstX = BilinearAxis(span.Varying(uvSlot, 0), view.width, wrap);
+  const Axis lastX = BilinearAxis(span.Varying(uvSlot, count - 1), view.width, wrap);
+  const std::int32_t low = std::min(firstX.unwrapped, lastX.unwrapped);
+  const std::int32_t high = std::max(firstX.unwrapped, lastX.unwrapped);
+  const std::int64_t columns = static_cast<std::int64_t>(high) - low + 2;
+  if (columns > kColumnCache || columns > 3 * static_cast<std::int64_t>(count) + 2) return false;
+  const std::uint8_t* row0 = RowAt<TexelLayout::Rgba8>(view, ay.first);
+  const std::uint8_t* row1 = RowAt<TexelLayout::Rgba8>(view, ay.second);
+  const auto n = static_cast<std::int32_t>(columns);
+  // column[j], step[j]: the alpha lanes of SampleRow's arrays.
+  alignas(16) float column[kColumnCache];
+  alignas(16) float step[kColumnCache];
+  const auto blendColumn = [&](std::int32_t j) {
+    const std::size_t x = static_cast<std::size_t>(WrapIndex(low + j, view.width, wrap)) * 4 + 3;
+    const float c0 = static_cast<float>(row0[x]) * Raster::kByteToFloat;
+    const float c1 = static_cast<float>(row1[x]) * Raster::kByteToFloat;
+    column[j] = c0 + (c1 - c0) * ay.weight;
+  };
+  std::int32_t j = 0;
+  const std::int32_t inside = std::min(n, std::max(0, -low));
+  for (; j < inside; ++j) blendColumn(j);
+#if defined(__SSE2__)
+  // Four columns inside the texture at a time: their alpha bytes from one load per row.
+  const __m128 weightY = _mm_set1_ps(ay.weight);
+  const __m128 scale = _mm_set1_ps(Raster::kByteToFloat);
+  for (; j + 4 <= n && low + j + 4 <= view.width; j += 4) {
+    const std::size_t at = static_cast<std::size_t>(low + j) * 4;
+    const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row0 + at));
+    const __m128i bottom = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row1 + at));
+    const __m128 c0 = _mm_mul_ps(_mm_cvtepi32_ps(_mm_srli_epi32(top, 24)), scale);
+    const __m128 c1 = _mm_mul_ps(_mm_cvtepi32_ps(_mm_srli_epi32(bottom, 24)), scale);
+    _mm_storeu_ps(column + j, _mm_add_ps(c0, _mm_mul_ps(_mm_sub_ps(c1, c0), weightY)));
+  }
+#endif
+  for (; j < n; ++j) blendColumn(j);
+  bool anyShown = false;
+  j = 0;
+#if defined(__SSE2__)
+  for (; j + 5 <= n; j += 4) {
+    const __m128 here = _mm_loadu_ps(column + j);
+    const __m128 next = _mm_loadu_ps(column + j + 1);
+    _mm_storeu_ps(step + j, _mm_sub_ps(next, here));
+    anyShown |= _mm_movemask_ps(_mm_cmpneq_ps(here, _mm_setzero_ps())) != 0;
+  }
+#endif
+  for (; j < n; ++j) {
+    anyShown |= column[j] != 0.0f;
+    if (j + 1 < n) step[j] = column[j + 1] - column[j];
+  }
+  if (!anyShown) {
+    // Every column 0 (the gap between glyphs): each pixel adds a zero step to 0 (the full read
+    // may give -0 there; both are no coverage).
+    for (std::int32_t i = 0; i < count; ++i) out[i].a = 0.0f;
+    return true;
+  }
+  const float width = static_cast<float>(view.width);
+  const float origin = span.origin[uvSlot];
+  const float du = span.step[uvSlot];
+  std::int32_t i = 0;
+  Split4 split;
+  for (; i + 4 <= count; i += 4) {
+    SplitFour(origin, du, span.x + i, width, split);
+    F4 base;
+    F4 slope;
+    for (int k = 0; k < 4; ++k) {
+      const std::int32_t j = split.whole[k] - low;
+      base[k] = column[j];
+      slope[k] = step[j];
+    }
+    F4 fraction;
+    std::memcpy(&fraction, split.fraction, sizeof(fraction));
+    const F4 alpha = base + slope * fraction;
+    for (int k = 0; k < 4; ++k) out[i + k].a = alpha[k];
+  }
+  for (; i < count; ++i) {
+    const float u = origin + du * static_cast<float>(span.x + i);
+    const Raster::FloorSplit one = Raster::SplitFloor(Guard(u * width - 0.5f));
+    const std::int32_t j = one.whole - low;
+    out[i].a = column[j] + step[j] * one.fraction;
+  }
+  return true;
+}
+
 }  // namespace
 
 TextureSampler::TextureSampler(DefaultTexture fallback) : view_(FallbackView(fallback)) {}
@@ -357,6 +489,15 @@ bool TextureSampler::SampleSpan(const FragmentSpan& span, int uvSlot, Engine::Co
 bool TextureSampler::SampleSpanOrFlat(const FragmentSpan& span, int uvSlot, Engine::Color tint,
                                       Engine::Color* out) const {
   return SampleSpanIn<true>(view_, filter_, wrap_, span, uvSlot, Raster::Load(tint), out, false);
+}
+
+void TextureSampler::SampleAlphaSpan(const FragmentSpan& span, int uvSlot,
+                                     Engine::Color* out) const {
+  if (span.count <= 0) return;
+  if (view_.layout == TexelLayout::Rgba8 && filter_ == Engine::FilterMode::Bilinear &&
+      span.IsConstant(uvSlot + 1) && SampleAlphaRow(view_, wrap_, span, uvSlot, out))
+    return;
+  SampleSpanIn<false>(view_, filter_, wrap_, span, uvSlot, Raster::Splat(1.0f), out);
 }
 
 }  // namespace Engine

@@ -141,8 +141,19 @@ FragmentStage TextFragment() {
   return [](const ShaderContext& context) -> FragmentProgram {
     return [texture = context.GetTexture(UiShaders::Ids().mainTex),
             clip = ClipTest::Of(context)](FragmentSpan& span) {
-      texture.SampleSpan(span, FragmentSpan::kUv, span.output);
-      if (ColourIsConstant(span)) {
+      // Only the coverage is read: the sampler blends the alpha lane alone.
+      texture.SampleAlphaSpan(span, FragmentSpan::kUv, span.output);
+      if (ColourIsConstant(span) && span.alpha != nullptr) {
+        // A label's one colour: only the alphas differ, handed over as they are.
+        const Color colour = span.ColorAt(0);
+        for (std::int32_t i = 0; i < span.count; ++i) {
+          const float alpha = colour.a * span.output[i].a;
+          span.alpha[i] = alpha;
+          if (!(alpha > 0.0f)) span.keep[i] = 0;
+        }
+        span.output[0] = colour;
+        span.oneColour = true;
+      } else if (ColourIsConstant(span)) {
         // A label's one colour: every pixel's interpolated colour is the first one's.
         const Color colour = span.ColorAt(0);
         for (std::int32_t i = 0; i < span.count; ++i) {

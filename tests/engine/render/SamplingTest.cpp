@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/Shader.h"
 #include "engine/render/shaders/BuiltinShaders.h"
@@ -273,6 +274,55 @@ TEST_F(SamplingTest, OneColourAlongARowBlendsAsTheSameColourVaryingWouldOnEveryP
     }
     EXPECT_EQ(differing, 0) << "of " << compared;
     EXPECT_NE(a, std::vector<Color32>(a.size(), a.front()));
+  }
+}
+
+TEST_F(SamplingTest, OneColourOverEveryTargetByteBlendsAsVaryingColoursDoAtTheRangesEdges) {
+  // The one-colour blend leaves its clamp out for colours within 0..1, where every result
+  // rounds as the clamped one: alphas and channels at and next to 0 and 1 (and colours beyond
+  // them, which keep the clamp), over targets holding every byte value in every channel.
+  const float below1 = std::nextafter(1.0f, 0.0f);
+  const float above0 = std::nextafter(0.0f, 1.0f);
+  const std::vector<float> alphas = {above0, 5.96e-8f, 1.0f / 255.0f, 0.25f, 0.5f,
+                                     0.999f, below1};
+  const std::vector<Color> colours = {Color(1.0f, 1.0f, 1.0f, 1.0f), Color(0.0f, 0.0f, 0.0f, 1.0f),
+                                      Color(below1, 0.5f, above0, 1.0f),
+                                      Color(1.2f, -0.1f, 0.75f, 1.0f)};
+  // Even column 2k holds byte k in red and alpha, 255 - k in green, (k * 7) % 256 in blue.
+  constexpr int kWidth = 512;
+  auto pattern = Texture2D::Create(kWidth, 1, "bytes");
+  pattern->SetFilterMode(FilterMode::Point);
+  std::vector<Color32> texels(kWidth);
+  for (int x = 0; x < kWidth; ++x) {
+    const int k = x / 2;
+    texels[static_cast<std::size_t>(x)] =
+        Color32(static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(255 - k),
+                static_cast<std::uint8_t>((k * 7) % 256), static_cast<std::uint8_t>(k));
+  }
+  pattern->SetPixels32(texels);
+  auto uniform = Engine::Material::Create(Engine::Shader::Find("Tests/VertexColour"));
+  auto varying = Engine::Material::Create(Engine::Shader::Find("Tests/VertexColourOddRecoloured"));
+  for (const Color& colour : colours) {
+    for (const float alpha : alphas) {
+      SCOPED_TRACE(testing::Message() << "colour " << colour.r << " " << colour.g << " "
+                                      << colour.b << ", alpha " << alpha);
+      auto first = RenderTexture::Create(kWidth, 1);
+      auto second = RenderTexture::Create(kWidth, 1);
+      Engine::Graphics::Blit(pattern.get(), first);
+      Engine::Graphics::Blit(pattern.get(), second);
+      ASSERT_EQ(RenderTests::ReadBack(first), texels);
+      const Color source(colour.r, colour.g, colour.b, alpha);
+      auto mesh = RenderTests::MakeMesh(
+          {{0.0f, 0.0f, 0.0f}, {kWidth, 0.0f, 0.0f}, {kWidth, 1.0f, 0.0f}, {0.0f, 1.0f, 0.0f}},
+          {0, 1, 2, 0, 2, 3}, std::vector<Color>(4, source), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+      RenderTests::DrawPixels(first, mesh, uniform);
+      RenderTests::DrawPixels(second, mesh, varying);
+      const std::vector<Color32> a = RenderTests::ReadBack(first);
+      const std::vector<Color32> b = RenderTests::ReadBack(second);
+      int differing = 0;
+      for (std::size_t i = 0; i < a.size(); i += 2) differing += a[i] != b[i] ? 1 : 0;
+      EXPECT_EQ(differing, 0);
+    }
   }
 }
 
