@@ -23,8 +23,8 @@ struct CodeKey {
 };
 
 constexpr CodeKey kCodeKeys[] = {
-    {Keys::kModeTicketCodeA, Keys::kModeKeyTicket}, {Keys::kModeTicketCodeB, Keys::kModeKeyTicket},
-    {Keys::kModeTicketCodeC, Keys::kModeKeyTicket}, {Keys::kModeCodeQ, Keys::kModeKeyQuietEnd},
+    {Keys::kLiveTicketCodeA, Keys::kModeKeyTicket}, {Keys::kLiveTicketCodeB, Keys::kModeKeyTicket},
+    {Keys::kLiveTicketCodeC, Keys::kModeKeyTicket}, {Keys::kLiveCodeQ, Keys::kModeKeyQuietEnd},
     {Keys::kModeCodeG1, Keys::kModeKeyGroupG},      {Keys::kModeCodeG2, Keys::kModeKeyGroupG},
     {Keys::kModeCodeG3, Keys::kModeKeyGroupG},      {Keys::kModeCodeG4, Keys::kModeKeyGroupG},
     {Keys::kModeCodeH1, Keys::kModeKeyGroupH},      {Keys::kModeCodeH2, Keys::kModeKeyGroupH},
@@ -86,11 +86,11 @@ std::string ModeStore::MessageKeyForCode(std::string_view code) {
 }
 
 bool ModeStore::IsRenewableCode(std::string_view code) {
-  return code == Keys::kModeTicketCodeA || code == Keys::kModeTicketCodeB;
+  return code == Keys::kLiveTicketCodeA || code == Keys::kLiveTicketCodeB;
 }
 
 bool ModeStore::IsQuietEndCode(std::string_view code) {
-  return IsRenewableCode(code) || code == Keys::kModeTicketCodeC || code == Keys::kModeCodeQ;
+  return IsRenewableCode(code) || code == Keys::kLiveTicketCodeC || code == Keys::kLiveCodeQ;
 }
 
 Engine::Task<void> ModeStore::PrepareContentAsync() {
@@ -109,7 +109,7 @@ Engine::Task<std::shared_ptr<Dto::MessageScreenRecord863>> ModeStore::PollStatus
   for (;;) {
     std::shared_ptr<Dto::MessageScreenRecord863> status =
         co_await Http::MessageScreenApi::Get863(ticket);
-    if (status && status->Status == Keys::kModeStatusFinished) co_return status;
+    if (status && status->Status == Keys::kLiveModeFinished) co_return status;
     co_await Engine::Delay(kPollDelaySeconds, cancellation);
     waited += kPollDelayMs;
     if (waited > kPollBudgetMs) co_return nullptr;

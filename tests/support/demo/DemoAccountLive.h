@@ -24,7 +24,7 @@ inline constexpr std::int64_t kRewardD = 3;
 // The poll of a mode ticket that answers the finished status.
 inline constexpr std::int32_t kPollsToFinish = 3;
 inline constexpr std::string_view kStatusRunning = "running";
-inline constexpr std::string_view kStatusFinished = Tarv::Config::KeyTexts::kModeStatusFinished;
+inline constexpr std::string_view kStatusFinished = Tarv::Config::KeyTexts::kLiveModeFinished;
 inline constexpr std::string_view kOutcomeWin = Tarv::Config::KeyTexts::kMatchOutcomeWin;
 inline constexpr std::string_view kBonusLabel = "Streak";
 inline constexpr std::string_view kCurrencyKind = Tarv::Config::KeyTexts::kMatchGrantCurrency;
