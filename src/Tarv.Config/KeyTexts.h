@@ -177,45 +177,6 @@ inline constexpr std::string_view kGroupEnergyCapCode = "ENERGY_CAP_MAX";
 inline constexpr std::string_view kModeKeyFirst = "arena-daily";
 inline constexpr std::string_view kModeKeySecond = "arena-league";
 
-// The flow's session code when none was stored, the unit kind every unit of a board set-up
-// names, and the two set-up faults the flow ends a session with.
-inline constexpr std::string_view kFlowDefaultSessionCode = "flow-default";
-inline constexpr std::string_view kFlowUnitKind = "unit";
-inline constexpr std::string_view kFlowInvalidSetupCode = "FLOW_SETUP_INVALID";
-inline constexpr std::string_view kFlowOutOfOrderCode = "FLOW_SETUP_OUT_OF_ORDER";
-// The refusals of a join in the mode: tickets A and B are renewed once, ticket C and Q end the
-// session quietly; G, H and J to M name their own message; any other code the generic one.
-inline constexpr std::string_view kModeTicketCodeA = "TICKET_EXPIRED";
-inline constexpr std::string_view kModeTicketCodeB = "TICKET_USED";
-inline constexpr std::string_view kModeTicketCodeC = "TICKET_REVOKED";
-inline constexpr std::string_view kModeCodeQ = "MATCH_CANCELLED";
-inline constexpr std::string_view kModeCodeG1 = "QUEUE_CLOSED";
-inline constexpr std::string_view kModeCodeG2 = "QUEUE_FULL";
-inline constexpr std::string_view kModeCodeG3 = "QUEUE_PAUSED";
-inline constexpr std::string_view kModeCodeG4 = "QUEUE_UNKNOWN";
-inline constexpr std::string_view kModeCodeH1 = "PLAYER_BANNED";
-inline constexpr std::string_view kModeCodeH2 = "PLAYER_SUSPENDED";
-inline constexpr std::string_view kModeCodeJ = "VERSION_OLD";
-inline constexpr std::string_view kModeCodeK = "SERVER_MAINTENANCE";
-inline constexpr std::string_view kModeCodeL = "REGION_BLOCKED";
-inline constexpr std::string_view kModeCodeM = "SESSION_TAKEN";
-// The message keys the next message screen shows for a failed mode session.
-inline constexpr std::string_view kModeKeyTicket = "mode.error.ticket";
-inline constexpr std::string_view kModeKeyQuietEnd = "mode.error.cancelled";
-inline constexpr std::string_view kModeKeyGroupG = "mode.error.queue";
-inline constexpr std::string_view kModeKeyGroupH = "mode.error.player";
-inline constexpr std::string_view kModeKeyJ = "mode.error.version";
-inline constexpr std::string_view kModeKeyK = "mode.error.maintenance";
-inline constexpr std::string_view kModeKeyL = "mode.error.region";
-inline constexpr std::string_view kModeKeyM = "mode.error.taken";
-inline constexpr std::string_view kModeKeyGeneric = "mode.error.generic";
-// The mode's content key, and the match status's finished text, outcomes and currency kind.
-inline constexpr std::string_view kModeContentKey = "Live/Mode/content";
-inline constexpr std::string_view kModeStatusFinished = "finished";
-inline constexpr std::string_view kMatchOutcomeWin = "win";
-inline constexpr std::string_view kMatchOutcomeDraw = "draw";
-inline constexpr std::string_view kMatchGrantCurrency = "currency";
-=======
 // ==== Live session road =================================================================
 // The three room modes, the creation popup's pages in this order: one against one, the
 // four-member team mode (two a side) and the six-member team mode (three a side). A room's

@@ -35,6 +35,6 @@ inline constexpr std::string_view kServerError = "SERVER_ERROR";
 inline constexpr std::string_view kServerBusy = "RESULT_NOT_READY";
 inline constexpr std::string_view kBadSlots = "SLOTS_INVALID";
 inline constexpr std::string_view kNoCode = "CODE_MISSING";
-inline constexpr std::string_view kUnknownTicket = "TICKET_UNKNOWN";
+inline constexpr std::string_view kUnknownTicket = "NO_SUCH_TICKET";
 
 }  // namespace TestSupport::DemoLive
