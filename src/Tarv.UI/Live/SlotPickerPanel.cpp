@@ -1,7 +1,6 @@
 #include "Tarv.UI/Live/SlotPickerPanel.h"
 
 #include <algorithm>
-#include <format>
 #include <utility>
 
 #include "Tarv.Core/Content/LoadingOverlay.h"
@@ -12,6 +11,7 @@
 #include "Tarv.UI/Actions/ScreenAction.h"
 #include "Tarv.UI/Live/SlotPickerTexts.h"
 #include "engine/runtime/Errors.h"
+#include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/Object.h"
 
@@ -238,7 +238,14 @@ void SlotPickerPanel::Open() {
         self->Redraw();
         self->session_ = self->sessionFactory_ ? self->sessionFactory_()
                                                : std::make_shared<CatalogLoadSession>();
-        co_await self->LoadEntriesAsync(self->session_, g);
+        std::exception_ptr failure;
+        try {
+          co_await self->LoadEntriesAsync(self->session_, g);
+        } catch (...) {
+          failure = std::current_exception();
+        }
+        // A load cut short by a newer open, a cancel or another player is no failure.
+        if (failure && self && self->IsCurrent(g)) std::rethrow_exception(failure);
       })
       .Forget();
 }
@@ -301,7 +308,7 @@ void SlotPickerPanel::Validate(const std::shared_ptr<Dto::OverlayDetailRecord553
   if (!record) fail(Str(Texts::kInvalidNoRecord));
   if (!record->Slots) fail(Str(Texts::kInvalidNoSlots));
   if (record->Slots->size() != 9) {
-    fail(std::vformat(Texts::kInvalidSlotCount, std::make_format_args(record->Slots->size())));
+    fail(Engine::Format(Texts::kInvalidSlotCount, static_cast<std::int64_t>(record->Slots->size())));
   }
   std::set<std::string> owned;
   if (requireOwned) {
@@ -331,8 +338,8 @@ std::string SlotPickerPanel::DescribeError(std::string_view prefix, std::excepti
       text = api.ErrorText();
     }
     const std::int32_t status = api.StatusCode();
-    if (Blank(text)) return std::vformat(Texts::kErrorFormatStatus, std::make_format_args(prefix, status));
-    return std::vformat(Texts::kErrorFormatText, std::make_format_args(prefix, status, *text));
+    if (Blank(text)) return Engine::Format(Texts::kErrorFormatStatus, std::string(prefix), status);
+    return Engine::Format(Texts::kErrorFormatText, std::string(prefix), status, *text);
   } catch (const std::exception& e) {
     return Str(prefix) + Str(Texts::kErrorSeparator) + e.what();
   } catch (...) {
