@@ -12,10 +12,7 @@
 namespace Tarv::UI {
 namespace {
 
-namespace Texts = FlowTexts;
-namespace Keys = Config::KeyTexts;
-
-std::string Join(std::initializer_list<std::string_view> parts) {
+std::string ResultJoin(std::initializer_list<std::string_view> parts) {
   std::string text;
   for (std::string_view part : parts) text += part;
   return text;
@@ -47,9 +44,9 @@ void MatchResultPanel::Wire() {
   wired_ = true;
   Engine::Ref<MatchResultPanel> self(this);
   if (closeButton_) {
-    closeButton_->OnClick().AddListener([self] {
+    closeButton_->OnClick().AddListener(Engine::Delegate<>([self] {
       if (self && self->window_) self->window_->Hide();
-    });
+    }));
   }
   closeHandler_ = window_->OnClose().Add([self] {
     if (self) self->OnWindowClosed();
@@ -81,14 +78,14 @@ std::string MatchResultPanel::FormatRatingChange(
   const std::int64_t delta =
       static_cast<std::int64_t>(change->After) - static_cast<std::int64_t>(change->Before);
   const std::string_view style =
-      delta >= 1 ? Texts::kStyleRise : (delta < 0 ? Texts::kStyleFall : Texts::kStyleSame);
+      delta >= 1 ? FlowTexts::kStyleRise : (delta < 0 ? FlowTexts::kStyleFall : FlowTexts::kStyleSame);
   const std::string before = std::to_string(change->Before);
   const std::string after = std::to_string(change->After);
   const std::string deltaText = std::to_string(delta);
-  return Join({Texts::kRatingOpening, style, Texts::kRatingAfterStyle, before,
-               Texts::kRatingSeparator, after, Texts::kRatingDeltaOpening,
+  return ResultJoin({FlowTexts::kRatingOpening, style, FlowTexts::kRatingAfterStyle, before,
+               FlowTexts::kRatingSeparator, after, FlowTexts::kRatingDeltaOpening,
                delta >= 1 ? std::string_view("+") : std::string_view(), deltaText,
-               Texts::kRatingClosing});
+               FlowTexts::kRatingClosing});
 }
 
 std::optional<std::string> MatchResultPanel::FormatTierChange(
@@ -97,14 +94,14 @@ std::optional<std::string> MatchResultPanel::FormatTierChange(
   const std::string before = std::to_string(change->Before);
   const std::string after = std::to_string(change->After);
   if (change->After > change->Before) {
-    return Join({Texts::kTierRiseOpening, before, Texts::kTierSeparator, after,
-                 Texts::kTierRiseClosing});
+    return ResultJoin({FlowTexts::kTierRiseOpening, before, FlowTexts::kTierSeparator, after,
+                 FlowTexts::kTierRiseClosing});
   }
   if (change->After < change->Before) {
-    return Join({Texts::kTierFallOpening, before, Texts::kTierSeparator, after,
-                 Texts::kTierFallClosing});
+    return ResultJoin({FlowTexts::kTierFallOpening, before, FlowTexts::kTierSeparator, after,
+                 FlowTexts::kTierFallClosing});
   }
-  return Join({Texts::kTierSamePrefix, after});
+  return ResultJoin({FlowTexts::kTierSamePrefix, after});
 }
 
 std::optional<std::string> MatchResultPanel::FormatGrants(
@@ -117,21 +114,21 @@ std::optional<std::string> MatchResultPanel::FormatGrants(
   std::vector<std::string> lines;
   for (const std::shared_ptr<Dto::MatchGrant863>& grant : *grants) {
     if (!grant || grant->Amount <= 0) continue;
-    if (grant->Kind == Keys::kMatchGrantCurrency) {
+    if (grant->Kind == Config::KeyTexts::kMatchGrantCurrency) {
       total += grant->Amount;
       hasCurrency = true;
     } else {
-      lines.push_back(Join({grant->Name.value_or(std::string()), Texts::kGrantLineSeparator,
+      lines.push_back(ResultJoin({grant->Name.value_or(std::string()), FlowTexts::kGrantLineSeparator,
                             std::to_string(grant->Amount)}));
     }
   }
   if (hasCurrency) {
-    lines.insert(lines.begin(), Join({Texts::kCurrencyPrefix, std::to_string(total)}));
+    lines.insert(lines.begin(), ResultJoin({FlowTexts::kCurrencyPrefix, std::to_string(total)}));
   }
   if (lines.empty()) return std::nullopt;
-  std::string text(Texts::kGrantsHeading);
+  std::string text(FlowTexts::kGrantsHeading);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) text += Texts::kGrantsSeparator;
+    if (i > 0) text += FlowTexts::kGrantsSeparator;
     text += lines[i];
   }
   return text;
@@ -142,32 +139,32 @@ void MatchResultPanel::Show(std::shared_ptr<Dto::MessageScreenRecord863> status,
   onClose_ = std::move(onClose);
   const Dto::MessageScreenRecord863 empty;
   const Dto::MessageScreenRecord863& record = status ? *status : empty;
-  const std::string_view title = record.Outcome == Keys::kMatchOutcomeWin ? Texts::kTitleWin
-                                 : record.Outcome == Keys::kMatchOutcomeDraw ? Texts::kTitleDraw
-                                                                              : Texts::kTitleOther;
+  const std::string_view title = record.Outcome == Config::KeyTexts::kMatchOutcomeWin ? FlowTexts::kTitleWin
+                                 : record.Outcome == Config::KeyTexts::kMatchOutcomeDraw ? FlowTexts::kTitleDraw
+                                                                              : FlowTexts::kTitleOther;
   SetTitle(std::string(title));
   if (ratingText_) ratingText_->SetText(FormatRatingChange(record.Rating));
   SetTextOrHide(tierText_, FormatTierChange(record.Tier));
   std::optional<std::string> bonus;
   if (record.Bonus) {
-    bonus = Join({Texts::kBonusOpening, record.Bonus->Label.value_or(std::string()),
-                  Texts::kBonusSeparator, std::to_string(record.Bonus->Count),
-                  Texts::kBonusClosing});
+    bonus = ResultJoin({FlowTexts::kBonusOpening, record.Bonus->Label.value_or(std::string()),
+                  FlowTexts::kBonusSeparator, std::to_string(record.Bonus->Count),
+                  FlowTexts::kBonusClosing});
   }
   SetTextOrHide(bonusText_, bonus);
   ShowGrants(record.Grants);
-  if (noteText_) noteText_->SetText(note.empty() ? std::string(Texts::kDefaultNote) : note);
+  if (noteText_) noteText_->SetText(note.empty() ? std::string(FlowTexts::kDefaultNote) : note);
   Show();
 }
 
 void MatchResultPanel::ShowRetry(std::function<void()> onClose) {
   onClose_ = std::move(onClose);
-  SetTitle(std::string(Texts::kRetryTitle));
-  if (ratingText_) ratingText_->SetText(std::string(Texts::kRetryText));
+  SetTitle(std::string(FlowTexts::kRetryTitle));
+  if (ratingText_) ratingText_->SetText(std::string(FlowTexts::kRetryText));
   SetTextOrHide(tierText_, std::nullopt);
   SetTextOrHide(bonusText_, std::nullopt);
   ShowGrants(std::nullopt);
-  if (noteText_) noteText_->SetText(std::string(Texts::kRetryNote));
+  if (noteText_) noteText_->SetText(std::string(FlowTexts::kRetryNote));
   Show();
 }
 
@@ -207,7 +204,7 @@ Engine::Task<void> MatchResultPanel::ShowCurrencyIconAsync(bool show) {
     self->currencyIcon_->SetSprite(sprite);
     self->currencyIcon_->SetEnabled(true);
   } catch (const std::exception& e) {
-    Engine::Debug::LogError(std::string(Texts::kIconErrorPrefix) + e.what());
+    Engine::Debug::LogError(std::string(FlowTexts::kIconErrorPrefix) + e.what());
   }
 }
 

@@ -14,6 +14,7 @@
 
 #include "Tarv.Dto/Endpoints/MessageScreenRecord863.h"
 #include "Tarv.UI/Popups/PopupWindow.h"
+#include "engine/runtime/Delegate.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -86,7 +87,7 @@ class MatchResultPanel : public Engine::Behaviour {
   Engine::Ref<Engine::Text> noteText_;
   std::function<void()> onClose_;
   std::int32_t iconLoadVersion_ = 0;
-  std::int32_t closeHandler_ = -1;
+  Engine::EventToken closeHandler_;
   bool wired_ = false;
 };
 

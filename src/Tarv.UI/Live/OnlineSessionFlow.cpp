@@ -28,15 +28,13 @@
 namespace Tarv::UI {
 namespace {
 
-namespace Keys = Config::KeyTexts;
-namespace Texts = FlowTexts;
 using Managers::ScreenStateStore;
 
-bool Blank(const std::optional<std::string>& text) {
+bool FlowBlank(const std::optional<std::string>& text) {
   return !text || text->find_first_not_of(" \t\r\n\f\v") == std::string::npos;
 }
 
-std::string MessageOf(std::exception_ptr error) {
+std::string FlowMessageOf(std::exception_ptr error) {
   try {
     std::rethrow_exception(error);
   } catch (const std::exception& e) {
@@ -46,15 +44,15 @@ std::string MessageOf(std::exception_ptr error) {
   }
 }
 
-void ShowOverlay() {
+void FlowShowOverlay() {
   if (Engine::Ref<Core::LoadingOverlay> overlay = Core::LoadingOverlay::Instance()) overlay->Show();
 }
-void HideOverlay() {
+void FlowHideOverlay() {
   if (Engine::Ref<Core::LoadingOverlay> overlay = Core::LoadingOverlay::TryGetInstance()) overlay->Hide();
 }
 
 // The live presenter's rebuild with the set-up's units: the id text, the kind and the name.
-Engine::Task<void> RebuildOnPresenter(const Models::RecordList<Models::ParticipantRecord>& units) {
+Engine::Task<void> FlowRebuildOnPresenter(const Models::RecordList<Models::ParticipantRecord>& units) {
   Engine::Ref<Game::Board::BattleBoardPresenter> presenter =
       Game::Board::BattleBoardPresenter::Instance();
   if (!presenter) throw Engine::InvalidOperationError("no board presenter");
@@ -74,7 +72,7 @@ Engine::Task<void> RebuildOnPresenter(const Models::RecordList<Models::Participa
 }  // namespace
 
 OnlineSessionFlow::OnlineSessionFlow()
-    : defaultSessionCode_(Keys::kLiveDefaultSessionCode), applyUnits_(RebuildOnPresenter) {}
+    : defaultSessionCode_(Config::KeyTexts::kLiveDefaultSessionCode), applyUnits_(FlowRebuildOnPresenter) {}
 
 void OnlineSessionFlow::SetParts(Engine::Ref<Engine::Behaviour> controller,
                                  Engine::Ref<MessageDialog> dialog,
@@ -94,13 +92,13 @@ void OnlineSessionFlow::Awake() {
 void OnlineSessionFlow::Start() { StartAsync().Forget(); }
 
 std::string OnlineSessionFlow::DisplayCode() {
-  return ScreenStateStore::SessionCode.empty() ? std::string(Keys::kLiveDefaultSessionCode)
+  return ScreenStateStore::SessionCode.empty() ? std::string(Config::KeyTexts::kLiveDefaultSessionCode)
                                                : ScreenStateStore::SessionCode;
 }
 
 Engine::Task<void> OnlineSessionFlow::StartAsync() {
   Engine::Ref<OnlineSessionFlow> self(this);
-  ShowOverlay();
+  FlowShowOverlay();
   const auto begin = [self] {
     if (!self) return;
     Engine::Ref<Game::RealtimeClient> client = Game::RealtimeClient::Instance();
@@ -123,7 +121,7 @@ Engine::Task<void> OnlineSessionFlow::StartAsync() {
           .OverlayShownByCaller()
           .HideInline()
           .FailWith([self](std::exception_ptr error) {
-            if (self) self->ShowError(MessageOf(error), [] { Exit(); });
+            if (self) self->ShowError(FlowMessageOf(error), [] { Exit(); });
           }),
       [code] { return Http::SessionViewApiB::Call1129(std::optional<std::string>(code)); },
       [self, begin](std::shared_ptr<Dto::SessionViewRecord1129> ticket) {
@@ -156,7 +154,7 @@ void OnlineSessionFlow::OnDestroy() {
 }
 
 void OnlineSessionFlow::OpenForContent(const std::string& code) {
-  if (Blank(code)) throw Engine::ArgumentError(std::string(Texts::kBlankCode) + " (code)");
+  if (FlowBlank(code)) throw Engine::ArgumentError(std::string(FlowTexts::kBlankCode) + " (code)");
   ScreenStateStore::SessionCode = code;
   ScreenStateStore::SessionText.clear();
   ScreenStateStore::SessionRecord->Value.reset();
@@ -176,7 +174,7 @@ bool OnlineSessionFlow::IsValidSetup(const Models::ParticipantListPayload* recor
   if (count < 1 || count > 3) return false;
   std::set<std::string> ids;
   for (const std::shared_ptr<Models::ParticipantRecord>& unit : record->Participants) {
-    if (!unit || unit->KindText != Keys::kLiveUnitKind) return false;
+    if (!unit || unit->KindText != Config::KeyTexts::kLiveUnitKind) return false;
     if (!unit->Text6 || unit->Text6->empty() || !unit->ContentKey || unit->ContentKey->empty()) {
       return false;
     }
@@ -189,20 +187,20 @@ Engine::Task<void> OnlineSessionFlow::OnBoardSetup(
     std::shared_ptr<Models::ParticipantListPayload> record) {
   Engine::Ref<OnlineSessionFlow> self(this);
   const auto valueOr = [](bool present, std::int64_t value) {
-    return present ? std::to_string(value) : std::string(Texts::kNullValue);
+    return present ? std::to_string(value) : std::string(FlowTexts::kNullValue);
   };
   Engine::Debug::Log(Engine::Format(
-      Texts::kSetupLog, valueOr(record != nullptr, record ? record->Int0 : 0),
+      FlowTexts::kSetupLog, valueOr(record != nullptr, record ? record->Int0 : 0),
       valueOr(record != nullptr, record ? record->Int1 : 0),
       valueOr(record != nullptr,
               record ? static_cast<std::int64_t>(record->Participants.size()) : 0)));
   if (!IsValidSetup(record.get())) {
-    ShowError(std::string(Keys::kLiveCodeInvalidSetup), [] { Exit(); });
+    ShowError(std::string(Config::KeyTexts::kLiveCodeInvalidSetup), [] { Exit(); });
     co_return;
   }
   if (record->Int0 <= lastAppliedRound_) co_return;  // stale: already applied
   if (applying_) {
-    ShowError(std::string(Keys::kLiveCodeOutOfOrder), [] { Exit(); });
+    ShowError(std::string(Config::KeyTexts::kLiveCodeOutOfOrder), [] { Exit(); });
     co_return;
   }
   applying_ = true;
@@ -233,7 +231,7 @@ Engine::Task<void> OnlineSessionFlow::OnBoardSetup(
   self->applying_ = false;
   self->deferred_.clear();
   if (failure) {
-    self->ShowError(std::string(Texts::kApplyFailedPrefix) + MessageOf(failure), [] { Exit(); });
+    self->ShowError(std::string(FlowTexts::kApplyFailedPrefix) + FlowMessageOf(failure), [] { Exit(); });
   }
 }
 
@@ -261,7 +259,7 @@ Engine::Task<void> OnlineSessionFlow::OnSessionError(std::string code) {
       this,
       ScreenActionOptions().Id("mode ticket renewal").NoOverlay().FailWith(
           [self](std::exception_ptr error) {
-            if (self) self->FailInModeStore(MessageOf(error));
+            if (self) self->FailInModeStore(FlowMessageOf(error));
           }),
       [] { return Http::MessageScreenApi::Post861(); },
       [self](std::shared_ptr<Dto::MessageScreenRecord861> record) {
@@ -279,12 +277,12 @@ Engine::Task<void> OnlineSessionFlow::OnSessionError(std::string code) {
 
 Engine::Task<void> OnlineSessionFlow::EndQuietlyAsync(std::string code) {
   Engine::Ref<OnlineSessionFlow> self(this);
-  Engine::Debug::Log(std::string(Texts::kQuietEndLog) + code + std::string(Texts::kQuietEndSuffix));
+  Engine::Debug::Log(std::string(FlowTexts::kQuietEndLog) + code + std::string(FlowTexts::kQuietEndSuffix));
   if (Engine::Ref<Game::RealtimeClient> client =
           Game::RealtimeClient::TryGetInstance()) {
     client->Disconnect();
   }
-  ShowOverlay();
+  FlowShowOverlay();
   co_await Engine::Delay(kQuietEndSeconds);
   if (self) Exit();
 }
@@ -292,7 +290,7 @@ Engine::Task<void> OnlineSessionFlow::EndQuietlyAsync(std::string code) {
 void OnlineSessionFlow::EndWithLoss() {
   if (resultShown_ || finishing_ || isExiting_ || lossStarted_) return;
   lossStarted_ = true;
-  Engine::Debug::Log(Texts::kLossLog);
+  Engine::Debug::Log(FlowTexts::kLossLog);
   if (sessionController_) sessionController_->SetEnabled(false);
   if (Engine::Ref<Game::RealtimeClient> client =
           Game::RealtimeClient::TryGetInstance()) {
@@ -306,8 +304,8 @@ void OnlineSessionFlow::ShowError(const std::string& message, std::function<void
     FailInModeStore(message);
     return;
   }
-  Engine::Debug::LogError(std::string(Texts::kErrorLogPrefix) + message);
-  HideOverlay();
+  Engine::Debug::LogError(std::string(FlowTexts::kErrorLogPrefix) + message);
+  FlowHideOverlay();
   if (!errorDialog_) {
     // No dialog to close: the way out is taken at once rather than leaving the player stuck.
     if (onClose) onClose();
@@ -317,9 +315,9 @@ void OnlineSessionFlow::ShowError(const std::string& message, std::function<void
 }
 
 void OnlineSessionFlow::FailInModeStore(const std::string& code) {
-  Engine::Debug::LogError(std::string(Texts::kModeFailLogPrefix) + code);
+  Engine::Debug::LogError(std::string(FlowTexts::kModeFailLogPrefix) + code);
   ModeStore::SetPendingMessageKey(ModeStore::MessageKeyForCode(code));
-  ShowOverlay();
+  FlowShowOverlay();
   Exit();
 }
 
@@ -362,10 +360,10 @@ Engine::Task<void> OnlineSessionFlow::FinishSession(bool won) {
   }
   if (!won) {
     resultShown_ = true;
-    HideOverlay();
+    FlowHideOverlay();
     static const RewardResultRecord kZeros{};
     if (Engine::Ref<RewardPopup> popup = RewardPopup::Instance()) {
-      popup->Show(std::string(Texts::kResultLabel), std::string(Texts::kOutcomeLoss), &kZeros,
+      popup->Show(std::string(FlowTexts::kResultLabel), std::string(FlowTexts::kOutcomeLoss), &kZeros,
                   [] { Exit(); }, false);
     } else {
       Exit();
@@ -373,7 +371,7 @@ Engine::Task<void> OnlineSessionFlow::FinishSession(bool won) {
     co_return;
   }
   finishing_ = true;
-  ShowOverlay();
+  FlowShowOverlay();
   std::shared_ptr<Dto::AccountRecord415> result;
   std::exception_ptr failure;
   try {
@@ -390,7 +388,7 @@ Engine::Task<void> OnlineSessionFlow::FinishSession(bool won) {
       if (!self) co_return;
     }
     if (!self) co_return;
-    if (!result) throw Engine::InvalidOperationError(std::string(Texts::kNoResult));
+    if (!result) throw Engine::InvalidOperationError(std::string(FlowTexts::kNoResult));
     self->resultShown_ = true;
     // The wallets are credited once, here; an answer without its state part was not
     // committed and credits nothing.
@@ -407,7 +405,7 @@ Engine::Task<void> OnlineSessionFlow::FinishSession(bool won) {
       continuation = Game::BattlePrep::BattlePrep::ApplyPlayerValues(result->Apply, result->ValueA,
                                                          result->ValueB, result->ValueC);
     }
-    HideOverlay();
+    FlowHideOverlay();
     const RewardResultRecord values{result->State ? result->AmountB : 0,
                                     result->State ? result->AmountD : 0,
                                     result->State ? result->AmountA : 0};
@@ -420,7 +418,7 @@ Engine::Task<void> OnlineSessionFlow::FinishSession(bool won) {
       }
     };
     if (Engine::Ref<RewardPopup> popup = RewardPopup::Instance()) {
-      popup->Show(std::string(Texts::kResultLabel), std::string(Texts::kOutcomeWin), &values,
+      popup->Show(std::string(FlowTexts::kResultLabel), std::string(FlowTexts::kOutcomeWin), &values,
                   afterResult, true);
     } else {
       afterResult();
@@ -431,7 +429,7 @@ Engine::Task<void> OnlineSessionFlow::FinishSession(bool won) {
   if (!self) co_return;
   self->finishing_ = false;
   if (failure) {
-    self->ShowError(std::string(Texts::kResultErrorPrefix) + MessageOf(failure),
+    self->ShowError(std::string(FlowTexts::kResultErrorPrefix) + FlowMessageOf(failure),
                     [self, won] {
                       if (self) self->FinishSession(won).Forget();
                     });
@@ -442,7 +440,7 @@ Engine::Task<void> OnlineSessionFlow::WaitForModeResult() {
   if (finishing_ || resultShown_ || isExiting_) co_return;
   Engine::Ref<OnlineSessionFlow> self(this);
   finishing_ = true;
-  ShowOverlay();
+  FlowShowOverlay();
   std::exception_ptr failure;
   try {
     std::shared_ptr<Dto::MessageScreenRecord863> status =
@@ -451,11 +449,11 @@ Engine::Task<void> OnlineSessionFlow::WaitForModeResult() {
     if (status) {
       self->resultShown_ = true;
       ModeStore::SetResultShown(true);
-      HideOverlay();
+      FlowHideOverlay();
       if (self->resultPanel_) self->resultPanel_->Show(status, [] { Exit(); }, std::string());
     } else {
       self->finishing_ = false;
-      HideOverlay();
+      FlowHideOverlay();
       if (self->resultPanel_) {
         self->resultPanel_->ShowRetry([self] {
           if (self) self->WaitForModeResult().Forget();
@@ -468,8 +466,8 @@ Engine::Task<void> OnlineSessionFlow::WaitForModeResult() {
   if (!self) co_return;
   self->finishing_ = false;
   if (failure) {
-    Engine::Debug::LogError(std::string(Texts::kModeResultErrorPrefix) + MessageOf(failure));
-    self->ShowError(std::string(Texts::kModeResultErrorPrefix) + MessageOf(failure), [] { Exit(); });
+    Engine::Debug::LogError(std::string(FlowTexts::kModeResultErrorPrefix) + FlowMessageOf(failure));
+    self->ShowError(std::string(FlowTexts::kModeResultErrorPrefix) + FlowMessageOf(failure), [] { Exit(); });
   }
 }
 

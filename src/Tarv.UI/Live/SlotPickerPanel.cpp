@@ -18,11 +18,9 @@
 namespace Tarv::UI {
 namespace {
 
-namespace Texts = SlotPickerTexts;
+std::string SlotStr(std::string_view text) { return std::string(text); }
 
-std::string Str(std::string_view text) { return std::string(text); }
-
-void SetShownText(const Engine::Ref<Engine::Text>& text, const std::string& value) {
+void SlotSetShownText(const Engine::Ref<Engine::Text>& text, const std::string& value) {
   if (!text) return;
   text->GetGameObject()->SetActive(!value.empty());
   text->SetText(value);
@@ -47,7 +45,7 @@ void SlotPickerEntryCell::Bind(const SlotItem& entry, bool selected, std::functi
   if (selectionMarker_) selectionMarker_->SetActive(selected);
   if (button_) {
     button_->OnClick().RemoveAllListeners();
-    button_->OnClick().AddListener(std::move(onClick));
+    button_->OnClick().AddListener(Engine::Delegate<>(std::move(onClick)));
   }
 }
 
@@ -57,11 +55,11 @@ void SlotPickerView::BindSlots(std::function<void(int)> onSlot, std::function<vo
   for (int i = 0; i < 9; ++i) {
     if (i < static_cast<int>(slotButtons_.size()) && slotButtons_[i]) {
       slotButtons_[i]->OnClick().RemoveAllListeners();
-      slotButtons_[i]->OnClick().AddListener([onSlot, i] { onSlot(i); });
+      slotButtons_[i]->OnClick().AddListener(Engine::Delegate<>([onSlot, i] { onSlot(i); }));
     }
     if (i < static_cast<int>(clearButtons_.size()) && clearButtons_[i]) {
       clearButtons_[i]->OnClick().RemoveAllListeners();
-      clearButtons_[i]->OnClick().AddListener([onClear, i] { onClear(i); });
+      clearButtons_[i]->OnClick().AddListener(Engine::Delegate<>([onClear, i] { onClear(i); }));
     }
   }
 }
@@ -69,7 +67,7 @@ void SlotPickerView::BindSlots(std::function<void(int)> onSlot, std::function<vo
 void SlotPickerView::SetConfirmAction(std::function<void()> action) {
   if (!confirmButton_) return;
   confirmButton_->OnClick().RemoveAllListeners();
-  confirmButton_->OnClick().AddListener(std::move(action));
+  confirmButton_->OnClick().AddListener(Engine::Delegate<>(std::move(action)));
 }
 
 void SlotPickerView::SetConfirmInteractable(bool value) {
@@ -84,9 +82,9 @@ void SlotPickerView::SetStatus(const std::string& text) {
   if (statusText_) statusText_->SetText(text);
 }
 
-void SlotPickerView::SetHeader(const std::string& text) { SetShownText(headerText_, text); }
+void SlotPickerView::SetHeader(const std::string& text) { SlotSetShownText(headerText_, text); }
 
-void SlotPickerView::SetHint(const std::string& text) { SetShownText(hintText_, text); }
+void SlotPickerView::SetHint(const std::string& text) { SlotSetShownText(hintText_, text); }
 
 void SlotPickerView::SetSlot(int index, const SlotItem* entry, bool filled, bool selected) {
   if (index < 0 || index >= 9) return;
@@ -101,7 +99,7 @@ void SlotPickerView::SetSlot(int index, const SlotItem* entry, bool filled, bool
   }
   if (Engine::Ref<Engine::Text> marker = missingMarkers_[index]) {
     marker->GetGameObject()->SetActive(filled && entry == nullptr);
-    marker->SetText(Str(Texts::kMissingMarker));
+    marker->SetText(SlotStr(SlotPickerTexts::kMissingMarker));
   }
   if (Engine::Ref<Engine::Button> clear = clearButtons_[index]) {
     clear->GetGameObject()->SetActive(filled);
@@ -201,7 +199,7 @@ void SlotPickerPanel::Open() {
   entries_.clear();
   selectedSlot_ = -1;
   pickedEntry_.reset();
-  status_ = Str(Texts::kStatusLoading);
+  status_ = SlotStr(SlotPickerTexts::kStatusLoading);
   slots_.fill(std::nullopt);
   baseline_.fill(std::nullopt);
   BeginBusy(g);
@@ -229,9 +227,9 @@ void SlotPickerPanel::Open() {
         self->editable_ = true;
         self->loading_ = false;
         self->entriesLoading_ = !self->ownedIds_.empty();
-        self->status_ = Str(Texts::kStatusLoaded);
+        self->status_ = SlotStr(SlotPickerTexts::kStatusLoaded);
         if (self->ownedIds_.empty()) {
-          self->status_ = Str(Texts::kStatusNothingOwned);
+          self->status_ = SlotStr(SlotPickerTexts::kStatusNothingOwned);
           self->Redraw();
           co_return;
         }
@@ -255,14 +253,14 @@ void SlotPickerPanel::FailLoad(std::int64_t generation, std::exception_ptr error
   try {
     std::rethrow_exception(error);
   } catch (const std::exception& e) {
-    Engine::Debug::LogWarning(Str(Texts::kLoadWarning) + e.what(), this);
+    Engine::Debug::LogWarning(SlotStr(SlotPickerTexts::kLoadWarning) + e.what(), this);
   } catch (...) {
-    Engine::Debug::LogWarning(Str(Texts::kLoadWarning), this);
+    Engine::Debug::LogWarning(SlotStr(SlotPickerTexts::kLoadWarning), this);
   }
   loading_ = false;
   entriesLoading_ = false;
-  status_ = editable_ ? Str(Texts::kStatusEntriesFailed)
-                      : DescribeError(Texts::kLoadErrorPrefix, error);
+  status_ = editable_ ? SlotStr(SlotPickerTexts::kStatusEntriesFailed)
+                      : DescribeError(SlotPickerTexts::kLoadErrorPrefix, error);
   Redraw();
 }
 
@@ -296,32 +294,32 @@ Engine::Task<void> SlotPickerPanel::LoadEntriesAsync(std::shared_ptr<CatalogLoad
   if (!self->IsCurrent(generation)) co_return;
   self->entriesLoading_ = false;
   if (!self->ownedIds_.empty() && self->entries_.size() < self->ownedIds_.size()) {
-    self->status_ = Str(Texts::kStatusSomeMissing);
+    self->status_ = SlotStr(SlotPickerTexts::kStatusSomeMissing);
   }
-  if (self->ownedIds_.empty()) self->status_ = Str(Texts::kStatusNothingOwned);
+  if (self->ownedIds_.empty()) self->status_ = SlotStr(SlotPickerTexts::kStatusNothingOwned);
   self->Redraw();
 }
 
 void SlotPickerPanel::Validate(const std::shared_ptr<Dto::OverlayDetailRecord553>& record,
                                bool requireOwned) {
   const auto fail = [](std::string text) { throw Engine::InvalidOperationError(std::move(text)); };
-  if (!record) fail(Str(Texts::kInvalidNoRecord));
-  if (!record->Slots) fail(Str(Texts::kInvalidNoSlots));
+  if (!record) fail(SlotStr(SlotPickerTexts::kInvalidNoRecord));
+  if (!record->Slots) fail(SlotStr(SlotPickerTexts::kInvalidNoSlots));
   if (record->Slots->size() != 9) {
-    fail(Engine::Format(Texts::kInvalidSlotCount, static_cast<std::int64_t>(record->Slots->size())));
+    fail(Engine::Format(SlotPickerTexts::kInvalidSlotCount, static_cast<std::int64_t>(record->Slots->size())));
   }
   std::set<std::string> owned;
   if (requireOwned) {
-    if (!record->OwnedIds) fail(Str(Texts::kInvalidNoOwned));
+    if (!record->OwnedIds) fail(SlotStr(SlotPickerTexts::kInvalidNoOwned));
     for (const std::optional<std::string>& id : *record->OwnedIds) {
-      if (Blank(id) || !owned.insert(*id).second) fail(Str(Texts::kInvalidOwned));
+      if (Blank(id) || !owned.insert(*id).second) fail(SlotStr(SlotPickerTexts::kInvalidOwned));
     }
   }
   std::set<std::string> seen;
   for (const std::optional<std::string>& id : *record->Slots) {
     if (!id) continue;
-    if (Blank(id) || !seen.insert(*id).second) fail(Str(Texts::kInvalidSlotId));
-    if (requireOwned && owned.count(*id) == 0) fail(Str(Texts::kInvalidNotOwned));
+    if (Blank(id) || !seen.insert(*id).second) fail(SlotStr(SlotPickerTexts::kInvalidSlotId));
+    if (requireOwned && owned.count(*id) == 0) fail(SlotStr(SlotPickerTexts::kInvalidNotOwned));
   }
 }
 
@@ -338,12 +336,12 @@ std::string SlotPickerPanel::DescribeError(std::string_view prefix, std::excepti
       text = api.ErrorText();
     }
     const std::int32_t status = api.StatusCode();
-    if (Blank(text)) return Engine::Format(Texts::kErrorFormatStatus, std::string(prefix), status);
-    return Engine::Format(Texts::kErrorFormatText, std::string(prefix), status, *text);
+    if (Blank(text)) return Engine::Format(SlotPickerTexts::kErrorFormatStatus, std::string(prefix), status);
+    return Engine::Format(SlotPickerTexts::kErrorFormatText, std::string(prefix), status, *text);
   } catch (const std::exception& e) {
-    return Str(prefix) + Str(Texts::kErrorSeparator) + e.what();
+    return SlotStr(prefix) + SlotStr(SlotPickerTexts::kErrorSeparator) + e.what();
   } catch (...) {
-    return Str(prefix);
+    return SlotStr(prefix);
   }
 }
 
@@ -366,11 +364,11 @@ void SlotPickerPanel::Redraw() {
     view_->SetSlot(i, FindEntry(slots_[i]), filled, i == selectedSlot_);
   }
   if (loading_) {
-    view_->SetHeader(Str(Texts::kHeaderLoading));
+    view_->SetHeader(SlotStr(SlotPickerTexts::kHeaderLoading));
   } else if (editable_) {
-    view_->SetHeader(anyFilled ? std::string() : Str(Texts::kHeaderAllEmpty));
+    view_->SetHeader(anyFilled ? std::string() : SlotStr(SlotPickerTexts::kHeaderAllEmpty));
   } else {
-    view_->SetHeader(Str(Texts::kHeaderNotLoaded));
+    view_->SetHeader(SlotStr(SlotPickerTexts::kHeaderNotLoaded));
   }
   view_->ClearEntries();
   Engine::Ref<SlotPickerPanel> self(this);
@@ -381,13 +379,13 @@ void SlotPickerPanel::Redraw() {
     });
   }
   if (loading_ || entriesLoading_) {
-    view_->SetHint(Str(Texts::kHintLoading));
+    view_->SetHint(SlotStr(SlotPickerTexts::kHintLoading));
   } else if (editable_) {
-    view_->SetHint(ownedIds_.empty()   ? Str(Texts::kHintNothingOwned)
-                   : entries_.empty() ? Str(Texts::kHintNoEntries)
+    view_->SetHint(ownedIds_.empty()   ? SlotStr(SlotPickerTexts::kHintNothingOwned)
+                   : entries_.empty() ? SlotStr(SlotPickerTexts::kHintNoEntries)
                                       : std::string());
   } else {
-    view_->SetHint(Str(Texts::kHintNotLoaded));
+    view_->SetHint(SlotStr(SlotPickerTexts::kHintNotLoaded));
   }
   view_->SetConfirmInteractable(editable_ && !saving_ && HasChanges());
   view_->SetBusy(saving_);
@@ -401,7 +399,7 @@ void SlotPickerPanel::OnSlotClicked(int index) {
     return;
   }
   selectedSlot_ = index;
-  status_ = Str(Texts::kStatusSlotSelected);
+  status_ = SlotStr(SlotPickerTexts::kStatusSlotSelected);
   Redraw();
 }
 
@@ -414,14 +412,14 @@ void SlotPickerPanel::OnEntryClicked(const std::string& id) {
   pickedEntry_ = id;
   const bool placed = std::find(slots_.begin(), slots_.end(), std::optional<std::string>(id)) !=
                       slots_.end();
-  status_ = Str(placed ? Texts::kStatusEntryPickedPlaced : Texts::kStatusEntryPicked);
+  status_ = SlotStr(placed ? SlotPickerTexts::kStatusEntryPickedPlaced : SlotPickerTexts::kStatusEntryPicked);
   Redraw();
 }
 
 void SlotPickerPanel::ClearSlot(int index) {
   if (!editable_ || saving_ || index < 0 || index >= 9) return;
   slots_[index].reset();
-  status_ = Str(Texts::kStatusCleared);
+  status_ = SlotStr(SlotPickerTexts::kStatusCleared);
   Redraw();
 }
 
@@ -432,14 +430,14 @@ void SlotPickerPanel::PlaceEntry(int index, const std::string& id) {
   const int j = found == slots_.end() ? -1 : static_cast<int>(found - slots_.begin());
   const std::optional<std::string> previous = slots_[index];
   if (j == index) {
-    status_ = Str(Texts::kStatusSameSlot);
+    status_ = SlotStr(SlotPickerTexts::kStatusSameSlot);
   } else {
     slots_[index] = id;
     if (j < 0) {
-      status_ = Str(!previous || previous->empty() ? Texts::kStatusPlaced : Texts::kStatusReplaced);
+      status_ = SlotStr(!previous || previous->empty() ? SlotPickerTexts::kStatusPlaced : SlotPickerTexts::kStatusReplaced);
     } else {
       slots_[j] = previous;
-      status_ = Str(Texts::kStatusSwapped);
+      status_ = SlotStr(SlotPickerTexts::kStatusSwapped);
     }
   }
   selectedSlot_ = -1;
@@ -453,7 +451,7 @@ void SlotPickerPanel::Save() {
   for (const std::optional<std::string>& id : slots_) {
     if (!id) continue;
     if (Blank(id) || ownedIds_.count(*id) == 0 || !seen.insert(*id).second) {
-      status_ = Str(Texts::kStatusInvalidChoice);
+      status_ = SlotStr(SlotPickerTexts::kStatusInvalidChoice);
       Redraw();
       return;
     }
@@ -478,13 +476,13 @@ void SlotPickerPanel::Save() {
             try {
               std::rethrow_exception(error);
             } catch (const std::exception& e) {
-              Engine::Debug::LogWarning(Str(Texts::kSaveWarning) + e.what(), self.Get());
+              Engine::Debug::LogWarning(SlotStr(SlotPickerTexts::kSaveWarning) + e.what(), self.Get());
             } catch (...) {
             }
-            if (self->IsCurrent(g)) self->status_ = DescribeError(Texts::kSaveErrorPrefix, error);
+            if (self->IsCurrent(g)) self->status_ = DescribeError(SlotPickerTexts::kSaveErrorPrefix, error);
           }),
       [self, g, body] {
-        self->status_ = Str(Texts::kStatusSaving);
+        self->status_ = SlotStr(SlotPickerTexts::kStatusSaving);
         self->Redraw();
         self->BeginBusy(g);
         return Http::OverlayDetailApi::Patch554(body);
@@ -501,7 +499,7 @@ void SlotPickerPanel::Save() {
         if (self && self->IsCurrent(g)) {
           std::copy(answer->Slots->begin(), answer->Slots->end(), self->slots_.begin());
           self->baseline_ = self->slots_;
-          self->status_ = Str(Texts::kStatusSaved);
+          self->status_ = SlotStr(SlotPickerTexts::kStatusSaved);
         }
       })
       .Forget();

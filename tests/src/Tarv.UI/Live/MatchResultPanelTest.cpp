@@ -24,7 +24,7 @@ namespace Tarv::UI {
 namespace {
 
 namespace Keys = Config::KeyTexts;
-namespace Texts = FlowTexts;
+namespace ResultTexts = FlowTexts;
 using Dto::MatchGrant863;
 using Dto::ValueChange863;
 using Grants = std::optional<std::vector<std::shared_ptr<MatchGrant863>>>;
@@ -38,8 +38,8 @@ std::shared_ptr<MatchGrant863> Grant(std::string_view kind, std::string_view nam
       MatchGrant863{std::string(kind), std::string(name), amount});
 }
 std::string Rating(std::string_view style, std::string_view numbers) {
-  return std::string(Texts::kRatingOpening) + std::string(style) + std::string(numbers) +
-         std::string(Texts::kRatingClosing);
+  return std::string(ResultTexts::kRatingOpening) + std::string(style) + std::string(numbers) +
+         std::string(ResultTexts::kRatingClosing);
 }
 
 TEST(MatchResultFormat, RatingLinesCarryTheirStyleAndSign) {
@@ -47,15 +47,15 @@ TEST(MatchResultFormat, RatingLinesCarryTheirStyleAndSign) {
     std::shared_ptr<ValueChange863> change;
     std::string expected;
   };
-  const std::string sep(Texts::kRatingSeparator);
-  const std::string open(Texts::kRatingDeltaOpening);
+  const std::string sep(ResultTexts::kRatingSeparator);
+  const std::string open(ResultTexts::kRatingDeltaOpening);
   const std::vector<Case> cases = {
-      {Change(1200, 1180), Rating(Texts::kStyleFall, "1200" + sep + "1180" + open + "-20")},
-      {Change(1000, 1000), Rating(Texts::kStyleSame, "1000" + sep + "1000" + open + "0")},
-      {Change(1000, 1012), Rating(Texts::kStyleRise, "1000" + sep + "1012" + open + "+12")},
+      {Change(1200, 1180), Rating(ResultTexts::kStyleFall, "1200" + sep + "1180" + open + "-20")},
+      {Change(1000, 1000), Rating(ResultTexts::kStyleSame, "1000" + sep + "1000" + open + "0")},
+      {Change(1000, 1012), Rating(ResultTexts::kStyleRise, "1000" + sep + "1012" + open + "+12")},
       // The whole 32-bit range: the difference is taken in 64 bits and keeps its sign.
       {Change(INT_MIN, INT_MAX),
-       Rating(Texts::kStyleRise, std::to_string(INT_MIN) + sep + std::to_string(INT_MAX) + open +
+       Rating(ResultTexts::kStyleRise, std::to_string(INT_MIN) + sep + std::to_string(INT_MAX) + open +
                                      "+4294967295")},
       {nullptr, ""},
   };
@@ -66,21 +66,21 @@ TEST(MatchResultFormat, RatingLinesCarryTheirStyleAndSign) {
 }
 
 TEST(MatchResultFormat, TierLinesRiseFallOrStay) {
-  const std::string sep(Texts::kTierSeparator);
+  const std::string sep(ResultTexts::kTierSeparator);
   EXPECT_EQ(MatchResultPanel::FormatTierChange(Change(2, 3)),
-            std::string(Texts::kTierRiseOpening) + "2" + sep + "3" + std::string(Texts::kTierRiseClosing));
+            std::string(ResultTexts::kTierRiseOpening) + "2" + sep + "3" + std::string(ResultTexts::kTierRiseClosing));
   EXPECT_EQ(MatchResultPanel::FormatTierChange(Change(3, 2)),
-            std::string(Texts::kTierFallOpening) + "3" + sep + "2" + std::string(Texts::kTierFallClosing));
-  EXPECT_EQ(MatchResultPanel::FormatTierChange(Change(4, 4)), std::string(Texts::kTierSamePrefix) + "4");
+            std::string(ResultTexts::kTierFallOpening) + "3" + sep + "2" + std::string(ResultTexts::kTierFallClosing));
+  EXPECT_EQ(MatchResultPanel::FormatTierChange(Change(4, 4)), std::string(ResultTexts::kTierSamePrefix) + "4");
   EXPECT_EQ(MatchResultPanel::FormatTierChange(nullptr), std::nullopt);
 }
 
 TEST(MatchResultFormat, GrantsPutTheCurrencyTotalFirst) {
   const std::string currency(Keys::kMatchGrantCurrency);
-  const std::string heading(Texts::kGrantsHeading);
-  const std::string prefix(Texts::kCurrencyPrefix);
-  const std::string item = "Spark charm" + std::string(Texts::kGrantLineSeparator) + "1";
-  const std::string next(Texts::kGrantsSeparator);
+  const std::string heading(ResultTexts::kGrantsHeading);
+  const std::string prefix(ResultTexts::kCurrencyPrefix);
+  const std::string item = "Spark charm" + std::string(ResultTexts::kGrantLineSeparator) + "1";
+  const std::string next(ResultTexts::kGrantsSeparator);
   struct Case {
     std::string name;
     Grants grants;
@@ -94,8 +94,8 @@ TEST(MatchResultFormat, GrantsPutTheCurrencyTotalFirst) {
        heading + prefix + "50" + next + item, true},
       {"items only keep their order",
        std::vector{Grant("item", "B", 2), Grant("item", "A", 1)},
-       heading + "B" + std::string(Texts::kGrantLineSeparator) + "2" + next + "A" +
-           std::string(Texts::kGrantLineSeparator) + "1",
+       heading + "B" + std::string(ResultTexts::kGrantLineSeparator) + "2" + next + "A" +
+           std::string(ResultTexts::kGrantLineSeparator) + "1",
        false},
       {"zero and negative amounts and null entries", 
        std::vector<std::shared_ptr<MatchGrant863>>{Grant(currency, "Coins", 0), nullptr,
@@ -195,38 +195,38 @@ TEST_F(MatchResultPanelTest, AResultShowsItsLinesAndTheRetryViewHidesThem) {
   panel_->Show(status, nullptr, "");
   world_.Step();
   EXPECT_TRUE(object_->ActiveSelf());
-  EXPECT_EQ(panel_->TitleText()->GetText(), Texts::kTitleWin);
+  EXPECT_EQ(panel_->TitleText()->GetText(), ResultTexts::kTitleWin);
   EXPECT_EQ(panel_->RatingText()->GetText(), MatchResultPanel::FormatRatingChange(Change(1200, 1180)));
   EXPECT_FALSE(Shown(panel_->TierText()));
   EXPECT_TRUE(Shown(panel_->BonusText()));
-  EXPECT_EQ(panel_->BonusText()->GetText(), std::string(Texts::kBonusOpening) + "Streak" +
-                                                std::string(Texts::kBonusSeparator) + "2" +
-                                                std::string(Texts::kBonusClosing));
+  EXPECT_EQ(panel_->BonusText()->GetText(), std::string(ResultTexts::kBonusOpening) + "Streak" +
+                                                std::string(ResultTexts::kBonusSeparator) + "2" +
+                                                std::string(ResultTexts::kBonusClosing));
   EXPECT_TRUE(Shown(panel_->GrantsText()));
-  EXPECT_EQ(panel_->NoteText()->GetText(), Texts::kDefaultNote);
+  EXPECT_EQ(panel_->NoteText()->GetText(), ResultTexts::kDefaultNote);
   EXPECT_TRUE(panel_->CurrencyIcon()->GetGameObject()->ActiveSelf());
   EXPECT_TRUE(panel_->CurrencyIcon()->Sprite());
 
   // Titles by outcome.
   panel_->Show(Status(std::string(Keys::kMatchOutcomeDraw), std::nullopt), nullptr, "note");
-  EXPECT_EQ(panel_->TitleText()->GetText(), Texts::kTitleDraw);
+  EXPECT_EQ(panel_->TitleText()->GetText(), ResultTexts::kTitleDraw);
   EXPECT_EQ(panel_->NoteText()->GetText(), "note");
   EXPECT_FALSE(Shown(panel_->GrantsText()));
   EXPECT_FALSE(panel_->CurrencyIcon()->GetGameObject()->ActiveSelf());
   panel_->Show(Status("loss", std::nullopt), nullptr, "");
-  EXPECT_EQ(panel_->TitleText()->GetText(), Texts::kTitleOther);
+  EXPECT_EQ(panel_->TitleText()->GetText(), ResultTexts::kTitleOther);
   // A missing record shows the other title and empty lines rather than failing.
   panel_->Show(nullptr, nullptr, "");
-  EXPECT_EQ(panel_->TitleText()->GetText(), Texts::kTitleOther);
+  EXPECT_EQ(panel_->TitleText()->GetText(), ResultTexts::kTitleOther);
   EXPECT_EQ(panel_->RatingText()->GetText(), "");
 
   panel_->ShowRetry(nullptr);
-  EXPECT_EQ(panel_->TitleText()->GetText(), Texts::kRetryTitle);
-  EXPECT_EQ(panel_->RatingText()->GetText(), Texts::kRetryText);
+  EXPECT_EQ(panel_->TitleText()->GetText(), ResultTexts::kRetryTitle);
+  EXPECT_EQ(panel_->RatingText()->GetText(), ResultTexts::kRetryText);
   EXPECT_FALSE(Shown(panel_->TierText()));
   EXPECT_FALSE(Shown(panel_->BonusText()));
   EXPECT_FALSE(Shown(panel_->GrantsText()));
-  EXPECT_EQ(panel_->NoteText()->GetText(), Texts::kRetryNote);
+  EXPECT_EQ(panel_->NoteText()->GetText(), ResultTexts::kRetryNote);
 }
 
 TEST_F(MatchResultPanelTest, TheCallbackOfTheLastShowRunsOncePerShow) {

@@ -18,11 +18,11 @@
 namespace Tarv::UI {
 namespace {
 
-namespace Texts = SlotPickerTexts;
+namespace PickerTexts = SlotPickerTexts;
 using Testing::Owned;
 using TestSupport::SessionAnswer;
 
-std::shared_ptr<Dto::OverlayDetailRecord553> Record(std::vector<std::optional<std::string>> owned,
+std::shared_ptr<Dto::OverlayDetailRecord553> SlotRecord(std::vector<std::optional<std::string>> owned,
                                                      std::vector<std::optional<std::string>> slots) {
   auto record = std::make_shared<Dto::OverlayDetailRecord553>();
   record->OwnedIds = std::move(owned);
@@ -47,14 +47,14 @@ TEST(SlotPickerValidate, MalformedAnswersAreRefusedWithTheirOwnText) {
     std::string_view plain;  // the text without them (a save's answer)
   };
   const std::vector<Case> cases = {
-      {"valid", Record({"a:1", "a:2"}, withSlot(2, "a:2")), "", ""},
-      {"no record", nullptr, Texts::kInvalidNoRecord, Texts::kInvalidNoRecord},
-      {"no slots", Record({"a:1"}, {}), "", ""},
-      {"blank slot", Record({"a:1"}, withSlot(0, " ")), Texts::kInvalidSlotId, Texts::kInvalidSlotId},
-      {"slot twice", Record({"a:1"}, twice), Texts::kInvalidSlotId, Texts::kInvalidSlotId},
-      {"not owned", Record({"a:1"}, withSlot(3, "a:9")), Texts::kInvalidNotOwned, ""},
-      {"owned twice", Record({"a:1", "a:1"}, Nine()), Texts::kInvalidOwned, ""},
-      {"blank owned", Record({"a:1", ""}, Nine()), Texts::kInvalidOwned, ""},
+      {"valid", SlotRecord({"a:1", "a:2"}, withSlot(2, "a:2")), "", ""},
+      {"no record", nullptr, PickerTexts::kInvalidNoRecord, PickerTexts::kInvalidNoRecord},
+      {"no slots", SlotRecord({"a:1"}, {}), "", ""},
+      {"blank slot", SlotRecord({"a:1"}, withSlot(0, " ")), PickerTexts::kInvalidSlotId, PickerTexts::kInvalidSlotId},
+      {"slot twice", SlotRecord({"a:1"}, twice), PickerTexts::kInvalidSlotId, PickerTexts::kInvalidSlotId},
+      {"not owned", SlotRecord({"a:1"}, withSlot(3, "a:9")), PickerTexts::kInvalidNotOwned, ""},
+      {"owned twice", SlotRecord({"a:1", "a:1"}, Nine()), PickerTexts::kInvalidOwned, ""},
+      {"blank owned", SlotRecord({"a:1", ""}, Nine()), PickerTexts::kInvalidOwned, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -79,7 +79,7 @@ TEST(SlotPickerValidate, MalformedAnswersAreRefusedWithTheirOwnText) {
   }
   // Eight and ten slots, the count in the text; a missing owned list only with the checks.
   for (const std::size_t count : {8u, 10u}) {
-    auto record = Record({"a:1"}, std::vector<std::optional<std::string>>(count));
+    auto record = SlotRecord({"a:1"}, std::vector<std::optional<std::string>>(count));
     try {
       SlotPickerPanel::Validate(record, false);
       ADD_FAILURE() << count;
@@ -87,7 +87,7 @@ TEST(SlotPickerValidate, MalformedAnswersAreRefusedWithTheirOwnText) {
       EXPECT_NE(std::string(e.what()).find(std::to_string(count)), std::string::npos);
     }
   }
-  auto noOwned = Record({}, Nine());
+  auto noOwned = SlotRecord({}, Nine());
   noOwned->OwnedIds.reset();
   EXPECT_THROW(SlotPickerPanel::Validate(noOwned, true), Engine::InvalidOperationError);
   EXPECT_NO_THROW(SlotPickerPanel::Validate(noOwned, false));
@@ -103,10 +103,10 @@ TEST_F(SlotPickerPanelTest, OpeningLoadsTheChoiceAndThePicturesOfOwnedEntries) {
   EXPECT_FALSE(OverlayOpen());
   // Four of five owned ids have a picture; the stranger and the other group are not loaded.
   EXPECT_EQ(panel_->Entries().size(), 4u);
-  EXPECT_EQ(Status(), Texts::kStatusSomeMissing);
+  EXPECT_EQ(Status(), PickerTexts::kStatusSomeMissing);
   EXPECT_EQ(loads_[kMarksGuid], 1);
   EXPECT_EQ(loads_[kOtherGuid], 0);
-  EXPECT_EQ(view_->HeaderText()->GetText(), Texts::kHeaderAllEmpty);
+  EXPECT_EQ(view_->HeaderText()->GetText(), PickerTexts::kHeaderAllEmpty);
   EXPECT_FALSE(view_->HintText()->GetGameObject()->ActiveSelf());
   EXPECT_FALSE(view_->ConfirmButton()->Interactable());
   EXPECT_EQ(view_->EntryContainer()->ChildCount(), 5);  // the template and four cells
@@ -117,7 +117,7 @@ TEST_F(SlotPickerPanelTest, PlacingReplacingSwappingAndClearingFollowTheChoice) 
   const std::string e = Owned(0), f = Owned(1), g = Owned(2);
   // Slot 3 (index 2) gets F through slot-then-entry; its button shows the selection colour.
   panel_->OnSlotClicked(2);
-  EXPECT_EQ(Status(), Texts::kStatusSlotSelected);
+  EXPECT_EQ(Status(), PickerTexts::kStatusSlotSelected);
   Engine::Ref<Engine::Image> slotImage = view_->SlotButtons()[2]->TargetGraphic().As<Engine::Image>();
   ASSERT_TRUE(slotImage);
   const Engine::Color selected = slotImage->Color();
@@ -127,31 +127,31 @@ TEST_F(SlotPickerPanelTest, PlacingReplacingSwappingAndClearingFollowTheChoice) 
   EXPECT_FLOAT_EQ(selected.a, 1.0f);
   panel_->OnEntryClicked(f);
   EXPECT_EQ(panel_->Slots()[2], f);
-  EXPECT_EQ(Status(), Texts::kStatusPlaced);
+  EXPECT_EQ(Status(), PickerTexts::kStatusPlaced);
   EXPECT_FLOAT_EQ(slotImage->Color().g, 1.0f);
   EXPECT_TRUE(view_->ConfirmButton()->Interactable());
 
   // Entry E (in no slot) onto slot 3 holding F: replaced.
   panel_->OnEntryClicked(e);
-  EXPECT_EQ(Status(), Texts::kStatusEntryPicked);
+  EXPECT_EQ(Status(), PickerTexts::kStatusEntryPicked);
   panel_->OnSlotClicked(2);
   EXPECT_EQ(panel_->Slots()[2], e);
-  EXPECT_EQ(Status(), Texts::kStatusReplaced);
+  EXPECT_EQ(Status(), PickerTexts::kStatusReplaced);
 
   // F into slot 5, then E (in slot 3) onto slot 5: the two swap.
   panel_->OnSlotClicked(4);
   panel_->OnEntryClicked(f);
   panel_->OnEntryClicked(e);
-  EXPECT_EQ(Status(), Texts::kStatusEntryPickedPlaced);
+  EXPECT_EQ(Status(), PickerTexts::kStatusEntryPickedPlaced);
   panel_->OnSlotClicked(4);
   EXPECT_EQ(panel_->Slots()[4], e);
   EXPECT_EQ(panel_->Slots()[2], f);
-  EXPECT_EQ(Status(), Texts::kStatusSwapped);
+  EXPECT_EQ(Status(), PickerTexts::kStatusSwapped);
 
   // An entry onto the slot it is in: the same-slot text, the selection cleared.
   panel_->OnSlotClicked(4);
   panel_->OnEntryClicked(e);
-  EXPECT_EQ(Status(), Texts::kStatusSameSlot);
+  EXPECT_EQ(Status(), PickerTexts::kStatusSameSlot);
   EXPECT_EQ(panel_->SelectedSlot(), -1);
   EXPECT_EQ(panel_->PickedEntry(), std::nullopt);
 
@@ -163,7 +163,7 @@ TEST_F(SlotPickerPanelTest, PlacingReplacingSwappingAndClearingFollowTheChoice) 
 
   panel_->ClearSlot(4);
   EXPECT_EQ(panel_->Slots()[4], std::nullopt);
-  EXPECT_EQ(Status(), Texts::kStatusCleared);
+  EXPECT_EQ(Status(), PickerTexts::kStatusCleared);
   EXPECT_FALSE(view_->ClearButtons()[4]->GetGameObject()->ActiveSelf());
   EXPECT_TRUE(view_->ClearButtons()[2]->GetGameObject()->ActiveSelf());
   (void)g;
@@ -177,7 +177,7 @@ TEST_F(SlotPickerPanelTest, ASaveReachesTheBackendTheLoadoutAndTheNextRead) {
   panel_->Save();
   ASSERT_TRUE(world_.RunUntilRealTime([&] { return !panel_->Saving(); }, 20));
   EXPECT_EQ(Saves(), 1u);
-  EXPECT_EQ(Status(), Texts::kStatusSaved);
+  EXPECT_EQ(Status(), PickerTexts::kStatusSaved);
   EXPECT_FALSE(panel_->HasChanges());
   EXPECT_FALSE(OverlayOpen());
   ASSERT_EQ(state_->Loadout()->SlotIds().size(), 9u);
@@ -211,7 +211,7 @@ TEST_F(SlotPickerPanelTest, AChoiceTheBackendWouldRefuseIsCheckedLocally) {
   panel_->OnEntryClicked(Owned(0));
   panel_->Save();
   ASSERT_TRUE(world_.RunUntilRealTime([&] { return !panel_->Saving(); }, 20));
-  EXPECT_EQ(Status(), Texts::kStatusSaved);
+  EXPECT_EQ(Status(), PickerTexts::kStatusSaved);
   EXPECT_EQ(panel_->Slots()[0], "live_marks:stranger");
   EXPECT_TRUE(view_->MissingMarkers()[0]->GetGameObject()->ActiveSelf());
   panel_->OnSlotClicked(2);
@@ -219,7 +219,7 @@ TEST_F(SlotPickerPanelTest, AChoiceTheBackendWouldRefuseIsCheckedLocally) {
   panel_->Save();
   world_.RunForSettled(0.2);
   EXPECT_EQ(Saves(), 1u);
-  EXPECT_EQ(Status(), Texts::kStatusInvalidChoice);
+  EXPECT_EQ(Status(), PickerTexts::kStatusInvalidChoice);
 }
 
 TEST_F(SlotPickerPanelTest, AnswersOfOtherLengthsAndNothingOwnedLeaveClearStates) {
@@ -239,7 +239,7 @@ TEST_F(SlotPickerPanelTest, AnswersOfOtherLengthsAndNothingOwnedLeaveClearStates
       {"ten", R"({"ownedIds553":[],"slots553":)" + slots(10) + "}", false, ""},
       {"no slots", R"({"ownedIds553":[]})", false, ""},
       {"nothing owned", R"({"ownedIds553":[],"slots553":)" + slots(9) + "}", true,
-       Texts::kStatusNothingOwned},
+       PickerTexts::kStatusNothingOwned},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -249,15 +249,15 @@ TEST_F(SlotPickerPanelTest, AnswersOfOtherLengthsAndNothingOwnedLeaveClearStates
     EXPECT_FALSE(OverlayOpen());
     if (c.editable) {
       EXPECT_EQ(Status(), c.status);
-      EXPECT_EQ(view_->HintText()->GetText(), Texts::kHintNothingOwned);
+      EXPECT_EQ(view_->HintText()->GetText(), PickerTexts::kHintNothingOwned);
     } else {
-      EXPECT_EQ(Status().rfind(std::string(Texts::kLoadErrorPrefix) + std::string(Texts::kErrorSeparator), 0), 0u)
+      EXPECT_EQ(Status().rfind(std::string(PickerTexts::kLoadErrorPrefix) + std::string(PickerTexts::kErrorSeparator), 0), 0u)
           << Status();
-      EXPECT_EQ(view_->HeaderText()->GetText(), Texts::kHeaderNotLoaded);
+      EXPECT_EQ(view_->HeaderText()->GetText(), PickerTexts::kHeaderNotLoaded);
     }
   }
   // No catalogue was asked for: nothing to show.
-  EXPECT_EQ(loads_[std::string(Texts::kCatalogueKey)], 0);
+  EXPECT_EQ(loads_[std::string(PickerTexts::kCatalogueKey)], 0);
 }
 
 class SlotPickerFailingTest : public Testing::SlotPickerFixture {
@@ -276,7 +276,7 @@ TEST_F(SlotPickerFailingTest, AServerFailureShowsItsCodeAndStatus) {
   EXPECT_FALSE(OverlayOpen());
   EXPECT_NE(Status().find("500"), std::string::npos) << Status();
   EXPECT_NE(Status().find(std::string(TestSupport::DemoLive::kServerError)), std::string::npos);
-  EXPECT_EQ(Status().rfind(std::string(Texts::kLoadErrorPrefix), 0), 0u);
+  EXPECT_EQ(Status().rfind(std::string(PickerTexts::kLoadErrorPrefix), 0), 0u);
 }
 
 // Loads completed by hand after the picker moved on: nothing of an older generation, another
@@ -323,7 +323,7 @@ TEST_F(SlotPickerPanelTest, StaleAnswersAreDropped) {
   EXPECT_EQ(Saves(), 1u);
   ASSERT_EQ(state_->Loadout()->SlotIds().size(), 9u);
   EXPECT_EQ(state_->Loadout()->SlotIds()[8], Owned(3));
-  EXPECT_NE(Status(), Texts::kStatusSaved);
+  EXPECT_NE(Status(), PickerTexts::kStatusSaved);
   EXPECT_TRUE(panel_->HasChanges());
 
   // Destroyed during a load: the answer finds no panel and nothing fails.
