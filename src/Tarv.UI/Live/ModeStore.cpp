@@ -93,10 +93,13 @@ bool ModeStore::IsQuietEndCode(std::string_view code) {
 }
 
 Engine::Task<void> ModeStore::PrepareContentAsync() {
-  const std::int32_t result = co_await Core::ContentPreparer::PrepareListAsync(
-      std::vector<std::string>{std::string(Config::KeyTexts::kModeContentKey)}, {},
-      std::string(FlowTexts::kModeProgressLabel), true);
-  if (result == 2) {
+  std::vector<std::string> keys;
+  keys.emplace_back(Config::KeyTexts::kModeContentKey);
+  std::string label(FlowTexts::kModeProgressLabel);
+  Engine::Task<std::int32_t> prepare = Core::ContentPreparer::PrepareListAsync(
+      std::move(keys), Engine::CancellationToken(), std::move(label), true);
+  const std::int32_t result = co_await std::move(prepare);
+  if (result == Core::ContentPreparer::kNothingToPrepare) {
     throw Engine::InvalidOperationError(std::string(FlowTexts::kModeNothingToPrepare) +
                                         std::string(Config::KeyTexts::kModeContentKey));
   }

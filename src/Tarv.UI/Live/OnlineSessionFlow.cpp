@@ -57,7 +57,9 @@ Engine::Task<void> FlowRebuildOnPresenter(const Models::RecordList<Models::Parti
       Game::Board::BattleBoardPresenter::Instance();
   if (!presenter) throw Engine::InvalidOperationError("no board presenter");
   std::vector<Game::Board::BoardTeamRecord> records;
-  for (const std::shared_ptr<Models::ParticipantRecord>& unit : units) {
+  for (const std::shared_ptr<Models::ParticipantRecord>& unit :
+       units ? *units : std::vector<std::shared_ptr<Models::ParticipantRecord>>()) {
+    if (!unit) continue;
     Game::Board::BoardTeamRecord record;
     record.unitId = unit->Text6.value_or(std::string());
     record.kind = unit->KindText.value_or(std::string());
@@ -170,10 +172,11 @@ bool OnlineSessionFlow::Defer(std::function<void()> callback) {
 bool OnlineSessionFlow::IsValidSetup(const Models::ParticipantListPayload* record) {
   if (record == nullptr) return false;
   if (record->Int0 < 0 || record->Int0 >= record->Int1) return false;
-  const std::size_t count = record->Participants.size();
+  if (!record->Participants) return false;
+  const std::size_t count = record->Participants->size();
   if (count < 1 || count > 3) return false;
   std::set<std::string> ids;
-  for (const std::shared_ptr<Models::ParticipantRecord>& unit : record->Participants) {
+  for (const std::shared_ptr<Models::ParticipantRecord>& unit : *record->Participants) {
     if (!unit || unit->KindText != Config::KeyTexts::kLiveUnitKind) return false;
     if (!unit->Text6 || unit->Text6->empty() || !unit->ContentKey || unit->ContentKey->empty()) {
       return false;
@@ -192,8 +195,10 @@ Engine::Task<void> OnlineSessionFlow::OnBoardSetup(
   Engine::Debug::Log(Engine::Format(
       FlowTexts::kSetupLog, valueOr(record != nullptr, record ? record->Int0 : 0),
       valueOr(record != nullptr, record ? record->Int1 : 0),
-      valueOr(record != nullptr,
-              record ? static_cast<std::int64_t>(record->Participants.size()) : 0)));
+      valueOr(record && record->Participants,
+              record && record->Participants
+                  ? static_cast<std::int64_t>(record->Participants->size())
+                  : 0)));
   if (!IsValidSetup(record.get())) {
     ShowError(std::string(Config::KeyTexts::kLiveCodeInvalidSetup), [] { Exit(); });
     co_return;
