@@ -17,9 +17,11 @@
 #include "Tarv.Config/ProtocolTexts.h"
 #include "Tarv.Config/SessionTokens.h"
 #include "Tarv.Game/Realtime/RealtimeClient.h"
+#include "Tarv.Http/Endpoints/MessageScreenApi.h"
+#include "Tarv.Http/Endpoints/SessionViewApiB.h"
 #include "Tarv.UI/Live/OnlineSessionFlow.h"
 #include "Tarv.UI/Popups/RewardPopup.h"
-#include "Tarv.UI/Widgets/AnimatedShowHide.h"
+#include "engine/ui/Image.h"
 #include "engine/scene/Object.h"
 #include "tests/src/Tarv.UI/Live/FlowFixture.h"
 #include "tests/src/Tarv.UI/TeamBattle/BattleSceneDoubles.h"
@@ -89,7 +91,7 @@ class FlowSessionTest : public Testing::FlowFixture {
     popup_ = world_.InstantiateJson(TestDoubles::kSceneRewardPopupJson)->GetComponent<RewardPopup>();
     object_ = world_.CreateObject("Flow");
     object_->SetActive(false);
-    controller_ = object_->AddComponent<AnimatedShowHide>();  // stands in for the controller
+    controller_ = object_->AddComponent<Engine::Image>();  // stands in for the controller
     flow_ = object_->AddComponent<OnlineSessionFlow>();
     flow_->SetParts(controller_, Engine::Ref<MessageDialog>(), Engine::Ref<MatchResultPanel>());
     flow_->SetApplyUnits([this](const Models::RecordList<ParticipantRecord>& units) {
@@ -138,7 +140,7 @@ class FlowSessionTest : public Testing::FlowFixture {
   Engine::Ref<Game::RealtimeClient> client_;
   Engine::Ref<RewardPopup> popup_;
   Engine::Ref<Engine::GameObject> object_;
-  Engine::Ref<AnimatedShowHide> controller_;
+  Engine::Ref<Engine::Image> controller_;
   Engine::Ref<OnlineSessionFlow> flow_;
   std::vector<std::size_t> applied_;
   std::vector<std::size_t> acksAtApply_;
@@ -163,7 +165,7 @@ TEST_F(FlowSessionTest, StartAsksForATicketOnlyWhenNoneIsStored) {
   session_.ClearJournal();
   auto again = world_.CreateObject("Flow2");
   again->SetActive(false);
-  auto controller = again->AddComponent<AnimatedShowHide>();
+  auto controller = again->AddComponent<Engine::Image>();
   auto flow = again->AddComponent<OnlineSessionFlow>();
   flow->SetParts(controller, {}, {});
   again->SetActive(true);
