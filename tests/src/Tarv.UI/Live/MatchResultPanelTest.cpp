@@ -193,7 +193,7 @@ TEST_F(MatchResultPanelTest, AResultShowsItsLinesAndTheRetryViewHidesThem) {
                        std::vector{Grant(Keys::kMatchGrantCurrency, "Coins", 30)});
   status->Bonus = std::make_shared<Dto::MatchBonus863>(Dto::MatchBonus863{"Streak", 2});
   panel_->Show(status, nullptr, "");
-  world_.Step();
+  world_.StepFrames(3);
   EXPECT_TRUE(object_->ActiveSelf());
   EXPECT_EQ(panel_->TitleText()->GetText(), ResultTexts::kTitleWin);
   EXPECT_EQ(panel_->RatingText()->GetText(), MatchResultPanel::FormatRatingChange(Change(1200, 1180)));
