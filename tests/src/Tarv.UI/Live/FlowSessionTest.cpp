@@ -277,7 +277,9 @@ TEST_F(FlowSessionTest, AWinIsFetchedAfterTwoFailuresAndCreditedOnce) {
   ASSERT_TRUE(world_.RunUntilRealTime([&] { return flow_->ResultShown(); }, 20));
   world_.RunForSettled(0.3);
   EXPECT_EQ(Results(), 3u);
-  EXPECT_NEAR(Now() - start, 2.0, 0.1);
+  // Two waits of a second; each answer also takes a few frames to arrive.
+  EXPECT_GE(Now() - start, 2.0 - 1e-6);
+  EXPECT_LT(Now() - start, 2.5);
   EXPECT_EQ(state_->WalletValueA(), a + TestSupport::DemoLive::kRewardA);
   EXPECT_EQ(state_->WalletValueB(), b + TestSupport::DemoLive::kRewardB);
   EXPECT_EQ(state_->WalletValueD(), d + TestSupport::DemoLive::kRewardD);

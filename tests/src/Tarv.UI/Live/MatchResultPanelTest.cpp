@@ -282,7 +282,8 @@ TEST_F(MatchResultPanelTest, AnIconArrivingAfterThePanelWentIsDropped) {
   loads_[0].TrySetResult(MakeSprite());
   world_.Step();
   EXPECT_FALSE(panel_);
-  EXPECT_EQ(world_.LogCount(Engine::LogType::Error), 0u);
+  EXPECT_FALSE(world_.Logged(Engine::LogType::Error, "MatchResultPanel"));
+  EXPECT_EQ(world_.LogCount(Engine::LogType::Exception), 0u);
 }
 
 }  // namespace

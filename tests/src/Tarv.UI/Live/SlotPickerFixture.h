@@ -57,7 +57,10 @@ class SlotPickerFixture : public FlowFixture {
     Engine::PrefabBuilder builder;
     auto root = builder.Root("SlotPicker");
     auto panel = root.Child("Panel");
-    auto pop = root.Add("PanelPopAnimation").Set("panel", panel.GetHandle());
+    auto backdrop = root.Child("Backdrop");
+    auto pop = root.Add("PanelPopAnimation")
+                   .Set("panel", panel.GetHandle())
+                   .Set("backdrop", backdrop.GetHandle());
     auto showHide = root.Add("AnimatedShowHide").Set("animation", pop.GetHandle());
     std::vector<Engine::PrefabBuilder::Handle> slots, clears, icons, markers;
     for (int i = 0; i < 9; ++i) {
