@@ -1,8 +1,11 @@
 #include "Tarv.UI/Live/OnlineSessionFlow.h"
 
 #include <exception>
+#include <optional>
 #include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Core/Content/LoadingOverlay.h"
