@@ -1,0 +1,70 @@
+#pragma once
+// Fixed texts the pooled list screens show and log: the error notice table's messages (one
+// per refusal code of KeyTexts.h, two pairs sharing a message), the error title, the log
+// lines of the cells and views, the countdown and prompt texts. The compared keys are in
+// KeyTexts.h; the demo account reads the same tables.
+// Owned by: constants. Thread: any.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+#include "Tarv.Config/KeyTexts.h"
+
+namespace Tarv::UI::PooledListTexts {
+
+namespace Keys = Config::KeyTexts;
+
+// ---- error notices
+// The title of the notices and the prefix of the screens' error lines.
+inline constexpr std::string_view kErrorTitle = "Something went wrong";
+inline constexpr std::string_view kNoInfoPopupLog = "ErrorNotices: no info popup to show: ";
+inline constexpr std::string_view kKnownCodeLog = "ErrorNotices: refused with code ";
+inline constexpr std::string_view kNoToastPanelLog = "ErrorNotices: no toast panel for: ";
+inline constexpr float kToastSeconds = 1.5f;
+inline constexpr std::string_view kNoPromptNoticeLog = "PromptPopup: no notice popup on ";
+
+inline constexpr std::string_view kMessageSpotGone = "This spot is no longer there.";
+inline constexpr std::string_view kMessageSpotChanged = "This spot has changed. It was loaded again.";
+inline constexpr std::string_view kMessageNoAttempts = "You have no attempts left.";
+inline constexpr std::string_view kMessageNoSpecialItems = "You have no boost items left.";
+inline constexpr std::string_view kMessageGaugeFull = "This gauge is already full.";
+inline constexpr std::string_view kMessageBalanceLow = "You do not have enough gems.";
+inline constexpr std::string_view kMessageSpotClosed = "This spot is closed.";
+inline constexpr std::string_view kMessageNotOwner = "Only the owner of this spot can do that.";
+inline constexpr std::string_view kMessageOwnSpot = "You cannot do that on your own spot.";
+inline constexpr std::string_view kMessageAlreadyActed = "You have already acted on this spot.";
+inline constexpr std::string_view kMessageEntriesFull = "There is no room for another entry.";
+inline constexpr std::string_view kMessageLimit = "You have reached the limit for now.";
+inline constexpr std::string_view kMessageNoOpponent = "No opponent could be found. Try again soon.";
+inline constexpr std::string_view kMessageSessionClosed = "This match is already over.";
+inline constexpr std::string_view kMessageRepeated = "That was already done.";
+inline constexpr std::string_view kMessageBadAmount = "That amount cannot be used.";
+inline constexpr std::string_view kMessageEventOver = "This event has ended.";
+
+// The error notice table in its order: 19 codes, 17 messages (the two closed-spot codes and
+// the two limit codes share theirs).
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 19> kErrorMessages = {{
+    {Keys::kPooledErrorSpotGone, kMessageSpotGone},
+    {Keys::kPooledErrorSpotChanged, kMessageSpotChanged},
+    {Keys::kPooledErrorNoAttempts, kMessageNoAttempts},
+    {Keys::kPooledErrorNoSpecialItems, kMessageNoSpecialItems},
+    {Keys::kPooledErrorGaugeFull, kMessageGaugeFull},
+    {Keys::kPooledErrorBalanceLow, kMessageBalanceLow},
+    {Keys::kPooledErrorSpotClosed, kMessageSpotClosed},
+    {Keys::kPooledErrorSpotExpired, kMessageSpotClosed},
+    {Keys::kPooledErrorNotOwner, kMessageNotOwner},
+    {Keys::kPooledErrorOwnSpot, kMessageOwnSpot},
+    {Keys::kPooledErrorAlreadyActed, kMessageAlreadyActed},
+    {Keys::kPooledErrorEntriesFull, kMessageEntriesFull},
+    {Keys::kPooledErrorDailyLimit, kMessageLimit},
+    {Keys::kPooledErrorNoOpponent, kMessageNoOpponent},
+    {Keys::kPooledErrorSessionClosed, kMessageSessionClosed},
+    {Keys::kPooledErrorWeeklyLimit, kMessageLimit},
+    {Keys::kPooledErrorRepeated, kMessageRepeated},
+    {Keys::kPooledErrorBadAmount, kMessageBadAmount},
+    {Keys::kPooledErrorEventOver, kMessageEventOver},
+}};
+
+}  // namespace Tarv::UI::PooledListTexts
