@@ -16,6 +16,39 @@ namespace Tarv::UI::PooledListTexts {
 
 namespace Keys = Config::KeyTexts;
 
+// ---- numbers: the one amount format (invariant) of every price, range and count, and the
+// progress bars' separator
+inline constexpr std::string_view kAmountFormat = "{0}";
+inline constexpr std::string_view kBarSeparator = " / ";
+
+// ---- views
+inline constexpr std::string_view kStatListNoEntryLog = "StatListView: no entry to show";
+inline constexpr std::string_view kProgressNoEntryLog = "ProgressCard: no entry to show";
+inline constexpr std::string_view kProgressTitleSuffix = " progress";
+inline constexpr std::string_view kProgressNoIconSubtitle = "No picture";
+inline constexpr std::string_view kProgressNoSpriteLog = "ProgressCard: no picture for ";
+inline constexpr std::string_view kEntryCardNoSpriteLog = "EntryCard: no picture for ";
+inline constexpr std::string_view kEntryCardClickLog = "EntryCard: clicked ";
+inline constexpr std::string_view kPointsCellClickLog = "PointsEntryCell: clicked item ";
+inline constexpr std::string_view kPointsItemALabel = "Ticket";
+inline constexpr std::string_view kPointsItemBLabel = "Chest";
+
+// ---- cells
+inline constexpr std::string_view kNoDefinitionCellLog = "RewardSetCell: no definition cell for ";
+inline constexpr std::string_view kNoDefinitionLog = "No definition for ";
+inline constexpr std::string_view kNoItemLog = "No item of kind ";
+inline constexpr std::string_view kIdSeparator = " with id ";
+inline constexpr std::string_view kLookupSeparator = " looked up as ";
+inline constexpr std::string_view kGrantCellLog =
+    "GrantCell: grant {0}, kind {1}, item {2}, amount {3}, requires {4}, claimed {5}";
+inline constexpr std::string_view kGrantCellLookupLog = "GrantCell: looking up ";
+inline constexpr std::string_view kGrantCellFoundLog = "GrantCell: found ";
+inline constexpr std::string_view kExchangeNoDefinitionCellLog =
+    "ExchangeEntryCell: an owned-kind entry but no definition cell";
+
+// ---- the special item (a stackable definition; its icon is shown beside its count)
+inline constexpr std::string_view kSpecialItemId = "boost_charm";
+
 // ---- error notices
 // The title of the notices and the prefix of the screens' error lines.
 inline constexpr std::string_view kErrorTitle = "Something went wrong";

@@ -1,0 +1,94 @@
+#include "Tarv.Core/Content/KeyedImageLoader.h"
+
+#include <unordered_map>
+#include <utility>
+
+#include "Tarv.Core/Content/AssetCache.h"
+#include "engine/render/Sprite.h"
+#include "engine/runtime/Delegate.h"
+#include "engine/runtime/StaticReset.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/SceneManager.h"
+
+namespace Tarv::Core {
+namespace {
+
+struct Binding {
+  std::string key;
+  std::uint64_t request = 0;
+  Engine::Ref<Engine::Image> image;  // to drop the bindings of images that are gone
+};
+
+struct State {
+  std::unordered_map<std::string, Engine::Ref<Engine::Sprite>> sprites;
+  std::unordered_map<std::int32_t, Binding> bindings;  // by the image's instance id
+  std::uint64_t nextRequest = 0;
+};
+
+State& Shared() {
+  static State state;
+  return state;
+}
+
+void OnSceneUnloaded(Engine::Scene) { KeyedImageLoader::ClearCache(); }
+void OnLowMemory() { KeyedImageLoader::ClearCache(); }
+
+// Added again on every load (after a remove), so a reset of the events between runs never
+// leaves the cache without its clearing.
+void EnsureHooks() {
+  auto& unloaded = Engine::SceneManager::SceneUnloaded();
+  unloaded.Remove(Engine::Delegate<Engine::Scene>(&OnSceneUnloaded));
+  unloaded.Add(Engine::Delegate<Engine::Scene>(&OnSceneUnloaded));
+  auto& low = Engine::Application::LowMemory();
+  low.Remove(Engine::Delegate<>(&OnLowMemory));
+  low.Add(Engine::Delegate<>(&OnLowMemory));
+}
+
+}  // namespace
+
+Engine::Task<bool> KeyedImageLoader::Load(std::string key, Engine::Ref<Engine::Image> image) {
+  if (key.empty() || !image) co_return false;
+  EnsureHooks();
+  const std::int32_t imageId = image->GetInstanceID();
+  const std::uint64_t request = ++Shared().nextRequest;
+  Shared().bindings[imageId] = Binding{key, request, image};
+
+  Engine::Ref<Engine::Sprite> sprite;
+  if (auto cached = Shared().sprites.find(key);
+      cached != Shared().sprites.end() && cached->second) {
+    sprite = cached->second;
+  } else {
+    sprite = co_await AssetCache::LoadAsync<Engine::Sprite>(key);
+    if (sprite) Shared().sprites[key] = sprite;
+  }
+  // The image may have gone, or been asked for another key, while the sprite loaded.
+  if (!image) co_return false;
+  auto bound = Shared().bindings.find(imageId);
+  if (bound == Shared().bindings.end() || bound->second.request != request) co_return false;
+  if (!sprite) co_return false;
+  image->SetSprite(sprite);
+  co_return true;
+}
+
+std::string KeyedImageLoader::BoundKey(const Engine::Ref<Engine::Image>& image) {
+  if (!image) return {};
+  auto bound = Shared().bindings.find(image->GetInstanceID());
+  return bound == Shared().bindings.end() ? std::string() : bound->second.key;
+}
+
+std::size_t KeyedImageLoader::CachedCount() { return Shared().sprites.size(); }
+
+void KeyedImageLoader::ClearCache() {
+  Shared().sprites.clear();
+  // Bindings of images that are gone are dropped with it.
+  std::erase_if(Shared().bindings, [](const auto& entry) { return !entry.second.image; });
+}
+
+void KeyedImageLoader::Reset() {
+  Shared().sprites.clear();
+  Shared().bindings.clear();
+}
+
+}  // namespace Tarv::Core
+
+ENGINE_STATIC_RESET("Tarv::Core::KeyedImageLoader", { Tarv::Core::KeyedImageLoader::Reset(); })
