@@ -6,28 +6,28 @@
 #include "Tarv.Core/CoreServiceTexts.h"
 
 namespace Tarv::Core {
-namespace {
+namespace GrantNoticeSteps {
 
-namespace Keys = Config::KeyTexts;
-namespace Texts = CoreServiceTexts;
 
 const std::array<GrantNoticeEntry, 5>& Entries() {
   static const std::array<GrantNoticeEntry, 5> entries = {{
-      {std::string(Texts::kNoticeTitleA), std::string(Keys::kGrantNoticeKeyA),
-       std::string(Texts::kNoticeSecondA), std::string(Texts::kNoticeTemplateA)},
-      {std::string(Texts::kNoticeTitleB), std::string(Keys::kGrantNoticeKeyB),
-       std::string(Texts::kNoticeSecondB), std::string(Texts::kNoticeTemplateB)},
-      {std::string(Texts::kNoticeTitleC), std::string(Keys::kGrantNoticeKeyC),
-       std::string(Texts::kNoticeSecondC), std::string(Texts::kNoticeTemplateC)},
-      {std::string(Texts::kNoticeTitleD), std::string(Keys::kGrantNoticeKeyD),
-       std::string(Texts::kNoticeSecondD), std::string(Texts::kNoticeTemplateD)},
-      {std::string(Texts::kNoticeTitleE), std::string(Keys::kGrantNoticeKeyE),
-       std::string(Texts::kNoticeSecondE), std::string(Texts::kNoticeTemplateE)},
+      {std::string(CoreServiceTexts::kNoticeTitleA), std::string(Config::KeyTexts::kGrantNoticeKeyA),
+       std::string(CoreServiceTexts::kNoticeSecondA), std::string(CoreServiceTexts::kNoticeTemplateA)},
+      {std::string(CoreServiceTexts::kNoticeTitleB), std::string(Config::KeyTexts::kGrantNoticeKeyB),
+       std::string(CoreServiceTexts::kNoticeSecondB), std::string(CoreServiceTexts::kNoticeTemplateB)},
+      {std::string(CoreServiceTexts::kNoticeTitleC), std::string(Config::KeyTexts::kGrantNoticeKeyC),
+       std::string(CoreServiceTexts::kNoticeSecondC), std::string(CoreServiceTexts::kNoticeTemplateC)},
+      {std::string(CoreServiceTexts::kNoticeTitleD), std::string(Config::KeyTexts::kGrantNoticeKeyD),
+       std::string(CoreServiceTexts::kNoticeSecondD), std::string(CoreServiceTexts::kNoticeTemplateD)},
+      {std::string(CoreServiceTexts::kNoticeTitleE), std::string(Config::KeyTexts::kGrantNoticeKeyE),
+       std::string(CoreServiceTexts::kNoticeSecondE), std::string(CoreServiceTexts::kNoticeTemplateE)},
   }};
   return entries;
 }
 
-}  // namespace
+}  // namespace GrantNoticeSteps
+
+using namespace GrantNoticeSteps;
 
 std::optional<GrantNoticeEntry> GrantNoticeTable::Find(std::string_view key) {
   for (const GrantNoticeEntry& entry : Entries()) {
@@ -36,12 +36,12 @@ std::optional<GrantNoticeEntry> GrantNoticeTable::Find(std::string_view key) {
   return std::nullopt;
 }
 
-std::string_view GrantNoticeTable::Placeholder() { return Texts::kNoticePlaceholder; }
+std::string_view GrantNoticeTable::Placeholder() { return CoreServiceTexts::kNoticePlaceholder; }
 
 std::string GrantNoticeTable::Describe(const GrantNoticeEntry& entry, std::string_view name) {
   std::string text = entry.DescriptionTemplate;
-  const std::size_t at = text.find(Texts::kNoticePlaceholder);
-  if (at != std::string::npos) text.replace(at, Texts::kNoticePlaceholder.size(), name);
+  const std::size_t at = text.find(CoreServiceTexts::kNoticePlaceholder);
+  if (at != std::string::npos) text.replace(at, CoreServiceTexts::kNoticePlaceholder.size(), name);
   return text;
 }
 

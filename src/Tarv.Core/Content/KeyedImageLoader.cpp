@@ -11,60 +11,62 @@
 #include "engine/scene/SceneManager.h"
 
 namespace Tarv::Core {
-namespace {
+namespace KeyedImageSteps {
 
-struct Binding {
+struct KeyedImageBinding {
   std::string key;
   std::uint64_t request = 0;
   Engine::Ref<Engine::Image> image;  // to drop the bindings of images that are gone
 };
 
-struct State {
+struct KeyedImageState {
   std::unordered_map<std::string, Engine::Ref<Engine::Sprite>> sprites;
-  std::unordered_map<std::int32_t, Binding> bindings;  // by the image's instance id
+  std::unordered_map<std::int32_t, KeyedImageBinding> bindings;  // by the image's instance id
   std::uint64_t nextRequest = 0;
 };
 
-State& Shared() {
-  static State state;
+KeyedImageState& KeyedImages() {
+  static KeyedImageState state;
   return state;
 }
 
-void OnSceneUnloaded(Engine::Scene) { KeyedImageLoader::ClearCache(); }
-void OnLowMemory() { KeyedImageLoader::ClearCache(); }
+void ClearOnSceneUnloaded(Engine::Scene) { KeyedImageLoader::ClearCache(); }
+void ClearOnLowMemory() { KeyedImageLoader::ClearCache(); }
 
 // Added again on every load (after a remove), so a reset of the events between runs never
 // leaves the cache without its clearing.
-void EnsureHooks() {
+void EnsureClearHooks() {
   auto& unloaded = Engine::SceneManager::SceneUnloaded();
-  unloaded.Remove(Engine::Delegate<Engine::Scene>(&OnSceneUnloaded));
-  unloaded.Add(Engine::Delegate<Engine::Scene>(&OnSceneUnloaded));
+  unloaded.Remove(Engine::Delegate<Engine::Scene>(&ClearOnSceneUnloaded));
+  unloaded.Add(Engine::Delegate<Engine::Scene>(&ClearOnSceneUnloaded));
   auto& low = Engine::Application::LowMemory();
-  low.Remove(Engine::Delegate<>(&OnLowMemory));
-  low.Add(Engine::Delegate<>(&OnLowMemory));
+  low.Remove(Engine::Delegate<>(&ClearOnLowMemory));
+  low.Add(Engine::Delegate<>(&ClearOnLowMemory));
 }
 
-}  // namespace
+}  // namespace KeyedImageSteps
+
+using namespace KeyedImageSteps;
 
 Engine::Task<bool> KeyedImageLoader::Load(std::string key, Engine::Ref<Engine::Image> image) {
   if (key.empty() || !image) co_return false;
-  EnsureHooks();
+  EnsureClearHooks();
   const std::int32_t imageId = image->GetInstanceID();
-  const std::uint64_t request = ++Shared().nextRequest;
-  Shared().bindings[imageId] = Binding{key, request, image};
+  const std::uint64_t request = ++KeyedImages().nextRequest;
+  KeyedImages().bindings[imageId] = KeyedImageBinding{key, request, image};
 
   Engine::Ref<Engine::Sprite> sprite;
-  if (auto cached = Shared().sprites.find(key);
-      cached != Shared().sprites.end() && cached->second) {
+  if (auto cached = KeyedImages().sprites.find(key);
+      cached != KeyedImages().sprites.end() && cached->second) {
     sprite = cached->second;
   } else {
     sprite = co_await AssetCache::LoadAsync<Engine::Sprite>(key);
-    if (sprite) Shared().sprites[key] = sprite;
+    if (sprite) KeyedImages().sprites[key] = sprite;
   }
   // The image may have gone, or been asked for another key, while the sprite loaded.
   if (!image) co_return false;
-  auto bound = Shared().bindings.find(imageId);
-  if (bound == Shared().bindings.end() || bound->second.request != request) co_return false;
+  auto bound = KeyedImages().bindings.find(imageId);
+  if (bound == KeyedImages().bindings.end() || bound->second.request != request) co_return false;
   if (!sprite) co_return false;
   image->SetSprite(sprite);
   co_return true;
@@ -72,21 +74,21 @@ Engine::Task<bool> KeyedImageLoader::Load(std::string key, Engine::Ref<Engine::I
 
 std::string KeyedImageLoader::BoundKey(const Engine::Ref<Engine::Image>& image) {
   if (!image) return {};
-  auto bound = Shared().bindings.find(image->GetInstanceID());
-  return bound == Shared().bindings.end() ? std::string() : bound->second.key;
+  auto bound = KeyedImages().bindings.find(image->GetInstanceID());
+  return bound == KeyedImages().bindings.end() ? std::string() : bound->second.key;
 }
 
-std::size_t KeyedImageLoader::CachedCount() { return Shared().sprites.size(); }
+std::size_t KeyedImageLoader::CachedCount() { return KeyedImages().sprites.size(); }
 
 void KeyedImageLoader::ClearCache() {
-  Shared().sprites.clear();
+  KeyedImages().sprites.clear();
   // Bindings of images that are gone are dropped with it.
-  std::erase_if(Shared().bindings, [](const auto& entry) { return !entry.second.image; });
+  std::erase_if(KeyedImages().bindings, [](const auto& entry) { return !entry.second.image; });
 }
 
 void KeyedImageLoader::Reset() {
-  Shared().sprites.clear();
-  Shared().bindings.clear();
+  KeyedImages().sprites.clear();
+  KeyedImages().bindings.clear();
 }
 
 }  // namespace Tarv::Core

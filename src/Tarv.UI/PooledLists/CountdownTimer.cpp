@@ -34,11 +34,13 @@ void TimerBarView::SetShown(bool shown) { GetGameObject()->SetActive(shown); }
 
 // ---- CountdownTimer
 
-namespace {
+namespace CountdownTimerSteps {
 
 std::string ZeroText() { return Config::TimeFormat::FormatHms(Engine::TimeSpan::Zero); }
 
-}  // namespace
+}  // namespace CountdownTimerSteps
+
+using CountdownTimerSteps::ZeroText;
 
 void CountdownTimer::OnEnable() {
   if (!bar_) return;

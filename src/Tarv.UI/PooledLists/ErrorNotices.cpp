@@ -12,7 +12,7 @@
 
 namespace Tarv::UI {
 
-namespace Texts = PooledListTexts;
+namespace NoticeTexts = PooledListTexts;
 
 std::optional<std::string> ErrorNotices::GetErrorCode(std::exception_ptr failure) {
   if (!failure) return std::nullopt;
@@ -23,7 +23,7 @@ std::optional<std::string> ErrorNotices::GetErrorCode(std::exception_ptr failure
 }
 
 std::optional<std::string_view> ErrorNotices::MessageFor(std::string_view code) {
-  for (const auto& [known, message] : Texts::kErrorMessages) {
+  for (const auto& [known, message] : NoticeTexts::kErrorMessages) {
     if (known == code) return message;
   }
   return std::nullopt;
@@ -34,7 +34,7 @@ void ErrorNotices::ShowInfo(Engine::Ref<Engine::Transform> opener, std::string_v
   Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance();
   Engine::Ref<InfoPopup> popup = registry ? registry->Get<InfoPopup>() : Engine::Ref<InfoPopup>();
   if (!popup) {
-    Engine::Debug::LogError(std::string(Texts::kNoInfoPopupLog) + std::string(message));
+    Engine::Debug::LogError(std::string(NoticeTexts::kNoInfoPopupLog) + std::string(message));
     return;
   }
   popup->ShowFor(std::move(opener), std::string(title), std::string(message));
@@ -45,8 +45,8 @@ std::optional<std::string> ErrorNotices::HandleError(Engine::Ref<Engine::Transfo
   std::optional<std::string> code = GetErrorCode(failure);
   if (code) {
     if (std::optional<std::string_view> message = MessageFor(*code)) {
-      Engine::Debug::LogWarning(std::string(Texts::kKnownCodeLog) + *code);
-      ShowInfo(std::move(opener), Texts::kErrorTitle, *message);
+      Engine::Debug::LogWarning(std::string(NoticeTexts::kKnownCodeLog) + *code);
+      ShowInfo(std::move(opener), NoticeTexts::kErrorTitle, *message);
       return code;
     }
   }
@@ -57,10 +57,10 @@ std::optional<std::string> ErrorNotices::HandleError(Engine::Ref<Engine::Transfo
 void ErrorNotices::ShowToast(std::string_view text) {
   Engine::Ref<AnimatedPanel> panel = AnimatedPanel::TryGetInstance();
   if (!panel) {
-    Engine::Debug::LogWarning(std::string(Texts::kNoToastPanelLog) + std::string(text));
+    Engine::Debug::LogWarning(std::string(NoticeTexts::kNoToastPanelLog) + std::string(text));
     return;
   }
-  panel->ShowTimed(std::string(text), Texts::kToastSeconds);
+  panel->ShowTimed(std::string(text), NoticeTexts::kToastSeconds);
 }
 
 NoticePopup* PromptPopup::Show(std::string message, std::function<void()> onConfirm) {
@@ -69,7 +69,7 @@ NoticePopup* PromptPopup::Show(std::string message, std::function<void()> onConf
     notice_ = GetComponent<NoticePopup>();
   }
   if (!notice_) {
-    Engine::Debug::LogError(std::string(Texts::kNoPromptNoticeLog) + GetGameObject()->GetName());
+    Engine::Debug::LogError(std::string(NoticeTexts::kNoPromptNoticeLog) + GetGameObject()->GetName());
     return nullptr;
   }
   return &notice_->ShowWithCallback(std::move(message), std::move(onConfirm));

@@ -2,20 +2,13 @@
 
 #include <utility>
 
+#include "Tarv.UI/PooledLists/ListSteps.h"
 #include "engine/runtime/Delegate.h"
 
 namespace Tarv::UI {
-namespace {
 
-void SetTextOf(const Engine::Ref<Engine::Text>& text, std::string_view value) {
-  if (text) text->SetText(std::string(value));
-}
-
-void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
-}  // namespace
+using ListSteps::SetActive;
+using ListSteps::SetTextOf;
 
 // ---- SelectableTab
 

@@ -16,29 +16,27 @@
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/PooledLists/PooledListTexts.h"
+#include "Tarv.UI/PooledLists/ListSteps.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"
 
 namespace Tarv::UI {
-namespace {
+namespace ListCellSteps {
 
 namespace Keys = Config::KeyTexts;
 namespace Texts = PooledListTexts;
 using Getters = Services::ContentGetters;
+using ListSteps::SetActive;
 
-bool VariantFlag() {
+bool CellVariantFlag() {
   Engine::Ref<Managers::PlayerStateManager> state = Managers::PlayerStateManager::TryGetInstance();
   if (!state || !state->Profile) return true;
   return state->Profile->IsVariantB();
 }
 
 std::string Resolved(const std::string& kind, const std::string& id) {
-  return Getters::ResolveVariantId(kind, id, VariantFlag()).value_or(std::string());
-}
-
-void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
+  return Getters::ResolveVariantId(kind, id, CellVariantFlag()).value_or(std::string());
 }
 
 void SetCellShown(const Engine::Ref<RewardCellView>& cell, bool shown) {
@@ -69,7 +67,9 @@ void Listen(const Engine::Ref<Engine::Button>& button, Engine::Delegate<> listen
   }
 }
 
-}  // namespace
+}  // namespace ListCellSteps
+
+using namespace ListCellSteps;
 
 // ---- RewardSetCell
 
@@ -170,7 +170,7 @@ void GrantCell::OnClick() {
   if (clicked) clicked(record_);
 }
 
-Engine::Task<void> GrantCell::SetAsync(const GrantRecord* record, bool claimed,
+Engine::Task<void> GrantCell::SetAsync(const ProgressGrantRecord* record, bool claimed,
                                        std::int32_t progress) {
   if (claimButton_) {
     claimButton_->GetGameObject()->SetActive(false);
@@ -200,7 +200,7 @@ Engine::Task<void> GrantCell::SetAsync(const GrantRecord* record, bool claimed,
   }
   const std::int64_t generation = generation_.Raise();
   Engine::Ref<GrantCell> cell(this);
-  const GrantRecord bound = record_;
+  const ProgressGrantRecord bound = record_;
   Core::LeaseScopeRestorer lease = EnterLease(*this);
   if (bound.Kind == Keys::kGrantOwned) {
     SetCellShown(definitionCell_, true);
@@ -276,7 +276,7 @@ void ExchangeEntryCell::ShowDefinitionCell(bool definition) {
   SetCellShown(itemCell_, !definition);
 }
 
-Engine::Task<void> ExchangeEntryCell::SetAsync(const ExchangeEntry& entry) {
+Engine::Task<void> ExchangeEntryCell::SetAsync(const ExchangeListEntry& entry) {
   entry_ = entry;
   const bool owned = IsOwned();
   SetActive(ownedMark_, owned);
@@ -287,7 +287,7 @@ Engine::Task<void> ExchangeEntryCell::SetAsync(const ExchangeEntry& entry) {
   ShowDefinitionCell(definitionKind);
   const std::int64_t generation = generation_.Raise();
   Engine::Ref<ExchangeEntryCell> cell(this);
-  const ExchangeEntry bound = entry_;
+  const ExchangeListEntry bound = entry_;
   try {
     Core::LeaseScopeRestorer lease = EnterLease(*this);
     if (definitionKind) {

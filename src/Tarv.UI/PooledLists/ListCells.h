@@ -71,10 +71,10 @@ class GrantCell final : public Engine::Behaviour {
 
  public:
   // No record: the cell hides itself. A failure of the lookup ends the task with it.
-  Engine::Task<void> SetAsync(const GrantRecord* record, bool claimed, std::int32_t progress);
-  const GrantRecord& Record() const { return record_; }
+  Engine::Task<void> SetAsync(const ProgressGrantRecord* record, bool claimed, std::int32_t progress);
+  const ProgressGrantRecord& Record() const { return record_; }
 
-  std::function<void(const GrantRecord&)> clicked;
+  std::function<void(const ProgressGrantRecord&)> clicked;
 
  protected:
   void OnEnable() override;
@@ -90,7 +90,7 @@ class GrantCell final : public Engine::Behaviour {
   Engine::Ref<RewardCellView> itemCell_;
   Engine::Ref<Engine::Button> claimButton_;
   Engine::Ref<RewardCellView> definitionCell_;
-  GrantRecord record_;
+  ProgressGrantRecord record_;
   GenerationCounter generation_;
 };
 
@@ -100,13 +100,13 @@ class ExchangeEntryCell final : public Engine::Behaviour {
 
  public:
   // Failures are logged as exceptions; the task always completes.
-  Engine::Task<void> SetAsync(const ExchangeEntry& entry);
+  Engine::Task<void> SetAsync(const ExchangeListEntry& entry);
   bool IsOwned() const;
   std::string ResolvedId() const;
   void ShowDefinitionCell(bool definition);
-  const ExchangeEntry& Entry() const { return entry_; }
+  const ExchangeListEntry& Entry() const { return entry_; }
 
-  std::function<void(const ExchangeEntry&)> clicked;
+  std::function<void(const ExchangeListEntry&)> clicked;
 
  protected:
   void OnEnable() override;
@@ -121,7 +121,7 @@ class ExchangeEntryCell final : public Engine::Behaviour {
   Engine::Ref<Engine::Text> priceText_;
   Engine::Ref<RewardCellView> itemCell_;
   Engine::Ref<RewardCellView> definitionCell_;
-  ExchangeEntry entry_;
+  ExchangeListEntry entry_;
   GenerationCounter generation_;
 };
 

@@ -25,7 +25,7 @@ struct RewardSetRecord {
 };
 
 // A progress grant of the grant claim screen.
-struct GrantRecord {
+struct ProgressGrantRecord {
   std::string Kind;
   std::string ItemId;
   std::int32_t Amount = 0;
@@ -34,7 +34,7 @@ struct GrantRecord {
 };
 
 // One entry of the token exchange list.
-struct ExchangeEntry {
+struct ExchangeListEntry {
   std::string Kind;
   std::string Id;
   std::int32_t Amount = 0;

@@ -7,27 +7,24 @@
 #include "Tarv.Core/Rendering/StyledText.h"
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/PooledLists/PooledListTexts.h"
+#include "Tarv.UI/PooledLists/ListSteps.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"
 
 namespace Tarv::UI {
-namespace {
+namespace ListViewSteps {
 
 namespace Texts = PooledListTexts;
 namespace Keys = Config::KeyTexts;
-
-void SetTextOf(const Engine::Ref<Engine::Text>& text, std::string_view value) {
-  if (text) text->SetText(std::string(value));
-}
+using ListSteps::SetActive;
+using ListSteps::SetTextOf;
 
 std::string Amount(std::int64_t value) { return Engine::Format(Texts::kAmountFormat, value); }
 
-void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
+}  // namespace ListViewSteps
 
-}  // namespace
+using namespace ListViewSteps;
 
 // ---- StatRowView
 

@@ -49,6 +49,28 @@ inline constexpr std::string_view kExchangeNoDefinitionCellLog =
 // ---- the special item (a stackable definition; its icon is shown beside its count)
 inline constexpr std::string_view kSpecialItemId = "boost_charm";
 
+// ---- special item purchase popup
+inline constexpr std::string_view kSpecialItemName = "boost charm";
+inline constexpr std::string_view kSpecialItemPlural = "s";
+inline constexpr std::string_view kOwnedCountFormat = "You have {0}";
+inline constexpr std::string_view kOptionFormat = "x{0}";
+inline constexpr std::string_view kPurchaseToastFormat = "Bought {0} {1}";
+inline constexpr std::string_view kPurchaseActionId = "special item purchase";
+inline constexpr std::string_view kPurchaseIconLog = "SpecialItemPurchaseView: the icon failed: {0}";
+
+// ---- boost dialog
+inline constexpr std::string_view kBoostTitleFirst = "Raise the first gauge";
+inline constexpr std::string_view kBoostTitleSecond = "Raise the second gauge";
+inline constexpr std::string_view kBoostUnitFirst = "strength";
+inline constexpr std::string_view kBoostUnitSecond = "defence";
+inline constexpr std::string_view kBoostStepFormat = "+{0} {1} per boost";
+inline constexpr std::string_view kBoostGainPrefix = "+";
+inline constexpr std::string_view kBoostItemCountFormat = "Boost charms: {0}";
+inline constexpr std::string_view kBoostToastPrefix = "Gained ";
+inline constexpr std::string_view kBoostToastSeparator = " ";
+inline constexpr std::string_view kBoostActionId = "gauge boost";
+inline constexpr std::string_view kBoostIconLog = "BoostDialogView: the icon failed: {0}";
+
 // ---- error notices
 // The title of the notices and the prefix of the screens' error lines.
 inline constexpr std::string_view kErrorTitle = "Something went wrong";

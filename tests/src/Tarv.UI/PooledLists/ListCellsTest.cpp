@@ -178,7 +178,7 @@ TEST_F(ListCellsTest, AGrantsLookFollowsClaimAndProgressAndCurrenciesNeedNoLooku
       {"one short: locked", false, 29, true, true, false, false},
       {"claimed, whatever the progress", true, 99, true, false, true, false},
   };
-  const GrantRecord record{std::string(Keys::kGrantBalance), "", 250, "g1", 30};
+  const ProgressGrantRecord record{std::string(Keys::kGrantBalance), "", 250, "g1", 30};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Engine::Task<void> set = cell->SetAsync(&record, c.claimed, c.progress);
@@ -200,7 +200,7 @@ TEST_F(ListCellsTest, ExchangeEntriesOwnershipAndADestroyedCellMidLoad) {
   Engine::Ref<ExchangeEntryCell> cell = At<ExchangeEntryCell>("Cells/Exchange");
   state_->Inventory->AddById("item_a1", "item", 1);
   struct Case {
-    ExchangeEntry entry;
+    ExchangeListEntry entry;
     bool owned;
   };
   const Case cases[] = {
