@@ -69,7 +69,7 @@ NoticePopup* PromptPopup::Show(std::string message, std::function<void()> onConf
     notice_ = GetComponent<NoticePopup>();
   }
   if (!notice_) {
-    Engine::Debug::LogError(std::string(NoticeTexts::kNoPromptNoticeLog) + GetGameObject()->GetName());
+    Engine::Debug::LogError(std::string(NoticeTexts::kNoPromptNoticeLog) + GetGameObject()->Name());
     return nullptr;
   }
   return &notice_->ShowWithCallback(std::move(message), std::move(onConfirm));

@@ -38,7 +38,7 @@ std::string RewardCellObject(const std::string& name, int shift) {
   json = std::regex_replace(json, std::regex("\"name\": \"Cell\""), "\"name\": \"" + name + "\"",
                             std::regex_constants::format_first_only);
   std::string out;
-  const std::regex number(R"(("(id|ref)": )(\d+))");
+  const std::regex number(R"re(("(id|ref)": )(\d+))re");
   auto begin = std::sregex_iterator(json.begin(), json.end(), number);
   std::size_t last = 0;
   for (auto it = begin; it != std::sregex_iterator(); ++it) {

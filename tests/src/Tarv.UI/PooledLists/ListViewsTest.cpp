@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Core/Content/AssetCache.h"
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.Services/ServicesTexts.h"

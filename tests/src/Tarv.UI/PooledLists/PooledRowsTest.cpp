@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Tarv.UI/Widgets/PooledRows.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "tests/support/world/TestWorld.h"
 
@@ -78,10 +79,10 @@ TEST_F(PooledRowsTest, BindGrowsToTheEntriesReusesRowsAndNeverShrinks) {
       EXPECT_EQ(rows.At(i)->shown, step.entries[i]);
     }
   }
-  EXPECT_EQ(rows.At(0)->GetGameObject()->GetName(), "Entry0");
-  EXPECT_EQ(rows.At(4)->GetGameObject()->GetName(), "Entry4");
-  EXPECT_EQ(rows.At(0)->GetTransform()->GetParent(), container_->GetTransform());
-  EXPECT_FALSE(rowTemplate_->GetTransform()->GetParent()->GetGameObject()->ActiveSelf())
+  EXPECT_EQ(rows.At(0)->GetGameObject()->Name(), "Entry0");
+  EXPECT_EQ(rows.At(4)->GetGameObject()->Name(), "Entry4");
+  EXPECT_EQ(rows.At(0)->GetTransform()->Parent(), container_->GetTransform());
+  EXPECT_FALSE(rowTemplate_->GetTransform()->Parent()->GetGameObject()->ActiveSelf())
       << "the template stays where it was";
   EXPECT_EQ(rows.At(0)->fills, 4) << "row 0 filled once per bind that had an entry for it";
   EXPECT_FALSE(rows.At(5));
