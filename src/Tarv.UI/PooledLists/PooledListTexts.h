@@ -49,6 +49,12 @@ inline constexpr std::string_view kExchangeNoDefinitionCellLog =
 // ---- the special item (a stackable definition; its icon is shown beside its count)
 inline constexpr std::string_view kSpecialItemId = "boost_charm";
 
+// ---- attempts gate
+inline constexpr std::string_view kNoAttemptsRecordLog = "AttemptsGate: no attempts record";
+inline constexpr std::string_view kRecoveryLead = "No attempts left. The next one comes back in ";
+inline constexpr std::string_view kRecoveryMiddle = ". ";
+inline constexpr std::string_view kRecoveryRefillFormat = "Refill {0} attempts now?";
+
 // ---- special item purchase popup
 inline constexpr std::string_view kSpecialItemName = "boost charm";
 inline constexpr std::string_view kSpecialItemPlural = "s";

@@ -15,6 +15,7 @@
 #include "Tarv.Game/Errors/SystemNoticePanel.h"
 #include "Tarv.Http/ApiException.h"
 #include "Tarv.UI/ModeLobby/OverlayPopupEntries.h"
+#include "Tarv.UI/PooledLists/AttemptsGate.h"
 #include "Tarv.UI/PooledLists/ErrorNotices.h"
 #include "Tarv.UI/PooledLists/PooledListPopupEntries.h"
 #include "Tarv.UI/PooledLists/PooledListTexts.h"
@@ -22,6 +23,8 @@
 #include "Tarv.UI/Popups/OverlayPopups.h"
 #include "Tarv.UI/Popups/PopupRegistry.h"
 #include "Tarv.UI/Widgets/AnimatedPanel.h"
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/DateTime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "tests/src/Tarv.UI/Popups/KitTestSupport.h"
@@ -149,6 +152,46 @@ TEST_F(ErrorNoticesTest, ThePromptDocumentLooksUpItsNoticeOnceAndRunsTheConfirma
   prompt->Show("Again?", nullptr);
   EXPECT_EQ(prompt->Lookups(), 1);
   EXPECT_EQ(Testing::FailuresBesideFonts(world_), 0u);
+}
+
+// The attempts check before a spot's content: yes with attempts left, no at once (before the
+// player answers) with the recovery prompt naming the time to the next ten minutes and the
+// refill of 100; a missing record is no, without a prompt.
+TEST_F(ErrorNoticesTest, TheAttemptsGateAnswersAtOnceAndPromptsForRecovery) {
+  Engine::Clock::SetTimeZone("UTC");
+  Engine::Clock::SetSource(
+      [] { return Engine::DateTime(2030, 5, 6, 10, 57, 30, Engine::DateTimeKind::Utc); });
+  Engine::Ref<AttemptsRecord> record = world_.CreateWith<AttemptsRecord>("Attempts");
+  Engine::Ref<PromptPopup> prompt = registry_->GetByName<PromptPopup>(PopupNames::kPromptPopup);
+  ASSERT_TRUE(prompt);
+  int recovered = 0;
+  struct Case {
+    std::int32_t attempts;
+    bool enters;
+  };
+  for (const Case& c : {Case{1, true}, Case{0, false}, Case{-2, false}}) {
+    SCOPED_TRACE(c.attempts);
+    prompt->GetGameObject()->SetActive(false);
+    record->attemptsLeft = c.attempts;
+    EXPECT_EQ(AttemptsGate::CanEnter(record, [&recovered] { ++recovered; }), c.enters);
+    EXPECT_EQ(prompt->GetGameObject()->ActiveSelf(), !c.enters);
+  }
+  const std::string message = AttemptsGate::RecoveryMessage();
+  EXPECT_NE(message.find("02:30"), std::string::npos) << message;
+  EXPECT_NE(message.find("100"), std::string::npos) << message;
+  EXPECT_EQ(recovered, 0) << "nothing runs before the player confirms";
+  prompt->GetGameObject()->GetComponent<NoticePopup>()->OnConfirm();
+  EXPECT_EQ(recovered, 1);
+
+  AttemptsGate::ShowRecoveryPrompt(nullptr);
+  prompt->GetGameObject()->GetComponent<NoticePopup>()->OnConfirm();  // nothing to run
+  EXPECT_EQ(recovered, 1);
+
+  prompt->GetGameObject()->SetActive(false);
+  EXPECT_FALSE(AttemptsGate::CanEnter(Engine::Ref<AttemptsRecord>(), nullptr));
+  EXPECT_FALSE(prompt->GetGameObject()->ActiveSelf()) << "no record: no prompt";
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Error, "no attempts record"));
+  Engine::Clock::SetSource({});
 }
 
 }  // namespace
