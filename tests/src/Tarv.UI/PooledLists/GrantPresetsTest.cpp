@@ -76,8 +76,6 @@ class GrantPresetsTest : public Testing::SessionScreenFixture {
     Engine::Task<std::vector<Services::RewardDisplayEntry>> task =
         GrantApplier::ApplyAsync(std::move(rules), std::move(entries));
     EXPECT_TRUE(world_.RunUntilRealTime([&] { return task.IsCompleted(); }, 10));
-    // The loads' leases are settled at the end of the frame, before the next preset runs.
-    world_.StepFrames(2);
     if (task.IsFaulted()) {
       try {
         task.Result();
@@ -180,6 +178,12 @@ TEST_F(GrantPresetsTest, TheItemSpendLinesCarryTheirIconsAndPictures) {
   EXPECT_EQ(lines[4].Id, "item_potion");
   ASSERT_TRUE(lines[4].Overlay) << "the item line's overlay is the definition's extra picture";
   EXPECT_NE(lines[4].Overlay, lines[4].Icon);
+  // The landed inline form, otherwise the same, leaves the item's overlay empty.
+  Reset();
+  const std::vector<Services::RewardDisplayEntry> inlineLines =
+      Apply(GrantPresets::PlayerInline(Icons(), true, true), TheList(), &failure);
+  ASSERT_EQ(inlineLines.size(), 5u);
+  EXPECT_FALSE(inlineLines[4].Overlay);
 }
 
 TEST_F(GrantPresetsTest, BoughtContentMarksOwnedAddsItemsAndKeepsEitherVariantSuffix) {
