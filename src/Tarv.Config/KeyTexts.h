@@ -264,5 +264,53 @@ inline constexpr std::string_view kModeContentKey = "Live/Mode/content";
 inline constexpr std::string_view kMatchOutcomeWin = "win";
 inline constexpr std::string_view kMatchOutcomeDraw = "draw";
 inline constexpr std::string_view kMatchGrantCurrency = "currency";
+// ==== Pooled list screens ==================================================================
+// The refusal codes of the spot, lobby and special item actions (a 400 answer's error code),
+// in the order of the error notice table (ErrorNotices). Codes 1 and 2 make the spot screens
+// reload, 3 is the no-attempts code, 4 empties the special item count.
+inline constexpr std::string_view kPooledErrorSpotGone = "SPOT_GONE";
+inline constexpr std::string_view kPooledErrorSpotChanged = "SPOT_CHANGED";
+inline constexpr std::string_view kPooledErrorNoAttempts = "ATTEMPTS_NONE";
+inline constexpr std::string_view kPooledErrorNoSpecialItems = "SPECIAL_ITEMS_NONE";
+inline constexpr std::string_view kPooledErrorGaugeFull = "GAUGE_FULL";
+inline constexpr std::string_view kPooledErrorBalanceLow = "BALANCE_LOW";
+inline constexpr std::string_view kPooledErrorSpotClosed = "SPOT_CLOSED";
+inline constexpr std::string_view kPooledErrorSpotExpired = "SPOT_EXPIRED";
+inline constexpr std::string_view kPooledErrorNotOwner = "SPOT_NOT_OWNER";
+inline constexpr std::string_view kPooledErrorOwnSpot = "SPOT_OWN";
+inline constexpr std::string_view kPooledErrorAlreadyActed = "SPOT_ALREADY_ACTED";
+inline constexpr std::string_view kPooledErrorEntriesFull = "ENTRIES_FULL";
+inline constexpr std::string_view kPooledErrorDailyLimit = "LIMIT_DAILY";
+inline constexpr std::string_view kPooledErrorNoOpponent = "OPPONENT_NONE";
+inline constexpr std::string_view kPooledErrorSessionClosed = "SESSION_CLOSED";
+inline constexpr std::string_view kPooledErrorWeeklyLimit = "LIMIT_WEEKLY";
+inline constexpr std::string_view kPooledErrorRepeated = "REQUEST_REPEATED";
+inline constexpr std::string_view kPooledErrorBadAmount = "AMOUNT_INVALID";
+inline constexpr std::string_view kPooledErrorEventOver = "EVENT_OVER";
+inline constexpr std::array<std::string_view, 19> kPooledErrorCodes = {
+    kPooledErrorSpotGone,      kPooledErrorSpotChanged,    kPooledErrorNoAttempts,
+    kPooledErrorNoSpecialItems, kPooledErrorGaugeFull,     kPooledErrorBalanceLow,
+    kPooledErrorSpotClosed,    kPooledErrorSpotExpired,    kPooledErrorNotOwner,
+    kPooledErrorOwnSpot,       kPooledErrorAlreadyActed,   kPooledErrorEntriesFull,
+    kPooledErrorDailyLimit,    kPooledErrorNoOpponent,     kPooledErrorSessionClosed,
+    kPooledErrorWeeklyLimit,   kPooledErrorRepeated,       kPooledErrorBadAmount,
+    kPooledErrorEventOver};
+// Exchange entries of these kinds are counted, never owned: they can always be exchanged
+// again (the stackable category and two more).
+inline constexpr std::string_view kPooledCountedKindB = "ticket";
+inline constexpr std::string_view kPooledCountedKindC = "shard";
+inline constexpr std::array<std::string_view, 3> kPooledCountedKinds = {
+    BattleKeys::StackableCategory, kPooledCountedKindB, kPooledCountedKindC};
+// The two items the points shop's cells mark by their inventory id.
+inline constexpr std::string_view kPointsItemA = "item_points_ticket";
+inline constexpr std::string_view kPointsItemB = "item_points_chest";
+// The five notice keys of the grant notice popup (GrantNoticeTable).
+inline constexpr std::string_view kGrantNoticeKeyA = "notice-status";
+inline constexpr std::string_view kGrantNoticeKeyB = "notice-frame";
+inline constexpr std::string_view kGrantNoticeKeyC = "notice-title";
+inline constexpr std::string_view kGrantNoticeKeyD = "notice-unit";
+inline constexpr std::string_view kGrantNoticeKeyE = "notice-pass";
+inline constexpr std::array<std::string_view, 5> kGrantNoticeKeys = {
+    kGrantNoticeKeyA, kGrantNoticeKeyB, kGrantNoticeKeyC, kGrantNoticeKeyD, kGrantNoticeKeyE};
 
 }  // namespace Tarv::Config::KeyTexts

@@ -66,4 +66,23 @@ inline constexpr std::string_view kInterfaceVolumeParameter = "InterfaceVolume";
 // ---- drag-to-reorder item
 inline constexpr std::string_view kReorderPlaceholderName = "Reorder Placeholder";
 
+// ---- grant notices (GrantNoticeTable): title, second line and description per notice key;
+// each description holds the placeholder once, replaced by the granted item's name
+inline constexpr std::string_view kNoticePlaceholder = "{item}";
+inline constexpr std::string_view kNoticeTitleA = "New status";
+inline constexpr std::string_view kNoticeSecondA = "Your account status has been raised.";
+inline constexpr std::string_view kNoticeTemplateA = "You now hold {item}. Its bonuses apply at once.";
+inline constexpr std::string_view kNoticeTitleB = "New frame";
+inline constexpr std::string_view kNoticeSecondB = "A frame was added to your collection.";
+inline constexpr std::string_view kNoticeTemplateB = "{item} can now be chosen in your profile.";
+inline constexpr std::string_view kNoticeTitleC = "New title";
+inline constexpr std::string_view kNoticeSecondC = "A title was added to your collection.";
+inline constexpr std::string_view kNoticeTemplateC = "{item} can now be shown beside your name.";
+inline constexpr std::string_view kNoticeTitleD = "New companion";
+inline constexpr std::string_view kNoticeSecondD = "A companion joined your roster.";
+inline constexpr std::string_view kNoticeTemplateD = "{item} is waiting for you in your roster.";
+inline constexpr std::string_view kNoticeTitleE = "New pass";
+inline constexpr std::string_view kNoticeSecondE = "A pass was added to your account.";
+inline constexpr std::string_view kNoticeTemplateE = "{item} is active now. Claim its rewards each day.";
+
 }  // namespace Tarv::Core::CoreServiceTexts

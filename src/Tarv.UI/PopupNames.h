@@ -164,4 +164,12 @@ inline constexpr std::string_view kMenuPopupFolder = "UI/MenuScreens/";
 inline constexpr std::string_view kAttemptPurchasePopup = "AttemptPurchasePopup";
 inline constexpr std::array<std::string_view, 1> kMenuPopups = {kAttemptPurchasePopup};
 
+// ==== Pooled list screens ===================================================================
+// Their popups, built-in prefab documents under content/UI/PooledLists/ (kPooledListPopupFolder
+// + name); AddPooledListPopupEntries registers them. The prompt is the named confirmation the
+// attempts gate and the spot map ask for.
+inline constexpr std::string_view kPooledListPopupFolder = "UI/PooledLists/";
+inline constexpr std::string_view kPromptPopup = "PromptPopup";
+inline constexpr std::array<std::string_view, 1> kPooledListPopups = {kPromptPopup};
+
 }  // namespace Tarv::UI::PopupNames

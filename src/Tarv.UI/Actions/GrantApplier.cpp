@@ -73,8 +73,10 @@ Engine::Task<void> ApplyEntries(const GrantRules& rules, const std::vector<Grant
     if (rules.resolveVariant) {
       id = Services::ContentGetters::ResolveVariantId(entry.Kind, id, VariantFlag());
     }
-    std::shared_ptr<Data::DataDefinition> item =
-        co_await Services::ContentGetters::GetItemAsync(entry.Kind, id);
+    Engine::Task<std::shared_ptr<Data::DataDefinition>> lookup =
+        rules.lookupByCompositeId ? Services::ContentGetters::GetItemByCompositeIdAsync(id)
+                                  : Services::ContentGetters::GetItemAsync(entry.Kind, id);
+    std::shared_ptr<Data::DataDefinition> item = co_await std::move(lookup);
     if (!item) {
       const std::string shownId = id.value_or(std::string());
       switch (rules.missing) {
@@ -98,6 +100,7 @@ Engine::Task<void> ApplyEntries(const GrantRules& rules, const std::vector<Grant
       line.Icon = item->Icon;
       line.AlternativeIcon = item->Image2.As<Engine::Sprite>();
       line.AssetKey = Data::DataDefinition::GetAssetKey(definition);
+      if (rules.itemOverlayFromDefinition) line.Overlay = item->Extra.As<Engine::Sprite>();
       lines->push_back(std::move(line));
     }
     Engine::Ref<Managers::PlayerStateManager> state = Managers::PlayerStateManager::Instance();

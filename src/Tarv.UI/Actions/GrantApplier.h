@@ -77,6 +77,11 @@ struct GrantRules {
   bool resolveVariant = false;
   // Whether the lines are shown in the reward list dialog.
   bool showDialog = true;
+  // Item lines carry the definition's extra picture (its fourth field) as their overlay.
+  bool itemOverlayFromDefinition = false;
+  // Items are looked up by the whole id (ContentGetters::GetItemByCompositeIdAsync, after the
+  // variant resolution when resolveVariant) instead of by kind and id.
+  bool lookupByCompositeId = false;
 
   const GrantRule* Find(std::string_view kind) const;
 };

@@ -73,4 +73,32 @@ GrantRules GrantPresets::PanelAction(const GrantIcons& icons, bool testsMissing)
   return rules;
 }
 
+GrantRules GrantPresets::ItemSpend(const GrantIcons& icons) {
+  GrantRules rules = PlayerInline(icons, true, true);
+  rules.itemOverlayFromDefinition = true;
+  return rules;
+}
+
+GrantRules GrantPresets::PlainRouting() {
+  GrantRules rules;
+  rules.rules = {
+      Rule(Keys::kGrantBalance, GrantCredit::Balance, GrantShow::Hidden),
+      Rule(Keys::kGrantWalletB, GrantCredit::WalletB, GrantShow::Hidden),
+      Rule(Keys::kGrantWalletC, GrantCredit::WalletC, GrantShow::Hidden),
+  };
+  rules.missing = MissingDefinition::FailAction;
+  rules.showDialog = false;
+  return rules;
+}
+
+GrantRules GrantPresets::BoughtContent() {
+  GrantRules rules;
+  rules.rules = {Rule(Keys::kGrantOwned, GrantCredit::Owned, GrantShow::Hidden)};
+  rules.missing = MissingDefinition::FailAction;
+  rules.resolveVariant = true;
+  rules.lookupByCompositeId = true;
+  rules.showDialog = false;
+  return rules;
+}
+
 }  // namespace Tarv::UI

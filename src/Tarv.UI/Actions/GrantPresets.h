@@ -35,6 +35,18 @@ class GrantPresets {
   // The action panels' form: the four currencies by kind (wallet D included); a missing
   // item skipped with a warning when the panel tests for it, else the action fails.
   static GrantRules PanelAction(const GrantIcons& icons, bool testsMissing);
+  // The item spend screen's display routing: balance, wallet B and status A shown by kind
+  // (status with its picture), wallet C credited and shown as an item; item lines carry
+  // the definition's extra picture as overlay; a missing item skipped with an error line.
+  static GrantRules ItemSpend(const GrantIcons& icons);
+  // Plain routing (the cell claim screen): balance, wallets B and C credited, every other
+  // kind an item added to the inventory; nothing shown; a missing item fails the action.
+  static GrantRules PlainRouting();
+  // Bought-item content (offer shop, token exchange): an owned-kind entry marks its id
+  // owned, every other entry is an item looked up by its whole id (the variant suffix added
+  // unless either suffix already ends it) and added; nothing shown; a missing item fails
+  // the action, what was applied before it stays.
+  static GrantRules BoughtContent();
 };
 
 }  // namespace Tarv::UI

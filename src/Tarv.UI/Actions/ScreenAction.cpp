@@ -64,9 +64,16 @@ bool ScreenActionScope::Enter() {
   return true;
 }
 
+bool ScreenActionScope::IsCurrent() const {
+  if (!options_.currentWhile) return true;
+  return OwnerLives() && options_.currentWhile();
+}
+
 void ScreenActionScope::HideOverlay() {
   if (options_.overlay == ActionOverlay::None || overlayHidden_) return;
   overlayHidden_ = true;
+  // A stale load leaves the overlay to the newer one.
+  if (!IsCurrent()) return;
   if (options_.hide == ActionHide::AtExitIfOwner) {
     if (!OwnerActiveAndEnabled()) return;
     if (Engine::Ref<Core::LoadingOverlay> overlay = Core::LoadingOverlay::TryGetInstance()) {
@@ -82,7 +89,15 @@ void ScreenActionScope::HideOverlay() {
 }
 
 void ScreenActionScope::Fail(std::exception_ptr error) {
+  // A success step that kept the overlay and then failed: the overlay goes after all.
+  keepOverlay_ = false;
   if (options_.hide == ActionHide::Inline) HideOverlay();
+  if (!IsCurrent()) {
+    // Stale: the newer load reports its own outcome. Only the exception-ending form keeps
+    // its meaning (the task ends with the failure).
+    if (options_.failure == ActionFailure::None) std::rethrow_exception(error);
+    return;
+  }
   ActionFailure form = options_.failure;
   if (form == ActionFailure::Screen) {
     bool matches = static_cast<bool>(options_.screenFailure);
@@ -129,7 +144,7 @@ void ScreenActionScope::Exit() noexcept {
   if (!entered_) return;
   entered_ = false;
   try {
-    HideOverlay();
+    if (!keepOverlay_) HideOverlay();
   } catch (...) {
     // Quitting: no overlay to hide. The rest of the clean-up still runs.
     Engine::Debug::LogException(std::current_exception());

@@ -78,6 +78,12 @@ struct ScreenActionOptions {
   std::shared_ptr<Core::AssetLeaseScope> lease;
   // Runs once after the clean-up, while the owner lives.
   std::function<void()> afterExit;
+  // The screen's own "still the current load" test (its generation): while it fails, the
+  // action hides no overlay and takes no failure route. Asked only while the owner lives.
+  std::function<bool()> currentWhile;
+  // The overlay stays up after a success step that ended without a failure (a scene entry
+  // that leaves the overlay to the next scene).
+  bool keepOverlayOnSuccess = false;
   // Failure.
   ActionFailure failure = ActionFailure::Handle;
   std::function<void(std::exception_ptr)> screenFailure;
@@ -131,6 +137,20 @@ struct ScreenActionOptions {
   }
   ScreenActionOptions& HideInline() {
     hide = ActionHide::Inline;
+    return *this;
+  }
+  // Hide-only-while-current: a stale load (isCurrent false, or the owner gone) touches,
+  // reports and hides nothing; the newer load hides the overlay itself. The hide form
+  // (AtExit, AtExitIfOwner, Inline) still applies while current.
+  ScreenActionOptions& HideOnlyWhileCurrent(std::function<bool()> isCurrent) {
+    currentWhile = std::move(isCurrent);
+    return *this;
+  }
+  // Keep-overlay: after a successful success step the overlay is not hidden (the scene it
+  // entered takes it down). A failure still hides it. A success step that decides for itself
+  // calls ScreenActionScope::KeepOverlay() instead.
+  ScreenActionOptions& KeepOverlayOnSuccess() {
+    keepOverlayOnSuccess = true;
     return *this;
   }
   ScreenActionOptions& Lease(std::shared_ptr<Core::AssetLeaseScope> scope) {
@@ -195,6 +215,16 @@ class ScreenActionScope {
   void Fail(std::exception_ptr error);
 
   void HideOverlay();
+  // The clean-up leaves the overlay up (a scene entry took it on); a failure after the call
+  // still hides it.
+  void KeepOverlay() { keepOverlay_ = true; }
+  // The success step ended without a failure.
+  void Succeeded() {
+    if (options_.keepOverlayOnSuccess) keepOverlay_ = true;
+  }
+  // False once the screen's current-load test fails (or the owner is gone) for an action
+  // with HideOnlyWhileCurrent; true otherwise.
+  bool IsCurrent() const;
   void HandOnLease() { leaseHandedOn_ = true; }
   const std::shared_ptr<Core::AssetLeaseScope>& LeaseScope() const { return options_.lease; }
   bool OwnerLives() const;
@@ -209,6 +239,7 @@ class ScreenActionScope {
   bool entered_ = false;
   bool overlayHidden_ = false;
   bool leaseHandedOn_ = false;
+  bool keepOverlay_ = false;
   std::int32_t token_ = 0;
   std::int64_t startGeneration_ = 0;
 };
@@ -283,6 +314,7 @@ Engine::Task<void> ScreenAction::Run(Engine::Ref<Engine::Behaviour> owner,
       Engine::Task<void> success = Succeed(onSuccess, scope, std::move(result));
       co_await std::move(success);
     }
+    scope.Succeeded();
   } catch (...) {
     failure = std::current_exception();
   }

@@ -61,9 +61,9 @@ void CountdownTicker::OnDisable() {
 
 Engine::Coroutine CountdownTicker::Tick(std::uint64_t generation) {
   while (generation == generation_) {
-    const std::string value = RemainingText(endTime_);
+    const std::string value = TickText();
     WriteValue(value);
-    if (value == EndedText()) {
+    if (TickEnded(value)) {
       ticking_ = false;
       OnEnded();
       FireFinishedOnce();

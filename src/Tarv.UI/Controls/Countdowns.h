@@ -100,6 +100,11 @@ class CountdownTicker : public Engine::Behaviour {
   // Each tick's value text; the end of the count (before the callback).
   virtual void WriteValue(std::string_view text) = 0;
   virtual void OnEnded() {}
+  // Each tick's text and whether it ends the count: by default RemainingText of the end time
+  // and its ended text. A countdown with a format or an end of its own overrides both (the
+  // tick itself, once a second of scaled time, stays this one).
+  virtual std::string TickText() const { return RemainingText(endTime_); }
+  virtual bool TickEnded(std::string_view text) const { return text == EndedText(); }
 
  private:
   Engine::Coroutine Tick(std::uint64_t generation);

@@ -17,6 +17,8 @@
 #include "Tarv.UI/Unlocks/UnlockPopupEntries.h"
 // The small menus
 #include "Tarv.UI/MenuScreens/MenuPopupEntries.h"
+// Pooled list screens
+#include "Tarv.UI/PooledLists/PooledListPopupEntries.h"
 #include "engine/scene/GameObject.h"
 
 namespace Tarv::UI {
@@ -53,6 +55,8 @@ void ScenePopupEntries::Awake() {
   Panels::AddSeriesPopupEntries(*registry);
   // The small menus
   AddMenuPopupEntries(*registry);
+  // Pooled list screens
+  AddPooledListPopupEntries(*registry);
 }
 
 }  // namespace Tarv::UI

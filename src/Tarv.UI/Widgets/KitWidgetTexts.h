@@ -42,4 +42,11 @@ inline constexpr std::string_view kTimedFetchFailed =
 inline constexpr std::string_view kTimedBadTimes =
     "TimedEntryList: an entry with unreadable times was skipped: ";
 
+// ---- Row pools (PooledRows, RebuildChildren)
+inline constexpr std::string_view kRowWithoutComponentLog =
+    "PooledRows: the copy {0} has no {1}; it was destroyed and the list grows no further";
+inline constexpr std::string_view kRowNoOriginalLog =
+    "PooledRows: no container or row template to make rows from";
+inline constexpr std::string_view kRowDefaultName = "Row{0}";
+
 }  // namespace Tarv::UI::KitWidgetTexts

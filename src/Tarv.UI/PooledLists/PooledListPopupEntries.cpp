@@ -1,0 +1,16 @@
+#include "Tarv.UI/PooledLists/PooledListPopupEntries.h"
+
+#include <string>
+
+#include "Tarv.UI/PopupNames.h"
+
+namespace Tarv::UI {
+
+void AddPooledListPopupEntries(PopupRegistry& registry) {
+  for (std::string_view name : PopupNames::kPooledListPopups) {
+    registry.AddBuiltinEntry(name,
+                             std::string(PopupNames::kPooledListPopupFolder) + std::string(name));
+  }
+}
+
+}  // namespace Tarv::UI
