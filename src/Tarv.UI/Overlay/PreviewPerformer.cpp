@@ -16,7 +16,9 @@ Engine::Task<void> PreviewPerformer::PlayAsync(std::string kindKey,
   kindKey_ = std::move(kindKey);
   first_ = std::move(first);
   second_ = std::move(second);
-  return PerformAsync(Engine::Ref<PreviewPerformer>(this), duration_);
+  // The task answers once the performance runs; the callbacks tell its end.
+  PerformAsync(Engine::Ref<PreviewPerformer>(this), duration_).Forget();
+  return Engine::CompletedTask();
 }
 
 Engine::Task<void> PreviewPerformer::PerformAsync(Engine::Ref<PreviewPerformer> self,

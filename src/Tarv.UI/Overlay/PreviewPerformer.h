@@ -1,6 +1,6 @@
 #pragma once
 // PreviewPerformer: the component of a definition's preview object that performs it on a
-// preview stage. PlayAsync starts the performance with two targets (each an object and an
+// preview stage. PlayAsync starts the performance (its task ends once it runs) with two targets (each an object and an
 // optional unit profile); when the performance ends the early callback runs (once, never after
 // the completion), then the completion callback (once), and the performer destroys its own
 // object. The performance itself is the preview prefab's: here it lasts Duration seconds of
