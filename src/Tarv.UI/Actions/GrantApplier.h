@@ -77,6 +77,14 @@ struct GrantRules {
   bool resolveVariant = false;
   // Whether the lines are shown in the reward list dialog.
   bool showDialog = true;
+  // Amounts below 1 are applied as 1 (a grant never debits).
+  bool raiseToOne = false;
+  // Whether entries no rule names are items (looked up and added); when false they are left
+  // alone.
+  bool creditsItems = true;
+  // When given: the id an item entry is looked up under (in place of resolveVariant).
+  std::function<std::optional<std::string>(std::string_view kind, std::optional<std::string> id)>
+      itemId;
 
   const GrantRule* Find(std::string_view kind) const;
 };

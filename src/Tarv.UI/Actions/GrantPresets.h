@@ -35,6 +35,14 @@ class GrantPresets {
   // The action panels' form: the four currencies by kind (wallet D included); a missing
   // item skipped with a warning when the panel tests for it, else the action fails.
   static GrantRules PanelAction(const GrantIcons& icons, bool testsMissing);
+  // The goal board's claim: balance, wallets B and C by kind, nothing shown; every other kind
+  // is left alone (the backend delivers items itself).
+  static GrantRules OverlayClaim();
+  // The overlay shops' grant: balance and wallet B (OverlayUiUtil::GrantCurrency's rule), every
+  // other kind an item under the player's variant suffix (OverlayUiUtil::ApplyVariantSuffix),
+  // added to the inventory, a missing one skipped with a warning; amounts below 1 count as 1;
+  // nothing is shown.
+  static GrantRules OverlayShop();
 };
 
 }  // namespace Tarv::UI

@@ -17,6 +17,8 @@
 #include "Tarv.UI/Unlocks/UnlockPopupEntries.h"
 // The small menus
 #include "Tarv.UI/MenuScreens/MenuPopupEntries.h"
+// Overlay panels and shops
+#include "Tarv.UI/Overlay/OverlayShopPopupEntries.h"
 #include "engine/scene/GameObject.h"
 
 namespace Tarv::UI {
@@ -53,6 +55,8 @@ void ScenePopupEntries::Awake() {
   Panels::AddSeriesPopupEntries(*registry);
   // The small menus
   AddMenuPopupEntries(*registry);
+  // Overlay panels and shops
+  AddOverlayShopPopupEntries(*registry);
 }
 
 }  // namespace Tarv::UI
