@@ -168,6 +168,7 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddGroupPanelsRoutes,
     // The mode lobby and the upgrade screen
     &Demo::AddModeLobbyRoutes,
+    &Demo::AddOverlayRoutes,
 };
 
 }  // namespace
@@ -223,6 +224,7 @@ class DemoAccount::State : public Demo::Account {
           {std::string(Exchange::kMaterialA), Texts::kStartingMaterial, std::nullopt});
       Demo::AddCraftingMaterials(inventory);
       Demo::AddUpgradeHoldings(inventory);
+      Demo::AddOverlayHoldings(inventory);
       AddTeam(data.state);
     }
     return data;
