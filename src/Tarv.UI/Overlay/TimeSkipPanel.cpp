@@ -263,8 +263,9 @@ Engine::Task<void> TimeSkipPanel::ShowLoadedAsync(Engine::Ref<TimeSkipPanel> sel
     }));
   }
   self->targetIndex_ = 0;
-  ShowTargetAsync(self, generation).Forget();
+  // Shown first, so the target's countdown starts on an active panel.
   if (!keepShown && self->showHide_) self->showHide_->Show();
+  ShowTargetAsync(self, generation).Forget();
   self->SetUseInteractable(false);
 }
 

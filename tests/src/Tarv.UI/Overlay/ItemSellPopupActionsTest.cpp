@@ -250,6 +250,9 @@ TEST_F(ItemSellPopupActionsTest, TheTimeSkipSpendsBoostersOnTheFirstTimer) {
     for (const auto& entry : *timers->entries) stillThere |= entry.id == timer;
     EXPECT_EQ(stillThere, !c.finishes);
     EXPECT_EQ(panel->Entries().size(), timers->entries->size()) << "the panel reloaded";
+    // Without timers left: the empty state instead of the content.
+    EXPECT_EQ(panel->View()->emptyRoot_->ActiveSelf(), timers->entries->empty());
+    EXPECT_EQ(panel->View()->contentRoot_->ActiveSelf(), !timers->entries->empty());
     EXPECT_FALSE(panel->SelectedBooster()) << "the selection was reset";
   }
 }
