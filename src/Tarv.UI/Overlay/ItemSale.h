@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "Tarv.Data/DataDefinition.h"
 #include "Tarv.UI/Cells/RewardCellView.h"

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "Tarv.Core/Content/AssetCache.h"
+#include "Tarv.Core/Content/LeaseScopeRestorer.h"
 #include "Tarv.DataGame/Figures/AppearanceLoader.h"
 #include "Tarv.DataGame/Figures/FigureLook.h"
 #include "Tarv.Game/BattlePrep/StagePreparation.h"
 #include "Tarv.Managers/PlayerState/UnitProfile.h"
 #include "engine/runtime/Errors.h"
+#include "engine/runtime/Delegate.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,7 @@
 #include "Tarv.UI/Popups/OverlayPopups.h"
 #include "Tarv.UI/Widgets/AnimatedShowHide.h"
 #include "engine/runtime/Cancellation.h"
+#include "engine/runtime/Event.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Math/Vector3.h"

@@ -8,6 +8,7 @@
 #include "engine/scene/Math/Quaternion.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 
 namespace Tarv::UI {
