@@ -313,4 +313,60 @@ inline constexpr std::string_view kGrantNoticeKeyE = "notice-pass";
 inline constexpr std::array<std::string_view, 5> kGrantNoticeKeys = {
     kGrantNoticeKeyA, kGrantNoticeKeyB, kGrantNoticeKeyC, kGrantNoticeKeyD, kGrantNoticeKeyE};
 
+// ==== Overlay panels and shops ==========================================================
+// The kind shop's seven kind keys (kind 1 to kind 7, the order of the catalogue's lists), and
+// the two icon keys a kind icon shows for kinds 6 and 7 (texts of their own).
+inline constexpr std::string_view kKindKey1 = "kind-attack";
+inline constexpr std::string_view kKindKey2 = "kind-guard";
+inline constexpr std::string_view kKindKey3 = "kind-swift";
+inline constexpr std::string_view kKindKey4 = "kind-arcane";
+inline constexpr std::string_view kKindKey5 = "kind-support";
+inline constexpr std::string_view kKindKey6 = "kind-common";
+inline constexpr std::string_view kKindKey7 = "kind-special";
+inline constexpr std::array<std::string_view, 7> kKindKeys = {
+    kKindKey1, kKindKey2, kKindKey3, kKindKey4, kKindKey5, kKindKey6, kKindKey7};
+inline constexpr std::string_view kKindIconKey6 = "icon-common";
+inline constexpr std::string_view kKindIconKey7 = "icon-special";
+// The reward kinds the overlay panels tell apart: the two currencies (A the account balance,
+// B wallet value B), the two countable item kinds (never marked owned; countable kind 1 is also
+// the inventory's amount category) and the two variant kinds (ids carry the player's variant
+// suffix: B for a profile of variant B, else A).
+inline constexpr std::string_view kOverlayCurrencyA = kGrantBalance;
+inline constexpr std::string_view kOverlayCurrencyB = kGrantWalletB;
+inline constexpr std::string_view kOverlayCurrencyC = kGrantWalletC;
+inline constexpr std::string_view kOverlayCountable1 = BattleKeys::ItemCategoryB;
+inline constexpr std::string_view kOverlayCountable2 = BattleKeys::ItemCategoryE;
+inline constexpr std::string_view kOverlayVariantKind1 = BattleKeys::ItemCategoryC;
+inline constexpr std::string_view kOverlayVariantKind2 = BattleKeys::ItemCategoryD;
+inline constexpr std::string_view kOverlayVariantSuffixA = "_b";
+inline constexpr std::string_view kOverlayVariantSuffixB = "_a";
+// The backend's error codes the overlay panels map to messages (OverlayUiUtil's table): the
+// reward shop compares the already-owned code after a failed purchase, the share code popup
+// the two share codes after a failed submit (an unknown code, the player's own code).
+inline constexpr std::string_view kOverlayAlreadyOwnedCode = "ALREADY_OWNED";
+inline constexpr std::string_view kShareCodeUnknownCode = "SHARE_CODE_UNKNOWN";
+inline constexpr std::string_view kShareCodeOwnCode = "SHARE_CODE_OWN";
+inline constexpr std::string_view kShareCodeUsedCode = "SHARE_CODE_USED";
+inline constexpr std::string_view kShareCodeLimitCode = "SHARE_CODE_LIMIT";
+inline constexpr std::string_view kOverlayFundsCode = "FUNDS_LOW";
+inline constexpr std::string_view kOverlayLockedCode = "ENTRY_LOCKED";
+inline constexpr std::string_view kOverlaySoldOutCode = "ENTRY_SOLD_OUT";
+inline constexpr std::string_view kOverlayEndedCode = "OFFER_ENDED";
+inline constexpr std::string_view kOverlayItemMissingCode = "ITEM_MISSING";
+inline constexpr std::string_view kOverlayQuantityCode = "QUANTITY_INVALID";
+// The eleven pairs of OverlayUiUtil's message table (code, message shown to the player).
+inline constexpr std::array<std::array<std::string_view, 2>, 11> kOverlayErrorMessages = {{
+    {kOverlayAlreadyOwnedCode, "You already own this reward."},
+    {kShareCodeUnknownCode, "No player has this code. Check it and try again."},
+    {kShareCodeOwnCode, "This is your own code: enter a friend's code instead."},
+    {kShareCodeUsedCode, "You have already entered this code."},
+    {kShareCodeLimitCode, "You cannot enter any more codes."},
+    {kOverlayFundsCode, "You do not have enough to buy this."},
+    {kOverlayLockedCode, "This reward is not available yet."},
+    {kOverlaySoldOutCode, "This reward is sold out."},
+    {kOverlayEndedCode, "This offer has ended."},
+    {kOverlayItemMissingCode, "You do not have this item any more."},
+    {kOverlayQuantityCode, "That quantity cannot be used."},
+}};
+
 }  // namespace Tarv::Config::KeyTexts

@@ -172,4 +172,30 @@ inline constexpr std::string_view kPooledListPopupFolder = "UI/PooledLists/";
 inline constexpr std::string_view kPromptPopup = "PromptPopup";
 inline constexpr std::array<std::string_view, 1> kPooledListPopups = {kPromptPopup};
 
+// ==== Overlay panels and shops ==============================================================
+// The kind shop's and the overlay panels' popups, built-in prefab documents: those of the kind
+// shop under content/UI/KindShop/ (kKindShopPopupFolder + name), the overlay popups under
+// content/UI/Overlay/ (kOverlayShopPopupFolder + name); each root carries the component of the
+// same name. AddOverlayShopPopupEntries registers both lists.
+inline constexpr std::string_view kKindShopPopupFolder = "UI/KindShop/";
+inline constexpr std::string_view kOverlayShopPopupFolder = "UI/Overlay/";
+inline constexpr std::string_view kKindSlotPopup = "KindSlotPopup";
+inline constexpr std::string_view kActionPopupD = "ActionPopupD";
+inline constexpr std::string_view kPlayerDataPopupA = "PlayerDataPopupA";
+inline constexpr std::string_view kPlayerDataPopupB = "PlayerDataPopupB";
+inline constexpr std::array<std::string_view, 4> kKindShopPopups = {
+    kKindSlotPopup, kActionPopupD, kPlayerDataPopupA, kPlayerDataPopupB};
+inline constexpr std::string_view kShareCodePopup = "ShareCodePopup";
+inline constexpr std::array<std::string_view, 1> kOverlayShopPopups = {kShareCodePopup};
+// The kind shop's and the goal board's screen prefabs, placed by their scenes.
+inline constexpr std::string_view kKindShopPrefab = "UI/KindShop/KindShopScreen";
+inline constexpr std::string_view kGoalBoardPrefab = "UI/KindShop/GoalBoard";
+// The overlay sale and time skip popups, built-in prefab documents under content/UI/Overlay/
+// (kOverlayShopPopupFolder + name); AddOverlayShopPopupEntries registers them too.
+inline constexpr std::string_view kItemSellPopup = "ItemSellPopup";
+inline constexpr std::string_view kItemSellPanel = "ItemSellPanel";
+inline constexpr std::string_view kTimeSkipPanel = "TimeSkipPanel";
+inline constexpr std::array<std::string_view, 3> kOverlayPanelPopups = {
+    kItemSellPopup, kItemSellPanel, kTimeSkipPanel};
+
 }  // namespace Tarv::UI::PopupNames

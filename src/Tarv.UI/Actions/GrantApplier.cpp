@@ -42,6 +42,11 @@ Services::RewardDisplayEntry ByKindLine(const GrantRule& rule, const GrantEntry&
 
 using Lines = std::vector<Services::RewardDisplayEntry>;
 
+// A rule table that never debits raises every amount below 1 to 1.
+void RaiseAmounts(const GrantRules& rules, std::vector<GrantEntry>& entries) {
+  if (!rules.raiseToOne) return;
+  for (GrantEntry& entry : entries) entry.Amount = std::max<std::int64_t>(entry.Amount, 1);
+}
 // Whether the entry is credited by its kind's rule alone (no definition to look up).
 const GrantRule* PlainRule(const GrantRules& rules, const GrantEntry& entry) {
   const GrantRule* rule = rules.Find(entry.Kind);
@@ -69,8 +74,11 @@ Engine::Task<void> ApplyEntries(const GrantRules& rules, const std::vector<Grant
       Game::CurrencyGrantRouter::Credit(rule->credit, entry.Id, entry.Amount);
     }
     // An item: looked up, shown, added to the inventory.
+    if (!rule && !rules.creditsItems) continue;
     std::optional<std::string> id = entry.Id;
-    if (rules.resolveVariant) {
+    if (rules.itemId) {
+      id = rules.itemId(entry.Kind, std::move(id));
+    } else if (rules.resolveVariant) {
       id = Services::ContentGetters::ResolveVariantId(entry.Kind, id, VariantFlag());
     }
     Engine::Task<std::shared_ptr<Data::DataDefinition>> lookup =
@@ -124,6 +132,7 @@ const GrantRule* GrantRules::Find(std::string_view kind) const {
 
 Engine::Task<std::vector<Services::RewardDisplayEntry>> GrantApplier::ApplyAsync(
     GrantRules rules, std::vector<GrantEntry> entries) {
+  GrantApplierSteps::RaiseAmounts(rules, entries);
   GrantApplierSteps::Lines lines;
   Engine::Task<void> applied = GrantApplierSteps::ApplyEntries(rules, entries, &lines);
   co_await std::move(applied);
@@ -180,6 +189,7 @@ Engine::Task<void> ApplyThenShow(GrantRules rules, std::vector<GrantEntry> entri
 
 Engine::Task<void> GrantApplier::ApplyAndShowAsync(GrantRules rules,
                                                    std::vector<GrantEntry> entries) {
+  GrantApplierSteps::RaiseAmounts(rules, entries);
   // Currencies credited without a dialog (the common answer of a screen's action): done here,
   // with no line built and no coroutine started; a failure is the task's, as in the coroutine.
   GrantApplierSteps::PlainRules found{};

@@ -82,6 +82,14 @@ struct GrantRules {
   // Items are looked up by the whole id (ContentGetters::GetItemByCompositeIdAsync, after the
   // variant resolution when resolveVariant) instead of by kind and id.
   bool lookupByCompositeId = false;
+  // Amounts below 1 are applied as 1 (a grant never debits).
+  bool raiseToOne = false;
+  // Whether entries no rule names are items (looked up and added); when false they are left
+  // alone.
+  bool creditsItems = true;
+  // When given: the id an item entry is looked up under (in place of resolveVariant).
+  std::function<std::optional<std::string>(std::string_view kind, std::optional<std::string> id)>
+      itemId;
 
   const GrantRule* Find(std::string_view kind) const;
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Tarv.Config/KeyTexts.h"
+#include "Tarv.UI/Overlay/OverlayUiUtil.h"
 
 namespace Tarv::UI {
 namespace {
@@ -98,6 +99,34 @@ GrantRules GrantPresets::BoughtContent() {
   rules.resolveVariant = true;
   rules.lookupByCompositeId = true;
   rules.showDialog = false;
+  return rules;
+}
+
+GrantRules GrantPresets::OverlayClaim() {
+  GrantRules rules;
+  rules.rules = {
+      Rule(Keys::kOverlayCurrencyA, GrantCredit::Balance, GrantShow::Hidden),
+      Rule(Keys::kOverlayCurrencyB, GrantCredit::WalletB, GrantShow::Hidden),
+      Rule(Keys::kOverlayCurrencyC, GrantCredit::WalletC, GrantShow::Hidden),
+  };
+  rules.creditsItems = false;
+  rules.showDialog = false;
+  rules.raiseToOne = true;
+  return rules;
+}
+
+GrantRules GrantPresets::OverlayShop() {
+  GrantRules rules;
+  rules.rules = {
+      Rule(Keys::kOverlayCurrencyA, GrantCredit::Balance, GrantShow::Hidden),
+      Rule(Keys::kOverlayCurrencyB, GrantCredit::WalletB, GrantShow::Hidden),
+  };
+  rules.missing = MissingDefinition::SkipWithWarning;
+  rules.showDialog = false;
+  rules.raiseToOne = true;
+  rules.itemId = [](std::string_view kind, std::optional<std::string> id) {
+    return OverlayUiUtil::ApplyVariantSuffix(kind, id);
+  };
   return rules;
 }
 

@@ -47,6 +47,14 @@ class GrantPresets {
   // unless either suffix already ends it) and added; nothing shown; a missing item fails
   // the action, what was applied before it stays.
   static GrantRules BoughtContent();
+  // The goal board's claim: balance, wallets B and C by kind, nothing shown; every other kind
+  // is left alone (the backend delivers items itself).
+  static GrantRules OverlayClaim();
+  // The overlay shops' grant: balance and wallet B (OverlayUiUtil::GrantCurrency's rule), every
+  // other kind an item under the player's variant suffix (OverlayUiUtil::ApplyVariantSuffix),
+  // added to the inventory, a missing one skipped with a warning; amounts below 1 count as 1;
+  // nothing is shown.
+  static GrantRules OverlayShop();
 };
 
 }  // namespace Tarv::UI

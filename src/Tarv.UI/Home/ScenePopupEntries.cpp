@@ -19,6 +19,8 @@
 #include "Tarv.UI/MenuScreens/MenuPopupEntries.h"
 // Pooled list screens
 #include "Tarv.UI/PooledLists/PooledListPopupEntries.h"
+// Overlay panels and shops
+#include "Tarv.UI/Overlay/OverlayShopPopupEntries.h"
 #include "engine/scene/GameObject.h"
 
 namespace Tarv::UI {
@@ -57,6 +59,8 @@ void ScenePopupEntries::Awake() {
   AddMenuPopupEntries(*registry);
   // Pooled list screens
   AddPooledListPopupEntries(*registry);
+  // Overlay panels and shops
+  AddOverlayShopPopupEntries(*registry);
 }
 
 }  // namespace Tarv::UI

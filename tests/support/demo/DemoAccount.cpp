@@ -170,6 +170,7 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddModeLobbyRoutes,
     // The live session road's slots, session result and mode status
     &Demo::AddLiveRoutes,
+    &Demo::AddOverlayRoutes,
 };
 
 }  // namespace
@@ -225,6 +226,7 @@ class DemoAccount::State : public Demo::Account {
           {std::string(Exchange::kMaterialA), Texts::kStartingMaterial, std::nullopt});
       Demo::AddCraftingMaterials(inventory);
       Demo::AddUpgradeHoldings(inventory);
+      Demo::AddOverlayHoldings(inventory);
       AddTeam(data.state);
     }
     return data;

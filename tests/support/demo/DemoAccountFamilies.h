@@ -184,5 +184,10 @@ void AddUpgradeHoldings(Tarv::Dto::InventoryPartRecord& inventory);
 // The live session road: the slot selection, the session ticket and result, the mode ticket
 // and status (DemoAccountLive.cpp).
 void AddLiveRoutes(Routes& routes);
+// The overlay popups (DemoAccountOverlay.cpp): the item sale (PostOnce1043), the consumable
+// use (Post359), the timed entries (Get551) and the time skip (Post360).
+void AddOverlayRoutes(Routes& routes);
+// Their starting stackables: items to sell, the consumable and boosters of the three kinds.
+void AddOverlayHoldings(Tarv::Dto::InventoryPartRecord& inventory);
 
 }  // namespace TestSupport::Demo
