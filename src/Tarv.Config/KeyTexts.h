@@ -177,4 +177,65 @@ inline constexpr std::string_view kGroupEnergyCapCode = "ENERGY_CAP_MAX";
 inline constexpr std::string_view kModeKeyFirst = "arena-daily";
 inline constexpr std::string_view kModeKeySecond = "arena-league";
 
+// ==== Live session road =================================================================
+// The three room modes, the creation popup's pages in this order: one against one, the
+// four-member team mode (two a side) and the six-member team mode (three a side). A room's
+// mode text is compared with these ordinally.
+inline constexpr std::string_view kLiveModeDuel = "duel";
+inline constexpr std::string_view kLiveModeTeamFour = "team-four";
+inline constexpr std::string_view kLiveModeTeamSix = "team-six";
+inline constexpr std::array<std::string_view, 3> kLiveRoomModes = {kLiveModeDuel, kLiveModeTeamFour,
+                                                                   kLiveModeTeamSix};
+// The status text of a member card whose slot is empty.
+inline constexpr std::string_view kLiveVacantStatus = "Waiting for a player";
+// The stage a session plays when its record names none, and the one unit-kind literal a
+// board set-up's entries must carry.
+inline constexpr std::string_view kLiveStageKey = "live-stage-01";
+inline constexpr std::string_view kLiveUnitKind = "unit";
+// The mode status text of a finished mode run.
+inline constexpr std::string_view kLiveModeFinished = "finished";
+// The session code a flow uses when the session store holds none.
+inline constexpr std::string_view kLiveDefaultSessionCode = "live-default";
+// Ticket codes A and B (renewable), C (ends quietly with Q), code Q, and the set-up codes.
+inline constexpr std::string_view kLiveTicketCodeA = "TICKET_EXPIRED";
+inline constexpr std::string_view kLiveTicketCodeB = "TICKET_UNKNOWN";
+inline constexpr std::string_view kLiveTicketCodeC = "TICKET_USED";
+inline constexpr std::string_view kLiveCodeQ = "MODE_CLOSED";
+inline constexpr std::string_view kLiveCodeInvalidSetup = "SETUP_INVALID";
+inline constexpr std::string_view kLiveCodeOutOfOrder = "SETUP_OUT_OF_ORDER";
+// The error text of a join refused for its password.
+inline constexpr std::string_view kLiveWrongPasswordCode = "wrong_password";
+// The five main actions of the battle action bar: each pair is (definition key, action key),
+// read in both directions. The second pair is the watch key, the fifth the free key.
+struct MainActionKeyPair {
+  std::string_view DefinitionKey;
+  std::string_view ActionKey;
+};
+inline constexpr std::array<MainActionKeyPair, 5> kMainActionKeys = {{
+    {"main-strike", "strike"},
+    {"main-watch", "watch"},
+    {"main-guard", "guard"},
+    {"main-focus", "focus"},
+    {"main-pass", "pass"},
+}};
+struct MainActionKeys {
+  static constexpr std::string_view ActionForDefinition(std::string_view definitionKey) {
+    for (const auto& pair : kMainActionKeys) {
+      if (pair.DefinitionKey == definitionKey) return pair.ActionKey;
+    }
+    return {};
+  }
+  static constexpr std::string_view DefinitionForAction(std::string_view actionKey) {
+    for (const auto& pair : kMainActionKeys) {
+      if (pair.ActionKey == actionKey) return pair.DefinitionKey;
+    }
+    return {};
+  }
+  static constexpr bool IsDefinitionKey(std::string_view key) {
+    return !ActionForDefinition(key).empty();
+  }
+  static constexpr std::string_view WatchKey() { return kMainActionKeys[1].DefinitionKey; }
+  static constexpr std::string_view FreeKey() { return kMainActionKeys[4].DefinitionKey; }
+};
+
 }  // namespace Tarv::Config::KeyTexts

@@ -38,6 +38,16 @@ void RealtimeBackend::SetOpening(Opening opening) {
   opening_ = opening;
 }
 
+void RealtimeBackend::SetWelcomeParticipant(Tarv::Models::ParticipantRecord participant) {
+  std::lock_guard lock(mutex_);
+  welcomeParticipant_ = std::make_shared<Tarv::Models::ParticipantRecord>(std::move(participant));
+}
+
+void RealtimeBackend::SetJoinedOpening(Tarv::Models::SessionJoinedPayload joined) {
+  std::lock_guard lock(mutex_);
+  joinedOpening_ = std::make_shared<Tarv::Models::SessionJoinedPayload>(std::move(joined));
+}
+
 void RealtimeBackend::Respond(const std::string& requestType, Responder responder) {
   std::lock_guard lock(mutex_);
   responders_[requestType] = std::move(responder);
@@ -74,21 +84,33 @@ std::vector<std::uint8_t> RealtimeBackend::Encode(const RealtimeReply& reply) {
 
 std::vector<SocketMessage> RealtimeBackend::OnOpen(const SocketPeer&) {
   Opening opening;
+  std::shared_ptr<Tarv::Models::ParticipantRecord> participant;
+  std::shared_ptr<Tarv::Models::SessionJoinedPayload> joinedOpening;
   {
     std::lock_guard lock(mutex_);
     opening = opening_;
+    participant = welcomeParticipant_;
+    joinedOpening = joinedOpening_;
   }
   std::vector<SocketMessage> messages;
   if (opening == Opening::Nothing) return messages;
   Tarv::Models::WelcomePayload welcome;
-  welcome.Participant = std::make_shared<Tarv::Models::ParticipantRecord>();
-  welcome.Participant->Id = kOwnParticipantId;
+  if (participant) {
+    welcome.Participant = std::make_shared<Tarv::Models::ParticipantRecord>(*participant);
+  } else {
+    welcome.Participant = std::make_shared<Tarv::Models::ParticipantRecord>();
+    welcome.Participant->Id = kOwnParticipantId;
+  }
   messages.push_back(Binary(Encode(Reply(Types::kWelcomeType, welcome))));
   if (opening == Opening::WelcomeIdle) {
     messages.push_back(Binary(Encode(Reply(Types::kIdleType, Tarv::Models::IdlePayload{42}))));
   } else if (opening == Opening::WelcomeJoined) {
     Tarv::Models::SessionJoinedPayload joined;
-    joined.SessionId = std::string(kSessionId);
+    if (joinedOpening) {
+      joined = *joinedOpening;
+    } else {
+      joined.SessionId = std::string(kSessionId);
+    }
     messages.push_back(Binary(Encode(Reply(Types::kSessionJoinedType, joined))));
   }
   return messages;

@@ -15,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "Tarv.Models/Wire/ParticipantRecord.h"
 #include "Tarv.Models/Wire/RealtimeMessage.h"
 #include "Tarv.Models/Wire/RealtimeReply.h"
+#include "Tarv.Models/Wire/SessionJoinedPayload.h"
 #include "tests/support/backend/LoopbackBackend.h"
 
 namespace TestSupport {
@@ -42,6 +44,10 @@ class RealtimeBackend {
 
   std::string Url() const;  // the ws:// address, without the token query
   void SetOpening(Opening opening);
+  // The participant the welcome carries (by default one with kOwnParticipantId only).
+  void SetWelcomeParticipant(Tarv::Models::ParticipantRecord participant);
+  // The session-joined message of the WelcomeJoined opening (by default session "s-1").
+  void SetJoinedOpening(Tarv::Models::SessionJoinedPayload joined);
   // Requests of this type get the responder's replies.
   void Respond(const std::string& requestType, Responder responder);
   // Requests of this type get a success reply of the same type, echoing the request id.
@@ -80,6 +86,8 @@ class RealtimeBackend {
   std::string path_;
   mutable std::mutex mutex_;
   Opening opening_;
+  std::shared_ptr<Tarv::Models::ParticipantRecord> welcomeParticipant_;
+  std::shared_ptr<Tarv::Models::SessionJoinedPayload> joinedOpening_;
   std::map<std::string, Responder> responders_;
 };
 

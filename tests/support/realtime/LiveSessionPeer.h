@@ -1,0 +1,142 @@
+#pragma once
+// The realtime service as one statefully scripted peer on RealtimeBackend: the welcome with
+// the player's own participant and the idle message, stats, a room list, room creation,
+// joining and watching a room (listed rooms, locked ones by password), leaving, a second
+// scripted member who joins the player's new room, says hello and readies, the ready list,
+// room chat, kicks and moves, the match queue (matched after a scripted wait, or when the
+// test says so), the session-joined record (both sides, the own member id text, the stage
+// key, the initial turn), others' progress, probe replies, session ends, error records,
+// closes and drops. Board sides and board set-up rounds are answered by responders a test
+// or a later script installs (SetBoardSidesResponder, PushParticipantList).
+// Owned by: a test (or the local backend program), next to its LoopbackBackend.
+// Thread: public methods from any thread; the requests are answered on the server thread,
+// a timed queue match on the peer's own waiter thread (joined by the destructor).
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Tarv.Models/Wire/ParticipantListPayload.h"
+#include "Tarv.Models/Wire/ParticipantRecord.h"
+#include "Tarv.Models/Wire/RealtimeMessage.h"
+#include "Tarv.Models/Wire/RealtimeReply.h"
+#include "Tarv.Models/Wire/RoomListPayload.h"
+#include "Tarv.Models/Wire/RoomPayload.h"
+#include "Tarv.Models/Wire/SessionJoinedPayload.h"
+#include "tests/support/backend/LoopbackBackend.h"
+#include "tests/support/realtime/RealtimeBackend.h"
+
+namespace TestSupport {
+
+class LiveSessionPeer {
+ public:
+  // The player's own participant and the scripted second member.
+  static constexpr std::int64_t kOwnId = RealtimeBackend::kOwnParticipantId;
+  static constexpr const char* kOwnName = "Demo Player";
+  static constexpr std::int32_t kOwnLevel = 12;
+  static constexpr std::int64_t kMemberId = 8;
+  static constexpr const char* kMemberName = "Rook";
+  static constexpr std::int32_t kMemberLevel = 9;
+  static constexpr const char* kMemberHello = "Rook: hello, ready when you are";
+  // The listed rooms: an open duel, a locked four-member room (password kLockedPassword) and
+  // a full six-member room.
+  static constexpr const char* kOpenRoomId = "DUEL01";
+  static constexpr const char* kLockedRoomId = "TEAM04";
+  static constexpr const char* kLockedPassword = "4242";
+  static constexpr const char* kFullRoomId = "TEAM06";
+  // Created rooms are numbered from this id on ("ROOM01", "ROOM02", ...).
+  static constexpr const char* kCreatedRoomPrefix = "ROOM";
+
+  explicit LiveSessionPeer(LoopbackBackend& backend, std::string path = "/realtime");
+  ~LiveSessionPeer();
+  LiveSessionPeer(const LiveSessionPeer&) = delete;
+  LiveSessionPeer& operator=(const LiveSessionPeer&) = delete;
+
+  RealtimeBackend& Backend() { return realtime_; }
+  std::string Url() const { return realtime_.Url(); }
+
+  // ---- script
+  // Whether the scripted member joins a room the player creates (on by default).
+  void SetMemberJoinsCreatedRoom(bool joins);
+  // nullopt (the default): a queue join waits until MatchQueue; a duration: the match comes
+  // that long after the join (real time, for the local backend program).
+  void SetQueueWait(std::optional<std::chrono::milliseconds> wait);
+  // Requests of this type get an error reply with this text instead of their answer.
+  void FailNext(const std::string& requestType, std::string error);
+  // Board-sides requests get the responder's replies (none by default).
+  void SetBoardSidesResponder(RealtimeBackend::Responder responder);
+  // The record the next session-joined message carries (built from the room by default).
+  Tarv::Models::SessionJoinedPayload BuildSessionJoined() const;
+
+  // ---- pushes to the most recent connection
+  // The queue's match: a session-joined message with the player against the member.
+  void MatchQueue();
+  // The room's start (what a confirm by the owner does).
+  void StartRoomSession();
+  void PushMemberProgress(std::int64_t memberId, const std::string& state, std::int32_t percent);
+  void PushParticipantList(const Tarv::Models::ParticipantListPayload& payload);
+  void PushSessionEnded(const std::string& result, const std::string& detail, std::int32_t value);
+  void PushSessionError(const std::string& code);
+  void PushRoomCleared();
+  void PushRoomClosed();
+  void Close(std::uint16_t code, std::string reason) { realtime_.Close(code, std::move(reason)); }
+  void Drop() { realtime_.Drop(); }
+
+  // ---- what the peer holds
+  bool Searching() const;
+  std::optional<Tarv::Models::RoomPayload> Room() const;
+  std::vector<Tarv::Models::RealtimeMessage> Received() const { return realtime_.Received(); }
+  std::vector<Tarv::Models::RealtimeMessage> Received(const std::string& type) const {
+    return realtime_.Received(type);
+  }
+
+  // ---- records the peer builds from
+  static Tarv::Models::ParticipantRecord OwnParticipant();
+  static Tarv::Models::ParticipantRecord Member(std::int64_t id, std::string name,
+                                                std::int32_t level);
+  static std::vector<Tarv::Models::RoomListEntry> ListedRooms();
+  // Seats a side of the mode has: 1, 2 or 3 (an unknown mode has 1).
+  static std::int32_t SeatsOf(const std::string& mode);
+
+ private:
+  using Replies = std::vector<Tarv::Models::RealtimeReply>;
+  void Install();
+  std::optional<Tarv::Models::RealtimeReply> TakeFailure(const Tarv::Models::RealtimeMessage& request);
+  Replies OnRoomOpen(const Tarv::Models::RealtimeMessage& request);
+  Replies OnRoomJoin(const Tarv::Models::RealtimeMessage& request, bool watch);
+  Replies OnRoomLeave();
+  Replies OnReady(const Tarv::Models::RealtimeMessage& request);
+  Replies OnConfirm(const Tarv::Models::RealtimeMessage& request);
+  Replies OnChat(const Tarv::Models::RealtimeMessage& request);
+  Replies OnTextLine(const Tarv::Models::RealtimeMessage& request);
+  Replies OnKick(const Tarv::Models::RealtimeMessage& request);
+  Replies OnMove(const Tarv::Models::RealtimeMessage& request);
+  Replies OnQueueJoin();
+  Replies OnQueueLeave();
+  Replies OnProgress(const Tarv::Models::RealtimeMessage& request);
+  Tarv::Models::SessionJoinedPayload BuildSessionJoinedLocked() const;
+  void WaiterLoop();
+
+  RealtimeBackend realtime_;
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;
+  bool memberJoinsCreatedRoom_ = true;
+  std::optional<std::chrono::milliseconds> queueWait_;
+  std::optional<std::chrono::steady_clock::time_point> matchAt_;
+  bool searching_ = false;
+  bool stopping_ = false;
+  std::optional<Tarv::Models::RoomPayload> room_;
+  std::int32_t createdRooms_ = 0;
+  std::int32_t sessions_ = 0;
+  std::vector<std::pair<std::string, std::string>> failures_;
+  RealtimeBackend::Responder boardSides_;
+  std::thread waiter_;
+};
+
+}  // namespace TestSupport
