@@ -94,9 +94,12 @@ bool ModeStore::IsQuietEndCode(std::string_view code) {
 }
 
 Engine::Task<void> ModeStore::PrepareContentAsync() {
+  // The key list is built before the await: a braced list inside the awaited call is an
+  // array temporary that gcc cannot keep in the coroutine frame.
+  std::vector<std::string> keys;
+  keys.emplace_back(Keys::kModeContentKey);
   const std::int32_t result = co_await Core::ContentPreparer::PrepareListAsync(
-      std::vector<std::string>{std::string(Keys::kModeContentKey)}, {},
-      std::string(FlowTexts::kModeProgressLabel), true);
+      std::move(keys), {}, std::string(FlowTexts::kModeProgressLabel), true);
   if (result == 2) {
     throw Engine::InvalidOperationError(std::string(FlowTexts::kModeNothingToPrepare) +
                                         std::string(Keys::kModeContentKey));
