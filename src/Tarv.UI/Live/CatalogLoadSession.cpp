@@ -10,12 +10,10 @@
 namespace Tarv::UI {
 namespace {
 
-namespace Texts = SlotPickerTexts;
-
 // One caller's view of a shared load: awaiting the shared handle as an lvalue copies the
 // result, so the next caller still finds it.
 template <class T>
-Engine::Task<Engine::Ref<T>> Await(Engine::Task<Engine::Ref<T>> shared) {
+Engine::Task<Engine::Ref<T>> CatalogAwait(Engine::Task<Engine::Ref<T>> shared) {
   Engine::Task<Engine::Ref<T>> handle = std::move(shared);
   Engine::Ref<T> value = co_await handle;
   co_return value;
@@ -23,7 +21,7 @@ Engine::Task<Engine::Ref<T>> Await(Engine::Task<Engine::Ref<T>> shared) {
 
 // Completes the shared task with the load's outcome.
 template <class T>
-Engine::Task<void> Pump(Engine::Task<Engine::Ref<T>> load,
+Engine::Task<void> CatalogPump(Engine::Task<Engine::Ref<T>> load,
                         Engine::TaskCompletionSource<Engine::Ref<T>> source) {
   try {
     Engine::Ref<T> result = co_await std::move(load);
@@ -45,7 +43,7 @@ CatalogLoadSession::Loader CatalogLoadSession::ContentLoader() {
     if (handle.Status() != Engine::AsyncOperationStatus::Succeeded) {
       const std::string reason = handle.OperationExceptionText();
       Engine::Addressables::Release(handle);
-      throw Engine::InvalidOperationError(std::string(Texts::kLoadFailed) + key + ": " + reason);
+      throw Engine::InvalidOperationError(std::string(SlotPickerTexts::kLoadFailed) + key + ": " + reason);
     }
     co_return Loaded{handle.Result(), [handle] { Engine::Addressables::Release(handle); }};
   };
@@ -57,7 +55,7 @@ CatalogLoadSession::~CatalogLoadSession() { Dispose(); }
 
 void CatalogLoadSession::ThrowIfDisposed(const char* step) const {
   if (disposed_) {
-    throw Engine::InvalidOperationError(std::string(Texts::kSessionDisposed) + " (" + step + ")");
+    throw Engine::InvalidOperationError(std::string(SlotPickerTexts::kSessionDisposed) + " (" + step + ")");
   }
 }
 
@@ -65,12 +63,12 @@ template <class T>
 Engine::Task<Engine::Ref<T>> CatalogLoadSession::Share(SharedLoad<T>& slot, std::string key) {
   if (slot.source) {
     Engine::Task<Engine::Ref<T>> existing = slot.source->GetTask();
-    if (!existing.IsFaulted() && !existing.IsCanceled()) return Await<T>(std::move(existing));
+    if (!existing.IsFaulted() && !existing.IsCanceled()) return CatalogAwait<T>(std::move(existing));
   }
   slot.source.emplace();
   Engine::TaskCompletionSource<Engine::Ref<T>> source = *slot.source;
-  Pump<T>(LoadAsync<T>(std::move(key)), source).Forget();
-  return Await<T>(source.GetTask());
+  CatalogPump<T>(LoadAsync<T>(std::move(key)), source).Forget();
+  return CatalogAwait<T>(source.GetTask());
 }
 
 template <class T>
@@ -96,12 +94,12 @@ Engine::Task<Engine::Ref<Engine::Object>> CatalogLoadSession::LoadObjectAsync(st
   // What arrives after Dispose, or is unusable, would be held by nobody: release it now.
   if (self->disposed_) {
     if (loaded.release) loaded.release();
-    throw Engine::OperationCanceledError(std::string(Texts::kSessionCancelled));
+    throw Engine::OperationCanceledError(std::string(SlotPickerTexts::kSessionCancelled));
   }
   if (failure) std::rethrow_exception(failure);
   if (!loaded.asset || !isType(loaded.asset)) {
     if (loaded.release) loaded.release();
-    throw Engine::InvalidOperationError(std::string(Texts::kLoadFailed) + key);
+    throw Engine::InvalidOperationError(std::string(SlotPickerTexts::kLoadFailed) + key);
   }
   if (loaded.release) self->releaseCallbacks_.push_back(std::move(loaded.release));
   co_return loaded.asset;
@@ -109,19 +107,19 @@ Engine::Task<Engine::Ref<Engine::Object>> CatalogLoadSession::LoadObjectAsync(st
 
 Engine::Task<Engine::Ref<Data::AssetCatalog>> CatalogLoadSession::GetCatalogAsync() {
   ThrowIfDisposed("GetCatalogAsync");
-  return Share(catalogueTask_, std::string(Texts::kCatalogueKey));
+  return Share(catalogueTask_, std::string(SlotPickerTexts::kCatalogueKey));
 }
 
 Engine::Task<Engine::Ref<Engine::GameObject>> CatalogLoadSession::GetSlotPrefabAsync() {
   ThrowIfDisposed("GetSlotPrefabAsync");
-  return Share(prefabTask_, std::string(Texts::kSlotPrefabKey));
+  return Share(prefabTask_, std::string(SlotPickerTexts::kSlotPrefabKey));
 }
 
 Engine::Task<Engine::Ref<Services::CatalogGroup>> CatalogLoadSession::LoadGroupAsync(
     std::shared_ptr<Data::AssetCatalog::Entry> entry) {
   ThrowIfDisposed("LoadGroupAsync");
   if (!entry || !entry->Asset || !entry->Asset->RuntimeKeyIsValid()) {
-    throw Engine::ArgumentError(std::string(Texts::kBadGroupEntry));
+    throw Engine::ArgumentError(std::string(SlotPickerTexts::kBadGroupEntry));
   }
   // A failed load under the key is replaced by the new one.
   return Share(groupTasks_[entry->Key.value_or(std::string())], entry->Asset->RuntimeKey());
@@ -132,12 +130,12 @@ Engine::Task<std::shared_ptr<Services::CatalogGroupEntry>> CatalogLoadSession::F
   if (!session) throw Engine::ArgumentNullError("FindItemAsync: no session");
   session->ThrowIfDisposed("FindItemAsync");
   Engine::Ref<Data::AssetCatalog> catalogue = co_await session->GetCatalogAsync();
-  if (session->disposed_) throw Engine::OperationCanceledError(std::string(Texts::kSessionCancelled));
+  if (session->disposed_) throw Engine::OperationCanceledError(std::string(SlotPickerTexts::kSessionCancelled));
   if (!catalogue) co_return nullptr;
   std::shared_ptr<Data::AssetCatalog::Entry> entry = catalogue->FindByPrefix(id);
   if (!entry || !entry->Asset || !entry->Asset->RuntimeKeyIsValid()) co_return nullptr;
   Engine::Ref<Services::CatalogGroup> group = co_await session->LoadGroupAsync(entry);
-  if (session->disposed_) throw Engine::OperationCanceledError(std::string(Texts::kSessionCancelled));
+  if (session->disposed_) throw Engine::OperationCanceledError(std::string(SlotPickerTexts::kSessionCancelled));
   // The group asset must be the one the catalogue names.
   if (!group || group->Id != entry->Key) co_return nullptr;
   std::shared_ptr<Services::CatalogGroupEntry> item = group->FindById(id);

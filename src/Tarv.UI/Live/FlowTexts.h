@@ -14,7 +14,7 @@ inline constexpr std::string_view kModeNothingToPrepare = "Nothing could be prep
 
 // The flow.
 inline constexpr std::string_view kBlankCode = "A session needs a content code";
-inline constexpr std::string_view kSetupLog = "OnlineSessionFlow: set-up round {} of {} with {} units";
+inline constexpr std::string_view kSetupLog = "OnlineSessionFlow: set-up round {0} of {1} with {2} units";
 inline constexpr std::string_view kNullValue = "null";
 inline constexpr std::string_view kApplyFailedPrefix = "The board could not be set up: ";
 inline constexpr std::string_view kErrorLogPrefix = "OnlineSessionFlow: ";
@@ -33,7 +33,7 @@ inline constexpr std::string_view kNoPrefabKey = "No stage prefab key for ";
 inline constexpr std::string_view kNoTemplate = "No stage template for ";
 inline constexpr std::string_view kNoParent = "No parent for the stage";
 inline constexpr std::string_view kStageChild = "Stage";
-inline constexpr std::string_view kStageLog = "OnlineSessionFlow: stage {} from {} (kind {}) under {}";
+inline constexpr std::string_view kStageLog = "OnlineSessionFlow: stage {0} from {1} (kind {2}) under {3}";
 inline constexpr std::string_view kNoPreview = "No preview panel for the intro";
 inline constexpr std::string_view kIntroLog = "OnlineSessionFlow: the intro ended";
 

@@ -14,22 +14,21 @@
 namespace Tarv::UI {
 namespace {
 
-namespace Keys = Config::KeyTexts;
 using Managers::ScreenStateStore;
 
-struct CodeKey {
+struct ModeCodeKey {
   std::string_view code;
   std::string_view key;
 };
 
-constexpr CodeKey kCodeKeys[] = {
-    {Keys::kLiveTicketCodeA, Keys::kModeKeyTicket}, {Keys::kLiveTicketCodeB, Keys::kModeKeyTicket},
-    {Keys::kLiveTicketCodeC, Keys::kModeKeyTicket}, {Keys::kLiveCodeQ, Keys::kModeKeyQuietEnd},
-    {Keys::kModeCodeG1, Keys::kModeKeyGroupG},      {Keys::kModeCodeG2, Keys::kModeKeyGroupG},
-    {Keys::kModeCodeG3, Keys::kModeKeyGroupG},      {Keys::kModeCodeG4, Keys::kModeKeyGroupG},
-    {Keys::kModeCodeH1, Keys::kModeKeyGroupH},      {Keys::kModeCodeH2, Keys::kModeKeyGroupH},
-    {Keys::kModeCodeJ, Keys::kModeKeyJ},            {Keys::kModeCodeK, Keys::kModeKeyK},
-    {Keys::kModeCodeL, Keys::kModeKeyL},            {Keys::kModeCodeM, Keys::kModeKeyM},
+constexpr ModeCodeKey kModeCodeKeys[] = {
+    {Config::KeyTexts::kLiveTicketCodeA, Config::KeyTexts::kModeKeyTicket}, {Config::KeyTexts::kLiveTicketCodeB, Config::KeyTexts::kModeKeyTicket},
+    {Config::KeyTexts::kLiveTicketCodeC, Config::KeyTexts::kModeKeyTicket}, {Config::KeyTexts::kLiveCodeQ, Config::KeyTexts::kModeKeyQuietEnd},
+    {Config::KeyTexts::kModeCodeG1, Config::KeyTexts::kModeKeyGroupG},      {Config::KeyTexts::kModeCodeG2, Config::KeyTexts::kModeKeyGroupG},
+    {Config::KeyTexts::kModeCodeG3, Config::KeyTexts::kModeKeyGroupG},      {Config::KeyTexts::kModeCodeG4, Config::KeyTexts::kModeKeyGroupG},
+    {Config::KeyTexts::kModeCodeH1, Config::KeyTexts::kModeKeyGroupH},      {Config::KeyTexts::kModeCodeH2, Config::KeyTexts::kModeKeyGroupH},
+    {Config::KeyTexts::kModeCodeJ, Config::KeyTexts::kModeKeyJ},            {Config::KeyTexts::kModeCodeK, Config::KeyTexts::kModeKeyK},
+    {Config::KeyTexts::kModeCodeL, Config::KeyTexts::kModeKeyL},            {Config::KeyTexts::kModeCodeM, Config::KeyTexts::kModeKeyM},
 };
 
 }  // namespace
@@ -79,30 +78,30 @@ std::string ModeStore::TextOrModeDefault(std::string_view text) {
 }
 
 std::string ModeStore::MessageKeyForCode(std::string_view code) {
-  for (const CodeKey& row : kCodeKeys) {
+  for (const ModeCodeKey& row : kModeCodeKeys) {
     if (row.code == code) return std::string(row.key);
   }
-  return std::string(Keys::kModeKeyGeneric);
+  return std::string(Config::KeyTexts::kModeKeyGeneric);
 }
 
 bool ModeStore::IsRenewableCode(std::string_view code) {
-  return code == Keys::kLiveTicketCodeA || code == Keys::kLiveTicketCodeB;
+  return code == Config::KeyTexts::kLiveTicketCodeA || code == Config::KeyTexts::kLiveTicketCodeB;
 }
 
 bool ModeStore::IsQuietEndCode(std::string_view code) {
-  return IsRenewableCode(code) || code == Keys::kLiveTicketCodeC || code == Keys::kLiveCodeQ;
+  return IsRenewableCode(code) || code == Config::KeyTexts::kLiveTicketCodeC || code == Config::KeyTexts::kLiveCodeQ;
 }
 
 Engine::Task<void> ModeStore::PrepareContentAsync() {
-  // The key list is built before the await: a braced list inside the awaited call is an
-  // array temporary that gcc cannot keep in the coroutine frame.
   std::vector<std::string> keys;
-  keys.emplace_back(Keys::kModeContentKey);
-  const std::int32_t result = co_await Core::ContentPreparer::PrepareListAsync(
-      std::move(keys), {}, std::string(FlowTexts::kModeProgressLabel), true);
-  if (result == 2) {
+  keys.emplace_back(Config::KeyTexts::kModeContentKey);
+  std::string label(FlowTexts::kModeProgressLabel);
+  Engine::Task<std::int32_t> prepare = Core::ContentPreparer::PrepareListAsync(
+      std::move(keys), Engine::CancellationToken(), std::move(label), true);
+  const std::int32_t result = co_await std::move(prepare);
+  if (result == Core::ContentPreparer::kNothingToPrepare) {
     throw Engine::InvalidOperationError(std::string(FlowTexts::kModeNothingToPrepare) +
-                                        std::string(Keys::kModeContentKey));
+                                        std::string(Config::KeyTexts::kModeContentKey));
   }
 }
 
@@ -112,7 +111,7 @@ Engine::Task<std::shared_ptr<Dto::MessageScreenRecord863>> ModeStore::PollStatus
   for (;;) {
     std::shared_ptr<Dto::MessageScreenRecord863> status =
         co_await Http::MessageScreenApi::Get863(ticket);
-    if (status && status->Status == Keys::kLiveModeFinished) co_return status;
+    if (status && status->Status == Config::KeyTexts::kLiveModeFinished) co_return status;
     co_await Engine::Delay(kPollDelaySeconds, cancellation);
     waited += kPollDelayMs;
     if (waited > kPollBudgetMs) co_return nullptr;

@@ -48,7 +48,7 @@ inline constexpr std::string_view kMissingMarker = "?";
 // Validation.
 inline constexpr std::string_view kInvalidNoRecord = "The slot answer is empty";
 inline constexpr std::string_view kInvalidNoSlots = "The slot answer has no slots";
-inline constexpr std::string_view kInvalidSlotCount = "The slot answer has {} slots, not 9";
+inline constexpr std::string_view kInvalidSlotCount = "The slot answer has {0} slots, not 9";
 inline constexpr std::string_view kInvalidNoOwned = "The slot answer has no owned list";
 inline constexpr std::string_view kInvalidOwned = "The slot answer's owned list has a blank or repeated id";
 inline constexpr std::string_view kInvalidSlotId = "The slot answer has a blank or repeated slot id";
@@ -59,8 +59,8 @@ inline constexpr std::string_view kLoadWarning = "SlotPickerPanel: the load fail
 inline constexpr std::string_view kSaveWarning = "SlotPickerPanel: the save failed: ";
 inline constexpr std::string_view kLoadErrorPrefix = "Loading failed";
 inline constexpr std::string_view kSaveErrorPrefix = "Saving failed";
-inline constexpr std::string_view kErrorFormatStatus = "{} (HTTP {})";
-inline constexpr std::string_view kErrorFormatText = "{} (HTTP {}): {}";
+inline constexpr std::string_view kErrorFormatStatus = "{0} (HTTP {1})";
+inline constexpr std::string_view kErrorFormatText = "{0} (HTTP {1}): {2}";
 inline constexpr std::string_view kErrorSeparator = ": ";
 
 }  // namespace Tarv::UI::SlotPickerTexts
