@@ -8,7 +8,7 @@ struct ClipboardState {
   int sets = 0;
 };
 
-ClipboardState& State() {
+ClipboardState& ClipboardHeld() {
   static ClipboardState state;
   return state;
 }
@@ -16,17 +16,17 @@ ClipboardState& State() {
 }  // namespace
 
 void Clipboard::SetText(std::string_view text) {
-  State().text.assign(text);
-  ++State().sets;
+  ClipboardHeld().text.assign(text);
+  ++ClipboardHeld().sets;
 }
 
-const std::string& Clipboard::GetText() { return State().text; }
+const std::string& Clipboard::GetText() { return ClipboardHeld().text; }
 
 void Clipboard::Clear() {
-  State().text.clear();
-  State().sets = 0;
+  ClipboardHeld().text.clear();
+  ClipboardHeld().sets = 0;
 }
 
-int Clipboard::SetCount() { return State().sets; }
+int Clipboard::SetCount() { return ClipboardHeld().sets; }
 
 }  // namespace Engine

@@ -181,4 +181,7 @@ void AddModeRunsRoutes(Routes& routes);
 void AddModeLobbyRoutes(Routes& routes);
 void AddUpgradeHoldings(Tarv::Dto::InventoryPartRecord& inventory);
 
+// The kind shop, the goal board and the share code (DemoAccountKindShop.cpp).
+void AddKindShopRoutes(Routes& routes);
+
 }  // namespace TestSupport::Demo

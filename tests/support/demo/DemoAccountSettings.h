@@ -64,6 +64,11 @@ struct DemoAccountSettings {
   }
   // Every entry starts as the owner of a group, as if it had founded one (--demo-in-group).
   bool StartInGroup = false;
+  // The kind shop's failures: every purchase refused as already owned (409 with the
+  // already-owned code), the catalogue's read answering 500, every purchase answering 500.
+  bool KindShopAlreadyOwned = false;
+  bool KindShopCatalogueFails = false;
+  bool KindShopBuyFails = false;
 };
 
 }  // namespace TestSupport
