@@ -151,8 +151,14 @@ Engine::Task<void> GoalBoard::LoadAsync() {
   };
   auto call = []() -> Engine::Task<Loaded> {
     Loaded loaded;
-    loaded.summary = co_await Http::SessionViewApi::Get378();
-    loaded.groups = co_await Http::SessionViewApi::Get377();
+    std::shared_ptr<Dto::SessionViewRecord378> summary = co_await Http::SessionViewApi::Get378();
+    if (summary) loaded.summary = *summary;
+    auto groups = co_await Http::SessionViewApi::Get377();
+    if (groups) {
+      for (const auto& group : *groups) {
+        if (group) loaded.groups.push_back(*group);
+      }
+    }
     co_return loaded;
   };
   auto apply = [self](Loaded loaded) {

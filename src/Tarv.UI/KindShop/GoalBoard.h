@@ -14,6 +14,8 @@
 #include "Tarv.Core/Singletons/SingletonBehaviour.h"
 #include "Tarv.Dto/Endpoints/SessionViewRecord377.h"
 #include "Tarv.Dto/Endpoints/SessionViewRecord378.h"
+#include "Tarv.UI/Cells/RewardCellView.h"
+#include "Tarv.UI/Navigation/KeyedTabStrip.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
@@ -25,8 +27,6 @@
 
 namespace Tarv::UI {
 
-class KeyedTabStrip;
-class RewardCellView;
 
 using GoalGroup = Dto::SessionViewRecord377;
 using Goal = Dto::Goal377;

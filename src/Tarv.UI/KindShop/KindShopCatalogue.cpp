@@ -27,15 +27,15 @@ const std::vector<std::string>& Required(const std::optional<std::vector<std::st
 Engine::Task<void> KindShopCatalogue::RefreshAsync() {
   Clear();
   Engine::Ref<KindShopCatalogue> self(this);
-  Dto::OverlayViewRecord358 answer = co_await Http::OverlayViewApi::Get358();
+  std::shared_ptr<Dto::OverlayViewRecord358> read = co_await Http::OverlayViewApi::Get358();
   if (!self) co_return;
-  if (!answer.kindIds) {
+  if (!read || !read->kindIds) {
     throw Engine::InvalidOperationError(std::string(KindShopTexts::kNoCatalogueIds));
   }
-  if (answer.flaggedIds) {
-    for (const std::string& id : *answer.flaggedIds) flagged_.insert(id);
+  if (read->flaggedIds) {
+    for (const std::string& id : *read->flaggedIds) flagged_.insert(id);
   }
-  const Dto::OverlayViewKindIds358& ids = *answer.kindIds;
+  const Dto::OverlayViewKindIds358& ids = *read->kindIds;
   // Kind 1 to 7 from the record's order (4, 2, 7, 5, 6, 3, 1).
   const std::array<const std::optional<std::vector<std::string>>*, kKinds> byKind = {
       &ids.kind1, &ids.kind2, &ids.kind3, &ids.kind4, &ids.kind5, &ids.kind6, &ids.kind7};

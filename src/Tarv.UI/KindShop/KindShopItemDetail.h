@@ -9,7 +9,9 @@
 #include <string>
 
 #include "Tarv.Core/Singletons/SingletonBehaviour.h"
+#include "Tarv.UI/Cells/ItemIconView.h"
 #include "Tarv.UI/KindShop/KindShopItemDefinition.h"
+#include "Tarv.UI/KindShop/KindShopItemList.h"
 #include "Tarv.UI/KindShop/KindShopRules.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Coroutine.h"
@@ -20,8 +22,6 @@
 
 namespace Tarv::UI {
 
-class ItemIconView;
-class KindIconView;
 
 class KindShopItemDetail final : public Core::SingletonBehaviour<KindShopItemDetail> {
   ENGINE_COMPONENT(KindShopItemDetail, Core::SingletonBehaviour<KindShopItemDetail>)

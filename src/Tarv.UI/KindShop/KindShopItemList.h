@@ -13,7 +13,10 @@
 #include <vector>
 
 #include "Tarv.UI/KindShop/KindShopItemDefinition.h"
+#include "Tarv.UI/Cells/ItemIconView.h"
 #include "Tarv.UI/KindShop/KindShopRules.h"
+#include "Tarv.UI/Navigation/KeyedTabStrip.h"
+#include "Tarv.UI/Navigation/TabButton.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Event.h"
 #include "engine/scene/Behaviour.h"
@@ -27,9 +30,6 @@
 
 namespace Tarv::UI {
 
-class ItemIconView;
-class KeyedTabStrip;
-class PagerControl;
 
 class KindIconView final : public Engine::Behaviour {
   ENGINE_COMPONENT(KindIconView, Engine::Behaviour)

@@ -24,6 +24,7 @@
 #include "Tarv.UI/KindShop/KindShopTexts.h"
 #include "Tarv.UI/Navigation/KeyedTabStrip.h"
 #include "Tarv.UI/Overlay/OverlayUiUtil.h"
+#include "Tarv.UI/Overlay/ShareCodePopup.h"
 #include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Popups/AlertPopup.h"
 #include "Tarv.UI/Popups/MessageDialog.h"
@@ -164,13 +165,15 @@ Engine::Task<void> KindShopScreen::LoadAsync(std::function<void()> onLoaded) {
   ++loads_;
   Engine::Ref<KindShopScreen> self(this);
   // The catalogue, then the unlocks and counters: one action whose call awaits both reads.
-  auto call = []() -> Engine::Task<Dto::AccountRecord398> {
+  auto call = []() -> Engine::Task<std::shared_ptr<Dto::AccountRecord398>> {
     Engine::Ref<KindShopCatalogue> catalogue = KindShopCatalogue::Instance();
     if (catalogue) co_await catalogue->RefreshAsync();
     co_return co_await Http::AccountApi::Get398();
   };
-  auto loaded = [self, onLoaded = std::move(onLoaded)](Dto::AccountRecord398 answer) -> Engine::Task<void> {
+  auto loaded = [self, onLoaded = std::move(onLoaded)](
+                    std::shared_ptr<Dto::AccountRecord398> read) -> Engine::Task<void> {
     if (!self) co_return;
+    const Dto::AccountRecord398 answer = read ? *read : Dto::AccountRecord398();
     Managers::PlayerInventory::TimerValues counters;
     if (answer.counters) {
       for (const Dto::AccountCounterEntry398& entry : *answer.counters) {
@@ -294,6 +297,16 @@ void KindShopScreen::OpenKindSlots() {
     return;
   }
   popup->Open();
+}
+
+void KindShopScreen::OpenShareCode() {
+  Engine::Ref<PopupRegistry> registry = PopupRegistry::TryGetInstance();
+  Engine::Ref<ShareCodePopup> popup = registry ? registry->Get<ShareCodePopup>() : Engine::Ref<ShareCodePopup>();
+  if (!popup) {
+    Engine::Debug::LogError(std::string(KindShopTexts::kNoShareCodePopupLog));
+    return;
+  }
+  popup->Show();
 }
 
 void KindShopScreen::OnKindSlotsChanged() {

@@ -15,6 +15,8 @@
 
 #include "Tarv.Core/Singletons/SingletonBehaviour.h"
 #include "Tarv.UI/KindShop/KindShopItemDefinition.h"
+#include "Tarv.UI/KindShop/KindShopItemList.h"
+#include "Tarv.UI/Popups/MessageDialog.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Task.h"
@@ -27,8 +29,6 @@
 
 namespace Tarv::UI {
 
-class KindShopItemList;
-class MessageDialog;
 
 // One selection slot: the kind's frame on its own image and the kind's icon on a child.
 class KindSlotView final : public Engine::Behaviour {
@@ -67,7 +67,7 @@ class KindSlotBar final : public Engine::Behaviour {
 class KindShopScreen final : public Core::SingletonBehaviour<KindShopScreen> {
   ENGINE_COMPONENT(KindShopScreen, Core::SingletonBehaviour<KindShopScreen>)
   ENGINE_FIELDS(itemList_, resultDialog_, kindSlotButton_, exitButton_)
-  ENGINE_INVOKABLE(OpenKindSlots, Exit)
+  ENGINE_INVOKABLE(OpenKindSlots, OpenShareCode, Exit)
 
  public:
   // Not awaited by its callers; onLoaded runs after a successful load.
@@ -76,6 +76,8 @@ class KindShopScreen final : public Core::SingletonBehaviour<KindShopScreen> {
   void RefreshWalletText();
   void RefreshKindSlots();
   void OpenKindSlots();
+  // The header's invite button: the share code popup above the shop.
+  void OpenShareCode();
   void Exit();
 
   std::int32_t LoadCount() const { return loads_; }

@@ -24,6 +24,7 @@ inline constexpr std::string_view kLoadAction = "kind-shop-load";
 inline constexpr std::string_view kBuyAction = "kind-shop-buy";
 inline constexpr std::string_view kDebugFormat = "[kind shop] frame {0} at {1}: {2}";
 inline constexpr std::string_view kNoAlertLog = "kind shop: no alert popup is registered";
+inline constexpr std::string_view kNoShareCodePopupLog = "kind shop: no share code popup is registered";
 inline constexpr std::string_view kNoKindSlotPopupLog = "kind shop: no kind slot popup is registered";
 inline constexpr std::string_view kNoCatalogueIds = "kind shop: the catalogue answer has no kind ids";
 inline constexpr std::string_view kNoCatalogueArray = "kind shop: the catalogue answer lacks a kind's ids";

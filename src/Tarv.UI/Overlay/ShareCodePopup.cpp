@@ -16,6 +16,7 @@
 #include "engine/platform/Clipboard.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Format.h"
+#include "engine/runtime/Errors.h"
 #include "engine/scene/Debug.h"
 
 namespace Tarv::UI {
@@ -257,8 +258,11 @@ Engine::Task<void> ShareCodePopup::LoadAll() {
           .Id(std::string(OverlayTexts::kLoadAction))
           .FailWith([opener](std::exception_ptr error) { OverlayUiUtil::ShowError(opener, error); }),
       [] { return Http::OverlayStateApi::Get925(); },
-      [self](Dto::OverlayStateRecord925 summary) -> Engine::Task<void> {
+      [self](std::shared_ptr<Dto::OverlayStateRecord925> read) -> Engine::Task<void> {
         if (!self) co_return;
+        // A missing answer record fails like the call.
+        if (!read) throw Engine::InvalidOperationError("share code: no summary in the answer");
+        const Dto::OverlayStateRecord925& summary = *read;
         self->ownCode_ = summary.ownCode.value_or(std::string());
         if (self->view_) {
           self->view_->SetOwnCode(summary.ownCode);
@@ -271,9 +275,11 @@ Engine::Task<void> ShareCodePopup::LoadAll() {
 Engine::Task<void> ShareCodePopup::LoadPage(std::int32_t page) {
   const std::int32_t request = ++requestCounter_;
   Engine::Ref<ShareCodePopup> self(this);
-  Dto::OverlayStateRecord926 answer = co_await Http::OverlayStateApi::Get926(page);
+  std::shared_ptr<Dto::OverlayStateRecord926> read = co_await Http::OverlayStateApi::Get926(page);
   // A newer request, or a popup gone meanwhile: the answer changes nothing.
   if (!self || requestCounter_ != request) co_return;
+  if (!read) throw Engine::InvalidOperationError("share code: no page in the answer");
+  const Dto::OverlayStateRecord926& answer = *read;
   currentPage_ = answer.page;
   pageCount_ = answer.pageCount;
   if (view_) view_->SetEntries(answer.entries, answer.page, answer.pageCount);
@@ -326,8 +332,10 @@ Engine::Task<void> ShareCodePopup::SubmitCode(std::string code) {
             }
           }),
       [code] { return Http::OverlayStateApi::Post927(code); },
-      [self, code, opener](Dto::OverlayStateRecord927 result) {
+      [self, code, opener](std::shared_ptr<Dto::OverlayStateRecord927> read) {
         if (!self) return;
+        if (!read) throw Engine::InvalidOperationError("share code: no result in the answer");
+        const Dto::OverlayStateRecord927& result = *read;
         if (self->view_) {
           self->view_->ClearInput();
           self->view_->SetSubmitAllowed(result.remaining > 0);

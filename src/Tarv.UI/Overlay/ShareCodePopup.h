@@ -14,7 +14,12 @@
 #include <string_view>
 #include <vector>
 
+#include "Tarv.Dto/Endpoints/OverlayStateRecord925.h"
 #include "Tarv.Dto/Endpoints/OverlayStateRecord926.h"
+#include "Tarv.Dto/Endpoints/OverlayStateRecord927.h"
+#include "Tarv.UI/Navigation/TabButton.h"
+#include "Tarv.UI/Overlay/ShareCodeEntryRow.h"
+#include "Tarv.UI/Widgets/AnimatedShowHide.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
@@ -27,9 +32,6 @@
 
 namespace Tarv::UI {
 
-class AnimatedShowHide;
-class PagerControl;
-class ShareCodeEntryRow;
 
 class ShareCodeView final : public Engine::Behaviour {
   ENGINE_COMPONENT(ShareCodeView, Engine::Behaviour)
