@@ -8,7 +8,7 @@ struct ClipboardState {
   int sets = 0;
 };
 
-ClipboardState& ClipboardHeld() {
+ClipboardState& Store() {
   static ClipboardState state;
   return state;
 }
@@ -16,17 +16,17 @@ ClipboardState& ClipboardHeld() {
 }  // namespace
 
 void Clipboard::SetText(std::string_view text) {
-  ClipboardHeld().text.assign(text);
-  ++ClipboardHeld().sets;
+  Store().text.assign(text);
+  ++Store().sets;
 }
 
-const std::string& Clipboard::GetText() { return ClipboardHeld().text; }
+const std::string& Clipboard::GetText() { return Store().text; }
 
 void Clipboard::Clear() {
-  ClipboardHeld().text.clear();
-  ClipboardHeld().sets = 0;
+  Store().text.clear();
+  Store().sets = 0;
 }
 
-int Clipboard::SetCount() { return ClipboardHeld().sets; }
+int Clipboard::SetCount() { return Store().sets; }
 
 }  // namespace Engine

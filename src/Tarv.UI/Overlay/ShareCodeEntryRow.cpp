@@ -9,7 +9,7 @@
 namespace Tarv::UI {
 namespace {
 
-bool Blank(const std::optional<std::string>& text) {
+bool IsBlankText(const std::optional<std::string>& text) {
   return !text || text->find_first_not_of(" \t\r\n\f\v") == std::string::npos;
 }
 
@@ -28,7 +28,7 @@ void ShareCodeEntryRow::Set(const std::optional<Dto::ShareCodeEntry926>& entry) 
   GetGameObject()->SetActive(entry.has_value());
   if (!entry) return;
   if (nameText_) {
-    nameText_->SetText(Blank(entry->name) ? std::string(OverlayTexts::kFallbackName) : *entry->name);
+    nameText_->SetText(IsBlankText(entry->name) ? std::string(OverlayTexts::kFallbackName) : *entry->name);
   }
   if (dateText_) dateText_->SetText(FormatDate(entry->date));
   const bool statusA = IsStatusA(*entry);
@@ -43,7 +43,7 @@ void ShareCodeEntryRow::SetPicture(const std::optional<std::string>& address) {
   if (load_.IsRunning()) StopCoroutine(load_);
   load_ = {};
   if (picture_) picture_->SetSprite(defaultSprite_);
-  if (Blank(address) || !picture_) return;
+  if (IsBlankText(address) || !picture_) return;
   if (!GetGameObject()->ActiveInHierarchy()) return;
   load_ = StartCoroutine(Loader() ? Loader()(*address, picture_)
                                   : Core::RemoteImage::LoadInto(*address, picture_));
