@@ -182,5 +182,12 @@ inline constexpr std::array<std::string_view, 1> kOverlayShopPopups = {kShareCod
 // The kind shop's and the goal board's screen prefabs, placed by their scenes.
 inline constexpr std::string_view kKindShopPrefab = "UI/KindShop/KindShopScreen";
 inline constexpr std::string_view kGoalBoardPrefab = "UI/KindShop/GoalBoard";
+// The overlay sale and time skip popups, built-in prefab documents under content/UI/Overlay/
+// (kOverlayShopPopupFolder + name); AddOverlayShopPopupEntries registers them too.
+inline constexpr std::string_view kItemSellPopup = "ItemSellPopup";
+inline constexpr std::string_view kItemSellPanel = "ItemSellPanel";
+inline constexpr std::string_view kTimeSkipPanel = "TimeSkipPanel";
+inline constexpr std::array<std::string_view, 3> kOverlayPanelPopups = {
+    kItemSellPopup, kItemSellPanel, kTimeSkipPanel};
 
 }  // namespace Tarv::UI::PopupNames

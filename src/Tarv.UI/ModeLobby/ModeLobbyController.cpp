@@ -3,11 +3,13 @@
 #include <string>
 #include <utility>
 
+#include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Core/Audio/AudioPlayer.h"
 #include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Core/Content/ScreenNavigator.h"
 #include "Tarv.Managers/AccountManager.h"
 #include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/ModeLobby/ModeLobbyTexts.h"
 #include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Popups/LinkPopups.h"
@@ -197,7 +199,37 @@ void ModeLobbyController::OnPreviewDefinition(RewardCellButton::Payload definiti
 }
 
 void ModeLobbyController::OnPreview(std::shared_ptr<GrantEntry> record) {
-  if (previewPopup_) previewPopup_->Show(std::move(record));
+  if (!previewPopup_ || !record) return;
+  PreviewRecordAsync(Engine::Ref<ModeLobbyController>(this), std::move(record)).Forget();
+}
+
+// The record names its item by kind and id, resolved as the reward cells resolve it (an owned
+// entry by its definition, any other kind as an item); the popup previews the definition. A
+// record whose item the content lacks shows nothing.
+Engine::Task<void> ModeLobbyController::PreviewRecordAsync(Engine::Ref<ModeLobbyController> self,
+                                                           std::shared_ptr<GrantEntry> record) {
+  using Getters = Services::ContentGetters;
+  Engine::Ref<Data::DataDefinition> definition;
+  Getters::Item item;
+  if (record->Kind == Config::KeyTexts::kGrantOwned) {
+    Engine::Ref<Getters::OtherDefinition> loaded =
+        co_await Getters::GetSkillDefinitionAsync(record->Id);
+    definition = loaded.As<Data::DataDefinition>();
+  } else {
+    item = co_await Getters::GetItemAsync(record->Kind, record->Id);
+    definition = Engine::Ref<Data::DataDefinition>(item.get());
+  }
+  if (!self || !self->previewPopup_) co_return;
+  if (!definition) {
+    Engine::Debug::LogWarning(std::string(kNoPreviewItem) + record->Kind + " " + record->Id,
+                              self.Get());
+    co_return;
+  }
+  if (item) {
+    self->previewPopup_->Show(std::move(item));
+  } else {
+    self->previewPopup_->Show(definition);
+  }
 }
 
 void ModeLobbyController::ShowInfo(std::string_view title, std::string_view message) {

@@ -12,6 +12,7 @@
 // Owned by: their GameObjects; the service by the controller. Thread: main thread only.
 
 #include <memory>
+#include <string_view>
 
 #include "Tarv.UI/ModeLobby/ModeLobbyNeighbours.h"
 #include "Tarv.UI/ModeLobby/ModeLobbySettings.h"
@@ -66,6 +67,7 @@ class ModeLobbyController final : public Engine::Behaviour {
   void OnOfferRefill();
   void OnPreview(std::shared_ptr<GrantEntry> record);
   void OnPreviewDefinition(RewardCellButton::Payload definition);
+  static constexpr std::string_view kNoPreviewItem = "No item to preview for the reward ";
 
   const std::shared_ptr<ModeLobbyState>& State() const { return state_; }
   const std::shared_ptr<ModeLobbyService>& Service() const { return service_; }
@@ -91,6 +93,8 @@ class ModeLobbyController final : public Engine::Behaviour {
                                        std::shared_ptr<TrackEntry> entry);
   static void AfterRefill(Engine::Ref<ModeLobbyController> self);
   void ShowInfo(std::string_view title, std::string_view message);
+  static Engine::Task<void> PreviewRecordAsync(Engine::Ref<ModeLobbyController> self,
+                                               std::shared_ptr<GrantEntry> record);
 
   Engine::Ref<ModeLobbyView> view_;
   std::shared_ptr<ModeLobbyService> service_;

@@ -83,16 +83,6 @@ Engine::Task<void> ModeSidePanel::OpenAsync(std::shared_ptr<ModeLobbyService> se
   return Engine::CompletedTask();
 }
 
-// ---- ObjectPreviewPopup
-
-void ObjectPreviewPopup::Show(std::shared_ptr<GrantEntry> record) {
-  shown_.push_back(std::move(record));
-}
-
-void ObjectPreviewPopup::Show(Engine::Ref<Data::DataDefinition> definition) {
-  shownDefinitions_.push_back(std::move(definition));
-}
-
 // ---- SelectionState
 
 const std::string& SelectionState::ModeEntry() { return ModeEntryText(); }

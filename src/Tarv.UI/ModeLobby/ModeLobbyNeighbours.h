@@ -1,10 +1,9 @@
 #pragma once
 // Least stand-ins for the neighbours the mode lobby controller calls that are not built yet,
-// each recording what it received:
+// each recording what it received (the object preview popup it calls is the real one):
 //   ModeLobbyService    one mode's lobby over the backend (ModeLobbyEndpoints.h): load the
 //                       state, claim a track entry by its threshold, buy the entry refill
 //   ModeSidePanel       the lobby's side panel: OpenAsync(service), ItemClicked, Changed
-//   ObjectPreviewPopup  the overlay popup that previews a reward record or a definition
 //   SelectionState      what one scene hands the next: the mode-entry record's text
 // Owned by: the controller (the service); their GameObjects (the components); static state,
 // emptied by the static reset (the selection). Thread: main thread only.
@@ -17,6 +16,7 @@
 #include "Tarv.Data/DataDefinition.h"
 #include "Tarv.UI/ModeLobby/ModeLobbySettings.h"
 #include "Tarv.UI/ModeLobby/ModeLobbyStandins.h"
+#include "Tarv.UI/Overlay/ObjectPreviewPopup.h"
 #include "Tarv.UI/Popups/OverlayPopups.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Task.h"
@@ -55,24 +55,6 @@ class ModeSidePanel final : public Engine::Behaviour {
 
  private:
   std::vector<std::shared_ptr<ModeLobbyService>> opened_;
-};
-
-class ObjectPreviewPopup final : public OverlayPopupBase {
-  ENGINE_COMPONENT(ObjectPreviewPopup, OverlayPopupBase)
-
- public:
-  ObjectPreviewPopup() = default;
-
-  void Show(std::shared_ptr<GrantEntry> record);
-  void Show(Engine::Ref<Data::DataDefinition> definition);
-  const std::vector<std::shared_ptr<GrantEntry>>& Shown() const { return shown_; }
-  const std::vector<Engine::Ref<Data::DataDefinition>>& ShownDefinitions() const {
-    return shownDefinitions_;
-  }
-
- private:
-  std::vector<std::shared_ptr<GrantEntry>> shown_;
-  std::vector<Engine::Ref<Data::DataDefinition>> shownDefinitions_;
 };
 
 class SelectionState {

@@ -15,6 +15,10 @@ void AddOverlayShopPopupEntries(PopupRegistry& registry) {
     registry.AddBuiltinEntry(name,
                              std::string(PopupNames::kOverlayShopPopupFolder) + std::string(name));
   }
+  for (std::string_view name : PopupNames::kOverlayPanelPopups) {
+    registry.AddBuiltinEntry(name,
+                             std::string(PopupNames::kOverlayShopPopupFolder) + std::string(name));
+  }
 }
 
 }  // namespace Tarv::UI

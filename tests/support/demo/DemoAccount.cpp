@@ -171,6 +171,7 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddModeLobbyRoutes,
     // The kind shop, the goal board and the share code
     &Demo::AddKindShopRoutes,
+    &Demo::AddOverlayRoutes,
 };
 
 }  // namespace
@@ -226,6 +227,7 @@ class DemoAccount::State : public Demo::Account {
           {std::string(Exchange::kMaterialA), Texts::kStartingMaterial, std::nullopt});
       Demo::AddCraftingMaterials(inventory);
       Demo::AddUpgradeHoldings(inventory);
+      Demo::AddOverlayHoldings(inventory);
       AddTeam(data.state);
     }
     return data;

@@ -183,5 +183,10 @@ void AddUpgradeHoldings(Tarv::Dto::InventoryPartRecord& inventory);
 
 // The kind shop, the goal board and the share code (DemoAccountKindShop.cpp).
 void AddKindShopRoutes(Routes& routes);
+// The overlay popups (DemoAccountOverlay.cpp): the item sale (PostOnce1043), the consumable
+// use (Post359), the timed entries (Get551) and the time skip (Post360).
+void AddOverlayRoutes(Routes& routes);
+// Their starting stackables: items to sell, the consumable and boosters of the three kinds.
+void AddOverlayHoldings(Tarv::Dto::InventoryPartRecord& inventory);
 
 }  // namespace TestSupport::Demo

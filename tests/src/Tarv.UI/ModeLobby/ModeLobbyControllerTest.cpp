@@ -77,14 +77,30 @@ TEST_F(ModeLobbyControllerTest, EachViewEventReachesItsHandler) {
   const Engine::Ref<RewardCellButton> rowReward = lobby.view->rewardButtons_[0];
   ASSERT_TRUE(world_.RunUntilRealTime([&] { return static_cast<bool>(rowReward->ClickPayload()); },
                                       10));
+  // Each showing starts a new preview generation; the side panel's record is resolved to its
+  // item's definition first.
+  const std::int32_t before = lobby.preview->Generation();
   rowReward->Button()->OnClick().Invoke();
   lobby.view->trackItems_[1]->rewardButton_->Button()->OnClick().Invoke();
-  auto sideRecord = std::make_shared<GrantEntry>(GrantEntry{"item", "side", 1});
+  ASSERT_TRUE(lobby.preview->Definition());
+  EXPECT_EQ(lobby.preview->Definition()->Id, kOwnedReward);
+  const std::int32_t afterRow = lobby.preview->Generation();
+  EXPECT_GT(afterRow, before);
+  lobby.preview->ClearPreview();
+  const std::int32_t cleared = lobby.preview->Generation();
+  auto sideRecord = std::make_shared<GrantEntry>(
+      GrantEntry{std::string(Config::KeyTexts::kGrantOwned), kOwnedReward, 1});
   lobby.panel->ItemClicked.Invoke(sideRecord);
-  ASSERT_EQ(lobby.preview->ShownDefinitions().size(), 1u);
-  EXPECT_EQ(lobby.preview->ShownDefinitions()[0]->Id, kOwnedReward);
-  ASSERT_EQ(lobby.preview->Shown().size(), 1u);
-  EXPECT_EQ(lobby.preview->Shown()[0], sideRecord);
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return lobby.preview->Generation() > cleared; }, 10));
+  ASSERT_TRUE(lobby.preview->Definition());
+  EXPECT_EQ(lobby.preview->Definition()->Id, kOwnedReward);
+  // A record whose item the content lacks shows nothing, with a warning.
+  const std::int32_t shownSide = lobby.preview->Generation();
+  lobby.panel->ItemClicked.Invoke(std::make_shared<GrantEntry>(
+      GrantEntry{std::string(Config::KeyTexts::kGrantOwned), "no-such-item", 1}));
+  ASSERT_TRUE(world_.RunUntilRealTime(
+      [&] { return world_.Logged(Engine::LogType::Warning, "no-such-item"); }, 10));
+  EXPECT_EQ(lobby.preview->Generation(), shownSide);
   EXPECT_FALSE(lobby.view->rewardButtons_[1]->GetGameObject()->ActiveSelf());
 
   // The side panel's change redraws the balance.
@@ -106,9 +122,10 @@ TEST_F(ModeLobbyControllerTest, EachViewEventReachesItsHandler) {
   lobby.panel->ItemClicked.Invoke(sideRecord);
   EXPECT_FALSE(Open(Link()));
   EXPECT_EQ(lobby.panel->Opened().size(), 1u);
+  const std::int32_t disabledBefore = lobby.preview->Generation();
   rowReward->Button()->OnClick().Invoke();
-  EXPECT_EQ(lobby.preview->Shown().size(), 1u);
-  EXPECT_EQ(lobby.preview->ShownDefinitions().size(), 1u);
+  EXPECT_TRUE(world_.RunForSettled(0.2));
+  EXPECT_EQ(lobby.preview->Generation(), disabledBefore);
 }
 
 // The three events that leave the scene, each in a fresh lobby.

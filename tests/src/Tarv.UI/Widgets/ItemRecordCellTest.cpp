@@ -136,8 +136,8 @@ TEST_F(ItemRecordCellTest, PressingTheButtonOpensThePreviewOfTheItemOnceSet) {
   button->Press();
   Ref<ObjectPreviewPopup> popup = registry->Get<ObjectPreviewPopup>();
   ASSERT_TRUE(popup);
-  ASSERT_EQ(popup->ShownDefinitions().size(), 1u) << "one press, one showing";
-  EXPECT_EQ(popup->ShownDefinitions().front().Get(), item.Get());
+  EXPECT_GT(popup->Generation(), 0) << "the press started a preview";
+  EXPECT_EQ(popup->Definition().Get(), item.Get());
   EXPECT_TRUE(popup->OwnCanvas()) << "raised above the cell on a canvas of its own";
   EXPECT_EQ(Testing::FailuresBesideFonts(world_), 0u);
 }

@@ -1,0 +1,43 @@
+#pragma once
+// The fixed texts of the overlay popups: the sale, use and time skip messages, the keys of the
+// consumable and of the three booster kinds, and the log lines.
+// Owned by: constants. Thread: any.
+
+#include <string_view>
+
+#include "Tarv.Config/BattleKeys.h"
+
+namespace Tarv::UI::OverlayPanelTexts {
+
+// Shared by the reward shop, the item sale and the consumable use.
+inline constexpr std::string_view kSuccessTitle = "Done";
+inline constexpr std::string_view kSoldMessage = "The items were sold.";
+inline constexpr std::string_view kSaleLogPrefix = "overlay sale: ";
+inline constexpr std::string_view kSaleLogSeparator = " x ";
+inline constexpr std::string_view kSaleNothingOwned = "overlay sale: nothing of the item is owned";
+inline constexpr std::string_view kSaleNoItem = "overlay sale: no item to sell";
+inline constexpr std::string_view kSaleActionId = "item-sale";
+
+// The consumable use popup.
+inline constexpr std::string_view kConsumableKey = "elixir";
+inline constexpr std::string_view kUseConfirm = "Use one elixir on this part?";
+inline constexpr std::string_view kUsedMessage = "The elixir was used.";
+inline constexpr std::string_view kUseActionId = "consumable-use";
+
+// The time skip panel.
+inline constexpr std::string_view kBoosterKindA = "booster-30m";
+inline constexpr std::string_view kBoosterKindB = "booster-finish";
+inline constexpr std::string_view kBoosterKindC = "booster-4h";
+// Boosters are stackable items.
+inline constexpr std::string_view kBoosterCategory = Config::BattleKeys::StackableCategory;
+inline constexpr std::string_view kSkipPlaceholder = "--:--:--";
+inline constexpr std::string_view kSkipFinishText = "Finishes now";
+inline constexpr std::string_view kSkipFinishedTitle = "Finished";
+inline constexpr std::string_view kSkipFinishedMessage = "The timer has finished.";
+inline constexpr std::string_view kSkipReducedTitle = "Time skipped";
+inline constexpr std::string_view kSkipReducedMessage = "The remaining time was reduced.";
+inline constexpr std::string_view kSkipLoadLog = "time skip: loading failed: ";
+inline constexpr std::string_view kSkipUseLog = "time skip: the skip failed: ";
+inline constexpr std::string_view kSkipActionId = "time-skip";
+
+}  // namespace Tarv::UI::OverlayPanelTexts
