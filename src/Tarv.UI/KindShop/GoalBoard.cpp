@@ -177,7 +177,7 @@ Engine::Task<void> GoalBoard::LoadAsync() {
       if (self->claimButton_) self->claimButton_->GetGameObject()->SetActive(false);
     }
   };
-  co_await ScreenAction::Run(
+  return ScreenAction::Run(
       this,
       ScreenActionOptions().Id(std::string(KindShopTexts::kGoalLoadAction)).OverlayShownByCaller().FailWithHandle(),
       std::move(call), std::move(apply));

@@ -25,6 +25,7 @@
 #include "Tarv.UI/Navigation/KeyedTabStrip.h"
 #include "Tarv.UI/Overlay/OverlayUiUtil.h"
 #include "Tarv.UI/Overlay/ShareCodePopup.h"
+#include "Tarv.UI/Overlay/TimeSkipPanel.h"
 #include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Popups/AlertPopup.h"
 #include "Tarv.UI/Popups/MessageDialog.h"
@@ -146,16 +147,24 @@ void KindShopScreen::Start() {
   PresenceHelper::SetTexts(KindShopTexts::kPresenceDetails, KindShopTexts::kPresenceState);
 }
 
-void KindShopScreen::OnEnable() {
-  if (Engine::Ref<KindSlotPopup> popup = FindKindSlotPopup()) {
-    Engine::Ref<KindShopScreen> self(this);
-    kindSlotsToken_ = popup->Changed.Add([self] {
-      if (self) self->OnKindSlotsChanged();
-    });
-  }
+void KindShopScreen::OnEnable() { SubscribeKindSlots(); }
+
+// The popup may come after the screen (the scene's registry fills its entries when it wakes):
+// the first opening subscribes then.
+void KindShopScreen::SubscribeKindSlots() {
+  if (kindSlotsSubscribed_) return;
+  Engine::Ref<KindSlotPopup> popup = FindKindSlotPopup();
+  if (!popup) return;
+  Engine::Ref<KindShopScreen> self(this);
+  kindSlotsToken_ = popup->Changed.Add([self] {
+    if (self) self->OnKindSlotsChanged();
+  });
+  kindSlotsSubscribed_ = true;
 }
 
 void KindShopScreen::OnDisable() {
+  if (!kindSlotsSubscribed_) return;
+  kindSlotsSubscribed_ = false;
   Engine::Ref<PopupRegistry> registry = PopupRegistry::TryGetInstance();
   if (!registry) return;
   if (Engine::Ref<KindSlotPopup> popup = FindKindSlotPopup()) popup->Changed.Remove(kindSlotsToken_);
@@ -200,7 +209,8 @@ Engine::Task<void> KindShopScreen::LoadAsync(std::function<void()> onLoaded) {
     self->RefreshWalletText();
     if (onLoaded) onLoaded();
   };
-  co_await ScreenAction::Run(this,
+  // Handed back, not awaited here: the action's task owns the steps.
+  return ScreenAction::Run(this,
                              ScreenActionOptions()
                                  .Id(std::string(KindShopTexts::kLoadAction))
                                  .OverlayShownByCaller()
@@ -210,10 +220,10 @@ Engine::Task<void> KindShopScreen::LoadAsync(std::function<void()> onLoaded) {
 }
 
 Engine::Task<void> KindShopScreen::PurchaseAsync(Engine::Ref<KindShopItemDefinition> item) {
-  if (!item || !item->Id) co_return;
+  if (!item || !item->Id) return Engine::CompletedTask();
   Engine::Ref<KindShopScreen> self(this);
   const std::string id = *item->Id;
-  co_await ScreenAction::Run(
+  return ScreenAction::Run(
       this,
       ScreenActionOptions()
           .Id(std::string(KindShopTexts::kBuyAction))
@@ -291,6 +301,7 @@ void KindShopScreen::RefreshKindSlots() {
 }
 
 void KindShopScreen::OpenKindSlots() {
+  SubscribeKindSlots();
   Engine::Ref<KindSlotPopup> popup = FindKindSlotPopup();
   if (!popup) {
     Engine::Debug::LogError(std::string(KindShopTexts::kNoKindSlotPopupLog));
@@ -307,6 +318,15 @@ void KindShopScreen::OpenShareCode() {
     return;
   }
   popup->Show();
+}
+
+void KindShopScreen::OpenTimeSkip() {
+  Engine::Ref<PopupRegistry> registry = PopupRegistry::TryGetInstance();
+  Engine::Ref<TimeSkipPanel> panel = registry ? registry->Get<TimeSkipPanel>() : Engine::Ref<TimeSkipPanel>();
+  if (!panel) return;  // the registry logged it
+  if (timeSkipButton_) panel->SetReference(timeSkipButton_->GetTransform());
+  panel->RaiseAboveReference();
+  panel->Open();
 }
 
 void KindShopScreen::OnKindSlotsChanged() {

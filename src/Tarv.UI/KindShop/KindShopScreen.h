@@ -66,8 +66,8 @@ class KindSlotBar final : public Engine::Behaviour {
 
 class KindShopScreen final : public Core::SingletonBehaviour<KindShopScreen> {
   ENGINE_COMPONENT(KindShopScreen, Core::SingletonBehaviour<KindShopScreen>)
-  ENGINE_FIELDS(itemList_, resultDialog_, kindSlotButton_, exitButton_)
-  ENGINE_INVOKABLE(OpenKindSlots, OpenShareCode, Exit)
+  ENGINE_FIELDS(itemList_, resultDialog_, kindSlotButton_, exitButton_, timeSkipButton_)
+  ENGINE_INVOKABLE(OpenKindSlots, OpenShareCode, OpenTimeSkip, Exit)
 
  public:
   // Not awaited by its callers; onLoaded runs after a successful load.
@@ -78,6 +78,8 @@ class KindShopScreen final : public Core::SingletonBehaviour<KindShopScreen> {
   void OpenKindSlots();
   // The header's invite button: the share code popup above the shop.
   void OpenShareCode();
+  // The header's timer button: the time skip panel above the shop, anchored at the button.
+  void OpenTimeSkip();
   void Exit();
 
   std::int32_t LoadCount() const { return loads_; }
@@ -93,6 +95,7 @@ class KindShopScreen final : public Core::SingletonBehaviour<KindShopScreen> {
 
  private:
   void OnKindSlotsChanged();
+  void SubscribeKindSlots();
   void ShowRefusal(std::exception_ptr error);
   void ApplyPurchase(const Engine::Ref<KindShopItemDefinition>& bought);
 
@@ -100,8 +103,10 @@ class KindShopScreen final : public Core::SingletonBehaviour<KindShopScreen> {
   Engine::Ref<MessageDialog> resultDialog_;
   Engine::Ref<Engine::Button> kindSlotButton_;
   Engine::Ref<Engine::Button> exitButton_;
+  Engine::Ref<Engine::Button> timeSkipButton_;
   Engine::Ref<KindSlotBar> slotBar_;
   Engine::EventToken kindSlotsToken_;
+  bool kindSlotsSubscribed_ = false;
   bool buying_ = false;
   std::int32_t loads_ = 0;
   std::int32_t purchases_ = 0;

@@ -252,7 +252,7 @@ void ShareCodePopup::Hide() {
 Engine::Task<void> ShareCodePopup::LoadAll() {
   Engine::Ref<ShareCodePopup> self(this);
   Engine::Ref<Engine::Transform> opener = GetTransform();
-  co_await ScreenAction::Run(
+  return ScreenAction::Run(
       this,
       ScreenActionOptions()
           .Id(std::string(OverlayTexts::kLoadAction))
@@ -288,7 +288,7 @@ Engine::Task<void> ShareCodePopup::LoadPage(std::int32_t page) {
 Engine::Task<void> ShareCodePopup::OnPageRequested(std::int32_t page) {
   Engine::Ref<ShareCodePopup> self(this);
   Engine::Ref<Engine::Transform> opener = GetTransform();
-  co_await ScreenAction::Run(
+  return ScreenAction::Run(
       this,
       ScreenActionOptions()
           .Id(std::string(OverlayTexts::kPageAction))
@@ -314,10 +314,10 @@ Engine::Task<void> ShareCodePopup::SubmitCode(std::string code) {
   if (!IsWellFormed(code)) {
     OverlayUiUtil::ShowInfo(opener, std::string(OverlayTexts::kBadCodeTitle),
                             std::string(OverlayTexts::kBadCodeMessage));
-    co_return;
+    return Engine::CompletedTask();
   }
   Engine::Ref<ShareCodePopup> self(this);
-  co_await ScreenAction::Run(
+  return ScreenAction::Run(
       this,
       ScreenActionOptions()
           .Id(std::string(OverlayTexts::kSubmitAction))

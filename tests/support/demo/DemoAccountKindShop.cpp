@@ -31,7 +31,8 @@
 #include "tests/support/demo/DemoAccountKindShop.h"
 
 namespace TestSupport::Demo {
-namespace {
+// Named rather than anonymous: the demo account's files may share a unity batch.
+namespace KindShopDemo {
 
 namespace Paths = Tarv::Http::EndpointPaths;
 namespace Keys = Tarv::Config::KeyTexts;
@@ -157,7 +158,9 @@ SessionAnswer Unlocks(Entry& entry) {
   std::vector<std::string> ids;
   // The entry's own unlocks stay: the client replaces its unlock list with this one.
   if (entry.Inventory().unlocks) {
-    for (const auto& held : *entry.Inventory().unlocks) ids.push_back(held.id);
+    for (const auto& held : *entry.Inventory().unlocks) {
+      if (held.id) ids.push_back(*held.id);
+    }
   }
   for (const std::string& id : family.owned) {
     if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
@@ -295,10 +298,11 @@ SessionAnswer SubmitCode(const SessionRequest& request, Entry& entry) {
   return Answer(result);
 }
 
-}  // namespace
+}  // namespace KindShopDemo
 
 std::optional<SessionAnswer> KindShopBuy(Account& account, const SessionRequest& request,
                                          Entry& entry) {
+  using namespace KindShopDemo;
   Tarv::Dto::ItemTradeRequest body;
   try {
     body = Body<Tarv::Dto::ItemTradeRequest>(request);
@@ -327,6 +331,7 @@ std::optional<SessionAnswer> KindShopBuy(Account& account, const SessionRequest&
 }
 
 void AddKindShopRoutes(Routes& routes) {
+  using namespace KindShopDemo;
   routes.On("GET", std::string(Paths::kOverlayView358), Takes::Entry,
             [](Account& a, const SessionRequest&, Entry* e) { return Catalogue(a, *e); });
   routes.On("GET", std::string(Paths::kAccount398), Takes::Entry,

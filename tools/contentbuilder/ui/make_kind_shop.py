@@ -78,9 +78,13 @@ def pager(x, y):
     ])
     return o, pid
 def icon_view(name, x, y, size):
-    img = nid(); cid = nid()
-    return obj(name, rect(x, y, size, size), [image([1, 1, 1, 1], img),
-               {"type": "ItemIconView", "id": cid, "fields": {"iconImage": ref(img)}}]), cid
+    img = nid(); cid = nid(); ph = nid(); anchor = nid()
+    return obj(name, rect(x, y, size, size), [image(ROW),
+               {"type": "ItemIconView", "id": cid, "fields": {"iconImage": ref(img), "placeholder": ref(ph),
+                                                              "anchor": ref(anchor)}}], [
+        obj("Icon", stretch(), [image([1, 1, 1, 1], img)]),
+        obj("Placeholder", stretch(), [text("?", 24, DIM)], oid=ph),
+        obj("Anchor", stretch(), [{"type": "SortingGroup"}], oid=anchor, active=False)]), cid
 def write(folder, name, root):
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, name + ".prefab.json"), "w") as f:
@@ -260,21 +264,23 @@ def kind_shop():
     cells = [cell(i) for i in range(7)]
     pager_obj, pager_id = pager(0, -330)
     dialog, dialog_id = result_dialog()
-    kinds = nid(); back = nid(); share = nid()
+    kinds = nid(); back = nid(); share = nid(); skip = nid()
     root = obj("KindShopScreen", stretch(), screen_canvas() + [
         {"type": "KindShopCatalogue"},
         {"type": "KindSlotBar", "id": bar, "fields": {"slots": [ref(s) for s in slot_ids], "walletText": ref(wallet)}},
         {"type": "KindShopScreen", "id": screen, "fields": {"itemList": ref(listc), "resultDialog": ref(dialog_id),
-                                                             "kindSlotButton": ref(kinds), "exitButton": ref(back)}},
+                                                             "kindSlotButton": ref(kinds), "exitButton": ref(back),
+                                                             "timeSkipButton": ref(skip)}},
     ], [
         obj("Background", stretch(), [image(BG, None, True)]),
         obj("Header", rect(0, 470, 1880, 120), [image(PANEL)], [
-            label("Title", -700, 0, 400, 80, "Kind Shop", 44, WHITE),
+            label("Title", -620, 0, 360, 80, "Kind Shop", 44, WHITE),
             obj("Slots", rect(-100, 0, 400, 100), [], slots),
-            label("WalletCaption", 250, 0, 160, 50, "Level", 24, DIM),
-            label("Wallet", 360, 0, 120, 50, "0", 30, GOLD, wallet),
-            button("KindsButton", 560, 0, 180, 70, "Kinds", bid=kinds),
-            button("ShareCodeButton", 760, 0, 160, 70, "Invite", targets=[(screen, "OpenShareCode")], bid=share),
+            label("WalletCaption", 230, 0, 120, 50, "Level", 24, DIM),
+            label("Wallet", 330, 0, 100, 50, "0", 30, GOLD, wallet),
+            button("KindsButton", 540, 0, 150, 70, "Kinds", bid=kinds),
+            button("TimeSkipButton", 380 + 320, 0, 130, 70, "Timers", targets=[(screen, "OpenTimeSkip")], bid=skip),
+            button("ShareCodeButton", 850, 0, 140, 70, "Invite", targets=[(screen, "OpenShareCode")], bid=share),
             button("BackButton", -880, 0, 100, 70, "Back", bid=back, color=[0.35, 0.35, 0.4, 1]),
         ]),
         obj("Tabs", rect(0, 370, 1880, 70), [{"type": "KeyedTabStrip", "id": tabs, "fields": {
@@ -306,9 +312,36 @@ def fix_tabs(root):
             if c["type"] == "KindShopItemList": c["fields"]["cells"] = [ref(x) for x in cells]
     walk(root, assign)
 
+def reward_cell(name, x, y):
+    """A copy of the kit's reward cell (content/UI/Cells/RewardCell) with ids of this range;
+    answers (object, RewardCellView component id)."""
+    with open(os.path.join(ROOT, "content", "UI", "Cells", "RewardCell.prefab.json")) as f:
+        root = json.load(f)["objects"][0]
+    remap = {}
+    def collect(o):
+        if isinstance(o, dict):
+            if "id" in o and isinstance(o["id"], int): remap[o["id"]] = nid()
+            for v in o.values(): collect(v)
+        elif isinstance(o, list):
+            for v in o: collect(v)
+    def fix(o):
+        if isinstance(o, dict):
+            if "id" in o and isinstance(o["id"], int): o["id"] = remap[o["id"]]
+            if "ref" in o and isinstance(o["ref"], int) and o["ref"] in remap: o["ref"] = remap[o["ref"]]
+            for v in o.values(): fix(v)
+        elif isinstance(o, list):
+            for v in o: fix(v)
+    collect(root); fix(root)
+    root["name"] = name
+    root["transform"] = rect(x, y, 160, 160)
+    root["active"] = False
+    cid = next(c["id"] for c in root["components"] if c["type"] == "RewardCellView")
+    return root, cid
+
 def goal_board():
     board = nid(); container = nid(); group = nid(); counter = nid(); icon = nid(); bar = nid()
-    percent = nid(); name = nid(); desc = nid(); reward = nid(); claim = nid(); tabs = nid(); overview = nid()
+    percent = nid(); name = nid(); desc = nid(); claim = nid(); tabs = nid(); overview = nid()
+    reward_obj, reward = reward_cell("Reward", 0, -130)
     exitb = nid(); cellp = nid()
     # The group row and its cell, templates kept inactive under the board.
     cell_icon = nid(); cell_fill = nid(); cell_button = nid()
@@ -355,7 +388,7 @@ def goal_board():
         "overviewObject": ref(overview), "currentTabKey": "1"}}], [
         obj("Background", stretch(), [image(BG, None, True)]),
         obj("Header", rect(0, 470, 1880, 120), [image(PANEL)], [
-            label("Title", -600, 0, 500, 80, "Goals", 44, WHITE),
+            label("Title", -620, 0, 360, 80, "Goals", 44, WHITE),
             label("CounterCaption", 560, 0, 200, 50, "Goals reached", 24, DIM),
             label("Counter", 720, 0, 100, 50, "0", 32, GOLD, counter),
             obj("Pinned", rect(100, 0, 300, 110), [], pinned_objs),
@@ -375,7 +408,7 @@ def goal_board():
             label("Description", 0, 90, 440, 60, "", 24, DIM, desc),
             obj("Bar", rect(0, 20, 400, 30), [image(ROW)], [obj("Fill", stretch(), [image(GREEN, bar, False, {"type": 3, "fillMethod": 0})])]),
             label("Percent", 0, -20, 200, 40, "0%", 26, WHITE, percent),
-            obj("Reward", rect(0, -130, 140, 140), [image(ROW), {"type": "RewardCellView", "id": reward}], active=False),
+            reward_obj,
             obj("Claim", rect(0, -280, 240, 70), [image([0.2, 0.6, 0.35, 1], claim_img, True),
                 {"type": "Button", "id": claim, "fields": {"targetGraphic": ref(claim_img)}}],
                 [obj("Label", stretch(), [text("Claim", 28)])], active=False),
@@ -443,9 +476,16 @@ def share_code_popup():
         "ownCodeLabel": ref(own), "copyButton": ref(copy), "codeInput": ref(inp), "submitButton": ref(submit),
         "firstCountLabel": ref(first), "secondCountLabel": ref(second), "entryRows": [ref(r) for r in rows],
         "emptyMarker": ref(empty), "pager": ref(pager_id)}}
-    # The ids of the transforms the view holds: the engine resolves an object's id to its transform.
-    return obj("ShareCodePopup", stretch(), overlay_canvas(20) + [image([0, 0, 0, 0.55], None, True), comp_view,
+    root = obj("ShareCodePopup", stretch(), overlay_canvas(20) + [image([0, 0, 0, 0.55], None, True), comp_view,
                {"type": "ShareCodePopup", "id": popup}], [frame], active=False)
+    # The view holds these as RectTransforms: the ids go on the objects' transforms.
+    move_ids_to_transforms(root, {fill, track, leftbox, rightrow, rightbox})
+    return root
+
+def move_ids_to_transforms(o, wanted):
+    if o.get("id") in wanted:
+        o["transform"]["id"] = o.pop("id")
+    for c in o.get("children", []): move_ids_to_transforms(c, wanted)
 
 def kind_slot_popup():
     pid = nid(); win = nid()

@@ -71,6 +71,11 @@ class KindShopDemoFixture : public SessionScreenFixture {
       text << file.rdbuf();
       packager.AddTextFile("kind", std::string(id) + ".asset.json", text.str(),
                            std::string("Skills/") + id + ".def");
+      // The timed items are the inventory's timer items too (their kind is the timer's link).
+      if (std::string(id) == "ks_c_03" || std::string(id) == "ks_u_01") {
+        packager.AddTextFile("kind", std::string(id) + ".timer.json", text.str(),
+                             std::string("Items/Timers/") + id + ".def");
+      }
     }
     Engine::ContentPackager::PutInto(packager.Build("1.0.0"), *source);
   }

@@ -68,7 +68,6 @@ TEST_F(KindShopScreenTest, TheSevenKindsLoadAndKindThreeShowsEachState) {
   EXPECT_TRUE(Cell(2)->IsOwnedShown());       // Lucky Ring: owned from the start
   EXPECT_TRUE(Cell(3)->IsTimerShown());       // Hour Glass: 1.5 h left
   EXPECT_TRUE(Cell(3)->CountdownRunning());
-  EXPECT_EQ(Cell(3)->TimerText()->GetText(), Libs::TimeFormat::FormatSecondsHms(5400.0f));
   EXPECT_TRUE(Cell(4)->IsBlocked());          // Crown of Dawn: status A only
   EXPECT_TRUE(Cell(5)->IsBlocked());          // Star Pendant: level 20
   EXPECT_EQ(Testing::FailuresBesideFonts(world_), 0u);

@@ -6,6 +6,7 @@
 
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -129,7 +130,7 @@ TEST_F(OverlayUiUtilTest, TheVariantSuffixIsAddedOnceToVariantKindsOnly) {
       {Keys::kOverlayCountable1, "cloak", "cloak"},
       {Keys::kOverlayVariantKind1, "", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(OverlayUiUtil::ApplyVariantSuffix(c.kind, c.id), c.expected) << c.id;
+  for (const Case& c : cases) EXPECT_EQ(OverlayUiUtil::ApplyVariantSuffix(c.kind, std::string_view(c.id)), c.expected) << c.id;
   EXPECT_EQ(OverlayUiUtil::ApplyVariantSuffix(Keys::kOverlayVariantKind1, std::optional<std::string>()),
             std::nullopt);
 }
@@ -149,7 +150,8 @@ TEST_F(OverlayUiUtilTest, OnlyABackendAnswerOf429IsRateLimited) {
 }
 
 TEST_F(OverlayUiUtilTest, AMappedCodeShowsItsMessageAtTheOpenerAndIsAnswered) {
-  Engine::Ref<PopupRegistry> registry = MakeKitRegistry(world_);
+  Testing::UseKitResources();
+  Engine::Ref<PopupRegistry> registry = Testing::MakeKitRegistry(world_);
   AddOverlayPopupEntries(*registry);
   Engine::Ref<Engine::GameObject> opener = world_.CreateObject("Opener");
   const std::string code(Keys::kOverlayAlreadyOwnedCode);
