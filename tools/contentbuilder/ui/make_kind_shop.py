@@ -141,10 +141,10 @@ def cell(index):
         label("Level", -40, -40, 90, 36, "", 22, DIM, c["value"]),
         mark("LevelMet", -90, -40, "Lv", GREEN, c["valueMet"]), mark("LevelUnmet", -90, -40, "Lv", RED, c["valueUnmet"]),
         obj("WalletPrice", rect(110, 20, 120, 40), [], [label("Price", 0, 0, 100, 40, "", 26, GOLD, c["walletText"]),
-            mark("Affordable", 60, 0, "", GREEN, c["walletOk"]), mark("Short", 60, 0, "!", RED, c["walletShort"])],
+            mark("Affordable", 60, 0, "ok", GREEN, c["walletOk"]), mark("Short", 60, 0, "!", RED, c["walletShort"])],
             oid=c["walletGroup"], active=False),
         obj("BalancePrice", rect(110, 20, 120, 40), [], [label("Price", 0, 0, 100, 40, "", 26, BLUE, c["balanceText"]),
-            mark("Affordable", 60, 0, "", GREEN, c["balanceOk"]), mark("Short", 60, 0, "!", RED, c["balanceShort"])],
+            mark("Affordable", 60, 0, "ok", GREEN, c["balanceOk"]), mark("Short", 60, 0, "!", RED, c["balanceShort"])],
             oid=c["balanceGroup"], active=False),
     ], oid=c["notOwned"])
     children = [
@@ -153,10 +153,10 @@ def cell(index):
         icon,
         label("Name", 40, 40, 280, 40, "", 26, WHITE, c["name"], 513),
         not_owned,
-        label("Owned", 100, -20, 160, 40, "Owned", 26, GREEN, None, 514, False, c["owned"]),
+        label("OwnedMark", 100, -20, 160, 40, "Owned", 26, GREEN, None, 514, False, c["owned"]),
         obj("Timer", rect(100, -20, 200, 40), [], [label("Time", 0, 0, 200, 40, "", 24, GOLD, c["timerText"])],
             oid=c["timerGroup"], active=False),
-        obj("Blocked", stretch(), [image([0, 0, 0, 0.5])], [label("Lock", 0, 0, 200, 40, "Locked", 24, DIM)],
+        obj("Blocked", rect(-150, 0, 90, 90), [image([0, 0, 0, 0.6])], [label("Lock", 0, 0, 90, 40, "Locked", 20, DIM)],
             oid=c["blocked"], active=False),
     ]
     comp = {"type": "KindShopItemCell", "id": c["cell"], "fields": {
@@ -208,10 +208,10 @@ def detail():
             label("Requirement", 60, 60, 140, 36, "", 24, DIM, d["reqValue"]),
             mark("LevelMet", 150, 60, "Lv", GREEN, d["valueMet"]), mark("LevelUnmet", 150, 60, "Lv", RED, d["valueUnmet"]),
             obj("WalletPrice", rect(0, 10, 300, 40), [], [label("Price", 0, 0, 200, 40, "", 30, GOLD, d["walletText"]),
-                mark("Affordable", 130, 0, "", GREEN, d["walletOk"]), mark("Short", 130, 0, "!", RED, d["walletShort"])],
+                mark("Affordable", 130, 0, "ok", GREEN, d["walletOk"]), mark("Short", 130, 0, "!", RED, d["walletShort"])],
                 oid=d["walletGroup"], active=False),
             obj("BalancePrice", rect(0, 10, 300, 40), [], [label("Price", 0, 0, 200, 40, "", 30, BLUE, d["balanceText"]),
-                mark("Affordable", 130, 0, "", GREEN, d["balanceOk"]), mark("Short", 130, 0, "!", RED, d["balanceShort"])],
+                mark("Affordable", 130, 0, "ok", GREEN, d["balanceOk"]), mark("Short", 130, 0, "!", RED, d["balanceShort"])],
                 oid=d["balanceGroup"], active=False),
             button("Buy", 0, -70, 240, 70, "Buy", targets=[(d["detail"], "Buy")], oid=d["buy"], color=[0.2, 0.6, 0.35, 1]),
         ], oid=d["purchase"], active=False),
@@ -257,7 +257,7 @@ def kind_shop():
     tab_objs = []
     for i, key in enumerate(KIND_KEYS):
         img = nid()
-        tab_objs.append(obj("Tab%d" % (i + 1), rect(-780 + i * 230, 0, 220, 64),
+        tab_objs.append(obj("Tab%d" % (i + 1), rect(-850 + i * 190, 0, 180, 64),
                             [image(ROW, img, True), {"type": "KeyedTab", "fields": {"key": key, "image": ref(img),
                              "fixedLayout": True, "selectedColor": [0.95, 0.75, 0.3, 1]}}],
                             [obj("Label", stretch(), [text(KIND_LABELS[i], 24)])]))
@@ -430,8 +430,8 @@ def share_code_popup():
                             [obj("Picture", rect(-340, 0, 50, 50), [image(WHITE, pic)]),
                              label("Name", -130, 0, 320, 50, "", 24, WHITE, nm, 513),
                              label("Date", 150, 0, 240, 50, "", 22, DIM, dt),
-                             label("Active", 320, 0, 100, 40, "Active", 22, GREEN, None, 514, False, sa),
-                             label("Idle", 320, 0, 100, 40, "Idle", 22, DIM, None, 514, False, so)], active=False))
+                             label("StatusActive", 320, 0, 100, 40, "Active", 22, GREEN, None, 514, False, sa),
+                             label("StatusIdle", 320, 0, 100, 40, "Idle", 22, DIM, None, 514, False, so)], active=False))
     pager_obj, pager_id = pager(0, -250)
     tid = nid()
     inp_obj = obj("CodeInput", rect(-120, -330, 420, 64), [image([0.08, 0.09, 0.12, 1], None, True),
@@ -476,7 +476,9 @@ def share_code_popup():
         "ownCodeLabel": ref(own), "copyButton": ref(copy), "codeInput": ref(inp), "submitButton": ref(submit),
         "firstCountLabel": ref(first), "secondCountLabel": ref(second), "entryRows": [ref(r) for r in rows],
         "emptyMarker": ref(empty), "pager": ref(pager_id)}}
-    root = obj("ShareCodePopup", stretch(), overlay_canvas(20) + [image([0, 0, 0, 0.55], None, True), comp_view,
+    # Laid over the screen that opens it on purpose (its backdrop takes the clicks meant below).
+    root = obj("ShareCodePopup", stretch(), overlay_canvas(20) + [image([0, 0, 0, 0.55], None, True),
+               {"type": "LayoutOverlapAllowed"}, comp_view,
                {"type": "ShareCodePopup", "id": popup}], [frame], active=False)
     # The view holds these as RectTransforms: the ids go on the objects' transforms.
     move_ids_to_transforms(root, {fill, track, leftbox, rightrow, rightbox})
