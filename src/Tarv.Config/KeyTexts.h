@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "Tarv.Config/BattleKeys.h"
+#include "Tarv.Config/KindLabels.h"
 #include "Tarv.Config/ProtocolTexts.h"
 
 namespace Tarv::Config::KeyTexts {
@@ -316,13 +317,14 @@ inline constexpr std::array<std::string_view, 5> kGrantNoticeKeys = {
 // ==== Overlay panels and shops ==========================================================
 // The kind shop's seven kind keys (kind 1 to kind 7, the order of the catalogue's lists), and
 // the two icon keys a kind icon shows for kinds 6 and 7 (texts of their own).
-inline constexpr std::string_view kKindKey1 = "kind-attack";
-inline constexpr std::string_view kKindKey2 = "kind-guard";
-inline constexpr std::string_view kKindKey3 = "kind-swift";
-inline constexpr std::string_view kKindKey4 = "kind-arcane";
-inline constexpr std::string_view kKindKey5 = "kind-support";
-inline constexpr std::string_view kKindKey6 = "kind-common";
-inline constexpr std::string_view kKindKey7 = "kind-special";
+// Kinds 1 to 5 are the item kind keys of KindLabels (what an item definition's kind key holds).
+inline constexpr std::string_view kKindKey1 = KindLabels::K1;
+inline constexpr std::string_view kKindKey2 = KindLabels::K2;
+inline constexpr std::string_view kKindKey3 = KindLabels::K3;
+inline constexpr std::string_view kKindKey4 = KindLabels::K4;
+inline constexpr std::string_view kKindKey5 = KindLabels::K5;
+inline constexpr std::string_view kKindKey6 = "emblem";
+inline constexpr std::string_view kKindKey7 = "banner";
 inline constexpr std::array<std::string_view, 7> kKindKeys = {
     kKindKey1, kKindKey2, kKindKey3, kKindKey4, kKindKey5, kKindKey6, kKindKey7};
 inline constexpr std::string_view kKindIconKey6 = "icon-common";
@@ -342,11 +344,13 @@ inline constexpr std::string_view kOverlayVariantSuffixA = "_b";
 inline constexpr std::string_view kOverlayVariantSuffixB = "_a";
 // The backend's error codes the overlay panels map to messages (OverlayUiUtil's table): the
 // reward shop compares the already-owned code after a failed purchase, the share code popup
-// the two share codes after a failed submit (an unknown code, the player's own code).
+// two share codes after a failed submit: the limit (submitting is switched off) and the
+// profile code (the popup closes and the entry select opens); the unknown and own codes only
+// show their messages.
 inline constexpr std::string_view kOverlayAlreadyOwnedCode = "ALREADY_OWNED";
 inline constexpr std::string_view kShareCodeUnknownCode = "SHARE_CODE_UNKNOWN";
 inline constexpr std::string_view kShareCodeOwnCode = "SHARE_CODE_OWN";
-inline constexpr std::string_view kShareCodeUsedCode = "SHARE_CODE_USED";
+inline constexpr std::string_view kShareCodeProfileCode = "SHARE_CODE_PROFILE";
 inline constexpr std::string_view kShareCodeLimitCode = "SHARE_CODE_LIMIT";
 inline constexpr std::string_view kOverlayFundsCode = "FUNDS_LOW";
 inline constexpr std::string_view kOverlayLockedCode = "ENTRY_LOCKED";
@@ -359,7 +363,7 @@ inline constexpr std::array<std::array<std::string_view, 2>, 11> kOverlayErrorMe
     {kOverlayAlreadyOwnedCode, "You already own this reward."},
     {kShareCodeUnknownCode, "No player has this code. Check it and try again."},
     {kShareCodeOwnCode, "This is your own code: enter a friend's code instead."},
-    {kShareCodeUsedCode, "You have already entered this code."},
+    {kShareCodeProfileCode, "Choose your character again before entering a code."},
     {kShareCodeLimitCode, "You cannot enter any more codes."},
     {kOverlayFundsCode, "You do not have enough to buy this."},
     {kOverlayLockedCode, "This reward is not available yet."},

@@ -348,6 +348,10 @@ auto ContentGetters::GetSpriteSetGAsync(std::string name) -> Load<Engine::Sprite
   return AssetCache::LoadAsync<Engine::Sprite>(SpriteKey(Texts::kSpriteSetG, name));
 }
 
+auto ContentGetters::GetSpriteSetHAsync(std::string name) -> Load<Engine::Sprite> {
+  return AssetCache::LoadAsync<Engine::Sprite>(SpriteKey(Texts::kSpriteSetH, name));
+}
+
 // ---- Variant ids
 // ---------------------------------------------------------------------------------------
 

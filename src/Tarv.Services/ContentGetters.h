@@ -141,6 +141,8 @@ class ContentGetters {
   static Load<Engine::Sprite> GetSpriteSetEAsync(std::string name);
   static Load<Engine::Sprite> GetSpriteSetFAsync(std::string name);
   static Load<Engine::Sprite> GetSpriteSetGAsync(std::string name);
+  // The goal board's picture of a goal (its id as the name); none when missing.
+  static Load<Engine::Sprite> GetSpriteSetHAsync(std::string name);
 
   // ---- Skill sets ----
   // The skills an item grants, at Items/Skills/<id>.def; none when missing.

@@ -28,15 +28,20 @@ std::array<Engine::Ref<Engine::Sprite>, CurrencyIcons::kSlots>& IconSlots() {
 
 std::int32_t AtLeastOne(std::int32_t amount) { return std::max<std::int32_t>(amount, 1); }
 
-const Http::ApiException* AsApiException(std::exception_ptr error, Http::ApiException& holder) {
-  if (!error) return nullptr;
+// What a failure tells when it is a backend answer: its status and its error record.
+struct ApiFailure {
+  std::int32_t status = 0;
+  std::optional<Http::ApiErrorBody> body;
+};
+
+std::optional<ApiFailure> AsApiFailure(std::exception_ptr error) {
+  if (!error) return std::nullopt;
   try {
     std::rethrow_exception(Game::ApiErrorHandler::Unwrap(error));
   } catch (const Http::ApiException& exception) {
-    holder = exception;
-    return &holder;
+    return ApiFailure{exception.StatusCode(), exception.ErrorBody()};
   } catch (...) {
-    return nullptr;
+    return std::nullopt;
   }
 }
 
@@ -126,16 +131,14 @@ std::optional<std::string> OverlayUiUtil::ShowError(Engine::Ref<Engine::Transfor
 }
 
 std::optional<std::string> OverlayUiUtil::GetErrorCode(std::exception_ptr error) {
-  Http::ApiException holder(0, {}, {}, std::nullopt, std::nullopt);
-  const Http::ApiException* exception = AsApiException(error, holder);
-  if (exception == nullptr || !exception->ErrorBody()) return std::nullopt;
-  return exception->ErrorBody()->Code;
+  const std::optional<ApiFailure> failure = AsApiFailure(error);
+  if (!failure || !failure->body) return std::nullopt;
+  return failure->body->Code;
 }
 
 bool OverlayUiUtil::IsRateLimited(std::exception_ptr error) {
-  Http::ApiException holder(0, {}, {}, std::nullopt, std::nullopt);
-  const Http::ApiException* exception = AsApiException(error, holder);
-  return exception != nullptr && exception->StatusCode() == 429;
+  const std::optional<ApiFailure> failure = AsApiFailure(error);
+  return failure && failure->status == 429;
 }
 
 bool OverlayUiUtil::IsCurrencyKind(std::string_view kind) {

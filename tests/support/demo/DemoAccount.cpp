@@ -65,6 +65,7 @@
 #include "engine/runtime/SaturatingMath.h"
 #include "engine/runtime/Utf8.h"
 #include "tests/support/demo/DemoAccountFamilies.h"
+#include "tests/support/demo/DemoAccountKindShop.h"
 #include "tests/support/demo/DemoShopPrices.h"
 #include "tests/support/session/StateAnswer.h"
 
@@ -170,6 +171,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddModeLobbyRoutes,
     // The live session road's slots, session result and mode status
     &Demo::AddLiveRoutes,
+    // The kind shop, the goal board and the share code
+    &Demo::AddKindShopRoutes,
     &Demo::AddOverlayRoutes,
 };
 
@@ -1071,7 +1074,11 @@ class DemoAccount::State : public Demo::Account {
        [](State&, const SessionRequest&, EntryData*) { return UnlockList(); });
     on("POST", Paths::kHub1168, Takes::Entry, entry(&State::BuyUnlock));
     on("POST", Paths::kAccountItemBuy, Takes::Entry,
-       [](State& s, const SessionRequest& r, EntryData* e) { return s.Trade(r, *e, true); });
+       [](State& s, const SessionRequest& r, EntryData* e) {
+         // The kind shop's items first (DemoAccountKindShop.cpp), then the shop's table.
+         if (auto answer = Demo::KindShopBuy(s, r, *e)) return *answer;
+         return s.Trade(r, *e, true);
+       });
     on("POST", Paths::kAccountItemSell, Takes::Entry,
        [](State& s, const SessionRequest& r, EntryData* e) { return s.Trade(r, *e, false); });
     on("GET", Paths::kWidgetData497, Takes::Entry, [](State&, const SessionRequest&, EntryData*) {

@@ -184,6 +184,8 @@ void AddUpgradeHoldings(Tarv::Dto::InventoryPartRecord& inventory);
 // The live session road: the slot selection, the session ticket and result, the mode ticket
 // and status (DemoAccountLive.cpp).
 void AddLiveRoutes(Routes& routes);
+// The kind shop, the goal board and the share code (DemoAccountKindShop.cpp).
+void AddKindShopRoutes(Routes& routes);
 // The overlay popups (DemoAccountOverlay.cpp): the item sale (PostOnce1043), the consumable
 // use (Post359), the timed entries (Get551) and the time skip (Post360).
 void AddOverlayRoutes(Routes& routes);

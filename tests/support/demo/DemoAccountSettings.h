@@ -69,6 +69,11 @@ struct DemoAccountSettings {
   // two of a ticket.
   enum class LiveFault { None, SlotsServerError, ResultAlwaysUnavailable };
   LiveFault LiveFaults = LiveFault::None;
+  // The kind shop's failures: every purchase refused as already owned (409 with the
+  // already-owned code), the catalogue's read answering 500, every purchase answering 500.
+  bool KindShopAlreadyOwned = false;
+  bool KindShopCatalogueFails = false;
+  bool KindShopBuyFails = false;
 };
 
 }  // namespace TestSupport

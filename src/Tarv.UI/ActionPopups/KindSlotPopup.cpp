@@ -1,0 +1,13 @@
+#include "Tarv.UI/ActionPopups/KindSlotPopup.h"
+
+namespace Tarv::UI {
+
+void KindSlotPopup::Open() {
+  ++openCount_;
+  GetGameObject()->SetActive(true);
+  if (window_) window_->SetActive(true);
+}
+
+void KindSlotPopup::Close() { GetGameObject()->SetActive(false); }
+
+}  // namespace Tarv::UI
