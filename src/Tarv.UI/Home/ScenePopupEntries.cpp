@@ -18,6 +18,8 @@
 // The small menus
 #include "Tarv.UI/MenuScreens/MenuPopupEntries.h"
 #include "engine/scene/GameObject.h"
+// The live session road
+#include "Tarv.UI/Live/LivePopupEntries.h"
 
 namespace Tarv::UI {
 
@@ -53,6 +55,8 @@ void ScenePopupEntries::Awake() {
   Panels::AddSeriesPopupEntries(*registry);
   // The small menus
   AddMenuPopupEntries(*registry);
+  // The live session road
+  AddLivePopupEntries(*registry);
 }
 
 }  // namespace Tarv::UI
