@@ -101,7 +101,9 @@ TEST_F(LiveConnectionTest, FinalAndQuietClosesByCodeAndReason) {
     ASSERT_TRUE(Pump([&] { return Client()->State() == Game::RealtimeConnectionState::Disconnected; }));
     RunFor(0.5);
     EXPECT_EQ(!AlertMessage().empty(), c.alert) << AlertMessage();
-    if (c.alert) EXPECT_EQ(AlertMessage(), std::string(LiveTexts::kRejectedMessage));
+    if (c.alert) {
+      EXPECT_EQ(AlertMessage(), std::string(LiveTexts::kRejectedMessage));
+    }
     EXPECT_EQ(SceneRequests("Home") > 0, c.hub);
     EXPECT_EQ(screen_->IsExiting(), c.hub);
     EXPECT_EQ(queue_->WasSearchingAtDrop(), c.queueRemembers);
@@ -138,7 +140,9 @@ TEST_F(LiveConnectionTest, TheOwnCardMustArriveWithinFifteenSecondsOfRealTime) {
     EXPECT_EQ(SceneRequests("Home") > 0, c.hub);
     EXPECT_EQ(screen_->IsExiting(), c.hub);
     EXPECT_EQ(screen_->ProfileShown(), !c.hub);
-    if (!c.hub) EXPECT_EQ(screen_->NameLabel()->GetText(), std::string(LiveSessionPeer::kOwnName));
+    if (!c.hub) {
+      EXPECT_EQ(screen_->NameLabel()->GetText(), std::string(LiveSessionPeer::kOwnName));
+    }
     Client()->Disconnect();
     Engine::Object::DestroyImmediate(root_);
     world_.Step();

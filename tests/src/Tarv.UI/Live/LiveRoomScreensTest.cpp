@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "Tarv.Config/KeyTexts.h"
+#include "Tarv.Game/Session/KeyTextMap.h"
+#include "Tarv.Models/Wire/RoomOpenRequest.h"
 #include "Tarv.Models/Wire/RoomPlaceRequest.h"
 #include "Tarv.Models/Wire/RoomSlotRequest.h"
 #include "Tarv.UI/Live/ChatListView.h"
@@ -418,7 +420,7 @@ TEST_F(LiveRoomScreensTest, TheLatencyLabelRunsOneChainHoweverOftenItIsEnabled) 
   label->Latency()->SetText("");
   RunFor(2.1);
   EXPECT_NE(label->Latency()->GetText(), "");
-  EXPECT_EQ(label->StatusMark()->GetColor(), (Engine::Color{0.0f, 1.0f, 0.0f, 1.0f}));
+  EXPECT_EQ(label->StatusMark()->Color(), (Engine::Color{0.0f, 1.0f, 0.0f, 1.0f}));
   EXPECT_EQ(label->NumberLabel()->GetText(), std::string(LiveTexts::kSessionNumberPrefix) + "42");
   Engine::Object::Destroy(label);
   RunFor(4.5);  // the chain ends quietly with its label
