@@ -237,5 +237,32 @@ struct MainActionKeys {
   static constexpr std::string_view WatchKey() { return kMainActionKeys[1].DefinitionKey; }
   static constexpr std::string_view FreeKey() { return kMainActionKeys[4].DefinitionKey; }
 };
+// The refusals of a join in the mode besides the ticket codes and Q: G1 to G4, H1 and H2 and
+// J to M name their own message; any other code the generic one.
+inline constexpr std::string_view kModeCodeG1 = "QUEUE_CLOSED";
+inline constexpr std::string_view kModeCodeG2 = "QUEUE_FULL";
+inline constexpr std::string_view kModeCodeG3 = "QUEUE_PAUSED";
+inline constexpr std::string_view kModeCodeG4 = "QUEUE_MISSING";
+inline constexpr std::string_view kModeCodeH1 = "PLAYER_BANNED";
+inline constexpr std::string_view kModeCodeH2 = "PLAYER_SUSPENDED";
+inline constexpr std::string_view kModeCodeJ = "VERSION_OLD";
+inline constexpr std::string_view kModeCodeK = "SERVER_MAINTENANCE";
+inline constexpr std::string_view kModeCodeL = "REGION_BLOCKED";
+inline constexpr std::string_view kModeCodeM = "SESSION_TAKEN";
+// The message keys the next message screen shows for a failed mode session.
+inline constexpr std::string_view kModeKeyTicket = "mode.error.ticket";
+inline constexpr std::string_view kModeKeyQuietEnd = "mode.error.cancelled";
+inline constexpr std::string_view kModeKeyGroupG = "mode.error.queue";
+inline constexpr std::string_view kModeKeyGroupH = "mode.error.player";
+inline constexpr std::string_view kModeKeyJ = "mode.error.version";
+inline constexpr std::string_view kModeKeyK = "mode.error.maintenance";
+inline constexpr std::string_view kModeKeyL = "mode.error.region";
+inline constexpr std::string_view kModeKeyM = "mode.error.taken";
+inline constexpr std::string_view kModeKeyGeneric = "mode.error.generic";
+// The mode's content key, and the match status's outcomes and currency grant kind.
+inline constexpr std::string_view kModeContentKey = "Live/Mode/content";
+inline constexpr std::string_view kMatchOutcomeWin = "win";
+inline constexpr std::string_view kMatchOutcomeDraw = "draw";
+inline constexpr std::string_view kMatchGrantCurrency = "currency";
 
 }  // namespace Tarv::Config::KeyTexts

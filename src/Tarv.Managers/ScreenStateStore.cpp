@@ -21,6 +21,8 @@ void ScreenStateStore::Reset() {
   SessionRecord = std::make_shared<ScreenObjectHolder>();
   SessionMode = 0;
   SessionText.clear();
+  SessionCode.clear();
+  FlowMode = false;
   EncounterKey.clear();
 }
 

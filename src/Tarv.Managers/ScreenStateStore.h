@@ -77,6 +77,11 @@ class ScreenStateStore {
       std::make_shared<ScreenObjectHolder>();
   static inline std::int32_t SessionMode = 0;
   static inline std::string SessionText;
+  // The content code the flow-mode session screen plays (empty: none chosen), and whether a
+  // flow-mode session screen is live. The account's other protected values are plain here
+  // too: the code is no secret, only a choice.
+  static inline std::string SessionCode;
+  static inline bool FlowMode = false;
   // The pending encounter's content key: the encounter battle scene starts the encounter it
   // names and keeps it after the battle, so the scene opened again starts the same one.
   static inline std::string EncounterKey;

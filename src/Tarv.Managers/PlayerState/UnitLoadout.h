@@ -80,6 +80,14 @@ class UnitLoadout : public std::enable_shared_from_this<UnitLoadout> {
   void SetLabelA(Text text);
   void SetLabelB(Text text);
   void SetCommitKey(Text text);
+  // The player's saved slot selection (the slot picker's save, read by the quick slots): at
+  // most the first nine ids; none gives an empty selection.
+  void SetSlotIds(const std::vector<Text>* ids) {
+    slotIds_.clear();
+    if (ids == nullptr) return;
+    for (std::size_t i = 0; i < ids->size() && i < 9; ++i) slotIds_.push_back((*ids)[i]);
+  }
+  const std::vector<Text>& SlotIds() const { return slotIds_; }
   // Compare-and-set of the category's slot (ids compare exactly, none equals none), then
   // the slot's refresh; an unknown category or a different current id changes nothing.
   Engine::Task<void> SetEquippedAsync(Text expectedId, Text newId, std::string_view category);
@@ -101,6 +109,7 @@ class UnitLoadout : public std::enable_shared_from_this<UnitLoadout> {
   Slot<CategoryBItemDefinition> loadSlotB_;
   Slot<CategoryCItemDefinition> loadSlotC_;
   Slot<CategoryEItemDefinition> loadSlotE_;
+  std::vector<Text> slotIds_;
 };
 
 }  // namespace Tarv::Managers

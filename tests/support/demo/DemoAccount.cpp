@@ -168,6 +168,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddGroupPanelsRoutes,
     // The mode lobby and the upgrade screen
     &Demo::AddModeLobbyRoutes,
+    // The live session road's slots, session result and mode status
+    &Demo::AddLiveRoutes,
 };
 
 }  // namespace

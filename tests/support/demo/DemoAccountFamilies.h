@@ -181,4 +181,8 @@ void AddModeRunsRoutes(Routes& routes);
 void AddModeLobbyRoutes(Routes& routes);
 void AddUpgradeHoldings(Tarv::Dto::InventoryPartRecord& inventory);
 
+// The live session road: the slot selection, the session ticket and result, the mode ticket
+// and status (DemoAccountLive.cpp).
+void AddLiveRoutes(Routes& routes);
+
 }  // namespace TestSupport::Demo

@@ -64,6 +64,11 @@ struct DemoAccountSettings {
   }
   // Every entry starts as the owner of a group, as if it had founded one (--demo-in-group).
   bool StartInGroup = false;
+  // The live session family's server failures: the slot selection's read and save answer
+  // 500 (slots-500), or every session result answers 503 (result-503), not only the first
+  // two of a ticket.
+  enum class LiveFault { None, SlotsServerError, ResultAlwaysUnavailable };
+  LiveFault LiveFaults = LiveFault::None;
 };
 
 }  // namespace TestSupport

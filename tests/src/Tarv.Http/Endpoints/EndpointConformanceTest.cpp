@@ -93,6 +93,13 @@ SessionAnswer Ok(std::string json) { return SessionAnswer::Json(std::move(json))
 SessionAnswer NoContent() { return SessionAnswer::Empty(); }
 
 const std::string kEmpty = "{}";
+// The mode's match status and the slot selection, as their records write them back.
+const std::string kMatchStatus =
+    R"({"status863":"finished","outcome863":"win","rating863":{"before863":1,"after863":2},)"
+    R"("tier863":null,"bonus863":null,"grants863":[{"kind863":"currency","name863":"Coins",)"
+    R"("amount863":30}]})";
+const std::string kSlotSelection =
+    R"({"ownedIds553":["a:1"],"slots553":[null,"a:1",null,null,null,null,null,null,null]})";
 // The mode lobby's and the upgrade screen's answers, as their records write them back.
 const std::string kModeStatus =
     R"({"name502":"p","reference502":"r","score502":7,"remaining502":2,"counterB502":1,)"
@@ -541,15 +548,19 @@ const std::vector<Row>& Rows() {
        Ok(kEmpty), kEmpty},
       {OP(MessageScreenApi::Post860(4)), "POST", "message-screen/860", R"({"number860":4})",
        Ok(kEmpty), kEmpty},
-      {OP(MessageScreenApi::Post861()), "POST", "message-screen/861", kEmpty, Ok(kEmpty), kEmpty},
+      {OP(MessageScreenApi::Post861()), "POST", "message-screen/861", kEmpty,
+       Ok(R"({"ticket861":"t-1"})"), R"({"ticket861":"t-1"})"},
       {OP(MessageScreenApi::Post862()), "POST", "message-screen/862", kEmpty, Ok(kEmpty), kEmpty},
-      {OP(MessageScreenApi::Get863("x")), "GET", "message-screen/863/x", "", Ok(kEmpty), kEmpty},
+      {OP(MessageScreenApi::Get863("x")), "GET", "message-screen/863/x", "", Ok(kMatchStatus),
+       kMatchStatus},
       {OP(OverlayDetailApi::Get551()), "GET", "overlay-detail/551", "", Ok(kEmpty), kEmpty},
       {OP(OverlayDetailApi::Post552("t")), "POST", "overlay-detail/552", R"({"text552":"t"})",
        Ok(kEmpty), kDone},
-      {OP(OverlayDetailApi::Get553()), "GET", "overlay-detail/553", "", Ok(kEmpty), kEmpty},
+      {OP(OverlayDetailApi::Get553()), "GET", "overlay-detail/553", "", Ok(kSlotSelection),
+       kSlotSelection},
       {OP(OverlayDetailApi::Patch554(Nine())), "PATCH", "overlay-detail/554",
-       R"({"texts554":["1","2","3","4","5","6","7","8","9"]})", Ok(kEmpty), kEmpty},
+       R"({"texts554":["1","2","3","4","5","6","7","8","9"]})", Ok(kSlotSelection),
+       kSlotSelection},
       {OP(OverlayStateApi::Get925()), "GET", "overlay-state/925", "", Ok(kEmpty), kEmpty},
       {OP(OverlayStateApi::Get926(2)), "GET", "overlay-state/926/2", "", Ok(kEmpty), kEmpty},
       {OP(OverlayStateApi::Post927("t")), "POST", "overlay-state/927", R"({"text927":"t"})",

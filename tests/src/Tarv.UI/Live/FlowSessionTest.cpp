@@ -1,0 +1,359 @@
+// The online session flow over the loopback backend: the demo account answers the ticket and
+// the result, the scripted realtime peer pushes the board set-ups and records the client's
+// acknowledgements. Set-ups numbered 0 and 1 are applied and acknowledged in order (the first
+// one numbered 0 too), a stale round is ignored, handlers deferred during an apply run after
+// it and before the acknowledgement and are dropped when it throws, malformed set-ups end the
+// session; the win's result arrives after two failures, three requests a second apart, and is
+// credited once; a loss asks nothing; the mode's status is polled into the result panel; the
+// mode's refused joins renew once, then leave a pending key, or end quietly after a second.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Tarv.Config/KeyTexts.h"
+#include "Tarv.Config/ProtocolTexts.h"
+#include "Tarv.Config/SessionTokens.h"
+#include "Tarv.Game/Realtime/RealtimeClient.h"
+#include "Tarv.Http/Endpoints/MessageScreenApi.h"
+#include "Tarv.Http/Endpoints/SessionViewApiB.h"
+#include "Tarv.UI/Live/OnlineSessionFlow.h"
+#include "Tarv.UI/Popups/RewardPopup.h"
+#include "engine/ui/Image.h"
+#include "engine/scene/Object.h"
+#include "tests/src/Tarv.UI/Live/FlowFixture.h"
+#include "tests/src/Tarv.UI/TeamBattle/BattleSceneDoubles.h"
+#include "tests/support/demo/DemoAccountLive.h"
+#include "tests/support/realtime/LiveSessionPeer.h"
+
+namespace Tarv::UI {
+namespace {
+
+namespace Keys = Config::KeyTexts;
+using Models::ParticipantListPayload;
+using Models::ParticipantRecord;
+using Managers::ScreenStateStore;
+
+std::shared_ptr<ParticipantRecord> Unit(std::string id, std::string key = "unit-key",
+                                        std::string kind = std::string(Keys::kLiveUnitKind)) {
+  auto unit = std::make_shared<ParticipantRecord>();
+  unit->Text6 = std::move(id);
+  unit->ContentKey = std::move(key);
+  unit->KindText = std::move(kind);
+  return unit;
+}
+ParticipantListPayload Setup(std::int32_t round, std::int32_t count,
+                             std::vector<std::shared_ptr<ParticipantRecord>> units) {
+  ParticipantListPayload payload;
+  payload.Int0 = round;
+  payload.Int1 = count;
+  payload.Participants = std::move(units);
+  return payload;
+}
+
+TEST(FlowSetupValidity, OnlyOneToThreeDistinctWellFormedUnitsInRange) {
+  struct Case {
+    std::string name;
+    std::optional<ParticipantListPayload> record;
+    bool valid;
+  };
+  const std::vector<Case> cases = {
+      {"one unit, round 0", Setup(0, 1, {Unit("a")}), true},
+      {"three units", Setup(2, 3, {Unit("a"), Unit("b"), Unit("c")}), true},
+      {"no record", std::nullopt, false},
+      {"no units", Setup(0, 2, {}), false},
+      {"four units", Setup(0, 2, {Unit("a"), Unit("b"), Unit("c"), Unit("d")}), false},
+      {"a duplicate id", Setup(0, 2, {Unit("a"), Unit("a")}), false},
+      {"round = count", Setup(2, 2, {Unit("a")}), false},
+      {"negative round", Setup(-1, 2, {Unit("a")}), false},
+      {"another kind", Setup(0, 2, {Unit("a", "k", "figure")}), false},
+      {"a blank key", Setup(0, 2, {Unit("a", "")}), false},
+      {"a blank id", Setup(0, 2, {Unit("")}), false},
+      {"a null unit", Setup(0, 2, {Unit("a"), nullptr}), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(OnlineSessionFlow::IsValidSetup(c.record ? &*c.record : nullptr), c.valid);
+  }
+  ParticipantListPayload missing;
+  missing.Int1 = 2;
+  missing.Participants.reset();
+  EXPECT_FALSE(OnlineSessionFlow::IsValidSetup(&missing));
+}
+
+class FlowSessionTest : public Testing::FlowFixture {
+ protected:
+  FlowSessionTest() : peer_(http_) {
+    Config::SessionTokens::SetToken(std::string("flow-token"));
+    client_ = world_.CreateWith<Game::RealtimeClient>("Realtime");
+    popup_ = world_.InstantiateJson(TestDoubles::kSceneRewardPopupJson)->GetComponent<RewardPopup>();
+    object_ = world_.CreateObject("Flow");
+    object_->SetActive(false);
+    controller_ = object_->AddComponent<Engine::Image>();  // stands in for the controller
+    flow_ = object_->AddComponent<OnlineSessionFlow>();
+    flow_->SetParts(controller_, Engine::Ref<MessageDialog>(), Engine::Ref<MatchResultPanel>());
+    flow_->SetApplyUnits([this](const Models::RecordList<ParticipantRecord>& units) {
+      return Apply(units);
+    });
+    session_.ClearJournal();
+  }
+  ~FlowSessionTest() override {
+    OnlineSessionFlow::SetIsExiting(false);
+    Config::SessionTokens::SetToken(std::nullopt);
+  }
+
+  Engine::Task<void> Apply(const Models::RecordList<ParticipantRecord>& units) {
+    applied_.push_back(units ? units->size() : 0);
+    acksAtApply_.push_back(Acks());
+    if (hold_) {
+      held_.emplace_back();
+      co_await held_.back().GetTask();
+    }
+    if (throwNext_) {
+      throwNext_ = false;
+      throw Engine::InvalidOperationError("the board refused the units");
+    }
+  }
+  // Starts the flow with a stored ticket and connects the client (the controller's part).
+  void StartConnected() {
+    ScreenStateStore::SessionText = "stored-ticket";
+    object_->SetActive(true);
+    world_.Step();
+    ASSERT_TRUE(controller_->Enabled());
+    client_->Connect(peer_.Url());
+    ASSERT_TRUE(world_.RunUntilRealTime(
+        [&] { return client_->State() == Game::RealtimeConnectionState::Idle; }, 10));
+  }
+  std::size_t Acks() const {
+    return peer_.Received(std::string(Config::ProtocolTexts::Realtime::kClientSignalAType)).size();
+  }
+  bool Push(const ParticipantListPayload& payload) {
+    const std::size_t before = setups_;
+    peer_.PushParticipantList(payload);
+    return world_.RunUntilRealTime([&] { return setups_ > before; }, 10);
+  }
+  std::size_t Results() const { return session_.Requests("POST", "session-view-b/1130").size(); }
+
+  TestSupport::LiveSessionPeer peer_;
+  Engine::Ref<Game::RealtimeClient> client_;
+  Engine::Ref<RewardPopup> popup_;
+  Engine::Ref<Engine::GameObject> object_;
+  Engine::Ref<Engine::Image> controller_;
+  Engine::Ref<OnlineSessionFlow> flow_;
+  std::vector<std::size_t> applied_;
+  std::vector<std::size_t> acksAtApply_;
+  bool hold_ = false;
+  bool throwNext_ = false;
+  std::vector<Engine::TaskCompletionSource<bool>> held_;
+  std::size_t setups_ = 0;
+};
+
+TEST_F(FlowSessionTest, StartAsksForATicketOnlyWhenNoneIsStored) {
+  object_->SetActive(true);
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return controller_->Enabled(); }, 10));
+  ASSERT_EQ(session_.Requests("POST", "session-view-b/1129").size(), 1u);
+  // Neither a code nor a ticket: the default code is sent.
+  EXPECT_NE(session_.Requests("POST", "session-view-b/1129")[0].Json.find(Keys::kLiveDefaultSessionCode),
+            std::string::npos);
+  EXPECT_EQ(ScreenStateStore::SessionText.rfind(TestSupport::DemoLive::kSessionTicketPrefix, 0), 0u);
+  EXPECT_TRUE(ScreenStateStore::FlowMode);
+
+  // Again with the ticket now stored: no request.
+  Engine::Object::DestroyImmediate(object_);
+  session_.ClearJournal();
+  auto again = world_.CreateObject("Flow2");
+  again->SetActive(false);
+  auto controller = again->AddComponent<Engine::Image>();
+  auto flow = again->AddComponent<OnlineSessionFlow>();
+  flow->SetParts(controller, {}, {});
+  again->SetActive(true);
+  world_.RunForSettled(0.2);
+  EXPECT_TRUE(controller->Enabled());
+  EXPECT_EQ(session_.Requests("POST", "session-view-b/1129").size(), 0u);
+}
+
+TEST_F(FlowSessionTest, SetupsApplyInOrderAndEachIsAcknowledgedOnce) {
+  StartConnected();
+  auto token = client_->ParticipantListReceived.Add([&](auto) { ++setups_; });
+  // The first set-up is numbered 0: applied and acknowledged, not mistaken for stale.
+  ASSERT_TRUE(Push(Setup(0, 2, {Unit("a"), Unit("b")})));
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return Acks() == 1; }, 10));
+  EXPECT_EQ(flow_->LastAppliedRound(), 0);
+  ASSERT_TRUE(Push(Setup(1, 2, {Unit("c")})));
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return Acks() == 2; }, 10));
+  EXPECT_EQ(flow_->LastAppliedRound(), 1);
+  // A stale round again: ignored without a message or an acknowledgement.
+  ASSERT_TRUE(Push(Setup(0, 2, {Unit("a")})));
+  world_.RunForSettled(0.3);
+  EXPECT_EQ(applied_, (std::vector<std::size_t>{2, 1}));
+  EXPECT_EQ(Acks(), 2u);
+  EXPECT_FALSE(OnlineSessionFlow::IsExiting());
+  EXPECT_EQ(world_.LogCount(Engine::LogType::Error), 0u);
+  client_->ParticipantListReceived.Remove(token);
+}
+
+TEST_F(FlowSessionTest, DeferredHandlersRunAfterTheApplyAndBeforeTheAcknowledgement) {
+  StartConnected();
+  auto token = client_->ParticipantListReceived.Add([&](auto) { ++setups_; });
+  hold_ = true;
+  ASSERT_TRUE(Push(Setup(0, 2, {Unit("a")})));
+  ASSERT_TRUE(flow_->Applying());
+  std::vector<std::string> order;
+  std::size_t acksWhenRun = 99;
+  EXPECT_TRUE(flow_->Defer([&] {
+    order.push_back("deferred");
+    acksWhenRun = Acks();
+    EXPECT_FALSE(flow_->Applying());
+  }));
+  EXPECT_TRUE(order.empty());
+  held_[0].TrySetResult(true);
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return Acks() == 1; }, 10));
+  EXPECT_EQ(order, (std::vector<std::string>{"deferred"}));
+  EXPECT_EQ(acksWhenRun, 0u);
+  // Nothing is deferred once idle.
+  EXPECT_FALSE(flow_->Defer([] {}));
+
+  // A throwing apply drops what was deferred and ends the session.
+  throwNext_ = true;
+  ASSERT_TRUE(Push(Setup(1, 3, {Unit("b")})));
+  bool ran = false;
+  EXPECT_TRUE(flow_->Defer([&] { ran = true; }));
+  held_[1].TrySetResult(true);
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return OnlineSessionFlow::IsExiting(); }, 10));
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(Acks(), 1u);
+  EXPECT_FALSE(flow_->Applying());
+  EXPECT_FALSE(controller_->Enabled());
+  client_->ParticipantListReceived.Remove(token);
+}
+
+TEST_F(FlowSessionTest, AMalformedOrOutOfOrderSetupEndsTheModeSessionWithAKey) {
+  ModeStore::Enter("mode-ticket", false);
+  StartConnected();
+  auto token = client_->ParticipantListReceived.Add([&](auto) { ++setups_; });
+  hold_ = true;
+  ASSERT_TRUE(Push(Setup(0, 3, {Unit("a")})));
+  // A newer round while the first applies.
+  ASSERT_TRUE(Push(Setup(1, 3, {Unit("b")})));
+  EXPECT_TRUE(OnlineSessionFlow::IsExiting());
+  EXPECT_FALSE(ModeStore::Active());
+  EXPECT_TRUE(ModeStore::TakeEndedFlag());
+  EXPECT_EQ(ModeStore::TakePendingMessageKey(), std::string(Keys::kModeKeyGeneric));
+  EXPECT_EQ(Acks(), 0u);
+  client_->ParticipantListReceived.Remove(token);
+}
+
+TEST_F(FlowSessionTest, AnInvalidSetupEndsTheSessionOnce) {
+  StartConnected();
+  auto token = client_->ParticipantListReceived.Add([&](auto) { ++setups_; });
+  ASSERT_TRUE(Push(Setup(0, 2, {Unit("a"), Unit("b"), Unit("c"), Unit("d")})));
+  EXPECT_TRUE(OnlineSessionFlow::IsExiting());
+  EXPECT_TRUE(applied_.empty());
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Error, Keys::kLiveCodeInvalidSetup));
+  // Exit again, from anywhere: nothing more happens.
+  world_.ClearLog();
+  OnlineSessionFlow::Exit();
+  EXPECT_EQ(world_.LogCount(Engine::LogType::Error), 0u);
+  client_->ParticipantListReceived.Remove(token);
+}
+
+TEST_F(FlowSessionTest, AWinIsFetchedAfterTwoFailuresAndCreditedOnce) {
+  StartConnected();
+  // The demo's ticket, as the start would have asked for it.
+  auto ticket = Http::SessionViewApiB::Call1129(std::optional<std::string>("stage-1"));
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return ticket.IsCompleted(); }, 10));
+  ScreenStateStore::SessionText = *std::move(ticket).Result()->Result;
+  session_.ClearJournal();
+  const std::int64_t a = state_->WalletValueA(), b = state_->WalletValueB(), d = state_->WalletValueD();
+
+  std::vector<double> at;
+  session_.ClearJournal();
+  const double start = Now();
+  flow_->FinishSession(true).Forget();
+  // A second finish while the first fetches does nothing.
+  flow_->FinishSession(true).Forget();
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return flow_->ResultShown(); }, 20));
+  world_.RunForSettled(0.3);
+  EXPECT_EQ(Results(), 3u);
+  EXPECT_NEAR(Now() - start, 2.0, 0.1);
+  EXPECT_EQ(state_->WalletValueA(), a + TestSupport::DemoLive::kRewardA);
+  EXPECT_EQ(state_->WalletValueB(), b + TestSupport::DemoLive::kRewardB);
+  EXPECT_EQ(state_->WalletValueD(), d + TestSupport::DemoLive::kRewardD);
+  EXPECT_FALSE(OverlayOpen());
+  // Once shown, a further finish asks nothing and credits nothing.
+  flow_->FinishSession(true).Forget();
+  world_.RunForSettled(0.3);
+  EXPECT_EQ(Results(), 3u);
+  EXPECT_EQ(state_->WalletValueA(), a + TestSupport::DemoLive::kRewardA);
+}
+
+TEST_F(FlowSessionTest, AResultWithoutItsStatePartCreditsNothing) {
+  StartConnected();
+  const std::int64_t a = state_->WalletValueA();
+  session_.Route("POST", "session-view-b/1130",
+                 TestSupport::SessionAnswer::Json(
+                     R"({"success":true,"amountA415":9223372036854775807,"amountB415":5})"));
+  flow_->FinishSession(true).Forget();
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return flow_->ResultShown(); }, 20));
+  EXPECT_EQ(state_->WalletValueA(), a);
+  EXPECT_EQ(Results(), 1u);
+}
+
+TEST_F(FlowSessionTest, ALossShowsZerosAndAsksNothing) {
+  StartConnected();
+  flow_->FinishSession(false).Forget();
+  world_.RunForSettled(0.3);
+  EXPECT_TRUE(flow_->ResultShown());
+  EXPECT_EQ(Results(), 0u);
+  EXPECT_FALSE(OverlayOpen());
+}
+
+TEST_F(FlowSessionTest, TheModeResultIsPolledIntoTheResultPanel) {
+  // The demo's mode ticket, as the message screen enters the mode with it.
+  auto ticket = Http::MessageScreenApi::Post861();
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return ticket.IsCompleted(); }, 10));
+  ModeStore::Enter(*std::move(ticket).Result()->Ticket, false);
+  auto panelObject = world_.CreateObject("Result");
+  // A bare panel: no window or texts, which it tolerates.
+  auto panel = panelObject->AddComponent<MatchResultPanel>();
+  flow_->SetParts(controller_, {}, panel);
+  StartConnected();
+  flow_->FinishSession(true).Forget();
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return flow_->ResultShown(); }, 20));
+  EXPECT_TRUE(ModeStore::ResultShown());
+  EXPECT_EQ(Results(), 0u);
+  EXPECT_EQ(session_.Requests("GET", "message-screen/863/" + ModeStore::Ticket()).size(), 3u);
+  EXPECT_TRUE(panelObject->ActiveSelf());
+}
+
+TEST_F(FlowSessionTest, ARefusedJoinInTheModeRenewsOnceThenLeavesAKey) {
+  ModeStore::Enter("first-ticket", false);
+  StartConnected();
+  flow_->OnSessionError(std::string(Keys::kLiveTicketCodeA)).Forget();
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return flow_->JoinRetried() && ModeStore::Ticket() != "first-ticket"; }, 10));
+  EXPECT_EQ(session_.Requests("POST", "message-screen/861").size(), 1u);
+  EXPECT_EQ(ScreenStateStore::SessionText, ModeStore::Ticket());
+  EXPECT_FALSE(OnlineSessionFlow::IsExiting());
+  // The second refusal with a renewable code fails with the ticket key.
+  flow_->OnSessionError(std::string(Keys::kLiveTicketCodeB)).Forget();
+  world_.RunForSettled(0.2);
+  EXPECT_EQ(session_.Requests("POST", "message-screen/861").size(), 1u);
+  EXPECT_TRUE(OnlineSessionFlow::IsExiting());
+  EXPECT_EQ(ModeStore::TakePendingMessageKey(), std::string(Keys::kModeKeyTicket));
+}
+
+TEST_F(FlowSessionTest, ARefusedQuietJoinEndsAfterASecond) {
+  ModeStore::Enter("quiet-ticket", true);
+  StartConnected();
+  const double start = Now();
+  flow_->OnSessionError(std::string(Keys::kLiveTicketCodeC)).Forget();
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return OnlineSessionFlow::IsExiting(); }, 10));
+  EXPECT_NEAR(Now() - start, 1.0, 0.05);
+  EXPECT_EQ(ModeStore::TakePendingMessageKey(), std::nullopt);
+  EXPECT_TRUE(ModeStore::TakeEndedValue());
+}
+
+}  // namespace
+}  // namespace Tarv::UI
