@@ -101,11 +101,12 @@ Engine::Task<void> SessionEntryScreen::LoadProfileAsync() {
   if (avatar_) {
     const auto& details = member->Details;
     try {
+      // The member's appearance roles (docs/realtime.md): variant, three part ids, two texts.
       co_await DataGame::AppearanceLoader::ApplyAsync(
-          avatar_, details ? details->Text4.value_or(std::string()) : std::string(), member->Text3,
-          details ? details->ContentKey0 : std::nullopt, details ? details->ContentKey1 : std::nullopt,
-          details ? details->ContentKey2 : std::nullopt, details ? details->Text6 : std::nullopt,
-          details ? details->Text7 : std::nullopt);
+          avatar_, details ? details->ContentKey0.value_or(std::string()) : std::string(),
+          details ? details->ContentKey1 : std::nullopt, details ? details->ContentKey2 : std::nullopt,
+          details ? details->ContentKey3 : std::nullopt, details ? details->Text4 : std::nullopt,
+          details ? details->Text6 : std::nullopt, std::nullopt);
     } catch (const std::exception& error) {
       failed = true;
       failure = error.what();
