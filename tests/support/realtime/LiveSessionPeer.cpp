@@ -384,7 +384,8 @@ LiveSessionPeer::Replies LiveSessionPeer::OnRoomOpen(const RealtimeMessage& requ
   room.SideB = Slots(static_cast<std::size_t>(seats));
   (*room.SideA)[0] = std::make_shared<ParticipantRecord>(OwnParticipant());
   room.Texts.emplace();
-  room.ReadyIds.emplace();
+  // The service counts the room's owner as ready: the owner starts, the others ready up.
+  room.ReadyIds = std::vector<std::int64_t>{kOwnId};
   room_ = room;
   Replies replies{Answer(Types::kRoomOpenType, request, room)};
   if (memberJoinsCreatedRoom_) {

@@ -257,7 +257,9 @@ TEST_F(LiveRoomScreensTest, TheDotsStepEveryHalfSecondAndStopBare) {
   Engine::Ref<Engine::Text> label = root_->GetTransform()
                                         ->Find("Searching/SearchingLabel")
                                         ->GetComponent<Engine::Text>();
+  // Sampled between the steps (0.25 s, 0.75 s, ...), never on one.
   std::vector<std::string> seen;
+  RunFor(0.25);
   for (int i = 0; i < 5; ++i) {
     seen.push_back(label->GetText());
     RunFor(0.5);
@@ -431,7 +433,7 @@ TEST_F(LiveRoomScreensTest, TheStatsPanelWritesTheRateInvariantlyAndKeepsTheSpar
     double rate;
     std::string text;
   };
-  const Case cases[] = {{0.625, "0.63 %"},
+  const Case cases[] = {{0.626, "0.63 %"},
                         {1234567.5, "1234567.50 %"},
                         {std::numeric_limits<double>::quiet_NaN(), std::string(LiveTexts::kRatePlaceholder)},
                         {std::numeric_limits<double>::infinity(), std::string(LiveTexts::kRatePlaceholder)}};

@@ -81,10 +81,15 @@ TEST_F(LiveSessionPeerTest, ACreatedRoomFillsWithTheMemberWhoGreetsAndReadiesThe
   EXPECT_EQ(Room().SideB[0]->Text1, std::string(LiveSessionPeer::kMemberName));
   EXPECT_FALSE(Room().SideA[1] || Room().SideB[1]);
   EXPECT_EQ(Room().Texts, std::vector<Models::TextOrNil>{std::string(LiveSessionPeer::kMemberHello)});
-  EXPECT_EQ(Room().ReadyIds, std::vector<std::int64_t>{LiveSessionPeer::kMemberId});
+  // The owner counts as ready from the start.
+  EXPECT_EQ(Room().ReadyIds,
+            (std::vector<std::int64_t>{LiveSessionPeer::kOwnId, LiveSessionPeer::kMemberId}));
 
-  client_->SendRoomReady(true);
+  client_->SendRoomReady(false);
   ASSERT_TRUE(Pump([&] { return readyChanges == 2; }));
+  EXPECT_EQ(Room().ReadyIds, std::vector<std::int64_t>{LiveSessionPeer::kMemberId});
+  client_->SendRoomReady(true);
+  ASSERT_TRUE(Pump([&] { return readyChanges == 3; }));
   EXPECT_EQ(Room().ReadyIds,
             (std::vector<std::int64_t>{LiveSessionPeer::kMemberId, LiveSessionPeer::kOwnId}));
   client_->ReadyListChanged.Remove(readyToken);
@@ -167,7 +172,7 @@ TEST_F(LiveSessionPeerTest, TheOwnerKicksAndMovesMembers) {
   client_->ParticipantLeft.Remove(leftToken);
   EXPECT_EQ(left, LiveSessionPeer::kMemberId);
   EXPECT_FALSE(Room().SideA[2]);
-  EXPECT_TRUE(Room().ReadyIds.empty());
+  EXPECT_EQ(Room().ReadyIds, std::vector<std::int64_t>{LiveSessionPeer::kOwnId});
 }
 
 TEST_F(LiveSessionPeerTest, RoomChatEchoesWithTheSenderAndRefusesOutsideARoom) {
