@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Tarv.Models/Wire/RoomListPayload.h"
+#include "Tarv.Models/Wire/WireTypes.h"
 #include "Tarv.UI/Live/LiveSubscriptions.h"
 #include "Tarv.UI/Live/RoomPopups.h"
 #include "Tarv.UI/Popups/PopupWindow.h"

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Tarv.Game/Session/RoomState.h"
+#include "Tarv.Models/Wire/ParticipantRecord.h"
 #include "Tarv.UI/Live/ChatListView.h"
 #include "Tarv.UI/Live/LiveSubscriptions.h"
 #include "Tarv.UI/Live/RoomPopups.h"

@@ -14,10 +14,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "Tarv.Game/Session/RoomState.h"
+#include "Tarv.Models/Wire/ParticipantRecord.h"
+#include "Tarv.Models/Wire/WireTypes.h"
 #include "Tarv.UI/Live/LiveSubscriptions.h"
 #include "Tarv.UI/Navigation/TabButton.h"
 #include "Tarv.UI/Popups/PopupWindow.h"
