@@ -1,6 +1,7 @@
 #include "Tarv.UI/Live/MatchResultPanel.h"
 
 #include <exception>
+#include <initializer_list>
 #include <string_view>
 #include <utility>
 

@@ -1,5 +1,6 @@
 #include "Tarv.UI/Live/ModeStore.h"
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 

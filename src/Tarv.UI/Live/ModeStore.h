@@ -12,6 +12,7 @@
 //
 // Owned by: static state. Thread: main thread.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,8 +1,11 @@
 #include "Tarv.UI/Live/OnlineSessionFlow.h"
 
 #include <exception>
+#include <optional>
 #include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Core/Content/LoadingOverlay.h"
@@ -116,7 +119,7 @@ Engine::Task<void> OnlineSessionFlow::StartAsync() {
   const std::string code = ScreenStateStore::SessionCode.empty() ? defaultSessionCode_
                                                                  : ScreenStateStore::SessionCode;
   // The overlay is the controller's to hide once it has connected.
-  co_await ScreenAction::Run(
+  Engine::Task<void> run = ScreenAction::Run(
       this,
       ScreenActionOptions()
           .Id("session ticket")
@@ -131,6 +134,8 @@ Engine::Task<void> OnlineSessionFlow::StartAsync() {
         ScreenStateStore::SessionText = ticket && ticket->Result ? *ticket->Result : std::string();
         begin();
       });
+  // Awaited as a named task: the call and step objects live in the runner's frame.
+  co_await std::move(run);
 }
 
 void OnlineSessionFlow::SubscribeSetups() {
@@ -260,7 +265,7 @@ Engine::Task<void> OnlineSessionFlow::OnSessionError(std::string code) {
     co_return;
   }
   joinRetried_ = true;
-  co_await ScreenAction::Run(
+  Engine::Task<void> run = ScreenAction::Run(
       this,
       ScreenActionOptions().Id("mode ticket renewal").NoOverlay().FailWith(
           [self](std::exception_ptr error) {
@@ -278,6 +283,8 @@ Engine::Task<void> OnlineSessionFlow::OnSessionError(std::string code) {
           });
         }
       });
+  // Awaited as a named task: the call and step objects live in the runner's frame.
+  co_await std::move(run);
 }
 
 Engine::Task<void> OnlineSessionFlow::EndQuietlyAsync(std::string code) {

@@ -61,12 +61,13 @@ Engine::Task<void> CurrencyIconCache::Pump(
 
 Engine::Task<Engine::Ref<Engine::Sprite>> CurrencyIconCache::LoadAsync() {
   if (Cached()) return Engine::FromResult(Cached());
-  if (!InFlight()) {
-    InFlight().emplace();
-    Engine::TaskCompletionSource<Engine::Ref<Engine::Sprite>> source = *InFlight();
-    Pump(source).Forget();
-  }
-  return Await(InFlight()->GetTask());
+  if (InFlight()) return Await(InFlight()->GetTask());
+  InFlight().emplace();
+  Engine::TaskCompletionSource<Engine::Ref<Engine::Sprite>> source = *InFlight();
+  // Taken before the pump starts: a load that finishes at once has forgotten it already.
+  Engine::Task<Engine::Ref<Engine::Sprite>> shared = source.GetTask();
+  Pump(source).Forget();
+  return Await(std::move(shared));
 }
 
 }  // namespace Tarv::UI

@@ -1,6 +1,6 @@
 // The live session family's routes: the slot selection (nine slots and the owned ids; a save
 // changes the next read), the session ticket and result of the flow (the first two results of
-// a ticket answer 503, the third wins and credits the entry once), and the mode's ticket and
+// a ticket answer 409, the third wins and credits the entry once), and the mode's ticket and
 // match status (finished on the third poll of a ticket).
 // Thread: the routes run on the backend's thread, one at a time.
 
@@ -97,9 +97,12 @@ SessionAnswer SessionResult(Account& account, const SessionRequest& request, Ent
     return Refused(409, DemoLive::kUnknownTicket, "no such ticket, or its result was taken");
   }
   const std::int32_t seen = ++family.resultRequests[ticket];
-  if (account.settings.LiveFaults == Fault::ResultAlwaysUnavailable ||
-      seen <= DemoLive::kResultFailures) {
-    return Refused(503, DemoLive::kServerBusy, "the result is not ready");
+  if (account.settings.LiveFaults == Fault::ResultAlwaysUnavailable) {
+    return Refused(503, DemoLive::kServerBusy, "the result service is down");
+  }
+  // Not a server error: the client's own retries of 5xx answers would hide it.
+  if (seen <= DemoLive::kResultFailures) {
+    return Refused(409, DemoLive::kServerBusy, "the result is not ready");
   }
   family.spent.insert(ticket);
   // The account keeps the credit; the client adds the three amounts to its own wallets once.

@@ -16,7 +16,7 @@ inline constexpr std::array<std::string_view, 5> kOwnedSlotIds = {
     "live_marks:ember", "live_marks:frost", "live_marks:leaf", "live_marks:storm", "live_marks:void"};
 inline constexpr std::string_view kSessionTicketPrefix = "demo-session-";
 inline constexpr std::string_view kModeTicketPrefix = "demo-mode-";
-// The first results of a ticket that answer 503 before the third wins.
+// The first results of a ticket that answer 409 (not ready) before the third wins.
 inline constexpr std::int32_t kResultFailures = 2;
 inline constexpr std::int64_t kRewardA = 40;
 inline constexpr std::int64_t kRewardB = 25;

@@ -22,6 +22,14 @@
 namespace Tarv::UI::Testing {
 
 class FlowFixture : public SessionScreenFixture {
+ public:
+  static void ResetStores() {
+    ModeStore::ResetStatics();
+    SessionTraceSettings::SetTrace(false);
+    SessionTraceSettings::SetWaitLimit(0.0f);
+    Managers::ScreenStateStore::Reset();
+  }
+
  protected:
   explicit FlowFixture(TestSupport::DemoAccountSettings settings = {}) {
     ResetStores();
@@ -41,12 +49,6 @@ class FlowFixture : public SessionScreenFixture {
     ResetStores();
   }
 
-  static void ResetStores() {
-    ModeStore::ResetStatics();
-    SessionTraceSettings::SetTrace(false);
-    SessionTraceSettings::SetWaitLimit(0.0f);
-    Managers::ScreenStateStore::Reset();
-  }
   static double Now() { return Engine::Dispatcher::Now(); }
 
   std::unique_ptr<TestSupport::DemoAccount> demo_;

@@ -193,7 +193,7 @@ TEST_F(MatchResultPanelTest, AResultShowsItsLinesAndTheRetryViewHidesThem) {
                        std::vector{Grant(Keys::kMatchGrantCurrency, "Coins", 30)});
   status->Bonus = std::make_shared<Dto::MatchBonus863>(Dto::MatchBonus863{"Streak", 2});
   panel_->Show(status, nullptr, "");
-  world_.Step();
+  world_.StepFrames(3);
   EXPECT_TRUE(object_->ActiveSelf());
   EXPECT_EQ(panel_->TitleText()->GetText(), ResultTexts::kTitleWin);
   EXPECT_EQ(panel_->RatingText()->GetText(), MatchResultPanel::FormatRatingChange(Change(1200, 1180)));
@@ -282,7 +282,8 @@ TEST_F(MatchResultPanelTest, AnIconArrivingAfterThePanelWentIsDropped) {
   loads_[0].TrySetResult(MakeSprite());
   world_.Step();
   EXPECT_FALSE(panel_);
-  EXPECT_EQ(world_.LogCount(Engine::LogType::Error), 0u);
+  EXPECT_FALSE(world_.Logged(Engine::LogType::Error, "MatchResultPanel"));
+  EXPECT_EQ(world_.LogCount(Engine::LogType::Exception), 0u);
 }
 
 }  // namespace

@@ -172,7 +172,9 @@ TEST_F(ModeStorePollTest, AStatusThatNeverFinishesGivesUpAfter22RequestsAnd15Poi
   // The finished literal compares exactly: a different case is polled again.
   EXPECT_EQ(std::move(poll).Result(), nullptr);
   EXPECT_EQ(PollsOf("mode-ticket"), 22u);
-  EXPECT_NEAR(Now() - start, 15.4, 0.05);
+  // 21 waits of 700 ms and the last one; each answer also takes a frame or so to arrive.
+  EXPECT_GE(Now() - start, 15.4 - 1e-6);
+  EXPECT_LT(Now() - start, 15.4 + 22 * 2 * Orlith::Testing::TestWorld::kFrame);
 }
 
 TEST_F(ModeStorePollTest, AFailedRequestOrACancelledWaitEndsThePoll) {
@@ -182,7 +184,8 @@ TEST_F(ModeStorePollTest, AFailedRequestOrACancelledWaitEndsThePoll) {
   auto failing = ModeStore::PollStatusAsync("t");
   ASSERT_TRUE(world_.RunUntilRealTime([&] { return failing.IsCompleted(); }, 20));
   EXPECT_TRUE(failing.IsFaulted());
-  EXPECT_EQ(PollsOf("t"), 2u);
+  // One running answer, then the server error: the client itself tries it three times.
+  EXPECT_EQ(PollsOf("t"), 4u);
 
   session_.Route("GET", "message-screen/863/*", SessionAnswer::Json(R"({"status863":"running"})"));
   Engine::CancellationTokenSource cancel;

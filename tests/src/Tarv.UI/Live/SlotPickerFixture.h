@@ -21,6 +21,7 @@
 #include "Tarv.UI/Live/SlotPickerTexts.h"
 #include "engine/content/ScriptableObject.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/PrefabBuilder.h"
 #include "tests/src/Tarv.UI/Live/FlowFixture.h"
 #include "tests/support/demo/DemoAccountLive.h"
@@ -56,7 +57,10 @@ class SlotPickerFixture : public FlowFixture {
     Engine::PrefabBuilder builder;
     auto root = builder.Root("SlotPicker");
     auto panel = root.Child("Panel");
-    auto pop = root.Add("PanelPopAnimation").Set("panel", panel.GetHandle());
+    auto backdrop = root.Child("Backdrop");
+    auto pop = root.Add("PanelPopAnimation")
+                   .Set("panel", panel.GetHandle())
+                   .Set("backdrop", backdrop.GetHandle());
     auto showHide = root.Add("AnimatedShowHide").Set("animation", pop.GetHandle());
     std::vector<Engine::PrefabBuilder::Handle> slots, clears, icons, markers;
     for (int i = 0; i < 9; ++i) {
@@ -100,7 +104,12 @@ class SlotPickerFixture : public FlowFixture {
       return session;
     });
   }
-  ~SlotPickerFixture() override { Managers::SessionValues::SetPlayerId(""); }
+  ~SlotPickerFixture() override {
+    // The sessions' release callbacks count into this fixture: release them while it lives.
+    if (object_) Engine::Object::DestroyImmediate(object_);
+    for (const std::shared_ptr<CatalogLoadSession>& session : sessions_) session->Dispose();
+    Managers::SessionValues::SetPlayerId("");
+  }
 
   static constexpr const char* kMarksGuid = "0123456789abcdef0123456789abcdef";
   static constexpr const char* kOtherGuid = "fedcba9876543210fedcba9876543210";

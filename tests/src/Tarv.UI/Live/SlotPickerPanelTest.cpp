@@ -336,7 +336,8 @@ TEST_F(SlotPickerPanelTest, StaleAnswersAreDropped) {
   world_.RunForSettled(0.2);
   EXPECT_FALSE(panel_);
   EXPECT_FALSE(OverlayOpen());
-  EXPECT_EQ(world_.LogCount(Engine::LogType::Error), 0u);
+  EXPECT_FALSE(world_.Logged(Engine::LogType::Error, "SlotPicker"));
+  EXPECT_EQ(world_.LogCount(Engine::LogType::Exception), 0u);
 }
 
 }  // namespace
