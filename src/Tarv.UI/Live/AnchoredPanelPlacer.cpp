@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "Tarv.Core/Registry/ShowHideRegistry.h"
 #include "Tarv.UI/Live/ScreenRectMath.h"

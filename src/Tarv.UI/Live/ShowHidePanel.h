@@ -5,6 +5,8 @@
 // whether they showed it keep their own flag.
 // Owned by: its GameObject. Thread: main thread only.
 
+#include <utility>
+
 #include "Tarv.UI/Widgets/AnimatedShowHide.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Component.h"
