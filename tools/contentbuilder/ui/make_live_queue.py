@@ -111,11 +111,10 @@ def window_frame(name, w, h, component, children, title, window_id, order=30, ex
     panel = nid(); close = nid(); wcomp = nid()
     frame = obj("Frame", rect(0, 0, w, h), [image(PANEL, None, True)],
                 [label("Heading", 0, h / 2 - 46, w - 160, 60, title, 34, WHITE)] + children +
-                [button("CloseButton", w / 2 - 44, h / 2 - 44, 64, 64, "X", bid=close,
-                        targets=[(wcomp, "OnCloseButton")], color=RED)], oid=panel)
+                [button("CloseButton", w / 2 - 44, h / 2 - 44, 64, 64, "X", bid=close, color=RED)], oid=panel)
     win = obj("Window", stretch(), [image([0, 0, 0, 0.55], None, True),
-              {"type": "PopupWindow", "id": wcomp, "fields": {"panel": ref(panel), "closeButton": ref(close),
-               "keepActive": True}}], [frame], oid=window_id)
+              {"type": "PopupWindow", "id": wcomp, "fields": {"panel": ref(panel), "closeButton": ref(close)}}],
+              [frame], oid=window_id)
     component["fields"]["window"] = ref(wcomp)
     return obj(name, stretch(), overlay_canvas(order) + [component], [win] + list(extra), active=False)
 
