@@ -24,6 +24,20 @@ bool RunSettings::IsUsableBaseUrl(std::string_view address) {
   return !host.empty() && host.front() != ':';
 }
 
+bool RunSettings::IsUsableRealtimeUrl(std::string_view address) {
+  std::string_view rest;
+  if (address.starts_with("ws://")) {
+    rest = address.substr(5);
+  } else if (address.starts_with("wss://")) {
+    rest = address.substr(6);
+  } else {
+    return false;
+  }
+  if (rest.find_first_of("?# \t\r\n") != std::string_view::npos) return false;
+  const std::string_view host = rest.substr(0, rest.find('/'));
+  return !host.empty() && host.front() != ':';
+}
+
 void RunSettings::Apply(const Lookup& lookup) {
   if (std::optional<std::string> url = lookup(kApiUrlVariable)) {
     // One trailing separator is the usual way of writing a base; the client adds its own.
@@ -36,6 +50,16 @@ void RunSettings::Apply(const Lookup& lookup) {
                               " is not an absolute http(s) address without a query; the "
                               "compiled-in address " +
                               Config::ConfigValues::GetBaseUrl() + " stays");
+    }
+  }
+  if (std::optional<std::string> url = lookup(kRealtimeUrlVariable)) {
+    if (IsUsableRealtimeUrl(*url)) {
+      Config::ConfigValues::SetRealtimeUrl(*url);
+    } else {
+      Engine::Debug::LogError(std::string("run settings: ") + std::string(kRealtimeUrlVariable) +
+                              " is not an absolute ws(s) address without a query; the "
+                              "compiled-in address " +
+                              Config::ConfigValues::GetRealtimeUrl() + " stays");
     }
   }
   if (std::optional<std::string> key = lookup(kServerKeyVariable)) {

@@ -53,6 +53,12 @@ void ConfigValues::SetBaseUrl(std::string baseUrl) {
   state.addresses.baseUrl = std::move(baseUrl);
 }
 
+void ConfigValues::SetRealtimeUrl(std::string realtimeUrl) {
+  auto& state = Shared();
+  std::lock_guard lock(state.mutex);
+  state.addresses.realtimeUrl = std::move(realtimeUrl);
+}
+
 void ConfigValues::Reset() { SetAddressesForTesting(CompiledIn()); }
 
 }  // namespace Tarv::Config

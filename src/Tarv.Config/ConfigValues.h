@@ -32,6 +32,8 @@ class ConfigValues {
 
   // The run's base address of the backend API (the run settings read it from the
   // environment); the other four stay as they are.
+  // The realtime client's address (ConnectDefault), for a run pointed at its own backend.
+  static void SetRealtimeUrl(std::string realtimeUrl);
   static void SetBaseUrl(std::string baseUrl);
 
   // The compiled-in texts (ConfigTexts.h).

@@ -196,5 +196,16 @@ inline constexpr std::string_view kItemSellPanel = "ItemSellPanel";
 inline constexpr std::string_view kTimeSkipPanel = "TimeSkipPanel";
 inline constexpr std::array<std::string_view, 3> kOverlayPanelPopups = {
     kItemSellPopup, kItemSellPanel, kTimeSkipPanel};
+// ==== Live session road ====================================================================
+// The queue scene's popups, built-in prefab documents under content/UI/Live/
+// (kLivePopupFolder + name); AddLivePopupEntries registers them. The room list's password
+// prompt is part of the room list's document.
+inline constexpr std::string_view kLivePopupFolder = "UI/Live/";
+inline constexpr std::string_view kRoomJoinPopup = "RoomJoinPopup";
+inline constexpr std::string_view kRoomCreatePopup = "RoomCreatePopup";
+inline constexpr std::string_view kRoomListPopup = "RoomListPopup";
+inline constexpr std::string_view kMemberSlotPopup = "MemberSlotPopup";
+inline constexpr std::array<std::string_view, 4> kLivePopups = {kRoomJoinPopup, kRoomCreatePopup,
+                                                                kRoomListPopup, kMemberSlotPopup};
 
 }  // namespace Tarv::UI::PopupNames

@@ -1,28 +1,31 @@
 #include "tools/localbackend/RealtimeService.h"
 
+#include <chrono>
 #include <string>
 
-#include "Tarv.Config/ProtocolTexts.h"
 #include "tests/support/realtime/ChannelBackend.h"
-#include "tests/support/realtime/RealtimeBackend.h"
+#include "tests/support/realtime/LiveSessionPeer.h"
 
 namespace LocalBackend {
+
+namespace {
+
+// How long the scripted queue takes to find an opponent in the program (tests match at once,
+// by hand).
+constexpr std::chrono::milliseconds kQueueWait{1500};
+
+}  // namespace
 
 struct RealtimeService {
   explicit RealtimeService(TestSupport::LoopbackBackend& backend)
       : realtime(backend, "/realtime"), channel(backend, std::string()) {}
-  TestSupport::RealtimeBackend realtime;
+  TestSupport::LiveSessionPeer realtime;
   TestSupport::ChannelBackend channel;
 };
 
 std::shared_ptr<RealtimeService> InstallRealtimeService(TestSupport::LoopbackBackend& backend) {
-  namespace Types = Tarv::Config::ProtocolTexts::Realtime;
   auto service = std::make_shared<RealtimeService>(backend);
-  for (auto type : {Types::kRoomOpenType, Types::kRoomSlotType, Types::kChatType,
-                    Types::kRoomTargetType, Types::kRoomListType, Types::kRoomSlotAltType,
-                    Types::kRoomPlaceType, Types::kJoinSessionType}) {
-    service->realtime.RespondOk(std::string(type));
-  }
+  service->realtime.SetQueueWait(kQueueWait);
   return service;
 }
 

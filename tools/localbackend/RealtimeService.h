@@ -1,7 +1,7 @@
 #pragma once
-// The local backend's realtime side: the scripted realtime service at /realtime (welcome,
-// then idle; plain success replies to room, chat and join requests) and the second channel
-// at /channel (any non-empty channel key is accepted).
+// The local backend's realtime side: the scripted live session peer at /realtime (welcome and
+// idle, rooms with a scripted second member, the room list, a queue that matches after 1.5 s,
+// docs/realtime.md) and the second channel at /channel (any non-empty channel key is accepted).
 // Owned by: main, for as long as it serves. Thread: main; the scripts run on the server thread.
 
 #include <memory>

@@ -22,6 +22,8 @@
 // Overlay panels and shops
 #include "Tarv.UI/Overlay/OverlayShopPopupEntries.h"
 #include "engine/scene/GameObject.h"
+// The live session road
+#include "Tarv.UI/Live/LivePopupEntries.h"
 
 namespace Tarv::UI {
 
@@ -61,6 +63,8 @@ void ScenePopupEntries::Awake() {
   AddPooledListPopupEntries(*registry);
   // Overlay panels and shops
   AddOverlayShopPopupEntries(*registry);
+  // The live session road
+  AddLivePopupEntries(*registry);
 }
 
 }  // namespace Tarv::UI

@@ -43,7 +43,8 @@ TEST_P(RunSettingsTest, TheEnvironmentSetsTheAddressAndTheKeyOrNothing) {
   const std::string compiledRealtime = Config::ConfigValues::CompiledIn().realtimeUrl;
   std::map<std::string, std::optional<std::string>, std::less<>> environment{
       {std::string(RunSettings::kApiUrlVariable), c.url},
-      {std::string(RunSettings::kServerKeyVariable), c.key}};
+      {std::string(RunSettings::kServerKeyVariable), c.key},
+      {std::string(RunSettings::kRealtimeUrlVariable), std::nullopt}};
 
   RunSettings::Apply([&](std::string_view name) { return environment.find(name)->second; });
 
@@ -95,6 +96,31 @@ TEST(RunSettingsHookTest, TheHookRunsAfterTheStaticResets) {
   const auto hook = at("&Tarv::Bootstrap::RunSettings::ApplyFromEnvironment");
   ASSERT_LT(hook, static_cast<std::ptrdiff_t>(names.size()));
   EXPECT_GT(hook, at("&Tarv::Core::StaticResetRegistry::ResetAll"));
+}
+
+TEST(RunSettingsRealtime, TheRealtimeAddressIsTakenOnlyAsAnAbsoluteSocketAddress) {
+  struct Case {
+    const char* url;
+    bool taken;
+  };
+  const Case cases[] = {{"ws://127.0.0.1:41234/realtime", true},
+                        {"wss://live.example/realtime", true},
+                        {"http://127.0.0.1:41234/realtime", false},
+                        {"ws:///realtime", false},
+                        {"ws://live.example/realtime?token=x", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    Orlith::Testing::TestWorld world;
+    const std::string compiled = Config::ConfigValues::CompiledIn().realtimeUrl;
+    RunSettings::Apply([&](std::string_view name) -> std::optional<std::string> {
+      if (name == RunSettings::kRealtimeUrlVariable) return std::string(c.url);
+      return std::nullopt;
+    });
+    EXPECT_EQ(Config::ConfigValues::GetRealtimeUrl(), c.taken ? std::string(c.url) : compiled);
+    EXPECT_EQ(Config::ConfigValues::GetBaseUrl(), Config::ConfigValues::CompiledIn().baseUrl);
+    EXPECT_EQ(world.LogCount(Engine::LogType::Error), c.taken ? 0u : 1u);
+    Config::ConfigValues::Reset();
+  }
 }
 
 }  // namespace

@@ -384,7 +384,8 @@ LiveSessionPeer::Replies LiveSessionPeer::OnRoomOpen(const RealtimeMessage& requ
   room.SideB = Slots(static_cast<std::size_t>(seats));
   (*room.SideA)[0] = std::make_shared<ParticipantRecord>(OwnParticipant());
   room.Texts.emplace();
-  room.ReadyIds.emplace();
+  // The service counts the room's owner as ready: the owner starts, the others ready up.
+  room.ReadyIds = std::vector<std::int64_t>{kOwnId};
   room_ = room;
   Replies replies{Answer(Types::kRoomOpenType, request, room)};
   if (memberJoinsCreatedRoom_) {
@@ -522,14 +523,25 @@ LiveSessionPeer::Replies LiveSessionPeer::OnMove(const RealtimeMessage& request)
   if (place->SlotIndex < 0 || static_cast<std::size_t>(place->SlotIndex) >= side.size()) {
     return {Failure(Types::kRoomPlaceType, request, "slot_out_of_range")};
   }
-  auto occupant = side[static_cast<std::size_t>(place->SlotIndex)];
-  // A move onto a taken seat swaps the two members.
+  // A move names its target either by the occupant it swaps with (SecondId) or, onto an
+  // empty seat, by the seat's index.
+  std::shared_ptr<ParticipantRecord> occupant;
+  std::size_t target = static_cast<std::size_t>(place->SlotIndex);
+  if (place->SecondId != 0) {
+    occupant = FindIn(*room_, place->SecondId);
+    if (!occupant) return {Failure(Types::kRoomPlaceType, request, "participant_not_found")};
+    for (std::size_t i = 0; i < side.size(); ++i) {
+      if (side[i] == occupant) target = i;
+    }
+  } else {
+    occupant = side[target];
+  }
   for (bool sideA : {true, false}) {
     for (auto& seat : SideOf(*room_, sideA)) {
       if (seat == moving) seat = occupant;
     }
   }
-  side[static_cast<std::size_t>(place->SlotIndex)] = moving;
+  side[target] = moving;
   return {RealtimeBackend::Reply(Types::kRoomRefreshType, *room_)};
 }
 

@@ -1,0 +1,68 @@
+#pragma once
+// The texts the live session queue, room and entry screens show or log: alert titles and
+// messages, label prefixes and the chat's message-id form. The keys the screens compare (room
+// modes, the wrong-password code) are KeyTexts.h's; the close reasons are ProtocolTexts.h's.
+// Owned by: constants. Thread: any.
+
+#include <cstddef>
+#include <string_view>
+
+namespace Tarv::UI::Live::LiveTexts {
+
+// ---- match queue
+inline constexpr std::string_view kSearchingText = "Searching for an opponent";
+inline constexpr std::string_view kRoomListMissingWarning =
+    "MatchQueuePanel: no room list popup is set; the room list button does nothing";
+inline constexpr std::string_view kRoomLostTitle = "Room";
+inline constexpr std::string_view kRoomLostMessage = "You are no longer in the room.";
+inline constexpr std::string_view kRoomClosedTitle = "Room";
+inline constexpr std::string_view kRoomClosedMessage = "The room was closed by its host.";
+
+// ---- room join popup and the curtain
+inline constexpr std::string_view kJoinTitle = "Join a room";
+inline constexpr std::string_view kJoinEmptyIdMessage = "Enter the id of the room.";
+inline constexpr std::string_view kJoinShortIdMessage = "A room id has at least 6 characters.";
+inline constexpr std::string_view kJoinFailedTitle = "Could not join";
+inline constexpr std::size_t kMinRoomIdLength = 6;
+inline constexpr std::string_view kCurtainMissingError =
+    "CurtainReveal: a half of the curtain is not set";
+
+// ---- room lobby
+inline constexpr std::string_view kLobbyTitle = "Room";
+inline constexpr std::string_view kNotAllReadyMessage = "Not everyone is ready yet.";
+inline constexpr std::string_view kFlagOn = "Yes";
+inline constexpr std::string_view kFlagOff = "No";
+inline constexpr std::string_view kChatMessageIdPrefix = "chat-";
+inline constexpr std::string_view kLobbyOpenFailedMessage =
+    "The room could not be shown completely.";
+inline constexpr std::string_view kLobbyOpenFailedLog = "RoomLobbyPanel: opening the room failed: ";
+
+// ---- room list, password prompt, creation popup, member slot popup
+inline constexpr std::string_view kRoomListFailedTitle = "Room list";
+inline constexpr std::string_view kPromptTitleOpening = " (";
+inline constexpr std::string_view kPromptTitleSeparator = "/";
+inline constexpr std::string_view kPromptTitleClosing = ")";
+inline constexpr std::string_view kCountSeparator = " / ";
+inline constexpr std::string_view kLevelPrefix = "Lv. ";
+inline constexpr std::string_view kPasswordHint = "Enter the room's password.";
+inline constexpr std::string_view kCreateFailedTitle = "Could not create the room";
+inline constexpr std::string_view kMoveTitleOpening = "Move ";
+inline constexpr std::string_view kMoveTitleClosing = " to";
+inline constexpr std::string_view kMoveFailedTitle = "Could not move the member";
+
+// ---- session entry
+inline constexpr std::string_view kRejectedTitle = "Session";
+inline constexpr std::string_view kRejectedMessage =
+    "The session service turned the connection down. Please try again later.";
+inline constexpr std::string_view kProfileFailedLog = "SessionEntryScreen: the profile failed: ";
+inline constexpr std::string_view kProfileFailedTitle = "Session";
+inline constexpr std::string_view kProfileFailedMessage = "Your character could not be shown.";
+
+// ---- status widgets
+inline constexpr std::string_view kSessionNumberPrefix = "Session ";
+inline constexpr std::string_view kLatencySuffix = " ms";
+inline constexpr std::string_view kStatsPlaceholder = "-";
+inline constexpr std::string_view kRatePlaceholder = "-.--";
+inline constexpr std::string_view kRateSuffix = " %";
+
+}  // namespace Tarv::UI::Live::LiveTexts

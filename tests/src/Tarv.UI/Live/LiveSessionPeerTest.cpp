@@ -1,0 +1,257 @@
+// The scripted realtime peer against the real client over the loopback socket: what each
+// request is answered with and what the client's state holds afterwards, since the live
+// screens' tests and the headless run stand on these answers.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Tarv.Config/KeyTexts.h"
+#include "Tarv.Config/ProtocolTexts.h"
+#include "Tarv.Config/SessionTokens.h"
+#include "Tarv.Game/Realtime/RealtimeClient.h"
+#include "tests/support/backend/LoopbackBackend.h"
+#include "tests/support/realtime/LiveSessionPeer.h"
+#include "tests/support/world/TestWorld.h"
+
+namespace Tarv::UI {
+namespace {
+
+using Game::RealtimeClient;
+using Game::RealtimeConnectionState;
+using TestSupport::LiveSessionPeer;
+namespace Keys = Config::KeyTexts;
+namespace Types = Config::ProtocolTexts::Realtime;
+
+class LiveSessionPeerTest : public testing::Test {
+ protected:
+  LiveSessionPeerTest() : peer_(backend_) {}
+
+  void SetUp() override {
+    Config::SessionTokens::SetToken(std::string("live-token"));
+    client_ = world_.CreateWith<RealtimeClient>("Realtime");
+    client_->Connect(peer_.Url());
+    ASSERT_TRUE(Pump([&] { return client_->State() == RealtimeConnectionState::Idle; }));
+  }
+
+  bool Pump(const std::function<bool()>& done) { return world_.RunUntilRealTime(done, 10.0); }
+
+  const Game::RoomState& Room() { return *client_->Session()->Room; }
+
+  std::vector<std::string> Errors(std::function<void(RealtimeClient::ErrorCallback)> send) {
+    std::vector<std::string> errors;
+    bool answered = false;
+    auto token = client_->RoomJoined.Add([&] { answered = true; });
+    send([&](const Models::TextOrNil& error) {
+      errors.push_back(error.value_or(""));
+      answered = true;
+    });
+    EXPECT_TRUE(Pump([&] { return answered; }));
+    client_->RoomJoined.Remove(token);
+    return errors;
+  }
+
+  Orlith::Testing::TestWorld world_;
+  TestSupport::LoopbackBackend backend_;
+  LiveSessionPeer peer_;
+  Engine::Ref<RealtimeClient> client_;
+};
+
+TEST_F(LiveSessionPeerTest, TheWelcomeCarriesTheOwnMemberCard) {
+  const auto& own = client_->Session()->OwnParticipant;
+  ASSERT_TRUE(own);
+  EXPECT_EQ(own->Id, LiveSessionPeer::kOwnId);
+  EXPECT_EQ(own->Text1, std::string(LiveSessionPeer::kOwnName));
+  EXPECT_EQ(own->Int2, LiveSessionPeer::kOwnLevel);
+}
+
+TEST_F(LiveSessionPeerTest, ACreatedRoomFillsWithTheMemberWhoGreetsAndReadiesThenStarts) {
+  int readyChanges = 0;
+  auto readyToken = client_->ReadyListChanged.Add([&] { ++readyChanges; });
+  client_->SendRoomOpen(std::string(Keys::kLiveModeTeamFour), std::string());
+  ASSERT_TRUE(Pump([&] { return readyChanges == 1; }));
+  EXPECT_EQ(Room().RoomId, std::string("ROOM01"));
+  EXPECT_EQ(Room().Detail, std::string(Keys::kLiveModeTeamFour));
+  EXPECT_TRUE(Room().IsOwner(LiveSessionPeer::kOwnId));
+  ASSERT_EQ(Room().SideA.size(), 2u);
+  ASSERT_EQ(Room().SideB.size(), 2u);
+  ASSERT_TRUE(Room().SideA[0] && Room().SideB[0]);
+  EXPECT_EQ(Room().SideB[0]->Text1, std::string(LiveSessionPeer::kMemberName));
+  EXPECT_FALSE(Room().SideA[1] || Room().SideB[1]);
+  EXPECT_EQ(Room().Texts, std::vector<Models::TextOrNil>{std::string(LiveSessionPeer::kMemberHello)});
+  // The owner counts as ready from the start.
+  EXPECT_EQ(Room().ReadyIds,
+            (std::vector<std::int64_t>{LiveSessionPeer::kOwnId, LiveSessionPeer::kMemberId}));
+
+  client_->SendRoomReady(false);
+  ASSERT_TRUE(Pump([&] { return readyChanges == 2; }));
+  EXPECT_EQ(Room().ReadyIds, std::vector<std::int64_t>{LiveSessionPeer::kMemberId});
+  client_->SendRoomReady(true);
+  ASSERT_TRUE(Pump([&] { return readyChanges == 3; }));
+  EXPECT_EQ(Room().ReadyIds,
+            (std::vector<std::int64_t>{LiveSessionPeer::kMemberId, LiveSessionPeer::kOwnId}));
+  client_->ReadyListChanged.Remove(readyToken);
+
+  RealtimeClient::Record<Models::SessionJoinedPayload> joined;
+  auto joinedToken = client_->SessionJoined.Add([&](auto record) { joined = record; });
+  client_->SendRoomConfirm();
+  ASSERT_TRUE(Pump([&] { return joined != nullptr; }));
+  client_->SessionJoined.Remove(joinedToken);
+  EXPECT_EQ(client_->State(), RealtimeConnectionState::InSession);
+  EXPECT_EQ(joined->Text3, std::to_string(LiveSessionPeer::kOwnId));
+  EXPECT_EQ(joined->Text7, std::string(Keys::kLiveStageKey));
+  ASSERT_TRUE(joined->Status);
+  EXPECT_TRUE(joined->Status->Flag3);
+  ASSERT_TRUE(joined->SideA && joined->SideB);
+  ASSERT_EQ(joined->SideA->size(), 1u);
+  ASSERT_EQ(joined->SideB->size(), 1u);
+  EXPECT_EQ((*joined->SideB)[0]->Id, LiveSessionPeer::kMemberId);
+  EXPECT_FALSE(peer_.Room().has_value());
+}
+
+TEST_F(LiveSessionPeerTest, JoinsAndWatchesByIdAndPassword) {
+  struct Case {
+    const char* name;
+    std::string roomId;
+    std::string password;
+    bool watch;
+    std::vector<std::string> errors;
+    bool readOnly;
+  };
+  const std::vector<Case> cases = {
+      {"open room", LiveSessionPeer::kOpenRoomId, "", false, {}, false},
+      {"locked, right password", LiveSessionPeer::kLockedRoomId, LiveSessionPeer::kLockedPassword,
+       false, {}, false},
+      {"locked, empty password", LiveSessionPeer::kLockedRoomId, "", false,
+       {std::string(Keys::kLiveWrongPasswordCode)}, false},
+      {"unknown id", "NOPE1", "", false, {"room_not_found"}, false},
+      {"full room", LiveSessionPeer::kFullRoomId, "", false, {"room_full"}, false},
+      {"watching a full room", LiveSessionPeer::kFullRoomId, "", true, {}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto errors = Errors([&](RealtimeClient::ErrorCallback onError) {
+      if (c.watch) {
+        client_->SendRoomSlotAlt(c.roomId, c.password, std::move(onError));
+      } else {
+        client_->SendRoomSlot(c.roomId, c.password, std::move(onError));
+      }
+    });
+    EXPECT_EQ(errors, c.errors);
+    if (!c.errors.empty()) continue;
+    EXPECT_EQ(Room().RoomId, c.roomId);
+    EXPECT_EQ(Room().RoomFlag, c.readOnly);
+    EXPECT_EQ(Room().FindParticipant(LiveSessionPeer::kOwnId).has_value(), !c.watch);
+    client_->SendRoomLeave();
+    ASSERT_TRUE(Pump([&] { return !peer_.Room().has_value(); }));
+  }
+}
+
+TEST_F(LiveSessionPeerTest, TheOwnerKicksAndMovesMembers) {
+  int readyChanges = 0;
+  auto token = client_->ReadyListChanged.Add([&] { ++readyChanges; });
+  client_->SendRoomOpen(std::string(Keys::kLiveModeTeamSix), std::string());
+  ASSERT_TRUE(Pump([&] { return readyChanges == 1; }));
+  client_->ReadyListChanged.Remove(token);
+
+  bool refreshed = false;
+  auto refreshToken = client_->RoomRefreshed.Add([&] { refreshed = true; });
+  client_->SendRoomPlace(LiveSessionPeer::kMemberId, std::string(Types::kSideA), 0, 2);
+  ASSERT_TRUE(Pump([&] { return refreshed; }));
+  client_->RoomRefreshed.Remove(refreshToken);
+  ASSERT_TRUE(Room().SideA[2]);
+  EXPECT_EQ(Room().SideA[2]->Id, LiveSessionPeer::kMemberId);
+  EXPECT_FALSE(Room().SideB[0]);
+
+  std::int64_t left = 0;
+  auto leftToken = client_->ParticipantLeft.Add([&](std::int64_t id) { left = id; });
+  client_->SendRoomTarget(LiveSessionPeer::kMemberId);
+  ASSERT_TRUE(Pump([&] { return left != 0; }));
+  client_->ParticipantLeft.Remove(leftToken);
+  EXPECT_EQ(left, LiveSessionPeer::kMemberId);
+  EXPECT_FALSE(Room().SideA[2]);
+  EXPECT_EQ(Room().ReadyIds, std::vector<std::int64_t>{LiveSessionPeer::kOwnId});
+}
+
+TEST_F(LiveSessionPeerTest, RoomChatEchoesWithTheSenderAndRefusesOutsideARoom) {
+  std::vector<std::string> errors;
+  bool answered = false;
+  client_->SendChat(std::string("hi"), std::string("chat-1"), [&](const Models::TextOrNil& e) {
+    errors.push_back(e.value_or(""));
+    answered = true;
+  });
+  ASSERT_TRUE(Pump([&] { return answered; }));
+  EXPECT_EQ(errors, std::vector<std::string>{"not_in_room"});
+
+  peer_.SetMemberJoinsCreatedRoom(false);
+  bool opened = false;
+  auto openToken = client_->RoomOpened.Add([&] { opened = true; });
+  client_->SendRoomOpen(std::string(Keys::kLiveModeDuel), std::string());
+  ASSERT_TRUE(Pump([&] { return opened; }));
+  client_->RoomOpened.Remove(openToken);
+  bool texts = false;
+  auto textsToken = client_->RoomTextsChanged.Add([&] { texts = true; });
+  client_->SendChat(std::string("  good luck "), std::string("chat-2"));
+  ASSERT_TRUE(Pump([&] { return texts; }));
+  client_->RoomTextsChanged.Remove(textsToken);
+  EXPECT_EQ(Room().Texts,
+            std::vector<Models::TextOrNil>{std::string(LiveSessionPeer::kOwnName) + ": good luck"});
+}
+
+TEST_F(LiveSessionPeerTest, TheQueueMatchesWhenToldAndNotAfterALeave) {
+  RealtimeClient::Record<Models::SessionJoinedPayload> joined;
+  auto token = client_->SessionJoined.Add([&](auto record) { joined = record; });
+  client_->SendJoinQueue();
+  ASSERT_TRUE(Pump([&] { return peer_.Searching(); }));
+  client_->SendLeaveQueue();
+  ASSERT_TRUE(Pump([&] { return !peer_.Searching(); }));
+  client_->SendJoinQueue();
+  ASSERT_TRUE(Pump([&] { return peer_.Searching(); }));
+  peer_.MatchQueue();
+  ASSERT_TRUE(Pump([&] { return joined != nullptr; }));
+  client_->SessionJoined.Remove(token);
+  EXPECT_FALSE(peer_.Searching());
+  EXPECT_EQ((*joined->SideA)[0]->Id, LiveSessionPeer::kOwnId);
+  EXPECT_EQ((*joined->SideB)[0]->Text1, std::string(LiveSessionPeer::kMemberName));
+  EXPECT_EQ(peer_.Received(std::string(Types::kQueueJoinType)).size(), 2u);
+}
+
+TEST_F(LiveSessionPeerTest, StatsListsProbesProgressAndScriptedFailures) {
+  RealtimeClient::Record<Models::StatsPayload> stats;
+  auto statsToken = client_->StatsReceived.Add([&](auto record) { stats = record; });
+  client_->RequestStats();
+  std::vector<RealtimeClient::Record<Models::RoomListEntry>> rooms;
+  auto listToken = client_->RoomListReceived.Add([&](const auto& list) { rooms = list; });
+  client_->RequestRoomList();
+  std::string probe;
+  auto probeToken = client_->ProbeReplied.Add(
+      [&](const Models::RealtimeReply& reply) { probe = reply.RequestId.value_or(""); });
+  client_->SendProbe("probe-1");
+  std::int32_t memberPct = -1;
+  auto progressToken = client_->CharacterProgressChanged.Add(
+      [&](std::int64_t id, const Models::TextOrNil&, std::int32_t pct) {
+        if (id == LiveSessionPeer::kMemberId) memberPct = pct;
+      });
+  client_->SendProgress(std::string(Types::kProgressState1), 40);
+  ASSERT_TRUE(Pump([&] { return stats && !rooms.empty() && !probe.empty() && memberPct >= 0; }));
+  EXPECT_EQ(rooms.size(), 3u);
+  EXPECT_EQ(probe, "probe-1");
+  EXPECT_EQ(memberPct, 40);
+  client_->StatsReceived.Remove(statsToken);
+  client_->RoomListReceived.Remove(listToken);
+  client_->ProbeReplied.Remove(probeToken);
+  client_->CharacterProgressChanged.Remove(progressToken);
+
+  peer_.FailNext(std::string(Types::kRoomOpenType), "server_busy");
+  std::vector<std::string> errors;
+  client_->SendRoomOpen(std::string(Keys::kLiveModeDuel), std::string(),
+                        [&](const Models::TextOrNil& e) { errors.push_back(e.value_or("")); });
+  ASSERT_TRUE(Pump([&] { return !errors.empty(); }));
+  EXPECT_EQ(errors, std::vector<std::string>{"server_busy"});
+  EXPECT_FALSE(peer_.Room().has_value());
+}
+
+}  // namespace
+}  // namespace Tarv::UI

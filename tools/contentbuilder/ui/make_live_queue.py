@@ -1,0 +1,401 @@
+# Writes the live session queue scene's documents under content/UI/Live/: the queue screen (the
+# session entry screen on its root with the match queue, the room lobby, the lobby chat, the
+# status widgets, the notices, the reconnect banner and the curtain) and the four popups the
+# registry makes by name (room join, room creation, the room list with its password prompt and
+# cell templates, the member slot popup). Object ids are 19000 onward. Run it again after
+# changing the layout (python3 tools/contentbuilder/ui/make_live_queue.py) and commit what it
+# writes.
+import itertools
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "..")
+OUT = os.path.join(ROOT, "content", "UI", "Live")
+
+ids = itertools.count(19000)
+def nid(): return next(ids)
+
+WHITE = [1, 1, 1, 1]; DIM = [0.78, 0.8, 0.84, 1]; GOLD = [0.95, 0.75, 0.3, 1]
+PANEL = [0.12, 0.14, 0.2, 1]; ROW = [0.2, 0.24, 0.32, 1]; BLUE = [0.25, 0.45, 0.85, 1]
+GREEN = [0.2, 0.65, 0.35, 1]; RED = [0.75, 0.25, 0.25, 1]; SEAT = [0.16, 0.19, 0.27, 1]
+
+def rect(x, y, w, h, ax=0.5, ay=None, pivot=None):
+    ay = ax if ay is None else ay
+    f = {"anchorMin": [ax, ay], "anchorMax": [ax, ay], "anchoredPosition": [x, y], "sizeDelta": [w, h]}
+    if pivot: f["pivot"] = pivot
+    return {"type": "RectTransform", "fields": f}
+def stretch(tid=None, inset=0):
+    t = {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+         "anchoredPosition": [0, 0], "sizeDelta": [-inset, -inset]}}
+    if tid: t["id"] = tid
+    return t
+def text(t, size, color=WHITE, oid=None, align=514):
+    c = {"type": "Text", "fields": {"text": t, "fontSize": size, "alignment": align,
+         "raycastTarget": False, "color": color}}
+    if oid: c["id"] = oid
+    return c
+def image(color, oid=None, raycast=False):
+    c = {"type": "Image", "fields": {"color": color, "raycastTarget": raycast}}
+    if oid: c["id"] = oid
+    return c
+def obj(name, transform, components=(), children=(), oid=None, active=True):
+    o = {"name": name, "transform": transform}
+    if oid: o["id"] = oid
+    if not active: o["active"] = False
+    o["components"] = list(components)
+    o["children"] = list(children)
+    return o
+def ref(i): return {"ref": i}
+def calls(*pairs):
+    return {"persistentCalls": [{"target": ref(t), "methodName": m} for t, m in pairs]}
+def button(name, x, y, w, h, label, bid=None, targets=(), color=BLUE, oid=None, size=26, ax=0.5, ay=None, active=True):
+    img = nid()
+    b = {"type": "Button", "fields": {"targetGraphic": ref(img)}}
+    if targets: b["fields"]["onClick"] = calls(*targets)
+    if bid: b["id"] = bid
+    return obj(name, rect(x, y, w, h, ax, ay), [image(color, img, True), b],
+               [obj("Label", stretch(), [text(label, size)])], oid=oid, active=active)
+def label(name, x, y, w, h, t, size, color=WHITE, tid=None, align=514, ax=0.5, ay=None, oid=None, active=True):
+    return obj(name, rect(x, y, w, h, ax, ay), [text(t, size, color, tid, align)], oid=oid, active=active)
+def field(name, x, y, w, h, fid, content_type=None):
+    tid = nid()
+    f = {"textComponent": ref(tid), "text": ""}
+    if content_type is not None: f["contentType"] = content_type
+    return obj(name, rect(x, y, w, h), [image([0.08, 0.09, 0.12, 1], None, True),
+               {"type": "InputField", "id": fid, "fields": f}],
+               [obj("Text", {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+                "anchoredPosition": [0, 0], "sizeDelta": [-24, -12]}}, [text("", 24, WHITE, tid, 513)])])
+def overlay_canvas(order):
+    return [{"type": "Canvas", "fields": {"renderMode": 0, "sortingOrder": order, "overrideSorting": True}},
+            {"type": "GraphicRaycaster"}]
+def root_canvas():
+    return [{"type": "Canvas", "fields": {"renderMode": 0}},
+            {"type": "CanvasScaler", "fields": {"uiScaleMode": 1, "referenceResolution": [1920, 1080],
+             "matchWidthOrHeight": 0.5}},
+            {"type": "GraphicRaycaster"}]
+
+def chat_list(name, x, y, w, h):
+    """A scrolling chat list: answers (object, scroll rect id, scrollbar id, content transform id)."""
+    viewport = nid(); content = nid(); scroll = nid(); bar = nid(); handle = nid()
+    o = obj(name, rect(x, y, w, h), [image([0.08, 0.09, 0.12, 0.8], None, True)], [
+        obj("Viewport", stretch(viewport, 24), [{"type": "RectMask2D"}, image([0, 0, 0, 0.01], None, True),
+             {"type": "ScrollRect", "id": scroll, "fields": {"content": ref(content), "viewport": ref(viewport),
+              "horizontal": False, "vertical": True, "verticalScrollbar": ref(bar)}}], [
+            obj("Content", {"type": "RectTransform", "id": content, "fields": {"anchorMin": [0, 1], "anchorMax": [1, 1],
+                 "pivot": [0.5, 1], "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}},
+                [{"type": "VerticalLayoutGroup", "fields": {"spacing": 4, "childAlignment": 0,
+                  "childControlWidth": True, "childControlHeight": False,
+                  "childForceExpandWidth": True, "childForceExpandHeight": False}},
+                 {"type": "ContentSizeFitter", "fields": {"verticalFit": 2}}])]),
+        obj("Scrollbar", {"type": "RectTransform", "fields": {"anchorMin": [1, 0], "anchorMax": [1, 1],
+             "pivot": [1, 0.5], "anchoredPosition": [0, 0], "sizeDelta": [16, 0]}},
+            [image([0.2, 0.22, 0.28, 1], None, True),
+             {"type": "Scrollbar", "id": bar, "fields": {"handleRect": ref(handle), "direction": 2, "value": 0, "size": 1}}], [
+            obj("Handle", {"type": "RectTransform", "id": handle, "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+                 "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}}, [image([0.5, 0.55, 0.65, 1])])]),
+    ])
+    return o, scroll, bar, content
+
+def line_template(tid):
+    return obj("LineTemplate", rect(0, 0, 600, 30), [text("", 22, WHITE, tid, 513)], active=False)
+
+def write(name, root):
+    os.makedirs(OUT, exist_ok=True)
+    with open(os.path.join(OUT, name + ".prefab.json"), "w") as f:
+        json.dump({"objects": [root]}, f, indent=1)
+        f.write("\n")
+
+def window_frame(name, w, h, component, children, title, window_id, order=30, extra=()):
+    """A popup's root: its component, an own drawing order, inactive until opened; its window (a
+    dimmed backdrop over the screen and the frame with its title and close button)."""
+    panel = nid(); close = nid(); wcomp = nid()
+    frame = obj("Frame", rect(0, 0, w, h), [image(PANEL, None, True)],
+                [label("Heading", 0, h / 2 - 46, w - 160, 60, title, 34, WHITE)] + children +
+                [button("CloseButton", w / 2 - 44, h / 2 - 44, 64, 64, "X", bid=close, color=RED)], oid=panel)
+    win = obj("Window", stretch(), [image([0, 0, 0, 0.55], None, True),
+              {"type": "PopupWindow", "id": wcomp, "fields": {"panel": ref(panel), "closeButton": ref(close)}}],
+              [frame], oid=window_id)
+    component["fields"]["window"] = ref(wcomp)
+    return obj(name, stretch(), overlay_canvas(order) + [component], [win] + list(extra), active=False)
+
+# ---- RoomJoinPopup
+def join_popup():
+    cid = nid(); join = nid(); rid = nid(); pwd = nid()
+    comp = {"type": "RoomJoinPopup", "id": cid, "fields": {"joinButton": ref(join),
+            "roomIdInput": ref(rid), "passwordInput": ref(pwd)}}
+    write("RoomJoinPopup", window_frame("RoomJoinPopup", 720, 460, comp, [
+        label("IdLabel", -230, 80, 200, 50, "Room id", 26, DIM),
+        field("RoomId", 90, 80, 380, 60, rid),
+        label("PasswordLabel", -230, -10, 200, 50, "Password", 26, DIM),
+        field("Password", 90, -10, 380, 60, pwd, 7),
+        button("JoinButton", 0, -140, 260, 70, "Join", bid=join, color=GREEN),
+    ], "Join a room", nid()))
+
+# ---- RoomCreatePopup
+def create_popup():
+    cid = nid(); create = nid(); inp = nid()
+    pid = nid(); lab = nid(); nxt = nid(); prv = nid()
+    pager = obj("ModePager", rect(0, 60, 520, 64), [{"type": "PagerControl", "id": pid, "fields": {
+        "nextButton": ref(nxt), "previousButton": ref(prv), "label": ref(lab)}}], [
+        button("Previous", -210, 0, 90, 60, "<", targets=[(pid, "PreviousPage")], oid=prv),
+        label("Mode", 0, 0, 300, 60, "duel", 28, WHITE, lab),
+        button("Next", 210, 0, 90, 60, ">", targets=[(pid, "NextPage")], oid=nxt),
+    ])
+    comp = {"type": "RoomCreatePopup", "id": cid, "fields": {"createButton": ref(create), "input": ref(inp),
+            "modePager": ref(pid)}}
+    write("RoomCreatePopup", window_frame("RoomCreatePopup", 720, 480, comp, [
+        label("ModeLabel", 0, 130, 400, 40, "Mode", 24, DIM),
+        pager,
+        label("PasswordLabel", -230, -40, 200, 50, "Password", 26, DIM),
+        field("Password", 90, -40, 380, 60, inp),
+        button("CreateButton", 0, -160, 260, 70, "Create", bid=create, color=GREEN),
+    ], "Create a room", nid()))
+
+# ---- RoomListPopup, with the password prompt, the cell and the icon templates
+def list_popup():
+    cid = nid(); refresh = nid(); lock = nid(); lockmark = nid()
+    prompt = nid(); cell = nid(); icon = nid(); empty = nid()
+    # the member icon template
+    occ = nid(); emp = nid(); iname = nid(); ilevel = nid()
+    icon_obj = obj("IconTemplate", rect(0, 0, 150, 60), [image(SEAT),
+        {"type": "RoomMemberIcon", "id": icon, "fields": {"occupiedObject": ref(occ), "emptyObject": ref(emp),
+         "nameLabel": ref(iname), "levelLabel": ref(ilevel)}}], [
+        obj("Occupied", stretch(), [], [label("Name", 0, 10, 140, 30, "", 20, WHITE, iname),
+                                        label("Level", 0, -16, 140, 24, "", 16, DIM, ilevel)], oid=occ),
+        obj("Empty", stretch(), [], [label("Open", 0, 0, 140, 30, "open seat", 18, DIM)], oid=emp),
+    ], active=False)
+    # the cell template
+    mode = nid(); count = nid(); lockobj = nid(); joinb = nid(); watchb = nid(); full = nid()
+    sidea = nid(); sideb = nid()
+    def side(name, x, tid):
+        return obj(name, {"type": "RectTransform", "id": tid, "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
+                   "anchoredPosition": [x, 0], "sizeDelta": [480, 64]}},
+                   [{"type": "HorizontalLayoutGroup", "fields": {"spacing": 6, "childAlignment": 4,
+                     "childControlWidth": False, "childControlHeight": False,
+                     "childForceExpandWidth": False, "childForceExpandHeight": False}}])
+    cell_obj = obj("CellTemplate", rect(0, 0, 1400, 90), [image(ROW),
+        {"type": "RoomListCell", "id": cell, "fields": {"modeLabel": ref(mode), "countLabel": ref(count),
+         "lockObject": ref(lockobj), "joinButton": ref(joinb), "watchButton": ref(watchb), "fullMarker": ref(full),
+         "iconPrefab": ref(icon), "sideAParent": ref(sidea), "sideBParent": ref(sideb)}}], [
+        label("Mode", -600, 0, 180, 60, "", 24, GOLD, mode),
+        label("Count", -470, 0, 90, 60, "", 22, WHITE, count),
+        obj("Lock", rect(-405, 0, 36, 36), [image(GOLD, nid())], oid=lockobj),
+        side("SideA", -130, sidea), side("SideB", 330, sideb),
+        button("JoinButton", 560, 18, 120, 40, "Join", bid=joinb, color=GREEN, size=20),
+        button("WatchButton", 560, -24, 120, 40, "Watch", bid=watchb, size=20),
+        label("Full", 560, 18, 120, 40, "Full", 20, RED, oid=full, active=False),
+    ], active=False)
+    # the password prompt
+    ptitle = nid(); pin = nid(); perr = nid(); pconfirm = nid(); pcancel = nid(); pwin = nid(); ppanel = nid()
+    prompt_obj = obj("PasswordPrompt", stretch(), overlay_canvas(40) + [
+        {"type": "RoomPasswordPrompt", "id": prompt, "fields": {"window": ref(pwin), "title": ref(ptitle),
+         "input": ref(pin), "errorLine": ref(perr), "confirmButton": ref(pconfirm), "cancelButton": ref(pcancel)}}], [
+        obj("Window", stretch(), [image([0, 0, 0, 0.55], None, True),
+            {"type": "PopupWindow", "id": pwin, "fields": {"panel": ref(ppanel), "keepActive": True}}], [
+            obj("Frame", rect(0, 0, 640, 400), [image(PANEL, None, True)], [
+                label("Title", 0, 140, 560, 50, "", 28, WHITE, ptitle),
+                field("Password", 0, 40, 420, 60, pin, 7),
+                label("Error", 0, -30, 560, 40, "", 22, RED, perr, active=False),
+                button("ConfirmButton", -120, -130, 200, 64, "Join", bid=pconfirm, color=GREEN),
+                button("CancelButton", 120, -130, 200, 64, "Cancel", bid=pcancel, color=RED),
+            ], oid=ppanel)])], active=False)
+    # the tabs: all modes, then the three modes
+    tabs = []; tab_objs = []
+    for i, (mode_text, caption) in enumerate([("", "All"), ("duel", "Duel"), ("team-four", "2 vs 2"), ("team-six", "3 vs 3")]):
+        bid = nid(); marker = nid()
+        b = button("Tab%d" % i, -540 + i * 190, 300, 180, 56, caption, bid=bid, size=24)
+        b["children"].append(obj("Unselected", stretch(), [image([0, 0, 0, 0.45])], oid=marker))
+        tab_objs.append(b)
+        tabs.append({"button": ref(bid), "mode": mode_text, "marker": ref(marker)})
+    viewport = nid(); content = nid(); scroll = nid()
+    lock_toggle = obj("LockFilter", rect(440, 300, 260, 56), [image(ROW, None, True),
+        {"type": "Toggle", "id": lock, "fields": {"graphic": ref(lockmark), "isOn": False}}], [
+        obj("Box", rect(-100, 0, 36, 36), [image([0.08, 0.09, 0.12, 1])], [
+            obj("Check", rect(0, 0, 24, 24), [image(GOLD, lockmark)])]),
+        label("Label", 30, 0, 190, 50, "Hide locked", 22, WHITE)])
+    listing = obj("Scroll", stretch(viewport), [{"type": "RectMask2D"}, image([0.08, 0.09, 0.12, 0.6], None, True),
+        {"type": "ScrollRect", "id": scroll, "fields": {"content": ref(content), "viewport": ref(viewport),
+         "horizontal": False, "vertical": True}}], [
+        obj("Rows", {"type": "RectTransform", "id": content, "fields": {"anchorMin": [0, 1], "anchorMax": [1, 1],
+             "pivot": [0.5, 1], "anchoredPosition": [0, -8], "sizeDelta": [0, 0]}},
+            [{"type": "VerticalLayoutGroup", "fields": {"spacing": 8, "childAlignment": 1,
+              "childControlWidth": False, "childControlHeight": False,
+              "childForceExpandWidth": False, "childForceExpandHeight": False}},
+             {"type": "ContentSizeFitter", "fields": {"verticalFit": 2}}])])
+    listing["transform"] = {"type": "RectTransform", "id": viewport, "fields": {"anchorMin": [0.5, 0.5],
+                            "anchorMax": [0.5, 0.5], "anchoredPosition": [0, -50], "sizeDelta": [1460, 580]}}
+    comp = {"type": "RoomListPopup", "id": cid, "fields": {"refreshButton": ref(refresh), "lockFilter": ref(lock),
+            "tabs": tabs, "cellPrefab": ref(cell), "scrollView": ref(scroll), "contentParent": ref(content),
+            "emptyMarker": ref(empty), "passwordPrompt": ref(prompt)}}
+    write("RoomListPopup", window_frame("RoomListPopup", 1560, 860, comp, tab_objs + [
+        lock_toggle,
+        button("RefreshButton", 680, 300, 120, 56, "Refresh", bid=refresh, size=22),
+        listing,
+        label("Empty", 0, -50, 600, 60, "No open rooms", 28, DIM, oid=empty, active=False),
+        cell_obj, icon_obj,
+    ], "Open rooms", nid(), extra=[prompt_obj]))
+
+# ---- MemberSlotPopup
+def member_popup():
+    cid = nid(); title = nid()
+    buttons = []; objs = []
+    for i in range(3):
+        bid = nid(); comp_id = nid(); name = nid(); level = nid(); emp = nid(); occ = nid(); tint = nid()
+        objs.append(obj("Slot%d" % i, rect(-230 + i * 230, 0, 210, 150), [image(SEAT, tint, True),
+            {"type": "Button", "id": bid, "fields": {"targetGraphic": ref(tint)}},
+            {"type": "MemberSlotButton", "id": comp_id, "fields": {"button": ref(bid), "nameLabel": ref(name),
+             "levelLabel": ref(level), "emptyObject": ref(emp), "occupiedObject": ref(occ), "tintTarget": ref(tint),
+             "occupiedColour": [0.25, 0.45, 0.85, 1], "emptyColour": [0.16, 0.19, 0.27, 1]}}], [
+            obj("Occupied", stretch(), [], [label("Name", 0, 20, 190, 40, "", 24, WHITE, name),
+                                            label("Level", 0, -24, 190, 30, "", 20, DIM, level)], oid=occ),
+            obj("Empty", stretch(), [], [label("Open", 0, 0, 190, 40, "open seat", 22, DIM)], oid=emp)]))
+        buttons.append(ref(comp_id))
+    comp = {"type": "MemberSlotPopup", "id": cid, "fields": {"title": ref(title), "slotButtons": buttons}}
+    root = window_frame("MemberSlotPopup", 820, 420, comp, [label("Title", 0, 120, 700, 50, "", 28, GOLD, title)] + objs,
+                        "Move a member", nid())
+    write("MemberSlotPopup", root)
+
+# ---- the queue screen
+def queue_screen():
+    entry = nid(); queue = nid()
+    # profile card
+    pname = nid(); plevel = nid()
+    profile = obj("Profile", rect(-700, 360, 420, 160), [image(PANEL)], [
+        label("Caption", 0, 50, 380, 36, "You", 22, DIM),
+        label("Name", 0, 5, 380, 50, "", 32, WHITE, pname),
+        label("Level", 0, -45, 380, 40, "", 24, GOLD, plevel)])
+    # status widgets
+    latency = nid(); mark = nid(); number = nid(); lat = nid()
+    status = obj("Status", rect(700, 440, 420, 70), [image(PANEL),
+        {"type": "LatencyLabel", "id": latency, "fields": {"numberLabel": ref(number), "statusMark": ref(mark),
+         "latencyLabel": ref(lat)}}], [
+        obj("Mark", rect(-180, 0, 28, 28), [image(RED, mark)]),
+        label("Number", -40, 0, 220, 50, "", 22, WHITE, number),
+        label("Latency", 130, 0, 120, 50, "", 22, DIM, lat)])
+    stats_ids = [nid() for _ in range(6)]
+    captions = ["Online", "In rooms", "Rate", "Queued", "Sessions", ""]
+    stat_children = []
+    for i, (sid, caption) in enumerate(zip(stats_ids, captions)):
+        stat_children.append(label("Caption%d" % i, -120, 84 - i * 34, 180, 30, caption, 20, DIM, align=513))
+        stat_children.append(label("Value%d" % i, 110, 84 - i * 34, 160, 30, "", 20, WHITE, sid, align=515))
+    stats = obj("Stats", rect(700, 270, 420, 230), [image(PANEL),
+        {"type": "StatsPanel", "fields": {"firstCount": ref(stats_ids[0]), "secondCount": ref(stats_ids[1]),
+         "rate": ref(stats_ids[2]), "fourthCount": ref(stats_ids[3]), "thirdCount": ref(stats_ids[4]),
+         "spare": ref(stats_ids[5])}}], stat_children)
+    # the queue buttons and the searching indicator
+    search = nid(); cancel = nid(); join = nid(); create = nid(); rooms = nid()
+    indicator = nid(); dots = nid(); dots_text = nid()
+    queue_buttons = obj("QueueButtons", rect(-700, 40, 420, 420), [image(PANEL)], [
+        label("Heading", 0, 175, 380, 40, "Play", 28, GOLD),
+        button("SearchButton", 0, 110, 360, 64, "Find a match", bid=search, color=GREEN),
+        button("CreateButton", 0, 30, 360, 64, "Create a room", bid=create),
+        button("JoinButton", 0, -50, 360, 64, "Join by id", bid=join),
+        button("RoomListButton", 0, -130, 360, 64, "Open rooms", bid=rooms)])
+    searching = obj("Searching", rect(-700, -250, 420, 130), [image(PANEL)], [
+        obj("SearchingLabel", rect(0, 25, 380, 50), [text("", 26, WHITE, dots_text),
+            {"type": "DotsAnimatedLabel", "id": dots, "fields": {"label": ref(dots_text)}}]),
+        button("CancelButton", 0, -30, 240, 54, "Cancel", bid=cancel, color=RED, size=22)],
+        oid=indicator, active=False)
+    # lobby chat
+    lchat = nid(); lsend = nid(); linput = nid(); lline = nid()
+    chat_obj, lscroll, lbar, lcontent = chat_list("List", 0, 20, 400, 260)
+    lobby_chat = obj("LobbyChat", rect(700, -150, 440, 420), [image(PANEL),
+        {"type": "LobbyChatPanel", "id": lchat, "fields": {"sendButton": ref(lsend), "chatInput": ref(linput),
+         "chatScrollbar": ref(lbar), "chatScroll": ref(lscroll), "chatContent": ref(lcontent),
+         "chatLinePrefab": ref(lline)}}], [
+        label("Heading", 0, 180, 400, 40, "Lobby chat", 24, GOLD),
+        chat_obj,
+        field("Input", -60, -160, 280, 54, linput),
+        button("SendButton", 145, -160, 110, 54, "Send", bid=lsend, size=22),
+        line_template(lline)])
+    # the room lobby
+    lobby = nid()
+    seats_a = []; seats_b = []; ready_a = []; ready_b = []; kick_a = []; kick_b = []; move_a = []; move_b = []
+    def seat_column(side, x, names, ready, kicks, moves, color):
+        children = [label("Side", 0, 250, 360, 44, "Side " + side, 28, color)]
+        seats = []
+        for i in range(3):
+            n = nid(); r = nid(); k = nid(); m = nid()
+            names.append(ref(n)); ready.append(ref(r)); kicks.append(ref(k)); moves.append(ref(m))
+            y = 150 - i * 150
+            seats.append(obj("Seat%d" % i, rect(0, y, 360, 130), [image(SEAT)], [
+                label("Name", 0, 20, 320, 50, "", 28, WHITE, n),
+                obj("Ready", rect(0, -30, 160, 34), [image(GREEN)], [label("Text", 0, 0, 160, 34, "Ready", 20, WHITE)],
+                    oid=r, active=False),
+                button("Kick", 140, -30, 70, 34, "Kick", bid=k, color=RED, size=16, active=False),
+                button("Move", -140, -30, 70, 34, "Move", bid=m, size=16, active=False)]))
+        children.append(obj("Seats", stretch(), [], seats))
+        return obj("Side" + side, rect(x, 90, 380, 600), [image(PANEL)], children)
+    col_a = seat_column("A", -420, seats_a, ready_a, kick_a, move_a, BLUE)
+    col_b = seat_column("B", 0, seats_b, ready_b, kick_b, move_b, RED)
+    host_a = nid(); host_b = nid()
+    col_a["children"][1]["children"][0]["children"].append(label("HostA", -130, 40, 80, 30, "Host", 18, GOLD, oid=host_a, active=False))
+    col_b["children"][1]["children"][0]["children"].append(label("HostB", -130, 40, 80, 30, "Host", 18, GOLD, oid=host_b, active=False))
+    key = nid(); txt = nid(); mode = nid(); f1 = nid(); f2 = nid(); num = nid(); ro = nid()
+    start = nid(); ready = nid(); leave = nid(); send = nid(); cinput = nid(); cline = nid()
+    rchat_obj, rscroll, rbar, rcontent = chat_list("Chat", 0, 60, 440, 380)
+    info = obj("RoomInfo", rect(-420, 450, 800, 60), [], [
+        label("Key", -250, 0, 280, 50, "", 30, GOLD, key, align=513),
+        label("Mode", 60, 0, 200, 50, "", 24, WHITE, mode),
+        label("Text", 250, 0, 200, 50, "", 20, DIM, txt),
+        label("FlagA", 900, 0, 10, 10, "", 1, DIM, f1, active=False),
+        label("FlagB", 900, 0, 10, 10, "", 1, DIM, f2, active=False),
+        label("Number", 900, 0, 10, 10, "", 1, DIM, num, active=False)])
+    room_chat = obj("RoomChat", rect(480, 90, 480, 600), [image(PANEL)], [
+        label("Heading", 0, 265, 440, 40, "Room chat", 24, GOLD),
+        rchat_obj,
+        field("Input", -60, -250, 320, 54, cinput),
+        button("SendButton", 170, -250, 110, 54, "Send", bid=send, size=22),
+        line_template(cline)])
+    room_buttons = obj("RoomButtons", rect(-200, -320, 1300, 90), [], [
+        button("StartButton", -200, 0, 260, 70, "Start", bid=start, color=GREEN),
+        button("ReadyButton", -200, 0, 260, 70, "Ready", bid=ready, color=GREEN),
+        button("LeaveButton", 120, 0, 260, 70, "Leave room", bid=leave, color=RED),
+        label("ReadOnly", 480, 0, 300, 60, "Watching", 26, GOLD, oid=ro, active=False)])
+    room = obj("RoomLobby", rect(260, -40, 1340, 1000), [image([0.1, 0.11, 0.16, 0.98], None, True),
+        {"type": "RoomLobbyPanel", "id": lobby, "fields": {"seatNamesA": seats_a, "seatNamesB": seats_b,
+         "startButton": ref(start), "readyButton": ref(ready), "leaveButton": ref(leave), "keyLabel": ref(key),
+         "textLabel": ref(txt), "modeLabel": ref(mode), "firstFlagLabel": ref(f1), "secondFlagLabel": ref(f2),
+         "numberLabel": ref(num), "readyMarkersA": ready_a, "readyMarkersB": ready_b, "kickButtonsA": kick_a,
+         "kickButtonsB": kick_b, "moveButtonsA": move_a, "moveButtonsB": move_b, "hostMarkerA": ref(host_a),
+         "hostMarkerB": ref(host_b), "readOnlyIndicator": ref(ro), "sendButton": ref(send),
+         "chatInput": ref(cinput), "chatScrollbar": ref(rbar), "chatScroll": ref(rscroll),
+         "chatContent": ref(rcontent), "chatLinePrefab": ref(cline)}}],
+        [info, col_a, col_b, room_chat, room_buttons], active=False)
+    # notices, banner, curtain
+    no_room = nid(); room_ended = nid()
+    notices = [label("NoticeNoRoom", 0, -470, 900, 40, "You are not in a room.", 22, DIM, oid=no_room, active=False),
+               label("NoticeRoomEnded", 0, -470, 900, 40, "Your room has ended.", 22, GOLD, oid=room_ended, active=False)]
+    banner = nid(); banner_anim = nid(); banner_sh = nid(); banner_panel = nid()
+    banner_obj = obj("ReconnectBanner", rect(0, 470, 700, 70), overlay_canvas(35) + [
+        {"type": "PanelPopAnimation", "id": banner_anim, "fields": {"panel": ref(banner_panel)}},
+        {"type": "AnimatedShowHide", "id": banner_sh, "fields": {"animation": ref(banner_anim)}},
+        {"type": "ShowHidePanel", "id": banner, "fields": {"showHide": ref(banner_sh)}}], [
+        obj("Panel", stretch(), [image([0.55, 0.35, 0.1, 0.95])], [
+            label("Text", 0, 0, 660, 60, "Connection lost, reconnecting...", 26, WHITE)], oid=banner_panel)],
+        active=False)
+    left = nid(); right = nid(); curtain = nid()
+    curtain_obj = obj("Curtain", stretch(), overlay_canvas(25) + [
+        {"type": "CurtainReveal", "id": curtain, "fields": {"leftHalf": ref(left), "rightHalf": ref(right)}}], [
+        obj("Left", {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [1, 0.5],
+             "anchoredPosition": [0, 0], "sizeDelta": [960, 0]}}, [image([0.05, 0.06, 0.09, 1], left, True)]),
+        obj("Right", {"type": "RectTransform", "fields": {"anchorMin": [1, 0], "anchorMax": [1, 1], "pivot": [0, 0.5],
+             "anchoredPosition": [0, 0], "sizeDelta": [960, 0]}}, [image([0.05, 0.06, 0.09, 1], right, True)])])
+    leave_button = button("LeaveButton", -860, 480, 150, 60, "Back", bid=nid(), targets=[(entry, "Leave")], color=RED, size=24)
+    root = obj("LiveQueue", stretch(), root_canvas() + [image([0.07, 0.08, 0.11, 1], None, False),
+        {"type": "SessionEntryScreen", "id": entry, "fields": {"nameLabel": ref(pname), "levelLabel": ref(plevel),
+         "curtain": ref(curtain), "noticeNoRoom": ref(no_room), "noticeRoomEnded": ref(room_ended),
+         "reconnectBanner": ref(banner)}},
+        {"type": "MatchQueuePanel", "id": queue, "fields": {"searchButton": ref(search), "joinButton": ref(join),
+         "createButton": ref(create), "roomListButton": ref(rooms), "cancelButton": ref(cancel),
+         "searchingIndicator": ref(indicator), "searchingLabel": ref(dots), "roomPanel": ref(lobby)}}], [
+        label("Title", 0, 480, 800, 64, "Live battle", 44, WHITE),
+        leave_button, profile, status, stats, queue_buttons, searching, lobby_chat, room,
+        *notices, banner_obj, curtain_obj])
+    write("LiveQueue", root)
+
+join_popup()
+create_popup()
+list_popup()
+member_popup()
+queue_screen()
