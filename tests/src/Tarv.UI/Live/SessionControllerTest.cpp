@@ -13,6 +13,7 @@
 #include "Tarv.Config/ConfigValues.h"
 #include "Tarv.Config/ProtocolTexts.h"
 #include "Tarv.Config/SessionTokens.h"
+#include "Tarv.Game/Board/PerformanceMonitor.h"
 #include "Tarv.Game/Realtime/RealtimeClient.h"
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.Models/Wire/SessionJoinedPayload.h"
@@ -21,7 +22,9 @@
 #include "Tarv.UI/Live/ShowHidePanel.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabBuilder.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
 #include "tests/src/Tarv.UI/Live/FlowFixture.h"
 #include "tests/support/realtime/LiveSessionPeer.h"
 
@@ -237,6 +240,31 @@ TEST_F(SessionControllerTest, FlowModeJoinsWithTheStoredTicketAndReopensOnASecon
   controller->OnSessionReady(nullptr);
   EXPECT_TRUE(OnlineSessionController::StoredRecord());
   ScreenStateStore::FlowMode = false;
+}
+
+TEST_F(SessionControllerTest, TheLatencyLineRefreshesEveryTwoSecondsUntilTheScreenIsGone) {
+  auto monitorObject = world_.CreateObject("Perf");
+  auto monitor = monitorObject->AddComponent<Game::Board::PerfMonitor>();
+  auto latency = world_.CreateObject("Latency")->AddComponent<Engine::Text>();
+  monitor->SetLabels({}, latency, {}, {});
+  ConnectClient();
+  StoreRecord();
+  auto controller = MakeController();
+  controller->StartReports();
+  EXPECT_NE(latency->GetText(), "");
+  // Marked between rounds: the next round writes the line again, not before 2.0 s.
+  latency->SetText("mark");
+  world_.RunForSettled(OnlineSessionController::kLatencyRefreshSeconds - 0.3);
+  EXPECT_EQ(latency->GetText(), "mark");
+  world_.RunForSettled(0.5);
+  EXPECT_NE(latency->GetText(), "mark");
+
+  // Gone: the pending round finds no screen and stops without an error.
+  Engine::Object::DestroyImmediate(controller->GetGameObject());
+  latency->SetText("after");
+  world_.RunForSettled(2 * OnlineSessionController::kLatencyRefreshSeconds + 0.5);
+  EXPECT_EQ(latency->GetText(), "after");
+  EXPECT_FALSE(world_.Logged(Engine::LogType::Exception, ""));
 }
 
 }  // namespace
