@@ -8,6 +8,7 @@
 #include "Tarv.Core/Hubs/TypeEventBus.h"
 #include "Tarv.Core/Registry/SceneReferenceRegistry.h"
 #include "Tarv.Services/ContentGetters.h"
+#include "engine/content/ScriptableObject.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"
 

@@ -9,11 +9,13 @@
 // Owned by: its GameObject. Thread: main thread.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Tarv.Core/Registry/SceneSlotInterfaces.h"
@@ -25,6 +27,7 @@
 #include "Tarv.UI/ActionPanels/InventoryItemCell.h"
 #include "Tarv.UI/Controls/LockableButtons.h"
 #include "Tarv.UI/Popups/OverlayPopups.h"
+#include "engine/render/Sprite.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/GameObject.h"

@@ -1,7 +1,9 @@
 #include "Tarv.UI/Live/HudStatBubbles.h"
 
 #include <exception>
+#include <functional>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "Tarv.Core/Registry/SceneReferenceRegistry.h"
