@@ -372,7 +372,9 @@ Engine::Task<void> BattleActionBar::PrepareAsync() {
   if (mainButton_) {
     if (mainSubscribed_) mainButton_->Selected.Remove(mainToken_);
     mainToken_ = mainButton_->Selected.Add(
-        [this](Engine::Ref<Data::DataDefinition> definition) { OnMainButtonClicked(std::move(definition)); });
+        [self = Engine::Ref<BattleActionBar>(this)](Engine::Ref<Data::DataDefinition> definition) {
+          if (self) self->OnMainButtonClicked(std::move(definition));
+        });
     mainSubscribed_ = true;
   }
   shown_ = false;

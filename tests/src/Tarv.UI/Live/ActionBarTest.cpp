@@ -235,6 +235,18 @@ TEST_F(ActionBarTest, AClickThatLeavesTheBarShownIsNotBusyOneThatHidesItIs) {
   EXPECT_EQ(sent_.size(), 1u);
 }
 
+TEST_F(ActionBarTest, EveryResetLeavesExactlyOneMainButtonListener) {
+  const std::string strike(Config::KeyTexts::kMainActionKeys[0].DefinitionKey);
+  auto definition = Engine::ScriptableObject::CreateInstance<Data::DataDefinition>();
+  main_->SetDefinition(definition);
+  Prepare();
+  Prepare();
+  GiveMainSkill(strike, Turn(strike));
+  bar_->Show();
+  main_->OnClick();
+  EXPECT_EQ(sent_.size(), 1u);
+}
+
 TEST_F(ActionBarTest, TheLockDimsTheWiredControlsAndLetsOnlyTheLockProofCommandThrough) {
   bar_->Show();
   bar_->SetLocked(true);
