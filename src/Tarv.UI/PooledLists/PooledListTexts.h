@@ -128,4 +128,36 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 19> k
     {Keys::kPooledErrorEventOver, kMessageEventOver},
 }};
 
+
+// ---- rank reward table: the row and cell prefabs' child names, the row name prefix, the
+// range and label separators, the amount prefix, the warnings, the sample names and the reward
+// kinds' names
+inline constexpr std::string_view kRankRowMedal = "RankColumn/Medal";
+inline constexpr std::string_view kRankRowGlow = "Glow";
+inline constexpr std::string_view kRankRowBadge = "RankColumn/Badge";
+inline constexpr std::string_view kRankRowRange = "RankColumn/Range";
+inline constexpr std::string_view kRankRowMedalNumber = "RankColumn/MedalNumber";
+inline constexpr std::string_view kRankRowColumn = "RankColumn";
+inline constexpr std::string_view kRankRowCells = "Cells";
+inline constexpr std::string_view kRankCellIcon = "Icon";
+inline constexpr std::string_view kRankCellLabel = "Label";
+inline constexpr std::string_view kRankRowNamePrefix = "Rank ";
+inline constexpr std::string_view kRankRangeSeparator = "-";
+inline constexpr std::string_view kRankAmountPrefix = "x";
+inline constexpr std::string_view kRankLabelSeparator = " ";
+inline constexpr std::string_view kRankMissingReferencesLog =
+    "RankRewardTable: the content, the row or cell prefab or the empty placeholder is not set";
+inline constexpr std::string_view kRankNoWidthLog =
+    "RankRewardTable: no width to lay the rows out in; using the default width";
+inline constexpr std::string_view kRankSampleLog =
+    "RankRewardTable: no reward source is set; showing the sample brackets";
+inline constexpr std::string_view kRankSampleChest = "Chest";
+inline constexpr std::string_view kRankSampleTicket = "Ticket";
+inline constexpr std::string_view kRankSampleFrame = "Portrait frame";
+inline constexpr std::string_view kRankSampleTitle = "Season title";
+inline constexpr std::string_view kRankSampleEmote = "Emote";
+inline constexpr std::string_view kRankSampleBadge = "Badge";
+inline constexpr std::array<std::string_view, 9> kRankKindNames = {
+    "Gems", "Coins", "Boost charm", "Chest", "Ticket", "Frame", "Title", "Emote", "Badge"};
+
 }  // namespace Tarv::UI::PooledListTexts
