@@ -226,4 +226,13 @@ inline constexpr std::string_view kGrantNoticeKeyE = "notice-pass";
 inline constexpr std::array<std::string_view, 5> kGrantNoticeKeys = {
     kGrantNoticeKeyA, kGrantNoticeKeyB, kGrantNoticeKeyC, kGrantNoticeKeyD, kGrantNoticeKeyE};
 
+// The points shop's two pay modes, sent to the backend as they are.
+inline constexpr std::string_view kPointsPayPoints = "points";
+inline constexpr std::string_view kPointsPayBalance = "balance";
+// The hub's link keys for the pooled list screens (ScreenLinkRouter::OpenLink).
+inline constexpr std::string_view kLinkOfferShop = "offer-shop";
+inline constexpr std::string_view kLinkTokenExchange = "token-exchange";
+inline constexpr std::string_view kLinkPointsShop = "points-shop";
+inline constexpr std::string_view kLinkRankRewards = "rank-rewards";
+
 }  // namespace Tarv::Config::KeyTexts

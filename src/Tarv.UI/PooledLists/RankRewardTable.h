@@ -92,6 +92,7 @@ class SampleRankRewardSource final : public RankRewardSource {
 class RankRewardTable final : public Engine::Behaviour {
   ENGINE_COMPONENT(RankRewardTable, Engine::Behaviour)
   ENGINE_FIELDS(showHide_, emptyPlaceholder_, content_, rowPrefab_, cellPrefab_, icons_)
+  ENGINE_INVOKABLE(Close)
 
  public:
   struct Cell {

@@ -168,6 +168,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddGroupPanelsRoutes,
     // The mode lobby and the upgrade screen
     &Demo::AddModeLobbyRoutes,
+    // The pooled list screens' shops and exchange
+    &Demo::AddPooledScreensRoutes,
 };
 
 }  // namespace

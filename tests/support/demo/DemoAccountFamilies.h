@@ -181,4 +181,8 @@ void AddModeRunsRoutes(Routes& routes);
 void AddModeLobbyRoutes(Routes& routes);
 void AddUpgradeHoldings(Tarv::Dto::InventoryPartRecord& inventory);
 
+// The pooled list screens: the offer shop, the token exchange, the points shop and the event
+// status (DemoAccountPooledScreens.cpp).
+void AddPooledScreensRoutes(Routes& routes);
+
 }  // namespace TestSupport::Demo
