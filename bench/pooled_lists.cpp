@@ -129,3 +129,4 @@ void BM_PlainRankRewardLoop(benchmark::State& state) {
 BENCHMARK(BM_PlainRankRewardLoop)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+BENCHMARK_MAIN();

@@ -225,6 +225,7 @@ class DemoAccount::State : public Demo::Account {
           {std::string(Exchange::kMaterialA), Texts::kStartingMaterial, std::nullopt});
       Demo::AddCraftingMaterials(inventory);
       Demo::AddUpgradeHoldings(inventory);
+      Demo::AddPooledScreenHoldings(inventory);
       AddTeam(data.state);
     }
     return data;

@@ -184,5 +184,7 @@ void AddUpgradeHoldings(Tarv::Dto::InventoryPartRecord& inventory);
 // The pooled list screens: the offer shop, the token exchange, the points shop and the event
 // status (DemoAccountPooledScreens.cpp).
 void AddPooledScreensRoutes(Routes& routes);
+// The first entry's event tokens for the exchange.
+void AddPooledScreenHoldings(Tarv::Dto::InventoryPartRecord& inventory);
 
 }  // namespace TestSupport::Demo

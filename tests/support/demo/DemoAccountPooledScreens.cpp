@@ -59,7 +59,6 @@ constexpr std::int64_t kStartingTokens = 20;
 constexpr std::int32_t kStartingPoints = 120;
 
 struct PooledScreensState {
-  bool started = false;
   std::int32_t points = kStartingPoints;
   std::set<std::string> sold;
 };
@@ -77,15 +76,7 @@ std::int64_t StackCount(Entry& entry, std::string_view id) {
   return 0;
 }
 
-// The entry's share of the screens, its tokens handed out on first use.
-PooledScreensState& StateOf(Entry& entry) {
-  PooledScreensState& state = entry.Family<PooledScreensState>();
-  if (!state.started) {
-    state.started = true;
-    AddItem(Stackables(entry), std::string(Texts::kTokenItemId), kStartingTokens);
-  }
-  return state;
-}
+PooledScreensState& StateOf(Entry& entry) { return entry.Family<PooledScreensState>(); }
 
 void MarkOwned(Entry& entry, std::string_view id) {
   auto& unlocks = entry.Inventory().unlocks;
@@ -201,6 +192,10 @@ SessionAnswer EventStatus(Account&, const SessionRequest&, Entry* entry) {
 }
 
 }  // namespace
+
+void AddPooledScreenHoldings(Dto::InventoryPartRecord& inventory) {
+  AddItem(inventory.stackables, std::string(Texts::kTokenItemId), kStartingTokens);
+}
 
 void AddPooledScreensRoutes(Routes& routes) {
   routes.On("GET", std::string(Paths::kPooledList1198), Takes::Entry, EventStatus);
