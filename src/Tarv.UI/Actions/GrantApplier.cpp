@@ -73,10 +73,10 @@ Engine::Task<void> ApplyEntries(const GrantRules& rules, const std::vector<Grant
     if (rules.resolveVariant) {
       id = Services::ContentGetters::ResolveVariantId(entry.Kind, id, VariantFlag());
     }
-    std::shared_ptr<Data::DataDefinition> item =
-        rules.lookupByCompositeId
-            ? co_await Services::ContentGetters::GetItemByCompositeIdAsync(id)
-            : co_await Services::ContentGetters::GetItemAsync(entry.Kind, id);
+    Engine::Task<std::shared_ptr<Data::DataDefinition>> lookup =
+        rules.lookupByCompositeId ? Services::ContentGetters::GetItemByCompositeIdAsync(id)
+                                  : Services::ContentGetters::GetItemAsync(entry.Kind, id);
+    std::shared_ptr<Data::DataDefinition> item = co_await std::move(lookup);
     if (!item) {
       const std::string shownId = id.value_or(std::string());
       switch (rules.missing) {

@@ -57,6 +57,8 @@ void GrantNoticePopup::Start() {
 }
 
 void GrantNoticePopup::Show(const GrantNoticeRecord& notice) {
+  // Shown from a hidden document: Awake has not run yet.
+  if (!view_ || !showHide_) Awake();
   granted_ = notice.Granted;
   entry_ = Core::GrantNoticeTable::Find(notice.Key);
   if (!entry_) return;
@@ -153,6 +155,7 @@ void TwoChoicePrompt::OnDisable() {
 }
 
 void TwoChoicePrompt::Show() {
+  if (!view_ || !showHide_) Awake();
   if (showHide_) {
     showHide_->Show();
   } else {

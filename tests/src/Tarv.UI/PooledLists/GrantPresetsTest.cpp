@@ -51,7 +51,7 @@ class GrantPresetsTest : public Testing::SessionScreenFixture {
  protected:
   GrantPresetsTest() {
     // "token" is what a wallet-C entry resolves to when it is looked up as an item.
-    ServeItems(source_, {"item_potion", "token"});
+    ServeItems(source_, {"item_potion", "token", "item_p0", "item_p1", "item_p2"});
     StartSession();
     for (auto& sprite : sprites_) sprite = Engine::Sprite::Create(texture_, Engine::Rect(0, 0, 4, 4));
     status_ = Engine::Ref<Engine::Sprite>(sprites_[0].get());
@@ -180,10 +180,10 @@ TEST_F(GrantPresetsTest, TheItemSpendLinesCarryTheirIconsAndPictures) {
   EXPECT_NE(lines[4].Overlay, lines[4].Icon);
   // The landed inline form, otherwise the same, leaves the item's overlay empty.
   Reset();
-  const std::vector<Services::RewardDisplayEntry> inline_ =
+  const std::vector<Services::RewardDisplayEntry> inlineLines =
       Apply(GrantPresets::PlayerInline(Icons(), true, true), TheList(), &failure);
-  ASSERT_EQ(inline_.size(), 5u);
-  EXPECT_FALSE(inline_[4].Overlay);
+  ASSERT_EQ(inlineLines.size(), 5u);
+  EXPECT_FALSE(inlineLines[4].Overlay);
 }
 
 TEST_F(GrantPresetsTest, BoughtContentMarksOwnedAddsItemsAndKeepsEitherVariantSuffix) {
@@ -194,11 +194,12 @@ TEST_F(GrantPresetsTest, BoughtContentMarksOwnedAddsItemsAndKeepsEitherVariantSu
     const char* name;
     std::string id;        // of a variant category the content lacks
     std::string lookedUp;  // the id the failure names
+    const char* item;      // an item before it (each case its own)
   };
   const std::vector<Case> cases = {
-      {"no suffix: the player's is added", "cat", "cat" + own},
-      {"the other variant's suffix: unchanged", "cat" + other, "cat" + other},
-      {"the player's suffix: unchanged", "cat" + own, "cat" + own},
+      {"no suffix: the player's is added", "cat", "cat" + own, "item_p0"},
+      {"the other variant's suffix: unchanged", "cat" + other, "cat" + other, "item_p1"},
+      {"the player's suffix: unchanged", "cat" + own, "cat" + own, "item_p2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -206,11 +207,11 @@ TEST_F(GrantPresetsTest, BoughtContentMarksOwnedAddsItemsAndKeepsEitherVariantSu
     std::string failure;
     Apply(GrantPresets::BoughtContent(),
           {GrantEntry{std::string(Keys::kGrantOwned), "hat_1", 1},
-           GrantEntry{"item", "item_potion", 2}, GrantEntry{"pet", c.id, 1},
-           GrantEntry{"item", "item_potion", 5}},
+           GrantEntry{"item", c.item, 2}, GrantEntry{"pet", c.id, 1},
+           GrantEntry{"item", c.item, 5}},
           &failure);
     EXPECT_TRUE(state_->IsOwned("hat_1"));
-    EXPECT_EQ(Amount("item_potion"), 2) << "entries after the failure are not applied";
+    EXPECT_EQ(Amount(c.item), 2) << "entries after the failure are not applied";
     EXPECT_NE(failure.find("with id " + c.lookedUp), std::string::npos) << failure;
     EXPECT_EQ(failure.find("with id " + c.lookedUp + "_"), std::string::npos) << failure;
   }

@@ -46,15 +46,23 @@ std::string RewardCellObject(const std::string& name, int shift) {
     out += (*it)[1].str() + std::to_string(std::stoi((*it)[3].str()) + shift);
     last = it->position() + it->length();
   }
-  return out + json.substr(last);
+  out += json.substr(last);
+  // The cell view itself gets an id (shift + 99), for the owners' references.
+  const std::string view = "{\"type\": \"RewardCellView\", ";
+  const std::size_t at = out.find(view);
+  if (at != std::string::npos) {
+    out.insert(at + view.size(), "\"id\": " + std::to_string(shift + 99) + ", ");
+  }
+  return out;
 }
 
 std::string CellsJson() {
-  // Reward cell ids: 100+ (set item 0), 200+ (set item 1), 300+ (grant), 400+ (exchange).
+  // Reward cell ids: 100+ (set item 0), 200+ (set item 1), 300+ (grant), 400+ (exchange); each
+  // cell view is its block + 99.
   return R"({"objects": [{"name": "Cells", "transform": {"type": "RectTransform"}, "children": [
     {"name": "Set", "transform": {"type": "RectTransform"},
      "components": [{"type": "RewardSetCell", "fields": {"titleText": {"ref": 2}, "priceText": {"ref": 3},
-       "buyButton": {"ref": 4}, "ownedMark": {"ref": 5}, "itemCells": [{"ref": 101}, {"ref": 201}]}}],
+       "buyButton": {"ref": 4}, "ownedMark": {"ref": 5}, "itemCells": [{"ref": 199}, {"ref": 299}]}}],
      "children": [
       {"name": "Title", "transform": {"type": "RectTransform"}, "components": [{"type": "Text", "id": 2}]},
       {"name": "Price", "transform": {"type": "RectTransform"}, "components": [{"type": "Text", "id": 3}]},
@@ -64,7 +72,7 @@ std::string CellsJson() {
       )" + RewardCellObject("Item0", 100) + "," + RewardCellObject("Item1", 200) + R"(]},
     {"name": "Grant", "transform": {"type": "RectTransform"},
      "components": [{"type": "GrantCell", "fields": {"requiredText": {"ref": 12}, "overlay": {"ref": 13},
-       "lockedMark": {"ref": 14}, "claimedMark": {"ref": 15}, "itemCell": {"ref": 301}, "claimButton": {"ref": 16}}}],
+       "lockedMark": {"ref": 14}, "claimedMark": {"ref": 15}, "itemCell": {"ref": 399}, "claimButton": {"ref": 16}}}],
      "children": [
       {"name": "Required", "transform": {"type": "RectTransform"}, "components": [{"type": "Text", "id": 12}]},
       {"name": "Overlay", "id": 13}, {"name": "Locked", "id": 14}, {"name": "Claimed", "id": 15},
@@ -73,7 +81,7 @@ std::string CellsJson() {
       )" + RewardCellObject("Item", 300) + R"(]},
     {"name": "Exchange", "transform": {"type": "RectTransform"},
      "components": [{"type": "ExchangeEntryCell", "fields": {"ownedMark": {"ref": 22}, "notOwnedObject": {"ref": 23},
-       "buyButton": {"ref": 24}, "priceText": {"ref": 25}, "itemCell": {"ref": 401}}}],
+       "buyButton": {"ref": 24}, "priceText": {"ref": 25}, "itemCell": {"ref": 499}}}],
      "children": [
       {"name": "Owned", "id": 22}, {"name": "NotOwned", "id": 23},
       {"name": "Buy", "transform": {"type": "RectTransform"}, "components": [{"type": "Image", "id": 26},
@@ -133,19 +141,19 @@ class ListCellsTest : public testing::Test {
 };
 
 TEST_F(ListCellsTest, ARewardSetRebindWinsOverTheOlderBindFinishingLast) {
-  Engine::Ref<RewardSetCell> cell = At<RewardSetCell>("Cells/Set");
+  Engine::Ref<RewardSetCell> cell = At<RewardSetCell>("Set");
   Warm("item_b1");
   RewardSetRecord first{"a", "First", "", 120, true, {Item("item_a1"), Item("item_a2")}, false};
   RewardSetRecord second{"b", "Second", "", 80, true, {Item("item_b1")}, false};
   cell->Set(first).Forget();
   cell->Set(second).Forget();
-  EXPECT_EQ(ShownId(At<RewardCellView>("Cells/Set/Item0")), "item_b1") << "the cached answer came first";
+  EXPECT_EQ(ShownId(At<RewardCellView>("Set/Item0")), "item_b1") << "the cached answer came first";
   ASSERT_TRUE(world_.RunForSettled(1.0));
-  EXPECT_EQ(ShownId(At<RewardCellView>("Cells/Set/Item0")), "item_b1");
-  EXPECT_EQ(ShownId(At<RewardCellView>("Cells/Set/Item1")), "")
+  EXPECT_EQ(ShownId(At<RewardCellView>("Set/Item0")), "item_b1");
+  EXPECT_EQ(ShownId(At<RewardCellView>("Set/Item1")), "")
       << "the first bind's second item never landed; cells past the entries are not touched";
-  EXPECT_EQ(At<Engine::Text>("Cells/Set/Title")->GetText(), "Second");
-  EXPECT_EQ(At<Engine::Text>("Cells/Set/Price")->GetText(), "80");
+  EXPECT_EQ(At<Engine::Text>("Set/Title")->GetText(), "Second");
+  EXPECT_EQ(At<Engine::Text>("Set/Price")->GetText(), "80");
   EXPECT_EQ(Testing::FailuresBesideFonts(world_), 0u);
 
   // Marks: the buy button only for a purchasable set not owned.
@@ -155,8 +163,8 @@ TEST_F(ListCellsTest, ARewardSetRebindWinsOverTheOlderBindFinishingLast) {
   for (const Marks& m : {Marks{true, false, true}, Marks{true, true, false}, Marks{false, false, false}}) {
     RewardSetRecord record{"c", "", "", 1, m.purchasable, {}, m.owned};
     cell->Set(record).Forget();
-    EXPECT_EQ(Active("Cells/Set/Buy"), m.buyShown);
-    EXPECT_EQ(Active("Cells/Set/Owned"), m.owned);
+    EXPECT_EQ(Active("Set/Buy"), m.buyShown);
+    EXPECT_EQ(Active("Set/Owned"), m.owned);
   }
   EXPECT_TRUE(RewardSetCell::IsSingleDefinition(
       {"d", "", "", 1, true, {GrantEntry{std::string(Keys::kGrantOwned), "hat", 1}}, false}));
@@ -166,7 +174,7 @@ TEST_F(ListCellsTest, ARewardSetRebindWinsOverTheOlderBindFinishingLast) {
 }
 
 TEST_F(ListCellsTest, AGrantsLookFollowsClaimAndProgressAndCurrenciesNeedNoLookup) {
-  Engine::Ref<GrantCell> cell = At<GrantCell>("Cells/Grant");
+  Engine::Ref<GrantCell> cell = At<GrantCell>("Grant");
   struct Case {
     const char* name;
     bool claimed;
@@ -183,21 +191,21 @@ TEST_F(ListCellsTest, AGrantsLookFollowsClaimAndProgressAndCurrenciesNeedNoLooku
     SCOPED_TRACE(c.name);
     Engine::Task<void> set = cell->SetAsync(&record, c.claimed, c.progress);
     EXPECT_TRUE(set.IsCompleted()) << "the balance kind is shown by kind, with no lookup";
-    EXPECT_EQ(Active("Cells/Grant/Overlay"), c.overlay);
-    EXPECT_EQ(Active("Cells/Grant/Locked"), c.locked);
-    EXPECT_EQ(Active("Cells/Grant/Claimed"), c.claimedMark);
-    EXPECT_EQ(Active("Cells/Grant/Claim"), c.button);
-    EXPECT_EQ(At<Engine::Button>("Cells/Grant/Claim")->Interactable(), c.button);
-    EXPECT_TRUE(At<RewardCellView>("Cells/Grant/Item")->Currency());
+    EXPECT_EQ(Active("Grant/Overlay"), c.overlay);
+    EXPECT_EQ(Active("Grant/Locked"), c.locked);
+    EXPECT_EQ(Active("Grant/Claimed"), c.claimedMark);
+    EXPECT_EQ(Active("Grant/Claim"), c.button);
+    EXPECT_EQ(At<Engine::Button>("Grant/Claim")->Interactable(), c.button);
+    EXPECT_TRUE(At<RewardCellView>("Grant/Item")->Currency());
   }
-  EXPECT_EQ(At<Engine::Text>("Cells/Grant/Required")->GetText(), "30");
+  EXPECT_EQ(At<Engine::Text>("Grant/Required")->GetText(), "30");
   Engine::Task<void> none = cell->SetAsync(nullptr, false, 0);
   EXPECT_TRUE(none.IsCompleted());
   EXPECT_FALSE(cell->GetGameObject()->ActiveSelf()) << "no record hides the cell";
 }
 
 TEST_F(ListCellsTest, ExchangeEntriesOwnershipAndADestroyedCellMidLoad) {
-  Engine::Ref<ExchangeEntryCell> cell = At<ExchangeEntryCell>("Cells/Exchange");
+  Engine::Ref<ExchangeEntryCell> cell = At<ExchangeEntryCell>("Exchange");
   state_->Inventory->AddById("item_a1", "item", 1);
   struct Case {
     ExchangeListEntry entry;
@@ -211,13 +219,13 @@ TEST_F(ListCellsTest, ExchangeEntriesOwnershipAndADestroyedCellMidLoad) {
   for (const Case& c : cases) {
     cell->SetAsync(c.entry).Forget();
     EXPECT_EQ(cell->IsOwned(), c.owned) << c.entry.Kind;
-    EXPECT_EQ(Active("Cells/Exchange/Buy"), !c.owned);
+    EXPECT_EQ(Active("Exchange/Buy"), !c.owned);
   }
   state_->MarkOwned("hat_3");
   cell->SetAsync({std::string(Keys::kGrantOwned), "hat_3", 1, 10}).Forget();
   EXPECT_TRUE(cell->IsOwned());
-  EXPECT_TRUE(Active("Cells/Exchange/Owned"));
-  EXPECT_FALSE(Active("Cells/Exchange/Buy"));
+  EXPECT_TRUE(Active("Exchange/Owned"));
+  EXPECT_FALSE(Active("Exchange/Buy"));
   EXPECT_TRUE(world_.Logged(Engine::LogType::Error, "no definition cell"))
       << "an owned-kind entry on a cell without a definition cell";
 

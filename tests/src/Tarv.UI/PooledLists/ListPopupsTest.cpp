@@ -134,25 +134,26 @@ TEST_F(ListPopupsTest, BoostConfirmRunsOneActionAndARefusalLeavesTheDialogOpen) 
   pending.SetResult(BoostOutcome::Failed());
   EXPECT_FALSE(OverlayOpen());
   EXPECT_FALSE(dialog->Busy());
-  EXPECT_TRUE(root->ActiveSelf()) << "no success: the dialog stays open";
+  EXPECT_TRUE(PanelShown(root)) << "no success: the dialog stays open";
   EXPECT_FALSE(world_.Logged(Engine::LogType::Warning, "Gained")) << "and no toast";
 
   Engine::TaskCompletionSource<BoostOutcome> second;
   dialog->Show(0, 950, 1000, 100, 3, [&] { return second.GetTask(); });
   dialog->OnConfirm();
   second.SetResult(BoostOutcome{true, 50});
-  EXPECT_FALSE(root->ActiveSelf()) << "closed at once";
+  EXPECT_FALSE(PanelShown(root)) << "closed at once";
   EXPECT_FALSE(OverlayOpen());
   EXPECT_TRUE(world_.Logged(Engine::LogType::Warning, "Gained 50"))
       << "the toast (no toast panel in this scene: its warning carries the text)";
 
   Engine::TaskCompletionSource<BoostOutcome> failing;
   dialog->Show(0, 950, 1000, 100, 3, [&] { return failing.GetTask(); });
+  world_.StepFrames(2);
   dialog->OnConfirm();
   failing.SetException(std::make_exception_ptr(std::runtime_error("down")));
   EXPECT_FALSE(OverlayOpen());
   EXPECT_FALSE(dialog->Busy());
-  EXPECT_TRUE(root->ActiveSelf());
+  EXPECT_TRUE(PanelShown(root));
   EXPECT_TRUE(world_.Logged(Engine::LogType::Error, "down"));
 }
 
@@ -200,7 +201,7 @@ TEST_F(ListPopupsTest, PurchaseAmountsTotalsAndTheBalanceTest) {
   EXPECT_TRUE(OverlayOpen());
   answer.SetResult(true);
   EXPECT_EQ(account_->Balance, 0);
-  EXPECT_FALSE(root->ActiveSelf()) << "closed at once";
+  EXPECT_FALSE(PanelShown(root)) << "closed at once";
   EXPECT_FALSE(OverlayOpen());
   EXPECT_TRUE(world_.Logged(Engine::LogType::Warning, SpecialItemPurchasePopup::ToastFor(5)));
 
@@ -219,17 +220,19 @@ TEST_F(ListPopupsTest, ARefusedOrFailedPurchaseChargesNothingAndStaysOpen) {
   Engine::Ref<SpecialItemPurchasePopup> popup = root->GetComponent<SpecialItemPurchasePopup>();
   account_->Balance = 500;
   popup->Open(0, 20, [](std::int32_t) { return Engine::FromResult(false); });
+  world_.StepFrames(2);
   popup->Confirm();
   EXPECT_EQ(account_->Balance, 500);
-  EXPECT_TRUE(root->ActiveSelf());
+  EXPECT_TRUE(PanelShown(root));
   EXPECT_FALSE(OverlayOpen());
 
   popup->Open(0, 20, [](std::int32_t) -> Engine::Task<bool> {
     throw std::runtime_error("backend down");
   });
+  world_.StepFrames(2);
   popup->Confirm();
   EXPECT_EQ(account_->Balance, 500);
-  EXPECT_TRUE(root->ActiveSelf());
+  EXPECT_TRUE(PanelShown(root));
   EXPECT_FALSE(OverlayOpen());
   EXPECT_FALSE(popup->Busy());
   EXPECT_TRUE(world_.Logged(Engine::LogType::Error, "backend down"));

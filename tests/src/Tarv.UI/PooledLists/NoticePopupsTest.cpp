@@ -35,9 +35,9 @@ namespace {
 
 namespace Keys = Config::KeyTexts;
 
-class NoticePopupsTest : public testing::Test {
+class GrantNoticePopupsTest : public testing::Test {
  protected:
-  NoticePopupsTest() {
+  GrantNoticePopupsTest() {
     Testing::UseKitResources();
     Engine::Addressables::SetContentSource(source_);
     Core::AssetCache::RegisterSceneHook();
@@ -69,6 +69,10 @@ class NoticePopupsTest : public testing::Test {
     world_.Step();
     return made;
   }
+  // Shown: the object active and its panel up (a hide leaves the object, hides the panel).
+  static bool Shown(const Engine::Ref<Engine::GameObject>& root) {
+    return root->ActiveSelf() && root->GetTransform()->Find("Panel")->GetGameObject()->ActiveInHierarchy();
+  }
   static bool Active(const Engine::Ref<Engine::GameObject>& root, const char* path) {
     return root->GetTransform()->Find(path)->GetGameObject()->ActiveSelf();
   }
@@ -81,15 +85,15 @@ class NoticePopupsTest : public testing::Test {
   Engine::Ref<Managers::PlayerStateManager> state_;
 };
 
-TEST_F(NoticePopupsTest, AKnownNoticeShowsItsTextsAndOnlyItsDecorations) {
+TEST_F(GrantNoticePopupsTest, AKnownNoticeShowsItsTextsAndOnlyItsDecorations) {
   Engine::Ref<Engine::GameObject> root = Make("UI/PooledLists/GrantNoticePopup");
   Engine::Ref<GrantNoticePopup> popup = root->GetComponent<GrantNoticePopup>();
   popup->Show({"no-such-notice", GrantEntry{"item", "item_frame", 1}});
-  EXPECT_FALSE(root->ActiveSelf()) << "a key the table lacks shows nothing";
+  EXPECT_FALSE(Shown(root)) << "a key the table lacks shows nothing";
 
   popup->Show({std::string(Keys::kGrantNoticeKeyB), GrantEntry{"item", "item_frame", 1}});
   world_.StepFrames(2);
-  EXPECT_TRUE(root->ActiveSelf());
+  EXPECT_TRUE(Shown(root));
   const auto entry = Core::GrantNoticeTable::Find(Keys::kGrantNoticeKeyB);
   ASSERT_TRUE(entry);
   EXPECT_EQ(root->GetTransform()->Find("Panel/Title")->GetGameObject()->GetComponent<Engine::Text>()->GetText(),
@@ -109,7 +113,7 @@ TEST_F(NoticePopupsTest, AKnownNoticeShowsItsTextsAndOnlyItsDecorations) {
   EXPECT_EQ(Core::GrantNoticeTable::Describe(plain, "Mira"), "no placeholder here");
 }
 
-TEST_F(NoticePopupsTest, AClaimAddsTheItemOnceAndShowsItAMissingItemOnlyHides) {
+TEST_F(GrantNoticePopupsTest, AClaimAddsTheItemOnceAndShowsItAMissingItemOnlyHides) {
   Engine::Ref<Engine::GameObject> root = Make("UI/PooledLists/GrantNoticePopup");
   Engine::Ref<GrantNoticePopup> popup = root->GetComponent<GrantNoticePopup>();
   popup->Show({std::string(Keys::kGrantNoticeKeyA), GrantEntry{"item", "item_frame", 2}});
@@ -122,7 +126,7 @@ TEST_F(NoticePopupsTest, AClaimAddsTheItemOnceAndShowsItAMissingItemOnlyHides) {
   EXPECT_TRUE(dialog_->GetGameObject()->ActiveSelf());
   EXPECT_EQ(dialog_->Spawned().size(), 1u);
   world_.StepFrames(40);
-  EXPECT_FALSE(root->ActiveSelf()) << "the popup hides after the claim";
+  EXPECT_FALSE(Shown(root)) << "the popup hides after the claim";
 
   dialog_->Close();
   popup->Show({std::string(Keys::kGrantNoticeKeyA), GrantEntry{"item", "item_gone", 1}});
@@ -131,12 +135,12 @@ TEST_F(NoticePopupsTest, AClaimAddsTheItemOnceAndShowsItAMissingItemOnlyHides) {
   ASSERT_TRUE(world_.RunUntil([&] { return !popup->Claiming(); }, 5.0));
   world_.StepFrames(40);
   EXPECT_FALSE(dialog_->GetGameObject()->ActiveSelf()) << "no dialog for a missing item";
-  EXPECT_FALSE(root->ActiveSelf());
+  EXPECT_FALSE(Shown(root));
   EXPECT_TRUE(world_.Logged(Engine::LogType::Error, "item_gone"));
   EXPECT_EQ(state_->Inventory->GetAmount(std::string("item_frame")), 2);
 }
 
-TEST_F(NoticePopupsTest, TheTwoChoicePromptReportsItsChoiceOnceAndHides) {
+TEST_F(GrantNoticePopupsTest, TheTwoChoicePromptReportsItsChoiceOnceAndHides) {
   Engine::Ref<Engine::GameObject> root = Make("UI/PooledLists/TwoChoicePrompt");
   Engine::Ref<TwoChoicePrompt> prompt = root->GetComponent<TwoChoicePrompt>();
   Engine::Ref<TwoChoiceView> view = root->GetComponent<TwoChoiceView>();
@@ -144,7 +148,7 @@ TEST_F(NoticePopupsTest, TheTwoChoicePromptReportsItsChoiceOnceAndHides) {
   world_.StepFrames(2);
   view->FirstButton()->OnClick().Invoke();
   world_.StepFrames(40);
-  EXPECT_FALSE(root->ActiveSelf()) << "no callback: the click only hides";
+  EXPECT_FALSE(Shown(root)) << "no callback: the click only hides";
 
   std::vector<std::int32_t> choices;
   prompt->chosen = [&choices](std::int32_t choice) { choices.push_back(choice); };
