@@ -16,7 +16,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/content/Resources.h"
+#include "engine/scene/Object.h"
 #include "tests/engine/render/text/TestFonts.h"
+#include "tests/src/Tarv.UI/Popups/KitTestSupport.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace Tarv::UI {
@@ -303,6 +306,25 @@ TEST_F(RankRewardTableTest, TheSampleBracketsAndALaterOpenWins) {
   ASSERT_EQ(table->ShownRows().size(), 1u) << "the earlier open's late answer is dropped";
   EXPECT_EQ(table->ShownRows()[0]->rangeText->GetText(), "7-9");
   EXPECT_EQ(world_.FailureCount(), 0u);
+}
+
+}  // namespace
+}  // namespace Tarv::UI
+
+namespace Tarv::UI {
+namespace {
+
+TEST_F(RankRewardTableTest, TheDocumentOpensTheSampleBracketsWithoutAnError) {
+  Testing::UseKitResources();
+  Engine::Ref<Engine::GameObject> prefab = Engine::Resources::Load<Engine::GameObject>("UI/PooledLists/RankRewardTable");
+  ASSERT_TRUE(prefab);
+  Engine::Ref<Engine::GameObject> made = Engine::Object::Instantiate(prefab);
+  made->SetActive(true);
+  Engine::Ref<RankRewardTable> table = made->GetComponent<RankRewardTable>();
+  table->Open();
+  world_.StepFrames(3);
+  EXPECT_EQ(table->ShownRows().size(), 9u);
+  EXPECT_EQ(Testing::FailuresBesideFonts(world_), 0u);
 }
 
 }  // namespace
