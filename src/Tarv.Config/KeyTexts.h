@@ -372,5 +372,13 @@ inline constexpr std::array<std::array<std::string_view, 2>, 11> kOverlayErrorMe
     {kOverlayItemMissingCode, "You do not have this item any more."},
     {kOverlayQuantityCode, "That quantity cannot be used."},
 }};
+// The points shop's two pay modes, sent to the backend as they are.
+inline constexpr std::string_view kPointsPayPoints = "points";
+inline constexpr std::string_view kPointsPayBalance = "balance";
+// The hub's link keys for the pooled list screens (ScreenLinkRouter::OpenLink).
+inline constexpr std::string_view kLinkOfferShop = "offer-shop";
+inline constexpr std::string_view kLinkTokenExchange = "token-exchange";
+inline constexpr std::string_view kLinkPointsShop = "points-shop";
+inline constexpr std::string_view kLinkRankRewards = "rank-rewards";
 
 }  // namespace Tarv::Config::KeyTexts

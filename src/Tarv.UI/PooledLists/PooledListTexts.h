@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "Tarv.Config/BattleKeys.h"
 #include "Tarv.Config/KeyTexts.h"
 
 namespace Tarv::UI::PooledListTexts {
@@ -127,5 +128,81 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 19> k
     {Keys::kPooledErrorBadAmount, kMessageBadAmount},
     {Keys::kPooledErrorEventOver, kMessageEventOver},
 }};
+
+
+// ---- rank reward table: the row and cell prefabs' child names, the row name prefix, the
+// range and label separators, the amount prefix, the warnings, the sample names and the reward
+// kinds' names
+inline constexpr std::string_view kRankRowMedal = "RankColumn/Medal";
+inline constexpr std::string_view kRankRowGlow = "Glow";
+inline constexpr std::string_view kRankRowBadge = "RankColumn/Badge";
+inline constexpr std::string_view kRankRowRange = "RankColumn/Range";
+inline constexpr std::string_view kRankRowMedalNumber = "RankColumn/MedalNumber";
+inline constexpr std::string_view kRankRowColumn = "RankColumn";
+inline constexpr std::string_view kRankRowCells = "Cells";
+inline constexpr std::string_view kRankCellIcon = "Icon";
+inline constexpr std::string_view kRankCellLabel = "Label";
+inline constexpr std::string_view kRankRowNamePrefix = "Rank ";
+inline constexpr std::string_view kRankRangeSeparator = "-";
+inline constexpr std::string_view kRankAmountPrefix = "x";
+inline constexpr std::string_view kRankLabelSeparator = " ";
+inline constexpr std::string_view kRankMissingReferencesLog =
+    "RankRewardTable: the content, the row or cell prefab or the empty placeholder is not set";
+inline constexpr std::string_view kRankNoWidthLog =
+    "RankRewardTable: no width to lay the rows out in; using the default width";
+inline constexpr std::string_view kRankSampleLog =
+    "RankRewardTable: no reward source is set; showing the sample brackets";
+inline constexpr std::string_view kRankSampleChest = "Chest";
+inline constexpr std::string_view kRankSampleTicket = "Ticket";
+inline constexpr std::string_view kRankSampleFrame = "Portrait frame";
+inline constexpr std::string_view kRankSampleTitle = "Season title";
+inline constexpr std::string_view kRankSampleEmote = "Emote";
+inline constexpr std::string_view kRankSampleBadge = "Badge";
+inline constexpr std::array<std::string_view, 9> kRankKindNames = {
+    "Gems", "Coins", "Boost charm", "Chest", "Ticket", "Frame", "Title", "Emote", "Badge"};
+
+
+// ---- offer shop
+inline constexpr std::string_view kOfferLoadAction = "offer shop load";
+inline constexpr std::string_view kOfferBuyAction = "offer shop purchase";
+inline constexpr std::string_view kOfferConfirmFormat = "Buy {0} for {1} gems?";
+inline constexpr std::string_view kOfferBoughtTitle = "Purchase complete";
+inline constexpr std::string_view kOfferBoughtFormat = "You bought {0} for {1} gems.";
+inline constexpr std::string_view kOfferNoAlternativeCellLog =
+    "OfferShopView: the offer in slot {0} holds one definition but the slot has no definition cell";
+
+// ---- token exchange (the token: a stackable item)
+inline constexpr std::string_view kTokenItemId = "event_token";
+inline constexpr std::string_view kTokenCategory = Config::BattleKeys::StackableCategory;
+inline constexpr std::string_view kTokenNoneText = "0";
+inline constexpr std::string_view kExchangeLoadAction = "token exchange load";
+inline constexpr std::string_view kExchangeBuyAction = "token exchange";
+inline constexpr std::string_view kExchangeRowFormat = "{0}{1}";
+inline constexpr std::string_view kExchangeNoTemplateLog = "TokenExchangeView: no row template";
+inline constexpr std::string_view kExchangeFilterLog = "TokenExchangeView: filter ";
+inline constexpr std::string_view kExchangeConfirmFormat = "Exchange {0} tokens for this?";
+inline constexpr std::string_view kExchangeLackTitle = "Not enough tokens";
+inline constexpr std::string_view kExchangeLackMessage = "You do not have enough tokens for this.";
+inline constexpr std::string_view kExchangeDoneTitle = "Exchanged";
+inline constexpr std::string_view kExchangeDoneMessage = "It is yours now.";
+
+// ---- points shop
+inline constexpr std::string_view kPointsLoadAction = "points shop load";
+inline constexpr std::string_view kPointsBuyAction = "points shop purchase";
+inline constexpr std::string_view kPointsCellNameFormat = "Item{0}";
+inline constexpr std::string_view kPointsConfirmFormat = "Pay {0} ({1})?";
+inline constexpr std::string_view kPointsLackTitle = "Not enough points";
+inline constexpr std::string_view kPointsLackMessage = "You do not have enough points for this.";
+inline constexpr std::string_view kPointsBoughtTitle = "Purchase complete";
+inline constexpr std::string_view kPointsBoughtFormat = "You got {0} for {1} ({2}).";
+
+
+// ---- the hub's link router
+inline constexpr std::string_view kRouterNoScreenLog = "ScreenLinkRouter: no screen placed for ";
+inline constexpr std::string_view kRouterUnknownKeyLog = "ScreenLinkRouter: no route for the link ";
+inline constexpr std::string_view kRouterMissingLog = "ScreenLinkButton: no router for the link ";
+inline constexpr std::string_view kRouterStatusAction = "event status";
+// The event whose tokens the exchange spends.
+inline constexpr std::string_view kExchangeEventKey = "event";
 
 }  // namespace Tarv::UI::PooledListTexts

@@ -174,6 +174,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     // The kind shop, the goal board and the share code
     &Demo::AddKindShopRoutes,
     &Demo::AddOverlayRoutes,
+    // The pooled list screens' shops and exchange
+    &Demo::AddPooledScreensRoutes,
 };
 
 }  // namespace
@@ -230,6 +232,7 @@ class DemoAccount::State : public Demo::Account {
       Demo::AddCraftingMaterials(inventory);
       Demo::AddUpgradeHoldings(inventory);
       Demo::AddOverlayHoldings(inventory);
+      Demo::AddPooledScreenHoldings(inventory);
       AddTeam(data.state);
     }
     return data;

@@ -191,5 +191,10 @@ void AddKindShopRoutes(Routes& routes);
 void AddOverlayRoutes(Routes& routes);
 // Their starting stackables: items to sell, the consumable and boosters of the three kinds.
 void AddOverlayHoldings(Tarv::Dto::InventoryPartRecord& inventory);
+// The pooled list screens: the offer shop, the token exchange, the points shop and the event
+// status (DemoAccountPooledScreens.cpp).
+void AddPooledScreensRoutes(Routes& routes);
+// The first entry's event tokens for the exchange.
+void AddPooledScreenHoldings(Tarv::Dto::InventoryPartRecord& inventory);
 
 }  // namespace TestSupport::Demo

@@ -819,4 +819,7 @@ inline constexpr std::string_view kUpgradeOwned = "ALREADY_OWNED";
 inline constexpr std::string_view kUpgradeFunds = "INSUFFICIENT_FUNDS";
 inline constexpr std::string_view kUpgradeKind = "UNKNOWN_KIND";
 
+// The end of the pooled list screens' token exchange (far ahead, so it never closes).
+inline constexpr std::string_view kPooledExchangeEnd = "2099-12-31T00:00:00Z";
+
 }  // namespace TestSupport::DemoTexts

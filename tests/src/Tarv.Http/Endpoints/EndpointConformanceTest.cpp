@@ -192,6 +192,17 @@ const std::string kActivityReward = R"({"kind738":null,"id738":null,"amount738":
 const std::string kTrackEntries =
     R"([{"number745":0,"kind745":null,"itemId745":null,"amount745":0,"flagA745":false,)"
     R"("flagB745":false}])";
+const std::string kPointsItems =
+    R"([{"number1202":0,"purchaseId1202":null,"inventoryId1202":null,"count1202":0,)"
+    R"("pointsPrice1202":0,"balancePrice1202":0,"style1202":0}])";
+const std::string kTokenExchange = R"({"endTime1204":"e","entries1204":[{"entryPrice1204":4}]})";
+const std::string kTokenExchangeOut =
+    R"({"endTime1204":"e","entries1204":[{"entryKind1204":null,"entryId1204":null,)"
+    R"("entryAmount1204":0,"entryPrice1204":4}]})";
+const std::string kOffers = R"([{"id1206":"o","contents1206":[{"kind751":"k"}]}])";
+const std::string kOffersOut =
+    R"([{"id1206":"o","title1206":null,"price1206":0,"purchasable1206":false,)"
+    R"("contents1206":[{"kind751":"k","id751":null,"amount751":0}]}])";
 const std::string kAppearanceOffers = R"({"entries772":null,"ownedIds772":null})";
 const std::string kCollection = R"({"entries370":[{"id":2,"open":true,"done":false}]})";
 const std::string kCollectionOut =
@@ -704,17 +715,18 @@ const std::vector<Row>& Rows() {
       // ---- PooledListApiA, PooledListApi
       {OP(PooledListApiA::Get994()), "GET", "pooled-list-a/994", "", Ok(kEmpty), kEmpty},
       {OP(PooledListApiA::Get995()), "GET", "pooled-list-a/995", "", Ok(kEmpty), kEmpty},
-      {OP(PooledListApi::Get1198()), "GET", "pooled-list/1198", "", Ok(kEmpty), kEmpty},
+      {OP(PooledListApi::Get1198()), "GET", "pooled-list/1198", "", Ok(kEmpty), R"({"points1198":0})"},
       {OP(PooledListApi::Get1199()), "GET", "pooled-list/1199", "", Ok(kList), kList},
       {OP(PooledListApi::Get1200("i1")), "GET", "pooled-list/1200/i1", "", Ok(kEmpty), kEmpty},
       {OP(PooledListApi::Get1201()), "GET", "pooled-list/1201", "", Ok(kEmpty), kEmpty},
-      {OP(PooledListApi::Get1202()), "GET", "pooled-list/1202", "", Ok(kList), kList},
+      {OP(PooledListApi::Get1202()), "GET", "pooled-list/1202", "", Ok(kList), kPointsItems},
       {OP(PooledListApi::Post1203("a", "b")), "POST", "pooled-list/1202",
        R"({"first1203":"a","second1203":"b"})", Ok(kEmpty), kDone},
-      {OP(PooledListApi::Get1204()), "GET", "pooled-list/1204", "", Ok(kEmpty), kEmpty},
+      {OP(PooledListApi::Get1204()), "GET", "pooled-list/1204", "", Ok(kTokenExchange),
+       kTokenExchangeOut},
       {OP(PooledListApi::Post1205("t")), "POST", "pooled-list/1204", R"({"text408":"t"})",
        Ok(kEmpty), kDone},
-      {OP(PooledListApi::Get1206()), "GET", "pooled-list/1206", "", Ok(kList), kList},
+      {OP(PooledListApi::Get1206()), "GET", "pooled-list/1206", "", Ok(kOffers), kOffersOut},
       {OP(PooledListApi::Post1207("t")), "POST", "pooled-list/1206", R"({"text744":"t"})",
        Ok(kEmpty), kDone},
       {OP(PooledListApi::Get1208()), "GET", "pooled-list/1208", "", Ok(kList), kList},
