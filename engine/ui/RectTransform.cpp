@@ -60,26 +60,37 @@ void RectTransform::SetSizeDelta(Vector2 value) {
 void RectTransform::SetAnchoredPosition(Vector2 value) {
   if (Same(value, anchoredPosition_)) return;
   anchoredPosition_ = value;
-  if (synced_) {
-    // Moved without a change of size (texts rising, markers sliding, every frame): the rect
-    // is the one already synced, so nothing below needs a new sync and nothing was resized.
-    // Only the local position follows, as a whole sync would set it.
-    const Engine::Rect parentRect = ParentRect();
-    const Vector2 size = SizeIn(parentRect, anchorMin_, anchorMax_, sizeDelta_);
-    const Engine::Rect rect(-pivot_ * size, size);
-    if (size.x == syncedRect_.Width() && size.y == syncedRect_.Height() && !(rect != syncedRect_)) {
-      const Vector2 local = AnchorReference(parentRect) + anchoredPosition_;
-      Vector3 position = LocalPosition();
-      position.x = local.x;
-      position.y = local.y;
-      SetLocalPositionQuietly(position);
-      SceneChanges::Mark();
-      syncedLocal_ = local;
-      syncedRect_ = rect;
-      return;
-    }
-  }
+  if (synced_ && MoveInSyncedRect()) return;
   ValuesChanged();
+}
+
+bool RectTransform::MoveInSyncedRect() {
+  // Moved without a change of size (texts rising, markers sliding, every frame): the rect is
+  // the one already synced, so nothing below needs a new sync and nothing was resized. Only
+  // the local position follows, as a whole sync would set it. Worked out per axis in the
+  // same operations and order as the sync's vector arithmetic (bit for bit the same values),
+  // without the calls and temporaries of the general path.
+  const RectTransform* parent = AsRectTransformFast(RawParent());
+  const Engine::Rect parentRect = parent != nullptr ? parent->Rect() : Engine::Rect();
+  const float spanX = anchorMax_.x - anchorMin_.x;
+  const float spanY = anchorMax_.y - anchorMin_.y;
+  const float width = spanX * parentRect.Width() + sizeDelta_.x;
+  const float height = spanY * parentRect.Height() + sizeDelta_.y;
+  if (width != syncedRect_.Width() || height != syncedRect_.Height()) return false;
+  const Engine::Rect rect(-pivot_.x * width, -pivot_.y * height, width, height);
+  if (rect != syncedRect_) return false;
+  const float anchorX = anchorMin_.x + spanX * pivot_.x;
+  const float anchorY = anchorMin_.y + spanY * pivot_.y;
+  const Vector2 local(parentRect.XMin() + anchorX * parentRect.Width() + anchoredPosition_.x,
+                      parentRect.YMin() + anchorY * parentRect.Height() + anchoredPosition_.y);
+  Vector3 position = LocalPosition();
+  position.x = local.x;
+  position.y = local.y;
+  SetLocalPositionQuietly(position);
+  SceneChanges::Mark();
+  syncedLocal_ = local;
+  syncedRect_ = rect;
+  return true;
 }
 
 void RectTransform::SetOffsetMin(Vector2 value) {
