@@ -72,15 +72,22 @@ bool RectTransform::MoveInSyncedRect() {
   // without the calls and temporaries of the general path.
   const RectTransform* parent = AsRectTransformFast(RawParent());
   const Engine::Rect parentRect = parent != nullptr ? parent->Rect() : Engine::Rect();
-  const float spanX = anchorMax_.x - anchorMin_.x;
-  const float spanY = anchorMax_.y - anchorMin_.y;
+  const Vector2 anchorMin = anchorMin_;
+  const Vector2 anchorMax = anchorMax_;
+  const Vector2 pivot = pivot_;
+  const Engine::Rect synced = syncedRect_;
+  const float spanX = anchorMax.x - anchorMin.x;
+  const float spanY = anchorMax.y - anchorMin.y;
   const float width = spanX * parentRect.Width() + sizeDelta_.x;
   const float height = spanY * parentRect.Height() + sizeDelta_.y;
-  if (width != syncedRect_.Width() || height != syncedRect_.Height()) return false;
-  const Engine::Rect rect(-pivot_.x * width, -pivot_.y * height, width, height);
-  if (rect != syncedRect_) return false;
-  const float anchorX = anchorMin_.x + spanX * pivot_.x;
-  const float anchorY = anchorMin_.y + spanY * pivot_.y;
+  // Same size and the same corner (the rect is -pivot * size at that size).
+  const float x = -pivot.x * width;
+  const float y = -pivot.y * height;
+  if (width != synced.Width() || height != synced.Height() || x != synced.XMin() ||
+      y != synced.YMin())
+    return false;
+  const float anchorX = anchorMin.x + spanX * pivot.x;
+  const float anchorY = anchorMin.y + spanY * pivot.y;
   const Vector2 local(parentRect.XMin() + anchorX * parentRect.Width() + anchoredPosition_.x,
                       parentRect.YMin() + anchorY * parentRect.Height() + anchoredPosition_.y);
   Vector3 position = LocalPosition();
@@ -89,7 +96,8 @@ bool RectTransform::MoveInSyncedRect() {
   SetLocalPositionQuietly(position);
   SceneChanges::Mark();
   syncedLocal_ = local;
-  syncedRect_ = rect;
+  // Equal, but a zero's sign is the new value's, as a whole sync would keep it.
+  syncedRect_ = Engine::Rect(x, y, width, height);
   return true;
 }
 
