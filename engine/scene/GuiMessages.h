@@ -15,5 +15,8 @@ namespace Engine::GuiMessages {
 // OnGUI is logged (after still runs) and the walk goes on.
 void Send(const std::function<void(Behaviour&)>& before,
           const std::function<void(Behaviour&)>& after);
+// The same with plain functions: the GUI pass sends every frame to every behaviour, and two
+// std::function calls each were a good part of its cost.
+void SendPlain(void (*before)(Behaviour&), void (*after)(Behaviour&));
 
 }  // namespace Engine::GuiMessages

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
 
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/StaticReset.h"
@@ -21,45 +20,59 @@ struct Entry {
   CanvasElement* element;  // nullptr once unregistered
 };
 
-// The targets of one stage for the next run, each once.
+// Every queue round ever opened has its own number, never reused (not even across static
+// resets): a target's slot naming a round that is not its queue's current one waits nowhere.
+std::uint64_t NewRound() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
+// The targets of one stage for the next run, each once. Each target keeps its own place in
+// the queue (CanvasElement's slot), so that asking, adding again and removing need no index.
 class StageQueue {
  public:
-  void Add(Ref<Object> life, CanvasElement* element) {
-    auto found = index_.find(element);
-    if (found != index_.end()) {
-      Entry& old = entries_[found->second];
+  using Slot = detail::CanvasQueueSlot;
+
+  // Whether the target of this slot waits for the next run.
+  bool Holds(const Slot& slot) const {
+    return slot.round == round_ && entries_[slot.index].life;
+  }
+
+  void Add(Ref<Object> life, CanvasElement* element, Slot& slot) {
+    if (slot.round == round_) {
+      Entry& old = entries_[slot.index];
       if (old.life) return;  // already waiting
       // A dead target's memory was reused by a new one: the old entry stays skipped.
       old.element = nullptr;
+      --waiting_;
     }
-    index_[element] = entries_.size();
+    slot.round = round_;
+    slot.index = entries_.size();
     entries_.push_back({std::move(life), element});
+    ++waiting_;
   }
 
-  void Remove(const CanvasElement* element) {
-    auto found = index_.find(element);
-    if (found == index_.end()) return;
-    entries_[found->second].element = nullptr;
-    index_.erase(found);
+  void Remove(Slot& slot) {
+    if (slot.round != round_) return;
+    entries_[slot.index].element = nullptr;
+    slot.round = 0;
+    --waiting_;
   }
 
-  bool Contains(const CanvasElement* element) const {
-    auto found = index_.find(element);
-    return found != index_.end() && entries_[found->second].life;
-  }
-
-  bool Empty() const { return index_.empty(); }
+  bool Empty() const { return waiting_ == 0; }
 
   std::vector<Entry> Take() {
     std::vector<Entry> taken = std::move(entries_);
     entries_.clear();
-    index_.clear();
+    waiting_ = 0;
+    round_ = NewRound();  // every slot of the taken round now waits nowhere
     return taken;
   }
 
  private:
   std::vector<Entry> entries_;
-  std::unordered_map<const CanvasElement*, std::size_t> index_;
+  std::size_t waiting_ = 0;
+  std::uint64_t round_ = NewRound();
 };
 
 struct RegistryState {
@@ -115,6 +128,10 @@ int DepthOf(const Object* target) {
 // ---- Rebuild targets ----
 
 void CanvasUpdateRegistry::RegisterForRebuild(CanvasUpdateStage stage, CanvasElement& element) {
+  StageQueue& queue = QueueOf(stage);
+  detail::CanvasQueueSlot& slot = element.queueSlots_[static_cast<std::size_t>(stage)];
+  // Waiting already (only a live engine object ever waits): nothing to add.
+  if (queue.Holds(slot)) return;
   auto* object = dynamic_cast<Object*>(&element);
   if (object == nullptr) {
     throw ArgumentError(
@@ -123,12 +140,12 @@ void CanvasUpdateRegistry::RegisterForRebuild(CanvasUpdateStage stage, CanvasEle
   }
   Ref<Object> life(object);
   if (!life) return;  // destroyed: nothing to rebuild
-  QueueOf(stage).Add(std::move(life), &element);
+  queue.Add(std::move(life), &element, slot);
 }
 
 void CanvasUpdateRegistry::UnregisterForRebuild(CanvasUpdateStage stage,
                                                 const CanvasElement& element) {
-  QueueOf(stage).Remove(&element);
+  QueueOf(stage).Remove(element.queueSlots_[static_cast<std::size_t>(stage)]);
   // A stage being run skips it too (it may be waiting further down the same run).
   for (Entry& entry : State().running) {
     if (entry.element == &element) entry.element = nullptr;
@@ -143,7 +160,7 @@ void CanvasUpdateRegistry::UnregisterForRebuild(const CanvasElement& element) {
 
 bool CanvasUpdateRegistry::IsRegisteredForRebuild(CanvasUpdateStage stage,
                                                   const CanvasElement& element) {
-  return QueueOf(stage).Contains(&element);
+  return QueueOf(stage).Holds(element.queueSlots_[static_cast<std::size_t>(stage)]);
 }
 
 // ---- The update ----

@@ -16,6 +16,8 @@
 // in the next. Nothing is done in an update in which nothing changed.
 // Owned by: static state (reset between tests). Thread: main thread.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -36,13 +38,33 @@ enum class CanvasUpdateStage : std::int32_t {
 };
 inline constexpr std::int32_t kCanvasUpdateStageCount = 6;
 
+namespace detail {
+// The registry's bookkeeping inside a target: the round of the stage's queue it was added in
+// (0, or a round that has passed: not waiting) and its place in that round.
+struct CanvasQueueSlot {
+  std::uint64_t round = 0;
+  std::size_t index = 0;
+};
+}  // namespace detail
+
 // A rebuild target: an engine object (usually a component) that implements this
 // interface. The registry keeps a handle to the object, so a destroyed target is skipped.
 class CanvasElement {
  public:
+  CanvasElement() = default;
+  // A copy waits in no queue: where the original waits is the original's.
+  CanvasElement(const CanvasElement&) {}
+  CanvasElement& operator=(const CanvasElement&) { return *this; }
   virtual ~CanvasElement() = default;
   // Called once per update for each stage the target was registered for.
   virtual void Rebuild(CanvasUpdateStage stage) = 0;
+
+ private:
+  friend class CanvasUpdateRegistry;
+  // Where the target waits in each stage's queue. A graphic marked dirty again while it
+  // waits (a colour fading every frame) is then answered by one compare instead of a type
+  // check, a handle and a hash look-up.
+  mutable std::array<detail::CanvasQueueSlot, kCanvasUpdateStageCount> queueSlots_{};
 };
 
 // What updates have done so far (since start-up or the last static reset), for tests that

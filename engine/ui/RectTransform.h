@@ -91,6 +91,9 @@ class RectTransform final : public Transform {
   // one round of updates.
   void Drive(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta,
              Vector3 localPosition);
+  // The anchored position changed: when the rect keeps its synced size and place, sets the
+  // local position alone and answers true; false leaves everything to a whole sync.
+  bool MoveInSyncedRect();
   // After a stored value or the parent changed: brings the subtree up to date, then reports
   // the sizes that changed.
   void ValuesChanged();

@@ -41,6 +41,10 @@ struct GuiState {
   Matrix4x4 matrix = Matrix4x4::Identity();
   Color color = Color::White();
   std::vector<Group> groups;
+  // Whether the matrix, the colour or the groups may differ from their starting values (set
+  // by every write to them): the reset ahead of each behaviour's OnGUI is then needed. Most
+  // behaviours have no OnGUI, and the reset ran for each of them every frame.
+  bool touched = false;
   GUIEvent* current = nullptr;
   // While a Repaint is being sent.
   Raster::Target* screen = nullptr;
@@ -184,12 +188,14 @@ bool Repainting() {
 void SendOne(GUIEvent event) {
   GuiState& state = State();
   state.current = &event;
-  GuiMessages::Send(
+  GuiMessages::SendPlain(
       [](Behaviour&) {
         GuiState& s = State();
+        if (!s.touched) return;  // still the starting values
         s.matrix = Matrix4x4::Identity();
         s.color = Color::White();
         s.groups.clear();
+        s.touched = false;
       },
       [](Behaviour& behaviour) {
         GuiState& s = State();
@@ -273,11 +279,17 @@ GUIEvent* GUIEvent::Current() { return State().current; }
 
 Matrix4x4 GUI::Matrix() { return State().matrix; }
 
-void GUI::SetMatrix(const Matrix4x4& matrix) { State().matrix = matrix; }
+void GUI::SetMatrix(const Matrix4x4& matrix) {
+  State().matrix = matrix;
+  State().touched = true;
+}
 
 Color GUI::Color() { return State().color; }
 
-void GUI::SetColor(Engine::Color color) { State().color = color; }
+void GUI::SetColor(Engine::Color color) {
+  State().color = color;
+  State().touched = true;
+}
 
 void GUI::DrawTexture(const Rect& rect, const Ref<Texture>& texture, ScaleMode scaleMode,
                       bool alphaBlend) {
@@ -388,6 +400,7 @@ void GUI::BeginGroup(const Rect& rect) {
   group.origin = Vector2(parent.x + rect.X(), parent.y + rect.Y());
   group.clip = state.groups.empty() ? box : Intersect(state.groups.back().clip, box);
   state.groups.push_back(group);
+  state.touched = true;
 }
 
 void GUI::EndGroup() {

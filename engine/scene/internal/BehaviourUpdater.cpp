@@ -158,6 +158,19 @@ void BehaviourUpdater::RunOnGUI(const std::function<void(Behaviour&)>& before,
   });
 }
 
+void BehaviourUpdater::RunOnGUI(void (*before)(Behaviour&), void (*after)(Behaviour&)) {
+  Walk([before, after](Behaviour& behaviour) {
+    before(behaviour);
+    try {
+      behaviour.OnGUI();
+    } catch (...) {
+      after(behaviour);
+      throw;
+    }
+    after(behaviour);
+  });
+}
+
 std::size_t BehaviourUpdater::UpdatingCount() {
   const List& list = State().lists[kUpdating];
   return list.items.size() - list.holes;

@@ -91,6 +91,8 @@ class BehaviourUpdater {
   // after behind it (also when OnGUI throws, which is then logged).
   static void RunOnGUI(const std::function<void(Behaviour&)>& before,
                        const std::function<void(Behaviour&)>& after);
+  // The same with plain functions around each call (no std::function call per behaviour).
+  static void RunOnGUI(void (*before)(Behaviour&), void (*after)(Behaviour&));
   static std::size_t UpdatingCount();
   static void Reset();
 

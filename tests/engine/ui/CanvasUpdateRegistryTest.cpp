@@ -147,6 +147,58 @@ TEST_F(CanvasUpdateRegistryTest, DestroyedAndUnregisteredTargetsAreSkipped) {
   EXPECT_EQ(world_.FailureCount(), 0u);
 }
 
+// A target keeps its own place in each stage's queue: that place must not outlive an
+// unregistering, an update that ran it, or be handed on to a copy.
+TEST_F(CanvasUpdateRegistryTest, AWaitingTargetsPlaceEndsWithUnregisteringAndWithTheUpdate) {
+  Ref<Target> a = MakeTarget("A");
+  Ref<Target> b = MakeTarget("B");
+  const auto mark = [](const Ref<Target>& target) {
+    CanvasUpdateRegistry::RegisterForRebuild(CanvasUpdateStage::Graphics, *target);
+  };
+  const auto waiting = [](const Ref<Target>& target) {
+    return CanvasUpdateRegistry::IsRegisteredForRebuild(CanvasUpdateStage::Graphics, *target);
+  };
+  // Dropped and marked again: it waits once more, behind the one marked meanwhile.
+  mark(a);
+  mark(b);
+  CanvasUpdateRegistry::UnregisterForRebuild(CanvasUpdateStage::Graphics, *a);
+  EXPECT_FALSE(waiting(a));
+  EXPECT_TRUE(waiting(b));
+  mark(a);
+  mark(a);
+  EXPECT_TRUE(waiting(a));
+  // Another stage's place is its own.
+  EXPECT_FALSE(CanvasUpdateRegistry::IsRegisteredForRebuild(CanvasUpdateStage::Texts, *a));
+  world_.Step();
+  EXPECT_EQ(Journal(), (Lines{"B graphics", "A graphics"}));
+  // The update that ran them ended their places: marked again, each runs again once.
+  EXPECT_FALSE(waiting(a));
+  EXPECT_FALSE(waiting(b));
+  Journal().clear();
+  mark(a);
+  EXPECT_TRUE(waiting(a));
+  EXPECT_FALSE(waiting(b));
+  world_.Step();
+  EXPECT_EQ(Journal(), (Lines{"A graphics"}));
+  // A copy of a waiting target waits nowhere until it is marked itself.
+  Journal().clear();
+  mark(b);
+  struct Plain final : CanvasElement {
+    Plain() = default;
+    explicit Plain(const CanvasElement& from) : CanvasElement(from) {}
+    void Rebuild(CanvasUpdateStage) override {}
+  };
+  Plain copy;
+  static_cast<CanvasElement&>(copy) = static_cast<const CanvasElement&>(*b);
+  const Plain constructed(*b);
+  EXPECT_FALSE(CanvasUpdateRegistry::IsRegisteredForRebuild(CanvasUpdateStage::Graphics, copy));
+  EXPECT_FALSE(
+      CanvasUpdateRegistry::IsRegisteredForRebuild(CanvasUpdateStage::Graphics, constructed));
+  EXPECT_TRUE(waiting(b));
+  world_.Step();
+  EXPECT_EQ(Journal(), (Lines{"B graphics"}));
+}
+
 TEST_F(CanvasUpdateRegistryTest, MarksMadeDuringAnUpdateRunInItForLaterStagesAndNextTimeOtherwise) {
   Ref<Target> a = MakeTarget("A");
   Ref<Target> b = MakeTarget("B");
