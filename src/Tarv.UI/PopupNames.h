@@ -188,7 +188,8 @@ inline constexpr std::string_view kGoalBoardPrefab = "UI/KindShop/GoalBoard";
 inline constexpr std::string_view kItemSellPopup = "ItemSellPopup";
 inline constexpr std::string_view kItemSellPanel = "ItemSellPanel";
 inline constexpr std::string_view kTimeSkipPanel = "TimeSkipPanel";
-inline constexpr std::array<std::string_view, 3> kOverlayPanelPopups = {
-    kItemSellPopup, kItemSellPanel, kTimeSkipPanel};
+inline constexpr std::string_view kRewardShopPanel = "RewardShopPanel";
+inline constexpr std::array<std::string_view, 4> kOverlayPanelPopups = {
+    kItemSellPopup, kItemSellPanel, kTimeSkipPanel, kRewardShopPanel};
 
 }  // namespace Tarv::UI::PopupNames

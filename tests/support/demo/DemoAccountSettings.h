@@ -64,6 +64,10 @@ struct DemoAccountSettings {
   }
   // Every entry starts as the owner of a group, as if it had founded one (--demo-in-group).
   bool StartInGroup = false;
+  // The reward shop's purchase answers 429 (rate-limited) or 500 every time; its state read
+  // still answers, so the shop can reload.
+  enum class RewardShopFault { None, RateLimited, ServerError };
+  RewardShopFault RewardShopFaults = RewardShopFault::None;
 };
 
 }  // namespace TestSupport
