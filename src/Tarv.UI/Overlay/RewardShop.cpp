@@ -351,7 +351,7 @@ namespace {
 // The state answer drawn: balance, progress, counts, then the featured entry and the page
 // together.
 Engine::Task<void> ApplyState(Engine::Ref<RewardShopPanel> self, Engine::Ref<RewardShopView> view,
-                              const Dto::OverlayStateRecord928& answer,
+                              Dto::OverlayStateRecord928 answer,
                               std::vector<RewardShopEntryPtr>& entries, RewardShopEntryPtr& featured,
                               std::optional<Dto::RewardShopCounts928>& counts, std::int64_t& balance,
                               std::int32_t page) {
@@ -387,9 +387,12 @@ Engine::Task<void> RewardShopPanel::LoadAllAsync() {
   Engine::Ref<RewardShopPanel> self(this);
   std::shared_ptr<Dto::OverlayStateRecord928> answer = co_await Http::OverlayStateApi::Get928();
   if (!self) co_return;
-  co_await ApplyState(self, self->view_, answer ? *answer : Dto::OverlayStateRecord928{},
-                      self->entries_, self->featured_, self->counts_, self->balance_,
-                      self->currentPage_);
+  // A named record: a conditional temporary inside a co_await is destroyed twice by the
+  // compiler this project builds with.
+  Dto::OverlayStateRecord928 record;
+  if (answer) record = *answer;
+  co_await ApplyState(self, self->view_, std::move(record), self->entries_, self->featured_,
+                      self->counts_, self->balance_, self->currentPage_);
 }
 
 Engine::Task<void> RewardShopPanel::ReloadAsync() { return LoadAllAsync(); }
