@@ -17,6 +17,7 @@
 #include "Tarv.UI/Popups/PopupRegistry.h"
 #include "engine/content/ScriptableObject.h"
 #include "engine/runtime/Task.h"
+#include "tests/src/Tarv.UI/Popups/KitTestSupport.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace {
@@ -34,6 +35,7 @@ struct Shop {
   std::vector<std::shared_ptr<Tarv::Data::DataDefinition>> definitions;
 
   Shop() {
+    Tarv::UI::Testing::UseKitResources();
     Ref<Tarv::UI::PopupRegistry> registry = world.CreateWith<Tarv::UI::PopupRegistry>("Popups");
     Tarv::UI::AddOverlayShopPopupEntries(*registry);
     auto panel =
