@@ -194,8 +194,9 @@ inline constexpr std::string_view kGoalBoardPrefab = "UI/KindShop/GoalBoard";
 inline constexpr std::string_view kItemSellPopup = "ItemSellPopup";
 inline constexpr std::string_view kItemSellPanel = "ItemSellPanel";
 inline constexpr std::string_view kTimeSkipPanel = "TimeSkipPanel";
-inline constexpr std::array<std::string_view, 3> kOverlayPanelPopups = {
-    kItemSellPopup, kItemSellPanel, kTimeSkipPanel};
+inline constexpr std::string_view kRewardShopPanel = "RewardShopPanel";
+inline constexpr std::array<std::string_view, 4> kOverlayPanelPopups = {
+    kItemSellPopup, kItemSellPanel, kTimeSkipPanel, kRewardShopPanel};
 // ==== Live session road ====================================================================
 // The queue scene's popups, built-in prefab documents under content/UI/Live/
 // (kLivePopupFolder + name); AddLivePopupEntries registers them. The room list's password

@@ -40,4 +40,31 @@ inline constexpr std::string_view kSkipLoadLog = "time skip: loading failed: ";
 inline constexpr std::string_view kSkipUseLog = "time skip: the skip failed: ";
 inline constexpr std::string_view kSkipActionId = "time-skip";
 
+// The reward shop. Format texts take {0}, {1} in the invariant culture.
+inline constexpr std::string_view kShopCountsFormat = "Friends joined: {0}";
+inline constexpr std::string_view kShopLockedTitle = "Locked";
+inline constexpr std::string_view kShopLockedFormat = "Unlocks at {0} friends joined (now {1}).";
+inline constexpr std::string_view kShopConfirmTitle = "Buy reward";
+inline constexpr std::string_view kShopConfirmFormat = "Buy {0} for {1} points?";
+inline constexpr std::string_view kShopConfirmButton = "Buy";
+inline constexpr std::string_view kShopFundsTitle = "Not enough points";
+inline constexpr std::string_view kShopFundsFormat = "This reward costs {0} points.";
+inline constexpr std::string_view kShopBoughtFormat = "You received {0}.";
+inline constexpr std::string_view kShopCountsTitle = "Friends";
+inline constexpr std::string_view kShopCountsInfoFormat =
+    "Friends joined: {0}\nFriends who reached the goal: {1}";
+inline constexpr std::string_view kShopCountsMissing = "No friends have joined yet.";
+inline constexpr std::string_view kShopFallbackName = "this reward";
+inline constexpr std::string_view kShopProgressFormat = "{0} / {1}";
+inline constexpr std::string_view kShopPriceFormat = "{0}";
+inline constexpr std::string_view kShopRequirementFormat = "{0} friends";
+inline constexpr std::string_view kShopOwnedText = "Owned";
+inline constexpr std::string_view kShopMissingItemPrefix = "reward shop: no definition for ";
+inline constexpr std::string_view kShopMissingItemSeparator = " / ";
+inline constexpr std::string_view kShopMissingItemSuffix = ", the cell stays as it was";
+inline constexpr std::string_view kShopNoShareCodePopup = "reward shop: no share code popup is registered";
+inline constexpr std::string_view kShopShowMember = "Show";
+inline constexpr std::string_view kShopLoadActionId = "reward-shop-load";
+inline constexpr std::string_view kShopBuyActionId = "reward-shop-buy";
+
 }  // namespace Tarv::UI::OverlayPanelTexts

@@ -10,7 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "Tarv.Config/KeyTexts.h"
+#include "Tarv.Dto/Endpoints/MenuListRequest524.h"
 #include "Tarv.Dto/Endpoints/OverlayDetailRecord551.h"
+#include "Tarv.Dto/Endpoints/OverlayStateRecord928.h"
+#include "Tarv.Dto/Endpoints/OverlayStateRecord929.h"
 #include "Tarv.Dto/Endpoints/OverlayViewRecord360.h"
 #include "Tarv.Dto/Endpoints/OverlayViewRequest359.h"
 #include "Tarv.Dto/Endpoints/OverlayViewRequest360.h"
@@ -140,6 +144,104 @@ SessionAnswer SkipTime(Account&, const SessionRequest& request, Entry* entry) {
   return Answer(answer);
 }
 
+// The reward shop (OverlayStateApi.Get928 and PostOnce929): a points balance of its own, a
+// featured entry, an owned one, a locked one, one beyond the balance and currency and
+// countable rewards that stay buyable. A purchase takes the points, marks a one-off reward
+// owned and credits currencies to the account, so the next read agrees.
+constexpr std::string_view kLockedEntry = "entry-locked";
+constexpr std::string_view kOwnedCode = Tarv::Config::KeyTexts::kOverlayAlreadyOwnedCode;
+constexpr std::string_view kFundsCode = Tarv::Config::KeyTexts::kOverlayFundsCode;
+constexpr std::string_view kLockedCode = Tarv::Config::KeyTexts::kOverlayLockedCode;
+
+struct RewardShopState {
+  bool started = false;
+  std::int64_t points = 0;
+  Dto::RewardShopProgress928 progress;
+  Dto::RewardShopCounts928 counts;
+  std::vector<Dto::RewardShopEntry928> entries;
+};
+
+Dto::RewardShopEntry928 ShopEntry(std::string id, std::string_view kind, std::int32_t amount,
+                                  std::int64_t price) {
+  Dto::RewardShopEntry928 entry;
+  entry.id = std::move(id);
+  entry.kind = std::string(kind);
+  entry.amount = amount;
+  entry.price = price;
+  return entry;
+}
+
+RewardShopState& Shop(Entry& entry) {
+  namespace Keys = Tarv::Config::KeyTexts;
+  RewardShopState& shop = entry.Family<RewardShopState>();
+  if (shop.started) return shop;
+  shop.started = true;
+  shop.points = 500;
+  shop.progress.goal = 10;
+  shop.progress.current = 3;
+  shop.progress.banners = std::vector<std::string>{};
+  shop.counts.first = 3;
+  shop.counts.second = 1;
+  auto featured = ShopEntry("cape-of-dawn", Keys::kOverlayVariantKind1, 1, 300);
+  featured.featured = true;
+  featured.badge = true;
+  shop.entries.push_back(featured);
+  shop.entries.push_back(ShopEntry("coin-sack", Keys::kOverlayCurrencyB, 200, 50));
+  shop.entries.push_back(ShopEntry("shard", Keys::kOverlayCountable1, 3, 80));
+  auto locked = ShopEntry(std::string(kLockedEntry), Keys::kOverlayVariantKind1, 1, 200);
+  locked.locked = true;
+  locked.requirement = 5;
+  shop.entries.push_back(locked);
+  auto owned = ShopEntry("hat-of-dusk", Keys::kOverlayVariantKind2, 1, 150);
+  owned.owned = true;
+  shop.entries.push_back(owned);
+  shop.entries.push_back(ShopEntry("crown-of-stars", Keys::kOverlayVariantKind2, 1, 5000));
+  return shop;
+}
+
+SessionAnswer RewardShop(Account&, const SessionRequest&, Entry* entry) {
+  const RewardShopState& shop = Shop(*entry);
+  Dto::OverlayStateRecord928 answer;
+  answer.balance = shop.points;
+  answer.progress = shop.progress;
+  answer.counts = shop.counts;
+  answer.entries = shop.entries;
+  return Answer(answer);
+}
+
+SessionAnswer BuyRewardShopEntry(Account& account, const SessionRequest& request, Entry* entry) {
+  namespace Keys = Tarv::Config::KeyTexts;
+  using Fault = DemoAccountSettings::RewardShopFault;
+  if (account.settings.RewardShopFaults == Fault::RateLimited)
+    return Refused(429, "rate-limited", "too many purchases");
+  if (account.settings.RewardShopFaults == Fault::ServerError)
+    return Refused(500, "server-error", "the shop is unavailable");
+  const auto body = Body<Dto::MenuListRequest524>(request);
+  const std::string id = body.text.value_or(std::string());
+  RewardShopState& shop = Shop(*entry);
+  Dto::RewardShopEntry928* bought = nullptr;
+  for (auto& each : shop.entries)
+    if (each.id && *each.id == id) bought = &each;
+  if (bought == nullptr) return NotFound(kUnknownEntry, "reward shop entry");
+  if (bought->owned) return Refused(409, kOwnedCode, "already owned");
+  if (bought->locked) return Refused(409, kLockedCode, "locked");
+  if (shop.points < bought->price) return Refused(409, kFundsCode, "not enough points");
+  shop.points -= bought->price;
+  const std::string kind = bought->kind.value_or(std::string());
+  if (kind == Keys::kOverlayCurrencyA || kind == Keys::kOverlayCurrencyB) {
+    account.Grant(*entry, kind, bought->amount);
+  } else if (kind == Keys::kOverlayCountable1 || kind == Keys::kOverlayCountable2) {
+    AddItem(entry->Inventory().stackables, id, bought->amount);
+  } else {
+    bought->owned = true;
+    bought->badge = false;
+  }
+  Dto::OverlayStateRecord929 answer;
+  answer.balance = shop.points;
+  answer.grant = Dto::RewardGrant929{id, kind, bought->amount};
+  return Answer(answer);
+}
+
 }  // namespace
 
 void AddOverlayHoldings(Dto::InventoryPartRecord& inventory) {
@@ -156,6 +258,8 @@ void AddOverlayRoutes(Routes& routes) {
   routes.On("POST", std::string(Paths::kOverlayView359), Takes::Entry, UseConsumable);
   routes.On("GET", std::string(Paths::kOverlayDetail551), Takes::Entry, TimedEntries);
   routes.On("POST", std::string(Paths::kOverlayView360), Takes::Entry, SkipTime);
+  routes.On("GET", std::string(Paths::kOverlayState928), Takes::Entry, RewardShop);
+  routes.On("POST", std::string(Paths::kOverlayState929), Takes::Entry, BuyRewardShopEntry);
 }
 
 }  // namespace TestSupport::Demo

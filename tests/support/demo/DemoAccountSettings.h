@@ -74,6 +74,10 @@ struct DemoAccountSettings {
   bool KindShopAlreadyOwned = false;
   bool KindShopCatalogueFails = false;
   bool KindShopBuyFails = false;
+  // The reward shop's purchase answers 429 (rate-limited) or 500 every time; its state read
+  // still answers, so the shop can reload.
+  enum class RewardShopFault { None, RateLimited, ServerError };
+  RewardShopFault RewardShopFaults = RewardShopFault::None;
 };
 
 }  // namespace TestSupport
