@@ -119,6 +119,8 @@ LiveSessionPeer::LiveSessionPeer(LoopbackBackend& backend, std::string path)
 }
 
 LiveSessionPeer::~LiveSessionPeer() {
+  // First: a message still arriving must not reach the answers of a peer going away.
+  realtime_.Detach();
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;

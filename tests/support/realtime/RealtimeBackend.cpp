@@ -23,12 +23,24 @@ SocketMessage Binary(const std::vector<std::uint8_t>& bytes) {
 
 RealtimeBackend::RealtimeBackend(LoopbackBackend& backend, std::string path, Opening opening)
     : backend_(backend), path_(std::move(path)), opening_(opening) {
+  gate_->self = this;
   SocketScript script;
-  script.OnOpen = [this](const SocketPeer& peer) { return OnOpen(peer); };
-  script.OnMessage = [this](const SocketPeer& peer, const SocketMessage& message) {
-    return OnMessage(peer, message);
+  script.OnOpen = [gate = gate_](const SocketPeer& peer) {
+    std::lock_guard lock(gate->mutex);
+    return gate->self ? gate->self->OnOpen(peer) : std::vector<SocketMessage>{};
+  };
+  script.OnMessage = [gate = gate_](const SocketPeer& peer, const SocketMessage& message) {
+    std::lock_guard lock(gate->mutex);
+    return gate->self ? gate->self->OnMessage(peer, message) : std::vector<SocketMessage>{};
   };
   backend_.SocketEndpoint(path_, std::move(script));
+}
+
+RealtimeBackend::~RealtimeBackend() { Detach(); }
+
+void RealtimeBackend::Detach() {
+  std::lock_guard lock(gate_->mutex);
+  gate_->self = nullptr;
 }
 
 std::string RealtimeBackend::Url() const { return backend_.SocketUrl(path_); }

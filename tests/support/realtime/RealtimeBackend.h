@@ -41,6 +41,11 @@ class RealtimeBackend {
   // Serves the realtime endpoint at path on backend.
   explicit RealtimeBackend(LoopbackBackend& backend, std::string path = "/realtime",
                            Opening opening = Opening::WelcomeIdle);
+  ~RealtimeBackend();
+  RealtimeBackend(const RealtimeBackend&) = delete;
+  RealtimeBackend& operator=(const RealtimeBackend&) = delete;
+  // Stops answering the socket (waiting for a call in flight); the destructor does it too.
+  void Detach();
 
   std::string Url() const;  // the ws:// address, without the token query
   void SetOpening(Opening opening);
@@ -82,8 +87,17 @@ class RealtimeBackend {
   std::vector<SocketMessage> OnOpen(const SocketPeer& peer);
   std::vector<SocketMessage> OnMessage(const SocketPeer& peer, const SocketMessage& message);
 
+  // The socket server's thread reaches this object through the gate: detaching waits for a
+  // call in flight and leaves later messages of a still open socket unanswered, so that a
+  // backend (or the peer that owns it) can go while its client is still connected.
+  struct Gate {
+    std::mutex mutex;
+    RealtimeBackend* self = nullptr;
+  };
+
   LoopbackBackend& backend_;
   std::string path_;
+  std::shared_ptr<Gate> gate_ = std::make_shared<Gate>();
   mutable std::mutex mutex_;
   Opening opening_;
   std::shared_ptr<Tarv::Models::ParticipantRecord> welcomeParticipant_;

@@ -277,7 +277,7 @@ def queue_screen():
     stat_children = []
     for i, (sid, caption) in enumerate(zip(stats_ids, captions)):
         stat_children.append(label("Caption%d" % i, -120, 84 - i * 34, 180, 30, caption, 20, DIM, align=513))
-        stat_children.append(label("Value%d" % i, 110, 84 - i * 34, 160, 30, "", 20, WHITE, sid, align=515))
+        stat_children.append(label("Value%d" % i, 110, 84 - i * 34, 160, 30, "", 20, WHITE, sid, align=516))
     stats = obj("Stats", rect(700, 270, 420, 230), [image(PANEL),
         {"type": "StatsPanel", "fields": {"firstCount": ref(stats_ids[0]), "secondCount": ref(stats_ids[1]),
          "rate": ref(stats_ids[2]), "fourthCount": ref(stats_ids[3]), "thirdCount": ref(stats_ids[4]),
