@@ -133,18 +133,18 @@ def cell(index):
     icon, icon_id = icon_view("Icon", -150, 0, 90)
     pre, pre_id = icon_view("Prerequisite", 40, -40, 40)
     not_owned = obj("NotOwned", stretch(), [], [
-        obj("Status", rect(-30, 36, 30, 30), [image(GOLD, c["statusRow"])], [
+        obj("Status", rect(170, -40, 30, 30), [image(GOLD, c["statusRow"])], [
             mark("Met", 30, 0, "A", GREEN, c["statusMet"]), mark("Unmet", 30, 0, "A", RED, c["statusUnmet"])],
             active=False),
-        pre, mark("PrerequisiteMet", 80, -40, "ok", GREEN, c["preMet"]),
-        mark("PrerequisiteUnmet", 80, -40, "no", RED, c["preUnmet"]),
+        pre, mark("PrerequisiteMet", 80, -40, "✓", GREEN, c["preMet"]),
+        mark("PrerequisiteUnmet", 80, -40, "✗", RED, c["preUnmet"]),
         label("Level", -40, -40, 90, 36, "", 22, DIM, c["value"]),
         mark("LevelMet", -90, -40, "Lv", GREEN, c["valueMet"]), mark("LevelUnmet", -90, -40, "Lv", RED, c["valueUnmet"]),
         obj("WalletPrice", rect(110, 20, 120, 40), [], [label("Price", 0, 0, 100, 40, "", 26, GOLD, c["walletText"]),
-            mark("Affordable", 60, 0, "ok", GREEN, c["walletOk"]), mark("Short", 60, 0, "!", RED, c["walletShort"])],
+            mark("Affordable", 60, 0, "✓", GREEN, c["walletOk"]), mark("Short", 60, 0, "!", RED, c["walletShort"])],
             oid=c["walletGroup"], active=False),
         obj("BalancePrice", rect(110, 20, 120, 40), [], [label("Price", 0, 0, 100, 40, "", 26, BLUE, c["balanceText"]),
-            mark("Affordable", 60, 0, "ok", GREEN, c["balanceOk"]), mark("Short", 60, 0, "!", RED, c["balanceShort"])],
+            mark("Affordable", 60, 0, "✓", GREEN, c["balanceOk"]), mark("Short", 60, 0, "!", RED, c["balanceShort"])],
             oid=c["balanceGroup"], active=False),
     ], oid=c["notOwned"])
     children = [
@@ -203,15 +203,15 @@ def detail():
         obj("Purchase", rect(0, -200, 460, 240), [], [
             obj("Status", rect(-180, 60, 30, 30), [image(GOLD, d["statusRow"])], [
                 mark("Met", 40, 0, "A", GREEN, d["statusMet"]), mark("Unmet", 40, 0, "A", RED, d["statusUnmet"])], active=False),
-            pre, mark("PrerequisiteMet", -70, -120 + 200, "ok", GREEN, d["preMet"]),
-            mark("PrerequisiteUnmet", -70, 80, "no", RED, d["preUnmet"]),
+            pre, mark("PrerequisiteMet", -70, -120 + 200, "✓", GREEN, d["preMet"]),
+            mark("PrerequisiteUnmet", -70, 80, "✗", RED, d["preUnmet"]),
             label("Requirement", 60, 60, 140, 36, "", 24, DIM, d["reqValue"]),
             mark("LevelMet", 150, 60, "Lv", GREEN, d["valueMet"]), mark("LevelUnmet", 150, 60, "Lv", RED, d["valueUnmet"]),
             obj("WalletPrice", rect(0, 10, 300, 40), [], [label("Price", 0, 0, 200, 40, "", 30, GOLD, d["walletText"]),
-                mark("Affordable", 130, 0, "ok", GREEN, d["walletOk"]), mark("Short", 130, 0, "!", RED, d["walletShort"])],
+                mark("Affordable", 130, 0, "✓", GREEN, d["walletOk"]), mark("Short", 130, 0, "!", RED, d["walletShort"])],
                 oid=d["walletGroup"], active=False),
             obj("BalancePrice", rect(0, 10, 300, 40), [], [label("Price", 0, 0, 200, 40, "", 30, BLUE, d["balanceText"]),
-                mark("Affordable", 130, 0, "ok", GREEN, d["balanceOk"]), mark("Short", 130, 0, "!", RED, d["balanceShort"])],
+                mark("Affordable", 130, 0, "✓", GREEN, d["balanceOk"]), mark("Short", 130, 0, "!", RED, d["balanceShort"])],
                 oid=d["balanceGroup"], active=False),
             button("Buy", 0, -70, 240, 70, "Buy", targets=[(d["detail"], "Buy")], oid=d["buy"], color=[0.2, 0.6, 0.35, 1]),
         ], oid=d["purchase"], active=False),
