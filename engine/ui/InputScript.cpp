@@ -511,6 +511,7 @@ void InputScript::Advance() {
       }
       startedAt_ = Time::UnscaledTimeAsDouble();
       inputQueued_ = false;
+      lastPoint_.reset();
     } else if (step.scene && !inputQueued_ &&
                SceneManager::GetActiveScene().Name() != *step.scene) {
       // Its scene was left while it waited (a sign-in that went on by itself): skipped too.
@@ -564,6 +565,16 @@ bool InputScript::Play(Step& step) {
         // A person waits for the loading overlay to go before pressing what is under it.
         if (const std::vector<std::string> busy = LayoutCheck::BusyBlockers(); !busy.empty()) {
           timedOut("a busy blocker is still up: " + busy.front());
+          return false;
+        }
+        // A person also waits for what they press to stop moving (a popup still growing in):
+        // pressed and released over a moving object, the two can land on different objects
+        // and the click is lost without a word.
+        if (const Vector2 point = UiDriver::ScreenPoint(step.target);
+            !lastPoint_ || std::abs(point.x - lastPoint_->x) > InputScript::kStillPixels ||
+            std::abs(point.y - lastPoint_->y) > InputScript::kStillPixels) {
+          lastPoint_ = point;
+          timedOut("it is still moving on the screen");
           return false;
         }
         if (step.kind == Kind::Click) {

@@ -7,7 +7,8 @@
 //   # a comment; blank lines are ignored
 //   wait-scene Home [TIMEOUT]        until the active scene has this name
 //   wait-active Canvas/Panel [TIMEOUT]  until the object at the path is active in the hierarchy
-//   click Canvas/Panel/Ok            a click (waits first until the path is active)
+//   click Canvas/Panel/Ok            a click (waits first until the path is active, no busy
+//                                    blocker is up and the object holds still on screen)
 //   type Canvas/Form/Name demo       a click, then the text (waits first likewise)
 //   wait 1.5                         seconds of unscaled time
 //   expect-text Canvas/Title Hello [TIMEOUT]  until a text on or under the object shows this
@@ -38,6 +39,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/scene/Math/Vector2.h"
 
 namespace Engine {
 
@@ -87,6 +90,9 @@ class InputScript {
   };
 
   static constexpr double kDefaultTimeoutSeconds = 30.0;
+  // How far (screen pixels, either axis) a click's object may move between two frames and still
+  // count as at rest.
+  static constexpr float kStillPixels = 0.01f;
   static constexpr std::int32_t kFailureExitCode = 3;
   static constexpr std::int32_t kMaxIncludeDepth = 8;
 
@@ -130,6 +136,8 @@ class InputScript {
   // The front step's progress: when it came up, and whether its input was handed over.
   std::optional<double> startedAt_;
   bool inputQueued_ = false;
+  // Where a click's object was seen last frame: it is pressed once it is seen at rest.
+  std::optional<Vector2> lastPoint_;
   std::size_t skipped_ = 0;
   std::optional<std::string> failure_;
 };

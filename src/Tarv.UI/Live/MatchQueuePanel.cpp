@@ -151,7 +151,8 @@ void MatchQueuePanel::OpenRoomList() {
 }
 
 void MatchQueuePanel::OpenSlotPicker() {
-  if (slotPicker_) slotPicker_->SetActive(true);
+  // The picker shows itself and loads the saved choice.
+  if (slotPicker_) slotPicker_->Open();
 }
 
 void MatchQueuePanel::ResetUi(bool hideOverlay) {

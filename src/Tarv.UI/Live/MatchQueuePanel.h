@@ -15,6 +15,7 @@
 #include "Tarv.UI/Live/RoomListPopup.h"
 #include "Tarv.UI/Live/RoomLobbyPanel.h"
 #include "Tarv.UI/Live/RoomPopups.h"
+#include "Tarv.UI/Live/SlotPickerPanel.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Coroutine.h"
 #include "engine/scene/GameObject.h"
@@ -116,7 +117,7 @@ class MatchQueuePanel final : public Engine::Behaviour {
   Engine::Ref<RoomLobbyPanel> roomPanel_;
   Engine::Ref<RoomJoinPopup> joinPopup_;
   Engine::Ref<RoomListPopup> roomListPopup_;
-  Engine::Ref<Engine::GameObject> slotPicker_;
+  Engine::Ref<SlotPickerPanel> slotPicker_;
 
   bool wasSearchingAtDrop_ = false;
   bool wasInRoomAtDrop_ = false;

@@ -17,11 +17,13 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Screen.h"
+#include "engine/anim/Tweens.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/InputScript.h"
 #include "engine/ui/LayoutCheck.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiTweens.h"
 #include "engine/ui/UiDriver.h"
 #include "tests/engine/render/text/TestFonts.h"
 #include "tests/engine/ui/EventTestSupport.h"
@@ -422,6 +424,29 @@ TEST_F(InputScriptRun, AClickWaitsForABusyBlockerToGoAndFailsWhenItStays) {
   LayoutCheck::ClearBusyProbes();
   EXPECT_EQ(stuck.FailureMessage(),
             "input script line 1 (click Canvas/Ok): a busy blocker is still up: Overlay after 30 s");
+  EXPECT_EQ(receiver_->calls, std::vector<std::string>{"Hit"});
+}
+
+// A button sliding 600 px in 0.15 s moves about 66 px a frame: pressed on the way, the release
+// lands past its edge and the click is lost. The step waits for it to hold still instead, and
+// one that never stops fails naming why.
+TEST_F(InputScriptRun, AClickWaitsForItsObjectToHoldStill) {
+  const Ref<RectTransform> ok = UiDriver::Resolve("Canvas/Ok")->GetComponent<RectTransform>();
+  const float restX = ok->AnchoredPosition().x + 600.0f;
+  UiTweens::AnchoredPositionXTo(ok, restX, 0.15f).SetUnscaledTime(true);
+  InputScript moving(InputScript::Parse("click Canvas/Ok\n"));
+  ASSERT_TRUE(Play(moving));
+  EXPECT_FALSE(moving.Failed()) << moving.FailureMessage();
+  EXPECT_EQ(receiver_->calls, std::vector<std::string>{"Hit"});
+  EXPECT_EQ(ok->AnchoredPosition().x, restX) << "pressed only once the slide was over";
+
+  // A back-and-forth shake that never ends.
+  UiTweens::AnchoredPositionXTo(ok, restX - 40.0f, 0.05f).SetUnscaledTime(true).SetLoops(-1);
+  InputScript shaking(InputScript::Parse("click Canvas/Ok\n"));
+  ASSERT_TRUE(Play(shaking));
+  Tweens::Kill(ok);
+  EXPECT_EQ(shaking.FailureMessage(),
+            "input script line 1 (click Canvas/Ok): it is still moving on the screen after 30 s");
   EXPECT_EQ(receiver_->calls, std::vector<std::string>{"Hit"});
 }
 

@@ -2,7 +2,7 @@
 # session entry screen on its root with the match queue, the room lobby, the lobby chat, the
 # status widgets, the notices, the reconnect banner and the curtain) and the four popups the
 # registry makes by name (room join, room creation, the room list with its password prompt and
-# cell templates, the member slot popup). Object ids are 19000 onward. Run it again after
+# cell templates, the member slot popup). Object ids are 19000 onward (what was added later, 29000 onward). Run it again after
 # changing the layout (python3 tools/contentbuilder/ui/make_live_queue.py) and commit what it
 # writes.
 import itertools
@@ -14,6 +14,9 @@ OUT = os.path.join(ROOT, "content", "UI", "Live")
 
 ids = itertools.count(19000)
 def nid(): return next(ids)
+# Objects added after the first layout take ids from 29000 on, so the earlier ones keep theirs.
+later_ids = itertools.count(29000)
+def lid(): return next(later_ids)
 
 WHITE = [1, 1, 1, 1]; DIM = [0.78, 0.8, 0.84, 1]; GOLD = [0.95, 0.75, 0.3, 1]
 PANEL = [0.12, 0.14, 0.2, 1]; ROW = [0.2, 0.24, 0.32, 1]; BLUE = [0.25, 0.45, 0.85, 1]
@@ -48,8 +51,9 @@ def obj(name, transform, components=(), children=(), oid=None, active=True):
 def ref(i): return {"ref": i}
 def calls(*pairs):
     return {"persistentCalls": [{"target": ref(t), "methodName": m} for t, m in pairs]}
-def button(name, x, y, w, h, label, bid=None, targets=(), color=BLUE, oid=None, size=26, ax=0.5, ay=None, active=True):
-    img = nid()
+def button(name, x, y, w, h, label, bid=None, targets=(), color=BLUE, oid=None, size=26, ax=0.5, ay=None, active=True,
+           gen=None):
+    img = (gen or nid)()
     b = {"type": "Button", "fields": {"targetGraphic": ref(img)}}
     if targets: b["fields"]["onClick"] = calls(*targets)
     if bid: b["id"] = bid
@@ -255,6 +259,58 @@ def member_popup():
                         "Move a member", nid())
     write("MemberSlotPopup", root)
 
+# ---- the slot picker: nine numbered slots (three rows of three), each with its picture, its
+# missing marker and its clear button; the owned entries in a row below; the status, the
+# header and the hint; save and close. Its own layer over the queue and the room, hidden until
+# the queue's button opens it.
+def slot_picker():
+    panel = lid(); backdrop = lid(); pop = lid(); showhide = lid(); view = lid(); comp = lid()
+    close = lid(); confirm = lid(); status = lid(); header = lid(); hint = lid()
+    entries = lid(); cell = lid(); cell_button = lid(); cell_icon = lid(); second = lid(); chosen = lid()
+    slots = []; clears = []; icons = []; markers = []; slot_objs = []
+    for i in range(9):
+        sb = lid(); si = lid(); sm = lid(); sc = lid(); tint = lid()
+        slots.append(ref(sb)); icons.append(ref(si)); markers.append(ref(sm)); clears.append(ref(sc))
+        x = -330 + (i % 3) * 170; y = 170 - (i // 3) * 150
+        slot_objs.append(obj("Slot%d" % (i + 1), rect(x, y, 150, 130), [image(SEAT, tint, True),
+            {"type": "Button", "id": sb, "fields": {"targetGraphic": ref(tint)}}], [
+            label("Number", -55, 45, 30, 30, str(i + 1), 18, DIM),
+            obj("Icon", rect(0, 5, 80, 80), [image(WHITE, si)]),
+            label("Missing", 0, -45, 140, 30, "", 16, RED, sm),
+            button("Clear", 55, 45, 34, 34, "x", bid=sc, color=RED, size=16, gen=lid)]))
+    cell_obj = obj("EntryTemplate", rect(0, 0, 110, 110), [image(ROW, lid(), True),
+        {"type": "Button", "id": cell_button},
+        {"type": "SlotPickerEntryCell", "id": cell, "fields": {"button": ref(cell_button), "icon": ref(cell_icon),
+         "secondMarker": ref(second), "selectionMarker": ref(chosen)}}], [
+        obj("Selected", stretch(), [image([1.0, 0.78, 0.42, 0.5])], oid=chosen, active=False),
+        obj("Icon", rect(0, 0, 84, 84), [image(WHITE, cell_icon)]),
+        obj("Second", rect(40, 40, 20, 20), [image(GOLD)], oid=second, active=False)], active=False)
+    entry_row = obj("Entries", {"type": "RectTransform", "id": entries, "fields": {"anchorMin": [0.5, 0.5],
+                    "anchorMax": [0.5, 0.5], "anchoredPosition": [330, 20], "sizeDelta": [360, 430]}},
+                    [{"type": "GridLayoutGroup", "fields": {"cellSize": [110, 110], "spacing": [10, 10]}}],
+                    [cell_obj])
+    frame = obj("Panel", rect(0, 0, 1240, 820), [image(PANEL, None, True)], [
+        label("Header", 0, 360, 1000, 50, "", 32, WHITE, header),
+        label("Hint", 0, 310, 1000, 40, "", 22, DIM, hint),
+        *slot_objs,
+        label("EntriesHeading", 330, 270, 360, 36, "Owned", 22, GOLD),
+        entry_row,
+        label("Status", 0, -280, 1000, 40, "", 22, WHITE, status),
+        button("Confirm", 160, -350, 260, 64, "Save", bid=confirm, color=GREEN, gen=lid),
+        button("Lock", -160, -350, 260, 64, "Close", bid=close, color=RED, gen=lid)], oid=panel)
+    root = obj("SlotPicker", stretch(), overlay_canvas(22) + [{"type": "LayoutOverlapAllowed"},
+        {"type": "PanelPopAnimation", "id": pop, "fields": {"panel": ref(panel), "backdrop": ref(backdrop),
+         "closeButton": ref(close)}},
+        {"type": "AnimatedShowHide", "id": showhide, "fields": {"animation": ref(pop)}},
+        {"type": "SlotPickerView", "id": view, "fields": {"lockButton": ref(close), "slotButtons": slots,
+         "clearButtons": clears, "icons": icons, "missingMarkers": markers, "statusText": ref(status),
+         "headerText": ref(header), "hintText": ref(hint), "confirmButton": ref(confirm),
+         "entryContainer": ref(entries), "entryTemplate": ref(cell)}},
+        {"type": "SlotPickerPanel", "id": comp, "fields": {"view": ref(view), "showHide": ref(showhide)}}], [
+        obj("Backdrop", stretch(), [image([0, 0, 0, 0.6], None, True)], oid=backdrop),
+        frame])
+    return root, comp
+
 # ---- the queue screen
 def queue_screen():
     entry = nid(); queue = nid()
@@ -273,7 +329,7 @@ def queue_screen():
         label("Number", -40, 0, 220, 50, "", 22, WHITE, number),
         label("Latency", 130, 0, 120, 50, "", 22, DIM, lat)])
     stats_ids = [nid() for _ in range(6)]
-    captions = ["Online", "In rooms", "Rate", "Queued", "Sessions", ""]
+    captions = ["Online", "In rooms", "Rate", "Queued", "Sessions", "Other"]
     stat_children = []
     for i, (sid, caption) in enumerate(zip(stats_ids, captions)):
         stat_children.append(label("Caption%d" % i, -120, 84 - i * 34, 180, 30, caption, 20, DIM, align=513))
@@ -285,13 +341,15 @@ def queue_screen():
     # the queue buttons and the searching indicator
     search = nid(); cancel = nid(); join = nid(); create = nid(); rooms = nid()
     indicator = nid(); dots = nid(); dots_text = nid()
-    queue_buttons = obj("QueueButtons", rect(-700, 40, 420, 420), [image(PANEL)], [
-        label("Heading", 0, 175, 380, 40, "Play", 28, GOLD),
-        button("SearchButton", 0, 110, 360, 64, "Find a match", bid=search, color=GREEN),
-        button("CreateButton", 0, 30, 360, 64, "Create a room", bid=create),
-        button("JoinButton", 0, -50, 360, 64, "Join by id", bid=join),
-        button("RoomListButton", 0, -130, 360, 64, "Open rooms", bid=rooms)])
-    searching = obj("Searching", rect(-700, -250, 420, 130), [image(PANEL)], [
+    picks = lid()
+    queue_buttons = obj("QueueButtons", rect(-700, 0, 420, 500), [image(PANEL)], [
+        label("Heading", 0, 215, 380, 40, "Play", 28, GOLD),
+        button("SearchButton", 0, 150, 360, 64, "Find a match", bid=search, color=GREEN),
+        button("CreateButton", 0, 70, 360, 64, "Create a room", bid=create),
+        button("JoinButton", 0, -10, 360, 64, "Join by id", bid=join),
+        button("RoomListButton", 0, -90, 360, 64, "Open rooms", bid=rooms),
+        button("SlotPickerButton", 0, -170, 360, 64, "Battle slots", bid=picks, gen=lid)])
+    searching = obj("Searching", rect(-700, -330, 420, 130), [image(PANEL)], [
         obj("SearchingLabel", rect(0, 25, 380, 50), [text("", 26, WHITE, dots_text),
             {"type": "DotsAnimatedLabel", "id": dots, "fields": {"label": ref(dots_text)}}]),
         button("CancelButton", 0, -30, 240, 54, "Cancel", bid=cancel, color=RED, size=22)],
@@ -326,22 +384,22 @@ def queue_screen():
                 button("Move", -140, -30, 70, 34, "Move", bid=m, size=16, active=False)]))
         children.append(obj("Seats", stretch(), [], seats))
         return obj("Side" + side, rect(x, 90, 380, 600), [image(PANEL)], children)
-    col_a = seat_column("A", -420, seats_a, ready_a, kick_a, move_a, BLUE)
-    col_b = seat_column("B", 0, seats_b, ready_b, kick_b, move_b, RED)
+    col_a = seat_column("A", -600, seats_a, ready_a, kick_a, move_a, BLUE)
+    col_b = seat_column("B", -180, seats_b, ready_b, kick_b, move_b, RED)
     host_a = nid(); host_b = nid()
     col_a["children"][1]["children"][0]["children"].append(label("HostA", -130, 40, 80, 30, "Host", 18, GOLD, oid=host_a, active=False))
     col_b["children"][1]["children"][0]["children"].append(label("HostB", -130, 40, 80, 30, "Host", 18, GOLD, oid=host_b, active=False))
     key = nid(); txt = nid(); mode = nid(); f1 = nid(); f2 = nid(); num = nid(); ro = nid()
     start = nid(); ready = nid(); leave = nid(); send = nid(); cinput = nid(); cline = nid()
     rchat_obj, rscroll, rbar, rcontent = chat_list("Chat", 0, 60, 440, 380)
-    info = obj("RoomInfo", rect(-420, 450, 800, 60), [], [
+    info = obj("RoomInfo", rect(-400, 450, 800, 60), [], [
         label("Key", -250, 0, 280, 50, "", 30, GOLD, key, align=513),
         label("Mode", 60, 0, 200, 50, "", 24, WHITE, mode),
         label("Text", 250, 0, 200, 50, "", 20, DIM, txt),
         label("FlagA", 900, 0, 10, 10, "", 1, DIM, f1, active=False),
         label("FlagB", 900, 0, 10, 10, "", 1, DIM, f2, active=False),
         label("Number", 900, 0, 10, 10, "", 1, DIM, num, active=False)])
-    room_chat = obj("RoomChat", rect(480, 90, 480, 600), [image(PANEL)], [
+    room_chat = obj("RoomChat", rect(400, 90, 480, 600), [image(PANEL)], [
         label("Heading", 0, 265, 440, 40, "Room chat", 24, GOLD),
         rchat_obj,
         field("Input", -60, -250, 320, 54, cinput),
@@ -352,7 +410,10 @@ def queue_screen():
         button("ReadyButton", -200, 0, 260, 70, "Ready", bid=ready, color=GREEN),
         button("LeaveButton", 120, 0, 260, 70, "Leave room", bid=leave, color=RED),
         label("ReadOnly", 480, 0, 300, 60, "Watching", 26, GOLD, oid=ro, active=False)])
-    room = obj("RoomLobby", rect(260, -40, 1340, 1000), [image([0.1, 0.11, 0.16, 0.98], None, True),
+    # The room covers the queue while it is open (its own layer, under the popups and the
+    # curtain): what the queue offers is for outside a room, so the cover is meant.
+    room = obj("RoomLobby", stretch(), overlay_canvas(20) + [{"type": "LayoutOverlapAllowed"},
+        image([0.1, 0.11, 0.16, 1], None, True),
         {"type": "RoomLobbyPanel", "id": lobby, "fields": {"seatNamesA": seats_a, "seatNamesB": seats_b,
          "startButton": ref(start), "readyButton": ref(ready), "leaveButton": ref(leave), "keyLabel": ref(key),
          "textLabel": ref(txt), "modeLabel": ref(mode), "firstFlagLabel": ref(f1), "secondFlagLabel": ref(f2),
@@ -366,14 +427,18 @@ def queue_screen():
     no_room = nid(); room_ended = nid()
     notices = [label("NoticeNoRoom", 0, -470, 900, 40, "You are not in a room.", 22, DIM, oid=no_room, active=False),
                label("NoticeRoomEnded", 0, -470, 900, 40, "Your room has ended.", 22, GOLD, oid=room_ended, active=False)]
-    banner = nid(); banner_anim = nid(); banner_sh = nid(); banner_panel = nid()
+    banner = nid(); banner_anim = nid(); banner_sh = nid(); banner_panel = nid(); banner_backdrop = lid()
     banner_obj = obj("ReconnectBanner", rect(0, 470, 700, 70), overlay_canvas(35) + [
-        {"type": "PanelPopAnimation", "id": banner_anim, "fields": {"panel": ref(banner_panel)}},
+        {"type": "PanelPopAnimation", "id": banner_anim, "fields": {"panel": ref(banner_panel),
+         "backdrop": ref(banner_backdrop)}},
         {"type": "AnimatedShowHide", "id": banner_sh, "fields": {"animation": ref(banner_anim)}},
         {"type": "ShowHidePanel", "id": banner, "fields": {"showHide": ref(banner_sh)}}], [
+        # The pop animation shows a backdrop with its panel; the banner's takes no presses.
+        obj("Backdrop", stretch(), [], oid=banner_backdrop),
         obj("Panel", stretch(), [image([0.55, 0.35, 0.1, 0.95])], [
             label("Text", 0, 0, 660, 60, "Connection lost, reconnecting...", 26, WHITE)], oid=banner_panel)],
         active=False)
+    picker, picker_id = slot_picker()
     left = nid(); right = nid(); curtain = nid()
     curtain_obj = obj("Curtain", stretch(), overlay_canvas(25) + [
         {"type": "CurtainReveal", "id": curtain, "fields": {"leftHalf": ref(left), "rightHalf": ref(right)}}], [
@@ -388,10 +453,11 @@ def queue_screen():
          "reconnectBanner": ref(banner)}},
         {"type": "MatchQueuePanel", "id": queue, "fields": {"searchButton": ref(search), "joinButton": ref(join),
          "createButton": ref(create), "roomListButton": ref(rooms), "cancelButton": ref(cancel),
-         "searchingIndicator": ref(indicator), "searchingLabel": ref(dots), "roomPanel": ref(lobby)}}], [
+         "searchingIndicator": ref(indicator), "searchingLabel": ref(dots), "roomPanel": ref(lobby),
+         "slotPickerButton": ref(picks), "slotPicker": ref(picker_id)}}], [
         label("Title", 0, 480, 800, 64, "Live battle", 44, WHITE),
         leave_button, profile, status, stats, queue_buttons, searching, lobby_chat, room,
-        *notices, banner_obj, curtain_obj])
+        *notices, banner_obj, picker, curtain_obj])
     write("LiveQueue", root)
 
 join_popup()

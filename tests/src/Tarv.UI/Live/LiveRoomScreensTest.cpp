@@ -23,6 +23,8 @@
 #include "Tarv.UI/Live/RoomListPopup.h"
 #include "Tarv.UI/Live/RoomPopups.h"
 #include "Tarv.UI/Live/SessionStatusWidgets.h"
+#include "Tarv.UI/Live/SlotPickerPanel.h"
+#include "engine/ui/Button.h"
 #include "tests/src/Tarv.UI/Live/LiveQueueFixture.h"
 
 namespace Tarv::UI::Live {
@@ -130,6 +132,26 @@ TEST_F(LiveRoomScreensTest, ACreatedRoomShowsBothSidesTheHostAndTheChat) {
   EXPECT_TRUE(Lobby()->MoveButtonsB()[0]->GetGameObject()->ActiveSelf());
   ASSERT_EQ(ShownChatLines(), 1u);
   EXPECT_EQ(Lobby()->ChatLines()[0]->GetText(), std::string(LiveSessionPeer::kMemberHello));
+}
+
+// The shipped queue document places the slot picker: its button opens the picker, which
+// shows itself and starts loading the saved choice, and the picker's close hides it again.
+TEST_F(LiveRoomScreensTest, TheQueuesSlotButtonOpensThePlacedSlotPicker) {
+  OpenQueueAndWait();
+  Engine::Ref<Engine::Transform> pickerObject = root_->GetTransform()->Find("SlotPicker");
+  ASSERT_TRUE(pickerObject);
+  Engine::Ref<SlotPickerPanel> picker = pickerObject->GetComponent<SlotPickerPanel>();
+  ASSERT_TRUE(picker);
+  Engine::Ref<Engine::GameObject> panel = pickerObject->Find("Panel")->GetGameObject();
+  EXPECT_FALSE(panel->ActiveSelf()) << "hidden until opened";
+  const std::int64_t before = picker->Generation();
+  root_->GetTransform()->Find("QueueButtons/SlotPickerButton")->GetComponent<Engine::Button>()->Press();
+  RunFor(0.5);
+  EXPECT_TRUE(panel->ActiveSelf());
+  EXPECT_GT(picker->Generation(), before) << "opening starts a load of its own";
+  pickerObject->Find("Panel/Lock")->GetComponent<Engine::Button>()->Press();
+  RunFor(0.5);
+  EXPECT_FALSE(panel->ActiveSelf());
 }
 
 TEST_F(LiveRoomScreensTest, StartNeedsExactlyTheModesReadyCount) {
