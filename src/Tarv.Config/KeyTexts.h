@@ -380,5 +380,9 @@ inline constexpr std::string_view kLinkOfferShop = "offer-shop";
 inline constexpr std::string_view kLinkTokenExchange = "token-exchange";
 inline constexpr std::string_view kLinkPointsShop = "points-shop";
 inline constexpr std::string_view kLinkRankRewards = "rank-rewards";
+// The ranking screen: its link key and its two tabs' keys (the tab toggles carry them).
+inline constexpr std::string_view kLinkRanking = "ranking";
+inline constexpr std::string_view kRankingTabA = "ranking-all";
+inline constexpr std::string_view kRankingTabB = "ranking-season";
 
 }  // namespace Tarv::Config::KeyTexts

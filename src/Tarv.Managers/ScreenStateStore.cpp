@@ -1,5 +1,6 @@
 #include "Tarv.Managers/ScreenStateStore.h"
 
+#include "Tarv.Managers/ContentEntryArgs.h"
 #include "Tarv.Managers/ManagerTexts.h"
 #include "engine/runtime/StaticReset.h"
 
@@ -24,6 +25,7 @@ void ScreenStateStore::Reset() {
   SessionCode.clear();
   FlowMode = false;
   EncounterKey.clear();
+  ContentEntryArgs::Current = std::make_shared<ContentEntryArgs>();
 }
 
 void ScreenStateStore::ResetStatics() {

@@ -170,7 +170,9 @@ inline constexpr std::array<std::string_view, 1> kMenuPopups = {kAttemptPurchase
 // attempts gate and the spot map ask for.
 inline constexpr std::string_view kPooledListPopupFolder = "UI/PooledLists/";
 inline constexpr std::string_view kPromptPopup = "PromptPopup";
-inline constexpr std::array<std::string_view, 1> kPooledListPopups = {kPromptPopup};
+// The ranking screen's reward tiers.
+inline constexpr std::string_view kRewardTierPopup = "RewardTierPopup";
+inline constexpr std::array<std::string_view, 2> kPooledListPopups = {kPromptPopup, kRewardTierPopup};
 
 // ==== Overlay panels and shops ==============================================================
 // The kind shop's and the overlay panels' popups, built-in prefab documents: those of the kind

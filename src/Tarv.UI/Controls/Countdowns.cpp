@@ -53,7 +53,9 @@ void CountdownTicker::FireFinishedOnce() {
   if (finished) finished();
 }
 
-void CountdownTicker::OnDisable() {
+void CountdownTicker::OnDisable() { StopTick(); }
+
+void CountdownTicker::StopTick() {
   if (ticking_) StopCoroutine(tick_);
   ticking_ = false;
   ++generation_;
@@ -69,7 +71,11 @@ Engine::Coroutine CountdownTicker::Tick(std::uint64_t generation) {
       FireFinishedOnce();
       co_return;
     }
-    co_yield Engine::WaitForSeconds(1.0f);
+    if (TickOnRealTime()) {
+      co_yield Engine::WaitForSecondsRealtime(1.0f);
+    } else {
+      co_yield Engine::WaitForSeconds(1.0f);
+    }
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Countdowns to an end time, shown as the remaining-time text (TimeFormat::FormatRemaining)
-// and refreshed once a second of scaled game time, with a finished callback that fires once
+// and refreshed once a second of scaled game time (or of real time, where one says so), with a finished callback that fires once
 // per target. CountdownTicker is the one ticking mechanism; the three widgets differ only in
 // what they show:
 //   LabeledCountdown: one of two visual states chosen by a label text (TwoStateStyleView).
@@ -86,6 +86,8 @@ class CountdownTicker : public Engine::Behaviour {
   static std::string_view EndedText();
 
   void RestartTick();
+  // The count stopped without firing; the next RestartTick starts it again.
+  void StopTick();
   void FireFinishedOnce();
   bool Ticking() const { return ticking_; }
   const Engine::DateTime& EndTime() const { return endTime_; }
@@ -105,6 +107,8 @@ class CountdownTicker : public Engine::Behaviour {
   // tick itself, once a second of scaled time, stays this one).
   virtual std::string TickText() const { return RemainingText(endTime_); }
   virtual bool TickEnded(std::string_view text) const { return text == EndedText(); }
+  // A countdown that goes on while the game is paused ticks on real time instead.
+  virtual bool TickOnRealTime() const { return false; }
 
  private:
   Engine::Coroutine Tick(std::uint64_t generation);

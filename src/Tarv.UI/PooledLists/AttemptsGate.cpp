@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "Tarv.Core/Content/ScreenNavigator.h"
+#include "Tarv.Managers/ContentEntryArgs.h"
 #include "Tarv.UI/Controls/TenMinuteCounter.h"
 #include "Tarv.UI/PooledLists/ErrorNotices.h"
 #include "Tarv.UI/PooledLists/PooledListTexts.h"
@@ -21,6 +23,14 @@ bool AttemptsGate::CanEnter(const Engine::Ref<AttemptsRecord>& record,
   if (record->attemptsLeft > 0) return true;
   ShowRecoveryPrompt(std::move(recovery));
   return false;
+}
+
+void AttemptsGate::TryEnter(const Engine::Ref<AttemptsRecord>& record, std::int32_t entryValue,
+                            std::function<void()> recovery) {
+  if (!CanEnter(record, std::move(recovery))) return;
+  Managers::ContentEntryArgs::Current->EntryValue = entryValue;
+  // The spot's content scene (docs/scenes.md, numbered names).
+  Core::ScreenNavigator::OpenSessionTabScene5();
 }
 
 std::string AttemptsGate::RecoveryMessage() {

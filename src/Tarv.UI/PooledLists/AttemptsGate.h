@@ -32,6 +32,10 @@ class AttemptsGate {
   static constexpr std::int32_t kRefillAttempts = 100;
 
   static bool CanEnter(const Engine::Ref<AttemptsRecord>& record, std::function<void()> recovery);
+  // CanEnter; when it answers yes, the entry value goes to the content scene's arguments
+  // before the spot's content scene is requested, so the scene finds it as it starts.
+  static void TryEnter(const Engine::Ref<AttemptsRecord>& record, std::int32_t entryValue,
+                       std::function<void()> recovery);
   static void ShowRecoveryPrompt(std::function<void()> recovery);
   // The prompt's message at the current local time.
   static std::string RecoveryMessage();

@@ -138,18 +138,24 @@ void OfferShopView::ConfirmBuy() {
 
 // ---- screen
 
-void OfferShopScreen::Awake() {
-  showHide_ = GetComponent<AnimatedShowHide>();
-  view_ = GetComponent<OfferShopView>();
+// Bound at Awake and again on first use: the hub places the screen from a hidden document, so
+// it is opened before it has ever woken.
+void OfferShopScreen::BindParts() {
+  if (!showHide_) showHide_ = GetComponent<AnimatedShowHide>();
+  if (!view_) view_ = GetComponent<OfferShopView>();
 }
+
+void OfferShopScreen::Awake() { BindParts(); }
 
 void OfferShopScreen::Open(const std::string&) { Refresh(true); }
 
 void OfferShopScreen::Close() {
+  BindParts();
   if (showHide_) showHide_->Hide();
 }
 
 void OfferShopScreen::Refresh(bool show) {
+  BindParts();
   Engine::Ref<OfferShopScreen> self(this);
   ScreenAction::Run(
       self, ScreenActionOptions().Id(std::string(Texts::kOfferLoadAction)).FailWithReport().HideInline(),

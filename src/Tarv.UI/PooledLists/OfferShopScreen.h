@@ -63,6 +63,8 @@ class OfferShopScreen final : public Engine::Behaviour {
   void Awake() override;
 
  private:
+  void BindParts();
+
   Engine::Ref<AnimatedShowHide> showHide_;
   Engine::Ref<OfferShopView> view_;
 };

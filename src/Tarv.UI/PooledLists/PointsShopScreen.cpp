@@ -176,10 +176,14 @@ void PointsShopPanel::RaiseBuy() {
 
 // ---- screen
 
-void PointsShopScreen::Awake() {
-  showHide_ = GetComponent<AnimatedShowHide>();
-  panel_ = GetComponent<PointsShopPanel>();
+// Bound at Awake and again on first use: the hub places the screen from a hidden document, so
+// it is opened before it has ever woken.
+void PointsShopScreen::BindParts() {
+  if (!showHide_) showHide_ = GetComponent<AnimatedShowHide>();
+  if (!panel_) panel_ = GetComponent<PointsShopPanel>();
 }
+
+void PointsShopScreen::Awake() { BindParts(); }
 
 void PointsShopScreen::OnEnable() {
   if (!panel_) return;
@@ -199,10 +203,12 @@ void PointsShopScreen::Open(std::shared_ptr<PointsRecord> points) {
 }
 
 void PointsShopScreen::Close() {
+  BindParts();
   if (showHide_) showHide_->Hide();
 }
 
 void PointsShopScreen::Refresh() {
+  BindParts();
   Engine::Ref<PointsShopScreen> self(this);
   ScreenAction::Run(
       self, ScreenActionOptions().Id(std::string(Texts::kPointsLoadAction)).FailWithReport().HideInline(),

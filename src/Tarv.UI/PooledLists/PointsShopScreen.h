@@ -101,6 +101,8 @@ class PointsShopScreen final : public Engine::Behaviour {
   void OnDisable() override;
 
  private:
+  void BindParts();
+
   std::shared_ptr<PointsRecord> points_;
   Engine::Ref<AnimatedShowHide> showHide_;
   Engine::Ref<PointsShopPanel> panel_;

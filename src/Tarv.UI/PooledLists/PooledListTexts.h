@@ -205,4 +205,22 @@ inline constexpr std::string_view kRouterStatusAction = "event status";
 // The event whose tokens the exchange spends.
 inline constexpr std::string_view kExchangeEventKey = "event";
 
+// ---- the ranking screen and its reward tiers
+inline constexpr std::string_view kRankingLoadAction = "ranking load";
+inline constexpr std::string_view kRankingRowNameFormat = "Row{0}";
+inline constexpr std::string_view kRankingTierRowNameFormat = "Tier{0}";
+inline constexpr std::string_view kRankingRangeFormat = "{0} - {1}";
+inline constexpr std::string_view kRankingTierNoDefinitionLog =
+    "RewardTierRow: no definition for the reward {0} {1}; it is left out";
+// The reward tiers the rewards button lists: each a rank range with a balance and a wallet-B
+// amount.
+struct RankingTierRow {
+  std::int32_t lower;
+  std::int32_t upper;
+  std::int32_t balance;
+  std::int32_t walletB;
+};
+inline constexpr std::array<RankingTierRow, 5> kRankingDefaultTiers = {{
+    {1, 1, 500, 50}, {2, 2, 300, 30}, {3, 3, 200, 20}, {4, 10, 100, 10}, {11, 50, 50, 5}}};
+
 }  // namespace Tarv::UI::PooledListTexts

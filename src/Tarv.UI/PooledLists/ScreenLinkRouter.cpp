@@ -11,61 +11,89 @@
 #include "Tarv.UI/PooledLists/PooledListEvents.h"
 #include "Tarv.UI/PooledLists/PooledListTexts.h"
 #include "Tarv.UI/PooledLists/RankRewardTable.h"
+#include "Tarv.UI/PooledLists/RankingScreen.h"
 #include "Tarv.UI/PooledLists/TokenExchangeScreen.h"
 #include "engine/scene/Debug.h"
-#include "engine/scene/GameObject.h"
 
 namespace Tarv::UI {
 
 namespace {
 namespace Keys = Config::KeyTexts;
 namespace Texts = PooledListTexts;
+using Placed = Engine::Ref<Engine::GameObject>;
+
+constexpr ScreenLinkRouter::Route kRoutes[] = {
+    {Keys::kLinkOfferShop, "UI/PooledLists/OfferShopScreen",
+     [](ScreenLinkRouter& router, std::string_view key, const Placed& placed) {
+       Engine::Ref<OfferShopScreen> screen = router.ScreenOn<OfferShopScreen>(placed);
+       if (screen) screen->Open(std::string(key));
+       return static_cast<bool>(screen);
+     }},
+    {Keys::kLinkTokenExchange, "UI/PooledLists/TokenExchangeScreen",
+     [](ScreenLinkRouter& router, std::string_view, const Placed& placed) {
+       Engine::Ref<TokenExchangeScreen> screen = router.ScreenOn<TokenExchangeScreen>(placed);
+       if (screen) screen->Show(std::string(Texts::kExchangeEventKey));
+       return static_cast<bool>(screen);
+     }},
+    {Keys::kLinkPointsShop, "UI/PooledLists/PointsShopScreen",
+     [](ScreenLinkRouter& router, std::string_view, const Placed& placed) {
+       Engine::Ref<PointsShopScreen> screen = router.ScreenOn<PointsShopScreen>(placed);
+       if (screen) router.OpenPointsShop(screen);
+       return static_cast<bool>(screen);
+     }},
+    {Keys::kLinkRankRewards, "UI/PooledLists/RankRewardTable",
+     [](ScreenLinkRouter& router, std::string_view, const Placed& placed) {
+       Engine::Ref<RankRewardTable> table = router.ScreenOn<RankRewardTable>(placed);
+       if (table) table->Open();
+       return static_cast<bool>(table);
+     }},
+    {Keys::kLinkRanking, "UI/PooledLists/RankingScreen",
+     [](ScreenLinkRouter& router, std::string_view, const Placed& placed) {
+       Engine::Ref<RankingScreen> screen = router.ScreenOn<RankingScreen>(placed);
+       if (screen) screen->Open();
+       return static_cast<bool>(screen);
+     }},
+};
+
 }  // namespace
 
+std::span<const ScreenLinkRouter::Route> ScreenLinkRouter::Routes() { return kRoutes; }
+
+Engine::Ref<Engine::GameObject> ScreenLinkRouter::PlacedFrom(std::string_view address) const {
+  for (const Engine::Ref<BuiltinPrefabSlot>& slot : slots_) {
+    if (slot && slot->Address() == address) return slot->Placed();
+  }
+  return {};
+}
+
 template <class T>
-Engine::Ref<T> ScreenLinkRouter::ScreenIn(const Engine::Ref<BuiltinPrefabSlot>& slot) const {
-  Engine::Ref<Engine::GameObject> placed = slot ? slot->Placed() : Engine::Ref<Engine::GameObject>();
+Engine::Ref<T> ScreenLinkRouter::ScreenOn(const Engine::Ref<Engine::GameObject>& placed) const {
   Engine::Ref<T> screen = placed ? placed->GetComponent<T>() : Engine::Ref<T>();
   if (!screen) Engine::Debug::LogWarning(std::string(Texts::kRouterNoScreenLog) + std::string(T::StaticTypeName()), this);
   return screen;
 }
 
 bool ScreenLinkRouter::OpenLink(std::string_view key) {
-  if (key == Keys::kLinkOfferShop) {
-    Engine::Ref<OfferShopScreen> screen = ScreenIn<OfferShopScreen>(offerShopSlot_);
-    if (screen) screen->Open(std::string(key));
-    return static_cast<bool>(screen);
-  }
-  if (key == Keys::kLinkTokenExchange) {
-    Engine::Ref<TokenExchangeScreen> screen = ScreenIn<TokenExchangeScreen>(tokenExchangeSlot_);
-    if (screen) screen->Show(std::string(Texts::kExchangeEventKey));
-    return static_cast<bool>(screen);
-  }
-  if (key == Keys::kLinkPointsShop) {
-    if (!ScreenIn<PointsShopScreen>(pointsShopSlot_)) return false;
-    OpenPointsShop();
-    return true;
-  }
-  if (key == Keys::kLinkRankRewards) {
-    Engine::Ref<RankRewardTable> table = ScreenIn<RankRewardTable>(rankRewardSlot_);
-    if (table) table->Open();
-    return static_cast<bool>(table);
+  for (const Route& route : kRoutes) {
+    if (route.key != key) continue;
+    const Placed placed = route.address.empty() ? Placed() : PlacedFrom(route.address);
+    return route.open(*this, key, placed);
   }
   Engine::Debug::LogWarning(std::string(Texts::kRouterUnknownKeyLog) + std::string(key), this);
   return false;
 }
 
 // The status is fetched each time the shop opens, so its points are the backend's.
-void ScreenLinkRouter::OpenPointsShop() {
+void ScreenLinkRouter::OpenPointsShop(Engine::Ref<PointsShopScreen> screen) {
   Engine::Ref<ScreenLinkRouter> self(this);
   ScreenAction::Run(
       self, ScreenActionOptions().Id(std::string(Texts::kRouterStatusAction)).FailWithReport(),
       [] { return Http::PooledListApi::Get1198(); },
-      [self](std::shared_ptr<Dto::PooledListRecord1198> status) {
+      [self, screen](std::shared_ptr<Dto::PooledListRecord1198> status) {
         if (!self) return;
         self->status_ = status ? std::move(status) : std::make_shared<Dto::PooledListRecord1198>();
         Core::TypeEventBus::Publish(PointsChanged{self->status_->Points});
-        if (Engine::Ref<PointsShopScreen> screen = self->ScreenIn<PointsShopScreen>(self->pointsShopSlot_)) {
+        if (screen) {
           auto points = std::make_shared<PointsRecord>();
           points->Points = self->status_->Points;
           screen->Open(std::move(points));

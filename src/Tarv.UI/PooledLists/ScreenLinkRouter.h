@@ -1,41 +1,59 @@
 #pragma once
-// The hub's link router for the pooled list screens: a link key opens its screen (the screens
-// are placed in the hub by their slots; the router reaches each through its slot). Keys are
-// the hub's link keys of KeyTexts.h; an unknown key, or a screen whose slot placed nothing, is
-// a warning line and nothing else. The points shop opens with the event status the router
-// fetches and keeps (its points published as PointsChanged).
+// The hub's link router for the pooled list screens: a link key opens its screen. The routes are
+// one table (Routes()): a key, the prefab document its screen is placed from and how the placed
+// screen is opened. The screens are placed in the hub by their slots (the router's slots list);
+// the router reaches each through the slot whose address is the route's. Keys are the hub's link
+// keys of KeyTexts.h; an unknown key, or a screen whose slot placed nothing, is a warning line
+// and nothing else. The points shop opens with the event status the router fetches and keeps
+// (its points published as PointsChanged).
 // ScreenLinkButton is what a hub button calls: its own key, handed to the router.
 // Owned by: the hub scene's canvas. Thread: main thread.
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Tarv.Dto/Endpoints/PooledListRecord1198.h"
 #include "Tarv.UI/Home/BuiltinPrefabSlot.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
 namespace Tarv::UI {
 
+class PointsShopScreen;
+
 class ScreenLinkRouter final : public Engine::Behaviour {
   ENGINE_COMPONENT(ScreenLinkRouter, Engine::Behaviour)
-  ENGINE_FIELDS(offerShopSlot_, tokenExchangeSlot_, pointsShopSlot_, rankRewardSlot_)
+  ENGINE_FIELDS(slots_)
 
  public:
+  // One route. `address` is the document the screen's slot places; `open` gets the placed copy
+  // and answers whether a screen was there to open.
+  struct Route {
+    std::string_view key;
+    std::string_view address;
+    bool (*open)(ScreenLinkRouter& router, std::string_view key,
+                 const Engine::Ref<Engine::GameObject>& placed);
+  };
+  static std::span<const Route> Routes();
+
   // Answers whether the key had a route that opened a screen.
   bool OpenLink(std::string_view key);
   const std::shared_ptr<Dto::PooledListRecord1198>& Status() const { return status_; }
+  // The copy placed from the address by one of the router's slots; none when no slot has it.
+  Engine::Ref<Engine::GameObject> PlacedFrom(std::string_view address) const;
+
+  // The placed copy's screen of type T; a warning line when the copy or the screen is missing.
+  template <class T>
+  Engine::Ref<T> ScreenOn(const Engine::Ref<Engine::GameObject>& placed) const;
+  // Fetches the event status, then opens the shop with its points.
+  void OpenPointsShop(Engine::Ref<PointsShopScreen> screen);
 
  private:
-  template <class T>
-  Engine::Ref<T> ScreenIn(const Engine::Ref<BuiltinPrefabSlot>& slot) const;
-  void OpenPointsShop();
-
-  Engine::Ref<BuiltinPrefabSlot> offerShopSlot_;
-  Engine::Ref<BuiltinPrefabSlot> tokenExchangeSlot_;
-  Engine::Ref<BuiltinPrefabSlot> pointsShopSlot_;
-  Engine::Ref<BuiltinPrefabSlot> rankRewardSlot_;
+  std::vector<Engine::Ref<BuiltinPrefabSlot>> slots_;
   std::shared_ptr<Dto::PooledListRecord1198> status_;
 };
 

@@ -164,10 +164,14 @@ void TokenExchangeView::OnRowClicked(const ExchangeListEntry& entry) {
 
 // ---- screen
 
-void TokenExchangeScreen::Awake() {
-  showHide_ = GetComponent<AnimatedShowHide>();
-  view_ = GetComponent<TokenExchangeView>();
+// Bound at Awake and again on first use: the hub places the screen from a hidden document, so
+// it is opened before it has ever woken.
+void TokenExchangeScreen::BindParts() {
+  if (!showHide_) showHide_ = GetComponent<AnimatedShowHide>();
+  if (!view_) view_ = GetComponent<TokenExchangeView>();
 }
+
+void TokenExchangeScreen::Awake() { BindParts(); }
 
 void TokenExchangeScreen::Show(const std::string& eventKey) {
   eventKey_ = eventKey;
@@ -175,10 +179,12 @@ void TokenExchangeScreen::Show(const std::string& eventKey) {
 }
 
 void TokenExchangeScreen::Hide() {
+  BindParts();
   if (showHide_) showHide_->Hide();
 }
 
 void TokenExchangeScreen::Refresh() {
+  BindParts();
   Engine::Ref<TokenExchangeScreen> self(this);
   ScreenAction::Run(
       self, ScreenActionOptions().Id(std::string(Texts::kExchangeLoadAction)).FailWithReport().HideInline(),

@@ -85,6 +85,8 @@ class TokenExchangeScreen final : public Engine::Behaviour {
   void Awake() override;
 
  private:
+  void BindParts();
+
   Engine::Ref<AnimatedShowHide> showHide_;
   std::string eventKey_;
   TokenExchangeList last_;

@@ -176,6 +176,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddOverlayRoutes,
     // The pooled list screens' shops and exchange
     &Demo::AddPooledScreensRoutes,
+    // The ranking screen's two rankings
+    &Demo::AddPooledRankingRoutes,
 };
 
 }  // namespace

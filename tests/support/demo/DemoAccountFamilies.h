@@ -196,5 +196,7 @@ void AddOverlayHoldings(Tarv::Dto::InventoryPartRecord& inventory);
 void AddPooledScreensRoutes(Routes& routes);
 // The first entry's event tokens for the exchange.
 void AddPooledScreenHoldings(Tarv::Dto::InventoryPartRecord& inventory);
+// The ranking screen's two rankings (DemoAccountPooledRanking.cpp).
+void AddPooledRankingRoutes(Routes& routes);
 
 }  // namespace TestSupport::Demo

@@ -821,5 +821,7 @@ inline constexpr std::string_view kUpgradeKind = "UNKNOWN_KIND";
 
 // The end of the pooled list screens' token exchange (far ahead, so it never closes).
 inline constexpr std::string_view kPooledExchangeEnd = "2099-12-31T00:00:00Z";
+// The name the ranking answers give the entry's own row (the client shows the profile's).
+inline constexpr std::string_view kRankingOwnName = "You";
 
 }  // namespace TestSupport::DemoTexts

@@ -12,6 +12,8 @@
 #include <string>
 
 #include "Tarv.Config/KeyTexts.h"
+#include "Tarv.Core/Content/ScreenNavigator.h"
+#include "Tarv.Managers/ContentEntryArgs.h"
 #include "Tarv.Game/Errors/SystemNoticePanel.h"
 #include "Tarv.Http/ApiException.h"
 #include "Tarv.UI/ModeLobby/OverlayPopupEntries.h"
@@ -192,6 +194,32 @@ TEST_F(ErrorNoticesTest, TheAttemptsGateAnswersAtOnceAndPromptsForRecovery) {
   EXPECT_FALSE(prompt->GetGameObject()->ActiveSelf()) << "no record: no prompt";
   EXPECT_TRUE(world_.Logged(Engine::LogType::Error, "no attempts record"));
   Engine::Clock::SetSource({});
+}
+
+// The entry: without attempts nothing is asked for and the entry value stays; with attempts
+// the value is in the content scene's arguments and the scene's opening has begun.
+TEST_F(ErrorNoticesTest, TryEnterHandsOnTheEntryValueOnlyWithAttemptsLeft) {
+  Engine::Ref<AttemptsRecord> record = world_.CreateWith<AttemptsRecord>("Attempts");
+  Managers::ContentEntryArgs::Current = std::make_shared<Managers::ContentEntryArgs>();
+  int recovered = 0;
+  record->attemptsLeft = 0;
+  AttemptsGate::TryEnter(record, 7, [&recovered] { ++recovered; });
+  EXPECT_EQ(Managers::ContentEntryArgs::Current->EntryValue, 0);
+  EXPECT_FALSE(Core::ScreenNavigator::ContentTransitionBusy());
+  Engine::Ref<PromptPopup> prompt = registry_->GetByName<PromptPopup>(PopupNames::kPromptPopup);
+  ASSERT_TRUE(prompt);
+  EXPECT_TRUE(prompt->GetGameObject()->ActiveSelf());
+  prompt->GetGameObject()->GetComponent<NoticePopup>()->OnConfirm();
+  EXPECT_EQ(recovered, 1) << "the recovery action is the caller's";
+
+  AttemptsGate::TryEnter(Engine::Ref<AttemptsRecord>(), 5, nullptr);
+  EXPECT_EQ(Managers::ContentEntryArgs::Current->EntryValue, 0) << "no record: no entry";
+
+  record->attemptsLeft = 1;
+  AttemptsGate::TryEnter(record, 7, nullptr);
+  EXPECT_EQ(Managers::ContentEntryArgs::Current->EntryValue, 7);
+  EXPECT_TRUE(Core::ScreenNavigator::ContentTransitionBusy());
+  Core::ScreenNavigator::ResetNavigatorStatics();
 }
 
 }  // namespace

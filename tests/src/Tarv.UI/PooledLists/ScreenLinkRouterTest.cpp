@@ -1,0 +1,116 @@
+// The hub's link router over the loopback backend, with its screens placed as the hub places
+// them: each slot a root that puts a copy of the screen's document in place, hidden, so the
+// screen has never woken when its link is opened. Every route brings its screen up with its
+// list; an unknown key and a route whose slot is missing open nothing and say so.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Tarv.Config/KeyTexts.h"
+#include "Tarv.UI/Home/BuiltinPrefabSlot.h"
+#include "Tarv.UI/PooledLists/PooledListTexts.h"
+#include "Tarv.UI/PooledLists/ScreenLinkRouter.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
+#include "tests/src/Tarv.UI/PooledLists/PooledShopFixture.h"
+
+namespace Tarv::UI {
+namespace {
+
+using TestSupport::SessionAnswer;
+namespace Keys = Config::KeyTexts;
+
+class ScreenLinkRouterTest : public Testing::PooledShopFixture {
+ protected:
+  ScreenLinkRouterTest() {
+    session_.Route("GET", "pooled-list/1206",
+                   SessionAnswer::Json(R"([{"id1206":"offer-frame","title1206":"Golden frame","price1206":100,)"
+                                       R"("purchasable1206":true,"contents1206":[]}])"));
+    session_.Route("GET", "pooled-list/1204",
+                   SessionAnswer::Json(R"({"endTime1204":"2099-01-01T00:00:00Z","entries1204":[)"
+                                       R"({"entryKind1204":"owned","entryId1204":"frame_blue",)"
+                                       R"("entryAmount1204":1,"entryPrice1204":5}]})"));
+    session_.Route("GET", "pooled-list/1198", SessionAnswer::Json(R"({"points1198":120})"));
+    session_.Route("GET", "pooled-list/1202",
+                   SessionAnswer::Json(R"([{"number1202":1,"purchaseId1202":"buy-ticket",)"
+                                       R"("inventoryId1202":"item_points_ticket","count1202":3,)"
+                                       R"("pointsPrice1202":50,"balancePrice1202":20,"style1202":1}])"));
+    session_.Route("GET", "pooled-list-a/994",
+                   SessionAnswer::Json(R"({"ranking994":{"entries994":[{"name994":"Aria","rank994":1,)"
+                                       R"("score994":9820}]}})"));
+    router_ = world_.CreateWith<ScreenLinkRouter>("Canvas");
+  }
+
+  // A root slot of the address, woken as the hub's are, handed to the router.
+  Engine::Ref<BuiltinPrefabSlot> PlaceSlot(std::string_view address) {
+    Engine::Ref<Engine::GameObject> object = world_.CreateObject("Slot");
+    object->SetActive(false);
+    Engine::Ref<BuiltinPrefabSlot> slot = object->AddComponent<BuiltinPrefabSlot>();
+    slot->SetAddress(std::string(address));
+    object->SetActive(true);
+    router_->FindField<std::vector<Engine::Ref<BuiltinPrefabSlot>>>("slots")->push_back(slot);
+    return slot;
+  }
+
+  Engine::Ref<ScreenLinkRouter> router_;
+};
+
+TEST_F(ScreenLinkRouterTest, EveryRouteBringsUpItsScreenPlacedFromAHiddenDocument) {
+  struct Case {
+    std::string_view key;
+    const char* path;      // an object of the opened screen that its list fills
+    const char* text;      // that object's text, or nothing to test only that it shows
+  };
+  const Case cases[] = {
+      {Keys::kLinkOfferShop, "Panel/Offer0/Title", "Golden frame"},
+      {Keys::kLinkTokenExchange, "Panel/List/Entry0", nullptr},
+      {Keys::kLinkPointsShop, "Panel/Points", "120"},
+      {Keys::kLinkRankRewards, "Panel/Viewport/Content", nullptr},
+      {Keys::kLinkRanking, "Panel/TabA/List/Row0/Name", "Aria"},
+  };
+  ASSERT_EQ(ScreenLinkRouter::Routes().size(), std::size(cases));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key));
+    const ScreenLinkRouter::Route* route = nullptr;
+    for (const ScreenLinkRouter::Route& r : ScreenLinkRouter::Routes()) {
+      if (r.key == c.key) route = &r;
+    }
+    ASSERT_TRUE(route);
+    Engine::Ref<BuiltinPrefabSlot> slot = PlaceSlot(route->address);
+    world_.Step();
+    ASSERT_TRUE(slot->Placed());
+    ASSERT_FALSE(slot->Placed()->ActiveSelf()) << "placed hidden, as the hub places it";
+
+    EXPECT_TRUE(router_->OpenLink(c.key));
+    Settle();
+    EXPECT_TRUE(slot->Placed()->ActiveInHierarchy());
+    Engine::Ref<Engine::Transform> shown = slot->Placed()->GetTransform()->Find(c.path);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->GetGameObject()->ActiveInHierarchy());
+    if (c.text) EXPECT_EQ(shown->GetGameObject()->GetComponent<Engine::Text>()->GetText(), c.text);
+    else EXPECT_GT(shown->ChildCount(), 0);
+  }
+  EXPECT_FALSE(world_.Logged(Engine::LogType::Warning, PooledListTexts::kRouterNoScreenLog));
+}
+
+TEST_F(ScreenLinkRouterTest, KeysAreUniqueAndEachRouteNamesItsDocument) {
+  std::set<std::string_view> keys;
+  for (const ScreenLinkRouter::Route& route : ScreenLinkRouter::Routes()) {
+    EXPECT_TRUE(keys.insert(route.key).second) << route.key;
+    EXPECT_TRUE(route.open) << route.key;
+  }
+}
+
+TEST_F(ScreenLinkRouterTest, AnUnknownKeyOrAMissingSlotOpensNothingAndSaysSo) {
+  EXPECT_FALSE(router_->OpenLink("no-such-link"));
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Warning, PooledListTexts::kRouterUnknownKeyLog));
+  EXPECT_FALSE(router_->OpenLink(Keys::kLinkOfferShop));
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Warning, PooledListTexts::kRouterNoScreenLog));
+  EXPECT_EQ(session_.Requests("GET", "pooled-list/1206").size(), 0u);
+}
+
+}  // namespace
+}  // namespace Tarv::UI
