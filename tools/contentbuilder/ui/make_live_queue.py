@@ -274,7 +274,8 @@ def slot_picker():
         x = -330 + (i % 3) * 170; y = 170 - (i // 3) * 150
         slot_objs.append(obj("Slot%d" % (i + 1), rect(x, y, 150, 130), [image(SEAT, tint, True),
             {"type": "Button", "id": sb, "fields": {"targetGraphic": ref(tint)}}], [
-            label("Number", -55, 45, 30, 30, str(i + 1), 18, DIM),
+            # The picker tints the slot white (plain) or gold (selected): its number is dark.
+            label("Number", -55, 45, 30, 30, str(i + 1), 20, [0.2, 0.22, 0.28, 1]),
             obj("Icon", rect(0, 5, 80, 80), [image(WHITE, si)]),
             label("Missing", 0, -45, 140, 30, "", 16, RED, sm),
             button("Clear", 55, 45, 34, 34, "x", bid=sc, color=RED, size=16, gen=lid)]))
@@ -384,28 +385,28 @@ def queue_screen():
                 button("Move", -140, -30, 70, 34, "Move", bid=m, size=16, active=False)]))
         children.append(obj("Seats", stretch(), [], seats))
         return obj("Side" + side, rect(x, 90, 380, 600), [image(PANEL)], children)
-    col_a = seat_column("A", -600, seats_a, ready_a, kick_a, move_a, BLUE)
-    col_b = seat_column("B", -180, seats_b, ready_b, kick_b, move_b, RED)
+    col_a = seat_column("A", -525, seats_a, ready_a, kick_a, move_a, BLUE)
+    col_b = seat_column("B", -105, seats_b, ready_b, kick_b, move_b, RED)
     host_a = nid(); host_b = nid()
     col_a["children"][1]["children"][0]["children"].append(label("HostA", -130, 40, 80, 30, "Host", 18, GOLD, oid=host_a, active=False))
     col_b["children"][1]["children"][0]["children"].append(label("HostB", -130, 40, 80, 30, "Host", 18, GOLD, oid=host_b, active=False))
     key = nid(); txt = nid(); mode = nid(); f1 = nid(); f2 = nid(); num = nid(); ro = nid()
     start = nid(); ready = nid(); leave = nid(); send = nid(); cinput = nid(); cline = nid()
     rchat_obj, rscroll, rbar, rcontent = chat_list("Chat", 0, 60, 440, 380)
-    info = obj("RoomInfo", rect(-400, 450, 800, 60), [], [
+    info = obj("RoomInfo", rect(-325, 450, 800, 60), [], [
         label("Key", -250, 0, 280, 50, "", 30, GOLD, key, align=513),
         label("Mode", 60, 0, 200, 50, "", 24, WHITE, mode),
         label("Text", 250, 0, 200, 50, "", 20, DIM, txt),
         label("FlagA", 900, 0, 10, 10, "", 1, DIM, f1, active=False),
         label("FlagB", 900, 0, 10, 10, "", 1, DIM, f2, active=False),
         label("Number", 900, 0, 10, 10, "", 1, DIM, num, active=False)])
-    room_chat = obj("RoomChat", rect(400, 90, 480, 600), [image(PANEL)], [
+    room_chat = obj("RoomChat", rect(475, 90, 480, 600), [image(PANEL)], [
         label("Heading", 0, 265, 440, 40, "Room chat", 24, GOLD),
         rchat_obj,
         field("Input", -60, -250, 320, 54, cinput),
         button("SendButton", 170, -250, 110, 54, "Send", bid=send, size=22),
         line_template(cline)])
-    room_buttons = obj("RoomButtons", rect(-200, -320, 1300, 90), [], [
+    room_buttons = obj("RoomButtons", rect(-125, -320, 1300, 90), [], [
         button("StartButton", -200, 0, 260, 70, "Start", bid=start, color=GREEN),
         button("ReadyButton", -200, 0, 260, 70, "Ready", bid=ready, color=GREEN),
         button("LeaveButton", 120, 0, 260, 70, "Leave room", bid=leave, color=RED),

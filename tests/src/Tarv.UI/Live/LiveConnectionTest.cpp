@@ -43,6 +43,11 @@ TEST_F(LiveConnectionTest, ADropWhileSearchingInARoomLeavesBothOnceEachAfterTheR
   RunFor(1.0);
   Client()->Opened.Remove(token);
   EXPECT_FALSE(screen_->Reconnecting());
+  // The banner went again once the socket was back, its hide played out to the end.
+  EXPECT_FALSE(root_->GetTransform()->Find("ReconnectBanner/Panel")->GetGameObject()->ActiveSelf());
+  for (const auto& entry : world_.Logs()) {
+    EXPECT_EQ(entry.text.find("tween:"), std::string::npos) << entry.text;
+  }
   EXPECT_FALSE(screen_->IsExiting());
   // Room first, queue second, once each: a later open sends nothing more.
   const std::vector<std::string> afterDrop =
