@@ -13,6 +13,8 @@ namespace {
 // How long the scripted queue takes to find an opponent in the program (tests match at once,
 // by hand).
 constexpr std::chrono::milliseconds kQueueWait{1500};
+// How long a watched room waits before its match starts in the program.
+constexpr std::chrono::milliseconds kWatchStartWait{2000};
 
 }  // namespace
 
@@ -26,6 +28,7 @@ struct RealtimeService {
 std::shared_ptr<RealtimeService> InstallRealtimeService(TestSupport::LoopbackBackend& backend) {
   auto service = std::make_shared<RealtimeService>(backend);
   service->realtime.SetQueueWait(kQueueWait);
+  service->realtime.SetWatchStartWait(kWatchStartWait);
   return service;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -74,6 +75,26 @@ bool ViewStateSnapshot::Equals(const ViewStateSnapshot& other) const {
          verticalOffset == other.verticalOffset && baseScaleFactor == other.baseScaleFactor;
 }
 
+bool PlacementQuickKey::operator==(const PlacementQuickKey& other) const {
+  return sceneGeneration == other.sceneGeneration && screenWidth == other.screenWidth &&
+         screenHeight == other.screenHeight && SameRect(safeArea, other.safeArea) &&
+         anchor == other.anchor && horizontalGap == other.horizontalGap &&
+         verticalOffset == other.verticalOffset && baseScaleFactor == other.baseScaleFactor;
+}
+
+PlacementQuickKey AnchoredPanelPlacer::CurrentQuickKey() const {
+  PlacementQuickKey key;
+  key.sceneGeneration = Engine::SceneChanges::Generation();
+  key.screenWidth = Engine::Screen::Width();
+  key.screenHeight = Engine::Screen::Height();
+  key.safeArea = Engine::Screen::SafeArea();
+  key.anchor = anchor_.Get();
+  key.horizontalGap = horizontalGap_;
+  key.verticalOffset = verticalOffset_;
+  key.baseScaleFactor = baseScaleFactor_;
+  return key;
+}
+
 void AnchoredPanelPlacer::Awake() {
   if (panelRoot_) panelRoot_->SetActive(false);
 }
@@ -113,6 +134,7 @@ void AnchoredPanelPlacer::SetVisible(bool visible) {
 void AnchoredPanelPlacer::CaptureAnchorPose(const Ref<Engine::Transform>& anchor) {
   if (!anchor || anchor.Get() == capturedAnchor_.Get()) return;
   capturedAnchor_ = anchor;
+  storedSnapshotValid_ = false;  // the anchor's matrix is built from the captured pose
   capturedAnchorScale_ = anchor->LocalScale();
   capturedAnchorRotation_ = anchor->LocalRotation();
 }
@@ -195,8 +217,13 @@ void AnchoredPanelPlacer::UpdatePlacement() {
     panelBaseScale_ = panel->LocalScale();
     panelBaseScaleKnown_ = true;
   }
+  // A still scene: nothing the snapshot reads can have changed since it was taken.
+  if (storedSnapshotValid_ && storedQuickKey_ == CurrentQuickKey()) return;
   const Ref<Engine::Camera> camera = PanelCamera();
-  if (storedSnapshotValid_ && storedSnapshot_.Equals(CaptureSnapshot(*panel, camera))) return;
+  if (storedSnapshotValid_ && storedSnapshot_.Equals(CaptureSnapshot(*panel, camera))) {
+    storedQuickKey_ = CurrentQuickKey();
+    return;
+  }
 
   const Rect area = ScreenRectMath::AvailableArea(Engine::Screen::SafeArea(), camera, kAreaMargin);
   panel->SetLocalScale(panelBaseScale_ * baseScaleFactor_);
@@ -227,6 +254,8 @@ void AnchoredPanelPlacer::UpdatePlacement() {
 
   storedSnapshot_ = CaptureSnapshot(*panel, camera);
   storedSnapshotValid_ = true;
+  // Taken after the placement's own writes, which moved the change count.
+  storedQuickKey_ = CurrentQuickKey();
 }
 
 void AnchoredPanelPlacer::LateUpdate() {

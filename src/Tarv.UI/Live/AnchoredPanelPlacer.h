@@ -58,6 +58,23 @@ struct ViewStateSnapshot {
   bool Equals(const ViewStateSnapshot& other) const;
 };
 
+// What a still frame compares before it takes a snapshot: the scene's change count (every
+// transform, camera, canvas and activation change moves it), the screen, which changes
+// without moving it, and the placer's own settings. While all of it holds, every input of the
+// snapshot holds too.
+struct PlacementQuickKey {
+  std::uint64_t sceneGeneration = 0;
+  std::int32_t screenWidth = 0;
+  std::int32_t screenHeight = 0;
+  Engine::Rect safeArea;
+  const void* anchor = nullptr;
+  float horizontalGap = 0.0f;
+  float verticalOffset = 0.0f;
+  float baseScaleFactor = 0.0f;
+
+  bool operator==(const PlacementQuickKey& other) const;
+};
+
 // What a slot's visual was last fitted for; all empty means not fitted.
 struct SlotFitCache {
   Engine::Ref<Engine::Sprite> sprite;
@@ -173,8 +190,11 @@ class AnchoredPanelPlacer : public Engine::Behaviour {
   Engine::Ref<Engine::Canvas> ownCanvas_;
   Engine::Ref<Engine::Canvas> anchorCanvas_;
   bool slotButtonsWired_ = false;
+  PlacementQuickKey CurrentQuickKey() const;
+
   ViewStateSnapshot storedSnapshot_;
   bool storedSnapshotValid_ = false;
+  PlacementQuickKey storedQuickKey_;
   std::array<SlotFitCache, kSlotCount> slotFitCaches_;
   std::array<Engine::Ref<Engine::SortingGroup>, kSlotCount> slotSortingGroups_;
   bool sortingDirty_ = false;

@@ -65,4 +65,16 @@ inline constexpr std::string_view kStatsPlaceholder = "-";
 inline constexpr std::string_view kRatePlaceholder = "-.--";
 inline constexpr std::string_view kRateSuffix = " %";
 
+// ---- load reports
+// The stages a load report names: while the content downloads the report carries the
+// download's percentage, any other stage 100; the finished stage goes once with 0.
+inline constexpr std::string_view kStageDownloading = "downloading";
+inline constexpr std::string_view kStageLoaded = "loaded";
+
+// ---- observer screen
+inline constexpr std::string_view kObserverSetUpFailedMessage =
+    "The match could not be shown. You will return to the rooms.";
+// Between the parts of a board message (the board separates them with commas).
+inline constexpr std::string_view kObserverMessageSeparator = "\n";
+
 }  // namespace Tarv::UI::Live::LiveTexts

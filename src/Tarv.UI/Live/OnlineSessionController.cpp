@@ -5,6 +5,7 @@
 
 #include "Tarv.Config/ConfigValues.h"
 #include "Tarv.Core/Audio/AudioPlayer.h"
+#include "Tarv.Core/Content/ContentPreparer.h"
 #include "Tarv.Core/Content/ScreenNavigator.h"
 #include "Tarv.Core/Scheduling/CoroutineHost.h"
 #include "Tarv.Game/Board/BoardPresenter.h"
@@ -12,6 +13,7 @@
 #include "Tarv.Game/Realtime/RealtimeClient.h"
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/Live/ModeStore.h"
+#include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/Live/OnlineSessionFlow.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"
@@ -280,6 +282,32 @@ void OnlineSessionController::PlayDefaultMusic() {
 
 void OnlineSessionController::StopMusic() {
   if (auto audio = Core::AudioPlayer::TryGetInstance()) audio->StopMusic();
+}
+
+std::string OnlineSessionController::StageKey() {
+  const auto record = StoredRecord();
+  return ModeStore::TextOrModeDefault(record ? record->Text7.value_or(std::string()) : std::string());
+}
+
+Engine::Task<void> OnlineSessionController::PrepareContentAsync() {
+  const std::string key = StageKey();
+  if (key.empty()) co_return;
+  Engine::Task<bool> preparation =
+      Core::ContentPreparer::PrepareAsync({key}, DestroyCancellationToken(), std::string(), false);
+  co_await std::move(preparation);
+}
+
+Engine::Task<void> OnlineSessionController::LoadStageAsync() {
+  const std::string key = StageKey();
+  if (key.empty() || !stageRoot_) co_return;
+  Engine::Ref<OnlineSessionController> self(this);
+  Engine::Task<Engine::Ref<Engine::GameObject>> load =
+      Services::ContentGetters::GetScopedPrefabAsync(key, GetGameObject());
+  const Engine::Ref<Engine::GameObject> prefab = co_await std::move(load);
+  if (!self || !prefab || !stageRoot_) co_return;
+  Engine::Ref<Engine::GameObject> stage = Engine::Object::Instantiate(prefab, stageRoot_->GetTransform(), false);
+  stage->GetTransform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
+  if (stagePlaceholder_) stagePlaceholder_->SetActive(false);
 }
 
 void OnlineSessionController::RemoveHandlers() {

@@ -19,9 +19,11 @@
 #include "Tarv.Models/Wire/SessionEndedPayload.h"
 #include "Tarv.Models/Wire/SessionJoinedPayload.h"
 #include "Tarv.Models/Wire/SessionNoticePayload.h"
+#include "Tarv.UI/Live/SessionNoticeScreen.h"
 #include "Tarv.UI/Live/ShowHidePanel.h"
 #include "Tarv.UI/Live/TeamLoadBoard.h"
 #include "engine/runtime/Event.h"
+#include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -30,7 +32,7 @@ namespace Tarv::UI {
 
 class OnlineSessionController : public Engine::Behaviour {
   ENGINE_COMPONENT(OnlineSessionController, Engine::Behaviour)
-  ENGINE_FIELDS(stagePlaceholder_, stageRoot_, loadBoard_, reconnectNotice_)
+  ENGINE_FIELDS(stagePlaceholder_, stageRoot_, stateView_, loadBoard_, reconnectNotice_)
 
  public:
   static constexpr float kLatencyRefreshSeconds = 2.0f;
@@ -53,6 +55,9 @@ class OnlineSessionController : public Engine::Behaviour {
   bool Leaving() const { return leaving_; }
   const Engine::Ref<ShowHidePanel>& ReconnectNotice() const { return reconnectNotice_; }
   const Engine::Ref<TeamLoadBoard>& LoadBoard() const { return loadBoard_; }
+  // The state view the concrete screens show messages and outcomes in.
+  const Engine::Ref<SessionNoticeScreen>& StateView() const { return stateView_; }
+  void SetStateView(Engine::Ref<SessionNoticeScreen> view) { stateView_ = std::move(view); }
 
   // The stored session record; none when there is no session.
   static std::shared_ptr<Models::SessionJoinedPayload> StoredRecord();
@@ -70,6 +75,13 @@ class OnlineSessionController : public Engine::Behaviour {
   void RefreshLatency();
   void PlayDefaultMusic();
   void StopMusic();
+  // The session's stage key: the stored record's, or the mode's default while it is active.
+  static std::string StageKey();
+  // Prepares the stage's content (nothing for an empty key); fails with the preparation.
+  Engine::Task<void> PrepareContentAsync();
+  // Puts the stage prefab under the stage root at its origin and hides the placeholder;
+  // nothing without a key, a root or a prefab.
+  Engine::Task<void> LoadStageAsync();
 
  protected:
   void Start() override;
@@ -95,6 +107,7 @@ class OnlineSessionController : public Engine::Behaviour {
 
   Engine::Ref<Engine::GameObject> stagePlaceholder_;
   Engine::Ref<Engine::GameObject> stageRoot_;
+  Engine::Ref<SessionNoticeScreen> stateView_;
   Engine::Ref<TeamLoadBoard> loadBoard_;
   Engine::Ref<ShowHidePanel> reconnectNotice_;
   bool reconnecting_ = false;

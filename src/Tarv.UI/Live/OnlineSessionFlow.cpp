@@ -18,6 +18,7 @@
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.Models/Wire/SessionJoinedPayload.h"
 #include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Live/BoardTeamRecords.h"
 #include "Tarv.UI/Live/FlowTexts.h"
 #include "Tarv.UI/Live/ModeStore.h"
 #include "Tarv.UI/Live/SessionTraceSettings.h"
@@ -59,18 +60,8 @@ Engine::Task<void> FlowRebuildOnPresenter(const Models::RecordList<Models::Parti
   Engine::Ref<Game::Board::BattleBoardPresenter> presenter =
       Game::Board::BattleBoardPresenter::Instance();
   if (!presenter) throw Engine::InvalidOperationError("no board presenter");
-  std::vector<Game::Board::BoardTeamRecord> records;
-  for (const std::shared_ptr<Models::ParticipantRecord>& unit :
-       units ? *units : std::vector<std::shared_ptr<Models::ParticipantRecord>>()) {
-    if (!unit) continue;
-    Game::Board::BoardTeamRecord record;
-    record.unitId = unit->Text6.value_or(std::string());
-    record.kind = unit->KindText.value_or(std::string());
-    record.displayText = unit->Text1.value_or(std::string());
-    record.secondId = unit->ContentKey.value_or(std::string());
-    record.source = unit;
-    records.push_back(std::move(record));
-  }
+  std::vector<Game::Board::BoardTeamRecord> records =
+      ToBoardTeamRecords(units ? *units : std::vector<std::shared_ptr<Models::ParticipantRecord>>());
   co_await presenter->RebuildAsync(std::move(records));
 }
 

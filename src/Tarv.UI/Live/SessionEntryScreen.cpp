@@ -140,7 +140,8 @@ void SessionEntryScreen::OnSessionReady(const std::shared_ptr<Models::SessionJoi
   Engine::Ref<RealtimeClient> client = RealtimeClient::TryGetInstance();
   const bool readOnly = client && client->Session() && client->Session()->RoomFlag;
   if (readOnly) {
-    Core::ScreenNavigator::OpenSessionExitAltScene();
+    // The observer scene (the watched room's match).
+    Core::ScreenNavigator::OpenSessionTabScene5();
   } else {
     Core::ScreenNavigator::OpenSessionExitScene();
   }

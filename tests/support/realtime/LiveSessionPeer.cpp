@@ -190,6 +190,11 @@ void LiveSessionPeer::SetQueueWait(std::optional<std::chrono::milliseconds> wait
   queueWait_ = wait;
 }
 
+void LiveSessionPeer::SetWatchStartWait(std::optional<std::chrono::milliseconds> wait) {
+  std::lock_guard lock(mutex_);
+  watchStartWait_ = wait;
+}
+
 void LiveSessionPeer::FailNext(const std::string& requestType, std::string error) {
   std::lock_guard lock(mutex_);
   failures_.emplace_back(requestType, std::move(error));
@@ -447,6 +452,10 @@ LiveSessionPeer::Replies LiveSessionPeer::OnRoomJoin(const RealtimeMessage& requ
           std::make_shared<ParticipantRecord>(OwnParticipant());
     }
     room_ = room;
+    if (watch && watchStartWait_) {
+      watchStartAt_ = std::chrono::steady_clock::now() + *watchStartWait_;
+      wake_.notify_all();
+    }
     return {Answer(Types::kRoomJoinedType, request, room)};
   }
   return {Failure(type, request, "room_not_found")};
@@ -455,6 +464,7 @@ LiveSessionPeer::Replies LiveSessionPeer::OnRoomJoin(const RealtimeMessage& requ
 LiveSessionPeer::Replies LiveSessionPeer::OnRoomLeave() {
   std::lock_guard lock(mutex_);
   room_.reset();
+  watchStartAt_.reset();
   return {};
 }
 
@@ -575,14 +585,24 @@ LiveSessionPeer::Replies LiveSessionPeer::OnProgress(const RealtimeMessage& requ
 void LiveSessionPeer::WaiterLoop() {
   std::unique_lock lock(mutex_);
   while (!stopping_) {
-    if (!matchAt_) {
+    // The earlier of the queue's match and the watched room's start.
+    std::optional<std::chrono::steady_clock::time_point> next = matchAt_;
+    if (watchStartAt_ && (!next || *watchStartAt_ < *next)) next = watchStartAt_;
+    if (!next) {
       wake_.wait(lock);
       continue;
     }
-    if (wake_.wait_until(lock, *matchAt_) == std::cv_status::timeout && matchAt_ &&
-        std::chrono::steady_clock::now() >= *matchAt_) {
+    if (wake_.wait_until(lock, *next) != std::cv_status::timeout) continue;
+    const auto now = std::chrono::steady_clock::now();
+    if (matchAt_ && now >= *matchAt_) {
       lock.unlock();
       MatchQueue();
+      lock.lock();
+    }
+    if (watchStartAt_ && now >= *watchStartAt_) {
+      watchStartAt_.reset();
+      lock.unlock();
+      StartRoomSession();
       lock.lock();
     }
   }

@@ -71,6 +71,10 @@ class LiveSessionPeer {
   void FailNext(const std::string& requestType, std::string error);
   // Board-sides requests get the responder's replies (none by default).
   void SetBoardSidesResponder(RealtimeBackend::Responder responder);
+  // nullopt (the default): a watched room's session starts when the test says so
+  // (StartRoomSession); a duration: that long after the watch is answered (real time, for the
+  // local backend program).
+  void SetWatchStartWait(std::optional<std::chrono::milliseconds> wait);
   // The record the next session-joined message carries (built from the room by default).
   Tarv::Models::SessionJoinedPayload BuildSessionJoined() const;
 
@@ -129,6 +133,8 @@ class LiveSessionPeer {
   bool memberJoinsCreatedRoom_ = true;
   std::optional<std::chrono::milliseconds> queueWait_;
   std::optional<std::chrono::steady_clock::time_point> matchAt_;
+  std::optional<std::chrono::milliseconds> watchStartWait_;
+  std::optional<std::chrono::steady_clock::time_point> watchStartAt_;
   bool searching_ = false;
   bool stopping_ = false;
   std::optional<Tarv::Models::RoomPayload> room_;

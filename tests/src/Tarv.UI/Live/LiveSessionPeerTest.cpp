@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "Tarv.Config/ProtocolTexts.h"
 #include "Tarv.Config/SessionTokens.h"
 #include "Tarv.Game/Realtime/RealtimeClient.h"
+#include "Tarv.Models/Wire/SessionJoinedPayload.h"
 #include "tests/support/backend/LoopbackBackend.h"
 #include "tests/support/realtime/LiveSessionPeer.h"
 #include "tests/support/world/TestWorld.h"
@@ -251,6 +254,30 @@ TEST_F(LiveSessionPeerTest, StatsListsProbesProgressAndScriptedFailures) {
   ASSERT_TRUE(Pump([&] { return !errors.empty(); }));
   EXPECT_EQ(errors, std::vector<std::string>{"server_busy"});
   EXPECT_FALSE(peer_.Room().has_value());
+}
+
+}  // namespace
+}  // namespace Tarv::UI
+
+namespace Tarv::UI {
+namespace {
+
+TEST_F(LiveSessionPeerTest, AWatchedRoomsMatchStartsAfterTheScriptedWaitWithTheRoomsSides) {
+  peer_.SetWatchStartWait(std::chrono::milliseconds(0));
+  std::shared_ptr<Models::SessionJoinedPayload> joined;
+  auto token = client_->SessionJoined.Add([&](auto record) { joined = record; });
+  client_->SendRoomSlotAlt(std::string(LiveSessionPeer::kFullRoomId), std::string());
+  ASSERT_TRUE(Pump([&] { return joined != nullptr; }));
+  client_->SessionJoined.Remove(token);
+  EXPECT_TRUE(client_->Session()->RoomFlag);
+  auto names = [](const auto& side) {
+    std::vector<std::string> out;
+    for (const auto& member : *side) out.push_back(member->Text1.value_or(""));
+    return out;
+  };
+  ASSERT_TRUE(joined->SideA && joined->SideB);
+  EXPECT_EQ(names(joined->SideA), (std::vector<std::string>{"Fen", "Sol", "Ivo"}));
+  EXPECT_EQ(names(joined->SideB), (std::vector<std::string>{"Ada", "Bex", "Cal"}));
 }
 
 }  // namespace
