@@ -3,7 +3,8 @@
 // content scenes, Home, the detail panel, the share code popup, the reward shop and the time
 // skip panel), the two data popups read their endpoint and show their window, a failed read
 // shows one notice and no window, and the notice popup opens on every bus message while the
-// bar is enabled and on none while it is not. The section list set-up hands its values on.
+// bar is enabled and on none while it is not. The section list set-up hands its values on. The
+// reward shop the bar opens keeps its question and answer above it.
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,10 @@
 #include "Tarv.UI/Overlay/ShareCodePopup.h"
 #include "Tarv.UI/Overlay/TimeSkipPanel.h"
 #include "Tarv.UI/PopupNames.h"
+#include "Tarv.UI/Popups/OverlayPopups.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/StandaloneInputModule.h"
 #include "tests/src/Tarv.UI/KindShop/KindShopDemoFixture.h"
 #include "tests/support/demo/DemoAccountKindShop.h"
 
@@ -125,6 +129,31 @@ TEST_F(SectionMenuBarTest, TheOverlayOpenersOfTheBarShowTheirPopups) {
   Quiet();
   EXPECT_TRUE(Shown(registry_->Get<TimeSkipPanel>()));
   EXPECT_EQ(Testing::FailuresBesideFonts(world_), 0u);
+}
+
+// The reward shop sorts its canvas above its siblings when it opens; its purchase question and
+// the answer's info popup, siblings of it in the registry, sort above it again, so the player
+// can answer and close them (on their fixed layer alone they lay under the shop).
+TEST_F(SectionMenuBarTest, TheRewardShopsQuestionAndAnswerLieAboveTheShop) {
+  ASSERT_TRUE(Open());
+  Engine::Ref<Engine::GameObject> events = world_.CreateObject("Events");
+  events->AddComponent<Engine::EventSystem>();
+  events->AddComponent<Engine::StandaloneInputModule>();
+  Press("RewardShopButton");
+  Quiet();
+  Engine::Ref<RewardShopPanel> shop = registry_->GetByName<RewardShopPanel>(PopupNames::kRewardShopPanel);
+  ASSERT_TRUE(shop);
+  ASSERT_TRUE(world_.Click("RewardShopPanel(Clone)/Panel/FeaturedBuy"));
+  Quiet();
+  world_.StepFrames(60);  // the question's pop-in
+  // The pointer reaches the question's button, not the shop under it.
+  ASSERT_TRUE(world_.Click("NoticePopup(Clone)/Panel/ConfirmButton"));
+  Quiet();
+  EXPECT_EQ(shop->Balance(), 200);
+  Engine::Ref<InfoPopup> answer = registry_->Get<InfoPopup>();
+  ASSERT_TRUE(answer && answer->GetGameObject()->ActiveInHierarchy());
+  world_.StepFrames(60);
+  EXPECT_TRUE(world_.Click("InfoPopup(Clone)/Panel/CloseButton"));
 }
 
 TEST_F(SectionMenuBarTest, TheDataPopupsShowWhatTheirEndpointAnswered) {
