@@ -185,7 +185,10 @@ inline constexpr std::string_view kKindSlotPopup = "KindSlotPopup";
 inline constexpr std::string_view kActionPopupD = "ActionPopupD";
 inline constexpr std::string_view kPlayerDataPopupA = "PlayerDataPopupA";
 inline constexpr std::string_view kPlayerDataPopupB = "PlayerDataPopupB";
-inline constexpr std::array<std::string_view, 1> kKindShopPopups = {kKindSlotPopup};
+// The section menu bar's notice popup and the player's two data popups (least stand-ins of
+// their owners' popups) ship under content/UI/KindShop/ too.
+inline constexpr std::array<std::string_view, 4> kKindShopPopups = {
+    kKindSlotPopup, kActionPopupD, kPlayerDataPopupA, kPlayerDataPopupB};
 inline constexpr std::string_view kShareCodePopup = "ShareCodePopup";
 inline constexpr std::array<std::string_view, 1> kOverlayShopPopups = {kShareCodePopup};
 // The kind shop's and the goal board's screen prefabs, placed by their scenes.

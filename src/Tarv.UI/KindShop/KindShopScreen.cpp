@@ -24,6 +24,7 @@
 #include "Tarv.UI/KindShop/KindShopTexts.h"
 #include "Tarv.UI/Navigation/KeyedTabStrip.h"
 #include "Tarv.UI/Overlay/OverlayUiUtil.h"
+#include "Tarv.UI/Overlay/RewardShop.h"
 #include "Tarv.UI/Overlay/ShareCodePopup.h"
 #include "Tarv.UI/Overlay/TimeSkipPanel.h"
 #include "Tarv.UI/PopupNames.h"
@@ -327,6 +328,15 @@ void KindShopScreen::OpenTimeSkip() {
   if (timeSkipButton_) panel->SetReference(timeSkipButton_->GetTransform());
   panel->RaiseAboveReference();
   panel->Open();
+}
+
+void KindShopScreen::OpenRewardShop() {
+  Engine::Ref<PopupRegistry> registry = PopupRegistry::TryGetInstance();
+  Engine::Ref<RewardShopPanel> panel =
+      registry ? registry->GetByName<RewardShopPanel>(PopupNames::kRewardShopPanel)
+               : Engine::Ref<RewardShopPanel>();
+  if (!panel) return;  // the registry logged it
+  panel->Show();
 }
 
 void KindShopScreen::OnKindSlotsChanged() {

@@ -67,7 +67,7 @@ class KindSlotBar final : public Engine::Behaviour {
 class KindShopScreen final : public Core::SingletonBehaviour<KindShopScreen> {
   ENGINE_COMPONENT(KindShopScreen, Core::SingletonBehaviour<KindShopScreen>)
   ENGINE_FIELDS(itemList_, resultDialog_, kindSlotButton_, exitButton_, timeSkipButton_)
-  ENGINE_INVOKABLE(OpenKindSlots, OpenShareCode, OpenTimeSkip, Exit)
+  ENGINE_INVOKABLE(OpenKindSlots, OpenShareCode, OpenTimeSkip, OpenRewardShop, Exit)
 
  public:
   // Not awaited by its callers; onLoaded runs after a successful load.
@@ -76,10 +76,12 @@ class KindShopScreen final : public Core::SingletonBehaviour<KindShopScreen> {
   void RefreshWalletText();
   void RefreshKindSlots();
   void OpenKindSlots();
-  // The header's invite button: the share code popup above the shop.
+  // The menu bar's invite button: the share code popup above the shop.
   void OpenShareCode();
-  // The header's timer button: the time skip panel above the shop, anchored at the button.
+  // The menu bar's timer button: the time skip panel above the shop, anchored at the button.
   void OpenTimeSkip();
+  // The menu bar's reward shop button: the reward shop popup above the shop.
+  void OpenRewardShop();
   void Exit();
 
   std::int32_t LoadCount() const { return loads_; }

@@ -2,6 +2,7 @@
 // The kind shop's and the goal board's own texts: titles, messages, formats and log lines.
 // Owned by: constants. Thread: any.
 
+#include <cstdint>
 #include <string_view>
 
 namespace Tarv::UI::KindShopTexts {
@@ -37,5 +38,13 @@ inline constexpr std::string_view kClaimPrefix = "You claimed the reward of ";
 inline constexpr std::string_view kGoalLoadAction = "goal-board-load";
 inline constexpr std::string_view kGoalClaimAction = "goal-board-claim";
 inline constexpr std::string_view kGoalPicturesFolder = "UI/KindShop/Goals/";
+
+// The section menu bar and the section list set-up.
+inline constexpr std::string_view kSectionKey = "kind-shop";
+inline constexpr std::string_view kSectionSecondKey = "kind-shop-goals";
+inline constexpr std::string_view kSectionPrefix = "kind-shop-bar";
+inline constexpr std::int32_t kSectionListCount = 20;
+inline constexpr std::string_view kNoSectionPopupLog = "section menu bar: no popup is registered as ";
+inline constexpr std::string_view kSectionTargetLog = "SectionListSetup: target {0} is missing or of another type";
 
 }  // namespace Tarv::UI::KindShopTexts

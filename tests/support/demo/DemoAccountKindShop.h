@@ -8,6 +8,9 @@
 
 namespace TestSupport::Demo {
 
+// The notices the kind shop's section bar lists (ActionPopupApiD::Get1190).
+inline constexpr int kSectionNoticeCount = 3;
+
 // None when the id is no kind shop item (the account's own shop answers it).
 std::optional<SessionAnswer> KindShopBuy(Account& account, const SessionRequest& request,
                                          Entry& entry);

@@ -1,6 +1,7 @@
 # Writes the kind shop's and the goal board's documents (content/UI/KindShop: the shop screen with
 # its kind tabs, item cells, detail panel and slot bar; the goal board; the kind slot popup), the
-# share code popup (content/UI/Overlay/ShareCodePopup), the shop's item definitions
+# share code popup (content/UI/Overlay/ShareCodePopup), the section menu bar's popups
+# (content/UI/KindShop: ActionPopupD, PlayerDataPopupA and B), the shop's item definitions
 # (content/UI/KindShop/Items) and the two scenes that place the screens (content/scenes:
 # CollectionLink the kind shop, Return the goal board). Object ids are 22000 onward. Run it again
 # after changing the layout (python3 tools/contentbuilder/ui/make_kind_shop.py) and commit what
@@ -16,6 +17,16 @@ SCENES = os.path.join(ROOT, "content", "scenes")
 
 ids = itertools.count(22000)
 def nid(): return next(ids)
+# The section menu bar and its popups take ids of their own range, so the objects above keep theirs.
+_first_ids = ids
+section_ids = itertools.count(31000)
+class section_range:
+    def __enter__(self):
+        global ids
+        ids = section_ids
+    def __exit__(self, *exc):
+        global ids
+        ids = _first_ids
 
 WHITE = [1, 1, 1, 1]; DIM = [0.78, 0.8, 0.84, 1]; GOLD = [0.95, 0.75, 0.3, 1]; GREEN = [0.4, 0.85, 0.45, 1]
 RED = [0.9, 0.4, 0.35, 1]; PANEL = [0.12, 0.14, 0.2, 1]; ROW = [0.2, 0.24, 0.32, 1]; BLUE = [0.25, 0.45, 0.85, 1]
@@ -265,6 +276,11 @@ def kind_shop():
     pager_obj, pager_id = pager(0, -330)
     dialog, dialog_id = result_dialog()
     kinds = nid(); back = nid(); share = nid(); skip = nid()
+    # The overlay openers sit in the menu bar; they keep the ids they had in the header.
+    skip_button = button("TimeSkipButton", 0, 0, 136, 64, "Timers", targets=[(screen, "OpenTimeSkip")], bid=skip, size=20)
+    share_button = button("ShareCodeButton", 0, 0, 136, 64, "Invite", targets=[(screen, "OpenShareCode")], bid=share, size=20)
+    with section_range():
+        menu_bar = section_menu_bar(screen, skip_button, share_button)
     root = obj("KindShopScreen", stretch(), screen_canvas() + [
         {"type": "KindShopCatalogue"},
         {"type": "KindSlotBar", "id": bar, "fields": {"slots": [ref(s) for s in slot_ids], "walletText": ref(wallet)}},
@@ -279,8 +295,6 @@ def kind_shop():
             label("WalletCaption", 230, 0, 120, 50, "Level", 24, DIM),
             label("Wallet", 330, 0, 100, 50, "0", 30, GOLD, wallet),
             button("KindsButton", 540, 0, 150, 70, "Kinds", bid=kinds),
-            button("TimeSkipButton", 380 + 320, 0, 130, 70, "Timers", targets=[(screen, "OpenTimeSkip")], bid=skip),
-            button("ShareCodeButton", 850, 0, 140, 70, "Invite", targets=[(screen, "OpenShareCode")], bid=share),
             button("BackButton", -880, 0, 100, 70, "Back", bid=back, color=[0.35, 0.35, 0.4, 1]),
         ]),
         obj("Tabs", rect(0, 370, 1880, 70), [{"type": "KeyedTabStrip", "id": tabs, "fields": {
@@ -289,9 +303,50 @@ def kind_shop():
             "kindTabs": ref(tabs), "pager": ref(pager_id), "cells": []}}],
             [obj("Cells", stretch(), [], cells), pager_obj]),
         detail(),
+        menu_bar,
         dialog,
     ])
     return root
+
+def section_menu_bar(screen, skip_button, share_button):
+    """The strip along the bottom: the bar's Home and Details, the six content scenes, the two
+    data popups, then the overlay openers; the detail panel sits in a slot beside the strip."""
+    bar = nid(); slot = nid(); home = nid(); details = nid()
+    grey = [0.35, 0.35, 0.4, 1]; teal = [0.2, 0.5, 0.55, 1]; purple = [0.45, 0.3, 0.6, 1]
+    buttons = [
+        button("HomeButton", 0, 0, 136, 64, "Home", bid=home, color=grey, size=20),
+        button("DetailsButton", 0, 0, 136, 64, "Details", bid=details, color=grey, size=20),
+    ]
+    for i, lab in enumerate(["Collection", "Trades", "Tickets", "Reward Table", "Choices", "Goals"]):
+        buttons.append(button("ContentButton%d" % (i + 1), 0, 0, 136, 64, lab,
+                              targets=[(bar, "OpenContentScene%d" % (i + 1))], color=teal, size=20))
+    buttons.append(button("StatsButton", 0, 0, 136, 64, "Stats", targets=[(bar, "OpenPopupA")], color=purple, size=20))
+    buttons.append(button("PrizesButton", 0, 0, 136, 64, "Prizes", targets=[(bar, "OpenPopupB")], color=purple, size=20))
+    buttons.append(share_button)
+    buttons.append(button("RewardShopButton", 0, 0, 136, 64, "Points Shop", targets=[(screen, "OpenRewardShop")], size=20))
+    buttons.append(skip_button)
+    for i, b in enumerate(buttons):
+        b["transform"] = rect(-864 + i * 144, 0, 136, 64)
+    strip = obj("MenuBar", rect(0, -490, 1880, 84), [image(PANEL),
+                {"type": "SectionMenuBar", "id": bar, "fields": {"buttons": [ref(home), ref(details)],
+                                                                  "detailPanel": ref(slot)}}], buttons)
+    panel_slot = obj("EntryDetailPanelSlot", stretch(), [{"type": "BuiltinPrefabSlot", "id": slot,
+                     "fields": {"address": "UI/Menus/EntryDetailPanel"}}])
+    return obj("Section", stretch(), [], [strip, panel_slot])
+
+def data_popup(name, component, heading, fields=None):
+    """One of the section's small popups: a window with a heading, the lines and a close button."""
+    pid = nid(); win = nid(); lines = nid()
+    f = {"window": ref(win)}
+    f["summaryText" if component == "ActionPopupD" else "linesText"] = ref(lines)
+    f.update(fields or {})
+    return obj(name, stretch(), overlay_canvas(25) + [image([0, 0, 0, 0.55], None, True),
+               {"type": component, "id": pid, "fields": f}], [
+        obj("Window", rect(0, 0, 700, 460), [image(PANEL, None, True)], [
+            label("Heading", 0, 180, 600, 60, heading, 36, WHITE),
+            label("Lines", 0, 10, 600, 260, "", 24, DIM, lines),
+            button("Close", 0, -180, 200, 64, "Close", targets=[(pid, "Close")]),
+        ], oid=win)], active=False)
 
 def fix_tabs(root):
     """Gives each KeyedTab an id and the strip its list, and the list its cells."""
@@ -513,6 +568,12 @@ def main():
     write(SHOP, "KindShopScreen", shop)
     write(SHOP, "GoalBoard", goal_board())
     write(SHOP, "KindSlotPopup", kind_slot_popup())
+    with section_range():
+        write(SHOP, "ActionPopupD", data_popup("ActionPopupD", "ActionPopupD", "Notices"))
+        write(SHOP, "PlayerDataPopupA", data_popup("PlayerDataPopupA", "PlayerDataPopupA", "Your stats",
+                                                   {"dataKey": "kind-shop"}))
+        write(SHOP, "PlayerDataPopupB", data_popup("PlayerDataPopupB", "PlayerDataPopupB", "Prizes",
+                                                   {"dataKey": "kind-shop"}))
     write(OVERLAY, "ShareCodePopup", share_code_popup())
     for name, slot, address in [("CollectionLink", "KindShopScreenSlot", "UI/KindShop/KindShopScreen"),
                                 ("Return", "GoalBoardSlot", "UI/KindShop/GoalBoard")]:
