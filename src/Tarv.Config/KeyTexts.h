@@ -381,4 +381,12 @@ inline constexpr std::string_view kLinkTokenExchange = "token-exchange";
 inline constexpr std::string_view kLinkPointsShop = "points-shop";
 inline constexpr std::string_view kLinkRankRewards = "rank-rewards";
 
+// The reward list popup's kinds: the four grant kinds shown from their kind alone, and the kind
+// whose entries show a skill definition (any other kind is an item kind). The offer panel's cell
+// shows its offer as a stackable item.
+inline constexpr std::array<std::string_view, 4> kOverlayKindOnlyRewardKinds = {
+    kGrantBalance, kGrantWalletB, kGrantWalletC, kGrantStatusA};
+inline constexpr std::string_view kOverlayDefinitionRewardKind = "skill";
+inline constexpr std::string_view kOverlayOfferKind = BattleKeys::StackableCategory;
+
 }  // namespace Tarv::Config::KeyTexts
