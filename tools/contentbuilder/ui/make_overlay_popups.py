@@ -142,8 +142,8 @@ def consumable_popup():
     body = [
         label("Hint", 0, 140, 560, 40, "Choose a selected part to use one elixir on.", 22, DIM),
         obj("Held", rect(0, -250, 400, 44), [], [
-            label("Caption", -60, 0, 200, 44, "Elixirs held:", 24, DIM, None, 515),
-            obj("Count", rect(80, 0, 80, 44), [text("0", 28, GOLD, count_text, 513),
+            label("Caption", -60, 0, 200, 44, "Elixirs held:", 24, DIM, None, 516),
+            obj("Count", rect(92, 0, 80, 44), [text("0", 28, GOLD, count_text, 513),
                 {"type": "ValueLabel", "id": value_label, "fields": {"text": ref(count_text)}}]),
         ]),
     ] + rows
@@ -164,7 +164,8 @@ def reward_list_popup():
     body = [
         obj("Content", dict(rect(0, 10, 820, 170), id=content), [image(ROW),
             {"type": "HorizontalLayoutGroup", "fields": {"spacing": 18, "childAlignment": 4,
-             "childForceExpandWidth": False, "childForceExpandHeight": False}}]),
+             "childForceExpandWidth": False, "childForceExpandHeight": False,
+             "childControlWidth": False, "childControlHeight": False}}]),
         templates,
         button("OkButton", 0, -150, 220, 60, "OK", close),
     ]
@@ -204,11 +205,11 @@ def offer_panel():
         label("Name", 100, 110, 420, 50, "", 30, WHITE, name, 513),
         obj("RegularRow", rect(100, 40, 420, 60), [], [
             label("Caption", -110, 0, 200, 50, "Price", 24, DIM, None, 513),
-            label("Price", 90, 0, 200, 50, "0", 28, GOLD, regular, 515),
+            label("Price", 90, 0, 200, 50, "0", 28, GOLD, regular, 516),
         ]),
         obj("AlternateRow", rect(100, -25, 420, 60), [], [
             label("Caption", -110, 0, 200, 50, "Member price", 24, DIM, None, 513),
-            label("Price", 90, 0, 200, 50, "0", 28, GOLD, alternate, 515),
+            label("Price", 90, 0, 200, 50, "0", 28, GOLD, alternate, 516),
         ]),
         obj("AlternateMarker", rect(100, -70, 420, 30), [], [
             label("Label", 0, 0, 420, 30, "Your member price applies", 20, GREEN)], oid=marker, active=False),
