@@ -385,4 +385,12 @@ inline constexpr std::string_view kLinkRanking = "ranking";
 inline constexpr std::string_view kRankingTabA = "ranking-all";
 inline constexpr std::string_view kRankingTabB = "ranking-season";
 
+// The reward list popup's kinds: the four grant kinds shown from their kind alone, and the kind
+// whose entries show a skill definition (any other kind is an item kind). The offer panel's cell
+// shows its offer as a stackable item.
+inline constexpr std::array<std::string_view, 4> kOverlayKindOnlyRewardKinds = {
+    kGrantBalance, kGrantWalletB, kGrantWalletC, kGrantStatusA};
+inline constexpr std::string_view kOverlayDefinitionRewardKind = "skill";
+inline constexpr std::string_view kOverlayOfferKind = BattleKeys::StackableCategory;
+
 }  // namespace Tarv::Config::KeyTexts

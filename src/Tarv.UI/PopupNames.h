@@ -202,6 +202,15 @@ inline constexpr std::string_view kTimeSkipPanel = "TimeSkipPanel";
 inline constexpr std::string_view kRewardShopPanel = "RewardShopPanel";
 inline constexpr std::array<std::string_view, 4> kOverlayPanelPopups = {
     kItemSellPopup, kItemSellPanel, kTimeSkipPanel, kRewardShopPanel};
+// The consumable use, reward list, simple overlay and offer popups, built-in prefab documents
+// under content/UI/Overlay/ (kOverlayShopPopupFolder + name); AddOverlayShopPopupEntries
+// registers them too.
+inline constexpr std::string_view kConsumableUsePopup = "ConsumableUsePopup";
+inline constexpr std::string_view kRewardListPopup = "RewardListPopup";
+inline constexpr std::string_view kSimpleOverlayPopup = "SimpleOverlayPopup";
+inline constexpr std::string_view kOfferPanel = "OfferPanel";
+inline constexpr std::array<std::string_view, 4> kOverlayItemPopups = {
+    kConsumableUsePopup, kRewardListPopup, kSimpleOverlayPopup, kOfferPanel};
 // ==== Live session road ====================================================================
 // The queue scene's popups, built-in prefab documents under content/UI/Live/
 // (kLivePopupFolder + name); AddLivePopupEntries registers them. The room list's password

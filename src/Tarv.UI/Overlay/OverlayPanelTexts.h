@@ -67,4 +67,27 @@ inline constexpr std::string_view kShopShowMember = "Show";
 inline constexpr std::string_view kShopLoadActionId = "reward-shop-load";
 inline constexpr std::string_view kShopBuyActionId = "reward-shop-buy";
 
+// ---- the consumable use popup's log lines, the offer panel and the reward list popup
+inline constexpr std::string_view kUseNoNotice = "consumable use: no notice popup is registered";
+inline constexpr std::string_view kUseNoDefinition = "consumable use: no definition for ";
+inline constexpr std::string_view kUseNoInventory = "consumable use: no inventory";
+
+// The reward list popup's log lines.
+inline constexpr std::string_view kRewardListNoDefinition = "reward list: no definition for ";
+inline constexpr std::string_view kRewardListNoItem = "reward list: no item for ";
+inline constexpr std::string_view kRewardListSeparator = " / ";
+inline constexpr std::string_view kRewardListSkipped = ", the entry is left out";
+inline constexpr std::string_view kRewardListFailed = "reward list: the list could not be shown: ";
+inline constexpr std::string_view kRewardListUnknownError = "unknown error";
+
+// The offer panel. The price format takes {0} in the invariant culture.
+inline constexpr std::string_view kOfferPriceFormat = "{0:N0}";
+inline constexpr std::string_view kOfferConfirmFormat = "Buy this offer for {0} gems?";
+inline constexpr std::string_view kOfferBoughtTitle = "Purchased";
+inline constexpr std::string_view kOfferBoughtMessage = "The offer is yours.";
+inline constexpr std::string_view kOfferShowLog = "offer panel: the offer could not be shown: ";
+inline constexpr std::string_view kOfferBuyLog = "offer panel: the purchase failed: ";
+inline constexpr std::string_view kOfferNoSource = "offer panel: no offer source";
+inline constexpr std::string_view kOfferActionId = "offer-buy";
+
 }  // namespace Tarv::UI::OverlayPanelTexts

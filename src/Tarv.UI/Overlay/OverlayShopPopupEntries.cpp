@@ -19,6 +19,10 @@ void AddOverlayShopPopupEntries(PopupRegistry& registry) {
     registry.AddBuiltinEntry(name,
                              std::string(PopupNames::kOverlayShopPopupFolder) + std::string(name));
   }
+  for (std::string_view name : PopupNames::kOverlayItemPopups) {
+    registry.AddBuiltinEntry(name,
+                             std::string(PopupNames::kOverlayShopPopupFolder) + std::string(name));
+  }
 }
 
 }  // namespace Tarv::UI

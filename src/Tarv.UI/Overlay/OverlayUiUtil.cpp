@@ -1,6 +1,7 @@
 #include "Tarv.UI/Overlay/OverlayUiUtil.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "Tarv.Config/KeyTexts.h"
@@ -13,6 +14,7 @@
 #include "Tarv.UI/Overlay/OverlayTexts.h"
 #include "Tarv.UI/Popups/OverlayPopups.h"
 #include "Tarv.UI/Popups/PopupRegistry.h"
+#include "engine/runtime/Delegate.h"
 #include "engine/scene/Debug.h"
 #include "engine/ui/GraphicRaycaster.h"
 
@@ -194,6 +196,16 @@ std::optional<std::string> OverlayUiUtil::ApplyVariantSuffix(
     std::string_view kind, const std::optional<std::string>& id) {
   if (!id) return id;
   return ApplyVariantSuffix(kind, std::string_view(*id));
+}
+
+void OverlayUiUtil::SetButtonAction(const Engine::Ref<Engine::Button>& button,
+                                    std::function<void()> action) {
+  if (!button) return;
+  button->OnClick().RemoveAllListeners();
+  auto held = std::make_shared<std::function<void()>>(std::move(action));
+  button->OnClick().AddListener(Engine::Delegate<>([held] {
+    if (*held) (*held)();
+  }));
 }
 
 }  // namespace Tarv::UI

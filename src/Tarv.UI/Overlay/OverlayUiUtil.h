@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 
 namespace Tarv::UI {
@@ -66,6 +68,10 @@ class OverlayUiUtil {
   static std::string ApplyVariantSuffix(std::string_view kind, std::string_view id);
   static std::optional<std::string> ApplyVariantSuffix(std::string_view kind,
                                                        const std::optional<std::string>& id);
+  // Nothing without a button; else every listener of its click goes and the action (when set)
+  // is the one left. The action lives with the listener, so it outlives no one it refers to.
+  static void SetButtonAction(const Engine::Ref<Engine::Button>& button,
+                              std::function<void()> action);
 };
 
 }  // namespace Tarv::UI

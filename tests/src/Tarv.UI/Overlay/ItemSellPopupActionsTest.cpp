@@ -28,7 +28,7 @@
 #include "Tarv.UI/Overlay/TimeSkipPanel.h"
 #include "engine/content/ScriptableObject.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
+#include "tests/src/Tarv.UI/Overlay/OverlayDemoFixture.h"
 #include "tests/support/demo/DemoAccount.h"
 #include "tests/support/demo/DemoAccountTexts.h"
 
@@ -36,53 +36,26 @@ namespace Tarv::UI {
 namespace {
 
 namespace Texts = OverlayPanelTexts;
-namespace DemoTexts = TestSupport::DemoTexts;
 using Engine::Ref;
 
-class ItemSellPopupActionsTest : public Testing::SessionScreenFixture {
+class ItemSellPopupActionsTest : public Testing::OverlayDemoFixture {
  protected:
   ItemSellPopupActionsTest() {
     Testing::ServeStackableItems(source_, {{Texts::kBoosterKindA, "Half-hour booster"},
                                            {Texts::kBoosterKindB, "Finisher"},
                                            {Texts::kBoosterKindC, "Four-hour booster"}});
-    demo_.emplace(session_, TestSupport::DemoAccountSettings{});
-    Http::ApiClient::SetAuthToken("");
-    StartSession();
-    Http::ApiClient::SetAuthToken(demo_->AccountToken());
-    auto signIn = Await(Http::AccountApi::PostSignIn(DemoTexts::kEntries[0].id));
-    EXPECT_TRUE(signIn && signIn->Token);
-    if (signIn && signIn->Token) Http::ApiClient::SetAuthToken(*signIn->Token);
-    AddOverlayShopPopupEntries(*registry_);
+    SignInToDemo();
     // The client's view of the entry's starting stackables.
     for (const auto& [id, count] : std::vector<std::pair<std::string, int>>{
              {"shard", 5}, {"ore", 120}, {std::string(Texts::kBoosterKindA), 4},
              {std::string(Texts::kBoosterKindB), 1}, {std::string(Texts::kBoosterKindC), 3}})
       state_->Inventory->AddStackable(id, count);
-    opener_ = world_.CreateObject("Opener");
-    opener_->AddComponent<Engine::RectTransform>();
     Core::TypeEventBus::Subscribe<InventoryDelta>(deltaHandler_);
     Core::TypeEventBus::Subscribe<TimeSkipAppliedEvent>(skipHandler_);
   }
   ~ItemSellPopupActionsTest() override {
     Core::TypeEventBus::Unsubscribe<InventoryDelta>(deltaHandler_);
     Core::TypeEventBus::Unsubscribe<TimeSkipAppliedEvent>(skipHandler_);
-  }
-
-  template <class T>
-  T Await(Engine::Task<T> task) {
-    EXPECT_TRUE(world_.RunUntilRealTime([&] { return task.IsCompleted(); }, 20));
-    return std::move(task).Result();
-  }
-
-  // As an opener shows a popup: fetched from the registry, above the opener.
-  template <class T>
-  Ref<T> Open() {
-    Ref<T> popup = registry_->Get<T>();
-    EXPECT_TRUE(popup) << T::StaticTypeName();
-    if (!popup) return popup;
-    popup->SetReference(opener_->GetTransform());
-    popup->RaiseAboveReference();
-    return popup;
   }
 
   Ref<Data::DataDefinition> Item(const std::string& id, std::int64_t unitValue) {
@@ -102,8 +75,6 @@ class ItemSellPopupActionsTest : public Testing::SessionScreenFixture {
 
   std::shared_ptr<Engine::MemoryContentSource> source_ =
       std::make_shared<Engine::MemoryContentSource>();
-  std::optional<TestSupport::DemoAccount> demo_;
-  Ref<Engine::GameObject> opener_;
   std::vector<std::shared_ptr<Data::DataDefinition>> items_;
   std::vector<InventoryDelta> deltas_;
   std::vector<TimeSkipAppliedEvent> skips_;

@@ -29,7 +29,7 @@
 #include "engine/runtime/Task.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
+#include "tests/src/Tarv.UI/Overlay/OverlayDemoFixture.h"
 #include "tests/support/demo/DemoAccount.h"
 #include "tests/support/demo/DemoAccountTexts.h"
 
@@ -38,11 +38,10 @@ namespace {
 
 namespace Texts = OverlayPanelTexts;
 namespace Keys = Config::KeyTexts;
-namespace DemoTexts = TestSupport::DemoTexts;
 using Engine::Ref;
 using Definition = std::shared_ptr<Data::DataDefinition>;
 
-class RewardShopTest : public Testing::SessionScreenFixture {
+class RewardShopTest : public Testing::OverlayDemoFixture {
  protected:
   ~RewardShopTest() override { RewardShopView::SetItemLoader(nullptr); }
 
@@ -54,17 +53,7 @@ class RewardShopTest : public Testing::SessionScreenFixture {
   };
 
   void Begin(TestSupport::DemoAccountSettings settings = {}) {
-    demo_.emplace(session_, std::move(settings));
-    Http::ApiClient::SetAuthToken("");
-    StartSession();
-    Http::ApiClient::SetAuthToken(demo_->AccountToken());
-    auto signIn = Await(Http::AccountApi::PostSignIn(DemoTexts::kEntries[0].id));
-    EXPECT_TRUE(signIn && signIn->Token);
-    if (signIn && signIn->Token) Http::ApiClient::SetAuthToken(*signIn->Token);
-    AddOverlayPopupEntries(*registry_);
-    AddOverlayShopPopupEntries(*registry_);
-    opener_ = world_.CreateObject("Opener");
-    opener_->AddComponent<Engine::RectTransform>();
+    SignInToDemo(std::move(settings));
     RewardShopView::SetItemLoader([this](std::string kind, std::string id) {
       if (!hold_) return Engine::FromResult(Named(id));
       loads_.push_back(std::make_shared<Load>());
@@ -72,12 +61,6 @@ class RewardShopTest : public Testing::SessionScreenFixture {
       loads_.back()->id = std::move(id);
       return loads_.back()->source.GetTask();
     });
-  }
-
-  template <class T>
-  T Await(Engine::Task<T> task) {
-    EXPECT_TRUE(world_.RunUntilRealTime([&] { return task.IsCompleted(); }, 20));
-    return std::move(task).Result();
   }
 
   Definition Named(const std::string& id) {
@@ -128,8 +111,6 @@ class RewardShopTest : public Testing::SessionScreenFixture {
     return *answer;
   }
 
-  std::optional<TestSupport::DemoAccount> demo_;
-  Ref<Engine::GameObject> opener_;
   std::vector<Definition> items_;
   bool hold_ = false;
   std::vector<std::shared_ptr<Load>> loads_;
