@@ -9,6 +9,7 @@
 #include "Tarv.UI/Actions/GrantApplier.h"
 #include "Tarv.UI/Actions/GrantPresets.h"
 #include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/PooledLists/ListSteps.h"
 #include "Tarv.UI/PooledLists/PooledListTexts.h"
 #include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Popups/LinkPopups.h"
@@ -129,6 +130,7 @@ void OfferShopView::OnBuyClicked(const RewardSetRecord& offer) {
                              [self] {
                                if (self) self->ConfirmBuy();
                              });
+    ListSteps::DrawAboveOpener(*notice, GetTransform());
   }
 }
 
@@ -190,6 +192,7 @@ void OfferShopScreen::Buy(const RewardSetRecord& offer) {
           info->ShowFor(self ? self->GetTransform() : Engine::Ref<Engine::Transform>(),
                         std::string(Texts::kOfferBoughtTitle),
                         Engine::Format(Texts::kOfferBoughtFormat, offer.Title, PriceText(offer.Price)));
+          ListSteps::DrawAboveOpener(*info, self ? self->GetTransform() : Engine::Ref<Engine::Transform>());
         }
         scope.HideOverlay();
         if (self) self->Refresh(false);

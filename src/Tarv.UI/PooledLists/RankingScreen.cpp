@@ -211,10 +211,13 @@ void RankingScreen::Open() {
   Engine::Ref<RankingScreen> self(this);
   if (showHide_) showHide_->Show();
   currentKey_.reset();
-  // The toggles register with their group as it starts; a screen opened in the frame it woke
-  // has them collected here.
+  // The toggles register with their group as it starts, and the panel is still hidden while its
+  // pop-in waits a frame: a screen opened in the frame it woke collects them here, hidden too.
   if (tabs_) {
-    tabs_->Rebuild();
+    for (const Engine::Ref<KeyedToggles::KeyedToggleButton>& toggle :
+         tabs_->GetComponentsInChildren<KeyedToggles::KeyedToggleButton>(true)) {
+      tabs_->Register(toggle.Get());
+    }
     tabs_->SelectByKey(std::string(Keys::kRankingTabA));
   }
   if (panels_) {
@@ -329,6 +332,7 @@ void RankingScreen::ShowRewardTiers() {
       registry ? registry->GetByName<RewardTierPopup>(PopupNames::kRewardTierPopup) : Engine::Ref<RewardTierPopup>();
   if (!popup) return;  // the registry logged the missing entry
   popup->UseSortingLayerA();
+  ListSteps::DrawAboveOpener(*popup, GetTransform());
   popup->ShowTiers(rewardTiers_);
 }
 

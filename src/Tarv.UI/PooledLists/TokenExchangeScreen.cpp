@@ -13,6 +13,7 @@
 #include "Tarv.UI/Actions/GrantApplier.h"
 #include "Tarv.UI/Actions/GrantPresets.h"
 #include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/PooledLists/ListSteps.h"
 #include "Tarv.UI/PooledLists/PooledListTexts.h"
 #include "Tarv.UI/Popups/OverlayPopups.h"
 #include "Tarv.UI/Popups/PopupRegistry.h"
@@ -154,11 +155,13 @@ void TokenExchangeView::OnRowClicked(const ExchangeListEntry& entry) {
                                [self] {
                                  if (self && self->exchange) self->exchange(self->selected_);
                                });
+      ListSteps::DrawAboveOpener(*notice, GetTransform());
     }
     return;
   }
   if (Engine::Ref<InfoPopup> info = registry->Get<InfoPopup>()) {
     info->ShowFor(GetTransform(), std::string(Texts::kExchangeLackTitle), std::string(Texts::kExchangeLackMessage));
+    ListSteps::DrawAboveOpener(*info, GetTransform());
   }
 }
 
@@ -214,6 +217,7 @@ void TokenExchangeScreen::OnExchange(const ExchangeListEntry& entry) {
         if (Engine::Ref<InfoPopup> info = registry ? registry->Get<InfoPopup>() : Engine::Ref<InfoPopup>()) {
           info->ShowFor(self ? self->GetTransform() : Engine::Ref<Engine::Transform>(),
                         std::string(Texts::kExchangeDoneTitle), std::string(Texts::kExchangeDoneMessage));
+          ListSteps::DrawAboveOpener(*info, self ? self->GetTransform() : Engine::Ref<Engine::Transform>());
         }
         std::vector<GrantEntry> bought;
         bought.push_back(GrantEntry{entry.Kind, entry.Id, entry.Amount});

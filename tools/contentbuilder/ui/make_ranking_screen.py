@@ -69,15 +69,20 @@ def ranking_row(name, color, oid=None, cell_id=None, active=True):
         label("Score", 400, 0, 220, 50, "", 26, WHITE, score, align=516),
     ], oid=oid, active=active), cell
 
-def tab_button(name, x, key, group_id):
-    img = nid(); btn = nid(); vis = nid()
+def tab_button(name, x, key, caption):
+    img = nid(); btn = nid(); vis = nid(); icon = nid()
     return obj(name, rect(x, 0, 300, 60), [
         image(GREY, img, True),
         {"type": "Button", "id": btn, "fields": {"targetGraphic": ref(img)}},
-        {"type": "ToggleButtonVisual", "id": vis, "fields": {"background": ref(img), "button": ref(btn)}},
+        {"type": "ToggleButtonVisual", "id": vis, "fields": {"background": ref(img), "icon": ref(icon),
+                                                             "button": ref(btn)}},
         {"type": "KeyedToggleButton", "fields": {"visual": ref(vis), "key": key,
                                                  "selectedColour": BLUE, "normalColour": GREY}},
-    ], [obj("Label", stretch(), [text("All players" if key.endswith("all") else "Season", 26)])])
+    ], [
+        # The tab's icon: the toggle swaps its sprite; these tabs show none (clear).
+        obj("Icon", rect(-120, 0, 36, 36), [image([1, 1, 1, 0], icon)]),
+        obj("Label", stretch(), [text(caption, 26)]),
+    ])
 
 def ranking_screen():
     anim = nid(); show = nid(); panels = nid(); screen = nid(); countdown = nid()
@@ -92,6 +97,7 @@ def ranking_screen():
     root = obj("RankingScreen", stretch(), [
         {"type": "Canvas", "fields": {"renderMode": 0, "sortingOrder": 30}},
         {"type": "GraphicRaycaster"},
+        {"type": "LayoutOverlapAllowed"},
         {"type": "PanelPopAnimation", "id": anim, "fields": {"panel": ref(panel), "backdrop": ref(backdrop)}},
         {"type": "AnimatedShowHide", "id": show, "fields": {"animation": ref(anim)}},
         {"type": "RankingPanels", "id": panels, "fields": {
@@ -106,8 +112,8 @@ def ranking_screen():
         obj("Panel", rect(0, 0, 1300, 900), [image(PANEL, raycast=True)], [
             label("Heading", 0, 405, 600, 60, "Ranking", 40),
             obj("Tabs", rect(0, 330, 640, 60), [{"type": "KeyedToggleGroup", "id": group}], [
-                tab_button("AllButton", -160, "ranking-all", group),
-                tab_button("SeasonButton", 160, "ranking-season", group),
+                tab_button("AllButton", -160, "ranking-all", "All players"),
+                tab_button("SeasonButton", 160, "ranking-season", "Season"),
             ]),
             obj("TabA", rect(0, -40, 1200, 720), [], [
                 label("Caption", 0, 300, 1100, 40, "Rank   Player   Score", 22, DIM),
@@ -172,6 +178,7 @@ def tier_popup():
     root = obj("RewardTierPopup", stretch(), [
         {"type": "Canvas", "fields": {"renderMode": 0, "sortingOrder": 40}},
         {"type": "GraphicRaycaster"},
+        {"type": "LayoutOverlapAllowed"},
         {"type": "PanelPopAnimation", "id": anim, "fields": {"panel": ref(panel), "backdrop": ref(backdrop)}},
         {"type": "AnimatedShowHide", "id": show, "fields": {"animation": ref(anim)}},
         {"type": "RewardTierPopup", "id": popup, "fields": {"showHide": ref(show), "rowPrefab": ref(row),

@@ -31,23 +31,24 @@ constexpr const char* kTabA =
     R"({"ranking994":{"entries994":[{"name994":"Aria","rank994":1,"score994":9820},)"
     R"({"name994":"Bren","rank994":2,"score994":9410,"imageKey994":""}],)"
     R"("own994":{"name994":"You","rank994":23,"score994":4210}}})";
-constexpr const char* kTabBWithSeason =
-    R"({"ranking995":{"season995":{"end995":"2030-05-08T12:00:00Z"},)"
-    R"("entries995":[{"name994":"Cato","rank994":1,"score994":2410}]}})";
 constexpr const char* kTabBWithoutSeason =
     R"({"ranking995":{"entries995":[{"name994":"Cato","rank994":1,"score994":2410}]}})";
 constexpr const char* kTabBPastSeason =
-    R"({"ranking995":{"season995":{"end995":"2030-05-01T00:00:00Z"},"entries995":[]}})";
+    R"({"ranking995":{"season995":{"end995":"2001-05-01T00:00:00Z"},"entries995":[]}})";
+
+// A season ending two days and two hours from now.
+std::string TabBWithSeason() {
+  const Engine::DateTime end = Engine::Clock::UtcNow() + Engine::TimeSpan::FromDays(2) + Engine::TimeSpan::FromHours(2);
+  return R"({"ranking995":{"season995":{"end995":")" + end.ToString("o") +
+         R"("},"entries995":[{"name994":"Cato","rank994":1,"score994":2410}]}})";
+}
 
 class RankingScreenTest : public Testing::PooledShopFixture {
  protected:
   RankingScreenTest() {
-    Engine::Clock::SetSource(
-        [] { return Engine::DateTime(2030, 5, 6, 10, 0, 0, Engine::DateTimeKind::Utc); });
     session_.Route("GET", kTabAPath, SessionAnswer::Json(kTabA));
-    session_.Route("GET", kTabBPath, SessionAnswer::Json(kTabBWithSeason));
+    session_.Route("GET", kTabBPath, SessionAnswer::Json(TabBWithSeason()));
   }
-  ~RankingScreenTest() override { Engine::Clock::SetSource({}); }
 
   Engine::Ref<RankingScreen> Open() {
     Engine::Ref<RankingScreen> screen = Make<RankingScreen>("UI/PooledLists/RankingScreen");
@@ -118,7 +119,7 @@ TEST_F(RankingScreenTest, TheSeasonCountdownRunsOnRealTimeAndStopsWithoutASeason
   Engine::Ref<RankingScreen> screen = Open();
   Choose(screen, Keys::kRankingTabB);
   const std::string running = TextAt(screen, "Panel/TabB/Countdown");
-  EXPECT_NE(running.find('2'), std::string::npos) << running;  // two days and two hours left
+  EXPECT_EQ(running.substr(0, 1), "2") << running;  // two days and some hours left
   Engine::Ref<RankingSeasonCountdown> countdown = screen->GetComponent<RankingSeasonCountdown>();
   EXPECT_TRUE(countdown->Ticking());
 
