@@ -380,5 +380,12 @@ inline constexpr std::string_view kLinkOfferShop = "offer-shop";
 inline constexpr std::string_view kLinkTokenExchange = "token-exchange";
 inline constexpr std::string_view kLinkPointsShop = "points-shop";
 inline constexpr std::string_view kLinkRankRewards = "rank-rewards";
+// The event screens' link keys: the notice kind panel, the timed summary, the item spend and
+// entry counter screens, and the two-choice prompt before the grant and cell claim screens.
+inline constexpr std::string_view kLinkNoticeKind = "notice-kind";
+inline constexpr std::string_view kLinkTimedSummary = "timed-summary";
+inline constexpr std::string_view kLinkItemSpend = "item-spend";
+inline constexpr std::string_view kLinkEntryCounter = "entry-counter";
+inline constexpr std::string_view kLinkClaimChoice = "claim-choice";
 
 }  // namespace Tarv::Config::KeyTexts

@@ -12,6 +12,11 @@
 #include "Tarv.UI/PooledLists/PooledListTexts.h"
 #include "Tarv.UI/PooledLists/RankRewardTable.h"
 #include "Tarv.UI/PooledLists/TokenExchangeScreen.h"
+#include "Tarv.UI/PooledLists/ClaimScreens.h"
+#include "Tarv.UI/PooledLists/EntryCounterScreen.h"
+#include "Tarv.UI/PooledLists/ItemSpendScreen.h"
+#include "Tarv.UI/PooledLists/NoticePopups.h"
+#include "Tarv.UI/PooledLists/SummaryPanels.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/GameObject.h"
 
@@ -51,6 +56,7 @@ bool ScreenLinkRouter::OpenLink(std::string_view key) {
     if (table) table->Open();
     return static_cast<bool>(table);
   }
+  if (OpenEventScreen(key)) return true;
   Engine::Debug::LogWarning(std::string(Texts::kRouterUnknownKeyLog) + std::string(key), this);
   return false;
 }
@@ -72,6 +78,66 @@ void ScreenLinkRouter::OpenPointsShop() {
         }
       })
       .Forget();
+}
+
+// ---- the event screens: the notice kind panel, the timed summary, the item spend and entry
+// counter screens, and the two-choice prompt before the two claim screens
+
+namespace {
+
+template <class T>
+bool Opened(const Engine::Ref<T>& screen, auto open) {
+  if (screen) open(screen);
+  return static_cast<bool>(screen);
+}
+
+}  // namespace
+
+bool ScreenLinkRouter::OpenEventScreen(std::string_view key) {
+  if (!event_) {
+    event_ = std::make_shared<PooledEventRecord>(
+        PooledEventRecord{std::string(Texts::kRouterEventKey), std::string(), true});
+    eventStatus_ = std::make_shared<PooledEventStatus>(
+        PooledEventStatus{Texts::kRouterCounter, Texts::kRouterCounterMaximum, Texts::kRouterEventNumber});
+    modeFlag_ = std::make_shared<PooledModeFlag>();
+  }
+  const std::string notice(Texts::kRouterNoticeKey);
+  if (key == Keys::kLinkNoticeKind) {
+    return Opened(ScreenIn<NoticeKindPanel>(noticeKindSlot_), [&](const auto& panel) { panel->Show(notice); });
+  }
+  if (key == Keys::kLinkTimedSummary) {
+    return Opened(ScreenIn<TimedSummaryPanel>(timedSummarySlot_), [](const auto& panel) { panel->Open().Forget(); });
+  }
+  if (key == Keys::kLinkItemSpend) {
+    return Opened(ScreenIn<ItemSpendScreen>(itemSpendSlot_), [&](const auto& screen) { screen->Show(notice); });
+  }
+  if (key == Keys::kLinkEntryCounter) {
+    return Opened(ScreenIn<EntryCounterScreen>(entryCounterSlot_),
+                  [this](const auto& screen) { screen->Open(event_, eventStatus_, modeFlag_); });
+  }
+  if (key == Keys::kLinkClaimChoice) {
+    return Opened(ScreenIn<TwoChoicePrompt>(claimChoiceSlot_), [](const auto& prompt) { prompt->Show(); });
+  }
+  return false;
+}
+
+void ScreenLinkRouter::Start() {
+  Engine::Ref<Engine::GameObject> placed = claimChoiceSlot_ ? claimChoiceSlot_->Placed() : Engine::Ref<Engine::GameObject>();
+  Engine::Ref<TwoChoicePrompt> prompt = placed ? placed->GetComponent<TwoChoicePrompt>() : Engine::Ref<TwoChoicePrompt>();
+  if (!prompt) return;
+  Engine::Ref<ScreenLinkRouter> self(this);
+  prompt->chosen = [self](std::int32_t choice) {
+    if (self) self->OnClaimChosen(choice);
+  };
+}
+
+void ScreenLinkRouter::OnClaimChosen(std::int32_t choice) {
+  OpenEventScreen({});  // the event, made on first use
+  if (choice == 1) {
+    if (Engine::Ref<GrantClaimScreen> screen = ScreenIn<GrantClaimScreen>(grantClaimSlot_)) screen->Show(event_->Key);
+  } else if (choice == 2) {
+    if (Engine::Ref<CellClaimScreen> screen = ScreenIn<CellClaimScreen>(cellClaimSlot_)) screen->Show(event_->Key, eventStatus_);
+  }
 }
 
 void ScreenLinkButton::Open() {

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "Tarv.Dto/Endpoints/PooledListRecord1198.h"
+#include "Tarv.UI/PooledLists/EventRecords.h"
 #include "Tarv.UI/Home/BuiltinPrefabSlot.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -20,14 +21,26 @@ namespace Tarv::UI {
 
 class ScreenLinkRouter final : public Engine::Behaviour {
   ENGINE_COMPONENT(ScreenLinkRouter, Engine::Behaviour)
-  ENGINE_FIELDS(offerShopSlot_, tokenExchangeSlot_, pointsShopSlot_, rankRewardSlot_)
+  ENGINE_FIELDS(offerShopSlot_, tokenExchangeSlot_, pointsShopSlot_, rankRewardSlot_,
+                noticeKindSlot_, timedSummarySlot_, itemSpendSlot_, entryCounterSlot_,
+                claimChoiceSlot_, grantClaimSlot_, cellClaimSlot_)
 
  public:
   // Answers whether the key had a route that opened a screen.
   bool OpenLink(std::string_view key);
   const std::shared_ptr<Dto::PooledListRecord1198>& Status() const { return status_; }
+  // The current event the event screens are opened with, and its status (the entry counter
+  // screen writes its counter); the stand-in event until the event status carries them.
+  const std::shared_ptr<PooledEventRecord>& Event() const { return event_; }
+  const std::shared_ptr<PooledEventStatus>& EventStatus() const { return eventStatus_; }
+
+ protected:
+  // The two-choice prompt's choices: 1 the grant claim screen, 2 the cell claim screen.
+  void Start() override;
 
  private:
+  bool OpenEventScreen(std::string_view key);
+  void OnClaimChosen(std::int32_t choice);
   template <class T>
   Engine::Ref<T> ScreenIn(const Engine::Ref<BuiltinPrefabSlot>& slot) const;
   void OpenPointsShop();
@@ -37,6 +50,16 @@ class ScreenLinkRouter final : public Engine::Behaviour {
   Engine::Ref<BuiltinPrefabSlot> pointsShopSlot_;
   Engine::Ref<BuiltinPrefabSlot> rankRewardSlot_;
   std::shared_ptr<Dto::PooledListRecord1198> status_;
+  Engine::Ref<BuiltinPrefabSlot> noticeKindSlot_;
+  Engine::Ref<BuiltinPrefabSlot> timedSummarySlot_;
+  Engine::Ref<BuiltinPrefabSlot> itemSpendSlot_;
+  Engine::Ref<BuiltinPrefabSlot> entryCounterSlot_;
+  Engine::Ref<BuiltinPrefabSlot> claimChoiceSlot_;
+  Engine::Ref<BuiltinPrefabSlot> grantClaimSlot_;
+  Engine::Ref<BuiltinPrefabSlot> cellClaimSlot_;
+  std::shared_ptr<PooledEventRecord> event_;
+  std::shared_ptr<PooledEventStatus> eventStatus_;
+  std::shared_ptr<PooledModeFlag> modeFlag_;
 };
 
 class ScreenLinkButton final : public Engine::Behaviour {

@@ -176,6 +176,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddOverlayRoutes,
     // The pooled list screens' shops and exchange
     &Demo::AddPooledScreensRoutes,
+    // The pooled list event screens: item spend, entry counter, timed summary, cell claims
+    &Demo::AddPooledEventsRoutes,
 };
 
 }  // namespace
@@ -233,6 +235,7 @@ class DemoAccount::State : public Demo::Account {
       Demo::AddUpgradeHoldings(inventory);
       Demo::AddOverlayHoldings(inventory);
       Demo::AddPooledScreenHoldings(inventory);
+      Demo::AddPooledEventHoldings(inventory);
       AddTeam(data.state);
     }
     return data;

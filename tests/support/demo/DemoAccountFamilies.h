@@ -196,5 +196,10 @@ void AddOverlayHoldings(Tarv::Dto::InventoryPartRecord& inventory);
 void AddPooledScreensRoutes(Routes& routes);
 // The first entry's event tokens for the exchange.
 void AddPooledScreenHoldings(Tarv::Dto::InventoryPartRecord& inventory);
+// The event screens: item spend with its reward preview, entry counter and refill, timed
+// summary, cell claims (DemoAccountPooledEvents.cpp).
+void AddPooledEventsRoutes(Routes& routes);
+// The first entry's spend keys for the item spend screen.
+void AddPooledEventHoldings(Tarv::Dto::InventoryPartRecord& inventory);
 
 }  // namespace TestSupport::Demo

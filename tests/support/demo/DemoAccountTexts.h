@@ -822,4 +822,10 @@ inline constexpr std::string_view kUpgradeKind = "UNKNOWN_KIND";
 // The end of the pooled list screens' token exchange (far ahead, so it never closes).
 inline constexpr std::string_view kPooledExchangeEnd = "2099-12-31T00:00:00Z";
 
+// The event screens' timed summary and the cell claims' refusal.
+inline constexpr std::string_view kPooledSummaryTitle = "This week's challenge";
+inline constexpr std::string_view kPooledSummaryImage = "summary_week";
+inline constexpr std::array<std::string_view, 3> kPooledSummaryRows = {"Forest trial", "Cave trial", "Peak trial"};
+inline constexpr std::string_view kPooledNotClaimable = "NOT_CLAIMABLE";
+
 }  // namespace TestSupport::DemoTexts
