@@ -247,6 +247,32 @@ TEST_F(EventScreensTest, ThePreviewPagesItsRewardsAndMarksLargeBalances) {
   Core::SharedIcons::Set(Core::SharedIcons::kAccentFrame, {});
 }
 
+TEST_F(EventScreensTest, AFillThatALaterOneOvertookChangesNothing) {
+  source_->SetFrames(5);  // item lookups take frames; the kinds drawn by kind answer at once
+  session_.Route("GET", "pooled-list/1211", SessionAnswer::Json(kSpendList));
+  Engine::Ref<ItemSpendScreen> screen = Make<ItemSpendScreen>("UI/PooledLists/ItemSpendScreen");
+  Engine::Ref<PagedRewardView> view = screen->GetTransform()->Find("Preview")->GetComponent<PagedRewardView>();
+  ASSERT_TRUE(view);
+  Dto::PlayerDataRecord750 slow;
+  slow.listA.emplace().push_back(Dto::PlayerDataRecord751{std::string(Texts::kSpendItemCategory), std::string(Texts::kSpendItemId), 3});
+  Dto::PlayerDataRecord750 fast;
+  fast.listA.emplace().push_back(Dto::PlayerDataRecord751{std::string(Keys::kGrantWalletB), std::string(), 9});
+  Engine::Task<void> first = view->Fill("slow", slow);
+  Engine::Task<void> second = view->Fill("fast", fast);
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return first.IsCompleted() && second.IsCompleted(); }, 10));
+  EXPECT_FALSE(first.IsFaulted());
+  ASSERT_EQ(view->ItemsA().size(), 1u);
+  EXPECT_EQ(view->ItemsA()[0].Entry.Amount, 9) << "the first fill, finishing last, is dropped";
+  EXPECT_EQ(TextAt(screen, "Preview/Panel/Title"), std::string("fast") + std::string(Texts::kPreviewTitleSuffix));
+
+  // Destroyed mid-load: nothing changes and nothing fails.
+  Engine::Task<void> orphan = view->Fill("slow", slow);
+  Engine::Object::Destroy(screen->GetGameObject());
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return orphan.IsCompleted(); }, 10));
+  EXPECT_FALSE(orphan.IsFaulted());
+  EXPECT_EQ(Testing::FailuresBesideFonts(world_), 0u);
+}
+
 // ---- entry counter
 
 TEST_F(EventScreensTest, TheCountdownRunsToTheNextFullOrHalfHour) {
