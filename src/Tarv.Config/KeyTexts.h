@@ -392,5 +392,12 @@ inline constexpr std::array<std::string_view, 4> kOverlayKindOnlyRewardKinds = {
     kGrantBalance, kGrantWalletB, kGrantWalletC, kGrantStatusA};
 inline constexpr std::string_view kOverlayDefinitionRewardKind = "skill";
 inline constexpr std::string_view kOverlayOfferKind = BattleKeys::StackableCategory;
+// The event screens' link keys: the notice kind panel, the timed summary, the item spend and
+// entry counter screens, and the two-choice prompt before the grant and cell claim screens.
+inline constexpr std::string_view kLinkNoticeKind = "notice-kind";
+inline constexpr std::string_view kLinkTimedSummary = "timed-summary";
+inline constexpr std::string_view kLinkItemSpend = "item-spend";
+inline constexpr std::string_view kLinkEntryCounter = "entry-counter";
+inline constexpr std::string_view kLinkClaimChoice = "claim-choice";
 
 }  // namespace Tarv::Config::KeyTexts

@@ -223,4 +223,65 @@ struct RankingTierRow {
 inline constexpr std::array<RankingTierRow, 5> kRankingDefaultTiers = {{
     {1, 1, 500, 50}, {2, 2, 300, 30}, {3, 3, 200, 20}, {4, 10, 100, 10}, {11, 50, 50, 5}}};
 
+// ---- notice kind panel, timed summary, item spend, reward preview, entry counter, grant and
+// cell claim screens
+inline constexpr std::string_view kNoticeUnknownKeyLog = "NoticeKindPanel: no notice for the key ";
+inline constexpr std::string_view kSummaryLoadAction = "timed summary load";
+inline constexpr std::string_view kSummaryNoRowLog = "TimedSummaryView: the entry prefab has no StatRowView";
+inline constexpr std::string_view kSummaryNoSpriteLog = "TimedSummaryView: no picture for ";
+inline constexpr std::string_view kSummaryImageFailedLog = "TimedSummaryView: the picture ";
+inline constexpr std::string_view kSummaryImageFailedMiddle = " failed to load: ";
+inline constexpr std::string_view kSummaryRowFormat = "Row{0}";
+
+// The item spend screen spends a stackable (its count is the inventory's).
+inline constexpr std::string_view kSpendItemId = "spend_key";
+inline constexpr std::string_view kSpendItemCategory = Config::BattleKeys::StackableCategory;
+inline constexpr std::string_view kSpendLoadAction = "item spend load";
+inline constexpr std::string_view kSpendAction = "item spend";
+inline constexpr std::string_view kSpendTitleSuffix = " rewards";
+inline constexpr std::string_view kSpendNoneText = "0";
+inline constexpr std::string_view kSpendConfirmFormat = "Spend {0} of your keys on the {1}?";
+inline constexpr std::string_view kSpendLackTitle = "Not enough keys";
+inline constexpr std::string_view kSpendLackMessage = "You do not have enough keys for this.";
+inline constexpr std::string_view kPreviewLoadAction = "reward preview load";
+inline constexpr std::string_view kPreviewTitleSuffix = ": what it can give";
+inline constexpr std::string_view kPreviewNoItemLog = "PagedRewardView: no item of kind ";
+inline constexpr std::string_view kPreviewIdSeparator = " with id ";
+inline constexpr std::string_view kPreviewFailedSeparator = " failed: ";
+
+inline constexpr std::string_view kCounterLoadAction = "entry counter load";
+inline constexpr std::string_view kCounterRefillAction = "entry counter refill";
+inline constexpr std::int32_t kCounterRefillPrice = 30;
+inline constexpr std::int32_t kCounterRefillValue = 8;
+inline constexpr std::string_view kCounterContentKey = "challenge_event";
+inline constexpr std::string_view kCounterEmptyTitle = "No entries left";
+inline constexpr std::string_view kCounterEmptyMessage = "Refill the counter to enter again.";
+inline constexpr std::string_view kCounterRefillLead = "Refill the entries for ";
+inline constexpr std::string_view kCounterRefillTail = " gems?";
+inline constexpr std::string_view kCounterCountdownFormat = "Next round in {0:D2}:{1:D2}";
+inline constexpr std::string_view kCounterCardFormat = "Card{0}";
+
+inline constexpr std::string_view kGrantClaimLoadAction = "grant claim load";
+inline constexpr std::string_view kGrantClaimAction = "grant claim";
+inline constexpr std::string_view kGrantClaimLoadLog = "GrantClaimScreen: event {0}, {1} grants";
+inline constexpr std::string_view kGrantClaimEntryLog = "GrantClaimScreen: grant {0}: {1}";
+inline constexpr std::string_view kGrantClaimDialogLayer = "Popup";
+
+inline constexpr std::string_view kCellClaimLoadAction = "cell claim load";
+inline constexpr std::string_view kCellClaimAction = "cell claim";
+inline constexpr std::string_view kCellClaimLoadLog = "CellClaimScreen: cells ";
+inline constexpr std::string_view kCellClaimTitleFormat = "Event {0} rewards";
+inline constexpr std::string_view kCellClaimDoneTitle = "Claimed";
+inline constexpr std::string_view kCellClaimDoneMessage = "The reward is yours.";
+inline constexpr std::string_view kCellClaimIdRangeLog =
+    "CellClaimScreen: the cell id does not fit the claim and is not sent: ";
+inline constexpr std::string_view kCellClaimIdRangeMessage = "This reward cannot be claimed.";
+
+// The stand-in event the link router hands these screens until the event status carries it.
+inline constexpr std::string_view kRouterEventKey = kExchangeEventKey;
+inline constexpr std::int32_t kRouterEventNumber = 1;
+inline constexpr std::int32_t kRouterCounter = 3;
+inline constexpr std::int32_t kRouterCounterMaximum = 8;
+inline constexpr std::string_view kRouterNoticeKey = Keys::kGrantNoticeKeyB;
+
 }  // namespace Tarv::UI::PooledListTexts

@@ -13,6 +13,11 @@
 #include "Tarv.UI/PooledLists/RankRewardTable.h"
 #include "Tarv.UI/PooledLists/RankingScreen.h"
 #include "Tarv.UI/PooledLists/TokenExchangeScreen.h"
+#include "Tarv.UI/PooledLists/ClaimScreens.h"
+#include "Tarv.UI/PooledLists/EntryCounterScreen.h"
+#include "Tarv.UI/PooledLists/ItemSpendScreen.h"
+#include "Tarv.UI/PooledLists/NoticePopups.h"
+#include "Tarv.UI/PooledLists/SummaryPanels.h"
 #include "engine/scene/Debug.h"
 
 namespace Tarv::UI {
@@ -21,6 +26,10 @@ namespace {
 namespace Keys = Config::KeyTexts;
 namespace Texts = PooledListTexts;
 using Placed = Engine::Ref<Engine::GameObject>;
+
+constexpr std::string_view kClaimChoiceAddress = "UI/PooledLists/TwoChoicePrompt";
+constexpr std::string_view kGrantClaimAddress = "UI/PooledLists/GrantClaimScreen";
+constexpr std::string_view kCellClaimAddress = "UI/PooledLists/CellClaimScreen";
 
 constexpr ScreenLinkRouter::Route kRoutes[] = {
     {Keys::kLinkOfferShop, "UI/PooledLists/OfferShopScreen",
@@ -52,6 +61,40 @@ constexpr ScreenLinkRouter::Route kRoutes[] = {
        Engine::Ref<RankingScreen> screen = router.ScreenOn<RankingScreen>(placed);
        if (screen) screen->Open();
        return static_cast<bool>(screen);
+     }},
+    // The event screens, opened with the router's current event.
+    {Keys::kLinkNoticeKind, "UI/PooledLists/NoticeKindPanel",
+     [](ScreenLinkRouter& router, std::string_view, const Placed& placed) {
+       Engine::Ref<NoticeKindPanel> panel = router.ScreenOn<NoticeKindPanel>(placed);
+       if (panel) panel->Show(std::string(Texts::kRouterNoticeKey));
+       return static_cast<bool>(panel);
+     }},
+    {Keys::kLinkTimedSummary, "UI/PooledLists/TimedSummaryPanel",
+     [](ScreenLinkRouter& router, std::string_view, const Placed& placed) {
+       Engine::Ref<TimedSummaryPanel> panel = router.ScreenOn<TimedSummaryPanel>(placed);
+       if (panel) panel->Open().Forget();
+       return static_cast<bool>(panel);
+     }},
+    {Keys::kLinkItemSpend, "UI/PooledLists/ItemSpendScreen",
+     [](ScreenLinkRouter& router, std::string_view, const Placed& placed) {
+       Engine::Ref<ItemSpendScreen> screen = router.ScreenOn<ItemSpendScreen>(placed);
+       if (screen) screen->Show(std::string(Texts::kRouterNoticeKey));
+       return static_cast<bool>(screen);
+     }},
+    {Keys::kLinkEntryCounter, "UI/PooledLists/EntryCounterScreen",
+     [](ScreenLinkRouter& router, std::string_view, const Placed& placed) {
+       Engine::Ref<EntryCounterScreen> screen = router.ScreenOn<EntryCounterScreen>(placed);
+       if (screen) {
+         router.EnsureEvent();
+         screen->Open(router.Event(), router.EventStatus(), router.ModeFlag());
+       }
+       return static_cast<bool>(screen);
+     }},
+    {Keys::kLinkClaimChoice, kClaimChoiceAddress,
+     [](ScreenLinkRouter& router, std::string_view, const Placed& placed) {
+       Engine::Ref<TwoChoicePrompt> prompt = router.ScreenOn<TwoChoicePrompt>(placed);
+       if (prompt) prompt->Show();
+       return static_cast<bool>(prompt);
      }},
 };
 
@@ -100,6 +143,41 @@ void ScreenLinkRouter::OpenPointsShop(Engine::Ref<PointsShopScreen> screen) {
         }
       })
       .Forget();
+}
+
+// ---- the event screens: the event they are opened with, and the two-choice prompt before the
+// two claim screens
+
+void ScreenLinkRouter::EnsureEvent() {
+  if (event_) return;
+  event_ = std::make_shared<PooledEventRecord>(
+      PooledEventRecord{std::string(Texts::kRouterEventKey), std::string(), true});
+  eventStatus_ = std::make_shared<PooledEventStatus>(
+      PooledEventStatus{Texts::kRouterCounter, Texts::kRouterCounterMaximum, Texts::kRouterEventNumber});
+  modeFlag_ = std::make_shared<PooledModeFlag>();
+}
+
+void ScreenLinkRouter::Start() {
+  const Placed placed = PlacedFrom(kClaimChoiceAddress);
+  Engine::Ref<TwoChoicePrompt> prompt = placed ? placed->GetComponent<TwoChoicePrompt>() : Engine::Ref<TwoChoicePrompt>();
+  if (!prompt) return;
+  Engine::Ref<ScreenLinkRouter> self(this);
+  prompt->chosen = [self](std::int32_t choice) {
+    if (self) self->OnClaimChosen(choice);
+  };
+}
+
+void ScreenLinkRouter::OnClaimChosen(std::int32_t choice) {
+  EnsureEvent();
+  if (choice == 1) {
+    if (Engine::Ref<GrantClaimScreen> screen = ScreenOn<GrantClaimScreen>(PlacedFrom(kGrantClaimAddress))) {
+      screen->Show(event_->Key);
+    }
+  } else if (choice == 2) {
+    if (Engine::Ref<CellClaimScreen> screen = ScreenOn<CellClaimScreen>(PlacedFrom(kCellClaimAddress))) {
+      screen->Show(event_->Key, eventStatus_);
+    }
+  }
 }
 
 void ScreenLinkButton::Open() {

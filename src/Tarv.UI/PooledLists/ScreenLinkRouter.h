@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Tarv.Dto/Endpoints/PooledListRecord1198.h"
+#include "Tarv.UI/PooledLists/EventRecords.h"
 #include "Tarv.UI/Home/BuiltinPrefabSlot.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
@@ -52,9 +53,26 @@ class ScreenLinkRouter final : public Engine::Behaviour {
   // Fetches the event status, then opens the shop with its points.
   void OpenPointsShop(Engine::Ref<PointsShopScreen> screen);
 
+  // The current event the event screens are opened with, and its status (the entry counter
+  // screen writes its counter); the stand-in event until the event status carries them. Made
+  // on first use.
+  void EnsureEvent();
+  const std::shared_ptr<PooledEventRecord>& Event() const { return event_; }
+  const std::shared_ptr<PooledEventStatus>& EventStatus() const { return eventStatus_; }
+  const std::shared_ptr<PooledModeFlag>& ModeFlag() const { return modeFlag_; }
+
+ protected:
+  // The two-choice prompt's choices: 1 the grant claim screen, 2 the cell claim screen.
+  void Start() override;
+
  private:
+  void OnClaimChosen(std::int32_t choice);
+
   std::vector<Engine::Ref<BuiltinPrefabSlot>> slots_;
   std::shared_ptr<Dto::PooledListRecord1198> status_;
+  std::shared_ptr<PooledEventRecord> event_;
+  std::shared_ptr<PooledEventStatus> eventStatus_;
+  std::shared_ptr<PooledModeFlag> modeFlag_;
 };
 
 class ScreenLinkButton final : public Engine::Behaviour {

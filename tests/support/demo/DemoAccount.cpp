@@ -178,6 +178,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddPooledScreensRoutes,
     // The ranking screen's two rankings
     &Demo::AddPooledRankingRoutes,
+    // The pooled list event screens: item spend, entry counter, timed summary, cell claims
+    &Demo::AddPooledEventsRoutes,
 };
 
 }  // namespace
@@ -235,6 +237,7 @@ class DemoAccount::State : public Demo::Account {
       Demo::AddUpgradeHoldings(inventory);
       Demo::AddOverlayHoldings(inventory);
       Demo::AddPooledScreenHoldings(inventory);
+      Demo::AddPooledEventHoldings(inventory);
       AddTeam(data.state);
     }
     return data;

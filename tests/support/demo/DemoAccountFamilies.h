@@ -198,5 +198,10 @@ void AddPooledScreensRoutes(Routes& routes);
 void AddPooledScreenHoldings(Tarv::Dto::InventoryPartRecord& inventory);
 // The ranking screen's two rankings (DemoAccountPooledRanking.cpp).
 void AddPooledRankingRoutes(Routes& routes);
+// The event screens: item spend with its reward preview, entry counter and refill, timed
+// summary, cell claims (DemoAccountPooledEvents.cpp).
+void AddPooledEventsRoutes(Routes& routes);
+// The first entry's spend keys for the item spend screen.
+void AddPooledEventHoldings(Tarv::Dto::InventoryPartRecord& inventory);
 
 }  // namespace TestSupport::Demo

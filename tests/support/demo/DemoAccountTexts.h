@@ -824,4 +824,10 @@ inline constexpr std::string_view kPooledExchangeEnd = "2099-12-31T00:00:00Z";
 // The name the ranking answers give the entry's own row (the client shows the profile's).
 inline constexpr std::string_view kRankingOwnName = "You";
 
+// The event screens' timed summary and the cell claims' refusal.
+inline constexpr std::string_view kPooledSummaryTitle = "This week's challenge";
+inline constexpr std::string_view kPooledSummaryImage = "summary_week";
+inline constexpr std::array<std::string_view, 3> kPooledSummaryRows = {"Forest trial", "Cave trial", "Peak trial"};
+inline constexpr std::string_view kPooledNotClaimable = "NOT_CLAIMABLE";
+
 }  // namespace TestSupport::DemoTexts

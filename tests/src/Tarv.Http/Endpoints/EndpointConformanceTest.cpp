@@ -199,6 +199,17 @@ const std::string kTokenExchange = R"({"endTime1204":"e","entries1204":[{"entryP
 const std::string kTokenExchangeOut =
     R"({"endTime1204":"e","entries1204":[{"entryKind1204":null,"entryId1204":null,)"
     R"("entryAmount1204":0,"entryPrice1204":4}]})";
+// The event screens' timed summary, entry cards and spend entries, and as they come back.
+const std::string kSummary = R"({"title884":"t","numberA884":3,"entries884":[{"entryName884":"n"}]})";
+const std::string kSummaryOut =
+    R"({"endTime884":null,"imageKey884":null,"title884":"t","numberC884":0,"numberA884":3,)"
+    R"("numberB884":0,"entries884":[{"entryExtra884":0,"entryValue884":0,"entryName884":"n",)"
+    R"("entryMarker884":false}]})";
+const std::string kEntryCards = R"([{"title1208":"t","first1208":2}])";
+const std::string kEntryCardsOut =
+    R"([{"title1208":"t","id1208":null,"first1208":2,"third1208":0,"second1208":0}])";
+const std::string kSpendEntries = R"([{"id1211":"i"}])";
+const std::string kSpendEntriesOut = R"([{"id1211":"i","name1211":null,"noticeKey1211":null}])";
 const std::string kOffers = R"([{"id1206":"o","contents1206":[{"kind751":"k"}]}])";
 const std::string kOffersOut =
     R"([{"id1206":"o","title1206":null,"price1206":0,"purchasable1206":false,)"
@@ -696,7 +707,7 @@ const std::vector<Row>& Rows() {
        Ok(kEmpty), kDone},
       {OP(MessageLinkApi::Get882()), "GET", "message-link/882", "", Ok(kEmpty), kEmpty},
       {OP(MessageLinkApi::Get883()), "GET", "message-link/883", "", Ok(kEmpty), kEmpty},
-      {OP(MessageLinkApi::Get884()), "GET", "message-link/884", "", Ok(kEmpty), kEmpty},
+      {OP(MessageLinkApi::Get884()), "GET", "message-link/884", "", Ok(kSummary), kSummaryOut},
       {OP(MessageLinkApi::Get885(-1)), "GET", "message-link/885/-1", "",
        Ok(R"({"number885":1,"refA885":"a","refB885":"b","refC885":"c","count885":4})"),
        R"({"number885":1,"refA885":"a","refB885":"b","refC885":"c","count885":4})"},
@@ -732,14 +743,14 @@ const std::vector<Row>& Rows() {
       {OP(PooledListApi::Get1206()), "GET", "pooled-list/1206", "", Ok(kOffers), kOffersOut},
       {OP(PooledListApi::Post1207("t")), "POST", "pooled-list/1206", R"({"text744":"t"})",
        Ok(kEmpty), kDone},
-      {OP(PooledListApi::Get1208()), "GET", "pooled-list/1208", "", Ok(kList), kList},
+      {OP(PooledListApi::Get1208()), "GET", "pooled-list/1208", "", Ok(kEntryCards), kEntryCardsOut},
       {OP(PooledListApi::Post1209("i")), "POST", "pooled-list/1209", R"({"id1209":"i"})",
        Ok(kEmpty), kChallenge},
       {OP(PooledListApi::Post1210("k", "a", "b", Texts({}), "c", "d", 7)), "POST",
        "pooled-list/1210",
        R"({"key1210":"k","a1210":"a","amount1210":7,"b1210":"b","entries1210":[],"c1210":"c","d1210":"d"})",
        Ok(StateResultJson("k1")), BattleResultJson("k1"), StateJson("k1")},
-      {OP(PooledListApi::Get1211()), "GET", "pooled-list/1211", "", Ok(kList), kList},
+      {OP(PooledListApi::Get1211()), "GET", "pooled-list/1211", "", Ok(kSpendEntries), kSpendEntriesOut},
       {OP(PooledListApi::Get1212("i")), "GET", "pooled-list/1212/i", "", Ok(kGrantLists),
        kGrantLists},
       {OP(PooledListApi::Post1213("t", 2)), "POST", "pooled-list/1213",
