@@ -205,4 +205,81 @@ inline constexpr std::string_view kRouterStatusAction = "event status";
 // The event whose tokens the exchange spends.
 inline constexpr std::string_view kExchangeEventKey = "event";
 
+// ---- message lists: the timed row list, the styled entry list, the entry list popup
+inline constexpr std::string_view kTimedRowsAction = "timed rows load";
+inline constexpr std::string_view kTimedRowsBindLog = "TimedRowListView: bound ";
+inline constexpr std::string_view kTimedRowNoViewLog = "TimedRowListView: the row prefab has no StatRowView";
+inline constexpr std::string_view kStyledModeLog = "StyledEntryListView: no cell style for mode {0}";
+inline constexpr std::string_view kStyledNoFirstPrefabLog = "StyledEntryListView: no first-style cell prefab";
+inline constexpr std::string_view kStyledNoSecondPrefabLog = "StyledEntryListView: no second-style cell prefab";
+inline constexpr std::string_view kHubResultsAction = "hub results";
+inline constexpr std::string_view kHubResultsModeLog = "ScreenLinkRouter: no screen for the result mode {0}";
+inline constexpr std::string_view kEntryListAction = "entry list load";
+inline constexpr std::string_view kEntryListNoPosition = "Not ranked yet";
+inline constexpr std::string_view kEntryListPositionFormat = "Position {0} of {1}";
+inline constexpr std::string_view kEntryListRowFormat = "Entry{0}";
+
+// ---- reward entry strip and result detail popup
+inline constexpr std::string_view kStripCellPrefix = "RewardEntry";
+inline constexpr std::string_view kStripAmountPrefix = "x";
+inline constexpr std::string_view kStripNoItemLead = "RewardEntryStrip: no item of kind ";
+inline constexpr std::string_view kStripNoItemMiddle = " with id ";
+inline constexpr std::string_view kStripNoItemEnd = "; the entry is shown by its kind";
+inline constexpr std::string_view kStripLoadFailedLog = "RewardEntryStrip: the item {0} failed: {1}";
+inline constexpr std::string_view kResultNoOwner = "No owner";
+inline constexpr std::string_view kResultFlagSet = "First visit";
+inline constexpr std::string_view kResultFlagClear = "Visited before";
+inline constexpr std::string_view kResultSucceeded = "Success";
+inline constexpr std::string_view kResultFailed = "No luck";
+inline constexpr std::string_view kResultSecondFormat = "{0}%";
+inline constexpr std::string_view kResultNoPictureLog = "ResultDetailView: no picture for ";
+inline constexpr std::string_view kResultPictureFailedLog = "ResultDetailView: the picture ";
+inline constexpr std::string_view kResultPictureSeparator = " failed: ";
+
+// ---- opponent lobby
+inline constexpr std::int32_t kLobbyRefillPrice = 100;
+inline constexpr std::int32_t kLobbyRefillAttempts = 10;
+inline constexpr std::int32_t kLobbyDefaultUnitPrice = 20;
+inline constexpr std::int32_t kLobbyItemUseCostKey = 1;
+inline constexpr std::string_view kLobbyInfoTitle = "Opponent lobby";
+inline constexpr std::string_view kLobbyEndingText = "The season ends soon. Use your attempts while you can.";
+inline constexpr std::string_view kLobbyRestingText = "The season is resting. Matches open again soon.";
+inline constexpr std::string_view kLobbyTextA = "The lobby is not open right now.";
+inline constexpr std::string_view kLobbyTextB = "That opponent is no longer available. Find another one.";
+inline constexpr std::string_view kLobbyTextC = "You have no attempts left.";
+inline constexpr std::string_view kLobbyTextD = "You cannot look for more opponents today.";
+inline constexpr std::string_view kLobbyTextE = "You cannot use more boost charms today.";
+inline constexpr std::string_view kLobbyTextF = "Your level is too low for this lobby.";
+inline constexpr std::string_view kLobbyTextG = "The lobby has changed. It is loaded again.";
+inline constexpr std::string_view kLobbyTextH = "There is nothing to claim.";
+inline constexpr std::string_view kLobbyRefillFormat = "Refill your attempts for {0} gems?";
+inline constexpr std::string_view kLobbyUseOneFormat = "Use {0} boost charm?";
+inline constexpr std::string_view kLobbyUseCostFormat = "Use {0} boost charm for {1} of them?";
+inline constexpr std::string_view kLobbyUsedToast = "Boost charm used";
+inline constexpr std::string_view kLobbyResultLabel = "Claimed";
+inline constexpr std::string_view kLobbyRefreshAction = "lobby refresh";
+inline constexpr std::string_view kLobbyRefillAction = "lobby refill";
+inline constexpr std::string_view kLobbyUseAction = "lobby item use";
+inline constexpr std::string_view kLobbyBuyAction = "lobby purchase";
+inline constexpr std::string_view kLobbyFindAction = "lobby find";
+inline constexpr std::string_view kLobbyEnterAction = "lobby entry";
+inline constexpr std::string_view kLobbyClaimAction = "lobby claim";
+inline constexpr std::string_view kLobbyAutoEntryLog = "OpponentLobbyScreen: a session is pending; entering it";
+inline constexpr std::string_view kLobbyAutoEntryFailedLog = "OpponentLobbyScreen: the pending session could not be entered: ";
+inline constexpr std::string_view kLobbyNoRefillPopupLog = "OpponentLobbyScreen: no refill confirmation popup";
+inline constexpr std::string_view kLobbyNoUsePopupLog = "OpponentLobbyScreen: no item-use confirmation popup";
+inline constexpr std::string_view kLobbyNoPurchasePopupLog = "OpponentLobbyScreen: no special item purchase popup";
+inline constexpr std::string_view kLobbyNoResultPanelLog = "OpponentLobbyScreen: no session result panel";
+inline constexpr std::string_view kLobbyAttemptsFormat = "Attempts: {0}";
+inline constexpr std::string_view kLobbyItemsFormat = "Boost charms: {0}";
+inline constexpr std::string_view kLobbyNoOpponent = "No opponent yet";
+inline constexpr std::string_view kLobbyOpponentFormat = "{0} (level {1})";
+inline constexpr std::string_view kLobbyRequirementFormat = "Needs {0} boost charms";
+inline constexpr std::string_view kLobbyNoRequirement = "Free to find";
+inline constexpr std::string_view kLobbyRecordFormat = "Wins {0}  Losses {1}  Rating {2}";
+inline constexpr std::string_view kLobbyCandidatesFormat = "Candidates: {0}";
+inline constexpr std::string_view kLobbyFoundFormat = "Found {0}, {1} left";
+inline constexpr std::string_view kLobbyUseResultFormat = "Used {0}, {1} left";
+inline constexpr std::string_view kSessionResultFormat = "{0}: {1} points";
+
 }  // namespace Tarv::UI::PooledListTexts

@@ -12,6 +12,9 @@
 #include "Tarv.UI/PooledLists/PooledListTexts.h"
 #include "Tarv.UI/PooledLists/RankRewardTable.h"
 #include "Tarv.UI/PooledLists/TokenExchangeScreen.h"
+#include "Tarv.Http/Endpoints/MessageLinkApi.h"
+#include "Tarv.UI/PooledLists/MessageListScreens.h"
+#include "Tarv.UI/PooledLists/OpponentLobby.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/GameObject.h"
 
@@ -51,6 +54,7 @@ bool ScreenLinkRouter::OpenLink(std::string_view key) {
     if (table) table->Open();
     return static_cast<bool>(table);
   }
+  if (bool opened = false; OpenMessageLink(key, opened)) return opened;
   Engine::Debug::LogWarning(std::string(Texts::kRouterUnknownKeyLog) + std::string(key), this);
   return false;
 }
@@ -80,6 +84,72 @@ void ScreenLinkButton::Open() {
     return;
   }
   router_->OpenLink(key_);
+}
+
+// ---- the message list screens and the opponent lobby
+
+// The styled list's close goes back to the hub; the lobby's close hides it.
+void ScreenLinkRouter::Start() {
+  if (Engine::Ref<StyledEntryListScreen> styled = messageSlots_.styledEntries && messageSlots_.styledEntries->Placed()
+                                                       ? messageSlots_.styledEntries->Placed()->GetComponent<StyledEntryListScreen>()
+                                                       : Engine::Ref<StyledEntryListScreen>()) {
+    styled->closed = [styled] {
+      if (styled) styled->Hide();
+    };
+  }
+  if (Engine::Ref<OpponentLobbyScreen> lobby = messageSlots_.opponentLobby && messageSlots_.opponentLobby->Placed()
+                                                   ? messageSlots_.opponentLobby->Placed()->GetComponent<OpponentLobbyScreen>()
+                                                   : Engine::Ref<OpponentLobbyScreen>()) {
+    lobby->closed = [lobby] {
+      if (lobby) lobby->Hide();
+    };
+  }
+}
+
+bool ScreenLinkRouter::OpenMessageLink(std::string_view key, bool& opened) {
+  if (key == Keys::kLinkTimedRows) {
+    Engine::Ref<TimedRowListScreen> screen = ScreenIn<TimedRowListScreen>(messageSlots_.timedRows);
+    if (screen) screen->Open(std::nullopt);
+    opened = static_cast<bool>(screen);
+    return true;
+  }
+  if (key == Keys::kLinkHubResults) {
+    opened = true;
+    OpenHubResults();
+    return true;
+  }
+  if (key == Keys::kLinkOpponentLobby) {
+    Engine::Ref<OpponentLobbyScreen> lobby = ScreenIn<OpponentLobbyScreen>(messageSlots_.opponentLobby);
+    if (lobby) lobby->Open();
+    opened = static_cast<bool>(lobby);
+    return true;
+  }
+  return false;
+}
+
+void ScreenLinkRouter::OpenHubResults() {
+  Engine::Ref<ScreenLinkRouter> self(this);
+  ScreenAction::Run(
+      self, ScreenActionOptions().Id(std::string(Texts::kHubResultsAction)).FailWithReport(),
+      [] { return Http::MessageLinkApi::Get883(); },
+      [self](std::shared_ptr<Dto::MessageLinkRecord883> record) {
+        if (!self) return;
+        if (!record) record = std::make_shared<Dto::MessageLinkRecord883>();
+        if (record->Mode == 1 || record->Mode == 2) {
+          if (Engine::Ref<StyledEntryListScreen> styled = self->ScreenIn<StyledEntryListScreen>(self->messageSlots_.styledEntries)) {
+            styled->Show(*record);
+          }
+          return;
+        }
+        if (record->Mode == 3) {
+          if (Engine::Ref<TimedRowListScreen> timed = self->ScreenIn<TimedRowListScreen>(self->messageSlots_.timedRows)) {
+            timed->Show(TimedRowsOf(*record), record->HeaderFirst, record->HeaderSecond, record->EndTime);
+          }
+          return;
+        }
+        Engine::Debug::LogWarningFormat(Texts::kHubResultsModeLog, static_cast<std::int64_t>(record->Mode));
+      })
+      .Forget();
 }
 
 }  // namespace Tarv::UI

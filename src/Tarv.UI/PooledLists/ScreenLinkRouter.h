@@ -18,9 +18,17 @@
 
 namespace Tarv::UI {
 
+// The slots of the message list screens and the opponent lobby.
+struct MessageLinkSlots {
+  ENGINE_STRUCT_FIELDS(timedRows, styledEntries, opponentLobby)
+  Engine::Ref<BuiltinPrefabSlot> timedRows;
+  Engine::Ref<BuiltinPrefabSlot> styledEntries;
+  Engine::Ref<BuiltinPrefabSlot> opponentLobby;
+};
+
 class ScreenLinkRouter final : public Engine::Behaviour {
   ENGINE_COMPONENT(ScreenLinkRouter, Engine::Behaviour)
-  ENGINE_FIELDS(offerShopSlot_, tokenExchangeSlot_, pointsShopSlot_, rankRewardSlot_)
+  ENGINE_FIELDS(offerShopSlot_, tokenExchangeSlot_, pointsShopSlot_, rankRewardSlot_, messageSlots_)
 
  public:
   // Answers whether the key had a route that opened a screen.
@@ -37,6 +45,21 @@ class ScreenLinkRouter final : public Engine::Behaviour {
   Engine::Ref<BuiltinPrefabSlot> pointsShopSlot_;
   Engine::Ref<BuiltinPrefabSlot> rankRewardSlot_;
   std::shared_ptr<Dto::PooledListRecord1198> status_;
+
+  // ---- the message list screens and the opponent lobby
+ public:
+  // The hub's result record, fetched and handed by its mode: 1 and 2 to the styled entry list,
+  // 3 to the timed row list (any other mode: a warning line).
+  void OpenHubResults();
+
+ protected:
+  void Start() override;
+
+ private:
+  // Whether the key is one of theirs (opened answers whether a screen was there).
+  bool OpenMessageLink(std::string_view key, bool& opened);
+
+  MessageLinkSlots messageSlots_;
 };
 
 class ScreenLinkButton final : public Engine::Behaviour {

@@ -176,6 +176,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddOverlayRoutes,
     // The pooled list screens' shops and exchange
     &Demo::AddPooledScreensRoutes,
+    // The message lists and the opponent lobby
+    &Demo::AddPooledLobbyRoutes,
 };
 
 }  // namespace

@@ -196,5 +196,8 @@ void AddOverlayHoldings(Tarv::Dto::InventoryPartRecord& inventory);
 void AddPooledScreensRoutes(Routes& routes);
 // The first entry's event tokens for the exchange.
 void AddPooledScreenHoldings(Tarv::Dto::InventoryPartRecord& inventory);
+// The message lists and the opponent lobby: the timed rows, the hub's result record, the
+// refill and the lobby's state and actions (DemoAccountPooledLobby.cpp).
+void AddPooledLobbyRoutes(Routes& routes);
 
 }  // namespace TestSupport::Demo
