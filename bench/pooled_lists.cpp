@@ -3,6 +3,9 @@
 //     brackets of six rewards into a warm pool (every row and cell already made), against the
 //     same preferred-width measurements and rect writes in a plain loop over made objects
 //     (goal: within 1.5x).
+//   BM_EntryListSetEntries / BM_PlainEntryRowsLoop: the spot entry list's 100 entries into warm
+//     marked rows, against the same four fields set directly on made rows and one layout
+//     rebuild (goal: within 1.3x).
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "Tarv.UI/PooledLists/EntryListPopup.h"
 #include "Tarv.UI/PooledLists/RankRewardTable.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
@@ -127,6 +132,94 @@ void BM_PlainRankRewardLoop(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PlainRankRewardLoop)->Unit(benchmark::kMicrosecond);
+
+// ---- the spot's entry list
+
+constexpr int kEntries = 100;
+
+const char* kEntryListJson = R"({"objects": [{"name": "List", "transform": {"type": "RectTransform"},
+  "components": [{"type": "EntryListView", "fields": {"rowsContainer": {"ref": 3}, "rowPrefab": {"ref": 4}}}],
+  "children": [
+    {"name": "Rows", "transform": {"type": "RectTransform", "id": 3, "fields": {"sizeDelta": [640, 400]}},
+     "components": [{"type": "VerticalLayoutGroup", "fields": {"childControlWidth": false, "childControlHeight": false}}]},
+    {"name": "Templates", "active": false, "children": [
+      {"name": "Entry", "id": 4, "transform": {"type": "RectTransform", "fields": {"sizeDelta": [620, 48]}},
+       "components": [{"type": "MarkedEntryRow", "fields": {"firstText": {"ref": 5}, "secondText": {"ref": 6},
+         "thirdText": {"ref": 7}, "mark": {"ref": 8}}}],
+       "children": [
+        {"name": "Number", "transform": {"type": "RectTransform"}, "components": [{"type": "Text", "id": 5}]},
+        {"name": "Name", "transform": {"type": "RectTransform"}, "components": [{"type": "Text", "id": 6}]},
+        {"name": "Amount", "transform": {"type": "RectTransform"}, "components": [{"type": "Text", "id": 7}]},
+        {"name": "Mark", "id": 8, "transform": {"type": "RectTransform"}}]}]}]}]})";
+
+std::vector<std::shared_ptr<Dto::ResultEntry883>> Entries() {
+  std::vector<std::shared_ptr<Dto::ResultEntry883>> entries;
+  for (int i = 0; i < kEntries; ++i) {
+    auto entry = std::make_shared<Dto::ResultEntry883>();
+    entry->First = i + 1;
+    entry->Second = 5000 - i * 7;
+    entry->Name = "Player " + std::to_string(i);
+    entry->Marked = i % 9 == 0;
+    entries.push_back(entry);
+  }
+  return entries;
+}
+
+struct EntryBench {
+  Orlith::Testing::TestWorld world;
+  std::shared_ptr<Engine::FontAsset> font = Orlith::Testing::DejaVuAsset("DejaVuSans");
+  Engine::Ref<Engine::GameObject> root = world.InstantiateJson(kEntryListJson);
+  Engine::Ref<UI::EntryListView> view = root->GetComponent<UI::EntryListView>();
+  EntryBench() {
+    for (const char* path : {"Templates/Entry/Number", "Templates/Entry/Name", "Templates/Entry/Amount"}) {
+      root->GetTransform()->Find(path)->GetGameObject()->GetComponent<Engine::Text>()->SetFont(
+          Engine::Ref<Engine::FontAsset>(font));
+    }
+  }
+};
+
+void BM_EntryListSetEntries(benchmark::State& state) {
+  EntryBench bench;
+  const auto entries = Entries();
+  bench.view->SetEntries(&entries);  // warms the pool
+  for (auto _ : state) {
+    bench.view->SetEntries(&entries);
+    benchmark::DoNotOptimize(bench.view->Rows().Count());
+  }
+}
+BENCHMARK(BM_EntryListSetEntries)->Unit(benchmark::kMicrosecond);
+
+// The anchor: the four fields of each made row set directly, then one layout rebuild.
+void BM_PlainEntryRowsLoop(benchmark::State& state) {
+  EntryBench bench;
+  const auto entries = Entries();
+  bench.view->SetEntries(&entries);
+  struct Row {
+    Engine::Ref<Engine::Text> first, second, third;
+    Engine::Ref<Engine::GameObject> mark;
+  };
+  std::vector<Row> rows;
+  Engine::Ref<Engine::RectTransform> container =
+      bench.root->GetTransform()->Find("Rows")->GetGameObject()->GetComponent<Engine::RectTransform>();
+  for (const auto& made : bench.view->Rows().Rows()) {
+    Engine::Ref<Engine::Transform> t = made->GetTransform();
+    rows.push_back({t->Find("Number")->GetGameObject()->GetComponent<Engine::Text>(),
+                    t->Find("Name")->GetGameObject()->GetComponent<Engine::Text>(),
+                    t->Find("Amount")->GetGameObject()->GetComponent<Engine::Text>(), t->Find("Mark")->GetGameObject()});
+  }
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const Dto::ResultEntry883& entry = *entries[i];
+      rows[i].first->SetText(std::to_string(entry.First));
+      rows[i].second->SetText(*entry.Name);
+      rows[i].third->SetText(std::to_string(entry.Second));
+      rows[i].mark->SetActive(entry.Marked);
+    }
+    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(container);
+    benchmark::DoNotOptimize(rows.size());
+  }
+}
+BENCHMARK(BM_PlainEntryRowsLoop)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 BENCHMARK_MAIN();

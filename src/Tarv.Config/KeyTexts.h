@@ -399,5 +399,37 @@ inline constexpr std::string_view kLinkTimedSummary = "timed-summary";
 inline constexpr std::string_view kLinkItemSpend = "item-spend";
 inline constexpr std::string_view kLinkEntryCounter = "entry-counter";
 inline constexpr std::string_view kLinkClaimChoice = "claim-choice";
+// The hub's link keys for the message list screens and the opponent lobby: the timed row list
+// (fetched by the screen), the hub's result record (handed by its mode to the styled entry list
+// or the timed row list) and the lobby.
+inline constexpr std::string_view kLinkTimedRows = "timed-rows";
+inline constexpr std::string_view kLinkHubResults = "hub-results";
+inline constexpr std::string_view kLinkOpponentLobby = "opponent-lobby";
+// The opponent lobby's status codes: the one under which the state's opponent and requirement
+// are shown, and the two that bring an info popup.
+inline constexpr std::string_view kLobbyStatusMatched = "MATCHED";
+inline constexpr std::string_view kLobbyStatusEnding = "SEASON_ENDING";
+inline constexpr std::string_view kLobbyStatusResting = "SEASON_RESTING";
+// The lobby's refusal codes, in the order of its routing table (1 to 13), and the re-entry code
+// (a session is still pending: entering again is the answer).
+inline constexpr std::string_view kLobbyErrorClosed = "LOBBY_CLOSED";
+inline constexpr std::string_view kLobbyErrorNotOpen = "LOBBY_NOT_OPEN";
+inline constexpr std::string_view kLobbyErrorSeasonOver = "LOBBY_SEASON_OVER";
+inline constexpr std::string_view kLobbyErrorOpponentGone = "OPPONENT_GONE";
+inline constexpr std::string_view kLobbyErrorOpponentBusy = "OPPONENT_BUSY";
+inline constexpr std::string_view kLobbyErrorNoAttempts = "LOBBY_ATTEMPTS_NONE";
+inline constexpr std::string_view kLobbyErrorFindLimit = "LOBBY_FIND_LIMIT";
+inline constexpr std::string_view kLobbyErrorItemLimit = "LOBBY_ITEM_LIMIT";
+inline constexpr std::string_view kLobbyErrorLevelLow = "LOBBY_LEVEL_LOW";
+inline constexpr std::string_view kLobbyErrorStateChanged = "LOBBY_STATE_CHANGED";
+inline constexpr std::string_view kLobbyErrorNoCandidates = "CANDIDATES_NONE";
+inline constexpr std::string_view kLobbyErrorBalanceLow = "LOBBY_BALANCE_LOW";
+inline constexpr std::string_view kLobbyErrorNoItems = "LOBBY_ITEMS_NONE";
+inline constexpr std::array<std::string_view, 13> kLobbyErrorCodes = {
+    kLobbyErrorClosed,       kLobbyErrorNotOpen,     kLobbyErrorSeasonOver, kLobbyErrorOpponentGone,
+    kLobbyErrorOpponentBusy, kLobbyErrorNoAttempts,  kLobbyErrorFindLimit,  kLobbyErrorItemLimit,
+    kLobbyErrorLevelLow,     kLobbyErrorStateChanged, kLobbyErrorNoCandidates, kLobbyErrorBalanceLow,
+    kLobbyErrorNoItems};
+inline constexpr std::string_view kLobbyReentryCode = "SESSION_PENDING";
 
 }  // namespace Tarv::Config::KeyTexts

@@ -173,6 +173,13 @@ inline constexpr std::string_view kPromptPopup = "PromptPopup";
 // The ranking screen's reward tiers.
 inline constexpr std::string_view kRewardTierPopup = "RewardTierPopup";
 inline constexpr std::array<std::string_view, 2> kPooledListPopups = {kPromptPopup, kRewardTierPopup};
+// The message lists' popups, in the same folder: the spot's entry list, the map action's result
+// and the special item purchase popup the opponent lobby opens.
+inline constexpr std::string_view kEntryListPopup = "EntryListPopup";
+inline constexpr std::string_view kResultDetailPopup = "ResultDetailPopup";
+inline constexpr std::string_view kSpecialItemPurchasePopup = "SpecialItemPurchasePopup";
+inline constexpr std::array<std::string_view, 3> kPooledMessagePopups = {kEntryListPopup, kResultDetailPopup,
+                                                                         kSpecialItemPurchasePopup};
 
 // ==== Overlay panels and shops ==============================================================
 // The kind shop's and the overlay panels' popups, built-in prefab documents: those of the kind

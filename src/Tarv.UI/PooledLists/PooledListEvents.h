@@ -14,4 +14,9 @@ struct PointsChanged {
   std::int32_t value = 0;
 };
 
+// The player's attempts left after a change the client made (the lobby's refill).
+struct AttemptsChanged {
+  std::int32_t attemptsLeft = 0;
+};
+
 }  // namespace Tarv::UI

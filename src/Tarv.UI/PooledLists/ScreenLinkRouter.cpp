@@ -18,6 +18,9 @@
 #include "Tarv.UI/PooledLists/ItemSpendScreen.h"
 #include "Tarv.UI/PooledLists/NoticePopups.h"
 #include "Tarv.UI/PooledLists/SummaryPanels.h"
+#include "Tarv.Http/Endpoints/MessageLinkApi.h"
+#include "Tarv.UI/PooledLists/MessageListScreens.h"
+#include "Tarv.UI/PooledLists/OpponentLobby.h"
 #include "engine/scene/Debug.h"
 
 namespace Tarv::UI {
@@ -30,6 +33,9 @@ using Placed = Engine::Ref<Engine::GameObject>;
 constexpr std::string_view kClaimChoiceAddress = "UI/PooledLists/TwoChoicePrompt";
 constexpr std::string_view kGrantClaimAddress = "UI/PooledLists/GrantClaimScreen";
 constexpr std::string_view kCellClaimAddress = "UI/PooledLists/CellClaimScreen";
+constexpr std::string_view kTimedRowsAddress = "UI/PooledLists/TimedRowListScreen";
+constexpr std::string_view kStyledEntriesAddress = "UI/PooledLists/StyledEntryListScreen";
+constexpr std::string_view kOpponentLobbyAddress = "UI/PooledLists/OpponentLobbyScreen";
 
 constexpr ScreenLinkRouter::Route kRoutes[] = {
     {Keys::kLinkOfferShop, "UI/PooledLists/OfferShopScreen",
@@ -96,6 +102,25 @@ constexpr ScreenLinkRouter::Route kRoutes[] = {
        if (prompt) prompt->Show();
        return static_cast<bool>(prompt);
      }},
+    // The message list screens and the opponent lobby.
+    {Keys::kLinkTimedRows, kTimedRowsAddress,
+     [](ScreenLinkRouter& router, std::string_view, const Placed& placed) {
+       Engine::Ref<TimedRowListScreen> screen = router.ScreenOn<TimedRowListScreen>(placed);
+       if (screen) screen->Open(std::nullopt);
+       return static_cast<bool>(screen);
+     }},
+    // The hub's results open the screen their mode names, once they are fetched.
+    {Keys::kLinkHubResults, {},
+     [](ScreenLinkRouter& router, std::string_view, const Placed&) {
+       router.OpenHubResults();
+       return true;
+     }},
+    {Keys::kLinkOpponentLobby, kOpponentLobbyAddress,
+     [](ScreenLinkRouter& router, std::string_view, const Placed& placed) {
+       Engine::Ref<OpponentLobbyScreen> lobby = router.ScreenOn<OpponentLobbyScreen>(placed);
+       if (lobby) lobby->Open();
+       return static_cast<bool>(lobby);
+     }},
 };
 
 }  // namespace
@@ -157,14 +182,33 @@ void ScreenLinkRouter::EnsureEvent() {
   modeFlag_ = std::make_shared<PooledModeFlag>();
 }
 
+namespace {
+
+template <class T>
+Engine::Ref<T> PlacedScreen(const Engine::Ref<Engine::GameObject>& placed) {
+  return placed ? placed->GetComponent<T>() : Engine::Ref<T>();
+}
+
+}  // namespace
+
 void ScreenLinkRouter::Start() {
-  const Placed placed = PlacedFrom(kClaimChoiceAddress);
-  Engine::Ref<TwoChoicePrompt> prompt = placed ? placed->GetComponent<TwoChoicePrompt>() : Engine::Ref<TwoChoicePrompt>();
-  if (!prompt) return;
-  Engine::Ref<ScreenLinkRouter> self(this);
-  prompt->chosen = [self](std::int32_t choice) {
-    if (self) self->OnClaimChosen(choice);
-  };
+  if (Engine::Ref<TwoChoicePrompt> prompt = PlacedScreen<TwoChoicePrompt>(PlacedFrom(kClaimChoiceAddress))) {
+    Engine::Ref<ScreenLinkRouter> self(this);
+    prompt->chosen = [self](std::int32_t choice) {
+      if (self) self->OnClaimChosen(choice);
+    };
+  }
+  // The styled list's close goes back to the hub; the lobby's close hides it.
+  if (Engine::Ref<StyledEntryListScreen> styled = PlacedScreen<StyledEntryListScreen>(PlacedFrom(kStyledEntriesAddress))) {
+    styled->closed = [styled] {
+      if (styled) styled->Hide();
+    };
+  }
+  if (Engine::Ref<OpponentLobbyScreen> lobby = PlacedScreen<OpponentLobbyScreen>(PlacedFrom(kOpponentLobbyAddress))) {
+    lobby->closed = [lobby] {
+      if (lobby) lobby->Hide();
+    };
+  }
 }
 
 void ScreenLinkRouter::OnClaimChosen(std::int32_t choice) {
@@ -178,6 +222,33 @@ void ScreenLinkRouter::OnClaimChosen(std::int32_t choice) {
       screen->Show(event_->Key, eventStatus_);
     }
   }
+}
+
+void ScreenLinkRouter::OpenHubResults() {
+  Engine::Ref<ScreenLinkRouter> self(this);
+  ScreenAction::Run(
+      self, ScreenActionOptions().Id(std::string(Texts::kHubResultsAction)).FailWithReport(),
+      [] { return Http::MessageLinkApi::Get883(); },
+      [self](std::shared_ptr<Dto::MessageLinkRecord883> record) {
+        if (!self) return;
+        if (!record) record = std::make_shared<Dto::MessageLinkRecord883>();
+        if (record->Mode == 1 || record->Mode == 2) {
+          if (Engine::Ref<StyledEntryListScreen> styled =
+                  self->ScreenOn<StyledEntryListScreen>(self->PlacedFrom(kStyledEntriesAddress))) {
+            styled->Show(*record);
+          }
+          return;
+        }
+        if (record->Mode == 3) {
+          if (Engine::Ref<TimedRowListScreen> timed =
+                  self->ScreenOn<TimedRowListScreen>(self->PlacedFrom(kTimedRowsAddress))) {
+            timed->Show(TimedRowsOf(*record), record->HeaderFirst, record->HeaderSecond, record->EndTime);
+          }
+          return;
+        }
+        Engine::Debug::LogWarningFormat(Texts::kHubResultsModeLog, static_cast<std::int64_t>(record->Mode));
+      })
+      .Forget();
 }
 
 void ScreenLinkButton::Open() {

@@ -61,8 +61,13 @@ class ScreenLinkRouter final : public Engine::Behaviour {
   const std::shared_ptr<PooledEventStatus>& EventStatus() const { return eventStatus_; }
   const std::shared_ptr<PooledModeFlag>& ModeFlag() const { return modeFlag_; }
 
+  // The hub's result record, fetched and handed by its mode: 1 and 2 to the styled entry list,
+  // 3 to the timed row list (any other mode: a warning line).
+  void OpenHubResults();
+
  protected:
-  // The two-choice prompt's choices: 1 the grant claim screen, 2 the cell claim screen.
+  // The two-choice prompt's choices: 1 the grant claim screen, 2 the cell claim screen; the
+  // styled list's and the opponent lobby's close hide them.
   void Start() override;
 
  private:

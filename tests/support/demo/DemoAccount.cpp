@@ -180,6 +180,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddPooledRankingRoutes,
     // The pooled list event screens: item spend, entry counter, timed summary, cell claims
     &Demo::AddPooledEventsRoutes,
+    // The message lists and the opponent lobby
+    &Demo::AddPooledLobbyRoutes,
 };
 
 }  // namespace

@@ -203,5 +203,8 @@ void AddPooledRankingRoutes(Routes& routes);
 void AddPooledEventsRoutes(Routes& routes);
 // The first entry's spend keys for the item spend screen.
 void AddPooledEventHoldings(Tarv::Dto::InventoryPartRecord& inventory);
+// The message lists and the opponent lobby: the timed rows, the hub's result record, the
+// refill and the lobby's state and actions (DemoAccountPooledLobby.cpp).
+void AddPooledLobbyRoutes(Routes& routes);
 
 }  // namespace TestSupport::Demo

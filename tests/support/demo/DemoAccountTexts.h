@@ -830,4 +830,13 @@ inline constexpr std::string_view kPooledSummaryImage = "summary_week";
 inline constexpr std::array<std::string_view, 3> kPooledSummaryRows = {"Forest trial", "Cave trial", "Peak trial"};
 inline constexpr std::string_view kPooledNotClaimable = "NOT_CLAIMABLE";
 
+// The message lists and the opponent lobby: the timed rows' and the hub results' names, the
+// opponent found, the lobby's refusals.
+inline constexpr std::string_view kTimedRowsEnd = "2099-12-31T00:00:00Z";
+inline constexpr std::array<std::string_view, 3> kTimedRowNames = {"Aria", "Bram", "Cato"};
+inline constexpr std::array<std::string_view, 3> kHubEntryNames = {"Harbour run", "Forest run", "Summit run"};
+inline constexpr std::string_view kLobbyOpponentId = "demo-rival-1";
+inline constexpr std::string_view kLobbyOpponentName = "Rival Vex";
+inline constexpr std::string_view kLobbyOpponentColour = "red";
+
 }  // namespace TestSupport::DemoTexts
