@@ -380,5 +380,7 @@ inline constexpr std::string_view kLinkOfferShop = "offer-shop";
 inline constexpr std::string_view kLinkTokenExchange = "token-exchange";
 inline constexpr std::string_view kLinkPointsShop = "points-shop";
 inline constexpr std::string_view kLinkRankRewards = "rank-rewards";
+// The own status screen's link key.
+inline constexpr std::string_view kLinkOwnStatus = "own-status";
 
 }  // namespace Tarv::Config::KeyTexts

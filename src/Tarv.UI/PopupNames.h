@@ -171,6 +171,11 @@ inline constexpr std::array<std::string_view, 1> kMenuPopups = {kAttemptPurchase
 inline constexpr std::string_view kPooledListPopupFolder = "UI/PooledLists/";
 inline constexpr std::string_view kPromptPopup = "PromptPopup";
 inline constexpr std::array<std::string_view, 1> kPooledListPopups = {kPromptPopup};
+// The spot panels' kit popups (same folder), registered by AddPooledListPopupEntries too: the
+// gauge boost dialog and the special item purchase popup.
+inline constexpr std::string_view kBoostDialog = "BoostDialog";
+inline constexpr std::string_view kSpecialItemPurchasePopup = "SpecialItemPurchasePopup";
+inline constexpr std::array<std::string_view, 2> kSpotPopups = {kBoostDialog, kSpecialItemPurchasePopup};
 
 // ==== Overlay panels and shops ==============================================================
 // The kind shop's and the overlay panels' popups, built-in prefab documents: those of the kind

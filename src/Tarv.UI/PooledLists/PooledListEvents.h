@@ -14,4 +14,9 @@ struct PointsChanged {
   std::int32_t value = 0;
 };
 
+// The player's attempts left after a spot action (0 when the backend refused for none left).
+struct AttemptsChanged {
+  std::int32_t attemptsLeft = 0;
+};
+
 }  // namespace Tarv::UI

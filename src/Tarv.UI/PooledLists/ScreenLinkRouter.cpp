@@ -7,6 +7,7 @@
 #include "Tarv.Http/Endpoints/PooledListApi.h"
 #include "Tarv.UI/Actions/ScreenAction.h"
 #include "Tarv.UI/PooledLists/OfferShopScreen.h"
+#include "Tarv.UI/PooledLists/OwnStatusScreen.h"
 #include "Tarv.UI/PooledLists/PointsShopScreen.h"
 #include "Tarv.UI/PooledLists/PooledListEvents.h"
 #include "Tarv.UI/PooledLists/PooledListTexts.h"
@@ -50,6 +51,11 @@ bool ScreenLinkRouter::OpenLink(std::string_view key) {
     Engine::Ref<RankRewardTable> table = ScreenIn<RankRewardTable>(rankRewardSlot_);
     if (table) table->Open();
     return static_cast<bool>(table);
+  }
+  if (key == Keys::kLinkOwnStatus) {
+    Engine::Ref<OwnStatusScreen> screen = ScreenIn<OwnStatusScreen>(ownStatusSlot_);
+    if (screen) screen->Open();
+    return static_cast<bool>(screen);
   }
   Engine::Debug::LogWarning(std::string(Texts::kRouterUnknownKeyLog) + std::string(key), this);
   return false;

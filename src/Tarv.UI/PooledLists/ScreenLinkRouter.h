@@ -20,7 +20,7 @@ namespace Tarv::UI {
 
 class ScreenLinkRouter final : public Engine::Behaviour {
   ENGINE_COMPONENT(ScreenLinkRouter, Engine::Behaviour)
-  ENGINE_FIELDS(offerShopSlot_, tokenExchangeSlot_, pointsShopSlot_, rankRewardSlot_)
+  ENGINE_FIELDS(offerShopSlot_, tokenExchangeSlot_, pointsShopSlot_, rankRewardSlot_, ownStatusSlot_)
 
  public:
   // Answers whether the key had a route that opened a screen.
@@ -36,6 +36,7 @@ class ScreenLinkRouter final : public Engine::Behaviour {
   Engine::Ref<BuiltinPrefabSlot> tokenExchangeSlot_;
   Engine::Ref<BuiltinPrefabSlot> pointsShopSlot_;
   Engine::Ref<BuiltinPrefabSlot> rankRewardSlot_;
+  Engine::Ref<BuiltinPrefabSlot> ownStatusSlot_;
   std::shared_ptr<Dto::PooledListRecord1198> status_;
 };
 

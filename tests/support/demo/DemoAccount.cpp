@@ -176,6 +176,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddOverlayRoutes,
     // The pooled list screens' shops and exchange
     &Demo::AddPooledScreensRoutes,
+    // The spot map's spots and actions and the own status
+    &Demo::AddPooledSpotsRoutes,
 };
 
 }  // namespace
@@ -233,6 +235,7 @@ class DemoAccount::State : public Demo::Account {
       Demo::AddUpgradeHoldings(inventory);
       Demo::AddOverlayHoldings(inventory);
       Demo::AddPooledScreenHoldings(inventory);
+      Demo::AddPooledSpotHoldings(inventory);
       AddTeam(data.state);
     }
     return data;

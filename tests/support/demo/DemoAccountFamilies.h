@@ -196,5 +196,9 @@ void AddOverlayHoldings(Tarv::Dto::InventoryPartRecord& inventory);
 void AddPooledScreensRoutes(Routes& routes);
 // The first entry's event tokens for the exchange.
 void AddPooledScreenHoldings(Tarv::Dto::InventoryPartRecord& inventory);
+// The spot map and the own status: the spots, their visit and boosts, the special item
+// purchase (DemoAccountPooledSpots.cpp); the first entry's special items.
+void AddPooledSpotsRoutes(Routes& routes);
+void AddPooledSpotHoldings(Tarv::Dto::InventoryPartRecord& inventory);
 
 }  // namespace TestSupport::Demo
