@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.UI/PooledLists/ErrorNotices.h"
 #include "Tarv.UI/PooledLists/PooledListTexts.h"
@@ -35,6 +36,8 @@ void SpotMarker::SetTitle(const std::string& title) {
 }
 
 void SpotMapView::Start() {
+  // The scene that led here left the loading overlay up for the map to take down.
+  Core::LoadingOverlay::HideShared();
   Engine::Ref<SpotMapView> self(this);
   auto recovery = [self] {
     if (self) self->ShowRecovery();
