@@ -431,5 +431,7 @@ inline constexpr std::array<std::string_view, 13> kLobbyErrorCodes = {
     kLobbyErrorLevelLow,     kLobbyErrorStateChanged, kLobbyErrorNoCandidates, kLobbyErrorBalanceLow,
     kLobbyErrorNoItems};
 inline constexpr std::string_view kLobbyReentryCode = "SESSION_PENDING";
+// The own status screen's link key.
+inline constexpr std::string_view kLinkOwnStatus = "own-status";
 
 }  // namespace Tarv::Config::KeyTexts

@@ -180,6 +180,10 @@ inline constexpr std::string_view kResultDetailPopup = "ResultDetailPopup";
 inline constexpr std::string_view kSpecialItemPurchasePopup = "SpecialItemPurchasePopup";
 inline constexpr std::array<std::string_view, 3> kPooledMessagePopups = {kEntryListPopup, kResultDetailPopup,
                                                                          kSpecialItemPurchasePopup};
+// The spot panels' kit popups (same folder), registered by AddPooledListPopupEntries too: the
+// gauge boost dialog (the special item purchase popup is the message lists' entry above).
+inline constexpr std::string_view kBoostDialog = "BoostDialog";
+inline constexpr std::array<std::string_view, 1> kSpotPopups = {kBoostDialog};
 
 // ==== Overlay panels and shops ==============================================================
 // The kind shop's and the overlay panels' popups, built-in prefab documents: those of the kind

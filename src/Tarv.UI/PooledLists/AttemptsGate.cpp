@@ -30,7 +30,7 @@ void AttemptsGate::TryEnter(const Engine::Ref<AttemptsRecord>& record, std::int3
   if (!CanEnter(record, std::move(recovery))) return;
   Managers::ContentEntryArgs::Current->EntryValue = entryValue;
   // The spot's content scene (docs/scenes.md, numbered names).
-  Core::ScreenNavigator::OpenSessionTabScene6();
+  Core::ScreenNavigator::OpenSessionTabScene3();
 }
 
 std::string AttemptsGate::RecoveryMessage() {

@@ -14,7 +14,8 @@ struct PointsChanged {
   std::int32_t value = 0;
 };
 
-// The player's attempts left after a change the client made (the lobby's refill).
+// The player's attempts left after a change: the lobby's refill, or a spot action (0 when the
+// backend refused for none left).
 struct AttemptsChanged {
   std::int32_t attemptsLeft = 0;
 };

@@ -15,6 +15,10 @@ void AddPooledListPopupEntries(PopupRegistry& registry) {
     registry.AddBuiltinEntry(name,
                              std::string(PopupNames::kPooledListPopupFolder) + std::string(name));
   }
+  for (std::string_view name : PopupNames::kSpotPopups) {
+    registry.AddBuiltinEntry(name,
+                             std::string(PopupNames::kPooledListPopupFolder) + std::string(name));
+  }
 }
 
 }  // namespace Tarv::UI

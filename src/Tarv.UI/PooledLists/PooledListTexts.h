@@ -359,5 +359,63 @@ inline constexpr std::string_view kLobbyCandidatesFormat = "Candidates: {0}";
 inline constexpr std::string_view kLobbyFoundFormat = "Found {0}, {1} left";
 inline constexpr std::string_view kLobbyUseResultFormat = "Used {0}, {1} left";
 inline constexpr std::string_view kSessionResultFormat = "{0}: {1} points";
+// ---- spot panels: the detail view's fallback name, relation and percent formats, the
+// countdown and count texts, the background pictures' name prefix (the world objects'
+// pictures are named "spot_bg_01", "spot_bg_02", ...), the panel's log lines and gauge names,
+// the preview's log lines and default second line, and the spot map's log lines
+inline constexpr std::string_view kSpotOwnerFallback = "Nobody";
+inline constexpr std::string_view kSpotOwnerRelationFormat = "Your spot: {0}% strength, {1}% defence";
+inline constexpr std::string_view kSpotVisitorRelationFormat = "A visit takes {0}% of its defence";
+inline constexpr std::string_view kSpotPercentFormat = "{0}%";
+inline constexpr std::string_view kSpotCountdownPrefix = "Ends in ";
+inline constexpr std::string_view kSpotCountdownSuffix = "";
+inline constexpr std::string_view kSpotHourFormat = "{0}:{1:D2}:{2:D2}";
+inline constexpr std::string_view kSpotMinuteFormat = "{0:D2}:{1:D2}";
+inline constexpr std::string_view kSpotCountPrefix = "x";
+inline constexpr std::string_view kSpotBackgroundPrefix = "spot_bg_";
+inline constexpr std::string_view kSpotBackgroundWarnPrefix = "SpotDetailView: no background for the picture ";
+inline constexpr std::string_view kSpotBackgroundWarnSuffix = "; the old one stays";
+inline constexpr std::string_view kSpotIconLog = "SpotDetailView: the icon failed: {0}";
+inline constexpr std::string_view kSpotLoadAction = "spot load";
+inline constexpr std::string_view kSpotReloadAction = "spot reload";
+inline constexpr std::string_view kSpotNoRecordLog = "SpotDetailPanel: the backend sent no spot";
+inline constexpr std::string_view kSpotNoDialogLog = "SpotDetailPanel: no spot shown or no boost dialog";
+inline constexpr std::string_view kSpotNoPurchaseLog = "SpotDetailPanel: no special item purchase popup";
+inline constexpr std::string_view kSpotNoResultLog = "SpotDetailPanel: no result popup for the visit";
+inline constexpr std::string_view kSpotGaugeFirst = "Strength";
+inline constexpr std::string_view kSpotGaugeSecond = "Defence";
+inline constexpr std::string_view kSpotGaugeFullTitleSuffix = " is full";
+inline constexpr std::string_view kSpotGaugeFullPrefix = "Your spot's ";
+inline constexpr std::string_view kSpotGaugeFullSuffix = " cannot be raised any further.";
+inline constexpr std::int32_t kSpotSpecialItemPrice = 20;
+inline constexpr std::int32_t kSpotBoostStep = 100;
+inline constexpr std::string_view kSpotVisitAction = "spot visit";
+inline constexpr std::string_view kPreviewShowLog = "SpotPreviewPanel: showing spot {0}";
+inline constexpr std::string_view kPreviewLoadedLog = "SpotPreviewPanel: {0} with {1} entries";
+inline constexpr std::string_view kPreviewEnterLog = "SpotPreviewPanel: entering spot {0}";
+inline constexpr std::string_view kPreviewNoEntryLog = "SpotPreviewPanel: no content scene to enter";
+inline constexpr std::string_view kPreviewSecondLineFormat = "Enter {0}?";
+inline constexpr std::string_view kPreviewNoRowLog = "SpotPreviewView: the row prefab has no SpotEntryRow";
+inline constexpr std::string_view kPreviewEnableLog = "SpotPreviewView: enabled, enter button ";
+inline constexpr std::string_view kPreviewClickLog = "SpotPreviewView: enter clicked, callback ";
+inline constexpr std::string_view kPreviewAction = "spot preview load";
+inline constexpr std::string_view kSpotMapClickLog = "SpotMapView: {0} ({1}), spot {2}";
+inline constexpr std::string_view kSpotMapModeLog = "SpotMapView: no panel for the map mode {0}";
+inline constexpr std::string_view kSpotMapNoPanelLog = "SpotMapView: the panel of the map mode is not assigned: {0}";
+inline constexpr std::string_view kSpotMapRecoveryFormat = "Refill {0} attempts for gems?";
+inline constexpr std::string_view kSpotMapRefillLog = "SpotMapView: refill confirmed";
+
+// ---- own status screen: its log lines, the ratio texts' separator, the text for no
+// games, the percent text
+inline constexpr std::string_view kOwnStatusAction = "own status load";
+inline constexpr std::string_view kOwnStatusModeLog = "OwnStatusView: no layout for the mode {0}";
+inline constexpr std::string_view kOwnStatusEventLog = "OwnStatusScreen: the event header did not load: ";
+inline constexpr std::string_view kOwnStatusNoRowLog = "OwnStatusView: the row prefab has no OwnStatusRow";
+inline constexpr std::string_view kOwnStatusNoIconLog = "OwnStatusView: no icon for ";
+inline constexpr std::string_view kOwnStatusNoRecordLog = "OwnStatusScreen: the backend sent no status";
+inline constexpr std::string_view kOwnStatusNoGames = "-";
+inline constexpr std::string_view kOwnStatusPercent = "%";
+inline constexpr float kOwnStatusShift = -60.0f;
+inline constexpr float kOwnStatusWinHeight = 329.0f;
 
 }  // namespace Tarv::UI::PooledListTexts

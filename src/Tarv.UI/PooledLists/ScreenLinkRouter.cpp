@@ -7,6 +7,7 @@
 #include "Tarv.Http/Endpoints/PooledListApi.h"
 #include "Tarv.UI/Actions/ScreenAction.h"
 #include "Tarv.UI/PooledLists/OfferShopScreen.h"
+#include "Tarv.UI/PooledLists/OwnStatusScreen.h"
 #include "Tarv.UI/PooledLists/PointsShopScreen.h"
 #include "Tarv.UI/PooledLists/PooledListEvents.h"
 #include "Tarv.UI/PooledLists/PooledListTexts.h"
@@ -21,6 +22,7 @@
 #include "Tarv.Http/Endpoints/MessageLinkApi.h"
 #include "Tarv.UI/PooledLists/MessageListScreens.h"
 #include "Tarv.UI/PooledLists/OpponentLobby.h"
+#include "Tarv.UI/PooledLists/OwnStatusScreen.h"
 #include "engine/scene/Debug.h"
 
 namespace Tarv::UI {
@@ -120,6 +122,12 @@ constexpr ScreenLinkRouter::Route kRoutes[] = {
        Engine::Ref<OpponentLobbyScreen> lobby = router.ScreenOn<OpponentLobbyScreen>(placed);
        if (lobby) lobby->Open();
        return static_cast<bool>(lobby);
+     }},
+    {Keys::kLinkOwnStatus, "UI/PooledLists/OwnStatusScreen",
+     [](ScreenLinkRouter& router, std::string_view, const Placed& placed) {
+       Engine::Ref<OwnStatusScreen> screen = router.ScreenOn<OwnStatusScreen>(placed);
+       if (screen) screen->Open();
+       return static_cast<bool>(screen);
      }},
 };
 

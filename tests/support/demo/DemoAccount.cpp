@@ -182,6 +182,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddPooledEventsRoutes,
     // The message lists and the opponent lobby
     &Demo::AddPooledLobbyRoutes,
+    // The spot map's spots and actions and the own status
+    &Demo::AddPooledSpotsRoutes,
 };
 
 }  // namespace
@@ -240,6 +242,7 @@ class DemoAccount::State : public Demo::Account {
       Demo::AddOverlayHoldings(inventory);
       Demo::AddPooledScreenHoldings(inventory);
       Demo::AddPooledEventHoldings(inventory);
+      Demo::AddPooledSpotHoldings(inventory);
       AddTeam(data.state);
     }
     return data;

@@ -206,5 +206,9 @@ void AddPooledEventHoldings(Tarv::Dto::InventoryPartRecord& inventory);
 // The message lists and the opponent lobby: the timed rows, the hub's result record, the
 // refill and the lobby's state and actions (DemoAccountPooledLobby.cpp).
 void AddPooledLobbyRoutes(Routes& routes);
+// The spot map and the own status: the spots, their visit and boosts, the special item
+// purchase (DemoAccountPooledSpots.cpp); the first entry's special items.
+void AddPooledSpotsRoutes(Routes& routes);
+void AddPooledSpotHoldings(Tarv::Dto::InventoryPartRecord& inventory);
 
 }  // namespace TestSupport::Demo

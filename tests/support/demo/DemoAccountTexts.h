@@ -839,4 +839,39 @@ inline constexpr std::string_view kLobbyOpponentId = "demo-rival-1";
 inline constexpr std::string_view kLobbyOpponentName = "Rival Vex";
 inline constexpr std::string_view kLobbyOpponentColour = "red";
 
+// The spot map's demo spots: the entry's own (its gauges part raised) and a rival's to visit;
+// the own status in its progress-row layout; the special items and attempts the entry starts
+// with.
+struct PooledSpotText {
+  std::int32_t id;
+  std::string_view title;
+  bool own;  // the entry's own spot; else the rival's
+  std::int32_t firstValue, firstMaximum, secondValue, secondMaximum;
+};
+inline constexpr std::array<PooledSpotText, 2> kPooledSpots{{
+    {1, "Harbour Watch", true, 300, 1000, 500, 800},
+    {2, "Old Mill", false, 700, 1000, 400, 600},
+}};
+inline constexpr std::string_view kPooledSpotEnd = "2099-12-31T00:00:00Z";
+inline constexpr std::string_view kPooledRivalId = "rival-7";
+inline constexpr std::string_view kPooledRivalName = "Brin";
+inline constexpr std::int32_t kPooledStartingSpecialItems = 3;
+inline constexpr std::int32_t kPooledStartingAttempts = 2;
+inline constexpr std::int32_t kPooledVisitLoss = 50;
+inline constexpr std::int32_t kPooledSpecialItemPrice = 20;
+struct PooledSpotEntryText {
+  std::int32_t first, second;
+  std::string_view text;
+};
+inline constexpr std::array<PooledSpotEntryText, 3> kPooledSpotEntries{{
+    {1, 120, "Ayla"}, {2, 90, "Cato"}, {3, 40, "Dara"}}};
+inline constexpr std::string_view kPooledStatusValueName = "Season points";
+inline constexpr std::int32_t kPooledStatusValue = 1240;
+struct PooledStatusRowText {
+  std::string_view name;
+  std::int32_t firstCurrent, firstTarget, secondCurrent, secondTarget;
+};
+inline constexpr std::array<PooledStatusRowText, 3> kPooledStatusRows{{
+    {"Spots held", 2, 5, 1, 3}, {"Visits won", 7, 10, 3, 4}, {"Boosts", 12, 20, 20, 20}}};
+
 }  // namespace TestSupport::DemoTexts

@@ -414,7 +414,10 @@ const EndpointInfo& EndpointCatalog::Loader1096() {
 std::vector<RecordNames> EndpointCatalog::NestedRecords() {
   return {NamesOf<Dto::DataModel>(),        NamesOf<Dto::MenuActionsEntry>(),
           NamesOf<Dto::AccountRecord>(),    NamesOf<Dto::AccountRequest415Entry>(),
-          NamesOf<Dto::BattleEventEntry>(), NamesOf<Dto::MessageLinkRecord885>()};
+          NamesOf<Dto::BattleEventEntry>(), NamesOf<Dto::MessageLinkRecord885>(),
+          // the spot panels' and the own status screen's nested records
+          NamesOf<Dto::OwnStatusRow882>(), NamesOf<Dto::SpotEntry885>(), NamesOf<Dto::PlayerCounts890>(),
+          NamesOf<Dto::SpotChange891>()};
 }
 
 std::string EndpointCatalog::WireSchemaSection() {

@@ -15,6 +15,9 @@
 #include "Tarv.Dto/Endpoints/AccountRequest394.h"
 #include "Tarv.Dto/Endpoints/AccountRequest415Entry.h"
 #include "Tarv.Dto/Endpoints/BattleEventRecord.h"
+#include "Tarv.Dto/Endpoints/MessageLinkRecord882.h"
+#include "Tarv.Dto/Endpoints/MessageLinkRecord890.h"
+#include "Tarv.Dto/Endpoints/MessageLinkRecord891.h"
 #include "Tarv.Dto/Endpoints/MessageLinkRecord892.h"
 #include "Tarv.Dto/Endpoints/PlayerDataRecord770.h"
 #include "Tarv.Dto/Endpoints/PlayerDataRequest742.h"
@@ -177,6 +180,11 @@ std::string StageResultJson(const std::string& id) {
 }
 // A stage run and a challenge decoded from an empty object.
 const std::string kStageRun = Render(Dto::MessageLinkRecord892{});
+// The own status, a spot action's result and the special item purchase's counts, as decoded
+// from an empty answer.
+const std::string kOwnStatus = Render(Dto::MessageLinkRecord882{});
+const std::string kSpotAction = Render(Dto::MessageLinkRecord891{});
+const std::string kSpotCounts = Render(Dto::MessageLinkRecord890{});
 const std::string kChallenge = Render(Dto::PlayerDataRecord770{});
 // Activities: the activity answers decoded from an empty object (or a list of one).
 const std::string kActivity =
@@ -707,28 +715,34 @@ const std::vector<Row>& Rows() {
       // ---- MessageLinkApi
       {OP(MessageLinkApi::Get879()), "GET", "message-link/879", "",
        Ok(R"({"number879":2,"kind879":1,"entries879":[{"number885":1,"refA885":"a","refB885":null,"refC885":"c","count885":4}]})"),
-       R"({"number879":2,"kind879":1,"entries879":[{"number885":1,"refA885":"a","refB885":null,"refC885":"c","count885":4}]})"},
+       R"({"number879":2,"kind879":1,"entries879":[{"number885":1,"refA885":"a","refB885":null,"refC885":"c","count885":4,)"
+       R"("ownerName885":null,"endTime885":null,"entries885":null,"firstValue885":0,"firstMaximum885":0,)"
+       R"("secondValue885":0,"secondMaximum885":0}]})"},
       {OP(MessageLinkApi::Post881("t")), "POST", "message-link/881", R"({"text881":"t"})",
        Ok(kEmpty), kDone},
-      {OP(MessageLinkApi::Get882()), "GET", "message-link/882", "", Ok(kEmpty), kEmpty},
+      {OP(MessageLinkApi::Get882()), "GET", "message-link/882", "", Ok(kEmpty), kOwnStatus},
       {OP(MessageLinkApi::Get883()), "GET", "message-link/883", "", Ok(kEmpty),
        R"({"mode883":0,"entries883":null,"total883":0,"position883":0,"headerFirst883":0,)"
        R"("headerSecond883":0,"endTime883":null})"},
       {OP(MessageLinkApi::Get884()), "GET", "message-link/884", "", Ok(kSummary), kSummaryOut},
       {OP(MessageLinkApi::Get885(-1)), "GET", "message-link/885/-1", "",
-       Ok(R"({"number885":1,"refA885":"a","refB885":"b","refC885":"c","count885":4})"),
-       R"({"number885":1,"refA885":"a","refB885":"b","refC885":"c","count885":4})"},
+       Ok(R"({"number885":1,"refA885":"a","refB885":"b","refC885":"c","count885":4,"ownerName885":"o",)"
+          R"("endTime885":"2030-01-01T00:00:00Z","entries885":[{"first885":1,"second885":2,"text885":"x"}],)"
+          R"("firstValue885":3,"firstMaximum885":8,"secondValue885":5,"secondMaximum885":9})"),
+       R"({"number885":1,"refA885":"a","refB885":"b","refC885":"c","count885":4,"ownerName885":"o",)"
+       R"("endTime885":"2030-01-01T00:00:00Z","entries885":[{"first885":1,"second885":2,"text885":"x"}],)"
+       R"("firstValue885":3,"firstMaximum885":8,"secondValue885":5,"secondMaximum885":9})"},
       {OP(MessageLinkApi::Get886()), "GET", "message-link/886", "", Ok(kEmpty), kEmpty},
       {OP(MessageLinkApi::Call887(3, "t")), "POST", "message-link/887/3", R"({"text881":"t"})",
-       Ok(kEmpty), kEmpty},
+       Ok(kEmpty), kSpotAction},
       {OP(MessageLinkApi::Call888(3, "t")), "POST", "message-link/888/3", R"({"text881":"t"})",
-       Ok(kEmpty), kEmpty},
+       Ok(kEmpty), kSpotAction},
       {OP(MessageLinkApi::Call889(3, "t")), "POST", "message-link/889/3", R"({"text881":"t"})",
-       Ok(kEmpty), kEmpty},
+       Ok(kEmpty), kSpotAction},
       {OP(MessageLinkApi::Post890(2, "t")), "POST", "message-link/890",
-       R"({"number890":2,"text890":"t"})", Ok(kEmpty), kEmpty},
+       R"({"number890":2,"text890":"t"})", Ok(kEmpty), kSpotCounts},
       {OP(MessageLinkApi::Post891("message-link/custom", "t")), "POST", "message-link/custom",
-       R"({"text881":"t"})", Ok(kEmpty), kEmpty},
+       R"({"text881":"t"})", Ok(kEmpty), kSpotAction},
       {OP(MessageLinkApi::Post892(2)), "POST", "message-link/892", R"({"number892":2})", Ok(kEmpty),
        kStageRun},
       {OP(MessageLinkApi::Post893("a", "b", Texts({"x"}), "c", "d", 8)), "POST", "message-link/893",
