@@ -142,8 +142,13 @@ Engine::Task<void> EntryListPopup::LoadAndShow(Engine::Ref<EntryListPopup> self,
 }
 
 void EntryListPopup::OnEnterConfirmed() {
+  // A scene's own way in wins; else the gate hands the spot id to the spot's content scene.
+  if (!enterSpot) {
+    AttemptsGate::TryEnter(attempts_, spotId_, recovery);
+    return;
+  }
   if (!AttemptsGate::CanEnter(attempts_, recovery)) return;
-  if (enterSpot) enterSpot(spotId_);
+  enterSpot(spotId_);
 }
 
 }  // namespace Tarv::UI

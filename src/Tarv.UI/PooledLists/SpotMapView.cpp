@@ -4,6 +4,7 @@
 
 #include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Managers/PlayerStateManager.h"
+#include "Tarv.UI/PooledLists/EntryListPopup.h"
 #include "Tarv.UI/PooledLists/ErrorNotices.h"
 #include "Tarv.UI/PooledLists/PooledListTexts.h"
 #include "Tarv.UI/PopupNames.h"
@@ -53,6 +54,17 @@ void SpotMapView::Start() {
         });
   }
   if (previewPanel_) previewPanel_->SetRecoveryCallback(recovery);
+  // Without an opener of the scene's own, the map's entry list is the registry's popup.
+  if (!entryListOpener_) {
+    entryListOpener_ = [recovery](std::int32_t spotId, const std::string& name) {
+      Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance();
+      Engine::Ref<EntryListPopup> popup =
+          registry ? registry->GetByName<EntryListPopup>(PopupNames::kEntryListPopup) : Engine::Ref<EntryListPopup>();
+      if (!popup) return;  // the registry logged the missing entry
+      popup->recovery = recovery;
+      popup->Show(spotId, name);
+    };
+  }
   SetSpecialItemCount(HeldSpecialItems());
 }
 
