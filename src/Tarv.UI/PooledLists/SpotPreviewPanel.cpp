@@ -44,17 +44,6 @@ void SpotEntryRow::Set(const SpotEntryLine& entry) {
   ListSteps::SetTextOf(thirdText_, Engine::Format("{0}", entry.Second));
 }
 
-void MarkedEntryRow::SetTextIfPresent(const Engine::Ref<Engine::Text>& text, const std::string& value) {
-  ListSteps::SetTextOf(text, value);
-}
-
-void MarkedEntryRow::Set(const SpotEntryLine& entry) {
-  SetTextIfPresent(firstText_, Engine::Format("{0}", entry.First));
-  SetTextIfPresent(secondText_, entry.Text);
-  SetTextIfPresent(thirdText_, Engine::Format(Texts::kAmountFormat, entry.Second));
-  ListSteps::SetActive(markObject_, entry.Marked);
-}
-
 // ---- view
 
 SpotPreviewView::SpotPreviewView() : secondLineFormat_(Texts::kPreviewSecondLineFormat) {}

@@ -2,8 +2,8 @@
 // The panel of a spot that is entered rather than managed: it loads the spot, shows its title,
 // a second line made from it, one pooled row per entry and a picture picked at random from a
 // fixed list, and enters through the attempts gate (with attempts left the spot's content
-// scene opens; without, the recovery prompt). SpotEntryRow is its row; MarkedEntryRow is the
-// same kind of row with an amount and a mark, which the entry list popup fills.
+// scene opens; without, the recovery prompt). SpotEntryRow is its row (the entry list popup's
+// MarkedEntryRow is the same kind of row with an amount and a mark).
 // Owned by: the spot map's scene. Thread: main thread.
 
 #include <cstdint>
@@ -51,21 +51,6 @@ class SpotEntryRow final : public Engine::Behaviour {
   Engine::Ref<Engine::Text> firstText_;
   Engine::Ref<Engine::Text> secondText_;
   Engine::Ref<Engine::Text> thirdText_;
-};
-
-class MarkedEntryRow final : public Engine::Behaviour {
-  ENGINE_COMPONENT(MarkedEntryRow, Engine::Behaviour)
-  ENGINE_FIELDS(firstText_, secondText_, thirdText_, markObject_)
-
- public:
-  void Set(const SpotEntryLine& entry);
-  static void SetTextIfPresent(const Engine::Ref<Engine::Text>& text, const std::string& value);
-
- private:
-  Engine::Ref<Engine::Text> firstText_;
-  Engine::Ref<Engine::Text> secondText_;
-  Engine::Ref<Engine::Text> thirdText_;
-  Engine::Ref<Engine::GameObject> markObject_;
 };
 
 class SpotPreviewView final : public Engine::Behaviour {
