@@ -115,7 +115,7 @@ void RewardTierPopup::Close() {
 
 // ---- rows
 
-void RankingRowView::Set(const RankingRowData& data) {
+void SeasonRankingRowView::Set(const RankingRowData& data) {
   if (rankText_) rankText_->SetText(std::to_string(data.rank));
   if (nameText_) nameText_->SetText(data.name);
   if (scoreText_) scoreText_->SetText(std::to_string(data.score));
@@ -128,7 +128,7 @@ void RankingRowView::Set(const RankingRowData& data) {
 }
 
 void RankingRowCell::Set(const RankingRowData& data) {
-  if (!view_) view_ = GetComponent<RankingRowView>();
+  if (!view_) view_ = GetComponent<SeasonRankingRowView>();
   if (view_) view_->Set(data);
 }
 

@@ -89,8 +89,8 @@ class RewardTierPopup final : public OverlayPopupBase {
   Engine::Ref<Engine::GameObject> content_;
 };
 
-class RankingRowView final : public Engine::Behaviour {
-  ENGINE_COMPONENT(RankingRowView, Engine::Behaviour)
+class SeasonRankingRowView final : public Engine::Behaviour {
+  ENGINE_COMPONENT(SeasonRankingRowView, Engine::Behaviour)
   ENGINE_FIELDS(rankText_, nameText_, scoreText_, image_, defaultSprite_)
 
  public:
@@ -114,7 +114,7 @@ class RankingRowCell final : public Engine::Behaviour {
   void Set(const RankingRowData& data);
 
  private:
-  Engine::Ref<RankingRowView> view_;
+  Engine::Ref<SeasonRankingRowView> view_;
 };
 
 class RankingPanels final : public Engine::Behaviour {

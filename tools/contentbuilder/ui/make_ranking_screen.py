@@ -59,7 +59,7 @@ def ranking_row(name, color, oid=None, cell_id=None, active=True):
     view = nid(); cell = cell_id or nid(); rank = nid(); nm = nid(); score = nid(); img = nid()
     return obj(name, rect(0, 0, 1100, 56), [
         image(color),
-        {"type": "RankingRowView", "id": view, "fields": {"rankText": ref(rank), "nameText": ref(nm),
+        {"type": "SeasonRankingRowView", "id": view, "fields": {"rankText": ref(rank), "nameText": ref(nm),
                                                           "scoreText": ref(score), "image": ref(img)}},
         {"type": "RankingRowCell", "id": cell, "fields": {"view": ref(view)}},
     ], [
