@@ -61,8 +61,9 @@ class ScreenLinkRouterTest : public Testing::PooledShopFixture {
 TEST_F(ScreenLinkRouterTest, EveryRouteBringsUpItsScreenPlacedFromAHiddenDocument) {
   struct Case {
     std::string_view key;
-    const char* path;      // an object of the opened screen that its list fills
-    const char* text;      // that object's text, or nothing to test only that it shows
+    const char* path;      // an object of the opened screen that its list fills, or nothing
+                           // to test only that the placed screen shows
+    const char* text;      // that object's text, or nothing to test only that it has children
   };
   const Case cases[] = {
       {Keys::kLinkOfferShop, "Panel/Offer0/Title", "Golden frame"},
@@ -70,8 +71,20 @@ TEST_F(ScreenLinkRouterTest, EveryRouteBringsUpItsScreenPlacedFromAHiddenDocumen
       {Keys::kLinkPointsShop, "Panel/Points", "120"},
       {Keys::kLinkRankRewards, "Panel/Viewport/Content", nullptr},
       {Keys::kLinkRanking, "Panel/TabA/List/Row0/Name", "Aria"},
+      {Keys::kLinkNoticeKind, nullptr, nullptr},
+      {Keys::kLinkTimedSummary, nullptr, nullptr},
+      {Keys::kLinkItemSpend, nullptr, nullptr},
+      {Keys::kLinkEntryCounter, nullptr, nullptr},
+      {Keys::kLinkClaimChoice, nullptr, nullptr},
+      {Keys::kLinkTimedRows, nullptr, nullptr},
+      {Keys::kLinkOpponentLobby, nullptr, nullptr},
+      {Keys::kLinkOwnStatus, nullptr, nullptr},
   };
-  ASSERT_EQ(ScreenLinkRouter::Routes().size(), std::size(cases));
+  // Every route placed from a document has its case; the hub's results have no document of
+  // their own (they open the screen their mode names once fetched).
+  std::size_t placedRoutes = 0;
+  for (const ScreenLinkRouter::Route& r : ScreenLinkRouter::Routes()) placedRoutes += r.address.empty() ? 0 : 1;
+  ASSERT_EQ(placedRoutes, std::size(cases));
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key));
     const ScreenLinkRouter::Route* route = nullptr;
@@ -87,6 +100,7 @@ TEST_F(ScreenLinkRouterTest, EveryRouteBringsUpItsScreenPlacedFromAHiddenDocumen
     EXPECT_TRUE(router_->OpenLink(c.key));
     Settle();
     EXPECT_TRUE(slot->Placed()->ActiveInHierarchy());
+    if (!c.path) continue;
     Engine::Ref<Engine::Transform> shown = slot->Placed()->GetTransform()->Find(c.path);
     ASSERT_TRUE(shown);
     EXPECT_TRUE(shown->GetGameObject()->ActiveInHierarchy());
