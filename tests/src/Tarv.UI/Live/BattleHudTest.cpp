@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +32,9 @@
 #include "engine/runtime/Dispatcher.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/PrefabData.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/content/Resources.h"
 #include "engine/ui/Text.h"
 #include "tests/src/Tarv.UI/Live/FlowFixture.h"
 #include "tests/support/realtime/LiveSessionPeer.h"
@@ -289,6 +294,37 @@ TEST_F(BattleHudTest, TheBattleResultGoesToTheResultViewAndASessionErrorToTheMes
   peer_.PushSessionError("SOME_UNKNOWN_CODE");
   ASSERT_TRUE(world_.RunUntilRealTime([&] { return Dialog()->GetGameObject()->ActiveSelf(); }, 10));
   EXPECT_FALSE(Dialog()->Message()->GetText().empty());
+}
+
+}  // namespace
+}  // namespace Tarv::UI
+
+namespace Tarv::UI {
+namespace {
+
+// The battle scene as it ships: its screen document in place, the HUD holding the load board
+// with three cards a side, the reconnect banner and the stat bubbles; opened without a
+// session and without a connection, it leaves for the hub at once.
+TEST_F(BattleHudTest, TheBattleSceneDocumentPlacesTheHudWithItsParts) {
+  Engine::Resources::SetRoot(ORLITH_CONTENT_SOURCE_DIR);
+  std::ifstream file(std::string(ORLITH_CONTENT_SOURCE_DIR) + "/scenes/SessionExit.scene.json");
+  ASSERT_TRUE(file);
+  const std::string scene((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::shared_ptr<Engine::PrefabData> document = world_.LoadPrefab(scene);
+  ASSERT_TRUE(document);
+  Engine::SceneManager::RegisterBuiltInScene("SessionExit", document->MakeSceneBuilder());
+  ASSERT_TRUE(world_.LoadScene("SessionExit"));
+  world_.StepFrames(2);
+  auto hud = Engine::Object::FindAnyObjectByType<OnlineBattleHud>(Engine::FindObjectsInactive::Include);
+  ASSERT_TRUE(hud);
+  ASSERT_TRUE(hud->LoadBoard());
+  EXPECT_EQ(hud->LoadBoard()->CardsA().size(), 3u);
+  EXPECT_EQ(hud->LoadBoard()->CardsB().size(), 3u);
+  for (const auto& card : hud->LoadBoard()->CardsA()) EXPECT_TRUE(card);
+  EXPECT_TRUE(hud->ReconnectNotice());
+  EXPECT_TRUE(hud->GetComponent<HudStatBubbles>());
+  EXPECT_EQ(opened_, (std::vector<Destination>{Destination::Hub}));
+  EXPECT_TRUE(hud->Leaving());
 }
 
 }  // namespace
