@@ -194,9 +194,9 @@ Engine::Task<void> OnlineBattleHud::SetUpAsync(Engine::Ref<OnlineBattleHud> self
   self->StartReports();
 
   auto client = Client();
-  // The client marks a session it lost while it was running; any other session on this
-  // screen became ready without a resume, so it is fresh: the board waits for its first state.
-  self->fresh_ = self->timeoutArmed_ = !(client && client->SessionInterrupted());
+  // The client's flag: the session became ready without a join request of ours (the service
+  // put us straight into it); such a session waits for its first board state.
+  self->fresh_ = self->timeoutArmed_ = client && client->SessionInterrupted();
   self->awaitingFirstState_ = true;
   self->readySignalled_ = false;
   if (self->timeout_) {
@@ -360,12 +360,10 @@ void OnlineBattleHud::OnBoardState(std::shared_ptr<Models::BoardSnapshot> record
   if (ScreenStateStore::FlowMode && !fresh_ && quickSlot_) quickSlot_->SetAvailable(true);
   if (awaitingFirstState_) {
     awaitingFirstState_ = false;
-    // The session runs again: a resumed one no longer counts as lost (the client refuses
-    // session texts while it does).
-    if (client) client->ClearSessionInterrupted();
     if (fresh_) {
       if (LoadBoard()) LoadBoard()->GetGameObject()->SetActive(false);
       fresh_ = false;
+      if (client) client->ClearSessionInterrupted();
       if (ReconnectNotice() && ReconnectNotice()->GetGameObject()->ActiveSelf()) {
         ReconnectNotice()->Hide();
       }

@@ -136,16 +136,24 @@ class BattleHudTest : public Testing::FlowFixture {
     Config::SessionTokens::SetToken(std::nullopt);
   }
 
-  // Connected, queued and matched: a fresh session with its record stored.
-  void StartSession() {
+  // A session with its record stored. Fresh: the service puts the player into it right after
+  // its welcome, without a join request (the client's flag is set). Otherwise: queued and
+  // matched from the idle state (the flag clear).
+  void StartSession(bool fresh = true) {
+    peer_.Backend().SetOpening(fresh ? TestSupport::RealtimeBackend::Opening::Welcome
+                                     : TestSupport::RealtimeBackend::Opening::WelcomeIdle);
     client_->Connect(peer_.Url());
-    ASSERT_TRUE(world_.RunUntilRealTime(
-        [&] { return client_->State() == Game::RealtimeConnectionState::Idle; }, 10));
-    client_->SendJoinQueue();
-    ASSERT_TRUE(world_.RunUntilRealTime([&] { return peer_.Searching(); }, 10));
+    const auto settled = fresh ? Game::RealtimeConnectionState::Welcomed
+                               : Game::RealtimeConnectionState::Idle;
+    ASSERT_TRUE(world_.RunUntilRealTime([&] { return client_->State() == settled; }, 10));
+    if (!fresh) {
+      client_->SendJoinQueue();
+      ASSERT_TRUE(world_.RunUntilRealTime([&] { return peer_.Searching(); }, 10));
+    }
     peer_.MatchQueue();
-    ASSERT_TRUE(world_.RunUntilRealTime([&] { return OnlineSessionController::StoredRecord() != nullptr; }, 10));
-    ASSERT_FALSE(client_->SessionInterrupted());
+    ASSERT_TRUE(world_.RunUntilRealTime(
+        [&] { return OnlineSessionController::StoredRecord() != nullptr; }, 10));
+    ASSERT_EQ(client_->SessionInterrupted(), fresh);
   }
   Engine::Ref<OnlineBattleHud> MakeHud() {
     auto object = world_.CreateObject("Battle");
@@ -301,6 +309,42 @@ TEST_F(BattleHudTest, TheBattleResultGoesToTheResultViewAndASessionErrorToTheMes
 
 namespace Tarv::UI {
 namespace {
+
+// A screen closed in the middle of its set-up (the board's minimum display) does nothing more:
+// no board set-up, no ready message, no error.
+TEST_F(BattleHudTest, AScreenGoneDuringItsSetUpStopsThere) {
+  StartSession();
+  auto hud = MakeHud();
+  ASSERT_TRUE(world_.RunForSettled(OnlineBattleHud::kSetUpDelay + 1.0));
+  ASSERT_TRUE(boardSetUps_.empty());
+  Engine::Object::DestroyImmediate(hud->GetGameObject());
+  ASSERT_TRUE(world_.RunForSettled(OnlineBattleHud::kDefaultMinimumDisplay + 2.0));
+  EXPECT_TRUE(boardSetUps_.empty());
+  EXPECT_EQ(Count(Texts::kClientSignalAType), 0u);
+  EXPECT_TRUE(opened_.empty());
+  EXPECT_FALSE(world_.Logged(Engine::LogType::Exception, ""));
+}
+
+// A session matched from the queue is not fresh: no first-state timeout, its board states
+// apply at once, and the battle's start signal takes the load board away.
+TEST_F(BattleHudTest, AQueueMatchedSessionHasNoFirstStateTimeoutAndStartsOnTheSignal) {
+  StartSession(false);
+  auto hud = MakeHud();
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return hud->SetUpDone(); }, 20));
+  EXPECT_FALSE(hud->FreshSession());
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return hud->ReadySignalled(); }, 10));
+  EXPECT_FALSE(hud->TimeoutArmed());
+  EXPECT_TRUE(board_->GetGameObject()->ActiveSelf());
+  PushBoardState();
+  EXPECT_FALSE(hud->AwaitingFirstState());
+  // The first state of a session that was not fresh leaves the board to the start signal.
+  EXPECT_TRUE(board_->GetGameObject()->ActiveSelf());
+  client_->SessionSignalReceived.Invoke();
+  EXPECT_FALSE(board_->GetGameObject()->ActiveSelf());
+  ASSERT_TRUE(world_.RunForSettled(OnlineBattleHud::kFirstStateTimeout + 1.0));
+  EXPECT_TRUE(opened_.empty());
+  EXPECT_EQ(Count(Texts::kClientSignalAType), 1u);
+}
 
 // The battle scene as it ships: its screen document in place, the HUD holding the load board
 // with three cards a side, the reconnect banner and the stat bubbles; opened without a
