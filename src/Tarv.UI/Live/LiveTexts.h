@@ -76,5 +76,19 @@ inline constexpr std::string_view kObserverSetUpFailedMessage =
     "The match could not be shown. You will return to the rooms.";
 // Between the parts of a board message (the board separates them with commas).
 inline constexpr std::string_view kObserverMessageSeparator = "\n";
+// ---- online battle HUD
+inline constexpr std::string_view kHudStageContent = "Preparing the battle";
+inline constexpr std::string_view kHudStageBoard = "Loading the teams";
+inline constexpr std::string_view kHudSetUpFailedMessage = "The battle could not be prepared.";
+inline constexpr std::string_view kHudSetUpFailedLog = "OnlineBattleHud: the set-up failed: ";
+inline constexpr std::string_view kHudNoRecordError = "no session record is stored";
+inline constexpr std::string_view kHudNoOwnMemberError = "neither side holds the own member";
+inline constexpr std::string_view kHudNoPresenterError = "the scene has no board presenter";
+inline constexpr std::string_view kHudNoFirstStateNotice = "The battle did not start. Back to the queue.";
+inline constexpr std::string_view kHudReadyLog = "OnlineBattleHud: the client is ready";
+inline constexpr std::string_view kHudBattleStartLog = "OnlineBattleHud: the battle started";
+inline constexpr std::string_view kHudTransitionLog = "OnlineBattleHud: the transition did not play: ";
+inline constexpr std::string_view kHudWonMessage = "Victory! You won the battle.";
+inline constexpr std::string_view kHudLostMessage = "Defeat. You lost the battle.";
 
 }  // namespace Tarv::UI::Live::LiveTexts

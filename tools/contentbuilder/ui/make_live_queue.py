@@ -1,8 +1,10 @@
-# Writes the live session queue scene's documents under content/UI/Live/: the queue screen (the
+# Writes the live session's documents under content/UI/Live/: the queue screen (the
 # session entry screen on its root with the match queue, the room lobby, the lobby chat, the
 # status widgets, the notices, the reconnect banner and the curtain) and the four popups the
 # registry makes by name (room join, room creation, the room list with its password prompt and
-# cell templates, the member slot popup). Object ids are 19000 onward (what was added later, 29000 onward). Run it again after
+# cell templates, the member slot popup), and the battle screen (the battle HUD on its root with
+# the team load board and the reconnect banner). Object ids are 19000 onward (what was added
+# later, 29000 onward; the battle screen 29100 onward). Run it again after
 # changing the layout (python3 tools/contentbuilder/ui/make_live_queue.py) and commit what it
 # writes.
 import itertools
@@ -461,8 +463,57 @@ def queue_screen():
         *notices, banner_obj, picker, curtain_obj])
     write("LiveQueue", root)
 
+# ---- LiveBattle (the battle scene's screen)
+battle_ids = itertools.count(29100)
+def bid_(): return next(battle_ids)
+
+def battle_card(name, x, y):
+    """One member card of the load board: its name and level over a plain tint, an empty look
+    until the board fills it."""
+    card = bid_(); name_t = bid_(); level_t = bid_(); empty = bid_(); content = bid_()
+    o = obj(name, rect(x, y, 420, 96), [image(SEAT, None, False),
+        {"type": "MemberCardView", "id": card, "fields": {"nameText": ref(name_t), "levelText": ref(level_t),
+         "placeholder": ref(empty), "content": ref(content)}}], [
+        obj("Empty", stretch(), [], [label("Text", 0, 0, 400, 40, "Waiting for a player", 22, DIM)], oid=empty),
+        obj("Content", stretch(), [], [
+            obj("Name", rect(-40, 0, 300, 44), [text("", 28, WHITE, name_t, 513)]),
+            obj("Level", rect(160, 0, 80, 44), [text("", 26, GOLD, level_t, 514)])], oid=content, active=False)])
+    return o, card
+
+def battle_screen():
+    hud = bid_(); bubbles = bid_(); board = bid_(); board_obj = bid_()
+    cards_a = []; cards_b = []; card_objs = []
+    for i in range(3):
+        o, c = battle_card("CardA%d" % (i + 1), -330, 140 - i * 120); card_objs.append(o); cards_a.append(ref(c))
+        o, c = battle_card("CardB%d" % (i + 1), 330, 140 - i * 120); card_objs.append(o); cards_b.append(ref(c))
+    load_board = obj("LoadBoard", rect(0, 0, 1320, 620), overlay_canvas(20) + [image(PANEL, None, True),
+        {"type": "TeamLoadBoard", "id": board, "fields": {"cardsA": cards_a, "cardsB": cards_b}}], [
+        label("Heading", 0, 250, 900, 64, "Preparing the battle", 38, WHITE),
+        label("SideA", -330, 200, 420, 40, "Your team", 26, GOLD),
+        label("SideB", 330, 200, 420, 40, "Opponents", 26, GOLD),
+        label("Versus", 0, 20, 120, 80, "VS", 48, WHITE)] + card_objs, oid=board_obj)
+    banner = bid_(); banner_anim = bid_(); banner_sh = bid_(); banner_panel = bid_(); banner_backdrop = bid_()
+    banner_obj = obj("ReconnectBanner", rect(0, 470, 700, 70), overlay_canvas(35) + [
+        {"type": "PanelPopAnimation", "id": banner_anim, "fields": {"panel": ref(banner_panel),
+         "backdrop": ref(banner_backdrop)}},
+        {"type": "AnimatedShowHide", "id": banner_sh, "fields": {"animation": ref(banner_anim)}},
+        {"type": "ShowHidePanel", "id": banner, "fields": {"showHide": ref(banner_sh)}}], [
+        obj("Backdrop", stretch(), [], oid=banner_backdrop),
+        obj("Panel", stretch(), [image([0.55, 0.35, 0.1, 0.95])], [
+            label("Text", 0, 0, 660, 60, "Connection lost, reconnecting...", 26, WHITE)], oid=banner_panel)],
+        active=False)
+    root = obj("LiveBattle", stretch(), root_canvas() + [image([0.07, 0.08, 0.11, 1], None, False),
+        {"type": "OnlineBattleHud", "id": hud, "fields": {"loadBoard": ref(board), "reconnectNotice": ref(banner),
+         "statBubbles": ref(bubbles)}},
+        {"type": "HudStatBubbles", "id": bubbles}], [
+        label("Title", 0, 480, 800, 64, "Live battle", 44, WHITE),
+        obj("BoardArea", stretch(), []),
+        load_board, banner_obj])
+    write("LiveBattle", root)
+
 join_popup()
 create_popup()
 list_popup()
 member_popup()
 queue_screen()
+battle_screen()

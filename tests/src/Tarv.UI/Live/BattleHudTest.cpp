@@ -1,0 +1,375 @@
+// The online battle HUD: the team order (own member first, the lists swapped when the own
+// member is on the second side), the rest of the board's minimum display rounded up to whole
+// milliseconds, and a session over the loopback socket with the scripted realtime peer: the
+// set-up 0.5 s after the screen opens, the load board up for at least 4.0 s, the client-ready
+// message 0.5 s after the set-up, board states before it ignored, the first-state timeout
+// (20.0 s) back to the queue with the socket open, a failed set-up's message and the result.
+// Virtual time only; real I/O is awaited by condition.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "Tarv.Config/ProtocolTexts.h"
+#include "Tarv.Config/SessionTokens.h"
+#include "Tarv.Game/Realtime/RealtimeClient.h"
+#include "Tarv.Managers/ScreenStateStore.h"
+#include "Tarv.Models/Wire/BoardSnapshot.h"
+#include "Tarv.Models/Wire/SessionJoinedPayload.h"
+#include "Tarv.UI/Live/LiveTexts.h"
+#include "Tarv.UI/Live/OnlineBattleHud.h"
+#include "Tarv.UI/Live/OnlineSessionFlow.h"
+#include "Tarv.UI/PopupNames.h"
+#include "Tarv.UI/Popups/MessageDialog.h"
+#include "engine/runtime/Dispatcher.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/PrefabData.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/content/Resources.h"
+#include "engine/ui/Text.h"
+#include "tests/src/Tarv.UI/Live/FlowFixture.h"
+#include "tests/support/realtime/LiveSessionPeer.h"
+
+namespace Tarv::UI {
+namespace {
+
+using Destination = OnlineSessionController::Destination;
+using Managers::ScreenStateStore;
+using Member = std::shared_ptr<Models::ParticipantRecord>;
+namespace Texts = Config::ProtocolTexts::Realtime;
+
+Member M(const std::string& id) {
+  auto member = std::make_shared<Models::ParticipantRecord>();
+  member->Text6 = id;
+  return member;
+}
+
+std::vector<std::string> Ids(const OnlineBattleHud::Members& members) {
+  std::vector<std::string> ids;
+  for (const auto& m : members) ids.push_back(m ? m->Text6.value_or("") : "<nil>");
+  return ids;
+}
+
+TEST(BattleHudTeamsTest, TheOwnTeamComesFirstWithTheOwnMemberInFront) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> a, b;
+    std::string own;
+    std::optional<std::vector<std::string>> wantA, wantB;
+  };
+  const std::vector<Case> cases = {
+      {"own first already", {"7", "3"}, {"8"}, "7", {{"7", "3"}}, {{"8"}}},
+      {"own second in its list", {"3", "7", "4"}, {"8"}, "7", {{"7", "3", "4"}}, {{"8"}}},
+      {"own on side B: the lists swap", {"8", "9"}, {"3", "7"}, "7", {{"7", "3"}}, {{"8", "9"}}},
+      {"neither side", {"8"}, {"3"}, "7", std::nullopt, std::nullopt},
+      {"blank own id", {""}, {"3"}, "", std::nullopt, std::nullopt},
+      {"empty sides", {}, {}, "7", std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OnlineBattleHud::Members a, b;
+    for (const auto& id : c.a) a.push_back(M(id));
+    for (const auto& id : c.b) b.push_back(M(id));
+    // A nil entry is skipped, never taken for the own member.
+    a.push_back(nullptr);
+    auto ordered = OnlineBattleHud::OrderTeams(a, b, c.own);
+    ASSERT_EQ(ordered.has_value(), c.wantA.has_value());
+    if (!ordered) continue;
+    auto gotA = Ids(ordered->teamA);
+    auto gotB = Ids(ordered->teamB);
+    // The nil stays where it was (the end of the original first list).
+    std::erase(gotA, "<nil>");
+    std::erase(gotB, "<nil>");
+    EXPECT_EQ(gotA, *c.wantA);
+    EXPECT_EQ(gotB, *c.wantB);
+    EXPECT_EQ(ordered->own->Text6.value_or(""), c.own);
+  }
+}
+
+TEST(BattleHudTeamsTest, TheMinimumDisplayWaitIsRoundedUpToWholeMilliseconds) {
+  struct Case {
+    float minimum, elapsed;
+    std::int64_t wantMs;
+  };
+  const std::vector<Case> cases = {
+      {4.0f, 0.0f, 4000}, {4.0f, 1.25f, 2750}, {4.0f, 3.9996f, 1},
+      {4.0f, 4.0f, 0},    {4.0f, 6.5f, 0},     {0.0f, 0.0f, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.minimum << " after " << c.elapsed);
+    EXPECT_EQ(OnlineBattleHud::RemainingDisplayMs(c.minimum, c.elapsed), c.wantMs);
+  }
+}
+
+class BattleHudTest : public Testing::FlowFixture {
+ protected:
+  BattleHudTest() : peer_(http_) {
+    Config::SessionTokens::SetToken(std::string("hud-token"));
+    OnlineSessionController::SetOpener([this](Destination d) { opened_.push_back(d); });
+    OnlineBattleHud::SetBoardSetUp(
+        [this](OnlineBattleHud::Members a, OnlineBattleHud::Members b, std::string own) {
+          boardSetUps_.push_back({Ids(a), Ids(b), own, Now()});
+          return Engine::CompletedTask();
+        });
+    OnlineBattleHud::Hooks hooks;
+    hooks.showResult = [this](bool won) { results_.push_back(won); };
+    OnlineBattleHud::SetHooks(std::move(hooks));
+    client_ = world_.CreateWith<Game::RealtimeClient>("Realtime");
+    // The queue scene keeps the record of a started session.
+    client_->SessionJoined.Add(
+        [](auto record) { ScreenStateStore::SessionRecord->Value = record; });
+  }
+  ~BattleHudTest() override {
+    OnlineSessionController::SetOpener(nullptr);
+    OnlineBattleHud::SetBoardSetUp(nullptr);
+    OnlineBattleHud::SetHooks({});
+    OnlineSessionFlow::SetIsExiting(false);
+    Config::SessionTokens::SetToken(std::nullopt);
+  }
+
+  // A session with its record stored. Fresh: the service puts the player into it right after
+  // its welcome, without a join request (the client's flag is set). Otherwise: queued and
+  // matched from the idle state (the flag clear).
+  void StartSession(bool fresh = true) {
+    peer_.Backend().SetOpening(fresh ? TestSupport::RealtimeBackend::Opening::Welcome
+                                     : TestSupport::RealtimeBackend::Opening::WelcomeIdle);
+    client_->Connect(peer_.Url());
+    const auto settled = fresh ? Game::RealtimeConnectionState::Welcomed
+                               : Game::RealtimeConnectionState::Idle;
+    ASSERT_TRUE(world_.RunUntilRealTime([&] { return client_->State() == settled; }, 10));
+    if (!fresh) {
+      client_->SendJoinQueue();
+      ASSERT_TRUE(world_.RunUntilRealTime([&] { return peer_.Searching(); }, 10));
+    }
+    peer_.MatchQueue();
+    ASSERT_TRUE(world_.RunUntilRealTime(
+        [&] { return OnlineSessionController::StoredRecord() != nullptr; }, 10));
+    ASSERT_EQ(client_->SessionInterrupted(), fresh);
+  }
+  Engine::Ref<OnlineBattleHud> MakeHud() {
+    auto object = world_.CreateObject("Battle");
+    auto boardObject = world_.CreateObject("LoadBoard");
+    board_ = boardObject->AddComponent<TeamLoadBoard>();
+    auto hud = object->AddComponent<OnlineBattleHud>();
+    hud->SetParts({}, {}, board_, {});
+    world_.Step();
+    return hud;
+  }
+  std::size_t Count(std::string_view type) const {
+    return peer_.Received(std::string(type)).size();
+  }
+  void PushBoardState() {
+    client_->BoardSnapshotReceived.Invoke(std::make_shared<Models::BoardSnapshot>());
+  }
+  Engine::Ref<MessageDialog> Dialog() {
+    return registry_->GetByName<MessageDialog>(PopupNames::kMessageDialog);
+  }
+
+  struct SetUpCall {
+    std::vector<std::string> a, b;
+    std::string own;
+    double at;
+  };
+  TestSupport::LiveSessionPeer peer_;
+  Engine::Ref<Game::RealtimeClient> client_;
+  Engine::Ref<TeamLoadBoard> board_;
+  std::vector<Destination> opened_;
+  std::vector<SetUpCall> boardSetUps_;
+  std::vector<bool> results_;
+};
+
+TEST_F(BattleHudTest, AFreshSessionSetsUpAfterTheBoardMinimumAndSignalsReadyOnce) {
+  StartSession();
+  const std::string own = std::to_string(TestSupport::LiveSessionPeer::kOwnId);
+  auto hud = MakeHud();
+  const double opened = Now();
+  // Nothing before the delayed set-up.
+  ASSERT_TRUE(world_.RunForSettled(OnlineBattleHud::kSetUpDelay - 0.1));
+  EXPECT_TRUE(boardSetUps_.empty());
+  // The board is shown, then the presenter waits the 4.0 s minimum.
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return !boardSetUps_.empty(); }, 10));
+  ASSERT_EQ(boardSetUps_.size(), 1u);
+  EXPECT_EQ(boardSetUps_[0].a, (std::vector<std::string>{own}));
+  EXPECT_EQ(boardSetUps_[0].own, own);
+  EXPECT_GE(boardSetUps_[0].at - opened, OnlineBattleHud::kSetUpDelay + hud->kDefaultMinimumDisplay);
+  EXPECT_TRUE(hud->FreshSession());
+  EXPECT_EQ(Count(Texts::kClientSignalAType), 0u);
+
+  // A board state before the ready message is ignored.
+  PushBoardState();
+  EXPECT_TRUE(hud->AwaitingFirstState());
+
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return Count(Texts::kClientSignalAType) == 1; }, 10));
+  EXPECT_TRUE(hud->ReadySignalled());
+  EXPECT_TRUE(hud->TimeoutArmed());
+
+  // The first state after it: the board goes, the ready flag clears, the timeout is off.
+  PushBoardState();
+  EXPECT_FALSE(hud->AwaitingFirstState());
+  EXPECT_FALSE(hud->FreshSession());
+  EXPECT_FALSE(hud->TimeoutArmed());
+  EXPECT_FALSE(board_->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(client_->SessionInterrupted());
+  ASSERT_TRUE(world_.RunForSettled(OnlineBattleHud::kFirstStateTimeout + 1.0));
+  EXPECT_TRUE(opened_.empty());
+  EXPECT_EQ(Count(Texts::kClientSignalAType), 1u);
+}
+
+TEST_F(BattleHudTest, NoFirstStateWithinTwentySecondsReturnsToTheQueueWithTheSocketOpen) {
+  struct Case {
+    const char* name;
+    double stateAfter;  // seconds after the ready message; negative: never
+    bool returns;
+  };
+  const std::vector<Case> cases = {
+      {"never", -1.0, true},
+      {"at 19 s", OnlineBattleHud::kFirstStateTimeout - 1.0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    opened_.clear();
+    StartSession();
+    auto hud = MakeHud();
+    ASSERT_TRUE(world_.RunUntilRealTime([&] { return hud->ReadySignalled(); }, 20));
+    if (c.stateAfter >= 0) {
+      ASSERT_TRUE(world_.RunForSettled(c.stateAfter));
+      EXPECT_TRUE(opened_.empty());
+      PushBoardState();
+    }
+    ASSERT_TRUE(world_.RunForSettled(OnlineBattleHud::kFirstStateTimeout + 0.5));
+    if (c.returns) {
+      EXPECT_EQ(opened_, (std::vector<Destination>{Destination::Queue}));
+      EXPECT_FALSE(OnlineSessionController::StoredRecord());
+      EXPECT_TRUE(client_->IsConnected());
+    } else {
+      EXPECT_TRUE(opened_.empty());
+    }
+    Engine::Object::DestroyImmediate(hud->GetGameObject());
+    Engine::Object::DestroyImmediate(board_->GetGameObject());
+    client_->Disconnect();
+    ASSERT_TRUE(world_.RunUntilRealTime([&] { return !client_->IsConnected(); }, 10));
+  }
+}
+
+TEST_F(BattleHudTest, ASetUpWithoutTheOwnMemberShowsTheMessageAndItsConfirmGoesToTheQueue) {
+  StartSession();
+  auto record = std::make_shared<Models::SessionJoinedPayload>(*OnlineSessionController::StoredRecord());
+  record->Text3 = "no-such-member";
+  ScreenStateStore::SessionRecord->Value = record;
+  auto hud = MakeHud();
+  ASSERT_TRUE(world_.RunUntilRealTime(
+      [&] { return Dialog() && Dialog()->GetGameObject()->ActiveSelf(); }, 10));
+  EXPECT_EQ(Dialog()->Message()->GetText(), Live::LiveTexts::kHudSetUpFailedMessage);
+  EXPECT_TRUE(boardSetUps_.empty());
+  EXPECT_FALSE(board_->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(opened_.empty());
+  Dialog()->Confirm();
+  EXPECT_EQ(opened_, (std::vector<Destination>{Destination::Queue}));
+  EXPECT_TRUE(client_->IsConnected());
+  // Nothing reaches the server for a battle that never started.
+  ASSERT_TRUE(world_.RunForSettled(1.0));
+  EXPECT_EQ(Count(Texts::kClientSignalAType), 0u);
+}
+
+TEST_F(BattleHudTest, TheBattleResultGoesToTheResultViewAndASessionErrorToTheMessage) {
+  StartSession();
+  auto hud = MakeHud();
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return hud->ReadySignalled(); }, 20));
+  hud->OnBattleFinished(true);
+  EXPECT_EQ(results_, (std::vector<bool>{true}));
+
+  // Without a result view the message tells the player and its confirm leads back.
+  OnlineBattleHud::SetHooks({});
+  hud->OnBattleFinished(false);
+  ASSERT_TRUE(Dialog() && Dialog()->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(Dialog()->Message()->GetText(), Live::LiveTexts::kHudLostMessage);
+  Dialog()->Confirm();
+  EXPECT_EQ(opened_, (std::vector<Destination>{Destination::Queue}));
+
+  // A session error record (and a nil one, absorbed) over the socket.
+  opened_.clear();
+  client_->ProgressResetReceived.Invoke(nullptr);
+  EXPECT_FALSE(Dialog()->GetGameObject()->ActiveSelf());
+  peer_.PushSessionError("SOME_UNKNOWN_CODE");
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return Dialog()->GetGameObject()->ActiveSelf(); }, 10));
+  EXPECT_FALSE(Dialog()->Message()->GetText().empty());
+}
+
+}  // namespace
+}  // namespace Tarv::UI
+
+namespace Tarv::UI {
+namespace {
+
+// A screen closed in the middle of its set-up (the board's minimum display) does nothing more:
+// no board set-up, no ready message, no error.
+TEST_F(BattleHudTest, AScreenGoneDuringItsSetUpStopsThere) {
+  StartSession();
+  auto hud = MakeHud();
+  ASSERT_TRUE(world_.RunForSettled(OnlineBattleHud::kSetUpDelay + 1.0));
+  ASSERT_TRUE(boardSetUps_.empty());
+  Engine::Object::DestroyImmediate(hud->GetGameObject());
+  ASSERT_TRUE(world_.RunForSettled(OnlineBattleHud::kDefaultMinimumDisplay + 2.0));
+  EXPECT_TRUE(boardSetUps_.empty());
+  EXPECT_EQ(Count(Texts::kClientSignalAType), 0u);
+  EXPECT_TRUE(opened_.empty());
+  EXPECT_FALSE(world_.Logged(Engine::LogType::Exception, ""));
+}
+
+// A session matched from the queue is not fresh: no first-state timeout, its board states
+// apply at once, and the battle's start signal takes the load board away.
+TEST_F(BattleHudTest, AQueueMatchedSessionHasNoFirstStateTimeoutAndStartsOnTheSignal) {
+  StartSession(false);
+  auto hud = MakeHud();
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return hud->SetUpDone(); }, 20));
+  EXPECT_FALSE(hud->FreshSession());
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return hud->ReadySignalled(); }, 10));
+  EXPECT_FALSE(hud->TimeoutArmed());
+  EXPECT_TRUE(board_->GetGameObject()->ActiveSelf());
+  PushBoardState();
+  EXPECT_FALSE(hud->AwaitingFirstState());
+  // The first state of a session that was not fresh leaves the board to the start signal.
+  EXPECT_TRUE(board_->GetGameObject()->ActiveSelf());
+  client_->SessionSignalReceived.Invoke();
+  EXPECT_FALSE(board_->GetGameObject()->ActiveSelf());
+  ASSERT_TRUE(world_.RunForSettled(OnlineBattleHud::kFirstStateTimeout + 1.0));
+  EXPECT_TRUE(opened_.empty());
+  EXPECT_EQ(Count(Texts::kClientSignalAType), 1u);
+}
+
+// The battle scene as it ships: its screen document in place, the HUD holding the load board
+// with three cards a side, the reconnect banner and the stat bubbles; opened without a
+// session and without a connection, it leaves for the hub at once.
+TEST_F(BattleHudTest, TheBattleSceneDocumentPlacesTheHudWithItsParts) {
+  Engine::Resources::SetRoot(ORLITH_CONTENT_SOURCE_DIR);
+  std::ifstream file(std::string(ORLITH_CONTENT_SOURCE_DIR) + "/scenes/SessionExit.scene.json");
+  ASSERT_TRUE(file);
+  const std::string scene((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::shared_ptr<Engine::PrefabData> document = world_.LoadPrefab(scene);
+  ASSERT_TRUE(document);
+  Engine::SceneManager::RegisterBuiltInScene("SessionExit", document->MakeSceneBuilder());
+  ASSERT_TRUE(world_.LoadScene("SessionExit"));
+  world_.StepFrames(2);
+  auto hud = Engine::Object::FindAnyObjectByType<OnlineBattleHud>(Engine::FindObjectsInactive::Include);
+  ASSERT_TRUE(hud);
+  ASSERT_TRUE(hud->LoadBoard());
+  EXPECT_EQ(hud->LoadBoard()->CardsA().size(), 3u);
+  EXPECT_EQ(hud->LoadBoard()->CardsB().size(), 3u);
+  for (const auto& card : hud->LoadBoard()->CardsA()) EXPECT_TRUE(card);
+  EXPECT_TRUE(hud->ReconnectNotice());
+  EXPECT_TRUE(hud->GetComponent<HudStatBubbles>());
+  EXPECT_EQ(opened_, (std::vector<Destination>{Destination::Hub}));
+  EXPECT_TRUE(hud->Leaving());
+}
+
+}  // namespace
+}  // namespace Tarv::UI
