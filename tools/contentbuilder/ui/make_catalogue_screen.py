@@ -5,6 +5,7 @@
 # it writes.
 import os
 import json, itertools
+from ui_docs import obj
 ids = itertools.count(1000)
 def nid(): return next(ids)
 def rect(x, y, w, h, ax=0.5, ay=None):
@@ -27,13 +28,6 @@ def image(color, oid=None, raycast=False, sprite=None):
     c = {"type": "Image", "fields": f}
     if oid: c["id"] = oid
     return c
-def obj(name, transform, components=(), children=(), oid=None, active=True):
-    o = {"name": name, "transform": transform}
-    if oid: o["id"] = oid
-    if not active: o["active"] = False
-    o["components"] = list(components)
-    o["children"] = list(children)
-    return o
 def calls(*pairs):
     return {"persistentCalls": [{"target": {"ref": t}, "methodName": m} for t, m in pairs]}
 def button(name, x, y, w, h, label, targets, color=[0.2,0.24,0.32,1], oid=None, bid=None, ax=0.5, ay=None, size=26):

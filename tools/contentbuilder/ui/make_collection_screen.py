@@ -10,6 +10,7 @@ import copy
 import itertools
 import json
 import os
+from ui_docs import obj, ref, calls
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.join(HERE, "..", "..", "..", "content")
@@ -36,16 +37,6 @@ def image(color, oid=None, raycast=False):
     c = {"type": "Image", "fields": {"color": color, "raycastTarget": raycast}}
     if oid: c["id"] = oid
     return c
-def obj(name, transform, components=(), children=(), oid=None, active=True):
-    o = {"name": name, "transform": transform}
-    if oid: o["id"] = oid
-    if not active: o["active"] = False
-    o["components"] = list(components)
-    o["children"] = list(children)
-    return o
-def ref(i): return {"ref": i}
-def calls(*pairs):
-    return {"persistentCalls": [{"target": ref(t), "methodName": m} for t, m in pairs]}
 def button(name, x, y, w, h, label, targets=(), color=BUTTON, oid=None, bid=None, size=24, ax=0.5, ay=None):
     img = nid()
     b = {"type": "Button", "fields": {"targetGraphic": ref(img)}}

@@ -8,6 +8,7 @@ import copy
 import itertools
 import json
 import os
+from ui_docs import obj, ref, calls, overlay_canvas
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "..")
 OUT = os.path.join(ROOT, "content", "UI", "Groups")
@@ -39,16 +40,6 @@ def image(color, oid=None, raycast=False, extra=None):
     c = {"type": "Image", "fields": f}
     if oid: c["id"] = oid
     return c
-def obj(name, transform, components=(), children=(), oid=None, active=True):
-    o = {"name": name, "transform": transform}
-    if oid: o["id"] = oid
-    if not active: o["active"] = False
-    o["components"] = list(components)
-    o["children"] = list(children)
-    return o
-def ref(i): return {"ref": i}
-def calls(*pairs):
-    return {"persistentCalls": [{"target": ref(t), "methodName": m} for t, m in pairs]}
 def button(name, x, y, w, h, label, bid=None, targets=(), color=BLUE, oid=None, size=26, ax=0.5, ay=None):
     img = nid()
     b = {"type": "Button", "fields": {"targetGraphic": ref(img)}}
@@ -66,9 +57,6 @@ def field(name, x, y, w, h, fid, placeholder_size=26, content_type=None):
                {"type": "InputField", "id": fid, "fields": f}],
                [obj("Text", {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
                 "anchoredPosition": [0, 0], "sizeDelta": [-24, -12]}}, [text("", placeholder_size, WHITE, tid, 513)])])
-def overlay_canvas(order):
-    return [{"type": "Canvas", "fields": {"renderMode": 0, "sortingOrder": order, "overrideSorting": True}},
-            {"type": "GraphicRaycaster"}]
 
 def dialog(name):
     """A copy of the kit's message dialog, inactive, drawn above the panels; answers (object, component id)."""

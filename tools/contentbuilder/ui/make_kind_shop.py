@@ -9,6 +9,7 @@
 import itertools
 import json
 import os
+from ui_docs import obj, ref, calls, overlay_canvas
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "..")
 SHOP = os.path.join(ROOT, "content", "UI", "KindShop")
@@ -50,16 +51,6 @@ def image(color, oid=None, raycast=False, extra=None):
     c = {"type": "Image", "fields": f}
     if oid: c["id"] = oid
     return c
-def obj(name, transform, components=(), children=(), oid=None, active=True):
-    o = {"name": name, "transform": transform}
-    if oid: o["id"] = oid
-    if not active: o["active"] = False
-    o["components"] = list(components)
-    o["children"] = list(children)
-    return o
-def ref(i): return {"ref": i}
-def calls(*pairs):
-    return {"persistentCalls": [{"target": ref(t), "methodName": m} for t, m in pairs]}
 def button(name, x, y, w, h, label, bid=None, targets=(), color=BLUE, oid=None, size=26, ax=0.5, ay=None, extra=()):
     img = nid()
     b = {"type": "Button", "fields": {"targetGraphic": ref(img)}}
@@ -75,9 +66,6 @@ def screen_canvas():
     return [{"type": "Canvas", "fields": {"renderMode": 0}},
             {"type": "CanvasScaler", "fields": {"uiScaleMode": 1, "referenceResolution": [1920, 1080],
                                                 "matchWidthOrHeight": 0.5}},
-            {"type": "GraphicRaycaster"}]
-def overlay_canvas(order):
-    return [{"type": "Canvas", "fields": {"renderMode": 0, "sortingOrder": order, "overrideSorting": True}},
             {"type": "GraphicRaycaster"}]
 def pager(x, y):
     pid = nid(); lab = nid(); nxt = nid(); prv = nid()

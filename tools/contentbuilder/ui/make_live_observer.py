@@ -7,6 +7,7 @@
 import itertools
 import json
 import os
+from ui_docs import obj, ref, calls, overlay_canvas
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "..")
 OUT = os.path.join(ROOT, "content", "UI", "Live")
@@ -34,16 +35,6 @@ def image(color, oid=None, raycast=False):
     c = {"type": "Image", "fields": {"color": color, "raycastTarget": raycast}}
     if oid: c["id"] = oid
     return c
-def obj(name, transform, components=(), children=(), oid=None, active=True):
-    o = {"name": name, "transform": transform}
-    if oid: o["id"] = oid
-    if not active: o["active"] = False
-    o["components"] = list(components)
-    o["children"] = list(children)
-    return o
-def ref(i): return {"ref": i}
-def calls(*pairs):
-    return {"persistentCalls": [{"target": ref(t), "methodName": m} for t, m in pairs]}
 def button(name, x, y, w, h, label, bid=None, targets=(), color=BLUE, size=28, ax=0.5, ay=None):
     img = nid()
     b = {"type": "Button", "fields": {"targetGraphic": ref(img)}}
@@ -53,9 +44,6 @@ def button(name, x, y, w, h, label, bid=None, targets=(), color=BLUE, size=28, a
                [obj("Label", stretch(), [text(label, size)])])
 def label(name, x, y, w, h, t, size, color=WHITE, tid=None, align=514, active=True):
     return obj(name, rect(x, y, w, h), [text(t, size, color, tid, align)], active=active)
-def overlay_canvas(order):
-    return [{"type": "Canvas", "fields": {"renderMode": 0, "sortingOrder": order, "overrideSorting": True}},
-            {"type": "GraphicRaycaster"}]
 def root_canvas():
     return [{"type": "Canvas", "fields": {"renderMode": 0}},
             {"type": "CanvasScaler", "fields": {"uiScaleMode": 1, "referenceResolution": [1920, 1080],

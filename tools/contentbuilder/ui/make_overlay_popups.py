@@ -5,6 +5,7 @@
 import itertools
 import json
 import os
+from ui_docs import obj, ref
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "..")
 OUT = os.path.join(ROOT, "content", "UI", "Overlay")
@@ -39,14 +40,6 @@ def image(color, oid=None, raycast=False):
     c = {"type": "Image", "fields": {"color": color, "raycastTarget": raycast}}
     if oid: c["id"] = oid
     return c
-def obj(name, transform, components=(), children=(), oid=None, active=True):
-    o = {"name": name, "transform": transform}
-    if oid: o["id"] = oid
-    if not active: o["active"] = False
-    o["components"] = list(components)
-    o["children"] = list(children)
-    return o
-def ref(i): return {"ref": i}
 def button(name, x, y, w, h, label, bid, color=BLUE, size=24, active=True, oid=None, ax=0.5, ay=None):
     img = nid()
     return obj(name, rect(x, y, w, h, ax, ay),

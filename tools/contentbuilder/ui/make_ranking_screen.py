@@ -6,6 +6,7 @@ import copy
 import itertools
 import json
 import os
+from ui_docs import obj, ref
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "..")
 LISTS = os.path.join(ROOT, "content", "UI", "PooledLists")
@@ -35,14 +36,6 @@ def image(color, oid=None, raycast=False):
     c = {"type": "Image", "fields": {"color": color, "raycastTarget": raycast}}
     if oid: c["id"] = oid
     return c
-def obj(name, transform, components=(), children=(), oid=None, active=True):
-    o = {"name": name, "transform": transform}
-    if oid: o["id"] = oid
-    if not active: o["active"] = False
-    o["components"] = list(components)
-    o["children"] = list(children)
-    return o
-def ref(i): return {"ref": i}
 def button(name, x, y, w, h, label, targets=(), color=BLUE, bid=None, size=26):
     img = nid()
     b = {"type": "Button", "fields": {"targetGraphic": ref(img)}}
