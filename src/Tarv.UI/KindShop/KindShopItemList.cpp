@@ -88,9 +88,13 @@ void KindShopItemCell::Set(Engine::Ref<KindShopItemDefinition> item, const KindS
   }
   SetActive(selectionObject_, false);
   SetActive(hoverObject_, false);
-  SetActive(blockedOverlay_, false);
+  // Each flag is written once with its final value: a toggle off and on again re-runs the
+  // activation of the object's whole subtree, which is most of what a page turn would cost.
   item_ = std::move(item);
-  if (!item_) return;
+  if (!item_) {
+    SetActive(blockedOverlay_, false);
+    return;
+  }
   if (nameText_) nameText_->SetText(item_->Name.value_or(std::string()));
   if (icon_) icon_->Set(item_.As<Data::DataDefinition>());
   const std::string id = item_->Id.value_or(std::string());
@@ -147,14 +151,12 @@ void KindShopItemCell::ShowRequirements(const KindShopPlayer& player) {
   }
   if (requiredValueText_) requiredValueText_->SetText(std::to_string(item_->RequiredLevel));
   Mark(valueMetMark_, valueUnmetMark_, c.valueMet);
-  SetActive(walletPriceGroup_, false);
-  SetActive(balancePriceGroup_, false);
+  SetActive(walletPriceGroup_, c.price == KindShopPrice::WalletB);
+  SetActive(balancePriceGroup_, c.price == KindShopPrice::Balance);
   if (c.price == KindShopPrice::Balance) {
-    SetActive(balancePriceGroup_, true);
     if (balancePriceText_) balancePriceText_->SetText(std::to_string(c.priceAmount));
     Mark(balanceAffordableMark_, balanceShortMark_, c.affordable);
   } else if (c.price == KindShopPrice::WalletB) {
-    SetActive(walletPriceGroup_, true);
     if (walletPriceText_) walletPriceText_->SetText(std::to_string(c.priceAmount));
     Mark(walletAffordableMark_, walletShortMark_, c.affordable);
   }
