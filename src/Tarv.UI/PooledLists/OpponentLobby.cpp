@@ -17,6 +17,7 @@
 #include "Tarv.UI/PooledLists/PooledListEvents.h"
 #include "Tarv.UI/PooledLists/PooledListTexts.h"
 #include "Tarv.UI/PopupNames.h"
+#include "Tarv.UI/Popups/LinkPopups.h"
 #include "Tarv.UI/Popups/PopupRegistry.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Format.h"
