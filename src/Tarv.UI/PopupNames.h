@@ -234,4 +234,49 @@ inline constexpr std::string_view kMemberSlotPopup = "MemberSlotPopup";
 inline constexpr std::array<std::string_view, 4> kLivePopups = {kRoomJoinPopup, kRoomCreatePopup,
                                                                 kRoomListPopup, kMemberSlotPopup};
 
+// ==== Action popup screens ==================================================================
+// The hub's screens and popups, built-in prefab documents under content/UI/HubPopups/
+// (kHubPopupFolder + name); each root carries the component the name is for.
+// AddHubPopupEntries registers every list below. The shortcut menu, the key router and the
+// links panel open them by these names; a name whose document is missing logs and opens nothing.
+inline constexpr std::string_view kHubPopupFolder = "UI/HubPopups/";
+// The hub's own: the links panel and the least screens of the settings and data screens
+// (until their own screens land), the daily and follow-up popups and the router's notice popup.
+inline constexpr std::string_view kLinksPanel = "LinksPanel";
+inline constexpr std::string_view kSettingsScreen = "SettingsScreen";
+inline constexpr std::string_view kPlayerStatsPopup = "PlayerStatsPopup";
+inline constexpr std::string_view kRecordListScreen = "RecordListScreen";
+inline constexpr std::string_view kAccountNoticePopup = "AccountNoticePopup";
+inline constexpr std::string_view kDailyPopup = "DailyPopup";
+inline constexpr std::string_view kFollowUpPopup = "FollowUpPopup";
+inline constexpr std::string_view kRouterNoticePopup = "RouterNoticePopup";
+inline constexpr std::array<std::string_view, 0> kHubOwnPopups = {};
+// Mail, part change, link claim, reward records, titles, name colours, paid choice.
+inline constexpr std::string_view kMailboxScreen = "MailboxScreen";
+inline constexpr std::string_view kPartChangePopup = "PartChangePopup";
+inline constexpr std::string_view kLinkClaimPopup = "LinkClaimPopup";
+inline constexpr std::string_view kRewardRecordListScreen = "RewardRecordListScreen";
+inline constexpr std::string_view kTitleSelectionScreen = "TitleSelectionScreen";
+inline constexpr std::string_view kNameColourScreen = "NameColourScreen";
+inline constexpr std::string_view kPaidChoicePopup = "PaidChoicePopup";
+inline constexpr std::array<std::string_view, 0> kHubMailPopups = {};
+// Milestone tiers, the draw board (its name is its router key), event entry, the prize list.
+inline constexpr std::string_view kMilestonePopup = "MilestonePopup";
+inline constexpr std::string_view kDrawBoardPopup = "23";
+inline constexpr std::string_view kEventEntryPopup = "EventEntryPopup";
+inline constexpr std::string_view kPrizeListPopup = "PrizeListPopup";
+inline constexpr std::array<std::string_view, 0> kHubPrizePopups = {};
+// The roster and its popups.
+inline constexpr std::string_view kRosterScreen = "RosterScreen";
+inline constexpr std::string_view kRosterRenamePopup = "RosterRenamePopup";
+inline constexpr std::string_view kSkillLearnPopup = "SkillLearnPopup";
+inline constexpr std::string_view kPresetListPopup = "PresetListPopup";
+inline constexpr std::array<std::string_view, 0> kHubRosterPopups = {};
+// The loadout editor.
+inline constexpr std::string_view kLoadoutEditor = "LoadoutEditor";
+inline constexpr std::array<std::string_view, 0> kHubLoadoutPopups = {};
+// The polled chat panel.
+inline constexpr std::string_view kPolledChatPanel = "PolledChatPanel";
+inline constexpr std::array<std::string_view, 0> kHubChatPopups = {};
+
 }  // namespace Tarv::UI::PopupNames

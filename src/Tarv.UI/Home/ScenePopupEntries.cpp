@@ -24,6 +24,8 @@
 #include "engine/scene/GameObject.h"
 // The live session road
 #include "Tarv.UI/Live/LivePopupEntries.h"
+// The hub's screens and popups
+#include "Tarv.UI/HubPopups/HubPopupEntries.h"
 
 namespace Tarv::UI {
 
@@ -65,6 +67,8 @@ void ScenePopupEntries::Awake() {
   AddOverlayShopPopupEntries(*registry);
   // The live session road
   AddLivePopupEntries(*registry);
+  // The hub's screens and popups
+  AddHubPopupEntries(*registry);
 }
 
 }  // namespace Tarv::UI

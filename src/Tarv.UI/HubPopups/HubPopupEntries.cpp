@@ -1,0 +1,29 @@
+#include "Tarv.UI/HubPopups/HubPopupEntries.h"
+
+#include <span>
+#include <string>
+
+#include "Tarv.UI/PopupNames.h"
+
+namespace Tarv::UI {
+
+namespace {
+
+void AddUnder(PopupRegistry& registry, std::span<const std::string_view> names) {
+  for (std::string_view name : names) {
+    registry.AddBuiltinEntry(name, std::string(PopupNames::kHubPopupFolder) + std::string(name));
+  }
+}
+
+}  // namespace
+
+void AddHubPopupEntries(PopupRegistry& registry) {
+  AddUnder(registry, PopupNames::kHubOwnPopups);
+  AddUnder(registry, PopupNames::kHubMailPopups);
+  AddUnder(registry, PopupNames::kHubPrizePopups);
+  AddUnder(registry, PopupNames::kHubRosterPopups);
+  AddUnder(registry, PopupNames::kHubLoadoutPopups);
+  AddUnder(registry, PopupNames::kHubChatPopups);
+}
+
+}  // namespace Tarv::UI
