@@ -6,6 +6,7 @@
 #include "Tarv.Core/CoreServiceTexts.h"
 #include "engine/runtime/StaticReset.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
 
 namespace Tarv::Core {
 namespace {
@@ -22,6 +23,16 @@ HostState& Host() {
 
 Engine::Coroutine RunAfterRoutine(std::function<void()> callback, float seconds) {
   co_yield Engine::WaitForSeconds(seconds);
+  if (callback) callback();
+}
+
+// Counted on the frame clock's unscaled time, so a paused game still runs it and a test moves it
+// by stepping frames.
+Engine::Coroutine RunAfterUnscaledRoutine(std::function<void()> callback, float seconds) {
+  const double due = Engine::Time::UnscaledTimeAsDouble() + static_cast<double>(seconds);
+  do {
+    co_yield nullptr;
+  } while (Engine::Time::UnscaledTimeAsDouble() < due);
   if (callback) callback();
 }
 
@@ -50,6 +61,11 @@ Engine::Ref<CoroutineHost::Runner> CoroutineHost::EnsureHost() {
 
 Engine::CoroutineHandle CoroutineHost::RunAfter(std::function<void()> callback, float seconds) {
   return EnsureHost()->StartCoroutine(RunAfterRoutine(std::move(callback), seconds));
+}
+
+Engine::CoroutineHandle CoroutineHost::RunAfterUnscaled(std::function<void()> callback,
+                                                        float seconds) {
+  return EnsureHost()->StartCoroutine(RunAfterUnscaledRoutine(std::move(callback), seconds));
 }
 
 Engine::CoroutineHandle CoroutineHost::RunNextFrame(std::function<void()> callback) {

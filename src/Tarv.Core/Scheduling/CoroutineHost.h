@@ -27,6 +27,9 @@ class CoroutineHost {
 
   // After `seconds` of scaled time the callback runs once. Callers may ignore the handle.
   static Engine::CoroutineHandle RunAfter(std::function<void()> callback, float seconds);
+  // After `seconds` of unscaled time the callback runs once: UI delays that must run while the
+  // game is paused (time scale 0). Callers may ignore the handle.
+  static Engine::CoroutineHandle RunAfterUnscaled(std::function<void()> callback, float seconds);
   // The callback runs once on the next frame.
   static Engine::CoroutineHandle RunNextFrame(std::function<void()> callback);
 

@@ -56,6 +56,22 @@ TEST_F(CoroutineHostTest, ATimeScaleOfZeroHoldsDelaysButNotNextFrameCalls) {
   EXPECT_TRUE(world_.RunUntil([&] { return delayed; }, 0.5));
 }
 
+TEST_F(CoroutineHostTest, UnscaledDelaysRunWhileTheGameIsPausedAndNotBeforeTheirTime) {
+  Engine::Time::SetTimeScale(0.0f);
+  const double start = Engine::Time::UnscaledTimeAsDouble();
+  bool due = false;
+  bool zero = false;
+  (void)CoroutineHost::RunAfterUnscaled([&] { due = true; }, 0.5f);
+  (void)CoroutineHost::RunAfterUnscaled([&] { zero = true; }, 0.0f);
+  EXPECT_FALSE(zero);  // never inside the call
+  world_.Step();
+  EXPECT_TRUE(zero);
+  EXPECT_FALSE(due);
+  EXPECT_TRUE(world_.RunUntil([&] { return due; }, 1.0));
+  EXPECT_GE(Engine::Time::UnscaledTimeAsDouble() - start, 0.5);
+  Engine::Time::SetTimeScale(1.0f);
+}
+
 TEST_F(CoroutineHostTest, AThrowingCallbackEndsOnlyItsOwnCoroutine) {
   bool other = false;
   (void)CoroutineHost::RunAfter([] { throw std::runtime_error("callback failed"); }, 0.0f);
