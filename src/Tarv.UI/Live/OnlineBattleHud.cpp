@@ -6,6 +6,7 @@
 
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Core/Content/LoadingOverlay.h"
+#include "Tarv.Core/Hubs/TypeEventBus.h"
 #include "Tarv.Core/Scheduling/CoroutineHost.h"
 #include "Tarv.Game/Board/BoardRecords.h"
 #include "Tarv.Game/Board/PlayerBoardPresenter.h"
@@ -18,6 +19,8 @@
 #include "Tarv.UI/Live/LiveTexts.h"
 #include "Tarv.UI/Live/ModeStore.h"
 #include "Tarv.UI/Live/OnlineSessionFlow.h"
+#include "Tarv.UI/Live/RoomMemberFields.h"
+#include "Tarv.UI/Live/SessionNoticeScreen.h"
 #include "Tarv.UI/Widgets/AnimatedPanel.h"
 #include "engine/runtime/Errors.h"
 #include "engine/scene/Debug.h"
@@ -144,7 +147,7 @@ Engine::Task<void> OnlineBattleHud::BeginSetUp() {
   }
   if (!self) co_return;
   Engine::Debug::LogError(std::string(Texts::kHudSetUpFailedLog) + failure);
-  if (HooksSlot().finishReports) HooksSlot().finishReports();
+  if (self->reporter_) self->reporter_->Finish();
   if (ScreenStateStore::FlowMode) {
     if (auto flow = self->GetComponent<OnlineSessionFlow>()) {
       flow->ShowError(std::string(Texts::kHudSetUpFailedMessage) + " " + failure,
@@ -203,7 +206,10 @@ Engine::Task<void> OnlineBattleHud::SetUpAsync(Engine::Ref<OnlineBattleHud> self
     self->StopCoroutine(*self->timeout_);
     self->timeout_.reset();
   }
-  if (HooksSlot().reportStage) HooksSlot().reportStage(Texts::kHudStageContent);
+  if (!self->reporter_) {
+    self->reporter_ = std::make_unique<SessionProgressReporter>(Engine::Ref<Engine::Behaviour>(self));
+  }
+  self->reporter_->Start(std::string(Texts::kHudStageContent));
 
   auto record = StoredRecord();
   if (!record) throw Engine::InvalidOperationError(std::string(Texts::kHudNoRecordError));
@@ -214,7 +220,7 @@ Engine::Task<void> OnlineBattleHud::SetUpAsync(Engine::Ref<OnlineBattleHud> self
   self->teamA_ = ordered->teamA;
   self->teamB_ = ordered->teamB;
   const bool showBoard = !flow || ModeStore::Active();
-  if (HooksSlot().reportStage) HooksSlot().reportStage(Texts::kHudStageBoard);
+  self->reporter_->SetStage(std::string(Texts::kHudStageBoard));
 
   auto board = self->LoadBoard();
   if (showBoard && board) {
@@ -282,6 +288,11 @@ Engine::Task<void> OnlineBattleHud::SetUpAsync(Engine::Ref<OnlineBattleHud> self
       if (hud) hud->OnBattleFinished(won);
     });
   }
+  if (!self->fresh_) {
+    // A resumed session: whoever follows the own member's values hears them again.
+    Core::TypeEventBus::Publish(OwnValueAMessage{RoomMemberFields::ValueA(*ordered->own)});
+    Core::TypeEventBus::Publish(OwnValueBMessage{RoomMemberFields::ValueB(*ordered->own)});
+  }
   self->setUpDone_ = true;
   Engine::Ref<OnlineBattleHud> later = self;
   Core::CoroutineHost::RunAfter(
@@ -292,7 +303,7 @@ Engine::Task<void> OnlineBattleHud::SetUpAsync(Engine::Ref<OnlineBattleHud> self
 }
 
 void OnlineBattleHud::AfterSetUp() {
-  if (HooksSlot().stopReports) HooksSlot().stopReports();
+  if (reporter_) reporter_->Stop();
   if (timeoutArmed_) timeout_ = StartCoroutine(TimeoutRoutine(kFirstStateTimeout));
   if (ScreenStateStore::FlowMode) Engine::Debug::Log(Texts::kHudReadyLog);
   readySignalled_ = true;
@@ -439,6 +450,10 @@ void OnlineBattleHud::OnBattleFinished(bool won) {
     HooksSlot().showResult(won);
     return;
   }
+  if (StateView()) {
+    StateView()->Show(won);
+    return;
+  }
   ShowFailure(won ? Texts::kHudWonMessage : Texts::kHudLostMessage);
 }
 
@@ -514,7 +529,7 @@ void OnlineBattleHud::RemoveOwnHandlers() {
 }
 
 void OnlineBattleHud::OnDisable() {
-  if (HooksSlot().stopReports) HooksSlot().stopReports();
+  if (reporter_) reporter_->Stop();
   if (quickSlot_) quickSlot_->SetAvailable(false);
   ResetBubbles();
   RemoveOwnHandlers();

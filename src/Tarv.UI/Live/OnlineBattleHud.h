@@ -6,7 +6,9 @@
 // action results to the presenter and the bar, forwards the presenter's requests to the
 // server and ends with the result view or a message. A fresh session whose first board state
 // does not come within 20.0 s of the ready message shows a notice and returns to the queue.
-// Every failure shows a message whose confirm takes the player back to the queue.
+// Every failure shows a message whose confirm takes the player back to the queue. While it
+// sets up, its progress reporter tells the service how far loading has come; the result shows
+// on the state view's notice.
 // Owned by: its GameObject. Thread: main thread.
 
 #include <cstdint>
@@ -21,6 +23,7 @@
 #include "Tarv.UI/Live/HudStatBubbles.h"
 #include "Tarv.UI/Live/OnlineSessionController.h"
 #include "Tarv.UI/Live/QuickSlotButton.h"
+#include "Tarv.UI/Live/SessionProgressReporter.h"
 #include "Tarv.UI/Popups/MessageDialog.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Coroutine.h"
@@ -38,15 +41,17 @@ class OnlineBattleHud : public OnlineSessionController {
   // presenter's start by default.
   using BoardSetUp =
       std::function<Engine::Task<void>(Members teamA, Members teamB, std::string ownId)>;
-  // The session progress reporter and the result screen belong to another part of the
-  // session views; the HUD reaches them through these hooks and skips an empty one.
+  // Replaces where the battle's result goes (tests); empty: the state view's notice, or,
+  // in a scene without one, the message dialog, whose confirm returns to the queue.
   struct Hooks {
-    std::function<void(std::string_view stage)> reportStage;
-    std::function<void()> stopReports;
-    std::function<void()> finishReports;
-    // Shows the battle's result; without it the message dialog tells the player and returns
-    // them to the queue.
     std::function<void(bool won)> showResult;
+  };
+  // Published at the set-up of a resumed session: the own member's two values.
+  struct OwnValueAMessage {
+    std::int32_t value = 0;
+  };
+  struct OwnValueBMessage {
+    std::int32_t value = 0;
   };
 
   static constexpr float kDefaultMinimumDisplay = 4.0f;
@@ -92,6 +97,8 @@ class OnlineBattleHud : public OnlineSessionController {
   bool SetUpDone() const { return setUpDone_; }
   const Members& TeamA() const { return teamA_; }
   const Members& TeamB() const { return teamB_; }
+  // Made at the first set-up, with this screen as its host.
+  const SessionProgressReporter* Reporter() const { return reporter_.get(); }
 
  protected:
   void Start() override;
@@ -116,6 +123,7 @@ class OnlineBattleHud : public OnlineSessionController {
   Engine::Ref<BattleActionBar> actionBar_;
   Engine::Ref<HudStatBubbles> statBubbles_;
   Engine::Ref<QuickSlotButton> quickSlot_;
+  std::unique_ptr<SessionProgressReporter> reporter_;
   float minimumDisplay_ = kDefaultMinimumDisplay;
   bool fresh_ = false;
   bool readySignalled_ = false;

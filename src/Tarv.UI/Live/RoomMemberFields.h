@@ -26,6 +26,9 @@ inline const std::string& FirstBadgeKey(const Models::ParticipantRecord& m) { re
 inline const std::string& SecondBadgeKey(const Models::ParticipantRecord& m) { return TextOf(m.Text11); }
 inline bool Flag(const Models::ParticipantRecord& m) { return m.Flag12; }
 inline const std::string& StatusText(const Models::ParticipantRecord& m) { return TextOf(m.Text17); }
+// The two values the battle screen publishes when a session is resumed.
+inline std::int32_t ValueA(const Models::ParticipantRecord& m) { return m.Int7; }
+inline std::int32_t ValueB(const Models::ParticipantRecord& m) { return m.Int8; }
 
 // An empty slot: no record, or one whose status is the vacant text.
 inline bool IsPresent(const Models::ParticipantRecord* m) {

@@ -3,8 +3,9 @@
 # status widgets, the notices, the reconnect banner and the curtain) and the four popups the
 # registry makes by name (room join, room creation, the room list with its password prompt and
 # cell templates, the member slot popup), and the battle screen (the battle HUD on its root with
-# the team load board and the reconnect banner). Object ids are 19000 onward (what was added
-# later, 29000 onward; the battle screen 29100 onward). Run it again after
+# the team load board, the reconnect banner and the outcome notice). Object ids are 19000 onward
+# (what was added later, 29000 onward; the battle screen 29100 onward, its notice 37000 onward).
+# Run it again after
 # changing the layout (python3 tools/contentbuilder/ui/make_live_queue.py) and commit what it
 # writes.
 import itertools
@@ -468,6 +469,26 @@ def battle_card(name, x, y):
             obj("Level", rect(160, 0, 80, 44), [text("", 26, GOLD, level_t, 514)])], oid=content, active=False)])
     return o, card
 
+# Objects of the battle screen added later take ids from 37000 on.
+hud_ids = itertools.count(37000)
+def hid(): return next(hud_ids)
+
+def battle_notice():
+    """The battle's outcome notice (the HUD's state view): a window over the board with a win look
+    (a message shows in it), a loss look and a close button that leaves for the queue."""
+    view = hid(); window = hid(); panel = hid(); close = hid(); win = hid(); loss = hid(); message = hid()
+    frame = obj("Panel", rect(0, 40, 900, 360), [image(PANEL, None, True)], [
+        obj("WinLook", rect(0, 110, 800, 70), [text("Victory!", 44, GOLD)], oid=win),
+        obj("LossLook", rect(0, 110, 800, 70), [text("Defeat", 44, DIM)], oid=loss, active=False),
+        label("Message", 0, -10, 820, 150, "", 30, WHITE, message, active=False),
+        button("CloseButton", 0, -125, 220, 64, "OK", bid=close, gen=hid)], oid=panel)
+    window_obj = obj("Window", stretch(), [image([0, 0, 0, 0.45], None, True),
+                     {"type": "PopupWindow", "id": window, "fields": {"panel": ref(panel), "closeButton": ref(close)}}],
+                     [frame], active=False)
+    return obj("StateView", stretch(), overlay_canvas(40) + [
+        {"type": "SessionNoticeScreen", "id": view, "fields": {
+            "winLook": ref(win), "lossLook": ref(loss), "messageLabel": ref(message)}}], [window_obj]), view
+
 def battle_screen():
     hud = bid_(); bubbles = bid_(); board = bid_(); board_obj = bid_()
     cards_a = []; cards_b = []; card_objs = []
@@ -490,13 +511,14 @@ def battle_screen():
         obj("Panel", stretch(), [image([0.55, 0.35, 0.1, 0.95])], [
             label("Text", 0, 0, 660, 60, "Connection lost, reconnecting...", 26, WHITE)], oid=banner_panel)],
         active=False)
+    notice_obj, notice = battle_notice()
     root = obj("LiveBattle", stretch(), root_canvas() + [image([0.07, 0.08, 0.11, 1], None, False),
         {"type": "OnlineBattleHud", "id": hud, "fields": {"loadBoard": ref(board), "reconnectNotice": ref(banner),
-         "statBubbles": ref(bubbles)}},
+         "statBubbles": ref(bubbles), "stateView": ref(notice)}},
         {"type": "HudStatBubbles", "id": bubbles}], [
         label("Title", 0, 480, 800, 64, "Live battle", 44, WHITE),
         obj("BoardArea", stretch(), []),
-        load_board, banner_obj])
+        load_board, banner_obj, notice_obj])
     write("LiveBattle", root)
 
 join_popup()

@@ -3,7 +3,8 @@
 // milliseconds, and a session over the loopback socket with the scripted realtime peer: the
 // set-up 0.5 s after the screen opens, the load board up for at least 4.0 s, the client-ready
 // message 0.5 s after the set-up, board states before it ignored, the first-state timeout
-// (20.0 s) back to the queue with the socket open, a failed set-up's message and the result.
+// (20.0 s) back to the queue with the socket open, a failed set-up's message and the result,
+// the set-up's loading reports, the outcome notice and the resumed session's two publishes.
 // Virtual time only; real I/O is awaited by condition.
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 
 #include "Tarv.Config/ProtocolTexts.h"
 #include "Tarv.Config/SessionTokens.h"
+#include "Tarv.Core/Hubs/TypeEventBus.h"
 #include "Tarv.Game/Realtime/RealtimeClient.h"
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.Models/Wire/BoardSnapshot.h"
@@ -27,6 +29,7 @@
 #include "Tarv.UI/Live/LiveTexts.h"
 #include "Tarv.UI/Live/OnlineBattleHud.h"
 #include "Tarv.UI/Live/OnlineSessionFlow.h"
+#include "Tarv.UI/Live/SessionNoticeScreen.h"
 #include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Popups/MessageDialog.h"
 #include "engine/runtime/Dispatcher.h"
@@ -35,6 +38,7 @@
 #include "engine/scene/PrefabData.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/content/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "tests/src/Tarv.UI/Live/FlowFixture.h"
 #include "tests/support/realtime/LiveSessionPeer.h"
@@ -155,12 +159,13 @@ class BattleHudTest : public Testing::FlowFixture {
         [&] { return OnlineSessionController::StoredRecord() != nullptr; }, 10));
     ASSERT_EQ(client_->SessionInterrupted(), fresh);
   }
-  Engine::Ref<OnlineBattleHud> MakeHud() {
+  Engine::Ref<OnlineBattleHud> MakeHud(Engine::Ref<SessionNoticeScreen> notice = {}) {
     auto object = world_.CreateObject("Battle");
     auto boardObject = world_.CreateObject("LoadBoard");
     board_ = boardObject->AddComponent<TeamLoadBoard>();
     auto hud = object->AddComponent<OnlineBattleHud>();
     hud->SetParts({}, {}, board_, {});
+    hud->SetStateView(std::move(notice));
     world_.Step();
     return hud;
   }
@@ -275,9 +280,98 @@ TEST_F(BattleHudTest, ASetUpWithoutTheOwnMemberShowsTheMessageAndItsConfirmGoesT
   Dialog()->Confirm();
   EXPECT_EQ(opened_, (std::vector<Destination>{Destination::Queue}));
   EXPECT_TRUE(client_->IsConnected());
-  // Nothing reaches the server for a battle that never started.
+  // Nothing reaches the server for a battle that never started, but the loading report ends.
   ASSERT_TRUE(world_.RunForSettled(1.0));
   EXPECT_EQ(Count(Texts::kClientSignalAType), 0u);
+  const auto reports = LoadReports(peer_, client_);
+  ASSERT_FALSE(reports.empty());
+  EXPECT_EQ(reports.front(), (Testing::LoadReport{std::string(Live::LiveTexts::kHudStageContent), 100}));
+  EXPECT_EQ(reports.back(), (Testing::LoadReport{std::string(Live::LiveTexts::kStageLoaded), 0}));
+}
+
+// The set-up tells the service how far it has come: the content stage at once, the teams'
+// stage while the load board is up (every 2.0 s of real time), and nothing once the client is
+// ready, however long the battle then waits.
+TEST_F(BattleHudTest, TheSetUpReportsItsLoadingUntilTheClientIsReady) {
+  StartSession();
+  auto hud = MakeHud();
+  EXPECT_FALSE(hud->Reporter());
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return hud->ReadySignalled(); }, 20));
+  ASSERT_TRUE(hud->Reporter());
+  EXPECT_FALSE(hud->Reporter()->Running());
+  const auto reports = LoadReports(peer_, client_);
+  // The content stage once, then the teams' stage every 2.0 s while the board stays up.
+  ASSERT_GE(reports.size(), 2u);
+  EXPECT_EQ(reports.front(), (Testing::LoadReport{std::string(Live::LiveTexts::kHudStageContent), 100}));
+  for (std::size_t i = 1; i < reports.size(); ++i) {
+    EXPECT_EQ(reports[i], (Testing::LoadReport{std::string(Live::LiveTexts::kHudStageBoard), 100}));
+  }
+  PushBoardState();
+  ASSERT_TRUE(world_.RunForSettled(6.0));
+  EXPECT_EQ(LoadReports(peer_, client_).size(), reports.size());
+}
+
+// A resumed session (matched from the queue) publishes the own member's two values at its
+// set-up; a fresh one publishes nothing.
+TEST_F(BattleHudTest, AResumedSessionPublishesTheOwnMembersTwoValues) {
+  struct Heard {
+    std::vector<std::int32_t> a, b;
+    void OnA(const OnlineBattleHud::OwnValueAMessage& m) { a.push_back(m.value); }
+    void OnB(const OnlineBattleHud::OwnValueBMessage& m) { b.push_back(m.value); }
+  };
+  struct Case {
+    bool fresh;
+    std::vector<std::int32_t> wantA, wantB;
+  };
+  const std::vector<Case> cases = {{false, {17}, {-3}}, {true, {}, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fresh ? "fresh" : "resumed");
+    Heard heard;
+    const auto onA = Core::TypeEventBus::Handler<OnlineBattleHud::OwnValueAMessage>::Bind(&heard, &Heard::OnA);
+    const auto onB = Core::TypeEventBus::Handler<OnlineBattleHud::OwnValueBMessage>::Bind(&heard, &Heard::OnB);
+    Core::TypeEventBus::Subscribe(onA);
+    Core::TypeEventBus::Subscribe(onB);
+    StartSession(c.fresh);
+    // The own member (first of side A) carries the two values.
+    auto record = std::make_shared<Models::SessionJoinedPayload>(*OnlineSessionController::StoredRecord());
+    ASSERT_TRUE(record->SideA && !record->SideA->empty() && record->SideA->front());
+    auto own = std::make_shared<Models::ParticipantRecord>(*record->SideA->front());
+    own->Int7 = 17;
+    own->Int8 = -3;
+    record->SideA->front() = own;
+    ScreenStateStore::SessionRecord->Value = record;
+    auto hud = MakeHud();
+    ASSERT_TRUE(world_.RunUntilRealTime([&] { return hud->SetUpDone(); }, 20));
+    EXPECT_EQ(heard.a, c.wantA);
+    EXPECT_EQ(heard.b, c.wantB);
+    Core::TypeEventBus::Unsubscribe(onA);
+    Core::TypeEventBus::Unsubscribe(onB);
+    Engine::Object::DestroyImmediate(hud->GetGameObject());
+    Engine::Object::DestroyImmediate(board_->GetGameObject());
+    client_->Disconnect();
+    ASSERT_TRUE(world_.RunUntilRealTime([&] { return !client_->IsConnected(); }, 10));
+  }
+}
+
+// Without a result hook the battle's outcome shows on the state view's notice; closing it
+// drops the stored session and returns to the queue scene with the socket open.
+TEST_F(BattleHudTest, TheOutcomeShowsOnTheNoticeWhoseCloseReturnsToTheQueue) {
+  OnlineBattleHud::SetHooks({});
+  StartSession();
+  auto notice = MakeNotice();
+  auto hud = MakeHud(notice);
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return hud->ReadySignalled(); }, 20));
+  hud->OnBattleFinished(false);
+  EXPECT_FALSE(notice->Won());
+  EXPECT_TRUE(notice->LossLook()->ActiveSelf());
+  EXPECT_FALSE(notice->WinLook()->ActiveSelf());
+  EXPECT_FALSE(Dialog() && Dialog()->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(opened_.empty());
+  notice->Popup()->CloseButton()->Press();
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return !opened_.empty(); }, 10));
+  EXPECT_EQ(opened_, (std::vector<Destination>{Destination::Queue}));
+  EXPECT_FALSE(OnlineSessionController::StoredRecord());
+  EXPECT_TRUE(client_->IsConnected());
 }
 
 TEST_F(BattleHudTest, TheBattleResultGoesToTheResultViewAndASessionErrorToTheMessage) {
@@ -347,7 +441,7 @@ TEST_F(BattleHudTest, AQueueMatchedSessionHasNoFirstStateTimeoutAndStartsOnTheSi
 }
 
 // The battle scene as it ships: its screen document in place, the HUD holding the load board
-// with three cards a side, the reconnect banner and the stat bubbles; opened without a
+// with three cards a side, the reconnect banner, the outcome notice and the stat bubbles; opened without a
 // session and without a connection, it leaves for the hub at once.
 TEST_F(BattleHudTest, TheBattleSceneDocumentPlacesTheHudWithItsParts) {
   Engine::Resources::SetRoot(ORLITH_CONTENT_SOURCE_DIR);
@@ -366,6 +460,8 @@ TEST_F(BattleHudTest, TheBattleSceneDocumentPlacesTheHudWithItsParts) {
   EXPECT_EQ(hud->LoadBoard()->CardsB().size(), 3u);
   for (const auto& card : hud->LoadBoard()->CardsA()) EXPECT_TRUE(card);
   EXPECT_TRUE(hud->ReconnectNotice());
+  ASSERT_TRUE(hud->StateView());
+  EXPECT_TRUE(hud->StateView()->Popup());
   EXPECT_TRUE(hud->GetComponent<HudStatBubbles>());
   EXPECT_EQ(opened_, (std::vector<Destination>{Destination::Hub}));
   EXPECT_TRUE(hud->Leaving());

@@ -44,12 +44,7 @@ using Managers::ScreenStateStore;
 namespace NoticeTexts = Live::LiveTexts;
 namespace NoticeTypes = Config::ProtocolTexts::Realtime;
 
-struct LoadReport {
-  std::string stage;
-  std::int32_t percent = 0;
-  bool operator==(const LoadReport&) const = default;
-};
-void PrintTo(const LoadReport& r, std::ostream* os) { *os << r.stage << " " << r.percent; }
+using Testing::LoadReport;
 
 // The screen a reporter runs on.
 class ReportHost final : public Engine::Behaviour {
@@ -77,39 +72,10 @@ class SessionNoticeTest : public Testing::FlowFixture {
     Config::SessionTokens::SetToken(std::nullopt);
   }
 
-  // Every report the peer holds once everything sent so far has arrived.
-  std::vector<LoadReport> Reports() {
-    const std::size_t probes = peer_.Received(std::string(NoticeTypes::kProbeType)).size();
-    client_->SendProbe("sentinel-" + std::to_string(probes));
-    EXPECT_TRUE(world_.RunUntilRealTime(
-        [&] { return peer_.Received(std::string(NoticeTypes::kProbeType)).size() > probes; }, 10, 0.0));
-    std::vector<LoadReport> reports;
-    for (const auto& sent : peer_.Received(std::string(NoticeTypes::kProgressType))) {
-      auto report = Engine::FromMsgPack<Models::ProgressReport>(*sent.Payload);
-      reports.push_back({report.State.value_or(""), report.Pct});
-    }
-    return reports;
-  }
+  std::vector<LoadReport> Reports() { return LoadReports(peer_, client_); }
   // Moves virtual time by whole frames of 0.1 s.
   void Advance(double seconds) { ASSERT_TRUE(world_.RunForSettled(seconds, 0.1)); }
 
-  Engine::Ref<SessionNoticeScreen> MakeNotice() {
-    Engine::PrefabBuilder builder;
-    auto root = builder.Root("SessionNotice");
-    auto window = root.Child("Window");
-    auto panel = window.Child("Panel");
-    auto close = panel.Child("CloseButton").Add("Button");
-    window.Add("PopupWindow").Set("panel", panel.GetHandle()).Set("closeButton", close.GetHandle());
-    auto win = panel.Child("WinLook");
-    auto loss = panel.Child("LossLook");
-    auto label = panel.Child("Message").SetActive(false).Add("Text");
-    root.Add("SessionNoticeScreen")
-        .Set("winLook", win.GetHandle())
-        .Set("lossLook", loss.GetHandle())
-        .Set("messageLabel", label.GetHandle());
-    auto object = world_.InstantiateJson(builder.ToJson());
-    return object->GetComponent<SessionNoticeScreen>();
-  }
   static void StoreRecord() {
     ScreenStateStore::SessionRecord->Value = std::make_shared<Models::SessionJoinedPayload>();
   }
