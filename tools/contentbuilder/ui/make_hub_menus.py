@@ -82,7 +82,7 @@ def shortcuts():
     return obj("Shortcuts", rect(-120, 65, 212, 550, ax=1, ay=0.5), [
         image(PANEL), {"type": "ShortcutMenuPanel", "id": nid(), "fields": refs},
     ], buttons + [
-        obj("Badge", rect(88, 262, 22, 22), [image(RED)], oid=badge, active=False),
+        obj("Badge", rect(88, 262, 22, 22), [image(RED), {"type": "LayoutOverlapAllowed"}], oid=badge, active=False),
     ])
 
 # ---- the keyed menu: 25 labelled icons in five rows at the hub's left side
@@ -118,7 +118,8 @@ def menu_keys():
         image(PANEL), {"type": "MenuKeyRouter", "id": router, "fields": {"linkRewardsBadge": ref(badge)}},
     ], keys + [
         # The links badge sits on the links key (row 4, column 5).
-        obj("LinksBadge", rect(176, -64, 20, 20), [image(RED)], oid=badge, active=False),
+        obj("LinksBadge", rect(176, -64, 20, 20), [image(RED), {"type": "LayoutOverlapAllowed"}], oid=badge,
+            active=False),
     ])
 
 CHAT_SLOT = 39999
