@@ -109,7 +109,6 @@ Engine::Task<void> LinksPanel::ClaimAsync(std::string claimKey) {
       this,
       ScreenActionOptions()
           .Id(claimKey)
-          .HideInline()
           .FailWith(
               [self](std::exception_ptr error) {
                 if (self) self->ShowClaimRefusal(error);
@@ -122,8 +121,9 @@ Engine::Task<void> LinksPanel::ClaimAsync(std::string claimKey) {
         Engine::Task<void> post = Http::AccountApi::Post407(claimKey);
         co_await std::move(post);
       },
-      [self, claimKey]() {
+      [self, claimKey](ScreenActionScope& scope) {
         // The hide goes to the second wait: the reward lands as the overlay goes down.
+        scope.KeepOverlay();
         Core::CoroutineHost::RunAfterUnscaled(
             [self, claimKey] {
               if (Managers::AccountLinkFlags* flags = AccountFlags()) {

@@ -94,7 +94,7 @@ KEYS = [
     ("Map", "M", PLAY, None), ("Nodes", "N", PLAY, None), ("Zone 1", "1", PLAY, None),
     ("Zone 2", "2", PLAY, None), ("Zone 3", "3", PLAY, None), ("Zone 4", "4", PLAY, None),
     ("Zone 5", "5", PLAY, None), ("Links", "W", SOCIAL, None), ("Web", "@", SOCIAL, None),
-    ("Shops", "$", SCREEN, None), ("Draw", "", REWARD, "UI/Icons/ticket"),
+    ("Shops", "$", SCREEN, None), ("Draw", "D", REWARD, None),
     ("Account", "a", SCREEN, None), ("Claim", "", REWARD, "UI/Icons/coin"),
 ]
 

@@ -87,22 +87,30 @@ TEST_F(HubMenusTest, TheRouterOpensWhatEachKeyNamesAndNothingForOtherKeys) {
   Ref<MenuKeyRouter> router = MakeRouter();
   const struct {
     const char* key;
-    const char* scene;  // the scene asked for, "" for none
+    const char* scene;  // the built-in scene asked for, "" for none
+    bool content;       // a content scene starts opening
     bool openRequest;
   } cases[] = {
-      {"3", "ListSide", false},      {"4", "FocusTarget", false},  {"5", "HubSection1", false},
-      {"6", "LinkOnly1", true},      {"7", "HubLink1", false},     {"9", "HubSection5", false},
-      {"11", "MenuItem2", false},    {"13", "PooledList", false},  {"14", "PooledList", false},
-      {"15", "KindScene1", false},   {"19", "KindScene5", false},  {"22", "LinkOnly1", false},
+      {"5", "HubSection1", false, false}, {"7", "HubLink1", false, false},
+      {"9", "HubSection5", false, false}, {"15", "KindScene1", false, false},
+      {"19", "KindScene5", false, false}, {"3", "", true, false},
+      {"4", "", true, false},             {"6", "", true, true},
+      {"11", "", true, false},            {"13", "", true, false},
+      {"14", "", true, false},            {"22", "", true, false},
       // Keys outside the table: a near miss in spacing, padding or range does nothing.
-      {" 3", "", false},             {"03", "", false},            {"26", "", false},
-      {"0", "", false},              {"", "", false},              {"3 ", "", false},
+      {" 3", "", false, false},           {"03", "", false, false},
+      {"26", "", false, false},           {"0", "", false, false},
+      {"", "", false, false},             {"3 ", "", false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
     scenes_.clear();
+    Core::ScreenNavigator::ResetNavigatorStatics();
+    Core::ScreenNavigator::SetUnavailableSceneHandler(
+        [this](const std::string& scene) { scenes_.push_back(scene); });
     Managers::SessionValues::SetOpenRequest(false);
     router->Route(c.key);
+    EXPECT_EQ(Core::ScreenNavigator::ContentTransitionBusy(), c.content);
     world_.StepFrames(2);
     if (*c.scene) {
       EXPECT_EQ(scenes_, std::vector<std::string>{c.scene});
@@ -111,6 +119,7 @@ TEST_F(HubMenusTest, TheRouterOpensWhatEachKeyNamesAndNothingForOtherKeys) {
     }
     EXPECT_EQ(Managers::SessionValues::OpenRequest(), c.openRequest);
   }
+  Core::ScreenNavigator::ResetNavigatorStatics();
   EXPECT_TRUE(urls_->Opened().empty());
 }
 
@@ -369,6 +378,7 @@ TEST_F(LinksPanelTest, ARefusedClaimCreditsNothingAndKeepsTheLinkUsed) {
     EXPECT_EQ(!AlertMessage().empty(), c.alert);
     EXPECT_EQ(NoticeA() > 0, c.notice);
     EXPECT_TRUE(account_->LinkFlags.LinkA);
+    panel_->Show();  // until the account is loaded again the link shows as used
     EXPECT_TRUE(MarkShown(2));
   }
 }
