@@ -12,6 +12,7 @@ namespace {
 struct State {
   std::mutex mutex;
   ConfigValues::Addresses addresses = ConfigValues::CompiledIn();
+  bool externalLinksAllowed = true;
 };
 
 State& Shared() {
@@ -59,6 +60,21 @@ void ConfigValues::SetRealtimeUrl(std::string realtimeUrl) {
   state.addresses.realtimeUrl = std::move(realtimeUrl);
 }
 
-void ConfigValues::Reset() { SetAddressesForTesting(CompiledIn()); }
+void ConfigValues::Reset() {
+  SetAddressesForTesting(CompiledIn());
+  SetExternalLinksAllowedForTesting(true);
+}
+
+bool ConfigValues::ExternalLinksAllowed() {
+  auto& state = Shared();
+  std::lock_guard lock(state.mutex);
+  return state.externalLinksAllowed;
+}
+
+void ConfigValues::SetExternalLinksAllowedForTesting(bool allowed) {
+  auto& state = Shared();
+  std::lock_guard lock(state.mutex);
+  state.externalLinksAllowed = allowed;
+}
 
 }  // namespace Tarv::Config

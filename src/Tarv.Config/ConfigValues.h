@@ -41,6 +41,11 @@ class ConfigValues {
   // The seam: replaces all five until the next static reset (or Reset).
   static void SetAddressesForTesting(Addresses addresses);
   static void Reset();
+
+  // Whether screens may open web addresses and show their link buttons: on in this build;
+  // the seam turns it off until the next static reset (or Reset).
+  static bool ExternalLinksAllowed();
+  static void SetExternalLinksAllowedForTesting(bool allowed);
 };
 
 }  // namespace Tarv::Config

@@ -434,4 +434,22 @@ inline constexpr std::string_view kLobbyReentryCode = "SESSION_PENDING";
 // The own status screen's link key.
 inline constexpr std::string_view kLinkOwnStatus = "own-status";
 
+// ---- The hub's menus
+// The hub's menu key router: one key per keyed menu button, "1" to "25" (the draw board's popup
+// is registered under its key). kMenuKeyWebLink opens the web address and is hidden when the
+// build does not allow external links.
+inline constexpr std::array<std::string_view, 25> kMenuKeys = {
+    "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11", "12", "13",
+    "14", "15", "16", "17", "18", "19", "20", "21", "22", "23", "24", "25"};
+inline constexpr std::string_view kMenuKeyWebLink = "21";
+// The links panel's claim keys, link 1 to link 4.
+inline constexpr std::array<std::string_view, 4> kLinkClaimKeys = {"link-video", "link-forum",
+                                                                   "link-news", "link-social"};
+// The links panel's refusal that shows its alert (the link's reward was claimed already).
+inline constexpr std::string_view kLinkClaimedCode = "LINK_ALREADY_CLAIMED";
+// The hub's once-a-day popup chain: the preference that holds the day it last ran.
+inline constexpr std::string_view kHubDailyPreference = "hub.daily.last";
+// The session entry refresh's answer when the player has no entry.
+inline constexpr std::string_view kNoSessionEntryCode = "NO_SESSION_ENTRY";
+
 }  // namespace Tarv::Config::KeyTexts

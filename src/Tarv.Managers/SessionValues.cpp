@@ -22,6 +22,7 @@ struct State {
   bool keepUnitsAlive = false;
   bool letOpponentsFall = false;
   bool commandTimerOff = false;
+  bool openRequest = false;
 };
 
 State& Values() {
@@ -76,7 +77,11 @@ void SessionValues::Reset() {
   s.guidedBattle = false;
   s.guidedFinish = false;
   s.fixedKindLaunch = false;
+  s.openRequest = false;
 }
+
+bool SessionValues::OpenRequest() { return Values().openRequest; }
+void SessionValues::SetOpenRequest(bool value) { Values().openRequest = value; }
 
 void SessionValues::ResetStatics() { Values() = State{}; }
 

@@ -75,6 +75,11 @@ class SessionValues {
   // sign-out clears them), and so do the battle switches.
   static void Reset();
   static void ResetStatics();
+
+  // A one-shot request the hub's menu sets before it opens a scene: a screen of that scene
+  // clears it and opens one of its panels. Reset clears it.
+  static bool OpenRequest();
+  static void SetOpenRequest(bool value);
 };
 
 }  // namespace Tarv::Managers

@@ -250,7 +250,9 @@ inline constexpr std::string_view kAccountNoticePopup = "AccountNoticePopup";
 inline constexpr std::string_view kDailyPopup = "DailyPopup";
 inline constexpr std::string_view kFollowUpPopup = "FollowUpPopup";
 inline constexpr std::string_view kRouterNoticePopup = "RouterNoticePopup";
-inline constexpr std::array<std::string_view, 0> kHubOwnPopups = {};
+inline constexpr std::array<std::string_view, 8> kHubOwnPopups = {
+    kLinksPanel,          kSettingsScreen, kPlayerStatsPopup, kRecordListScreen,
+    kAccountNoticePopup,  kDailyPopup,     kFollowUpPopup,    kRouterNoticePopup};
 // Mail, part change, link claim, reward records, titles, name colours, paid choice.
 inline constexpr std::string_view kMailboxScreen = "MailboxScreen";
 inline constexpr std::string_view kPartChangePopup = "PartChangePopup";

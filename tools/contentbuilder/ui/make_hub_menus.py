@@ -1,0 +1,207 @@
+# Writes the hub's menus into content/scenes/Home.scene.json (the shortcut menu on Home/Shortcuts,
+# the keyed menu on Home/MenuKeys with its router, the realtime chat panel's slot) and the hub's
+# own popup documents under content/UI/HubPopups (the links panel and the least screens the menus
+# open). The offers area narrows to make room for the two menus at its sides. Object ids are
+# 39000 onward. Run it again after changing the layout
+# (python3 tools/contentbuilder/ui/make_hub_menus.py) and commit what it writes.
+import itertools
+import json
+import os
+from ui_docs import obj, ref, overlay_canvas
+
+ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "..")
+HOME = os.path.join(ROOT, "content", "scenes", "Home.scene.json")
+POPUPS = os.path.join(ROOT, "content", "UI", "HubPopups")
+
+ids = itertools.count(39000)
+def nid(): return next(ids)
+
+WHITE = [1, 1, 1, 1]; DIM = [0.78, 0.8, 0.84, 1]; GOLD = [0.95, 0.75, 0.3, 1]
+PANEL = [0.12, 0.14, 0.2, 0.92]; TILE = [0.2, 0.24, 0.32, 1]; SHADE = [0, 0, 0, 0.6]
+BLUE = [0.25, 0.45, 0.85, 1]; RED = [0.86, 0.25, 0.25, 1]; CLEAR = [1, 1, 1, 0]
+# One colour per kind of target, so the icons read as groups: screens, rewards, play, social.
+SCREEN = [0.3, 0.5, 0.85, 1]; REWARD = [0.85, 0.62, 0.2, 1]; PLAY = [0.35, 0.7, 0.45, 1]
+SOCIAL = [0.65, 0.4, 0.8, 1]
+
+def rect(x, y, w, h, ax=0.5, ay=None, pivot=None):
+    ay = ax if ay is None else ay
+    f = {"anchorMin": [ax, ay], "anchorMax": [ax, ay], "anchoredPosition": [x, y], "sizeDelta": [w, h]}
+    if pivot: f["pivot"] = pivot
+    return {"type": "RectTransform", "fields": f}
+def stretch(x=0, y=0, w=0, h=0, amin=(0, 0), amax=(1, 1)):
+    return {"type": "RectTransform", "fields": {"anchorMin": list(amin), "anchorMax": list(amax),
+            "anchoredPosition": [x, y], "sizeDelta": [w, h]}}
+def text(t, size, color=WHITE, oid=None, align=514):
+    c = {"type": "Text", "fields": {"text": t, "fontSize": size, "alignment": align,
+         "raycastTarget": False, "color": color}}
+    if oid: c["id"] = oid
+    return c
+def image(color, oid=None, raycast=False, sprite=None):
+    c = {"type": "Image", "fields": {"color": color, "raycastTarget": raycast}}
+    if sprite: c["fields"]["sprite"] = {"sprite": sprite}; c["fields"]["preserveAspect"] = True
+    if oid: c["id"] = oid
+    return c
+def button(name, x, y, w, h, label, targets=(), color=BLUE, bid=None, size=26):
+    img = nid()
+    b = {"type": "Button", "fields": {"targetGraphic": ref(img)}}
+    if targets: b["fields"]["onClick"] = {"persistentCalls": [{"target": ref(t), "methodName": m} for t, m in targets]}
+    if bid: b["id"] = bid
+    return obj(name, rect(x, y, w, h), [image(color, img, True), b], [obj("Label", stretch(), [text(label, size)])])
+
+def icon(glyph, colour, sprite, size):
+    # A coloured tile with the target's picture, or its letter when there is no picture.
+    inner = [obj("Picture", rect(0, 0, size - 14, size - 14), [image(WHITE, sprite=sprite)])] if sprite else \
+            [obj("Glyph", stretch(), [text(glyph, int(size * 0.5), WHITE)])]
+    return obj("Icon", rect(0, 12, size, size), [image(colour)], inner)
+
+# ---- the shortcut menu: twelve labelled icons in two columns at the hub's right side
+SHORTCUTS = [
+    ("Settings", "S", SCREEN, None), ("Stats", "P", SCREEN, None), ("Records", "R", SCREEN, None),
+    ("Loadout", "L", PLAY, None), ("Roster", "U", PLAY, None), ("Mail", "M", SOCIAL, None),
+    ("Picks", "C", PLAY, None), ("Unlocks", "", REWARD, "UI/Icons/lock"),
+    ("Daily", "", REWARD, "UI/Icons/star"), ("News", "N", SOCIAL, None), ("Chat", "T", SOCIAL, None),
+    ("Ranking", "#", REWARD, None),
+]
+
+def shortcut_button(i, caption, glyph, colour, sprite):
+    img = nid(); bid = nid()
+    col, row = i % 2, i // 2
+    x = -51 + col * 102; y = 225 - row * 90
+    return obj(f"Button{i + 1}", rect(x, y, 96, 84), [
+        image(TILE, img, True),
+        {"type": "Button", "id": bid, "fields": {"targetGraphic": ref(img)}},
+    ], [icon(glyph, colour, sprite, 48), obj("Label", rect(0, -28, 92, 24), [text(caption, 17, DIM)])]), bid
+
+def shortcuts():
+    buttons = []; refs = {}
+    for i, (caption, glyph, colour, sprite) in enumerate(SHORTCUTS):
+        b, bid = shortcut_button(i, caption, glyph, colour, sprite)
+        buttons.append(b); refs[f"button{i + 1}"] = ref(bid)
+    badge = nid()
+    refs["badge"] = ref(badge); refs["slidePanel"] = ref(CHAT_SLOT)
+    return obj("Shortcuts", rect(-120, 65, 212, 550, ax=1, ay=0.5), [
+        image(PANEL), {"type": "ShortcutMenuPanel", "id": nid(), "fields": refs},
+    ], buttons + [
+        obj("Badge", rect(88, 262, 22, 22), [image(RED), {"type": "LayoutOverlapAllowed"}], oid=badge, active=False),
+    ])
+
+# ---- the keyed menu: 25 labelled icons in five rows at the hub's left side
+KEYS = [
+    ("Goals", "", REWARD, "UI/Icons/star"), ("Looks", "A", REWARD, None), ("Quests", "Q", PLAY, None),
+    ("Focus", "F", PLAY, None), ("Ranks", "#", SCREEN, None), ("Market", "K", SCREEN, None),
+    ("Reveal", "V", REWARD, None), ("Notice", "!", SOCIAL, None), ("Hall", "H", SCREEN, None),
+    ("Event", "E", REWARD, None), ("Items", "I", SCREEN, None), ("Gems", "", REWARD, "UI/Icons/gem"),
+    ("Map", "M", PLAY, None), ("Nodes", "N", PLAY, None), ("Zone 1", "1", PLAY, None),
+    ("Zone 2", "2", PLAY, None), ("Zone 3", "3", PLAY, None), ("Zone 4", "4", PLAY, None),
+    ("Zone 5", "5", PLAY, None), ("Links", "W", SOCIAL, None), ("Web", "@", SOCIAL, None),
+    ("Shops", "$", SCREEN, None), ("Draw", "D", REWARD, None),
+    ("Account", "a", SCREEN, None), ("Claim", "", REWARD, "UI/Icons/coin"),
+]
+
+def key_button(i, caption, glyph, colour, sprite, router):
+    img = nid(); hover = nid()
+    col, row = i % 5, i // 5
+    x = -148 + col * 74; y = 200 - row * 100
+    return obj(f"Key{i + 1}", rect(x, y, 70, 94), [
+        image(TILE, img, True),
+        {"type": "KeyedMenuButton", "fields": {"key": str(i + 1), "hoverObject": ref(hover),
+            "onClicked": {"persistentCalls": [{"target": ref(router), "methodName": "Route"}]}}},
+    ], [
+        obj("Hover", stretch(), [image([1, 1, 1, 0.12])], oid=hover, active=False),
+        icon(glyph, colour, sprite, 52), obj("Label", rect(0, -33, 68, 22), [text(caption, 15, DIM)]),
+    ])
+
+def menu_keys():
+    router = nid(); badge = nid()
+    keys = [key_button(i, *k, router) for i, k in enumerate(KEYS)]
+    return obj("MenuKeys", rect(210, 65, 390, 550, ax=0, ay=0.5), [
+        image(PANEL), {"type": "MenuKeyRouter", "id": router, "fields": {"linkRewardsBadge": ref(badge)}},
+    ], keys + [
+        # The links badge sits on the links key (row 4, column 5).
+        obj("LinksBadge", rect(176, -64, 20, 20), [image(RED), {"type": "LayoutOverlapAllowed"}], oid=badge,
+            active=False),
+    ])
+
+CHAT_SLOT = 39999
+
+def chat_slot():
+    # The shortcut menu's slide panel is the copy this slot places (the slot component's id).
+    return obj("ChatPanelSlot", stretch(), [
+        {"type": "BuiltinPrefabSlot", "id": CHAT_SLOT, "fields": {"address": "UI/Chat/RealtimeChatPanel"}}])
+
+def place_in_home():
+    with open(HOME) as f: doc = json.load(f)
+    home = next(o for o in doc["objects"] if o["name"] == "Home")
+    mine = {"Shortcuts", "MenuKeys", "ChatPanelSlot"}
+    home["children"] = [c for c in home["children"] if c["name"] not in mine]
+    offers = next(c for c in home["children"] if c["name"] == "OffersArea")
+    # The offers sit between the two menus (410 px on the left, 240 on the right).
+    offers["transform"]["fields"]["anchoredPosition"] = [85, 65]
+    offers["transform"]["fields"]["sizeDelta"] = [-650, -530]
+    at = next(i for i, c in enumerate(home["children"]) if c["name"] == "HubButtons") + 1
+    home["children"][at:at] = [menu_keys(), shortcuts(), chat_slot()]
+    with open(HOME, "w") as f:
+        json.dump(doc, f, indent=1); f.write("\n")
+
+# ---- the hub's own popups
+def window(name, component, title, body, extra_children=(), extra_fields=None, order=40):
+    close = nid(); fields = {"closeButton": ref(close)}
+    if extra_fields: fields.update(extra_fields)
+    return {"objects": [obj(name, stretch(), overlay_canvas(order) + [
+        {"type": component, "fields": fields}], [
+        obj("Shade", stretch(), [image(SHADE, raycast=True)]),
+        obj("Window", rect(0, 0, 900, 560), [image([0.14, 0.16, 0.22, 1], raycast=True)], [
+            obj("Title", rect(0, 230, 800, 60), [text(title, 36, GOLD)]),
+            obj("Body", rect(0, 40, 800, 280), [text(body, 26, DIM)]),
+            *extra_children,
+            button("CloseButton", 0, -220, 240, 64, "Close", bid=close),
+        ]),
+    ], active=False)]}
+
+STANDINS = [
+    ("SettingsScreen", "SettingsScreen", "Settings", "Sound, language and account settings."),
+    ("PlayerStatsPopup", "PlayerStatsPopup", "Player stats", "Your battles, wins and best results."),
+    ("RecordListScreen", "RecordListScreen", "Records", "The records of your past activities."),
+    ("AccountNoticePopup", "AccountNoticePopup", "Account notice", "News about your account."),
+    ("DailyPopup", "DailyPopup", "Daily bonus", "Welcome back! Come back tomorrow for more."),
+    ("FollowUpPopup", "FollowUpPopup", "What's new", "The latest news of the game."),
+    ("RouterNoticePopup", "RouterNoticePopup", "Notice", "Announcements from the game's team."),
+]
+
+def links_panel():
+    close = nid(); root = nid(); buttons = []; marks = []; children = []
+    captions = ["Video", "Forum", "News", "Social"]
+    for i, caption in enumerate(captions):
+        x = -300 + i * 200
+        b = nid(); m = nid(); img = nid()
+        children.append(obj(f"Link{i + 1}", rect(x, -10, 180, 180), [], [
+            obj("Button", stretch(), [image(BLUE, img, True),
+                {"type": "Button", "id": b, "fields": {"targetGraphic": ref(img)}}],
+                [obj("Label", rect(0, 30, 170, 40), [text(caption, 28)]),
+                 obj("Reward", rect(0, -40, 170, 36), [text("+50", 26, GOLD)])]),
+            obj("Used", stretch(), [image(TILE)], [obj("Label", stretch(), [text("Claimed", 26, DIM)])],
+                oid=m, active=False),
+        ]))
+        buttons.append(ref(b)); marks.append(ref(m))
+    return {"objects": [obj("LinksPanel", stretch(), overlay_canvas(40) + [
+        {"type": "LinksPanel", "fields": {"linkButtons": buttons, "closeButton": ref(close),
+                                          "usedMarks": marks, "panelRoot": ref(root)}}], [
+        obj("Shade", stretch(), [image(SHADE, raycast=True)]),
+        obj("Window", rect(0, 0, 960, 520), [image([0.14, 0.16, 0.22, 1], raycast=True)], [
+            obj("Title", rect(0, 200, 860, 60), [text("Visit us", 36, GOLD)]),
+            obj("Hint", rect(0, 140, 860, 40), [text("Open a link for the first time to earn 50.", 24, DIM)]),
+            *children,
+            button("CloseButton", 0, -200, 240, 64, "Close", bid=close),
+        ], oid=root),
+    ], active=False)]}
+
+def write(name, doc):
+    os.makedirs(POPUPS, exist_ok=True)
+    with open(os.path.join(POPUPS, name + ".prefab.json"), "w") as f:
+        json.dump(doc, f, indent=1); f.write("\n")
+
+if __name__ == "__main__":
+    place_in_home()
+    write("LinksPanel", links_panel())
+    for name, component, title, body in STANDINS:
+        write(name, window(name, component, title, body))
