@@ -434,4 +434,15 @@ inline constexpr std::string_view kLobbyReentryCode = "SESSION_PENDING";
 // The own status screen's link key.
 inline constexpr std::string_view kLinkOwnStatus = "own-status";
 
+// ---- The hub's mail family: mailbox, part change, link claim, reward records, titles, name
+// colours, paid choice.
+// The mail attachment category shown in the inventory item cell (any other non-currency kind
+// goes to the reward cell).
+inline constexpr std::string_view kMailItemCellCategory = BattleKeys::StackableCategory;
+// The link claim popup's second claim key, the further key shown with mark A (beside the
+// balance key), and the item the second claim adds.
+inline constexpr std::string_view kLinkClaimSecondKey = "community";
+inline constexpr std::string_view kLinkClaimMarkAKey = "community-first";
+inline constexpr std::string_view kLinkClaimItemId = kFeeItemId;
+
 }  // namespace Tarv::Config::KeyTexts
