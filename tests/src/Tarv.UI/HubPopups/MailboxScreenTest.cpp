@@ -1,4 +1,4 @@
-// The mailbox from its own document over the loopback backend with the demo account: the nine
+// The mailbox and the link claim popup from their own documents over the loopback backend with the demo account: the nine
 // mails paged four at a time, a mail opened (marked read on the backend), its attachment claimed
 // (credited locally, the reload hands back page 1 without a second overlay) or deleted, a
 // refused claim that leaves the detail open, and the page count and date rules.
@@ -13,7 +13,10 @@
 #include "Tarv.Http/Endpoints/AccountApi.h"
 #include "Tarv.Http/Endpoints/ActionPopupApiC.h"
 #include "Tarv.UI/HubPopups/HubMailTexts.h"
+#include "Tarv.Http/Endpoints/ActionPopupApiB.h"
 #include "Tarv.UI/HubPopups/HubPopupEntries.h"
+#include "Tarv.UI/HubPopups/LinkClaimPopup.h"
+#include "Tarv.UI/Popups/OverlayPopups.h"
 #include "Tarv.UI/HubPopups/MailboxScreen.h"
 #include "Tarv.UI/PopupNames.h"
 #include "engine/content/ContentSource.h"
@@ -45,6 +48,8 @@ class MailboxScreenTest : public SessionScreenFixture {
     AddHubPopupEntries(*registry_);
     screen_ = registry_->GetByName<MailboxScreen>(PopupNames::kMailboxScreen);
     ASSERT_TRUE(screen_);
+    links_ = registry_->GetByName<LinkClaimPopup>(PopupNames::kLinkClaimPopup);
+    ASSERT_TRUE(links_);
     world_.ClearLog();
   }
   ~MailboxScreenTest() override { Http::ApiClient::SetAuthToken(""); }
@@ -71,6 +76,7 @@ class MailboxScreenTest : public SessionScreenFixture {
   std::shared_ptr<Engine::MemoryContentSource> source_;
   std::unique_ptr<TestSupport::DemoAccount> demo_;
   Engine::Ref<MailboxScreen> screen_;
+  Engine::Ref<LinkClaimPopup> links_;
 };
 
 TEST_F(MailboxScreenTest, NineMailsArePagedFourAtATime) {
@@ -190,6 +196,82 @@ TEST_F(MailboxScreenTest, ADeleteRemovesTheMailAndReloadsPageOne) {
   screen_->Delete();
   Settle();
   EXPECT_EQ(Sent("POST", "action-popup-c/721"), 1u);
+}
+
+// What each cell shows for the account's status and the backend's flags.
+TEST_F(MailboxScreenTest, TheLinkCellsShowTheirClaimsOnlyToStatusA) {
+  Begin();
+  auto shows = [](const Engine::Ref<LinkClaimCell>& cell) {
+    std::string out;
+    out += cell->ClaimButton()->GetGameObject()->ActiveSelf() ? "claim " : "";
+    out += cell->LinkButton()->GetGameObject()->ActiveSelf() ? "link " : "";
+    out += cell->MarkA()->ActiveSelf() ? "A " : "";
+    out += cell->MarkB()->ActiveSelf() ? "B " : "";
+    return out;
+  };
+  links_->Show();
+  Settle();
+  EXPECT_TRUE(links_->Window()->Panel()->ActiveInHierarchy());
+  EXPECT_EQ(shows(links_->FirstCell()), "link ");
+  EXPECT_EQ(shows(links_->SecondCell()), "link ");
+
+  account_->SetStatusA();
+  links_->Show();
+  Settle();
+  EXPECT_EQ(shows(links_->FirstCell()), "claim ");
+  EXPECT_EQ(shows(links_->SecondCell()), "claim ");
+
+  // The first claim: marked once the backend accepted it; the balance waits for the effect.
+  links_->ClaimFirst();
+  Settle();
+  EXPECT_EQ(Sent("POST", "action-popup-b/711"), 1u);
+  EXPECT_EQ(shows(links_->FirstCell()), "A ");
+  EXPECT_TRUE(links_->Effect()->ActiveSelf());
+  EXPECT_EQ(account_->Balance, 0);
+  ASSERT_TRUE(world_.RunUntil([&] { return !links_->Effect()->ActiveSelf(); }, 3));
+  EXPECT_EQ(account_->Balance, 10);
+
+  // A claim the backend refuses (made already) marks and credits nothing.
+  links_->Show();
+  Settle();
+  EXPECT_EQ(shows(links_->FirstCell()), "A ");
+  links_->FirstCell()->Setup(false, true, std::string(Keys::kGrantBalance));
+  links_->ClaimFirst();
+  Settle();
+  HideNotices();
+  EXPECT_EQ(shows(links_->FirstCell()), "claim ");
+  EXPECT_FALSE(links_->Effect()->ActiveSelf());
+  world_.RunForSettled(2);
+  EXPECT_EQ(account_->Balance, 10);
+  EXPECT_FALSE(OverlayOpen());
+}
+
+// The second claim asks first: a cancel sends nothing; the confirm posts, marks the cell and
+// adds the item.
+TEST_F(MailboxScreenTest, TheSecondLinkClaimAsksBeforeItPosts) {
+  Begin();
+  account_->SetStatusA();
+  links_->Show();
+  Settle();
+  links_->ClaimSecond();
+  Engine::Ref<NoticePopup> notice = registry_->Get<NoticePopup>();
+  ASSERT_TRUE(notice && notice->GetGameObject()->ActiveSelf());
+  notice->Close();
+  world_.RunForSettled(0.5);
+  EXPECT_EQ(Sent("POST", "action-popup-e/1194"), 0u);
+
+  links_->ClaimSecond();
+  notice->OnConfirm();
+  Settle();
+  EXPECT_EQ(Sent("POST", "action-popup-e/1194"), 1u);
+  EXPECT_TRUE(links_->SecondCell()->MarkB()->ActiveSelf());
+  EXPECT_EQ(state_->Inventory->GetAmount(std::string(Keys::kLinkClaimItemId)), 1);
+  auto flags = Http::ActionPopupApiB::Get711();
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return flags.IsCompleted(); }, 10));
+  auto answer = std::move(flags).Result();
+  ASSERT_TRUE(answer);
+  EXPECT_TRUE(answer->ClaimedB);
+  EXPECT_FALSE(answer->ClaimedA);
 }
 
 TEST(MailboxRulesTest, PageCountsAndDates) {
