@@ -16,6 +16,7 @@
 #include "Tarv.Http/Endpoints/ActionPopupApiB.h"
 #include "Tarv.UI/HubPopups/HubPopupEntries.h"
 #include "Tarv.UI/HubPopups/LinkClaimPopup.h"
+#include "Tarv.UI/ModeLobby/OverlayPopupEntries.h"
 #include "Tarv.UI/Popups/OverlayPopups.h"
 #include "Tarv.UI/HubPopups/MailboxScreen.h"
 #include "Tarv.UI/PopupNames.h"
@@ -45,6 +46,7 @@ class MailboxScreenTest : public SessionScreenFixture {
     auto answer = std::move(signIn).Result();
     ASSERT_TRUE(answer && answer->Token);
     Http::ApiClient::SetAuthToken(*answer->Token);
+    AddOverlayPopupEntries(*registry_);
     AddHubPopupEntries(*registry_);
     screen_ = registry_->GetByName<MailboxScreen>(PopupNames::kMailboxScreen);
     ASSERT_TRUE(screen_);
