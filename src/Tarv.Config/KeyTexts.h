@@ -451,5 +451,15 @@ inline constexpr std::string_view kLinkClaimedCode = "LINK_ALREADY_CLAIMED";
 inline constexpr std::string_view kHubDailyPreference = "hub.daily.last";
 // The session entry refresh's answer when the player has no entry.
 inline constexpr std::string_view kNoSessionEntryCode = "NO_SESSION_ENTRY";
+// ---- The hub's mail family: mailbox, part change, link claim, reward records, titles, name
+// colours, paid choice.
+// The mail attachment category shown in the inventory item cell (any other non-currency kind
+// goes to the reward cell).
+inline constexpr std::string_view kMailItemCellCategory = BattleKeys::StackableCategory;
+// The link claim popup's second claim key, the further key shown with mark A (beside the
+// balance key), and the item the second claim adds.
+inline constexpr std::string_view kLinkClaimSecondKey = "community";
+inline constexpr std::string_view kLinkClaimMarkAKey = "community-first";
+inline constexpr std::string_view kLinkClaimItemId = kFeeItemId;
 
 }  // namespace Tarv::Config::KeyTexts

@@ -261,7 +261,7 @@ inline constexpr std::string_view kRewardRecordListScreen = "RewardRecordListScr
 inline constexpr std::string_view kTitleSelectionScreen = "TitleSelectionScreen";
 inline constexpr std::string_view kNameColourScreen = "NameColourScreen";
 inline constexpr std::string_view kPaidChoicePopup = "PaidChoicePopup";
-inline constexpr std::array<std::string_view, 0> kHubMailPopups = {};
+inline constexpr std::array<std::string_view, 2> kHubMailPopups = {kMailboxScreen, kLinkClaimPopup};
 // Milestone tiers, the draw board (its name is its router key), event entry, the prize list.
 inline constexpr std::string_view kMilestonePopup = "MilestonePopup";
 inline constexpr std::string_view kDrawBoardPopup = "23";

@@ -211,4 +211,8 @@ void AddPooledLobbyRoutes(Routes& routes);
 void AddPooledSpotsRoutes(Routes& routes);
 void AddPooledSpotHoldings(Tarv::Dto::InventoryPartRecord& inventory);
 
+// The hub's mail family: the mailbox's page, read, claim and delete, the link claims
+// (DemoAccountHubMail.cpp).
+void AddHubMailRoutes(Routes& routes);
+
 }  // namespace TestSupport::Demo

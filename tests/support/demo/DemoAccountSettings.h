@@ -78,6 +78,10 @@ struct DemoAccountSettings {
   // still answers, so the shop can reload.
   enum class RewardShopFault { None, RateLimited, ServerError };
   RewardShopFault RewardShopFaults = RewardShopFault::None;
+  // The hub mail family's failures: every mail claim refused (400 with the nothing-to-claim
+  // code) or answering 500.
+  enum class HubMailFault { None, Refused, ServerError };
+  HubMailFault HubMailFaults = HubMailFault::None;
 };
 
 }  // namespace TestSupport

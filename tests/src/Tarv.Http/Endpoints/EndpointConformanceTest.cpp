@@ -628,11 +628,14 @@ const std::vector<Row>& Rows() {
       // ---- ActionPopupApiA/B/C, GrantClaimApi, MarkerPanelApiA, SpareLookupApi
       {OP(ActionPopupApiA::Get564()), "GET", "action-popup-a/564", "", Ok(kEmpty), kEmpty},
       {OP(ActionPopupApiA::Post565()), "POST", "action-popup-a/565", "", Ok(kEmpty), kEmpty},
-      {OP(ActionPopupApiB::Get711()), "GET", "action-popup-b/711", "", Ok(kEmpty), kEmpty},
+      {OP(ActionPopupApiB::Get711()), "GET", "action-popup-b/711", "",
+       Ok(R"({"claimedA711":true})"), R"({"claimedB711":false,"claimedA711":true})"},
       {OP(ActionPopupApiB::Post712("t")), "POST", "action-popup-b/711", R"({"text712":"t"})",
        Ok(kEmpty), kDone},
       {OP(ActionPopupApiC::Post718(3)), "POST", "action-popup-c/718", R"({"number718":3})",
-       Ok(kEmpty), kEmpty},
+       Ok(R"({"mails718":[{"id718":"m","read718":true,"attachment718":{"kind718":"coin","amount718":5}}],"total718":9})"),
+       R"({"mails718":[{"id718":"m","title718":null,"body718":null,"read718":true,"note718":null,"date718":null,)"
+       R"("attachment718":{"kind718":"coin","amount718":5,"id718":null,"extra718":null}}],"total718":9})"},
       {OP(ActionPopupApiC::Post719("t")), "POST", "action-popup-c/719", R"({"text719":"t"})",
        Ok(kEmpty), kDone},
       {OP(ActionPopupApiC::Post720("t")), "POST", "action-popup-c/720", R"({"text719":"t"})",
