@@ -4,6 +4,10 @@
 #include <string_view>
 
 #include "Tarv.UI/Hub/HubMenuTexts.h"
+#include "Tarv.UI/HubPopups/LinkClaimPopup.h"
+#include "Tarv.UI/HubPopups/MailboxScreen.h"
+#include "Tarv.UI/PopupNames.h"
+#include "Tarv.UI/Popups/PopupRegistry.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"
 
@@ -14,11 +18,21 @@ void NotAvailable(std::string_view name) {
   Engine::Debug::LogWarning(Engine::Format(HubMenuTexts::kTargetNotAvailable, std::string(name)));
 }
 
+// The registry logs a name without an entry; nothing opens then.
+template <class T>
+Engine::Ref<T> Named(std::string_view name) {
+  Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance();
+  return registry ? registry->GetByName<T>(name) : Engine::Ref<T>();
+}
+
 }  // namespace
 
 void OpenLoadoutEditor() { NotAvailable("LoadoutEditor"); }
 void OpenRosterScreen() { NotAvailable("RosterScreen"); }
-void OpenMailbox() { NotAvailable("MailboxScreen"); }
+void OpenMailbox() {
+  if (Engine::Ref<MailboxScreen> screen = Named<MailboxScreen>(PopupNames::kMailboxScreen))
+    screen->Open();
+}
 void ShowRealtimeChat(const Engine::Ref<Engine::GameObject>&) {
   NotAvailable("RealtimeEventSubscriber");
 }
@@ -27,6 +41,9 @@ void OpenAppearanceOffer() { NotAvailable("AppearanceOfferPopup"); }
 void OpenEventEntry() { NotAvailable("EventEntryPopup"); }
 void ShowBalancePurchase() { NotAvailable("BalancePurchasePopup"); }
 void OpenDrawBoard() { NotAvailable("DrawBoardPopup"); }
-void ShowLinkClaim() { NotAvailable("LinkClaimPopup"); }
+void ShowLinkClaim() {
+  if (Engine::Ref<LinkClaimPopup> popup = Named<LinkClaimPopup>(PopupNames::kLinkClaimPopup))
+    popup->Show();
+}
 
 }  // namespace Tarv::UI::HubTargets
