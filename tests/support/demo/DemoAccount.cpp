@@ -184,6 +184,7 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddPooledLobbyRoutes,
     // The spot map's spots and actions and the own status
     &Demo::AddPooledSpotsRoutes,
+    &Demo::AddHubLoadoutRoutes,
 };
 
 }  // namespace

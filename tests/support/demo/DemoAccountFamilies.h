@@ -211,4 +211,8 @@ void AddPooledLobbyRoutes(Routes& routes);
 void AddPooledSpotsRoutes(Routes& routes);
 void AddPooledSpotHoldings(Tarv::Dto::InventoryPartRecord& inventory);
 
+// The loadout editor: the entry's item presets, picking and renaming one, and saving the
+// loadout's items (DemoAccountHubLoadout.cpp).
+void AddHubLoadoutRoutes(Routes& routes);
+
 }  // namespace TestSupport::Demo
