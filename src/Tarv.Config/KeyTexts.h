@@ -461,5 +461,17 @@ inline constexpr std::string_view kMailItemCellCategory = BattleKeys::StackableC
 inline constexpr std::string_view kLinkClaimSecondKey = "community";
 inline constexpr std::string_view kLinkClaimMarkAKey = "community-first";
 inline constexpr std::string_view kLinkClaimItemId = kFeeItemId;
+// ==== Loadout editor ======================================================================
+// The entry key that marks an item of the loadout (its detail shows the marked third number).
+inline constexpr std::string_view kLoadoutMarkedEntryKey = "marked";
+// The editor's five category tabs: the first three show the player's three selected kinds,
+// the fourth and fifth the items whose kind is the tab's key itself.
+inline constexpr std::string_view kLoadoutTabKey1 = "loadout-kind-1";
+inline constexpr std::string_view kLoadoutTabKey2 = "loadout-kind-2";
+inline constexpr std::string_view kLoadoutTabKey3 = "loadout-kind-3";
+inline constexpr std::string_view kLoadoutTabKey4 = kKindKey6;
+inline constexpr std::string_view kLoadoutTabKey5 = kKindKey7;
+inline constexpr std::array<std::string_view, 5> kLoadoutTabKeys = {
+    kLoadoutTabKey1, kLoadoutTabKey2, kLoadoutTabKey3, kLoadoutTabKey4, kLoadoutTabKey5};
 
 }  // namespace Tarv::Config::KeyTexts

@@ -4,6 +4,7 @@
 // stored. Views subscribe while they are shown.
 // Owned by: values (published by const reference). Thread: main thread.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -35,5 +36,10 @@ struct ProfileNameChanged {
   std::string name;
 };
 struct PickListChanged {};
+
+// Published by PlayerStateManager::RebuildFromMapAsync once the inventory holds the table.
+struct InventoryRebuiltFromMap {
+  std::size_t count = 0;
+};
 
 }  // namespace Tarv::Managers

@@ -398,4 +398,17 @@ Engine::Coroutine PlayerStateManager::CounterTicker() {
   }
 }
 
+// ---- inventory rebuilt from a keyed value table
+
+Engine::Task<void> PlayerStateManager::RebuildFromMapAsync(PlayerInventory::TimerValues values) {
+  Engine::Ref<PlayerStateManager> self(this);
+  std::shared_ptr<PlayerInventory> inventory = Inventory;
+  if (!inventory) co_return;
+  const std::size_t count = values.size();
+  Engine::Task<void> rebuild = inventory->SetTimersAsync(std::move(values));
+  co_await std::move(rebuild);
+  if (!self) co_return;
+  Core::TypeEventBus::Publish(InventoryRebuiltFromMap{count});
+}
+
 }  // namespace Tarv::Managers

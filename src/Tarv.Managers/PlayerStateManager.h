@@ -164,6 +164,11 @@ class PlayerStateManager final : public Core::SingletonBehaviour<PlayerStateMana
   // Whether the inventory ticker runs.
   bool HasTicker() const { return ticker_.IsRunning(); }
 
+  // ---- inventory rebuilt from a keyed value table (the loadout editor's unlock counters)
+  // Replaces the inventory's timers and their links by the table's ids and values, loading
+  // their definitions; then InventoryRebuiltFromMap. Without an inventory nothing happens.
+  Engine::Task<void> RebuildFromMapAsync(PlayerInventory::TimerValues values);
+
  protected:
   void OnEnable() override;
   void OnDisable() override;

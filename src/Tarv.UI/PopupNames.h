@@ -276,6 +276,8 @@ inline constexpr std::string_view kPresetListPopup = "PresetListPopup";
 inline constexpr std::array<std::string_view, 0> kHubRosterPopups = {};
 // The loadout editor.
 inline constexpr std::string_view kLoadoutEditor = "LoadoutEditor";
+// The preset list's rename popup.
+inline constexpr std::string_view kPresetNamePopup = "PresetNamePopup";
 inline constexpr std::array<std::string_view, 0> kHubLoadoutPopups = {};
 // The polled chat panel.
 inline constexpr std::string_view kPolledChatPanel = "PolledChatPanel";

@@ -17,12 +17,17 @@ struct AccountCounterEntry398 {
   std::int32_t amount = 0;
   std::optional<std::string> itemId;
   std::int64_t remainingSeconds = 0;
+  // The period the loadout editor's countdown shows (the backend's date-time texts).
+  std::optional<std::string> startText;
+  std::optional<std::string> endText;
 };
 ENGINE_RECORD(AccountCounterEntry398,
               (kind, "a2luZDM5OA==" /* kind398 */),
               (amount, "YW1vdW50Mzk4" /* amount398 */),
               (itemId, "aXRlbUlkMzk4" /* itemId398 */),
-              (remainingSeconds, "cmVtYWluaW5nMzk4" /* remaining398 */));
+              (remainingSeconds, "cmVtYWluaW5nMzk4" /* remaining398 */),
+              (startText, "c3RhcnQzOTg=" /* start398 */),
+              (endText, "ZW5kMzk4" /* end398 */));
 
 struct AccountRecord398 {
   std::optional<std::vector<std::string>> unlockIds;

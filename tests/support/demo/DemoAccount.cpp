@@ -186,6 +186,7 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddPooledSpotsRoutes,
     // The hub's mailbox
     &Demo::AddHubMailRoutes,
+    &Demo::AddHubLoadoutRoutes,
 };
 
 }  // namespace

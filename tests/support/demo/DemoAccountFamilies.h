@@ -214,5 +214,8 @@ void AddPooledSpotHoldings(Tarv::Dto::InventoryPartRecord& inventory);
 // The hub's mail family: the mailbox's page, read, claim and delete, the link claims
 // (DemoAccountHubMail.cpp).
 void AddHubMailRoutes(Routes& routes);
+// The loadout editor: the entry's item presets, picking and renaming one, and saving the
+// loadout's items (DemoAccountHubLoadout.cpp).
+void AddHubLoadoutRoutes(Routes& routes);
 
 }  // namespace TestSupport::Demo

@@ -169,7 +169,7 @@ SessionAnswer Unlocks(Entry& entry) {
   record.unlockIds = std::move(ids);
   std::vector<Tarv::Dto::AccountCounterEntry398> counters;
   for (const auto& [id, seconds] : family.counters) {
-    counters.push_back({std::string("timer"), 1, id, seconds});
+    counters.push_back({std::string("timer"), 1, id, seconds, std::nullopt, std::nullopt});
   }
   record.counters = std::move(counters);
   return Answer(record);

@@ -274,7 +274,10 @@ TEST_F(DemoAccountTest, EntriesListSignInAndDeleteAndTheStateOfTheEntry) {
   auto listA = Await(StateBootstrapApi::Get984());
   auto listB = Await(StateBootstrapApiB::Get1146());
   EXPECT_TRUE(listA && listA->empty());
-  EXPECT_TRUE(listB && listB->empty());
+  // The entry's item presets: three, the first holding the starting loadout.
+  ASSERT_TRUE(listB);
+  ASSERT_EQ(listB->size(), 3u);
+  EXPECT_EQ((*listB)[0]->second, std::string("demo_strike,demo_tonic,demo_ward"));
 
   // Deleting the entry ends its token too.
   ApiClient::SetAuthToken(demo.AccountToken());
