@@ -6,6 +6,7 @@
 #include "Tarv.UI/Hub/HubMenuTexts.h"
 #include "Tarv.UI/HubPopups/LinkClaimPopup.h"
 #include "Tarv.UI/HubPopups/MailboxScreen.h"
+#include "Tarv.UI/Loadout/LoadoutEditor.h"
 #include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Popups/PopupRegistry.h"
 #include "engine/runtime/Format.h"
@@ -27,7 +28,10 @@ Engine::Ref<T> Named(std::string_view name) {
 
 }  // namespace
 
-void OpenLoadoutEditor() { NotAvailable("LoadoutEditor"); }
+void OpenLoadoutEditor() {
+  if (Engine::Ref<LoadoutEditor> editor = Named<LoadoutEditor>(PopupNames::kLoadoutEditor))
+    editor->Open();
+}
 void OpenRosterScreen() { NotAvailable("RosterScreen"); }
 void OpenMailbox() {
   if (Engine::Ref<MailboxScreen> screen = Named<MailboxScreen>(PopupNames::kMailboxScreen))

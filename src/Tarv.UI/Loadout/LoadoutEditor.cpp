@@ -33,13 +33,6 @@ void SetupCountdown(CountdownTimer& timer, std::string_view title, PeriodEndText
 
 // ---- statics --------------------------------------------------------------------------------
 
-void LoadoutEditor::OpenFromHub() {
-  auto registry = PopupRegistry::Instance();
-  auto editor = registry ? registry->GetByName<LoadoutEditor>(PopupNames::kLoadoutEditor)
-                         : Engine::Ref<LoadoutEditor>();
-  if (editor) editor->Open();
-}
-
 LoadoutEditor::ValueMap LoadoutEditor::OrderedValues(const UnlockEntries& entries) {
   ValueMap firsts;
   for (const Dto::AccountCounterEntry398& entry : entries) {

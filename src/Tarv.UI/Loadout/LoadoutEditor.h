@@ -57,9 +57,6 @@ class LoadoutEditor final : public Engine::Behaviour {
 
   LoadoutEditor() = default;
 
-  // The hub's opener: the editor registered under its name, then Open.
-  static void OpenFromHub();
-
   void Open();
   void Reload();
   void Close();
