@@ -434,4 +434,10 @@ inline constexpr std::string_view kLobbyReentryCode = "SESSION_PENDING";
 // The own status screen's link key.
 inline constexpr std::string_view kLinkOwnStatus = "own-status";
 
+// The balance purchase, appearance offer and pay confirm popups' and the appearance shop's
+// link keys.
+inline constexpr std::string_view kLinkBalancePurchase = "balance-purchase";
+inline constexpr std::string_view kLinkAppearanceOffer = "appearance-offer";
+inline constexpr std::string_view kLinkPayConfirm = "pay-confirm";
+
 }  // namespace Tarv::Config::KeyTexts

@@ -78,6 +78,11 @@ struct DemoAccountSettings {
   // still answers, so the shop can reload.
   enum class RewardShopFault { None, RateLimited, ServerError };
   RewardShopFault RewardShopFaults = RewardShopFault::None;
+  // The shop popups' failures: the balance offer's and the appearance offer's reads answer 500
+  // (read-500), or the appearance offer's purchase answers 500 (buy-500) or 409 with the
+  // already-owned code (buy-owned).
+  enum class PooledShopFault { None, ReadServerError, BuyServerError, BuyAlreadyOwned };
+  PooledShopFault PooledShopFaults = PooledShopFault::None;
 };
 
 }  // namespace TestSupport
