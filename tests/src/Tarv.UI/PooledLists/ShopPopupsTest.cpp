@@ -12,12 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "Tarv.Config/BattleKeys.h"
+#include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Managers/PlayerState/PlayerInventory.h"
 #include "Tarv.UI/PooledLists/AppearanceOfferPopup.h"
 #include "Tarv.UI/PooledLists/BalancePurchasePopup.h"
 #include "Tarv.UI/PooledLists/PayConfirmPopup.h"
 #include "Tarv.UI/PooledLists/PooledListTexts.h"
+#include "Tarv.UI/PooledLists/ScreenLinkRouter.h"
 #include "tests/src/Tarv.UI/PooledLists/PooledShopFixture.h"
 
 namespace Tarv::UI {
@@ -74,6 +75,23 @@ TEST_F(ShopPopupsTest, EachPopupIsFoundByItsTypeAndByItsName) {
             registry_->Get<AppearanceOfferPopup>());
   EXPECT_EQ(registry_->GetByName<PayConfirmPopup>(PopupNames::kPayConfirmPopup), registry_->Get<PayConfirmPopup>());
   EXPECT_EQ(registry_->InstanceCount(), 3u) << "one instance each";
+}
+
+TEST_F(ShopPopupsTest, TheHubsLinksOpenThePopupsTheRegistryMakes) {
+  session_.Route("GET", kOfferPath, SessionAnswer::Json(kOffer));
+  session_.Route("GET", kSetsPath, SessionAnswer::Json(kSets));
+  Engine::Ref<ScreenLinkRouter> router = world_.CreateWith<ScreenLinkRouter>("Canvas");
+  namespace Keys = Config::KeyTexts;
+  EXPECT_TRUE(router->OpenLink(Keys::kLinkBalancePurchase));
+  Settle();
+  EXPECT_TRUE(Shown(*registry_->Get<BalancePurchasePopup>()));
+  EXPECT_TRUE(router->OpenLink(Keys::kLinkAppearanceOffer));
+  Settle();
+  EXPECT_TRUE(Shown(*registry_->Get<AppearanceOfferPopup>()));
+  EXPECT_TRUE(router->OpenLink(Keys::kLinkPayConfirm));
+  world_.RunForSettled(0.5);
+  EXPECT_TRUE(Shown(*registry_->Get<PayConfirmPopup>()));
+  EXPECT_EQ(registry_->InstanceCount(), 3u);
 }
 
 TEST_F(ShopPopupsTest, TheOfferShowsOnItsPriceButtonAndTheBalanceMustReachThePrice) {
