@@ -83,6 +83,17 @@ struct DemoAccountSettings {
   // already-owned code (buy-owned).
   enum class PooledShopFault { None, ReadServerError, BuyServerError, BuyAlreadyOwned };
   PooledShopFault PooledShopFaults = PooledShopFault::None;
+  // The fault of a --demo-shop-fault name; none for a name that is not one.
+  static std::optional<PooledShopFault> PooledShopFaultNamed(std::string_view name) {
+    constexpr std::pair<std::string_view, PooledShopFault> kNames[] = {
+        {"read-500", PooledShopFault::ReadServerError},
+        {"buy-500", PooledShopFault::BuyServerError},
+        {"buy-owned", PooledShopFault::BuyAlreadyOwned}};
+    for (const auto& [text, fault] : kNames) {
+      if (text == name) return fault;
+    }
+    return std::nullopt;
+  }
 };
 
 }  // namespace TestSupport
