@@ -439,5 +439,6 @@ inline constexpr std::string_view kLinkOwnStatus = "own-status";
 inline constexpr std::string_view kLinkBalancePurchase = "balance-purchase";
 inline constexpr std::string_view kLinkAppearanceOffer = "appearance-offer";
 inline constexpr std::string_view kLinkPayConfirm = "pay-confirm";
+inline constexpr std::string_view kLinkAppearanceShop = "appearance-shop";
 
 }  // namespace Tarv::Config::KeyTexts

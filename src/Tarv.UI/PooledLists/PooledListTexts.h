@@ -459,4 +459,23 @@ inline constexpr std::string_view kPayBalanceShortMessage = "You have no ticket 
 // The demo cost the hub's pay confirm button asks for.
 inline constexpr std::int32_t kPayDemoCost = 50;
 
+// ---- appearance shop: the part families' content prefixes (P1 the first keys, P2 the second,
+// P3 the third, P4 the fourth) and their separator, the default preview keys, the preparation
+// label, the notice and info texts, the actions
+inline constexpr std::string_view kPartFamilyP1 = "Figures/Bodies/";
+inline constexpr std::string_view kPartFamilyP2 = "Figures/Visuals/";
+inline constexpr std::string_view kPartFamilyP3 = "Figures/Posed/";
+inline constexpr std::string_view kPartFamilyP4 = "Figures/TwoSided/";
+inline constexpr std::string_view kPartFamilySeparator = "/";
+inline constexpr std::string_view kDefaultFirstKeyB = "IncludedIdB02";
+inline constexpr std::string_view kDefaultFirstKeyA = "IncludedIdA02";
+inline constexpr std::string_view kDefaultFourthKey = "twosided_12";
+inline constexpr std::string_view kAppearanceShopPrepareLabel = "Preparing the preview";
+inline constexpr std::string_view kAppearanceShopConfirmFormat = "Buy {0} for {1} gems?";
+inline constexpr std::string_view kAppearanceShopBoughtLead = "";
+inline constexpr std::string_view kAppearanceShopBoughtEnd = " is now in your wardrobe.";
+inline constexpr std::string_view kAppearanceShopLoadAction = "appearance shop load";
+inline constexpr std::string_view kAppearanceShopBuyAction = "appearance shop purchase";
+inline constexpr std::string_view kAppearanceShopPreviewLog = "AppearanceShopView: the preview failed: ";
+
 }  // namespace Tarv::UI::PooledListTexts

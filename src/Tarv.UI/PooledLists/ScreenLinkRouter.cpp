@@ -24,6 +24,7 @@
 #include "Tarv.UI/PooledLists/OpponentLobby.h"
 #include "Tarv.UI/PooledLists/OwnStatusScreen.h"
 #include "Tarv.UI/PooledLists/AppearanceOfferPopup.h"
+#include "Tarv.UI/PooledLists/AppearanceShopScreen.h"
 #include "Tarv.UI/PooledLists/BalancePurchasePopup.h"
 #include "Tarv.UI/PooledLists/PayConfirmPopup.h"
 #include "Tarv.UI/Popups/PopupRegistry.h"
@@ -153,6 +154,12 @@ constexpr ScreenLinkRouter::Route kRoutes[] = {
        Engine::Ref<PayConfirmPopup> popup = router.Popup<PayConfirmPopup>();
        if (popup) popup->Show(std::string(Texts::kPayKindSecond), Texts::kPayDemoCost);
        return static_cast<bool>(popup);
+     }},
+    {Keys::kLinkAppearanceShop, "UI/PooledLists/AppearanceShopScreen",
+     [](ScreenLinkRouter& router, std::string_view, const Placed& placed) {
+       Engine::Ref<AppearanceShopScreen> screen = router.ScreenOn<AppearanceShopScreen>(placed);
+       if (screen) screen->Show();
+       return static_cast<bool>(screen);
      }},
 };
 

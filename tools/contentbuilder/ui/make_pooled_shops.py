@@ -1,6 +1,7 @@
 # Writes the shop popups' documents (content/UI/PooledLists: BalancePurchasePopup, one offer on
 # its price button; AppearanceOfferPopup, the current appearance set on two previews with its
-# part cells; PayConfirmPopup, what the player holds and how a cost will be paid). Object ids are
+# part cells; PayConfirmPopup, what the player holds and how a cost will be paid) and the
+# appearance shop screen's (AppearanceShopScreen, the sets in a carousel). Object ids are
 # 38000 onward. Run it again after changing the layout
 # (python3 tools/contentbuilder/ui/make_pooled_shops.py) and commit what it writes.
 import copy
@@ -183,6 +184,49 @@ def pay_confirm_popup():
     ], panel, backdrop, anim, show, (760, 620))
     return {"objects": [root]}
 
+def appearance_shop_screen():
+    anim = nid(); show = nid(); view = nid(); screen = nid(); backdrop = nid(); panel = nid()
+    nxt = nid(); prev = nid(); buy = nid(); name = nid(); price = nid(); content = nid(); empty = nid()
+    buy_group = nid(); owned = nid()
+    figure_b, figure_b_id = preview("PreviewB", -330, 60)
+    figure_a, figure_a_id = preview("PreviewA", 330, 60)
+    cells = []; cell_ids = []
+    for i in range(5):
+        c, cid = reward_cell("Cell%d" % (i + 1), -260 + i * 130, -220)
+        cells.append(c); cell_ids.append(cid)
+    root = obj("AppearanceShopScreen", stretch(), [
+        {"type": "Canvas", "fields": {"renderMode": 0, "sortingOrder": 30}},
+        {"type": "GraphicRaycaster"},
+        {"type": "LayoutOverlapAllowed"},
+        {"type": "PanelPopAnimation", "id": anim, "fields": {"panel": ref(panel), "backdrop": ref(backdrop)}},
+        {"type": "AnimatedShowHide", "id": show, "fields": {"animation": ref(anim)}},
+        {"type": "AppearanceShopView", "id": view, "fields": {
+            "previewB": ref(figure_b_id), "previewA": ref(figure_a_id), "nextButton": ref(nxt),
+            "previousButton": ref(prev), "buyButton": ref(buy), "nameText": ref(name), "priceText": ref(price),
+            "cells": [ref(c) for c in cell_ids], "contentRoot": ref(content), "emptyState": ref(empty),
+            "buyGroup": ref(buy_group), "ownedMarker": ref(owned)}},
+        {"type": "AppearanceShopScreen", "id": screen},
+    ], [
+        obj("Backdrop", stretch(), [image(SHADE, raycast=True)], oid=backdrop),
+        obj("Panel", rect(0, 0, 1300, 880), [image(PANEL, raycast=True)], [
+            label("Heading", 0, 395, 700, 60, "Appearance shop", 38),
+            obj("Content", rect(0, -20, 1240, 760), [], [
+                figure_b, figure_a,
+                label("Name", 0, 300, 600, 50, "", 34, WHITE, name),
+                label("Price", 0, 250, 300, 44, "", 30, GOLD, price),
+                button("PreviousButton", -560, 60, 90, 90, "<", bid=prev, color=GREY),
+                button("NextButton", 560, 60, 90, 90, ">", bid=nxt, color=GREY),
+                obj("Cells", rect(0, -220, 700, 120), [], cells),
+                obj("BuyGroup", rect(0, -330, 300, 70), [], [button("BuyButton", 0, 0, 300, 70, "Buy", bid=buy)],
+                    oid=buy_group),
+                label("OwnedMarker", 0, -330, 300, 70, "Owned", 32, GREEN) | {"id": owned, "active": False},
+            ], oid=content),
+            label("EmptyState", 0, 0, 700, 60, "No sets on sale", 30, DIM) | {"id": empty, "active": False},
+            button("CloseButton", 540, 395, 180, 60, "Close", targets=[(screen, "Hide")], color=GREY),
+        ], oid=panel),
+    ], active=False)
+    return {"objects": [root]}
+
 def write(path, doc):
     with open(path, "w") as f:
         json.dump(doc, f, indent=1)
@@ -191,4 +235,5 @@ def write(path, doc):
 write(os.path.join(LISTS, "BalancePurchasePopup.prefab.json"), balance_purchase_popup())
 write(os.path.join(LISTS, "AppearanceOfferPopup.prefab.json"), appearance_offer_popup())
 write(os.path.join(LISTS, "PayConfirmPopup.prefab.json"), pay_confirm_popup())
+write(os.path.join(LISTS, "AppearanceShopScreen.prefab.json"), appearance_shop_screen())
 assert next(ids) < 39000
