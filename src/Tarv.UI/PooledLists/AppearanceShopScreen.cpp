@@ -162,7 +162,6 @@ Engine::Task<void> AppearanceShopView::PreviewAsync(Set set, std::int32_t genera
                                                               set.slot3A, fourth, set.slot2, firstA, std::nullopt,
                                                               std::nullopt));
   }
-  self->dressed_.push_back(KeyOf(set.id));
   co_await Engine::WhenAll(std::move(previews));
   if (!self || !self->IsCurrent(generation)) co_return;
   Engine::Task<void> cells = self->ShowCellsAsync(AppearanceOfferPopup::PartKeys(set, variantB), generation);

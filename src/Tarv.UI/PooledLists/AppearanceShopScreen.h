@@ -59,8 +59,6 @@ class AppearanceShopView final : public Engine::Behaviour {
   const std::optional<Set>& Current() const { return current_; }
   std::int32_t Index() const { return index_; }
   std::int32_t Generation() const { return generation_; }
-  // The sets whose previews were dressed, in order (what the previews last received).
-  const std::vector<std::string>& Dressed() const { return dressed_; }
 
  protected:
   void OnEnable() override;
@@ -88,7 +86,6 @@ class AppearanceShopView final : public Engine::Behaviour {
   std::int32_t generation_ = 0;
   std::vector<Set> sets_;
   std::vector<std::string> ownedIds_;
-  std::vector<std::string> dressed_;
 };
 
 class AppearanceShopScreen final : public Engine::Behaviour {

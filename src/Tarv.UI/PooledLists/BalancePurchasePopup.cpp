@@ -20,24 +20,24 @@ namespace {
 namespace Texts = PooledListTexts;
 }  // namespace
 
-// ---- PriceButton
+// ---- OfferPriceButton
 
-void PriceButton::SetOnClick(std::function<void()> action) {
+void OfferPriceButton::SetOnClick(std::function<void()> action) {
   action_ = std::move(action);
   if (!button_) return;
   button_->OnClick().RemoveAllListeners();
-  button_->OnClick().AddListener(Engine::Delegate<>::Bind(this, &PriceButton::Click));
+  button_->OnClick().AddListener(Engine::Delegate<>::Bind(this, &OfferPriceButton::Click));
 }
 
-void PriceButton::Click() {
+void OfferPriceButton::Click() {
   if (action_) action_();
 }
 
-void PriceButton::SetLabel(std::string text) { ListSteps::SetTextOf(label_, text); }
+void OfferPriceButton::SetLabel(std::string text) { ListSteps::SetTextOf(label_, text); }
 
-void PriceButton::SetPrice(std::int64_t price) { ListSteps::SetTextOf(price_, std::to_string(price)); }
+void OfferPriceButton::SetPrice(std::int64_t price) { ListSteps::SetTextOf(price_, std::to_string(price)); }
 
-void PriceButton::SetOwned(bool owned) {
+void OfferPriceButton::SetOwned(bool owned) {
   if (button_) button_->GetGameObject()->SetActive(!owned);
   ListSteps::SetActive(ownedMark_, owned);
 }
@@ -48,7 +48,7 @@ void PriceButton::SetOwned(bool owned) {
 // asked to show before it has ever woken.
 void BalancePurchasePopup::BindParts() {
   if (!showHide_) showHide_ = GetComponent<AnimatedShowHide>();
-  if (!priceButton_) priceButton_ = GetComponent<PriceButton>();
+  if (!priceButton_) priceButton_ = GetComponent<OfferPriceButton>();
 }
 
 void BalancePurchasePopup::Awake() {

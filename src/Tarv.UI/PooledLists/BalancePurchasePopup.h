@@ -7,7 +7,7 @@
 // (Post524), takes the price off the local balance, fetches the offer again so it shows as
 // owned, closes and confirms with an info popup. A failed purchase leaves the popup open with
 // nothing charged; a failed fetch after the purchase leaves the balance charged.
-// PriceButton is its buy button: a label, the price and the owned mark in place of the button.
+// OfferPriceButton is its buy button: a label, the price and the owned mark in place of the button.
 // Owned by: its prefab (the popup registry's instance). Thread: main thread.
 
 #include <cstdint>
@@ -28,8 +28,8 @@
 
 namespace Tarv::UI {
 
-class PriceButton final : public Engine::Behaviour {
-  ENGINE_COMPONENT(PriceButton, Engine::Behaviour)
+class OfferPriceButton final : public Engine::Behaviour {
+  ENGINE_COMPONENT(OfferPriceButton, Engine::Behaviour)
   ENGINE_FIELDS(button_, label_, price_, ownedMark_)
 
  public:
@@ -83,7 +83,7 @@ class BalancePurchasePopup final : public OverlayPopupBase {
   std::optional<Dto::BalanceOfferEntry> offer_;
   bool owned_ = false;
   Engine::Ref<AnimatedShowHide> showHide_;
-  Engine::Ref<PriceButton> priceButton_;
+  Engine::Ref<OfferPriceButton> priceButton_;
 };
 
 }  // namespace Tarv::UI

@@ -115,7 +115,7 @@ def balance_purchase_popup():
         label("Price", 0, -26, 400, 44, "0", 26, GOLD, price_text),
     ])
     root = popup_root("BalancePurchasePopup", [
-        {"type": "PriceButton", "id": price_button, "fields": {"button": ref(buy), "label": ref(label_text),
+        {"type": "OfferPriceButton", "id": price_button, "fields": {"button": ref(buy), "label": ref(label_text),
                                                                "price": ref(price_text), "ownedMark": ref(owned)}},
         {"type": "BalancePurchasePopup", "id": popup, "fields": {"offerId": "bundle_tide",
                                                                  "definitionCell": ref(cell_id)}},

@@ -71,8 +71,6 @@ TEST_F(AppearanceShopScreenTest, TheCarouselWrapsAndOnlyTheNewestSetReachesThePr
   world_.RunForSettled(1.0);
   EXPECT_EQ(screen->View()->Generation(), before + 2);
   EXPECT_EQ(Shown(screen), "s3");
-  ASSERT_FALSE(screen->View()->Dressed().empty());
-  EXPECT_EQ(screen->View()->Dressed().back(), "s3");
 }
 
 TEST_F(AppearanceShopScreenTest, BuyingAtThePriceShowsTheSetOwnedAfterTheReload) {

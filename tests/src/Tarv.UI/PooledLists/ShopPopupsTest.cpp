@@ -38,7 +38,11 @@ constexpr const char* kSets =
     R"("slot3B525":"b2","slot3A525":"a2","slot2525":"third","slot1525":"fourth","extra525":"bonus",)"
     R"("price525":150,"slot5525":"fifth"}],"ownedIds525":[]})";
 
-bool Shown(const Engine::Behaviour& popup) { return popup.GetGameObject()->ActiveSelf(); }
+// The animation hides the window, not the popup's root.
+bool Shown(const Engine::Behaviour& popup) {
+  Engine::Ref<Engine::Transform> window = popup.GetTransform()->Find("Panel");
+  return popup.GetGameObject()->ActiveSelf() && window && window->GetGameObject()->ActiveInHierarchy();
+}
 
 class ShopPopupsTest : public Testing::PooledShopFixture {
  protected:
@@ -60,8 +64,8 @@ class ShopPopupsTest : public Testing::PooledShopFixture {
     Settle();
     return popup;
   }
-  Engine::Ref<PriceButton> Price(const Engine::Ref<BalancePurchasePopup>& popup) {
-    return popup->GetComponent<PriceButton>();
+  Engine::Ref<OfferPriceButton> Price(const Engine::Ref<BalancePurchasePopup>& popup) {
+    return popup->GetComponent<OfferPriceButton>();
   }
 };
 
