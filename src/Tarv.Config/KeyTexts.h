@@ -473,5 +473,11 @@ inline constexpr std::string_view kLoadoutTabKey4 = kKindKey6;
 inline constexpr std::string_view kLoadoutTabKey5 = kKindKey7;
 inline constexpr std::array<std::string_view, 5> kLoadoutTabKeys = {
     kLoadoutTabKey1, kLoadoutTabKey2, kLoadoutTabKey3, kLoadoutTabKey4, kLoadoutTabKey5};
+// The balance purchase, appearance offer and pay confirm popups' and the appearance shop's
+// link keys.
+inline constexpr std::string_view kLinkBalancePurchase = "balance-purchase";
+inline constexpr std::string_view kLinkAppearanceOffer = "appearance-offer";
+inline constexpr std::string_view kLinkPayConfirm = "pay-confirm";
+inline constexpr std::string_view kLinkAppearanceShop = "appearance-shop";
 
 }  // namespace Tarv::Config::KeyTexts

@@ -184,6 +184,14 @@ inline constexpr std::array<std::string_view, 3> kPooledMessagePopups = {kEntryL
 // gauge boost dialog (the special item purchase popup is the message lists' entry above).
 inline constexpr std::string_view kBoostDialog = "BoostDialog";
 inline constexpr std::array<std::string_view, 1> kSpotPopups = {kBoostDialog};
+// The shop popups (same folder), registered by AddPooledListPopupEntries too; each root carries
+// the component of the same name, so Get<T>() finds them by type as well: the balance purchase
+// popup, the appearance offer popup and the pay confirm popup.
+inline constexpr std::string_view kBalancePurchasePopup = "BalancePurchasePopup";
+inline constexpr std::string_view kAppearanceOfferPopup = "AppearanceOfferPopup";
+inline constexpr std::string_view kPayConfirmPopup = "PayConfirmPopup";
+inline constexpr std::array<std::string_view, 3> kPooledShopPopups = {kBalancePurchasePopup, kAppearanceOfferPopup,
+                                                                      kPayConfirmPopup};
 
 // ==== Overlay panels and shops ==============================================================
 // The kind shop's and the overlay panels' popups, built-in prefab documents: those of the kind

@@ -45,6 +45,7 @@ TestSupport::DemoAccountSettings DemoSettings(const DemoOptions& options) {
   settings.NoEntries = options.noEntries;
   settings.GroupFaults = options.groupFault;
   settings.StartInGroup = options.inGroup;
+  settings.PooledShopFaults = options.shopFault;
   if (options.balance) settings.StartingBalance = *options.balance;
   settings.StoreTicketSecret = Variable(kSecretVariable);
   const std::string userId = Variable(kUserIdVariable);

@@ -26,6 +26,8 @@ struct DemoOptions {
   TestSupport::DemoAccountSettings::GroupFault groupFault =
       TestSupport::DemoAccountSettings::GroupFault::None;  // --demo-group-fault NAME
   bool inGroup = false;                                    // --demo-in-group
+  TestSupport::DemoAccountSettings::PooledShopFault shopFault =
+      TestSupport::DemoAccountSettings::PooledShopFault::None;  // --demo-shop-fault NAME
 };
 
 // The settings from the options and the environment; throws std::runtime_error for a store

@@ -61,7 +61,8 @@ constexpr const char* kUsage =
     "[--uploads DIR]]\n"
     "                           [--demo [--demo-notice a|b] [--demo-failing-prefetch] "
     "[--demo-no-entries] [--demo-balance N] [--demo-content-version TEXT]\n"
-    "                            [--demo-group-fault NAME] [--demo-in-group]]\n"
+    "                            [--demo-group-fault NAME] [--demo-in-group] "
+    "[--demo-shop-fault NAME]]\n"
     "  --port N           listen on 127.0.0.1:N (0, the default, picks a free port)\n"
     "  --static DIR       serve the files of DIR at the root for GET requests\n"
     "  --jobs FILE        serve the avatar job API over the jobs of FILE (token: "
@@ -78,7 +79,9 @@ constexpr const char* kUsage =
     "                     the --static folder's catalogue's)\n"
     "  --demo-group-fault NAME  a group scene failure: home-gone, home-unknown, home-500,\n"
     "                     home-not-json, create-funds, create-refused or join-refused\n"
-    "  --demo-in-group    every entry starts as the owner of a group\n";
+    "  --demo-in-group    every entry starts as the owner of a group\n"
+    "  --demo-shop-fault NAME  a shop popup failure: read-500 (the offers' reads), buy-500 or\n"
+    "                     buy-owned (the appearance offer's purchase)\n";
 
 std::optional<Options> Parse(int argc, char** argv) {
   Options options;
@@ -157,6 +160,16 @@ std::optional<Options> Parse(int argc, char** argv) {
         return std::nullopt;
       }
       options.demoOptions.groupFault = *fault;
+      options.demoOption = true;
+    } else if (arg == "--demo-shop-fault") {
+      const std::string value = i + 1 < argc ? argv[++i] : "";
+      const auto fault = TestSupport::DemoAccountSettings::PooledShopFaultNamed(value);
+      if (!fault) {
+        std::fprintf(stderr, "orlith-localbackend: --demo-shop-fault '%s' is not a fault\n",
+                     value.c_str());
+        return std::nullopt;
+      }
+      options.demoOptions.shopFault = *fault;
       options.demoOption = true;
     } else if (arg == "--demo-in-group") {
       options.demoOptions.inGroup = true;

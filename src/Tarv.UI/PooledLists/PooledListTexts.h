@@ -418,4 +418,64 @@ inline constexpr std::string_view kOwnStatusPercent = "%";
 inline constexpr float kOwnStatusShift = -60.0f;
 inline constexpr float kOwnStatusWinHeight = 329.0f;
 
+// ---- balance purchase, appearance offer and pay confirm popups: the configured offer, the
+// shared confirmation texts, the info texts, the body variants' texts, the part categories (first
+// and second key per variant, then three shared), the pay kinds and tickets
+inline constexpr std::string_view kBalanceOfferId = "bundle_tide";
+inline constexpr std::string_view kShopConfirmTitle = "Confirm purchase";
+inline constexpr std::string_view kShopConfirmButton = "Buy";
+inline constexpr std::string_view kBalanceConfirmFormat = "Buy {0} for {1} gems?";
+inline constexpr std::string_view kShopPurchaseTitle = "Purchase";
+inline constexpr std::string_view kBalanceBoughtMessage = "The offer is yours.";
+inline constexpr std::string_view kBalanceShortTitle = "Not enough gems";
+inline constexpr std::string_view kBalanceShortMessage = "You do not have enough gems for this offer.";
+inline constexpr std::string_view kBalanceLoadAction = "balance offer load";
+inline constexpr std::string_view kBalanceBuyAction = "balance offer purchase";
+inline constexpr std::string_view kAppearanceConfirmLead = "Buy this set for ";
+inline constexpr std::string_view kAppearanceConfirmEnd = " gems?";
+inline constexpr std::string_view kAppearanceBoughtMessage = "The set has been added to your wardrobe.";
+inline constexpr std::string_view kAppearanceLoadAction = "appearance offer load";
+inline constexpr std::string_view kAppearanceBuyAction = "appearance offer purchase";
+inline constexpr std::string_view kAppearanceNoSetLog = "AppearanceOfferPopup: the backend sent no set";
+inline constexpr std::string_view kVariantBText = Config::BattleKeys::VariantB;
+inline constexpr std::string_view kVariantAText = "VariantA";
+inline constexpr std::string_view kPartCategoryFirst = Config::BattleKeys::ItemCategoryD;
+inline constexpr std::string_view kPartCategorySecond = Config::BattleKeys::ItemCategoryC;
+inline constexpr std::string_view kPartCategoryThird = Config::BattleKeys::ItemCategoryB;
+inline constexpr std::string_view kPartCategoryFourth = Config::BattleKeys::ItemCategoryE;
+inline constexpr std::string_view kPartCategoryFifth = Config::BattleKeys::AttackActionKind;
+inline constexpr std::string_view kPayKindFirst = "level";
+inline constexpr std::string_view kPayKindSecond = "gems";
+inline constexpr std::string_view kPayTicketA = "arena_ticket";
+inline constexpr std::string_view kPayTicketB = "arena_ticket_old";
+inline constexpr std::string_view kPayFirstFormat = "This costs {0} levels.";
+inline constexpr std::string_view kPayTicketAText = "One arena ticket will be used.";
+inline constexpr std::string_view kPayTicketBText = "One old arena ticket will be used.";
+inline constexpr std::string_view kPayBalanceFormat = "This costs {0} gems.";
+inline constexpr std::string_view kPayFirstShortTitle = "Level too low";
+inline constexpr std::string_view kPayFirstShortMessage = "Your level is not high enough to pay for this.";
+inline constexpr std::string_view kPayBalanceShortTitle = "Not enough gems";
+inline constexpr std::string_view kPayBalanceShortMessage = "You have no ticket and not enough gems.";
+// The demo cost the hub's pay confirm button asks for.
+inline constexpr std::int32_t kPayDemoCost = 50;
+
+// ---- appearance shop: the part families' content prefixes (P1 the first keys, P2 the second,
+// P3 the third, P4 the fourth) and their separator, the default preview keys, the preparation
+// label, the notice and info texts, the actions
+inline constexpr std::string_view kPartFamilyP1 = "Figures/Bodies/";
+inline constexpr std::string_view kPartFamilyP2 = "Figures/Visuals/";
+inline constexpr std::string_view kPartFamilyP3 = "Figures/Posed/";
+inline constexpr std::string_view kPartFamilyP4 = "Figures/TwoSided/";
+inline constexpr std::string_view kPartFamilySeparator = "/";
+inline constexpr std::string_view kDefaultFirstKeyB = "IncludedIdB02";
+inline constexpr std::string_view kDefaultFirstKeyA = "IncludedIdA02";
+inline constexpr std::string_view kDefaultFourthKey = "twosided_12";
+inline constexpr std::string_view kAppearanceShopPrepareLabel = "Preparing the preview";
+inline constexpr std::string_view kAppearanceShopConfirmFormat = "Buy {0} for {1} gems?";
+inline constexpr std::string_view kAppearanceShopBoughtLead = "";
+inline constexpr std::string_view kAppearanceShopBoughtEnd = " is now in your wardrobe.";
+inline constexpr std::string_view kAppearanceShopLoadAction = "appearance shop load";
+inline constexpr std::string_view kAppearanceShopBuyAction = "appearance shop purchase";
+inline constexpr std::string_view kAppearanceShopPreviewLog = "AppearanceShopView: the preview failed: ";
+
 }  // namespace Tarv::UI::PooledListTexts

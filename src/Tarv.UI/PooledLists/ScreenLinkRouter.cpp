@@ -23,6 +23,11 @@
 #include "Tarv.UI/PooledLists/MessageListScreens.h"
 #include "Tarv.UI/PooledLists/OpponentLobby.h"
 #include "Tarv.UI/PooledLists/OwnStatusScreen.h"
+#include "Tarv.UI/PooledLists/AppearanceOfferPopup.h"
+#include "Tarv.UI/PooledLists/AppearanceShopScreen.h"
+#include "Tarv.UI/PooledLists/BalancePurchasePopup.h"
+#include "Tarv.UI/PooledLists/PayConfirmPopup.h"
+#include "Tarv.UI/Popups/PopupRegistry.h"
 #include "engine/scene/Debug.h"
 
 namespace Tarv::UI {
@@ -129,6 +134,33 @@ constexpr ScreenLinkRouter::Route kRoutes[] = {
        if (screen) screen->Open();
        return static_cast<bool>(screen);
      }},
+    // The shop popups, fetched from the popup registry by type.
+    {Keys::kLinkBalancePurchase, {},
+     [](ScreenLinkRouter& router, std::string_view, const Placed&) {
+       Engine::Ref<BalancePurchasePopup> popup = router.Popup<BalancePurchasePopup>();
+       if (popup) popup->Show();
+       return static_cast<bool>(popup);
+     }},
+    {Keys::kLinkAppearanceOffer, {},
+     [](ScreenLinkRouter& router, std::string_view, const Placed&) {
+       Engine::Ref<AppearanceOfferPopup> popup = router.Popup<AppearanceOfferPopup>();
+       if (popup) popup->Open();
+       return static_cast<bool>(popup);
+     }},
+    // The pay confirm popup asks for a sample cost in the balance; its owner here does nothing
+    // more, as the popup itself sends nothing.
+    {Keys::kLinkPayConfirm, {},
+     [](ScreenLinkRouter& router, std::string_view, const Placed&) {
+       Engine::Ref<PayConfirmPopup> popup = router.Popup<PayConfirmPopup>();
+       if (popup) popup->Show(std::string(Texts::kPayKindSecond), Texts::kPayDemoCost);
+       return static_cast<bool>(popup);
+     }},
+    {Keys::kLinkAppearanceShop, "UI/PooledLists/AppearanceShopScreen",
+     [](ScreenLinkRouter& router, std::string_view, const Placed& placed) {
+       Engine::Ref<AppearanceShopScreen> screen = router.ScreenOn<AppearanceShopScreen>(placed);
+       if (screen) screen->Show();
+       return static_cast<bool>(screen);
+     }},
 };
 
 }  // namespace
@@ -147,6 +179,14 @@ Engine::Ref<T> ScreenLinkRouter::ScreenOn(const Engine::Ref<Engine::GameObject>&
   Engine::Ref<T> screen = placed ? placed->GetComponent<T>() : Engine::Ref<T>();
   if (!screen) Engine::Debug::LogWarning(std::string(Texts::kRouterNoScreenLog) + std::string(T::StaticTypeName()), this);
   return screen;
+}
+
+template <class T>
+Engine::Ref<T> ScreenLinkRouter::Popup() const {
+  Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance();
+  Engine::Ref<T> popup = registry ? registry->Get<T>() : Engine::Ref<T>();
+  if (!popup) Engine::Debug::LogWarning(std::string(Texts::kRouterNoScreenLog) + std::string(T::StaticTypeName()), this);
+  return popup;
 }
 
 bool ScreenLinkRouter::OpenLink(std::string_view key) {

@@ -50,6 +50,9 @@ class ScreenLinkRouter final : public Engine::Behaviour {
   // The placed copy's screen of type T; a warning line when the copy or the screen is missing.
   template <class T>
   Engine::Ref<T> ScreenOn(const Engine::Ref<Engine::GameObject>& placed) const;
+  // The popup registry's popup of type T; a warning line when there is none.
+  template <class T>
+  Engine::Ref<T> Popup() const;
   // Fetches the event status, then opens the shop with its points.
   void OpenPointsShop(Engine::Ref<PointsShopScreen> screen);
 

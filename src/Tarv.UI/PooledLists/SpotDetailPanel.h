@@ -26,6 +26,7 @@
 #include "Tarv.UI/Actions/GrantApplier.h"
 #include "Tarv.UI/PooledLists/AttemptsGate.h"
 #include "Tarv.UI/PooledLists/BoostDialog.h"
+#include "Tarv.UI/PooledLists/ResultDetailPopup.h"
 #include "Tarv.UI/PooledLists/SpecialItemPurchasePopup.h"
 #include "Tarv.UI/PooledLists/SpotDetailView.h"
 #include "Tarv.UI/Widgets/AnimatedShowHide.h"
@@ -50,19 +51,8 @@ struct SpotUpdate {
   std::string EndTime;
 };
 
-// What the result popup shows after a visit, in the popup record's order.
-struct SpotVisitResult {
-  std::string Caption;
-  std::string FirstPictureKey;
-  std::string Title;
-  std::string OwnerId;
-  std::string OwnerName;
-  std::int32_t FirstNumber = 0;
-  bool FirstFlag = false;
-  std::int32_t SecondNumber = 0;
-  bool Success = false;
-  std::vector<GrantEntry> Rewards;
-};
+// What the result popup shows after a visit: the popup's own record.
+using SpotVisitResult = ResultDetailRecord;
 
 class SpotDetailPanel final : public Engine::Behaviour {
   ENGINE_COMPONENT(SpotDetailPanel, Engine::Behaviour)
@@ -73,7 +63,7 @@ class SpotDetailPanel final : public Engine::Behaviour {
   using RecoveryCallback = std::function<void()>;
   using SpotChangedCallback = std::function<void(std::int32_t, const std::shared_ptr<Record>&)>;
   using VersionCallback = std::function<void(std::int32_t, std::int64_t)>;
-  // Shows the visit's result (the result popup, joined by the map's scene); unset: a warning.
+  // Shows the visit's result (the spot map sets the registry's result popup); unset: a warning.
   using ResultOpener = std::function<void(const SpotVisitResult&)>;
 
   // ---- called by the spot map

@@ -7,6 +7,7 @@
 #include "Tarv.UI/PooledLists/EntryListPopup.h"
 #include "Tarv.UI/PooledLists/ErrorNotices.h"
 #include "Tarv.UI/PooledLists/PooledListTexts.h"
+#include "Tarv.UI/PooledLists/ResultDetailPopup.h"
 #include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Popups/PopupRegistry.h"
 #include "engine/runtime/Format.h"
@@ -52,6 +53,15 @@ void SpotMapView::Start() {
         [self](std::int32_t spotId, std::int64_t version) {
           if (self && version >= 1) self->versions_[spotId] = version;
         });
+  }
+  if (detailPanel_) {
+    detailPanel_->SetResultOpener([](const SpotVisitResult& result) {
+      Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance();
+      Engine::Ref<ResultDetailPopup> popup =
+          registry ? registry->GetByName<ResultDetailPopup>(PopupNames::kResultDetailPopup)
+                   : Engine::Ref<ResultDetailPopup>();
+      if (popup) popup->Show(result, {});
+    });
   }
   if (previewPanel_) previewPanel_->SetRecoveryCallback(recovery);
   // Without an opener of the scene's own, the map's entry list is the registry's popup.

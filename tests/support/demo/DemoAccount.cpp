@@ -187,6 +187,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     // The hub's mailbox
     &Demo::AddHubMailRoutes,
     &Demo::AddHubLoadoutRoutes,
+    // The balance offer, the appearance offer and its purchase
+    &Demo::AddPooledShopsRoutes,
 };
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -210,6 +211,11 @@ void AddPooledLobbyRoutes(Routes& routes);
 // purchase (DemoAccountPooledSpots.cpp); the first entry's special items.
 void AddPooledSpotsRoutes(Routes& routes);
 void AddPooledSpotHoldings(Tarv::Dto::InventoryPartRecord& inventory);
+// The shop popups: the balance offer's read (bought through the first bundle catalogue's
+// purchase) and the appearance offer with its purchase (DemoAccountPooledShops.cpp).
+void AddPooledShopsRoutes(Routes& routes);
+// The offers of the first bundle catalogue the entry owns (DemoAccountMenus.cpp keeps them).
+const std::set<std::string>& OwnedFirstBundles(Entry& entry);
 
 // The hub's mail family: the mailbox's page, read, claim and delete, the link claims
 // (DemoAccountHubMail.cpp).

@@ -75,6 +75,8 @@ SessionAnswer Purchase(Account& account, const SessionRequest& request,
 
 }  // namespace
 
+const std::set<std::string>& OwnedFirstBundles(Entry& entry) { return entry.Family<MenusState>().ownedFirst; }
+
 void AddMenusRoutes(Routes& routes) {
   namespace Paths = Tarv::Http::EndpointPaths;
   routes.On("GET", std::string(Paths::kMenuList525), Takes::Entry,

@@ -82,6 +82,22 @@ struct DemoAccountSettings {
   // code) or answering 500.
   enum class HubMailFault { None, Refused, ServerError };
   HubMailFault HubMailFaults = HubMailFault::None;
+  // The shop popups' failures: the balance offer's and the appearance offer's reads answer 500
+  // (read-500), or the appearance offer's purchase answers 500 (buy-500) or 409 with the
+  // already-owned code (buy-owned).
+  enum class PooledShopFault { None, ReadServerError, BuyServerError, BuyAlreadyOwned };
+  PooledShopFault PooledShopFaults = PooledShopFault::None;
+  // The fault of a --demo-shop-fault name; none for a name that is not one.
+  static std::optional<PooledShopFault> PooledShopFaultNamed(std::string_view name) {
+    constexpr std::pair<std::string_view, PooledShopFault> kNames[] = {
+        {"read-500", PooledShopFault::ReadServerError},
+        {"buy-500", PooledShopFault::BuyServerError},
+        {"buy-owned", PooledShopFault::BuyAlreadyOwned}};
+    for (const auto& [text, fault] : kNames) {
+      if (text == name) return fault;
+    }
+    return std::nullopt;
+  }
 };
 
 }  // namespace TestSupport

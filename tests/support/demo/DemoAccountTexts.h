@@ -874,4 +874,16 @@ struct PooledStatusRowText {
 inline constexpr std::array<PooledStatusRowText, 3> kPooledStatusRows{{
     {"Spots held", 2, 5, 1, 3}, {"Visits won", 7, 10, 3, 4}, {"Boosts", 12, 20, 20, 20}}};
 
+// ---- the shop popups: the appearance offer's sets (the first is the one on offer; slot5 is
+// the part shared by both variants) and the shop failures' codes
+inline constexpr BundleOffer kAppearanceOfferSets[] = {
+    {"set_dawn", "Dawn Set", "twosided_12", "tinted_08", "visual_a03", "visual_b03", "IncludedIdA02",
+     "IncludedIdB02", "supply_02", 150, ""},
+    {"set_dusk", "Dusk Set", "twosided_14", "tinted_09", "visual_a04", "visual_b04", "IncludedIdA03",
+     "IncludedIdB03", "", 400, ""},
+};
+inline constexpr std::string_view kAppearanceOfferFifth = "crest_01";
+inline constexpr std::string_view kShopUnavailable = "SHOP_UNAVAILABLE";
+inline constexpr std::string_view kShopAlreadyOwned = "ALREADY_OWNED";
+
 }  // namespace TestSupport::DemoTexts

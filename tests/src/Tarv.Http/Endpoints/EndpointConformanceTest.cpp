@@ -235,10 +235,14 @@ const std::string kOfferListOut =
     R"("PurchasedKeys":["k"]})";
 const std::string kBundleCatalogue =
     R"({"offers525":[{"id525":"b","price525":120,"endDate525":"2031-03-21"}],"ownedIds525":["b"]})";
+const std::string kBalanceOffer =
+    R"({"offer523":{"name523":"Frame","price523":300},"owned523":true})";
+const std::string kBalanceOfferOut =
+    R"({"offer523":{"name523":"Frame","definitionId523":null,"price523":300},"owned523":true})";
 const std::string kBundleCatalogueOut =
     R"({"offers525":[{"id525":"b","name525":null,"slot4B525":null,"slot4A525":null,)"
     R"("slot3B525":null,"slot3A525":null,"slot2525":null,"slot1525":null,"extra525":null,)"
-    R"("price525":120,"endDate525":"2031-03-21"}],"ownedIds525":["b"]})";
+    R"("price525":120,"endDate525":"2031-03-21","slot5525":null}],"ownedIds525":["b"]})";
 const std::string kUnlocks =
     R"([{"key1167":"k","title1167":null,"price1167":3,"currency1167":null,"type1167":null,)"
     R"("statusRequired1167":false,"description1167":null,"subRecords1167":null}])";
@@ -485,7 +489,8 @@ const std::vector<Row>& Rows() {
        kBattleStart},
       {OP(MenuPanelApi::Post507("a", "b", Texts({"x"}), "c", "d", 8)), "POST", "menu-panel/507",
        kSelection, Ok(StateResultJson("k1")), ModeRunResultJson("k1"), StateJson("k1")},
-      {OP(MenuListApi::Get523("x")), "GET", "menu-list/523/x", "", Ok(kEmpty), kEmpty},
+      {OP(MenuListApi::Get523("x")), "GET", "menu-list/523/x", "", Ok(kBalanceOffer),
+       kBalanceOfferOut},
       {OP(MenuListApi::Post524("t")), "POST", "menu-list/524", R"({"text524":"t"})", Ok(kEmpty),
        kDone},
       {OP(MenuListApi::Get525()), "GET", "menu-list/525", "", Ok(kBundleCatalogue),

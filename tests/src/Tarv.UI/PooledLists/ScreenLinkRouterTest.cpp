@@ -34,6 +34,8 @@ class ScreenLinkRouterTest : public Testing::PooledShopFixture {
                                        R"({"entryKind1204":"owned","entryId1204":"frame_blue",)"
                                        R"("entryAmount1204":1,"entryPrice1204":5}]})"));
     session_.Route("GET", "pooled-list/1198", SessionAnswer::Json(R"({"points1198":120})"));
+    session_.Route("GET", "menu-list/526",
+                   SessionAnswer::Json(R"({"offers525":[{"id525":"f","name525":"Frost","price525":200}]})"));
     session_.Route("GET", "pooled-list/1202",
                    SessionAnswer::Json(R"([{"number1202":1,"purchaseId1202":"buy-ticket",)"
                                        R"("inventoryId1202":"item_points_ticket","count1202":3,)"
@@ -79,6 +81,7 @@ TEST_F(ScreenLinkRouterTest, EveryRouteBringsUpItsScreenPlacedFromAHiddenDocumen
       {Keys::kLinkTimedRows, nullptr, nullptr},
       {Keys::kLinkOpponentLobby, nullptr, nullptr},
       {Keys::kLinkOwnStatus, nullptr, nullptr},
+      {Keys::kLinkAppearanceShop, "Panel/Content/Name", "Frost"},
   };
   // Every route placed from a document has its case; the hub's results have no document of
   // their own (they open the screen their mode names once fetched).

@@ -21,6 +21,8 @@
 #include "Tarv.UI/PooledLists/ErrorNotices.h"
 #include "Tarv.UI/PooledLists/PooledListEvents.h"
 #include "Tarv.UI/PooledLists/SpotDetailPanel.h"
+#include "Tarv.UI/PooledLists/PooledListTexts.h"
+#include "Tarv.UI/PooledLists/ResultDetailPopup.h"
 #include "Tarv.UI/PooledLists/SpotMapView.h"
 #include "Tarv.UI/PooledLists/SpotPreviewPanel.h"
 #include "engine/records/Record.h"
@@ -364,6 +366,20 @@ TEST_F(SpotPanelsTest, AVisitGoesThroughTheGateAndARefusalReopensThePanel) {
   EXPECT_EQ(map_->VersionOf(2), 5);
   EXPECT_FALSE(WindowShown(panel_)) << "after a visit the panel stays hidden";
   EXPECT_EQ(RequestIds(kVisit).size(), 2u);
+}
+
+TEST_F(SpotPanelsTest, TheMapShowsAVisitsResultInTheRegistrysResultPopup) {
+  session_.Route("GET", kSpot2, SpotAnswer(Spot("Mill", "rival", 1, 2, 400, 600)));
+  Open(2);
+  map_->GetComponent<AttemptsRecord>()->attemptsLeft = 1;
+  Dto::SpotChange891 lowered{std::string("rival"), std::string("Owner rival"), 1, 2, 350, 600, 5, std::string()};
+  session_.Route("POST", kVisit, SessionAnswer::Json(ResultJson(lowered, 0, 3)));
+  panel_->OnVisitorActionClicked();
+  Settle();
+  Engine::Ref<ResultDetailPopup> popup = registry_->GetByName<ResultDetailPopup>(PopupNames::kResultDetailPopup);
+  ASSERT_TRUE(popup);
+  EXPECT_TRUE(popup->GetGameObject()->ActiveSelf()) << "the map joins the panel's result to the popup";
+  EXPECT_FALSE(world_.Logged(Engine::LogType::Warning, PooledListTexts::kSpotNoResultLog));
 }
 
 TEST_F(SpotPanelsTest, ThePreviewPoolsItsRowsAndEntersOnlyWithAttemptsLeft) {
