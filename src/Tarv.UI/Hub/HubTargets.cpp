@@ -7,6 +7,8 @@
 #include "Tarv.UI/HubPopups/LinkClaimPopup.h"
 #include "Tarv.UI/HubPopups/MailboxScreen.h"
 #include "Tarv.UI/Loadout/LoadoutEditor.h"
+#include "Tarv.UI/PooledLists/AppearanceOfferPopup.h"
+#include "Tarv.UI/PooledLists/BalancePurchasePopup.h"
 #include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Popups/PopupRegistry.h"
 #include "engine/runtime/Format.h"
@@ -26,6 +28,13 @@ Engine::Ref<T> Named(std::string_view name) {
   return registry ? registry->GetByName<T>(name) : Engine::Ref<T>();
 }
 
+// The popups the key router fetches by their type.
+template <class T>
+Engine::Ref<T> Typed() {
+  Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance();
+  return registry ? registry->Get<T>() : Engine::Ref<T>();
+}
+
 }  // namespace
 
 void OpenLoadoutEditor() {
@@ -41,9 +50,13 @@ void ShowRealtimeChat(const Engine::Ref<Engine::GameObject>&) {
   NotAvailable("RealtimeEventSubscriber");
 }
 void OpenMilestonePopup() { NotAvailable("MilestonePopup"); }
-void OpenAppearanceOffer() { NotAvailable("AppearanceOfferPopup"); }
+void OpenAppearanceOffer() {
+  if (Engine::Ref<AppearanceOfferPopup> popup = Typed<AppearanceOfferPopup>()) popup->Open();
+}
 void OpenEventEntry() { NotAvailable("EventEntryPopup"); }
-void ShowBalancePurchase() { NotAvailable("BalancePurchasePopup"); }
+void ShowBalancePurchase() {
+  if (Engine::Ref<BalancePurchasePopup> popup = Typed<BalancePurchasePopup>()) popup->Show();
+}
 void OpenDrawBoard() { NotAvailable("DrawBoardPopup"); }
 void ShowLinkClaim() {
   if (Engine::Ref<LinkClaimPopup> popup = Named<LinkClaimPopup>(PopupNames::kLinkClaimPopup))
