@@ -13,17 +13,12 @@
 #include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Popups/AlertPopup.h"
 #include "Tarv.UI/Popups/PopupRegistry.h"
-#include "engine/anim/Tween.h"
-#include "engine/anim/TransformTweens.h"
+#include "Tarv.UI/Popups/PopupWindow.h"
 #include "engine/anim/Tweens.h"
 #include "engine/scene/Application.h"
-#include "engine/scene/Math/Vector3.h"
 
 namespace Tarv::UI {
 namespace {
-
-constexpr float kPopInScale = 0.4f;
-constexpr float kPopInSeconds = 0.4f;
 
 // Waits on unscaled time, so a claim goes on while the game's time scale is 0.
 Engine::Task<void> WaitUnscaled(float seconds) {
@@ -73,12 +68,9 @@ void LinksPanel::Show() {
   Refresh();
   GetGameObject()->SetActive(true);
   if (!panelRoot_) return;
-  Engine::Ref<Engine::Transform> root = panelRoot_->GetTransform();
-  Engine::Tweens::Kill(root);
-  root->SetLocalScale({kPopInScale, kPopInScale, kPopInScale});
-  Engine::TransformTweens::LocalScaleTo(root, {1.0f, 1.0f, 1.0f}, kPopInSeconds)
-      .SetEase(Engine::Ease::OutBack)
-      .SetUnscaledTime(true);
+  // A second Show while the first still pops in starts over, never two tweens at once.
+  Engine::Tweens::Kill(panelRoot_->GetTransform());
+  PopIn(panelRoot_);
 }
 
 void LinksPanel::Close() { GetGameObject()->SetActive(false); }
