@@ -277,6 +277,6 @@ inline constexpr std::string_view kLoadoutEditor = "LoadoutEditor";
 inline constexpr std::array<std::string_view, 0> kHubLoadoutPopups = {};
 // The polled chat panel.
 inline constexpr std::string_view kPolledChatPanel = "PolledChatPanel";
-inline constexpr std::array<std::string_view, 0> kHubChatPopups = {};
+inline constexpr std::array<std::string_view, 1> kHubChatPopups = {kPolledChatPanel};
 
 }  // namespace Tarv::UI::PopupNames

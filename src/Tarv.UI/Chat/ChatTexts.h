@@ -21,3 +21,10 @@ inline constexpr std::string_view kSendFailedWarning =
 inline constexpr std::string_view kIconMissingError = "PolledChatPanel: no header icon for id ";
 
 }  // namespace Tarv::UI::ChatTexts
+
+namespace Tarv::UI::ChatTexts {
+
+// The folder of the polled chat's header icons (the answer names the icon inside it).
+inline constexpr std::string_view kIconFolder = "UI/ChatIcons/";
+
+}  // namespace Tarv::UI::ChatTexts

@@ -211,4 +211,7 @@ void AddPooledLobbyRoutes(Routes& routes);
 void AddPooledSpotsRoutes(Routes& routes);
 void AddPooledSpotHoldings(Tarv::Dto::InventoryPartRecord& inventory);
 
+// The polled chat's room: its header and messages, and a posted line (DemoAccountHubChat.cpp).
+void AddHubChatRoutes(Routes& routes);
+
 }  // namespace TestSupport::Demo

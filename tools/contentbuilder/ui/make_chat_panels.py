@@ -135,4 +135,15 @@ def realtime_panel():
     root = obj("RealtimeChatPanel", stretch(), overlay_canvas(45), [panel])
     write("Chat", "RealtimeChatPanel", root)
 
+# ---- PolledChatPanel
+def polled_panel():
+    cid = nid(); title = nid(); icon = nid()
+    comp = {"type": "PolledChatPanel", "id": cid}
+    header = [obj("HeaderIcon", rect(-W / 2 + 50, H / 2 - 50, 56, 56), [image(WHITE, icon)]),
+              label("HeaderTitle", 0, H / 2 - 50, 420, 56, "Chat", 34, WHITE, title)]
+    panel = sliding_panel("ChatPanel", comp, header, {"headerTitle": ref(title), "headerIcon": ref(icon)})
+    root = obj("PolledChatPanel", stretch(), overlay_canvas(46), [panel])
+    write("HubPopups", "PolledChatPanel", root)
+
 realtime_panel()
+polled_panel()
