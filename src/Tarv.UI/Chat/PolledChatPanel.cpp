@@ -47,6 +47,8 @@ void PolledChatPanel::ScrollToBottom() {
 
 Engine::Task<void> PolledChatPanel::Open(Engine::Ref<PolledChatPanel> panel) {
   if (!panel || panel->open_) co_return;
+  // The registry keeps its copy inactive until it is shown; the poll runs on this object.
+  if (!panel->GetGameObject()->ActiveSelf()) panel->GetGameObject()->SetActive(true);
   panel->open_ = true;
   if (panel->panelRoot_) panel->panelRoot_->SetActive(true);
   Engine::Task<void> load = Load(panel, true);

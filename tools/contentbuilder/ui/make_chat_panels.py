@@ -1,9 +1,9 @@
 # Writes the two chat panels' documents: the realtime chat panel that the hub places
 # (content/UI/Chat/RealtimeChatPanel) and the polled chat panel the registry makes by name
-# (content/UI/HubPopups/PolledChatPanel). Each is an overlay canvas over the screen holding the
-# sliding panel (its component on the panel's own rectangle, which stands at x = -800 while
-# hidden) with the frame the component switches, the list, the input row and an inactive line
-# template. Object ids are 40000 onward. Run it again after changing the layout
+# (content/UI/HubPopups/PolledChatPanel). Each has the sliding panel (its component on the
+# panel's own rectangle, which stands at x = -800 while hidden) with the frame the component
+# switches, the list, the input row and an inactive line template; the realtime one sits in an
+# overlay canvas over the screen, the polled one is its own canvas (the registry makes roots). Object ids are 40000 onward. Run it again after changing the layout
 # (python3 tools/contentbuilder/ui/make_chat_panels.py) and commit what it writes.
 import itertools
 import json
@@ -105,7 +105,7 @@ def write(folder, name, root):
         json.dump({"objects": [root]}, f, indent=1)
         f.write("\n")
 
-def sliding_panel(name, component, header_children, fields):
+def sliding_panel(name, component, header_children, fields, extra=()):
     """The panel object (the component on it) with its frame: header, list, input row, close."""
     frame = nid(); close = nid(); send = nid(); inp = nid()
     lst, scroll, bar, content = chat_list(-30, H - 260)
@@ -120,7 +120,7 @@ def sliding_panel(name, component, header_children, fields):
         button("SendButton", W / 2 - 100, -H / 2 + 60, 150, 70, "Send", send),
         button("CloseButton", W / 2 - 46, H / 2 - 46, 64, 64, "X", close, RED),
     ], oid=frame, active=False)
-    panel = obj(name, rect(-800, 0, W, H, 0, 0.5, [0, 0.5]), [component],
+    panel = obj(name, rect(-800, 0, W, H, 0, 0.5, [0, 0.5]), list(extra) + [component],
                 [body, obj("Templates", stretch(), [], [template], active=False)], oid=nid())
     return panel
 
@@ -141,8 +141,10 @@ def polled_panel():
     comp = {"type": "PolledChatPanel", "id": cid}
     header = [obj("HeaderIcon", rect(-W / 2 + 50, H / 2 - 50, 56, 56), [image(WHITE, icon)]),
               label("HeaderTitle", 0, H / 2 - 50, 420, 56, "Chat", 34, WHITE, title)]
-    panel = sliding_panel("ChatPanel", comp, header, {"headerTitle": ref(title), "headerIcon": ref(icon)})
-    root = obj("PolledChatPanel", stretch(), overlay_canvas(46), [panel])
+    # The registry makes the root and looks its component up there: the root is the sliding
+    # panel itself, with a canvas of its own above whatever it is placed under.
+    root = sliding_panel("PolledChatPanel", comp, header, {"headerTitle": ref(title), "headerIcon": ref(icon)},
+                         overlay_canvas(46))
     write("HubPopups", "PolledChatPanel", root)
 
 realtime_panel()
