@@ -20,7 +20,12 @@
 
 namespace Tarv::UI {
 
-void PolledChatPanel::Start() { ChatLines::FillPool(linePool_, linePrefab_, lineParent_, kPoolSize); }
+void PolledChatPanel::Start() { EnsurePool(); }
+
+void PolledChatPanel::EnsurePool() {
+  if (!poolFilled_) ChatLines::FillPool(linePool_, linePrefab_, lineParent_, kPoolSize);
+  poolFilled_ = true;
+}
 
 void PolledChatPanel::OnEnable() {
   if (closeButton_) closeButton_->OnClick().AddListener(Engine::Delegate<>::Bind(this, &PolledChatPanel::Close));
@@ -113,6 +118,8 @@ Engine::Task<void> PolledChatPanel::Refresh(Engine::Ref<PolledChatPanel> panel) 
 }
 
 void PolledChatPanel::ShowAnswer(const ChatLines::Entries& messages) {
+  // An answer may come before the first frame's start-up.
+  EnsurePool();
   // The first messages in answer order; past the pool the rest are left out.
   ChatLines::Fill(linePool_, messages, 0);
   if (auto rect = lineParent_ ? lineParent_.As<Engine::RectTransform>() : Engine::Ref<Engine::RectTransform>()) {

@@ -81,6 +81,7 @@ class PolledChatPanel final : public Engine::Behaviour {
   Engine::Coroutine PollLoop();
   void Slide(Engine::Vector2 to, bool hideAtEnd);
   void ShowAnswer(const ChatLines::Entries& messages);
+  void EnsurePool();
 
   Engine::Ref<Engine::Text> headerTitle_;
   Engine::Ref<Engine::Image> headerIcon_;
@@ -94,6 +95,7 @@ class PolledChatPanel final : public Engine::Behaviour {
   Engine::Ref<Engine::Scrollbar> scrollbar_;
   Engine::Ref<Engine::ScrollRect> scrollView_;
 
+  bool poolFilled_ = false;
   bool busy_ = false;
   bool open_ = false;
   bool rebuilding_ = false;
