@@ -4,9 +4,12 @@
 #include <string>
 
 #include "Tarv.UI/Chat/ChatTexts.h"
+#include "engine/anim/Ease.h"
+#include "engine/anim/Tweens.h"
 #include "engine/scene/Math/Mathf.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiTweens.h"
 
 namespace Tarv::UI {
 
@@ -27,6 +30,10 @@ void ChatLineView::Set(const Models::ChannelFeedEntry& entry) {
 }
 
 namespace ChatLines {
+
+namespace {
+constexpr float kSlideSeconds = 0.5f;
+}  // namespace
 
 void FillPool(std::vector<Engine::Ref<ChatLineView>>& pool, const Engine::Ref<ChatLineView>& prefab,
               const Engine::Ref<Engine::Transform>& parent, std::size_t count) {
@@ -64,6 +71,20 @@ std::size_t Fill(const std::vector<Engine::Ref<ChatLineView>>& pool, const Entri
 }
 
 bool ScrolledAway(float value) { return value > 0.0f && !Engine::Mathf::Approximately(value, 0.0f); }
+
+void Slide(Engine::Tween& running, const Engine::Ref<Engine::RectTransform>& rect, Engine::Vector2 to,
+           bool hideAtEnd, Engine::Ref<Engine::GameObject> root) {
+  if (!rect) return;
+  running.Kill();
+  Engine::Tweens::Kill(rect);
+  running = Engine::UiTweens::AnchoredPositionTo(rect, to, kSlideSeconds);
+  running.SetEase(hideAtEnd ? Engine::Ease::InBack : Engine::Ease::OutBack).SetUnscaledTime(true);
+  if (hideAtEnd) {
+    running.OnComplete([root] {
+      if (root) root->SetActive(false);
+    });
+  }
+}
 
 void ScrollToBottom(const Engine::Ref<Engine::Scrollbar>& scrollbar,
                     const Engine::Ref<Engine::ScrollRect>& scrollView) {

@@ -12,10 +12,13 @@
 
 #include "Tarv.Models/Wire/ChannelFeedEntry.h"
 #include "Tarv.UI/Controls/Switchers.h"
+#include "engine/anim/Tween.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Math/Vector2.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
@@ -71,6 +74,12 @@ std::size_t Fill(const std::vector<Engine::Ref<ChatLineView>>& pool, const Entri
 
 // The player's scroll position from a scrollbar value: away from the bottom above 0.
 bool ScrolledAway(float value);
+
+// The panel's slide of its own rect to `to` over 0.5 s on unscaled time (OutBack in, InBack
+// out): the running slide is killed first, so an earlier hide cannot complete afterwards and
+// switch the root off; a slide out switches the root off when it completes.
+void Slide(Engine::Tween& running, const Engine::Ref<Engine::RectTransform>& rect, Engine::Vector2 to,
+           bool hideAtEnd, Engine::Ref<Engine::GameObject> root);
 
 // Forces the canvases and puts the list at its bottom.
 void ScrollToBottom(const Engine::Ref<Engine::Scrollbar>& scrollbar,

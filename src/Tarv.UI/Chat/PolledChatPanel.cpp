@@ -71,19 +71,7 @@ void PolledChatPanel::Close() {
 }
 
 void PolledChatPanel::Slide(Engine::Vector2 to, bool hideAtEnd) {
-  Engine::Ref<Engine::RectTransform> rect = GetGameObject()->GetComponent<Engine::RectTransform>();
-  if (!rect) return;
-  // A slide still running (a hide's completion would switch the root off) is ended first.
-  slide_.Kill();
-  Engine::Tweens::Kill(rect);
-  slide_ = Engine::UiTweens::AnchoredPositionTo(rect, to, kSlideSeconds);
-  slide_.SetEase(hideAtEnd ? Engine::Ease::InBack : Engine::Ease::OutBack).SetUnscaledTime(true);
-  if (hideAtEnd) {
-    Engine::Ref<Engine::GameObject> root = panelRoot_;
-    slide_.OnComplete([root] {
-      if (root) root->SetActive(false);
-    });
-  }
+  ChatLines::Slide(slide_, GetGameObject()->GetComponent<Engine::RectTransform>(), to, hideAtEnd, panelRoot_);
 }
 
 void PolledChatPanel::StartPolling() {

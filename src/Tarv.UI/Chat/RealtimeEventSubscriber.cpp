@@ -15,10 +15,6 @@ namespace Tarv::UI {
 
 using Managers::RealtimeChannel;
 
-Engine::Ref<Engine::RectTransform> RealtimeEventSubscriber::OwnRect() const {
-  return GetGameObject()->GetComponent<Engine::RectTransform>();
-}
-
 void RealtimeEventSubscriber::Start() {
   ChatLines::FillPool(linePool_, linePrefab_, lineParent_, kPoolSize);
   Engine::Ref<RealtimeEventSubscriber> self(this);
@@ -157,18 +153,7 @@ void RealtimeEventSubscriber::SendMessage() {
 }
 
 void RealtimeEventSubscriber::Slide(Engine::Vector2 to, bool hideAtEnd) {
-  Engine::Ref<Engine::RectTransform> rect = OwnRect();
-  if (!rect) return;
-  slide_.Kill();
-  Engine::Tweens::Kill(rect);
-  slide_ = Engine::UiTweens::AnchoredPositionTo(rect, to, kSlideSeconds);
-  slide_.SetEase(hideAtEnd ? Engine::Ease::InBack : Engine::Ease::OutBack).SetUnscaledTime(true);
-  if (hideAtEnd) {
-    Engine::Ref<Engine::GameObject> root = panelRoot_;
-    slide_.OnComplete([root] {
-      if (root) root->SetActive(false);
-    });
-  }
+  ChatLines::Slide(slide_, GetGameObject()->GetComponent<Engine::RectTransform>(), to, hideAtEnd, panelRoot_);
 }
 
 void RealtimeEventSubscriber::Show() {

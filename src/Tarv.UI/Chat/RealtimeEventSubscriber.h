@@ -85,7 +85,6 @@ class RealtimeEventSubscriber final : public Engine::Behaviour {
   void Refresh();
   void SetCountLabel(std::int32_t count);
   void Slide(Engine::Vector2 to, bool hideAtEnd);
-  Engine::Ref<Engine::RectTransform> OwnRect() const;
 
   Engine::Ref<Engine::Button> closeButton_;
   Engine::Ref<Engine::InputField> messageInput_;
