@@ -148,6 +148,25 @@ TEST_F(RealtimeEventSubscriberTest, ASnapshotOfAnySizeShowsItsNewestFiftyAndTheC
   EXPECT_EQ(panel_->CountLabel()->GetText(), "Online: 7");
 }
 
+TEST_F(RealtimeEventSubscriberTest, AChatRoomAnswersTheHelloWithItsLinesAndEchoesASend) {
+  Models::ChannelFeedEntry me = Entry(0);
+  me.Text1 = "You";
+  service_.OpenChatRoom(Entries(1, 50), 12, me);
+  Open();
+  ASSERT_TRUE(PumpUntil([&] { return panel_->CountLabel()->GetText() == "Online: 12"; }));
+  ASSERT_TRUE(PumpUntil([&] { return ShownTexts().size() == 50; }));
+  Type("my line");
+  panel_->SendMessage();
+  ASSERT_TRUE(PumpUntil([&] { return !ShownTexts().empty() && ShownTexts().back() == "my line"; }));
+  EXPECT_EQ(ShownTexts().size(), 50u);
+  EXPECT_EQ(ShownTexts().front(), "line 2") << "the room and the feed keep the last 50";
+  EXPECT_EQ(panel_->Lines()[49]->NameLabel()->GetText(), "You");
+  const auto room = service_.ChatEntries();
+  ASSERT_EQ(room.size(), 50u);
+  EXPECT_EQ(room.back().Text5, "my line");
+  EXPECT_EQ(room.back().Int0, 51);
+}
+
 TEST_F(RealtimeEventSubscriberTest, ASendGoesOutOnceAndBlocksTheButtonForThreeUnscaledSeconds) {
   Open();
   ASSERT_TRUE(PumpUntil([&] { return accepted_ == 1; }));
