@@ -19,7 +19,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/StandaloneInputModule.h"
 #include "tests/support/backend/LoopbackBackend.h"
 #include "tests/support/realtime/ChannelBackend.h"
 #include "tests/support/world/TestWorld.h"
@@ -175,6 +177,11 @@ TEST_F(RealtimeEventSubscriberTest, ASendGoesOutOnceAndBlocksTheButtonForThreeUn
   panel_->SendMessage();
   EXPECT_TRUE(panel_->SendButton()->Interactable()) << "an empty input sends nothing";
   Type("hello room");
+  Engine::Ref<Engine::GameObject> events = world_.CreateObject("Events");
+  events->AddComponent<Engine::EventSystem>();
+  events->AddComponent<Engine::StandaloneInputModule>();
+  panel_->Show();
+  RunUnscaled(0.6);
   ASSERT_TRUE(world_.Click("RealtimeChatPanel/ChatPanel/Frame/SendButton"));
   EXPECT_EQ(panel_->MessageInput()->Text(), "");
   EXPECT_FALSE(panel_->SendButton()->Interactable());
