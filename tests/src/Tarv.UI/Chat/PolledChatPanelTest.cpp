@@ -11,6 +11,7 @@
 
 #include "Tarv.Dto/Endpoints/PooledListRecord1216.h"
 #include "Tarv.UI/Chat/PolledChatPanel.h"
+#include "Tarv.UI/HubPopups/HubPopupEntries.h"
 #include "Tarv.UI/PopupNames.h"
 #include "engine/records/Record.h"
 #include "engine/scene/GameObject.h"
@@ -44,6 +45,7 @@ class PolledChatPanelTest : public Testing::SessionScreenFixture {
     StartSession();
     session_.Route("GET", kPath, SessionAnswer::Json(Answer(3)));
     session_.Route("POST", kPath, SessionAnswer::Empty());
+    AddHubPopupEntries(*registry_);
     panel_ = registry_->GetByName<PolledChatPanel>(PopupNames::kPolledChatPanel);
     ASSERT_TRUE(panel_);
     world_.Step();
