@@ -178,8 +178,13 @@ Engine::Task<void> PolledChatPanel::SetHeader(Engine::Ref<PolledChatPanel> panel
   if (panel->headerTitle_) panel->headerTitle_->SetText(title + std::string(ChatTexts::kHeaderSuffix));
   Engine::Ref<Engine::Sprite> sprite;
   if (!iconId.empty()) {
-    auto load = Core::AssetCache::LoadAsync<Engine::Sprite>(std::string(ChatTexts::kIconFolder) + iconId);
-    sprite = co_await std::move(load);
+    // A key the content does not hold is the same as no sprite: logged below, icon kept.
+    try {
+      auto load = Core::AssetCache::LoadAsync<Engine::Sprite>(std::string(ChatTexts::kIconFolder) + iconId);
+      sprite = co_await std::move(load);
+    } catch (const std::exception&) {
+      sprite = {};
+    }
   }
   if (!panel) co_return;
   if (!sprite) {
