@@ -62,6 +62,7 @@ struct ChatBench {
   Engine::Ref<Managers::RealtimeChannel> channel = world.CreateWith<Managers::RealtimeChannel>("Channel");
   Engine::Ref<UI::RealtimeEventSubscriber> panel;
   ChatBench() {
+    Engine::Resources::SetRoot(ORLITH_CONTENT_SOURCE_DIR);
     world.Step();
     auto prefab = Engine::Resources::Load<Engine::GameObject>("UI/Chat/RealtimeChatPanel");
     Engine::Ref<Engine::GameObject> root = Engine::Object::Instantiate(prefab);

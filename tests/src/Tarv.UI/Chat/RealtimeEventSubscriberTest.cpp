@@ -22,6 +22,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
+#include "tests/src/Tarv.UI/Popups/KitTestSupport.h"
 #include "tests/support/backend/LoopbackBackend.h"
 #include "tests/support/realtime/ChannelBackend.h"
 #include "tests/support/world/TestWorld.h"
@@ -55,6 +56,7 @@ class RealtimeEventSubscriberTest : public testing::Test {
   RealtimeEventSubscriberTest() : service_(backend_, "key-1") {}
 
   void SetUp() override {
+    Testing::UseKitResources();
     RealtimeChannel::SetKeyReader([this] { return key_; });
     channel_ = world_.CreateWith<RealtimeChannel>("Channel");
     channel_->SetUrl(service_.Url());
