@@ -289,6 +289,6 @@ inline constexpr std::string_view kPresetNamePopup = "PresetNamePopup";
 inline constexpr std::array<std::string_view, 0> kHubLoadoutPopups = {};
 // The polled chat panel.
 inline constexpr std::string_view kPolledChatPanel = "PolledChatPanel";
-inline constexpr std::array<std::string_view, 0> kHubChatPopups = {};
+inline constexpr std::array<std::string_view, 1> kHubChatPopups = {kPolledChatPanel};
 
 }  // namespace Tarv::UI::PopupNames

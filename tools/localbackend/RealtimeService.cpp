@@ -1,8 +1,10 @@
 #include "tools/localbackend/RealtimeService.h"
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 
+#include "Tarv.Models/Wire/ChannelFeedEntry.h"
 #include "tests/support/realtime/ChannelBackend.h"
 #include "tests/support/realtime/LiveSessionPeer.h"
 
@@ -15,6 +17,22 @@ namespace {
 constexpr std::chrono::milliseconds kQueueWait{1500};
 // How long a watched room waits before its match starts in the program.
 constexpr std::chrono::milliseconds kWatchStartWait{2000};
+
+// The demo chat room: who is online, what was said before the player came, and how the
+// player's own lines are signed.
+constexpr std::int32_t kChatOnline = 12;
+
+Tarv::Models::ChannelFeedEntry ChatLine(std::int32_t id, const char* name, std::int32_t number,
+                                        std::int32_t badge, bool flag, const char* text) {
+  Tarv::Models::ChannelFeedEntry entry;
+  entry.Int0 = id;
+  entry.Text1 = name;
+  entry.Int2 = number;
+  entry.Int3 = badge;
+  entry.Flag4 = flag;
+  entry.Text5 = text;
+  return entry;
+}
 
 }  // namespace
 
@@ -29,6 +47,10 @@ std::shared_ptr<RealtimeService> InstallRealtimeService(TestSupport::LoopbackBac
   auto service = std::make_shared<RealtimeService>(backend);
   service->realtime.SetQueueWait(kQueueWait);
   service->realtime.SetWatchStartWait(kWatchStartWait);
+  service->channel.OpenChatRoom({ChatLine(1, "Mira", 34, 1, false, "Good luck in the tournament, everyone!"),
+                                 ChatLine(2, "Toren", 21, 0, false, "Anyone up for a practice match?"),
+                                 ChatLine(3, "Keeper", 99, 2, true, "Welcome to the hub chat.")},
+                                kChatOnline, ChatLine(0, "You", 1, 0, false, ""));
   return service;
 }
 

@@ -189,6 +189,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddHubLoadoutRoutes,
     // The balance offer, the appearance offer and its purchase
     &Demo::AddPooledShopsRoutes,
+    // The polled chat's room
+    &Demo::AddHubChatRoutes,
 };
 
 }  // namespace

@@ -224,4 +224,7 @@ void AddHubMailRoutes(Routes& routes);
 // loadout's items (DemoAccountHubLoadout.cpp).
 void AddHubLoadoutRoutes(Routes& routes);
 
+// The polled chat's room: its header and messages, and a posted line (DemoAccountHubChat.cpp).
+void AddHubChatRoutes(Routes& routes);
+
 }  // namespace TestSupport::Demo

@@ -8,6 +8,7 @@
 #include "Tarv.Models/Wire/ChannelCountPayload.h"
 #include "Tarv.Models/Wire/ChannelFeedSnapshot.h"
 #include "Tarv.Models/Wire/ChannelHelloPayload.h"
+#include "Tarv.Models/Wire/ChannelTextPayload.h"
 
 namespace TestSupport {
 
@@ -60,6 +61,7 @@ std::vector<SocketMessage> ChannelBackend::OnMessage(const SocketMessage& messag
   } catch (const std::exception&) {
     return answers;
   }
+  if (request.Kind == Texts::kFeedKind && request.Type == Texts::kFeedTextType) return OnChatText(request);
   if (request.Kind != Texts::kSessionKind || request.Type != Texts::kHelloType) return answers;
   std::string key;
   try {
@@ -74,9 +76,57 @@ std::vector<SocketMessage> ChannelBackend::OnMessage(const SocketMessage& messag
     std::lock_guard lock(mutex_);
     const bool accepted = !key.empty() && (acceptedKey_.empty() || key == acceptedKey_);
     if (!accepted) answer.Error = std::string(kRejection);
+    answers.push_back(Binary(Engine::ToMsgPack(answer)));
+    if (accepted && chatOpen_) {
+      answers.push_back(Binary(Engine::ToMsgPack(
+          Reply(Texts::kFeedKind, Texts::kFeedCountType, Tarv::Models::ChannelCountPayload{chatCount_}))));
+      answers.push_back(Binary(Engine::ToMsgPack(Snapshot(chatEntries_))));
+    }
   }
-  answers.push_back(Binary(Engine::ToMsgPack(answer)));
   return answers;
+}
+
+ChannelReply ChannelBackend::Snapshot(const std::vector<Tarv::Models::ChannelFeedEntry>& entries) {
+  Tarv::Models::ChannelFeedSnapshot snapshot;
+  snapshot.Entries.emplace();
+  for (const auto& entry : entries) {
+    snapshot.Entries->push_back(std::make_shared<Tarv::Models::ChannelFeedEntry>(entry));
+  }
+  return Reply(Texts::kFeedKind, Texts::kFeedSnapshotType, snapshot);
+}
+
+std::vector<SocketMessage> ChannelBackend::OnChatText(const Tarv::Models::ChannelMessage& request) {
+  std::vector<SocketMessage> answers;
+  Tarv::Models::ChannelTextPayload text;
+  try {
+    if (request.Payload) text = Engine::FromMsgPack<Tarv::Models::ChannelTextPayload>(*request.Payload);
+  } catch (const std::exception&) {
+    return answers;
+  }
+  std::lock_guard lock(mutex_);
+  if (!chatOpen_) return answers;
+  Tarv::Models::ChannelFeedEntry entry = chatSender_;
+  entry.Int0 = nextChatId_++;
+  entry.Text5 = text.Text;
+  if (chatEntries_.size() >= kChatRoomLimit) chatEntries_.erase(chatEntries_.begin());
+  chatEntries_.push_back(entry);
+  answers.push_back(Binary(Engine::ToMsgPack(Reply(Texts::kFeedKind, Texts::kFeedEntryType, entry))));
+  return answers;
+}
+
+void ChannelBackend::OpenChatRoom(std::vector<Tarv::Models::ChannelFeedEntry> entries, std::int32_t count,
+                                  Tarv::Models::ChannelFeedEntry sender) {
+  std::lock_guard lock(mutex_);
+  chatOpen_ = true;
+  chatEntries_ = std::move(entries);
+  chatCount_ = count;
+  chatSender_ = std::move(sender);
+  for (const auto& entry : chatEntries_) nextChatId_ = std::max(nextChatId_, entry.Int0 + 1);
+}
+
+std::vector<Tarv::Models::ChannelFeedEntry> ChannelBackend::ChatEntries() const {
+  std::lock_guard lock(mutex_);
+  return chatEntries_;
 }
 
 void ChannelBackend::Push(const ChannelReply& reply) { PushBytes(Engine::ToMsgPack(reply)); }
@@ -94,12 +144,7 @@ void ChannelBackend::PushCount(std::int32_t count) {
 }
 
 void ChannelBackend::PushSnapshot(const std::vector<Tarv::Models::ChannelFeedEntry>& entries) {
-  Tarv::Models::ChannelFeedSnapshot snapshot;
-  snapshot.Entries.emplace();
-  for (const auto& entry : entries) {
-    snapshot.Entries->push_back(std::make_shared<Tarv::Models::ChannelFeedEntry>(entry));
-  }
-  Push(Reply(Texts::kFeedKind, Texts::kFeedSnapshotType, snapshot));
+  Push(Snapshot(entries));
 }
 
 void ChannelBackend::PushBalanceAdded(std::int64_t amount) {

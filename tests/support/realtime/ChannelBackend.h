@@ -42,6 +42,14 @@ class ChannelBackend {
   void Close(std::uint16_t code, std::string reason);
   void Drop();
 
+  // The chat room: once opened, an accepted hello is answered with the room's count and a
+  // snapshot of its entries, and every posted text becomes an entry (the room keeps the last
+  // 50) pushed back to the peer, named and numbered as `sender`.
+  void OpenChatRoom(std::vector<Tarv::Models::ChannelFeedEntry> entries, std::int32_t count,
+                    Tarv::Models::ChannelFeedEntry sender);
+  std::vector<Tarv::Models::ChannelFeedEntry> ChatEntries() const;
+  static constexpr std::size_t kChatRoomLimit = 50;
+
   std::vector<SocketPeer> Peers() const;
   std::vector<Tarv::Models::ChannelMessage> Received() const;
 
@@ -56,11 +64,18 @@ class ChannelBackend {
 
  private:
   std::vector<SocketMessage> OnMessage(const SocketMessage& message);
+  std::vector<SocketMessage> OnChatText(const Tarv::Models::ChannelMessage& request);
+  static Tarv::Models::ChannelReply Snapshot(const std::vector<Tarv::Models::ChannelFeedEntry>& entries);
 
   LoopbackBackend& backend_;
   std::string path_;
   mutable std::mutex mutex_;
   std::string acceptedKey_;
+  bool chatOpen_ = false;
+  std::vector<Tarv::Models::ChannelFeedEntry> chatEntries_;
+  std::int32_t chatCount_ = 0;
+  Tarv::Models::ChannelFeedEntry chatSender_;
+  std::int32_t nextChatId_ = 1;
 };
 
 }  // namespace TestSupport

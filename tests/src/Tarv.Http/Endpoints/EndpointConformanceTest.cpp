@@ -788,7 +788,8 @@ const std::vector<Row>& Rows() {
       {OP(PooledListApi::Get1214()), "GET", "pooled-list/1214", "", Ok(kList), kTrackEntries},
       {OP(PooledListApi::Post1215(3)), "POST", "pooled-list/1215", R"({"number747":3})", Ok(kEmpty),
        kDone},
-      {OP(PooledListApi::Get1216()), "GET", "pooled-list/1216", "", Ok(kEmpty), kEmpty},
+      {OP(PooledListApi::Get1216()), "GET", "pooled-list/1216", "", Ok(kEmpty),
+       R"({"title1216":null,"iconId1216":null,"messages1216":null})"},
       {OP(PooledListApi::Post1217("t")), "POST", "pooled-list/1216", R"({"text1217":"t"})",
        Ok(kEmpty), kDone},
       // ---- PlayerScreenApi
