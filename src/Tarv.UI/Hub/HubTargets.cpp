@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "Tarv.UI/Chat/RealtimeEventSubscriber.h"
 #include "Tarv.UI/Hub/HubMenuTexts.h"
 #include "Tarv.UI/HubPopups/LinkClaimPopup.h"
 #include "Tarv.UI/HubPopups/MailboxScreen.h"
@@ -46,8 +47,16 @@ void OpenMailbox() {
   if (Engine::Ref<MailboxScreen> screen = Named<MailboxScreen>(PopupNames::kMailboxScreen))
     screen->Open();
 }
-void ShowRealtimeChat(const Engine::Ref<Engine::GameObject>&) {
-  NotAvailable("RealtimeEventSubscriber");
+void ShowRealtimeChat(const Engine::Ref<Engine::GameObject>& slidePanel) {
+  // The panel sits inside the document the hub's slot placed.
+  Engine::Ref<RealtimeEventSubscriber> panel =
+      slidePanel ? slidePanel->GetComponentInChildren<RealtimeEventSubscriber>(true)
+                 : Engine::Ref<RealtimeEventSubscriber>();
+  if (!panel) {
+    NotAvailable("RealtimeEventSubscriber");
+    return;
+  }
+  panel->Show();
 }
 void OpenMilestonePopup() { NotAvailable("MilestonePopup"); }
 void OpenAppearanceOffer() {
