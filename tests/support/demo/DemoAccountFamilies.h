@@ -210,5 +210,7 @@ void AddPooledLobbyRoutes(Routes& routes);
 // purchase (DemoAccountPooledSpots.cpp); the first entry's special items.
 void AddPooledSpotsRoutes(Routes& routes);
 void AddPooledSpotHoldings(Tarv::Dto::InventoryPartRecord& inventory);
+// The hub's prize popups: the draw board and its draw (DemoAccountHubPrize.cpp).
+void AddHubPrizeRoutes(Routes& routes);
 
 }  // namespace TestSupport::Demo

@@ -78,6 +78,8 @@ struct DemoAccountSettings {
   // still answers, so the shop can reload.
   enum class RewardShopFault { None, RateLimited, ServerError };
   RewardShopFault RewardShopFaults = RewardShopFault::None;
+  // The hub's prize popups: every draw of the draw board answers 500.
+  bool HubDrawFails = false;
 };
 
 }  // namespace TestSupport
