@@ -2,7 +2,8 @@
 // start) with its draw, which takes the first prize not drawn yet, credits it to the entry and
 // answers how many are drawn after it; and the tickets (three at the start), their prize list
 // and the use, which spends one and grants the next prize of the list in turn. A re-read of
-// the board or the count agrees with what the client shows.
+// the board or the count agrees with what the client shows. The arena event runs, with two
+// entries.
 
 #include <array>
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include "Tarv.Dto/Endpoints/ActionPopupRecord565.h"
 #include "Tarv.Dto/Endpoints/ActionPopupRecord1259.h"
 #include "Tarv.Dto/Endpoints/ActionPopupRecord1260.h"
+#include "Tarv.Dto/Endpoints/MenuPanelRecord501.h"
 #include "Tarv.Dto/Endpoints/PlayerDataRecord751.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
 #include "tests/support/demo/DemoAccountFamilies.h"
@@ -158,6 +160,17 @@ SessionAnswer UseTicket(Account& account, const SessionRequest&, Entry* entry) {
   return Answer(granted);
 }
 
+// The arena event: running until the end of 2099, two entries for its scene.
+SessionAnswer Event(Account&, const SessionRequest&, Entry*) {
+  Tarv::Dto::MenuPanelRecord501 event;
+  event.id = "arena-event";
+  event.startTime = "2025-01-01T00:00:00Z";
+  event.endTime = "2099-12-31T00:00:00Z";
+  event.running = true;
+  event.entries = std::vector<std::string>{"arena-1", "arena-2"};
+  return Answer(event);
+}
+
 }  // namespace HubPrizeDemo
 
 void AddHubPrizeRoutes(Routes& routes) {
@@ -166,6 +179,7 @@ void AddHubPrizeRoutes(Routes& routes) {
   routes.On("GET", std::string(HubPrizeDemo::Paths::kActionPopupF1259), Takes::Entry, &HubPrizeDemo::TicketCount);
   routes.On("GET", std::string(HubPrizeDemo::Paths::kActionPopupF1260), Takes::Entry, &HubPrizeDemo::TicketPrizes);
   routes.On("POST", std::string(HubPrizeDemo::Paths::kActionPopupF1259), Takes::Entry, &HubPrizeDemo::UseTicket);
+  routes.On("GET", std::string(HubPrizeDemo::Paths::kMenuPanel501), Takes::Entry, &HubPrizeDemo::Event);
 }
 
 }  // namespace TestSupport::Demo

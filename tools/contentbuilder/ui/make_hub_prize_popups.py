@@ -194,6 +194,31 @@ def ticket_panel():
     ])
     return {"objects": [root]}
 
+def event_entry():
+    a = nid(); b = nid(); countdown = nid(); closed = nid(); running = nid()
+    days = nid(); hours = nid(); minutes = nid()
+    part = lambda name, x, tid, unit: obj(name, rect(x, 0, 120, 60), [], [
+        obj("Value", rect(0, 8, 120, 40), [text("0", 32, GOLD, tid)]),
+        label("Unit", 0, -24, 120, 24, unit, 18, DIM)])
+    body = [
+        obj("Running", rect(0, -10, 700, 420), [], [
+            label("Caption", 0, 150, 600, 40, "The event ends in", 24, DIM),
+            obj("Countdown", rect(0, 80, 420, 70), [{"type": "CountdownView", "id": countdown, "fields": {
+                "daysText": ref(days), "hoursText": ref(hours), "minutesText": ref(minutes)}}], [
+                part("Days", -140, days, "days"), part("Hours", 0, hours, "hours"),
+                part("Minutes", 140, minutes, "minutes")]),
+            button("ModeAButton", -160, -80, 280, 80, "Daily arena", a, GREEN, 26),
+            button("ModeBButton", 160, -80, 280, 80, "League arena", b, BLUE, 26),
+        ], oid=running, active=False),
+        obj("Closed", rect(0, -10, 700, 300), [], [
+            label("Message", 0, 0, 620, 120, "The event is closed. Come back when it opens again.", 26, DIM)],
+            oid=closed, active=False),
+    ]
+    own = [{"type": "EventEntryPopup", "fields": {"modeAButton": ref(a), "modeBButton": ref(b),
+            "countdown": ref(countdown), "closedGroup": ref(closed), "runningGroup": ref(running)}}]
+    return window_popup("EventEntryPopup", 800, 560, "Arena event", own, body)
+
 write("23", draw_board())
+write("EventEntryPopup", event_entry())
 write("TicketPanel", ticket_panel())
 print("last id", next(ids) - 1)

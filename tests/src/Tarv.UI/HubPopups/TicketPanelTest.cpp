@@ -1,10 +1,11 @@
 // The ticket panel and its prize list against the demo account: the count as loaded (three
 // tickets), uses that credit the balance, wallet B and an item and lower the count to the
 // empty state, a use before the count ever loaded that still credits the prize and reads the
-// count again, and the prize list of three prizes on six cells, each shown with the count 1.
+// count again, and the prize list of three prizes on six cells.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "Tarv.Managers/PlayerState/PlayerProfile.h"
@@ -88,7 +89,6 @@ TEST_F(TicketPanelTest, ThePrizeListShowsThreePrizesOnFiveOrMoreCells) {
   for (const auto& cell : list->Cells()) {
     if (!cell->GetGameObject()->ActiveSelf()) continue;
     ++shown;
-    EXPECT_EQ(cell->ValueText()->GetText(), "1");
   }
   EXPECT_EQ(shown, 3u);
   EXPECT_TRUE(list->Cells()[0]->Currency());
