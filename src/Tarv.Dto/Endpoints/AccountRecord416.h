@@ -15,12 +15,12 @@
 namespace Tarv::Dto {
 
 struct MilestoneReward416 {
-  std::optional<std::string> kind;
-  std::int32_t amount = 0;
-  std::optional<std::string> id;
+  std::optional<std::string> Kind;
+  std::int32_t Amount = 0;
+  std::optional<std::string> Id;
 };
-ENGINE_RECORD(MilestoneReward416, (kind, "a2luZDQxNg==" /* kind416 */),
-              (amount, "YW1vdW50NDE2" /* amount416 */), (id, "aWQ0MTY=" /* id416 */));
+ENGINE_RECORD(MilestoneReward416, (Kind, "a2luZDQxNg==" /* kind416 */),
+              (Amount, "YW1vdW50NDE2" /* amount416 */), (Id, "aWQ0MTY=" /* id416 */));
 
 struct MilestoneTier416 {
   std::int32_t tier = 0;

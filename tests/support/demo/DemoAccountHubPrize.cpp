@@ -3,7 +3,7 @@
 // answers how many are drawn after it; and the tickets (three at the start), their prize list
 // and the use, which spends one and grants the next prize of the list in turn. A re-read of
 // the board or the count agrees with what the client shows. The arena event runs, with two
-// entries.
+// entries; the milestone has two tiers reached of three, each claimed once.
 
 #include <array>
 #include <cstdint>
@@ -18,6 +18,10 @@
 #include "Tarv.Dto/Endpoints/ActionPopupRecord565.h"
 #include "Tarv.Dto/Endpoints/ActionPopupRecord1259.h"
 #include "Tarv.Dto/Endpoints/ActionPopupRecord1260.h"
+#include "Tarv.Config/KeyTexts.h"
+#include "Tarv.Dto/Endpoints/AccountRecord416.h"
+#include "Tarv.Dto/Endpoints/AccountRecord417.h"
+#include "Tarv.Dto/Endpoints/AccountRequest417.h"
 #include "Tarv.Dto/Endpoints/MenuPanelRecord501.h"
 #include "Tarv.Dto/Endpoints/PlayerDataRecord751.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
@@ -60,6 +64,7 @@ struct HubPrizeFamily {
   bool seeded = false;
   std::array<bool, 25> drawn{};
   std::int32_t tickets = kStartTickets;
+  std::array<bool, 3> tiersClaimed{};
   std::size_t ticketUses = 0;
 
   void Seed() {
@@ -171,6 +176,81 @@ SessionAnswer Event(Account&, const SessionRequest&, Entry*) {
   return Answer(event);
 }
 
+// The running milestone: progress 12; tier 1 (5: 100 of the balance and two shards) and tier 2
+// (10: 20 of wallet B) reached, tier 3 (30: 500 of the balance) not.
+constexpr std::string_view kMilestoneId = "spring-run";
+constexpr std::int32_t kMilestoneProgress = 12;
+struct TierSeed {
+  std::int32_t requirement;
+  std::array<BoardPrize, 2> rewards;
+  std::size_t rewardCount;
+};
+constexpr std::array<TierSeed, 3> kTiers{{
+    {5, {{{Protocol::kGrantKindA, "", 100}, {kItemKind, "material_shard", 2}}}, 2},
+    {10, {{{Protocol::kGrantKindB, "", 20}, {}}}, 1},
+    {30, {{{Protocol::kGrantKindA, "", 500}, {}}}, 1},
+}};
+
+SessionAnswer Milestone(Account&, const SessionRequest&, Entry* entry) {
+  HubPrizeFamily& family = Family(*entry);
+  Tarv::Dto::AccountRecord416 answer;
+  answer.milestone = std::make_shared<Tarv::Dto::Milestone416>();
+  answer.milestone->id = std::string(kMilestoneId);
+  answer.milestone->text = "Spring run";
+  answer.milestone->progress = kMilestoneProgress;
+  answer.milestone->endTime = "2099-12-31T00:00:00Z";
+  answer.milestone->tiers.emplace();
+  answer.claims.emplace();
+  for (std::size_t i = 0; i < kTiers.size(); ++i) {
+    auto tier = std::make_shared<Tarv::Dto::MilestoneTier416>();
+    tier->tier = static_cast<std::int32_t>(i + 1);
+    tier->requirement = kTiers[i].requirement;
+    tier->reached = kMilestoneProgress >= kTiers[i].requirement;
+    tier->rewards.emplace();
+    for (std::size_t r = 0; r < kTiers[i].rewardCount; ++r) {
+      auto reward = std::make_shared<Tarv::Dto::MilestoneReward416>();
+      reward->Kind = std::string(kTiers[i].rewards[r].kind);
+      reward->Id = std::string(kTiers[i].rewards[r].id);
+      reward->Amount = static_cast<std::int32_t>(kTiers[i].rewards[r].amount);
+      tier->rewards->push_back(std::move(reward));
+    }
+    answer.milestone->tiers->push_back(std::move(tier));
+    if (family.tiersClaimed[i]) {
+      auto claim = std::make_shared<Tarv::Dto::MilestoneClaim416>();
+      claim->milestoneId = std::string(kMilestoneId);
+      claim->tier = static_cast<std::int32_t>(i + 1);
+      answer.claims->push_back(std::move(claim));
+    }
+  }
+  return Answer(answer);
+}
+
+SessionAnswer ClaimTier(Account& account, const SessionRequest& request, Entry* entry) {
+  const auto body = Body<Tarv::Dto::AccountRequest417>(request);
+  HubPrizeFamily& family = Family(*entry);
+  if (body.text.value_or(std::string()) != kMilestoneId || body.number < 1 ||
+      body.number > static_cast<std::int32_t>(kTiers.size())) {
+    return Refused(404, "MILESTONE_NOT_FOUND", "no such milestone tier");
+  }
+  const auto index = static_cast<std::size_t>(body.number - 1);
+  if (kMilestoneProgress < kTiers[index].requirement) {
+    return Refused(400, Tarv::Config::KeyTexts::kMilestoneClaimRefusedCode, "the tier is not reached");
+  }
+  if (family.tiersClaimed[index]) return Refused(409, "TIER_CLAIMED", "the tier was claimed before");
+  family.tiersClaimed[index] = true;
+  std::vector<Tarv::Dto::AccountRecord417> granted;
+  for (std::size_t r = 0; r < kTiers[index].rewardCount; ++r) {
+    const BoardPrize& reward = kTiers[index].rewards[r];
+    GrantPrize(account, *entry, reward);
+    Tarv::Dto::AccountRecord417 record;
+    record.Kind = std::string(reward.kind);
+    record.Id = std::string(reward.id);
+    record.Amount = static_cast<std::int32_t>(reward.amount);
+    granted.push_back(std::move(record));
+  }
+  return Answer(granted);
+}
+
 }  // namespace HubPrizeDemo
 
 void AddHubPrizeRoutes(Routes& routes) {
@@ -180,6 +260,8 @@ void AddHubPrizeRoutes(Routes& routes) {
   routes.On("GET", std::string(HubPrizeDemo::Paths::kActionPopupF1260), Takes::Entry, &HubPrizeDemo::TicketPrizes);
   routes.On("POST", std::string(HubPrizeDemo::Paths::kActionPopupF1259), Takes::Entry, &HubPrizeDemo::UseTicket);
   routes.On("GET", std::string(HubPrizeDemo::Paths::kMenuPanel501), Takes::Entry, &HubPrizeDemo::Event);
+  routes.On("GET", std::string(HubPrizeDemo::Paths::kAccount416), Takes::Entry, &HubPrizeDemo::Milestone);
+  routes.On("POST", std::string(HubPrizeDemo::Paths::kAccount416), Takes::Entry, &HubPrizeDemo::ClaimTier);
 }
 
 }  // namespace TestSupport::Demo

@@ -218,7 +218,56 @@ def event_entry():
             "countdown": ref(countdown), "closedGroup": ref(closed), "runningGroup": ref(running)}}]
     return window_popup("EventEntryPopup", 800, 560, "Arena event", own, body)
 
+def countdown_parts(countdown):
+    days = nid(); hours = nid(); minutes = nid()
+    part = lambda name, x, tid, unit: obj(name, rect(x, 0, 120, 60), [], [
+        obj("Value", rect(0, 8, 120, 40), [text("0", 30, GOLD, tid)]),
+        label("Unit", 0, -24, 120, 24, unit, 18, DIM)])
+    return {"type": "CountdownView", "id": countdown, "fields": {"daysText": ref(days),
+            "hoursText": ref(hours), "minutesText": ref(minutes)}}, [
+        part("Days", -140, days, "days"), part("Hours", 0, hours, "hours"),
+        part("Minutes", 140, minutes, "minutes")]
+
+def milestone():
+    countdown = nid(); progress = nid()
+    cd_component, cd_parts = countdown_parts(countdown)
+    labels = []; buttons = []; previews = []; markers = []; icons = []; tiers = []
+    for i in range(3):
+        label_id = nid(); label_text = nid(); bid = nid(); preview = nid(); icon = nid()
+        first = nid(); second = nid(); marker = nid()
+        x = -300 + i * 300
+        children = [
+            label("Tier", 0, 170, 260, 36, "Tier %d" % (i + 1), 26, GOLD),
+            obj("Requirement", rect(0, 130, 260, 36), [text("0", 24, WHITE, label_text),
+                {"type": "TierCountLabel", "id": label_id, "fields": {"text": ref(label_text)}}]),
+            obj("Preview", rect(0, 20, 260, 130), [{"type": "TierRewardPreview", "id": preview,
+                "fields": {"firstCell": ref(first), "secondCell": ref(second)}}], [
+                reward_cell("First", rect(-62, 0, 118, 118), first),
+                reward_cell("Second", rect(62, 0, 118, 118), second)]),
+            obj("StateIcon", rect(0, -80, 48, 48), [image(WHITE), {"type": "TierStateIcon", "id": icon,
+                "fields": {"offSprite": {"sprite": "UI/Icons/lock"}, "onSprite": {"sprite": "UI/Icons/star"}}}]),
+            button("ClaimButton", 0, -150, 200, 60, "Claim", bid, GREEN, 24),
+        ]
+        if i < 2:
+            children.append(obj("Reached", rect(0, 205, 200, 30), [], [
+                label("Label", 0, 0, 200, 30, "Reached", 20, GREEN)], oid=marker, active=False))
+            markers.append(ref(marker))
+        tiers.append(obj("Tier%d" % (i + 1), rect(x, -40, 280, 440), [image(ROW)], children))
+        labels.append(ref(label_id)); buttons.append(ref(bid)); previews.append(ref(preview)); icons.append(ref(icon))
+    body = [
+        obj("Progress", rect(-300, 260, 300, 50), [], [
+            label("Caption", -60, 0, 180, 50, "Progress", 24, DIM, None, 516),
+            obj("Value", rect(90, 0, 120, 50), [text("0", 30, GOLD, progress, 513)])]),
+        obj("Countdown", rect(200, 260, 420, 60), [cd_component], cd_parts),
+        obj("Tiers", stretch(), [], tiers),
+    ]
+    own = [{"type": "MilestonePopup", "fields": {"countdown": ref(countdown), "requirementLabels": labels,
+            "claimButtons": buttons, "previews": previews, "reachedMarkers": markers, "stateIcons": icons,
+            "balanceIcon": {"sprite": "UI/Icons/coin"}, "progressText": ref(progress)}}]
+    return window_popup("MilestonePopup", 1000, 680, "Milestone", own, body)
+
 write("23", draw_board())
+write("MilestonePopup", milestone())
 write("EventEntryPopup", event_entry())
 write("TicketPanel", ticket_panel())
 print("last id", next(ids) - 1)
