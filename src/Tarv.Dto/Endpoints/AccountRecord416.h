@@ -44,7 +44,8 @@ struct Milestone416 {
 };
 ENGINE_RECORD(Milestone416, (id, "aWQ0MTY=" /* id416 */), (text, "dGV4dDQxNg==" /* text416 */),
               (progress, "cHJvZ3Jlc3M0MTY=" /* progress416 */),
-              (tiers, "dGllcnM0MTY=" /* tiers416 */), (endTime, "ZW5kVGltZTQxNg==" /* endTime416 */),
+              (tiers, "dGllcnM0MTY=" /* tiers416 */),
+              (endTime, "ZW5kVGltZTQxNg==" /* endTime416 */),
               (flagA, "ZmxhZ0E0MTY=" /* flagA416 */), (flagB, "ZmxhZ0I0MTY=" /* flagB416 */));
 
 struct MilestoneClaim416 {

@@ -118,10 +118,16 @@ void DrawBoardPopup::Refresh(bool showOverlay) {
 GrantRules DrawBoardPopup::DrawRules() const {
   GrantRules rules;
   rules.rules = {
-      GrantRule{std::string(Keys::kGrantBalance), Game::GrantCredit::Balance, GrantShow::ByKind,
-                balanceIcon_, {}},
-      GrantRule{std::string(Keys::kGrantWalletB), Game::GrantCredit::WalletB, GrantShow::ByKind,
-                walletBIcon_, {}},
+      GrantRule{std::string(Keys::kGrantBalance),
+                Game::GrantCredit::Balance,
+                GrantShow::ByKind,
+                balanceIcon_,
+                {}},
+      GrantRule{std::string(Keys::kGrantWalletB),
+                Game::GrantCredit::WalletB,
+                GrantShow::ByKind,
+                walletBIcon_,
+                {}},
   };
   rules.missing = MissingDefinition::FailAction;
   return rules;

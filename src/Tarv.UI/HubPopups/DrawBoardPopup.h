@@ -22,7 +22,7 @@
 namespace Tarv::Dto {
 struct DrawBoardEntry564;
 struct ActionPopupRecord564;
-}
+}  // namespace Tarv::Dto
 
 namespace Tarv::UI {
 

@@ -34,10 +34,12 @@ void EventEntryPopup::Awake() {
   PopupScreen::Awake();
   HookPopupClose();
   if (modeAButton_) {
-    modeAButton_->OnClick().AddListener(Engine::Delegate<>::Bind(this, &EventEntryPopup::EnterModeA));
+    modeAButton_->OnClick().AddListener(
+        Engine::Delegate<>::Bind(this, &EventEntryPopup::EnterModeA));
   }
   if (modeBButton_) {
-    modeBButton_->OnClick().AddListener(Engine::Delegate<>::Bind(this, &EventEntryPopup::EnterModeB));
+    modeBButton_->OnClick().AddListener(
+        Engine::Delegate<>::Bind(this, &EventEntryPopup::EnterModeB));
   }
 }
 
@@ -61,17 +63,16 @@ void EventEntryPopup::Load() {
           .Id("event entry")
           .OverlayShownByCaller()
           .HideInline()
-          .FailWith(
-              [](std::exception_ptr error) {
-                try {
-                  std::rethrow_exception(error);
-                } catch (const std::exception& e) {
-                  Engine::Debug::LogError(std::string(Texts::kEventLoadFailedLog) + e.what());
-                } catch (...) {
-                  Engine::Debug::LogError(std::string(Texts::kEventLoadFailedLog));
-                }
-                Game::ApiErrorHandler::ReportAndShow(error);
-              }),
+          .FailWith([](std::exception_ptr error) {
+            try {
+              std::rethrow_exception(error);
+            } catch (const std::exception& e) {
+              Engine::Debug::LogError(std::string(Texts::kEventLoadFailedLog) + e.what());
+            } catch (...) {
+              Engine::Debug::LogError(std::string(Texts::kEventLoadFailedLog));
+            }
+            Game::ApiErrorHandler::ReportAndShow(error);
+          }),
       [] { return Http::MenuPanelApi::Get501(); },
       [self](std::shared_ptr<Dto::MenuPanelRecord501> record, ScreenActionScope& scope) {
         if (!record) throw Engine::InvalidOperationError(std::string(Texts::kEventLoadFailedLog));
@@ -89,7 +90,8 @@ void EventEntryPopup::Load() {
           if (loaded.endTime) {
             self->countdown_->SetEndTime(*loaded.endTime);
           } else {
-            Engine::Debug::LogWarningFormat(Texts::kEventTimeLog, record->endTime.value_or(std::string()));
+            Engine::Debug::LogWarningFormat(Texts::kEventTimeLog,
+                                            record->endTime.value_or(std::string()));
           }
         }
         Managers::ScreenStateStore::EventEntries = loaded.entries;

@@ -92,7 +92,8 @@ Engine::Task<void> TierRewardPreview::Show(std::vector<GrantEntry> entries) {
       continue;
     }
     const Engine::Ref<RewardCellView>& cell = i == 0 ? self->firstCell_ : self->secondCell_;
-    if (cell) cell->Show(Engine::Ref<Data::DataDefinition>(definition.get()), entry.Kind, entry.Amount);
+    if (cell)
+      cell->Show(Engine::Ref<Data::DataDefinition>(definition.get()), entry.Kind, entry.Amount);
   }
 }
 
@@ -172,7 +173,8 @@ void MilestonePopup::Open() {
           self->claims_.clear();
           if (record->claims) {
             for (const auto& claim : *record->claims) {
-              if (claim) self->claims_.push_back({claim->milestoneId.value_or(std::string()), claim->tier});
+              if (claim)
+                self->claims_.push_back({claim->milestoneId.value_or(std::string()), claim->tier});
             }
           }
         } else {
@@ -217,8 +219,11 @@ void MilestonePopup::Refresh() {
 
 GrantRules MilestonePopup::ClaimRules() const {
   GrantRules rules;
-  rules.rules = {GrantRule{std::string(Keys::kGrantBalance), Game::GrantCredit::Balance,
-                           GrantShow::ByKind, balanceIcon_, {}}};
+  rules.rules = {GrantRule{std::string(Keys::kGrantBalance),
+                           Game::GrantCredit::Balance,
+                           GrantShow::ByKind,
+                           balanceIcon_,
+                           {}}};
   rules.missing = MissingDefinition::FailAction;
   return rules;
 }

@@ -85,14 +85,20 @@ void TicketPanel::LowerCount() {
 GrantRules TicketPanel::UseRules() const {
   GrantRules rules;
   rules.rules = {
-      GrantRule{std::string(Keys::kGrantBalance), Game::GrantCredit::Balance, GrantShow::ByKind,
-                balanceIcon_, {}},
-      GrantRule{std::string(Keys::kGrantWalletB), Game::GrantCredit::WalletB, GrantShow::ByKind,
-                walletBIcon_, {}},
-      GrantRule{std::string(Keys::kGrantWalletC), Game::GrantCredit::WalletC, GrantShow::AsItem,
-                {}, {}},
-      GrantRule{std::string(Keys::kGrantWalletD), Game::GrantCredit::WalletD, GrantShow::AsItem,
-                {}, {}},
+      GrantRule{std::string(Keys::kGrantBalance),
+                Game::GrantCredit::Balance,
+                GrantShow::ByKind,
+                balanceIcon_,
+                {}},
+      GrantRule{std::string(Keys::kGrantWalletB),
+                Game::GrantCredit::WalletB,
+                GrantShow::ByKind,
+                walletBIcon_,
+                {}},
+      GrantRule{
+          std::string(Keys::kGrantWalletC), Game::GrantCredit::WalletC, GrantShow::AsItem, {}, {}},
+      GrantRule{
+          std::string(Keys::kGrantWalletD), Game::GrantCredit::WalletD, GrantShow::AsItem, {}, {}},
   };
   rules.missing = MissingDefinition::FailAction;
   return rules;
@@ -105,8 +111,8 @@ void TicketPanel::UseTicket() {
   ScreenAction::Run(
       this, ScreenActionOptions().Id("ticket use").FailWithHandle(),
       [] { return Http::ActionPopupApiF::Post1261(); },
-      [self, rules, dialog](
-          std::shared_ptr<Dto::PlayerDataRecord751> granted) -> Engine::Task<void> {
+      [self, rules,
+       dialog](std::shared_ptr<Dto::PlayerDataRecord751> granted) -> Engine::Task<void> {
         if (self) self->LowerCount();
         std::vector<GrantEntry> entries;
         if (granted) {
@@ -136,8 +142,7 @@ void TicketPanel::Exit() {
 // ---- TicketPrizeListPopup
 
 void TicketPrizeListPopup::Awake() {
-  Engine::Ref<Engine::Transform> child =
-      GetTransform()->Find(std::string(PopupNames::kWindow));
+  Engine::Ref<Engine::Transform> child = GetTransform()->Find(std::string(PopupNames::kWindow));
   if (child) window_ = child->GetGameObject()->GetComponent<PopupWindow>();
 }
 
@@ -161,7 +166,12 @@ void TicketPrizeListPopup::Close() { GetGameObject()->SetActive(false); }
 void TicketPrizeListPopup::Load() {
   Engine::Ref<TicketPrizeListPopup> self(this);
   ScreenAction::Run(
-      this, ScreenActionOptions().Id("ticket prizes").OverlayShownByCaller().HideInline().FailWithHandle(),
+      this,
+      ScreenActionOptions()
+          .Id("ticket prizes")
+          .OverlayShownByCaller()
+          .HideInline()
+          .FailWithHandle(),
       [] { return Http::ActionPopupApiF::Get1260(); },
       [self](std::optional<std::vector<std::shared_ptr<Dto::ActionPopupRecord1260>>> prizes,
              ScreenActionScope& scope) -> Engine::Task<void> {
@@ -199,7 +209,8 @@ void TicketPrizeListPopup::Load() {
           if (!cell) continue;
           const std::string kind = list[i]->kind.value_or(std::string());
           if (ShownByKind(kind)) {
-            cell->ShowByKind(kind, kind == Keys::kGrantBalance ? self->balanceIcon_ : self->walletBIcon_,
+            cell->ShowByKind(kind,
+                             kind == Keys::kGrantBalance ? self->balanceIcon_ : self->walletBIcon_,
                              {}, 1, {}, std::nullopt);
           } else {
             cell->Show(Engine::Ref<Data::DataDefinition>(definitions[i].get()), kind, 1);

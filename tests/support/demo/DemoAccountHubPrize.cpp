@@ -12,16 +12,16 @@
 #include <string_view>
 #include <vector>
 
+#include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Config/ProtocolTexts.h"
 #include "Tarv.Data/DataTexts.h"
-#include "Tarv.Dto/Endpoints/ActionPopupRecord564.h"
-#include "Tarv.Dto/Endpoints/ActionPopupRecord565.h"
-#include "Tarv.Dto/Endpoints/ActionPopupRecord1259.h"
-#include "Tarv.Dto/Endpoints/ActionPopupRecord1260.h"
-#include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Dto/Endpoints/AccountRecord416.h"
 #include "Tarv.Dto/Endpoints/AccountRecord417.h"
 #include "Tarv.Dto/Endpoints/AccountRequest417.h"
+#include "Tarv.Dto/Endpoints/ActionPopupRecord1259.h"
+#include "Tarv.Dto/Endpoints/ActionPopupRecord1260.h"
+#include "Tarv.Dto/Endpoints/ActionPopupRecord564.h"
+#include "Tarv.Dto/Endpoints/ActionPopupRecord565.h"
 #include "Tarv.Dto/Endpoints/MenuPanelRecord501.h"
 #include "Tarv.Dto/Endpoints/PlayerDataRecord751.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
@@ -43,21 +43,26 @@ struct BoardPrize {
 // The board in its order: balance, wallet B and two stackable items that the content ships.
 constexpr std::string_view kItemKind = Tarv::Data::DataTexts::kCategoryDefault;
 constexpr std::array<BoardPrize, 25> kBoard{{
-    {Protocol::kGrantKindA, "", 50},   {Protocol::kGrantKindB, "", 5},   {kItemKind, "material_shard", 2},
-    {Protocol::kGrantKindA, "", 80},   {Protocol::kGrantKindB, "", 10},  {kItemKind, "material_core", 1},
-    {Protocol::kGrantKindA, "", 100},  {Protocol::kGrantKindB, "", 15},  {kItemKind, "material_shard", 3},
-    {Protocol::kGrantKindA, "", 120},  {Protocol::kGrantKindB, "", 20},  {kItemKind, "material_core", 2},
-    {Protocol::kGrantKindA, "", 150},  {Protocol::kGrantKindB, "", 25},  {kItemKind, "material_shard", 4},
-    {Protocol::kGrantKindA, "", 180},  {Protocol::kGrantKindB, "", 30},  {kItemKind, "material_core", 3},
-    {Protocol::kGrantKindA, "", 200},  {Protocol::kGrantKindB, "", 40},  {kItemKind, "material_shard", 5},
-    {Protocol::kGrantKindA, "", 250},  {Protocol::kGrantKindB, "", 50},  {kItemKind, "material_core", 4},
+    {Protocol::kGrantKindA, "", 50},  {Protocol::kGrantKindB, "", 5},
+    {kItemKind, "material_shard", 2}, {Protocol::kGrantKindA, "", 80},
+    {Protocol::kGrantKindB, "", 10},  {kItemKind, "material_core", 1},
+    {Protocol::kGrantKindA, "", 100}, {Protocol::kGrantKindB, "", 15},
+    {kItemKind, "material_shard", 3}, {Protocol::kGrantKindA, "", 120},
+    {Protocol::kGrantKindB, "", 20},  {kItemKind, "material_core", 2},
+    {Protocol::kGrantKindA, "", 150}, {Protocol::kGrantKindB, "", 25},
+    {kItemKind, "material_shard", 4}, {Protocol::kGrantKindA, "", 180},
+    {Protocol::kGrantKindB, "", 30},  {kItemKind, "material_core", 3},
+    {Protocol::kGrantKindA, "", 200}, {Protocol::kGrantKindB, "", 40},
+    {kItemKind, "material_shard", 5}, {Protocol::kGrantKindA, "", 250},
+    {Protocol::kGrantKindB, "", 50},  {kItemKind, "material_core", 4},
     {Protocol::kGrantKindA, "", 300},
 }};
 constexpr std::size_t kStartDrawn = 3;
 
 // The ticket prizes in the order the uses grant them (and the list shows them).
-constexpr std::array<BoardPrize, 3> kTicketPrizes{{
-    {Protocol::kGrantKindA, "", 100}, {Protocol::kGrantKindB, "", 20}, {kItemKind, "material_shard", 1}}};
+constexpr std::array<BoardPrize, 3> kTicketPrizes{{{Protocol::kGrantKindA, "", 100},
+                                                   {Protocol::kGrantKindB, "", 20},
+                                                   {kItemKind, "material_shard", 1}}};
 constexpr std::int32_t kStartTickets = 3;
 
 struct HubPrizeFamily {
@@ -234,9 +239,11 @@ SessionAnswer ClaimTier(Account& account, const SessionRequest& request, Entry* 
   }
   const auto index = static_cast<std::size_t>(body.number - 1);
   if (kMilestoneProgress < kTiers[index].requirement) {
-    return Refused(400, Tarv::Config::KeyTexts::kMilestoneClaimRefusedCode, "the tier is not reached");
+    return Refused(400, Tarv::Config::KeyTexts::kMilestoneClaimRefusedCode,
+                   "the tier is not reached");
   }
-  if (family.tiersClaimed[index]) return Refused(409, "TIER_CLAIMED", "the tier was claimed before");
+  if (family.tiersClaimed[index])
+    return Refused(409, "TIER_CLAIMED", "the tier was claimed before");
   family.tiersClaimed[index] = true;
   std::vector<Tarv::Dto::AccountRecord417> granted;
   for (std::size_t r = 0; r < kTiers[index].rewardCount; ++r) {
@@ -254,14 +261,22 @@ SessionAnswer ClaimTier(Account& account, const SessionRequest& request, Entry* 
 }  // namespace HubPrizeDemo
 
 void AddHubPrizeRoutes(Routes& routes) {
-  routes.On("GET", std::string(HubPrizeDemo::Paths::kActionPopupA564), Takes::Entry, &HubPrizeDemo::Board);
-  routes.On("POST", std::string(HubPrizeDemo::Paths::kActionPopupA565), Takes::Entry, &HubPrizeDemo::DrawOne);
-  routes.On("GET", std::string(HubPrizeDemo::Paths::kActionPopupF1259), Takes::Entry, &HubPrizeDemo::TicketCount);
-  routes.On("GET", std::string(HubPrizeDemo::Paths::kActionPopupF1260), Takes::Entry, &HubPrizeDemo::TicketPrizes);
-  routes.On("POST", std::string(HubPrizeDemo::Paths::kActionPopupF1259), Takes::Entry, &HubPrizeDemo::UseTicket);
-  routes.On("GET", std::string(HubPrizeDemo::Paths::kMenuPanel501), Takes::Entry, &HubPrizeDemo::Event);
-  routes.On("GET", std::string(HubPrizeDemo::Paths::kAccount416), Takes::Entry, &HubPrizeDemo::Milestone);
-  routes.On("POST", std::string(HubPrizeDemo::Paths::kAccount416), Takes::Entry, &HubPrizeDemo::ClaimTier);
+  routes.On("GET", std::string(HubPrizeDemo::Paths::kActionPopupA564), Takes::Entry,
+            &HubPrizeDemo::Board);
+  routes.On("POST", std::string(HubPrizeDemo::Paths::kActionPopupA565), Takes::Entry,
+            &HubPrizeDemo::DrawOne);
+  routes.On("GET", std::string(HubPrizeDemo::Paths::kActionPopupF1259), Takes::Entry,
+            &HubPrizeDemo::TicketCount);
+  routes.On("GET", std::string(HubPrizeDemo::Paths::kActionPopupF1260), Takes::Entry,
+            &HubPrizeDemo::TicketPrizes);
+  routes.On("POST", std::string(HubPrizeDemo::Paths::kActionPopupF1259), Takes::Entry,
+            &HubPrizeDemo::UseTicket);
+  routes.On("GET", std::string(HubPrizeDemo::Paths::kMenuPanel501), Takes::Entry,
+            &HubPrizeDemo::Event);
+  routes.On("GET", std::string(HubPrizeDemo::Paths::kAccount416), Takes::Entry,
+            &HubPrizeDemo::Milestone);
+  routes.On("POST", std::string(HubPrizeDemo::Paths::kAccount416), Takes::Entry,
+            &HubPrizeDemo::ClaimTier);
 }
 
 }  // namespace TestSupport::Demo

@@ -27,7 +27,8 @@ std::vector<std::string> IdsOf(const std::vector<GrantEntry>& entries) {
 TEST(TierRewardPreviewTest, TheVariantItemForThePlayerComesFirst) {
   const std::string variant(Keys::kMilestoneVariantKind);
   const std::string item(Keys::kGrantWalletC);
-  const std::vector<GrantEntry> mixed = {{variant, "cape_b", 1}, {variant, "cape_a", 1}, {item, "x", 2}};
+  const std::vector<GrantEntry> mixed = {
+      {variant, "cape_b", 1}, {variant, "cape_a", 1}, {item, "x", 2}};
   struct Case {
     const char* name;
     std::vector<GrantEntry> entries;
@@ -37,7 +38,10 @@ TEST(TierRewardPreviewTest, TheVariantItemForThePlayerComesFirst) {
   const Case cases[] = {
       {"variant B takes the first suffix", mixed, true, {"cape_b", "x"}},
       {"variant A takes the second suffix", mixed, false, {"cape_a", "x"}},
-      {"no variant entry for the player: the others alone", {{variant, "cape_c", 1}, {item, "x", 2}}, true, {"x"}},
+      {"no variant entry for the player: the others alone",
+       {{variant, "cape_c", 1}, {item, "x", 2}},
+       true,
+       {"x"}},
       {"no variant entries: unchanged", {{item, "x", 2}, {item, "y", 1}}, true, {"x", "y"}},
   };
   for (const Case& c : cases) {
