@@ -185,8 +185,8 @@ def ticket_panel():
             label("Title", 0, 250, 700, 60, "Prize tickets", 36),
             obj("CountGroup", rect(0, 120, 600, 70), [], [
                 obj("Count", stretch(), [text("", 32, GOLD)])], oid=count_group, active=False),
-            obj("EmptyState", rect(0, 120, 600, 70), [], [
-                obj("Label", stretch(), [text("You have no tickets", 28, DIM)])], oid=empty, active=True),
+            obj("EmptyState", dict(rect(0, 120, 600, 70), id=empty), [], [
+                obj("Label", stretch(), [text("You have no tickets", 28, DIM)])]),
             use_button, prize_button,
             button("ExitButton", 0, -240, 240, 64, "Leave", exit_id, GREY, 24),
         ]),
