@@ -84,6 +84,8 @@ void EventEntryPopup::Load() {
         loaded.endTime = ParseTime(record->endTime);
         if (record->entries) loaded.entries = *record->entries;
         self->state = loaded;
+        // Active before the countdown starts: its ticking runs on the popup's own object.
+        self->GetGameObject()->SetActive(true);
         SetActive(self->runningGroup_, loaded.running);
         SetActive(self->closedGroup_, !loaded.running);
         if (loaded.running && self->countdown_) {
@@ -96,7 +98,6 @@ void EventEntryPopup::Load() {
         }
         Managers::ScreenStateStore::EventEntries = loaded.entries;
         scope.HideOverlay();
-        self->GetGameObject()->SetActive(true);
         if (self->popup_) self->popup_->Show();
         if (self->afterShow) self->afterShow();
       })
