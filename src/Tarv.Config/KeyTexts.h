@@ -479,5 +479,14 @@ inline constexpr std::string_view kLinkBalancePurchase = "balance-purchase";
 inline constexpr std::string_view kLinkAppearanceOffer = "appearance-offer";
 inline constexpr std::string_view kLinkPayConfirm = "pay-confirm";
 inline constexpr std::string_view kLinkAppearanceShop = "appearance-shop";
+// ---- The hub's prize popups
+// The draw board's bonus cell id (a balance entry of its own, never a board prize).
+inline constexpr std::string_view kDrawBoardBonusId = "draw-bonus";
+// The milestone tiers' variant item kind and the two variant suffixes its ids end with (the
+// first for variant B players), and the claim refusal code that shows the alert.
+inline constexpr std::string_view kMilestoneVariantKind = "variant-item";
+inline constexpr std::string_view kMilestoneVariantSuffixB = "_b";
+inline constexpr std::string_view kMilestoneVariantSuffixA = "_a";
+inline constexpr std::string_view kMilestoneClaimRefusedCode = "MILESTONE_NOT_REACHED";
 
 }  // namespace Tarv::Config::KeyTexts

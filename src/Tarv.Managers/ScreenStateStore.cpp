@@ -25,6 +25,7 @@ void ScreenStateStore::Reset() {
   SessionCode.clear();
   FlowMode = false;
   EncounterKey.clear();
+  EventEntries.clear();
   ContentEntryArgs::Current = std::make_shared<ContentEntryArgs>();
 }
 

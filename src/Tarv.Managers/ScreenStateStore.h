@@ -85,6 +85,9 @@ class ScreenStateStore {
   // The pending encounter's content key: the encounter battle scene starts the encounter it
   // names and keeps it after the battle, so the scene opened again starts the same one.
   static inline std::string EncounterKey;
+  // The running event's entries as the event entry popup last read them (its content scene
+  // reads them).
+  static inline std::vector<std::string> EventEntries;
 
   // ---- kept by Reset
   static inline std::string VolumeText{ManagerTexts::kDefaultVolume};

@@ -275,7 +275,8 @@ inline constexpr std::string_view kMilestonePopup = "MilestonePopup";
 inline constexpr std::string_view kDrawBoardPopup = "23";
 inline constexpr std::string_view kEventEntryPopup = "EventEntryPopup";
 inline constexpr std::string_view kPrizeListPopup = "PrizeListPopup";
-inline constexpr std::array<std::string_view, 0> kHubPrizePopups = {};
+inline constexpr std::array<std::string_view, 3> kHubPrizePopups = {
+    kDrawBoardPopup, kEventEntryPopup, kMilestonePopup};
 // The roster and its popups.
 inline constexpr std::string_view kRosterScreen = "RosterScreen";
 inline constexpr std::string_view kRosterRenamePopup = "RosterRenamePopup";

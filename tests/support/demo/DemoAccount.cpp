@@ -191,6 +191,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddPooledShopsRoutes,
     // The polled chat's room
     &Demo::AddHubChatRoutes,
+    // The hub's prize popups
+    &Demo::AddHubPrizeRoutes,
 };
 
 }  // namespace

@@ -226,5 +226,7 @@ void AddHubLoadoutRoutes(Routes& routes);
 
 // The polled chat's room: its header and messages, and a posted line (DemoAccountHubChat.cpp).
 void AddHubChatRoutes(Routes& routes);
+// The hub's prize popups: the draw board and its draw (DemoAccountHubPrize.cpp).
+void AddHubPrizeRoutes(Routes& routes);
 
 }  // namespace TestSupport::Demo

@@ -98,6 +98,8 @@ struct DemoAccountSettings {
     }
     return std::nullopt;
   }
+  // The hub's prize popups: every draw of the draw board answers 500.
+  bool HubDrawFails = false;
 };
 
 }  // namespace TestSupport

@@ -112,6 +112,22 @@ const std::string kUpgradeOffers =
     R"({"offers418":[{"itemId418":"x","walletCost418":1,"materials418":["ore:1"],)"
     R"("balanceCost418":2,"baseItemId418":"y"}]})";
 const std::string kList = "[{}]";
+// The hub prize popups' answers, every member set.
+const std::string kMilestone416 =
+    R"({"milestone416":{"id416":"m","text416":"t","progress416":4,"tiers416":[{"tier416":1,)"
+    R"("requirement416":3,"reached416":true,"rewards416":[{"kind416":"coin","amount416":5,)"
+    R"("id416":""}]}],"endTime416":"2030-01-02T03:04:05Z","flagA416":false,"flagB416":true},)"
+    R"("claims416":[{"milestoneId416":"m","tier416":1}]})";
+const std::string kGrants417 = R"([{"kind417":"coin","id417":"","amount417":5}])";
+const std::string kEvent501 =
+    R"({"id501":"e","startTime501":"2030-01-01T00:00:00Z","endTime501":"2030-01-08T00:00:00Z",)"
+    R"("running501":true,"entries501":["a","b"]})";
+const std::string kBoard564 =
+    R"({"entries564":[{"kind564":"coin","id564":"","amount564":50,"drawn564":true}],"canDraw564":true})";
+const std::string kDraw565 =
+    R"({"drawnCount565":25,"kind565":"gem","id565":"","amount565":5})";
+const std::string kTickets1259 = R"({"count1259":3,"second1259":1})";
+const std::string kPrizes1260 = R"([{"id1260":"i","kind1260":"item"}])";
 // The group battle's answers, every member set.
 const std::string kTargets580 =
     R"({"groups580":[{"groupId580":7,"name580":"Ash","text580":"t","value1_580":1,"value2_580":2,)"
@@ -469,14 +485,14 @@ const std::vector<Row>& Rows() {
        kBattleStart},
       {OP(AccountApi::Post415("a", "b", Texts({"x"}), "c", "d", 5)), "POST", "account/415",
        kSubmission, Ok(StateResultJson("k1")), AccountResultJson("k1"), StateJson("k1")},
-      {OP(AccountApi::Get416()), "GET", "account/416", "", Ok(kEmpty), kEmpty},
+      {OP(AccountApi::Get416()), "GET", "account/416", "", Ok(kMilestone416), kMilestone416},
       {OP(AccountApi::Post417("gift", 3)), "POST", "account/416",
-       R"({"number417":3,"text417":"gift"})", Ok(kList), kList},
+       R"({"number417":3,"text417":"gift"})", Ok(kGrants417), kGrants417},
       {OP(AccountApi::Get418()), "GET", "account/418", "", Ok(kUpgradeOffers), kUpgradeOffers},
       {OP(AccountApi::Post419("a", "b")), "POST", "account/419", R"({"a419":"a","b419":"b"})",
        Ok(kEmpty), kDone},
       // ---- MenuPanelApi, MenuListApi
-      {OP(MenuPanelApi::Get501()), "GET", "menu-panel/501", "", Ok(kEmpty), kEmpty},
+      {OP(MenuPanelApi::Get501()), "GET", "menu-panel/501", "", Ok(kEvent501), kEvent501},
       {OP(MenuPanelApi::Post502("t")), "POST", "menu-panel/502", R"({"text502":"t"})", Ok(kModeStatus),
        kModeStatus},
       {OP(MenuPanelApi::Post503("t", 4)), "POST", "menu-panel/503",
@@ -631,10 +647,10 @@ const std::vector<Row>& Rows() {
        Ok(R"({"balance929":4,"grant929":{"grantId929":"g","grantKind929":"k","grantAmount929":2}})"),
        R"({"balance929":4,"grant929":{"grantId929":"g","grantKind929":"k","grantAmount929":2}})"},
       // ---- ActionPopupApiA/B/C, GrantClaimApi, MarkerPanelApiA, SpareLookupApi
-      {OP(ActionPopupApiA::Get564()), "GET", "action-popup-a/564", "", Ok(kEmpty), kEmpty},
-      {OP(ActionPopupApiA::Post565()), "POST", "action-popup-a/565", "", Ok(kEmpty), kEmpty},
       {OP(ActionPopupApiB::Get711()), "GET", "action-popup-b/711", "",
        Ok(R"({"claimedA711":true})"), R"({"claimedB711":false,"claimedA711":true})"},
+      {OP(ActionPopupApiA::Get564()), "GET", "action-popup-a/564", "", Ok(kBoard564), kBoard564},
+      {OP(ActionPopupApiA::Post565()), "POST", "action-popup-a/565", "", Ok(kDraw565), kDraw565},
       {OP(ActionPopupApiB::Post712("t")), "POST", "action-popup-b/711", R"({"text712":"t"})",
        Ok(kEmpty), kDone},
       {OP(ActionPopupApiC::Post718(3)), "POST", "action-popup-c/718", R"({"number718":3})",
@@ -892,8 +908,8 @@ const std::vector<Row>& Rows() {
        Ok(StateResultJson("k1")), AccountResultJson("k1"), StateJson("k1")},
       {OP(ActionPopupApiD::Get1190()), "GET", "action-popup-d/1190", "", Ok(kList), kList},
       {OP(ActionPopupApiE::Post1194()), "POST", "action-popup-e/1194", kEmpty, Ok(kEmpty), kDone},
-      {OP(ActionPopupApiF::Get1259()), "GET", "action-popup-f/1259", "", Ok(kEmpty), kEmpty},
-      {OP(ActionPopupApiF::Get1260()), "GET", "action-popup-f/1260", "", Ok(kList), kList},
+      {OP(ActionPopupApiF::Get1259()), "GET", "action-popup-f/1259", "", Ok(kTickets1259), kTickets1259},
+      {OP(ActionPopupApiF::Get1260()), "GET", "action-popup-f/1260", "", Ok(kPrizes1260), kPrizes1260},
       {OP(ActionPopupApiF::Post1261()), "POST", "action-popup-f/1259", kEmpty, Ok(kGrant), kGrant},
   };
   return rows;
