@@ -5,8 +5,11 @@
 
 #include "Tarv.UI/Chat/RealtimeEventSubscriber.h"
 #include "Tarv.UI/Hub/HubMenuTexts.h"
+#include "Tarv.UI/HubPopups/DrawBoardPopup.h"
+#include "Tarv.UI/HubPopups/EventEntryPopup.h"
 #include "Tarv.UI/HubPopups/LinkClaimPopup.h"
 #include "Tarv.UI/HubPopups/MailboxScreen.h"
+#include "Tarv.UI/HubPopups/MilestonePopup.h"
 #include "Tarv.UI/Loadout/LoadoutEditor.h"
 #include "Tarv.UI/PooledLists/AppearanceOfferPopup.h"
 #include "Tarv.UI/PooledLists/BalancePurchasePopup.h"
@@ -58,15 +61,24 @@ void ShowRealtimeChat(const Engine::Ref<Engine::GameObject>& slidePanel) {
   }
   panel->Show();
 }
-void OpenMilestonePopup() { NotAvailable("MilestonePopup"); }
+void OpenMilestonePopup() {
+  if (Engine::Ref<MilestonePopup> popup = Named<MilestonePopup>(PopupNames::kMilestonePopup))
+    popup->Open();
+}
 void OpenAppearanceOffer() {
   if (Engine::Ref<AppearanceOfferPopup> popup = Typed<AppearanceOfferPopup>()) popup->Open();
 }
-void OpenEventEntry() { NotAvailable("EventEntryPopup"); }
+void OpenEventEntry() {
+  if (Engine::Ref<EventEntryPopup> popup = Named<EventEntryPopup>(PopupNames::kEventEntryPopup))
+    popup->OpenWithOverlay();
+}
 void ShowBalancePurchase() {
   if (Engine::Ref<BalancePurchasePopup> popup = Typed<BalancePurchasePopup>()) popup->Show();
 }
-void OpenDrawBoard() { NotAvailable("DrawBoardPopup"); }
+void OpenDrawBoard() {
+  if (Engine::Ref<DrawBoardPopup> popup = Named<DrawBoardPopup>(PopupNames::kDrawBoardPopup))
+    popup->Open();
+}
 void ShowLinkClaim() {
   if (Engine::Ref<LinkClaimPopup> popup = Named<LinkClaimPopup>(PopupNames::kLinkClaimPopup))
     popup->Show();
