@@ -184,6 +184,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddPooledLobbyRoutes,
     // The spot map's spots and actions and the own status
     &Demo::AddPooledSpotsRoutes,
+    // The hub's session entry and link reward claims
+    &Demo::AddHubRoutes,
 };
 
 }  // namespace

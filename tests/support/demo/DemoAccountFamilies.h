@@ -210,5 +210,8 @@ void AddPooledLobbyRoutes(Routes& routes);
 // purchase (DemoAccountPooledSpots.cpp); the first entry's special items.
 void AddPooledSpotsRoutes(Routes& routes);
 void AddPooledSpotHoldings(Tarv::Dto::InventoryPartRecord& inventory);
+// The hub: the session entry (MenuActionsApi.Get571) and the link reward claims
+// (AccountApi.Post407) (DemoAccountHub.cpp).
+void AddHubRoutes(Routes& routes);
 
 }  // namespace TestSupport::Demo

@@ -78,6 +78,9 @@ struct DemoAccountSettings {
   // still answers, so the shop can reload.
   enum class RewardShopFault { None, RateLimited, ServerError };
   RewardShopFault RewardShopFaults = RewardShopFault::None;
+  // The hub's session entry read: refused with the no-entry code (400), or a server failure.
+  enum class HubEntryFault { None, NoEntry, ServerError };
+  HubEntryFault HubEntryFaults = HubEntryFault::None;
 };
 
 }  // namespace TestSupport

@@ -112,6 +112,8 @@ const std::string kUpgradeOffers =
     R"({"offers418":[{"itemId418":"x","walletCost418":1,"materials418":["ore:1"],)"
     R"("balanceCost418":2,"baseItemId418":"y"}]})";
 const std::string kList = "[{}]";
+// The hub's session entry, every member set.
+const std::string kEntry571 = R"({"code571":"7","time571":"2026-01-01T09:00:00+00:00","open571":true})";
 // The group battle's answers, every member set.
 const std::string kTargets580 =
     R"({"groups580":[{"groupId580":7,"name580":"Ash","text580":"t","value1_580":1,"value2_580":2,)"
@@ -529,8 +531,8 @@ const std::vector<Row>& Rows() {
        R"({"number379":2,"text379":"t"})", Ok(kEmpty), kDone},
       {OP(WidgetDataApi::Get497()), "GET", "widget-data/497", "", Ok(kTimedEntries), kTimedEntries},
       // ---- MenuActionsApi
-      {OP(MenuActionsApi::Get571()), "GET", "menu-actions/571", "", Ok(kEmpty), kEmpty},
-      {OP(MenuActionsApi::Call572()), "GET", "menu-actions/571", "", Ok(kEmpty), kEmpty},
+      {OP(MenuActionsApi::Get571()), "GET", "menu-actions/571", "", Ok(kEntry571), kEntry571},
+      {OP(MenuActionsApi::Call572()), "GET", "menu-actions/571", "", Ok(kEntry571), kEntry571},
       {OP(MenuActionsApi::Get573()), "GET", "menu-actions/573", "", Ok(kGroupStateIn),
        kGroupStateOut},
       {OP(MenuActionsApi::Get574()), "GET", "menu-actions/574", "", Ok(R"({"value574":1500})"),

@@ -3,10 +3,14 @@
 // hub is gone.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "Tarv.Config/KeyTexts.h"
+#include "Tarv.Http/ApiClient.h"
+#include "Tarv.Http/Endpoints/AccountApi.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
+#include "Tarv.UI/Hub/LinksPanel.h"
 #include "Tarv.UI/Hub/HubTexts.h"
 #include "Tarv.UI/Hub/SessionCounters.h"
 #include "Tarv.UI/Hub/SessionEntryView.h"
@@ -17,6 +21,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
+#include "tests/support/demo/DemoAccount.h"
+#include "tests/support/demo/DemoAccountTexts.h"
 
 namespace Tarv::UI::Testing {
 namespace {
@@ -59,8 +65,8 @@ class SessionEntryViewTest : public SessionScreenFixture {
   ~SessionEntryViewTest() override { SessionCounters::Reset(); }
 
   void Refresh(Ref<Engine::Behaviour> owner) {
-    SessionEntryView::RefreshEntry(owner, view_).Forget();
-    Settle();
+    Engine::Task<void> refresh = SessionEntryView::RefreshEntry(owner, view_);
+    ASSERT_TRUE(world_.RunUntilRealTime([&] { return refresh.IsCompleted(); }, 30));
   }
   void Refresh() { Refresh(view_); }
   bool CodeShown() const { return code_->GetGameObject()->ActiveSelf(); }
@@ -191,6 +197,69 @@ TEST_F(SessionEntryViewTest, AnAnswerAfterTheHubIsGoneChangesNothing) {
     EXPECT_FALSE(view_->IsReady());
     EXPECT_EQ(label_->GetText(), HubTexts::kEntryWaitingLabel);
   }
+}
+
+// The same view against the demo account, with each of its entry answers.
+class SessionEntryDemoTest : public SessionEntryViewTest {
+ protected:
+  void SignIn(TestSupport::DemoAccountSettings settings) {
+    demo_.reset();
+    demo_ = std::make_unique<TestSupport::DemoAccount>(session_, std::move(settings));
+    Http::ApiClient::SetAuthToken(demo_->AccountToken());
+    auto signIn = Http::AccountApi::PostSignIn(TestSupport::DemoTexts::kEntries[0].id);
+    ASSERT_TRUE(world_.RunUntilRealTime([&] { return signIn.IsCompleted(); }, 10));
+    auto answer = std::move(signIn).Result();
+    ASSERT_TRUE(answer && answer->Token);
+    Http::ApiClient::SetAuthToken(*answer->Token);
+  }
+  std::unique_ptr<TestSupport::DemoAccount> demo_;
+};
+
+TEST_F(SessionEntryDemoTest, TheDemoEntryAnswersAreShownAsTheirStates) {
+  using Fault = TestSupport::DemoAccountSettings::HubEntryFault;
+  const struct {
+    Fault fault;
+    bool ready;
+    const char* code;
+    bool entered;
+  } cases[] = {{Fault::None, true, "07", true},
+               {Fault::NoEntry, true, "--", false},
+               {Fault::ServerError, false, "", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.fault));
+    TestSupport::DemoAccountSettings settings;
+    settings.HubEntryFaults = c.fault;
+    SignIn(settings);
+    state_->SetWalletValueE(12);
+    Refresh();
+    EXPECT_EQ(view_->IsReady(), c.ready);
+    EXPECT_EQ(CodeShown(), c.ready);
+    if (c.ready) {
+      EXPECT_EQ(code_->GetText(), c.code);
+    }
+    world_.ClearLog();
+    Click();
+    EXPECT_EQ(ContentOpened(), c.entered);
+    if (dialog_) dialog_->Close();
+    world_.StepFrames(5);
+  }
+}
+
+TEST_F(SessionEntryDemoTest, ALinkRewardIsPaidOnceAndARepeatIsRefused) {
+  SignIn(TestSupport::DemoAccountSettings());
+  const std::int64_t before = demo_->Balance();
+  const std::string key(Config::KeyTexts::kLinkClaimKeys[0]);
+  const struct {
+    std::string key;
+    int status;
+  } claims[] = {{key, 200}, {key, 400}, {"no-such-link", 400}};
+  for (const auto& claim : claims) {
+    SCOPED_TRACE(claim.key);
+    Engine::Task<void> post = Http::AccountApi::Post407(claim.key);
+    ASSERT_TRUE(world_.RunUntilRealTime([&] { return post.IsCompleted(); }, 10));
+    EXPECT_EQ(post.IsFaulted(), claim.status != 200);
+  }
+  EXPECT_EQ(demo_->Balance(), before + LinksPanel::kRewardAmount);
 }
 
 }  // namespace
