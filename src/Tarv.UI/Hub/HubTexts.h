@@ -2,6 +2,7 @@
 // The fixed texts of the hub's ranking panel and single-panel scenes (their wording is ours).
 // Owned by: constants. Thread: any.
 
+#include <cstdint>
 #include <string_view>
 
 namespace Tarv::UI::HubTexts {
@@ -17,5 +18,20 @@ inline constexpr std::string_view kPanelScenePresenceDetails = "In the hub";
 inline constexpr std::string_view kPanelScenePresenceState = "Looking at a panel";
 inline constexpr std::string_view kPanelSceneNoPanel =
     "PanelSceneEntry: the scene has no panel to show; going back";
+
+// The hub's session entry view.
+inline constexpr std::string_view kEntryDefaultCode = "--";
+inline constexpr std::string_view kEntryReadyLabel = "Session entry";
+inline constexpr std::string_view kEntryWaitingLabel = "Checking the entry...";
+inline constexpr std::string_view kEntryFailedLabel = "Entry unavailable";
+inline constexpr std::string_view kEntryNoLabelLog =
+    "SessionEntryView: the code text has no label beside it";
+inline constexpr std::string_view kEntryRefreshFailedLog = "SessionEntryView: the entry refresh failed: ";
+inline constexpr std::string_view kEntryRefreshActionId = "SessionEntryRefresh";
+inline constexpr std::string_view kLevelAlertTitle = "Not yet";
+inline constexpr std::string_view kEntryLevelAlertText = "Session entries open at level 10.";
+inline constexpr std::string_view kNoEntryTitle = "No open entry";
+inline constexpr std::string_view kNoEntryText = "There is no open session entry right now.";
+inline constexpr std::int64_t kEntryRequiredLevel = 10;
 
 }  // namespace Tarv::UI::HubTexts

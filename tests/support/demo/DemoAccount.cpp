@@ -193,6 +193,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddHubChatRoutes,
     // The hub's prize popups
     &Demo::AddHubPrizeRoutes,
+    // The hub's session entry and link reward claims
+    &Demo::AddHubRoutes,
 };
 
 }  // namespace

@@ -228,5 +228,8 @@ void AddHubLoadoutRoutes(Routes& routes);
 void AddHubChatRoutes(Routes& routes);
 // The hub's prize popups: the draw board and its draw (DemoAccountHubPrize.cpp).
 void AddHubPrizeRoutes(Routes& routes);
+// The hub: the session entry (MenuActionsApi.Get571) and the link reward claims
+// (AccountApi.Post407) (DemoAccountHub.cpp).
+void AddHubRoutes(Routes& routes);
 
 }  // namespace TestSupport::Demo

@@ -100,6 +100,9 @@ struct DemoAccountSettings {
   }
   // The hub's prize popups: every draw of the draw board answers 500.
   bool HubDrawFails = false;
+  // The hub's session entry read: refused with the no-entry code (400), or a server failure.
+  enum class HubEntryFault { None, NoEntry, ServerError };
+  HubEntryFault HubEntryFaults = HubEntryFault::None;
 };
 
 }  // namespace TestSupport

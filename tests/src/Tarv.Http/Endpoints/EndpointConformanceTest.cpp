@@ -128,6 +128,8 @@ const std::string kDraw565 =
     R"({"drawnCount565":25,"kind565":"gem","id565":"","amount565":5})";
 const std::string kTickets1259 = R"({"count1259":3,"second1259":1})";
 const std::string kPrizes1260 = R"([{"id1260":"i","kind1260":"item"}])";
+// The hub's session entry, every member set.
+const std::string kEntry571 = R"({"code571":"7","time571":"2026-01-01T09:00:00+00:00","open571":true})";
 // The group battle's answers, every member set.
 const std::string kTargets580 =
     R"({"groups580":[{"groupId580":7,"name580":"Ash","text580":"t","value1_580":1,"value2_580":2,)"
@@ -550,8 +552,8 @@ const std::vector<Row>& Rows() {
        R"({"number379":2,"text379":"t"})", Ok(kEmpty), kDone},
       {OP(WidgetDataApi::Get497()), "GET", "widget-data/497", "", Ok(kTimedEntries), kTimedEntries},
       // ---- MenuActionsApi
-      {OP(MenuActionsApi::Get571()), "GET", "menu-actions/571", "", Ok(kEmpty), kEmpty},
-      {OP(MenuActionsApi::Call572()), "GET", "menu-actions/571", "", Ok(kEmpty), kEmpty},
+      {OP(MenuActionsApi::Get571()), "GET", "menu-actions/571", "", Ok(kEntry571), kEntry571},
+      {OP(MenuActionsApi::Call572()), "GET", "menu-actions/571", "", Ok(kEntry571), kEntry571},
       {OP(MenuActionsApi::Get573()), "GET", "menu-actions/573", "", Ok(kGroupStateIn),
        kGroupStateOut},
       {OP(MenuActionsApi::Get574()), "GET", "menu-actions/574", "", Ok(R"({"value574":1500})"),
