@@ -434,4 +434,13 @@ inline constexpr std::string_view kLobbyReentryCode = "SESSION_PENDING";
 // The own status screen's link key.
 inline constexpr std::string_view kLinkOwnStatus = "own-status";
 
+// ---- The roster
+// The stackable item a rename costs, the five skill materials (material n is entry n - 1) and
+// the two payment mode texts of a skill purchase.
+inline constexpr std::string_view kRenameItemId = "rename_ticket";
+inline constexpr std::array<std::string_view, 5> kSkillMaterialIds = {
+    "material_shard", "material_core", "material_dust", "material_gem", "material_seal"};
+inline constexpr std::string_view kSkillModeBalance = "balance";
+inline constexpr std::string_view kSkillModeMaterials = "materials";
+
 }  // namespace Tarv::Config::KeyTexts

@@ -5,6 +5,7 @@
 // Owned by: values (published by const reference). Thread: main thread.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Tarv::Managers {
@@ -35,5 +36,9 @@ struct ProfileNameChanged {
   std::string name;
 };
 struct PickListChanged {};
+// The active roster entry's key changed (none: no entry is active).
+struct RosterKeyChanged {
+  std::optional<std::string> key;
+};
 
 }  // namespace Tarv::Managers

@@ -398,4 +398,11 @@ Engine::Coroutine PlayerStateManager::CounterTicker() {
   }
 }
 
+// ---- the active roster entry
+
+void PlayerStateManager::SetRosterKey(std::optional<std::string> key) {
+  rosterKey_ = std::move(key);
+  Core::TypeEventBus::Publish(RosterKeyChanged{rosterKey_});
+}
+
 }  // namespace Tarv::Managers
