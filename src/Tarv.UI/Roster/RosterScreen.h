@@ -112,6 +112,7 @@ class RosterGatePanel final : public Engine::Behaviour {
 class RosterScreen final : public Engine::Behaviour {
   ENGINE_COMPONENT(RosterScreen, Engine::Behaviour)
   ENGINE_FIELDS(pager_, cells_, detail_, gate_, listObjects_)
+  ENGINE_INVOKABLE(Close)
 
  public:
   RosterScreen() = default;

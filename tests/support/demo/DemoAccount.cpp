@@ -184,6 +184,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddPooledLobbyRoutes,
     // The spot map's spots and actions and the own status
     &Demo::AddPooledSpotsRoutes,
+    // The roster of four and its calls
+    &Demo::AddHubRosterRoutes,
 };
 
 }  // namespace
@@ -243,6 +245,7 @@ class DemoAccount::State : public Demo::Account {
       Demo::AddPooledScreenHoldings(inventory);
       Demo::AddPooledEventHoldings(inventory);
       Demo::AddPooledSpotHoldings(inventory);
+      Demo::AddHubRosterHoldings(inventory);
       AddTeam(data.state);
     }
     return data;

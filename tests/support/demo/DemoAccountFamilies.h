@@ -210,5 +210,9 @@ void AddPooledLobbyRoutes(Routes& routes);
 // purchase (DemoAccountPooledSpots.cpp); the first entry's special items.
 void AddPooledSpotsRoutes(Routes& routes);
 void AddPooledSpotHoldings(Tarv::Dto::InventoryPartRecord& inventory);
+// The roster of four companions and its calls (DemoAccountHubRoster.cpp); the first entry's
+// rename tickets and skill materials.
+void AddHubRosterRoutes(Routes& routes);
+void AddHubRosterHoldings(Tarv::Dto::InventoryPartRecord& inventory);
 
 }  // namespace TestSupport::Demo

@@ -78,6 +78,10 @@ struct DemoAccountSettings {
   // still answers, so the shop can reload.
   enum class RewardShopFault { None, RateLimited, ServerError };
   RewardShopFault RewardShopFaults = RewardShopFault::None;
+  // The roster's failures: every roster call answers 500 (the list read included), or making
+  // an entry active answers another entry's record.
+  bool RosterFails = false;
+  bool RosterAnswersOtherKey = false;
 };
 
 }  // namespace TestSupport
