@@ -12,7 +12,9 @@
 #include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Popups/MessageDialog.h"
 #include "Tarv.UI/Popups/PopupRegistry.h"
+#include "Tarv.UI/Roster/RosterRenamePopup.h"
 #include "Tarv.UI/Roster/RosterTexts.h"
+#include "Tarv.UI/Roster/SkillLearnPopup.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Format.h"
 
@@ -131,6 +133,12 @@ void RosterScreen::Awake() {
     };
     detail_->OnDelete = [self] {
       if (self) self->Delete();
+    };
+    detail_->OnRename = [self] {
+      if (self) self->Rename();
+    };
+    detail_->OnSkillClicked = [self](const RosterSkill& skill) {
+      if (self) self->OpenSkill(skill);
     };
   }
   if (gate_) {
@@ -351,6 +359,30 @@ void RosterScreen::RunDelete() {
         scope.HideOverlay();
       })
       .Forget();
+}
+
+void RosterScreen::Rename() {
+  if (!selected_) return;
+  Engine::Ref<RosterRenamePopup> popup =
+      PopupRegistry::Instance()->GetByName<RosterRenamePopup>(PopupNames::kRosterRenamePopup);
+  if (!popup) return;
+  Engine::Ref<RosterScreen> self(this);
+  popup->OnRenamed = [self](const std::string& name) {
+    if (self) self->OnRenamed(name);
+  };
+  popup->Show(selected_->Key());
+}
+
+void RosterScreen::OpenSkill(const RosterSkill& skill) {
+  if (!selected_) return;
+  Engine::Ref<SkillLearnPopup> popup =
+      PopupRegistry::Instance()->GetByName<SkillLearnPopup>(PopupNames::kSkillLearnPopup);
+  if (!popup) return;
+  Engine::Ref<RosterScreen> self(this);
+  popup->OnLearned = [self](const std::string& key, const std::vector<std::string>& skills) {
+    if (self) self->OnLearned(key, skills);
+  };
+  popup->Show(selected_->Key(), selected_->Definition, skill);
 }
 
 void RosterScreen::OnRenamed(const std::string& name) {

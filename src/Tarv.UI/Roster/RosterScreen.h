@@ -130,6 +130,9 @@ class RosterScreen final : public Engine::Behaviour {
   void Activate();
   void Deactivate();
   void Delete();
+  // Opens the rename popup, or the skill popup for a skill of the selected entry.
+  void Rename();
+  void OpenSkill(const RosterSkill& skill);
   void EnterFromGate();
   // What the rename and skill popups hand back for the selected entry.
   void OnRenamed(const std::string& name);

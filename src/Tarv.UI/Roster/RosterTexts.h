@@ -48,8 +48,7 @@ inline constexpr std::string_view kRenameTitle = "Rename";
 inline constexpr std::string_view kRenameEmpty = "Type a name first.";
 inline constexpr std::string_view kRenameTooLong = "A name has at most 20 characters.";
 inline constexpr std::string_view kRenamed = "The new name is set.";
-inline constexpr std::string_view kRenameAddress = "https://orlith.example/community";
-inline constexpr std::string_view kRenameVisualFailedLog = "RosterRenamePopup: the visual did not load";
+inline constexpr std::string_view kNoVisualHostLog = "RosterRenamePopup: there is no visual host";
 
 // ---- The skill learn popup
 inline constexpr std::string_view kSkillTitlePrefix = "Learn ";

@@ -45,9 +45,10 @@ struct SkillPrice {
   std::int64_t walletB;
   std::array<std::int64_t, 5> materials;
 };
-constexpr std::array<SkillPrice, 3> kSkillPrices = {{{"s1", 30, 200, {2, 0, 0, 0, 0}},
-                                                     {"s2", 60, 400, {0, 3, 0, 0, 0}},
-                                                     {"s3", 90, 800, {2, 2, 1, 0, 0}}}};
+// The skills by their keys (the numbered entry keys of skills 1 to 3).
+constexpr std::array<SkillPrice, 3> kSkillPrices = {{{"stage_1", 30, 200, {2, 0, 0, 0, 0}},
+                                                     {"stage_2", 60, 400, {0, 3, 0, 0, 0}},
+                                                     {"stage_3", 90, 800, {2, 2, 1, 0, 0}}}};
 
 struct Seeded {
   std::string_view key;
@@ -87,9 +88,9 @@ struct RosterState {
   std::vector<Dto::DataModel>& Entries() {
     if (!seeded) {
       seeded = true;
-      const Seeded seeds[] = {{"ember", "", 12, 340, 500, true, {"s1"}},
+      const Seeded seeds[] = {{"ember", "", 12, 340, 500, true, {"stage_1"}},
                               {"tide", "Wave", 8, 120, 300, false, {}},
-                              {"grove", "", 20, 900, std::nullopt, false, {"s1", "s2"}},
+                              {"grove", "", 20, 900, std::nullopt, false, {"stage_1", "stage_2"}},
                               {"flint", "", 3, 10, 0, false, {}}};
       std::int64_t n = 0;
       for (const Seeded& seed : seeds) entries.push_back(Record(seed, n++));

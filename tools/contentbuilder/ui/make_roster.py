@@ -1,6 +1,7 @@
 # Writes the roster's documents: the roster screen (content/UI/HubPopups/RosterScreen: four
 # entry cells with the pager, the detail view with its values, skill cells, visual and the four
-# action buttons, the gate panel of an empty roster and the close button) and the roster's
+# action buttons, the gate panel of an empty roster and the close button), its rename popup
+# and skill learn popup (content/UI/HubPopups/RosterRenamePopup, SkillLearnPopup) and the roster's
 # content (content/UI/Roster: the four demo companions' definitions and their skills' cells;
 # tests/support/demo/DemoAccountHubRoster.cpp has the same prices). Object ids are 43000
 # onward. Run it again after changing the layout (python3 tools/contentbuilder/ui/make_roster.py)
@@ -118,9 +119,9 @@ def skill_cell(index, x):
         obj("Marker", rect(40, 40, 26, 26), [image(GOLD, marker)], active=False),
     ]), cid
 
-def visual_host():
+def visual_host(x=-230, y=120, w=380, h=420):
     host = nid(); view = nid(); panel = nid(); busy = nid(); status = nid(); retry = nid()
-    return obj("Visual", rect(-230, 120, 380, 420), [{"type": "SortingGroup"},
+    return obj("Visual", rect(x, y, w, h), [{"type": "SortingGroup"},
                {"type": "SpawnedVisualView", "id": view, "fields": {
                    "statusPanel": ref(panel), "busyIndicator": ref(busy), "statusText": ref(status),
                    "retryButton": ref(retry), "loadingText": "Loading", "failureText": "No picture yet"}}], [
@@ -224,14 +225,83 @@ def roster_screen():
         detail,
         gate,
         button("CloseButton", 860, 480, 120, 80, "Close", targets=[(screen, "Close")], color=RED),
-    ], active=False)
+    ])
+
+def window(name, component, children, w=900, h=640):
+    """A popup root with the kit's window: the dimmed backdrop, the panel and its close button."""
+    win = nid(); panel = nid(); close = nid()
+    frame = obj("Panel", rect(0, 0, w, h), [image(PANEL, None, True)],
+                list(children) + [button("CloseButton", w / 2 - 50, h / 2 - 45, 80, 70, "X", bid=close,
+                                         color=RED)], oid=panel)
+    return obj(name, stretch(), overlay_canvas(45) + [component], [
+        obj("Window", stretch(), [image([0, 0, 0, 0.55], None, True),
+            {"type": "PopupWindow", "id": win, "fields": {"panel": ref(panel), "closeButton": ref(close)}}],
+            [frame])])
+
+def rename_popup():
+    pid = nid(); field = nid(); field_text = nid(); amount = nid()
+    confirm = nid(); confirm_a = nid(); link = nid(); shop = nid()
+    visual, host = visual_host(-230, 40, 320, 360)
+    component = {"type": "RosterRenamePopup", "id": pid, "fields": {
+        "visualHost": ref(host), "confirmButton": ref(confirm), "confirmButtonA": ref(confirm_a),
+        "linkButton": ref(link), "shopButton": ref(shop), "nameInput": ref(field), "amountText": ref(amount)}}
+    return window("RosterRenamePopup", component, [
+        label("Title", 0, 270, 700, 60, "Rename your companion", 36, GOLD),
+        visual,
+        obj("NameField", rect(170, 120, 440, 70), [image([0.08, 0.09, 0.12, 1], None, True),
+            {"type": "InputField", "id": field, "fields": {"textComponent": ref(field_text), "text": ""}}], [
+            obj("Text", {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+                "anchoredPosition": [0, 0], "sizeDelta": [-24, -12]}}, [text("", 30, WHITE, field_text, 513)])]),
+        label("Hint", 170, 60, 440, 40, "1 to 20 characters", 22, DIM),
+        obj("Tickets", rect(170, 0, 440, 44), [], [
+            label("Caption", -90, 0, 260, 44, "Rename tickets held", 24, DIM, None, 513),
+            label("Amount", 150, 0, 120, 44, "0", 28, WHITE, amount, 513)]),
+        button("ConfirmButton", 170, -90, 300, 70, "Rename (5 tickets)", bid=confirm, color=[0.25, 0.6, 0.35, 1]),
+        button("ConfirmButtonA", 170, -90, 300, 70, "Rename (3 tickets)", bid=confirm_a, color=[0.25, 0.6, 0.35, 1]),
+        button("LinkButton", -150, -240, 260, 60, "Community", bid=link),
+        button("ShopButton", 150, -240, 260, 60, "Get tickets", bid=shop),
+    ])
+
+def learn_popup():
+    pid = nid(); title = nid(); wallet = nid(); balance = nid(); learn = nid(); learn_balance = nid(); close = nid()
+    cells = []; cell_refs = []
+    for i in range(5):
+        cid = nid(); img = nid(); amount = nid()
+        cells.append(obj("Material%d" % (i + 1), rect(-280 + i * 140, 0, 110, 110), [image(ROW),
+                     {"type": "AsyncSpriteImage", "id": cid, "fields": {"image": ref(img), "amountLabel": ref(amount)}}], [
+            obj("Icon", rect(0, 10, 80, 80), [image(WHITE, img)]),
+            label("Need", 0, -42, 100, 30, "0", 22, WHITE, amount)]))
+        cell_refs.append(ref(cid))
+    component = {"type": "SkillLearnPopup", "id": pid, "fields": {
+        "titleText": ref(title), "walletPriceText": ref(wallet), "balancePriceText": ref(balance),
+        "materialCells": cell_refs, "learnButton": ref(learn), "learnWithBalanceButton": ref(learn_balance),
+        "closeButton": ref(close)}}
+    return obj("SkillLearnPopup", stretch(), overlay_canvas(45) + [component], [
+        obj("Backdrop", stretch(), [image([0, 0, 0, 0.55], None, True)]),
+        obj("Panel", rect(0, 0, 900, 600), [image(PANEL, None, True)], [
+            label("Title", 0, 240, 760, 60, "Learn", 38, GOLD, title),
+            label("MaterialsTitle", 0, 160, 760, 40, "Coins and materials", 26, DIM),
+            obj("Materials", rect(0, 70, 760, 120), [], cells),
+            obj("WalletRow", rect(-200, -80, 360, 50), [], [
+                label("Caption", -60, 0, 200, 50, "Coins", 26, DIM, None, 513),
+                label("Price", 110, 0, 140, 50, "0", 30, GOLD, wallet, 513)]),
+            obj("BalanceRow", rect(220, -80, 360, 50), [], [
+                label("Caption", -60, 0, 200, 50, "Gems", 26, DIM, None, 513),
+                label("Price", 110, 0, 140, 50, "0", 30, BLUE, balance, 513)]),
+            button("LearnButton", -200, -180, 300, 70, "Learn with coins", bid=learn, color=[0.25, 0.6, 0.35, 1]),
+            button("LearnWithBalanceButton", 220, -180, 300, 70, "Learn with gems", bid=learn_balance),
+            button("CloseButton", 400, 255, 80, 70, "X", bid=close, color=RED),
+        ]),
+    ])
 
 def main():
     write_content()
     os.makedirs(POPUPS, exist_ok=True)
-    with open(os.path.join(POPUPS, "RosterScreen.prefab.json"), "w") as f:
-        json.dump({"objects": [roster_screen()]}, f, indent=1)
-        f.write("\n")
+    for name, make in [("RosterScreen", roster_screen), ("RosterRenamePopup", rename_popup),
+                       ("SkillLearnPopup", learn_popup)]:
+        with open(os.path.join(POPUPS, name + ".prefab.json"), "w") as f:
+            json.dump({"objects": [make()]}, f, indent=1)
+            f.write("\n")
 
 if __name__ == "__main__":
     main()
