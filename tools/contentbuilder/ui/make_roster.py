@@ -81,6 +81,7 @@ def write_content():
 # ---- the roster screen
 
 def roster_cell(index, y):
+    """One entry cell, hidden until a load fills it."""
     cid = nid(); name = nid(); level = nid(); active = nid(); selected = nid(); hover = nid()
     return obj("Cell%d" % index, rect(0, y, 520, 130), [image(ROW, None, True),
                {"type": "RosterCell", "id": cid, "fields": {
@@ -94,7 +95,7 @@ def roster_cell(index, y):
             label("Level", 20, 0, 200, 40, "", 26, GOLD, level, 513)]),
         obj("Active", rect(190, 0, 110, 44), [image(GREEN)], [
             obj("Label", stretch(), [text("Active", 24, [0.05, 0.15, 0.05, 1])])], oid=active, active=False),
-    ]), cid
+    ], active=False), cid
 
 def pager(x, y):
     pid = nid(); lab = nid(); nxt = nid(); prv = nid()

@@ -198,8 +198,9 @@ TEST_F(RosterPopupsDemoTest, TheWalletWayTakesWalletBAndOnlyTheMaterialsNeeded) 
   EXPECT_EQ(account_->Balance, balance);
   EXPECT_TRUE(RosterStore::Instance()->Find("ember")->HasSkill(Data::TextUtil::PrefixedNumber(2)));
 
-  // Grove's third skill takes 2 of the second material, of which 1 is left: the wallet way is
-  // not offered and a click sends nothing.
+  // Grove's third skill takes 800 coins (600 left) and 2 of the second material (1 left): the
+  // wallet way is not offered and a click sends nothing.
+  CloseAlert();
   ASSERT_TRUE(world_.Click(Path("List/Cells/Cell3")));
   ASSERT_TRUE(world_.Click(Path("Detail/Skills/Skill3")));
   ASSERT_TRUE(popup->GetGameObject()->ActiveSelf());
