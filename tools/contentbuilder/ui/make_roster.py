@@ -40,15 +40,15 @@ def image(color, oid=None, raycast=False, extra=None):
     c = {"type": "Image", "fields": f}
     if oid: c["id"] = oid
     return c
-def button(name, x, y, w, h, label, bid=None, targets=(), color=BLUE, size=26, active=True):
+def button(name, x, y, w, h, label, bid=None, targets=(), color=BLUE, size=26, active=True, oid=None):
     img = nid()
     b = {"type": "Button", "fields": {"targetGraphic": ref(img)}}
     if targets: b["fields"]["onClick"] = calls(*targets)
     if bid: b["id"] = bid
     return obj(name, rect(x, y, w, h), [image(color, img, True), b],
-               [obj("Label", stretch(), [text(label, size)])], active=active)
-def label(name, x, y, w, h, t, size, color=WHITE, tid=None, align=514):
-    return obj(name, rect(x, y, w, h), [text(t, size, color, tid, align)])
+               [obj("Label", stretch(), [text(label, size)])], oid=oid, active=active)
+def label(name, x, y, w, h, t, size, color=WHITE, tid=None, align=514, oid=None):
+    return obj(name, rect(x, y, w, h), [text(t, size, color, tid, align)], oid=oid)
 
 # ---- the roster's content: four companions, three skills each
 
@@ -101,9 +101,9 @@ def pager(x, y):
     pid = nid(); lab = nid(); nxt = nid(); prv = nid()
     return obj("Pager", rect(x, y, 420, 60), [{"type": "PagerControl", "id": pid, "fields": {
         "nextButton": ref(nxt), "previousButton": ref(prv), "label": ref(lab)}}], [
-        button("Previous", -160, 0, 90, 56, "<", bid=prv, targets=[(pid, "PreviousPage")]),
+        button("Previous", -160, 0, 90, 56, "<", oid=prv, targets=[(pid, "PreviousPage")]),
         label("Label", 0, 0, 200, 56, "1 / 1", 26, WHITE, lab),
-        button("Next", 160, 0, 90, 56, ">", bid=nxt, targets=[(pid, "NextPage")]),
+        button("Next", 160, 0, 90, 56, ">", oid=nxt, targets=[(pid, "NextPage")]),
     ]), pid
 
 def skill_cell(index, x):
@@ -198,7 +198,7 @@ def gate_panel():
         label("Hint", 0, 120, 820, 50, "Meet your first companion on the road", 28, DIM),
         level, flag,
         button("EnterButton", 0, -140, 280, 70, "Set out", bid=enter),
-        label("Blocked", 0, -210, 820, 40, "Not open yet", 24, [1, 0.72, 0.5, 1], blocked),
+        label("Blocked", 0, -210, 820, 40, "Not open yet", 24, [1, 0.72, 0.5, 1], oid=blocked),
     ], active=False), gid
 
 def roster_screen():
