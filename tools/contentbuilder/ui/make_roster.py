@@ -108,11 +108,16 @@ def pager(x, y):
 
 def skill_cell(index, x):
     cid = nid(); icon = nid(); img = nid(); ph = nid(); anchor = nid(); number = nid(); marker = nid()
+    swap = nid()
+    # The icon view swaps its look through a cache beside it: a skill not yet learned is shown
+    # in the cell's state look.
     return obj("Skill%d" % index, rect(x, 0, 110, 110), [image(ROW, None, True),
                {"type": "CountedItemCell", "id": cid, "fields": {
                    "icon": ref(icon), "numberText": ref(number), "marker": ref(marker)}}], [
-        obj("Icon", stretch(), [{"type": "ItemIconView", "id": icon, "fields": {
-            "iconImage": ref(img), "placeholder": ref(ph), "anchor": ref(anchor)}}], [
+        obj("Icon", stretch(), [{"type": "MaterialSwapCache", "id": swap},
+                                {"type": "ItemIconView", "id": icon, "fields": {
+            "iconImage": ref(img), "placeholder": ref(ph), "anchor": ref(anchor),
+            "materialOverride": ref(swap)}}], [
             obj("Image", rect(0, 0, 90, 90), [image(WHITE, img)]),
             obj("Placeholder", stretch(), [text("", 24, DIM)], oid=ph),
             obj("Anchor", stretch(), [{"type": "SortingGroup"}], oid=anchor, active=False)]),
