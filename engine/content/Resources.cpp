@@ -21,6 +21,10 @@ struct ResourceState {
   std::optional<fs::path> root;
   // path + '\n' + type -> the loaded resource (null: looked for and not there)
   std::map<std::string, detail::ReadAsset, std::less<>> loaded;
+  // path + '\n' + type -> why a malformed file did not load. A file is read once, so a later
+  // load repeats the reason rather than answering nothing silently (the first log may have
+  // gone by long before the caller that needs the file asks for it).
+  std::map<std::string, std::string, std::less<>> failures;
   std::int32_t unloadCalls = 0;
 };
 
@@ -69,6 +73,7 @@ const bool kResourceReferencesInstalled =
 void Resources::SetRoot(fs::path folder) {
   State().root = std::move(folder);
   State().loaded.clear();
+  State().failures.clear();
 }
 
 fs::path Resources::Root() {
@@ -79,7 +84,12 @@ fs::path Resources::Root() {
 Ref<Object> Resources::LoadObject(std::string_view path, std::string_view type) {
   ResourceState& state = State();
   const std::string key = std::string(path) + "\n" + std::string(type);
-  if (auto it = state.loaded.find(key); it != state.loaded.end()) return it->second.result;
+  if (auto it = state.loaded.find(key); it != state.loaded.end()) {
+    if (auto failed = state.failures.find(key); failed != state.failures.end()) {
+      Debug::LogError(failed->second);
+    }
+    return it->second.result;
+  }
   if (!ContentCatalog::IsSafeRelativePath(path)) return nullptr;
   const fs::path root = Root();
   for (std::string_view ending : kEndings) {
@@ -93,7 +103,9 @@ Ref<Object> Resources::LoadObject(std::string_view path, std::string_view type) 
       state.loaded[key] = read;
       return read.result;
     } catch (const Error& error) {
-      Debug::LogError(std::string("Resources.Load: ") + error.what());
+      std::string reason = std::string("Resources.Load: ") + error.what();
+      Debug::LogError(reason);
+      state.failures[key] = std::move(reason);
       state.loaded[key] = detail::ReadAsset{};
       return nullptr;
     }

@@ -488,5 +488,13 @@ inline constexpr std::string_view kMilestoneVariantKind = "variant-item";
 inline constexpr std::string_view kMilestoneVariantSuffixB = "_b";
 inline constexpr std::string_view kMilestoneVariantSuffixA = "_a";
 inline constexpr std::string_view kMilestoneClaimRefusedCode = "MILESTONE_NOT_REACHED";
+// ---- The roster
+// The stackable item a rename costs, the five skill materials (material n is entry n - 1) and
+// the two payment mode texts of a skill purchase.
+inline constexpr std::string_view kRenameItemId = "rename_ticket";
+inline constexpr std::array<std::string_view, 5> kSkillMaterialIds = {
+    "material_shard", "material_core", "material_dust", "material_gem", "material_seal"};
+inline constexpr std::string_view kSkillModeBalance = "balance";
+inline constexpr std::string_view kSkillModeMaterials = "materials";
 
 }  // namespace Tarv::Config::KeyTexts

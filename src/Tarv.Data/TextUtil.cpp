@@ -60,7 +60,11 @@ std::string_view TextUtil::LiteralForCodePair(int code) {
 }
 
 std::string TextUtil::PrefixedNumber(const NumberedEntry& entry) {
-  return std::string(DataTexts::kNumberedEntryIdPrefix) + std::to_string(entry.Number);
+  return PrefixedNumber(entry.Number);
+}
+
+std::string TextUtil::PrefixedNumber(std::int32_t number) {
+  return std::string(DataTexts::kNumberedEntryIdPrefix) + std::to_string(number);
 }
 
 std::string TextUtil::StripIndexSuffix(std::string_view text) {

@@ -3,6 +3,7 @@
 // test, the id text of a numbered entry and the cut of an "_<digit>" index suffix.
 // Owned by: stateless. Thread: any.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,7 @@ class TextUtil {
   static std::string_view LiteralForCodePair(int code);
   // DataTexts::kNumberedEntryIdPrefix followed by the entry's number in decimal.
   static std::string PrefixedNumber(const NumberedEntry& entry);
+  static std::string PrefixedNumber(std::int32_t number);
   // "item_3" -> "item": the text before its last '_' when that '_' is not the first
   // character and exactly one character, a decimal digit, follows it; otherwise the
   // text unchanged.

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Tarv::Managers {
@@ -36,6 +37,10 @@ struct ProfileNameChanged {
   std::string name;
 };
 struct PickListChanged {};
+// The active roster entry's key changed (none: no entry is active).
+struct RosterKeyChanged {
+  std::optional<std::string> key;
+};
 
 // Published by PlayerStateManager::RebuildFromMapAsync once the inventory holds the table.
 struct InventoryRebuiltFromMap {

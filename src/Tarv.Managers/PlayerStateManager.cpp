@@ -411,4 +411,11 @@ Engine::Task<void> PlayerStateManager::RebuildFromMapAsync(PlayerInventory::Time
   Core::TypeEventBus::Publish(InventoryRebuiltFromMap{count});
 }
 
+// ---- the active roster entry
+
+void PlayerStateManager::SetRosterKey(std::optional<std::string> key) {
+  rosterKey_ = std::move(key);
+  Core::TypeEventBus::Publish(RosterKeyChanged{rosterKey_});
+}
+
 }  // namespace Tarv::Managers

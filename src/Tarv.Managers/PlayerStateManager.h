@@ -188,6 +188,14 @@ class PlayerStateManager final : public Core::SingletonBehaviour<PlayerStateMana
   std::shared_ptr<Core::AssetLeaseScope> entriesScope_;
   std::int32_t generation_ = 0;
   Engine::CoroutineHandle ticker_;
+
+  // ---- the active roster entry (none: no entry is active); published as RosterKeyChanged
+ public:
+  void SetRosterKey(std::optional<std::string> key);
+  const std::optional<std::string>& RosterKey() const { return rosterKey_; }
+
+ private:
+  std::optional<std::string> rosterKey_;
 };
 
 }  // namespace Tarv::Managers

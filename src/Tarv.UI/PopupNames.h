@@ -282,7 +282,8 @@ inline constexpr std::string_view kRosterScreen = "RosterScreen";
 inline constexpr std::string_view kRosterRenamePopup = "RosterRenamePopup";
 inline constexpr std::string_view kSkillLearnPopup = "SkillLearnPopup";
 inline constexpr std::string_view kPresetListPopup = "PresetListPopup";
-inline constexpr std::array<std::string_view, 0> kHubRosterPopups = {};
+inline constexpr std::array<std::string_view, 3> kHubRosterPopups = {
+    kRosterScreen, kRosterRenamePopup, kSkillLearnPopup};
 // The loadout editor.
 inline constexpr std::string_view kLoadoutEditor = "LoadoutEditor";
 // The preset list's rename popup.

@@ -195,6 +195,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddHubPrizeRoutes,
     // The hub's session entry and link reward claims
     &Demo::AddHubRoutes,
+    // The roster of four and its calls
+    &Demo::AddHubRosterRoutes,
 };
 
 }  // namespace
@@ -254,6 +256,7 @@ class DemoAccount::State : public Demo::Account {
       Demo::AddPooledScreenHoldings(inventory);
       Demo::AddPooledEventHoldings(inventory);
       Demo::AddPooledSpotHoldings(inventory);
+      Demo::AddHubRosterHoldings(inventory);
       AddTeam(data.state);
     }
     return data;

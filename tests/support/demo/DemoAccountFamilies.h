@@ -231,5 +231,9 @@ void AddHubPrizeRoutes(Routes& routes);
 // The hub: the session entry (MenuActionsApi.Get571) and the link reward claims
 // (AccountApi.Post407) (DemoAccountHub.cpp).
 void AddHubRoutes(Routes& routes);
+// The roster of four companions and its calls (DemoAccountHubRoster.cpp); the first entry's
+// rename tickets and skill materials.
+void AddHubRosterRoutes(Routes& routes);
+void AddHubRosterHoldings(Tarv::Dto::InventoryPartRecord& inventory);
 
 }  // namespace TestSupport::Demo

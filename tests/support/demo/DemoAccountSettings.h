@@ -103,6 +103,10 @@ struct DemoAccountSettings {
   // The hub's session entry read: refused with the no-entry code (400), or a server failure.
   enum class HubEntryFault { None, NoEntry, ServerError };
   HubEntryFault HubEntryFaults = HubEntryFault::None;
+  // The roster's failures: every roster call answers 500 (the list read included), or making
+  // an entry active answers another entry's record.
+  bool RosterFails = false;
+  bool RosterAnswersOtherKey = false;
 };
 
 }  // namespace TestSupport

@@ -65,7 +65,9 @@ inline Dto::TextArray Texts(std::initializer_list<std::optional<std::string>> te
 // A player state as the backend writes it, and a state result carrying it.
 inline std::string StateJson(const std::string& id, bool selected = false) {
   return R"({"id":")" + id + R"(","variant":"v","listA":["a"],"listB":[],"selected":)" +
-         (selected ? "true" : "false") + "}";
+         (selected ? "true" : "false") +
+         R"(,"level":12,"progress":30,"progressMax":50,"valueA":1,"valueB":2,"valueC":3,)"
+         R"("valueC2":4,"valueD":5,"valueD2":9000000000,"visualVariant":"w"})";
 }
 inline std::string StateResultJson(const std::string& id, bool success = true) {
   return R"({"state":)" + StateJson(id) + R"(,"success":)" + (success ? "true" : "false") + "}";

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -18,6 +20,7 @@
 #include "Tarv.UI/Popups/PopupRegistry.h"
 #include "Tarv.UI/Popups/RewardListDialog.h"
 #include "engine/content/Resources.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/src/Tarv.UI/Popups/KitTestSupport.h"
 #include "tests/support/world/TestWorld.h"
@@ -145,6 +148,28 @@ TEST_F(PopupRegistryTest, ARegistryWakingInAnotherSceneIsDestroyed) {
 // Every kit popup that ships a prefab: its name loads as a document whose root carries the
 // component of that name, the registry makes it without an error, and the overlay's and the
 // notice panel's named children are there.
+// A popup document that does not read (here a field naming a component of the wrong type)
+// leaves the name unregistered, and every registry that asks for it is told why, not only
+// the first: the file is read once, and the first report may have been cleared long before.
+TEST_F(PopupRegistryTest, ADocumentThatDoesNotReadIsReportedWithItsFaultEachTimeItIsAskedFor) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::path(Engine::Application::TemporaryCachePath()) / "BadPopupResources";
+  fs::create_directories(root / "UI");
+  std::ofstream(root / "UI" / "Broken.prefab.json") << R"({"objects": [{"name": "Broken",
+      "components": [{"type": "Button", "id": 2},
+                     {"type": "PagerControl", "fields": {"nextButton": {"ref": 2}}}]}]})";
+  Engine::Resources::SetRoot(root);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    world_.ClearLog();
+    EXPECT_FALSE(registry_->AddBuiltinEntry("Broken", "UI/Broken"));
+    EXPECT_TRUE(world_.Logged(Engine::LogType::Error, "fields.nextButton"));
+    EXPECT_TRUE(world_.Logged(Engine::LogType::Warning, "UI/Broken did not load"));
+  }
+  EXPECT_TRUE(registry_->NamedEntries().empty());
+  Testing::UseKitResources();
+}
+
 TEST_F(PopupRegistryTest, EveryKitPopupNameResolvesToItsPrefab) {
   Testing::UseKitResources();
   for (std::string_view name : PopupNames::kKitPopups) {
