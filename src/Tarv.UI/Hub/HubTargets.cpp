@@ -12,6 +12,7 @@
 #include "Tarv.UI/HubPopups/MilestonePopup.h"
 #include "Tarv.UI/Loadout/LoadoutEditor.h"
 #include "Tarv.UI/PooledLists/AppearanceOfferPopup.h"
+#include "Tarv.UI/Roster/RosterScreen.h"
 #include "Tarv.UI/PooledLists/BalancePurchasePopup.h"
 #include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Popups/PopupRegistry.h"
@@ -45,7 +46,10 @@ void OpenLoadoutEditor() {
   if (Engine::Ref<LoadoutEditor> editor = Named<LoadoutEditor>(PopupNames::kLoadoutEditor))
     editor->Open();
 }
-void OpenRosterScreen() { NotAvailable("RosterScreen"); }
+void OpenRosterScreen() {
+  if (Engine::Ref<RosterScreen> screen = Named<RosterScreen>(PopupNames::kRosterScreen))
+    screen->Open();
+}
 void OpenMailbox() {
   if (Engine::Ref<MailboxScreen> screen = Named<MailboxScreen>(PopupNames::kMailboxScreen))
     screen->Open();
