@@ -15,7 +15,7 @@ namespace Tarv::Http::Testing {
 namespace {
 
 namespace Demo = TestSupport::DemoTexts;
-using Fault = TestSupport::DemoAccountSettings::PooledShopFault;
+using ShopFault = TestSupport::DemoAccountSettings::PooledShopFault;
 
 class DemoAccountPooledShopsTest : public DemoAccountFixture {};
 
@@ -55,9 +55,9 @@ TEST_F(DemoAccountPooledShopsTest, TheFailureOptionsRefuseAndTakeNothing) {
     const char* read;
     const char* buy;
   };
-  for (const Case& c : {Case{Fault::ReadServerError, "500 SHOP_UNAVAILABLE", "ok"},
-                        Case{Fault::BuyServerError, "ok", "500 SHOP_UNAVAILABLE"},
-                        Case{Fault::BuyAlreadyOwned, "ok", "409 ALREADY_OWNED"}}) {
+  for (const Case& c : {Case{ShopFault::ReadServerError, "500 SHOP_UNAVAILABLE", "ok"},
+                        Case{ShopFault::BuyServerError, "ok", "500 SHOP_UNAVAILABLE"},
+                        Case{ShopFault::BuyAlreadyOwned, "ok", "409 ALREADY_OWNED"}}) {
     TestSupport::DemoAccountSettings settings;
     settings.PooledShopFaults = c.fault;
     TestSupport::DemoAccount& demo = Start(settings);
