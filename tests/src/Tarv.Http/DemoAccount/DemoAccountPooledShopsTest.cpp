@@ -51,7 +51,7 @@ TEST_F(DemoAccountPooledShopsTest, TheAppearanceOfferPaysOnceAndAReReadAgrees) {
 
 TEST_F(DemoAccountPooledShopsTest, TheFailureOptionsRefuseAndTakeNothing) {
   struct Case {
-    Fault fault;
+    ShopFault fault;
     const char* read;
     const char* buy;
   };
