@@ -14,6 +14,12 @@ HUB = os.path.join(ROOT, "content", "UI", "HubPopups")
 ids = itertools.count(44000)
 def nid(): return next(ids)
 
+
+def transform_id(o, tid):
+    """Gives the object's transform the id, for fields that hold a Transform."""
+    o["transform"]["id"] = tid
+    return o
+
 WHITE = [1, 1, 1, 1]; DIM = [0.78, 0.8, 0.84, 1]; GOLD = [0.95, 0.75, 0.3, 1]
 PANEL = [0.12, 0.14, 0.2, 1]; ROW = [0.2, 0.24, 0.32, 1]; LIGHT = [0.32, 0.4, 0.55, 1]
 BLUE = [0.25, 0.45, 0.85, 1]; GREY = [0.35, 0.35, 0.4, 1]; RED = [0.75, 0.25, 0.25, 1]
@@ -148,10 +154,10 @@ def editor():
                 button("Next", 160, 0, 90, 56, ">", targets=[(pager, "NextPage")], oid=next_b),
             ]),
             label("SlotsCaption", 420, 350, 800, 40, "Chosen items", 28, GOLD),
-            obj("Slots", rect(420, 250, 880, 110), [
+            transform_id(obj("Slots", rect(420, 250, 880, 110), [
                 {"type": "HorizontalLayoutGroup", "fields": {"spacing": 8, "childAlignment": 4,
                                                              "childControlWidth": False, "childControlHeight": False}},
-            ], [s for s, _ in slots], oid=container),
+            ], [s for s, _ in slots]), container),
             obj("Badges", rect(420, 160, 400, 44), [], [b for b, _ in badges]),
             obj("Detail", rect(420, -80, 880, 380), [image(ROW)], [
                 icon,
@@ -219,10 +225,10 @@ def preset_list():
         obj("Panel", rect(0, 0, 1100, 860), [image(PANEL, raycast=True)], [
             label("Title", 0, 385, 600, 60, "Presets", 40),
             button("CloseButton", 450, 385, 160, 60, "Close", targets=[(popup, "Close")], color=GREY),
-            obj("List", rect(0, -30, 1040, 740), [
+            transform_id(obj("List", rect(0, -30, 1040, 740), [
                 {"type": "VerticalLayoutGroup", "fields": {"spacing": 10, "childAlignment": 1,
                                                            "childControlWidth": False, "childControlHeight": False}},
-            ], [], oid=content),
+            ], []), content),
             template,
         ]),
     ], 40)
