@@ -288,7 +288,8 @@ inline constexpr std::array<std::string_view, 3> kHubRosterPopups = {
 inline constexpr std::string_view kLoadoutEditor = "LoadoutEditor";
 // The preset list's rename popup.
 inline constexpr std::string_view kPresetNamePopup = "PresetNamePopup";
-inline constexpr std::array<std::string_view, 0> kHubLoadoutPopups = {};
+inline constexpr std::array<std::string_view, 3> kHubLoadoutPopups = {
+    kLoadoutEditor, kPresetListPopup, kPresetNamePopup};
 // The polled chat panel.
 inline constexpr std::string_view kPolledChatPanel = "PolledChatPanel";
 inline constexpr std::array<std::string_view, 1> kHubChatPopups = {kPolledChatPanel};
