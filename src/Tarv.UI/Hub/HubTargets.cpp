@@ -26,13 +26,6 @@ void NotAvailable(std::string_view name) {
   Engine::Debug::LogWarning(Engine::Format(HubMenuTexts::kTargetNotAvailable, std::string(name)));
 }
 
-// The registry logs a name without an entry; nothing opens then.
-template <class T>
-Engine::Ref<T> Named(std::string_view name) {
-  Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance();
-  return registry ? registry->GetByName<T>(name) : Engine::Ref<T>();
-}
-
 // The popups the key router fetches by their type.
 template <class T>
 Engine::Ref<T> Typed() {

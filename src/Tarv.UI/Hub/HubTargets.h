@@ -5,10 +5,20 @@
 // not part of this build logs "<name> is not available" and opens nothing.
 // Owned by: free functions. Thread: main thread.
 
+#include <string_view>
+
+#include "Tarv.UI/Popups/PopupRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
 namespace Tarv::UI::HubTargets {
+
+// The registry's entry of that name (the registry logs a name without one; none then).
+template <class T>
+Engine::Ref<T> Named(std::string_view name) {
+  Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance();
+  return registry ? registry->GetByName<T>(name) : Engine::Ref<T>();
+}
 
 void OpenLoadoutEditor();
 void OpenRosterScreen();

@@ -19,11 +19,7 @@
 namespace Tarv::UI {
 namespace {
 
-template <class T>
-Engine::Ref<T> Named(std::string_view name) {
-  Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance();
-  return registry ? registry->GetByName<T>(name) : Engine::Ref<T>();
-}
+using HubTargets::Named;
 
 void OpenKind(std::int32_t kind) { Core::ScreenNavigator::OpenSceneByKind(kind); }
 

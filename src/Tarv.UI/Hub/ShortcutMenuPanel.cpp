@@ -15,11 +15,7 @@
 namespace Tarv::UI {
 namespace {
 
-template <class T>
-Engine::Ref<T> Named(std::string_view name) {
-  Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance();
-  return registry ? registry->GetByName<T>(name) : Engine::Ref<T>();
-}
+using HubTargets::Named;
 
 template <class T>
 void OpenNamed(std::string_view name) {
