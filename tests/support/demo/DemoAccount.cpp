@@ -256,7 +256,7 @@ class DemoAccount::State : public Demo::Account {
       Demo::AddPooledScreenHoldings(inventory);
       Demo::AddPooledEventHoldings(inventory);
       Demo::AddPooledSpotHoldings(inventory);
-      Demo::AddHubRosterHoldings(inventory);
+      if (settings.RosterMaterials) Demo::AddHubRosterHoldings(inventory);
       AddTeam(data.state);
     }
     return data;

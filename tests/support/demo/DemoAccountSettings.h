@@ -107,6 +107,10 @@ struct DemoAccountSettings {
   // an entry active answers another entry's record.
   bool RosterFails = false;
   bool RosterAnswersOtherKey = false;
+  // The first entry also holds the roster's rename tickets and skill materials. Off by default:
+  // the skill materials are the exchange's and the crafting's own, whose screens and tests count
+  // the entry's starting amounts.
+  bool RosterMaterials = false;
 };
 
 }  // namespace TestSupport

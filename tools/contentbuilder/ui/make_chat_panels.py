@@ -132,7 +132,7 @@ def realtime_panel():
               obj("StatusLight", rect(-W / 2 + 40, H / 2 - 50, 28, 28), [image([1, 0, 0, 1], light)]),
               label("CountLabel", W / 2 - 230, H / 2 - 50, 220, 40, "Online: -", 24, DIM, count, 515)]
     panel = sliding_panel("ChatPanel", comp, header, {"countLabel": ref(count), "statusLight": ref(light)})
-    root = obj("RealtimeChatPanel", stretch(), overlay_canvas(45), [panel])
+    root = obj("RealtimeChatPanel", stretch(), overlay_canvas(45) + [{"type": "LayoutOverlapAllowed"}], [panel])
     write("Chat", "RealtimeChatPanel", root)
 
 # ---- PolledChatPanel

@@ -62,7 +62,7 @@ def icon_view(name, x, y, size):
 def popup_root(name, component, fields, children, order):
     return obj(name, stretch(), [
         {"type": "Canvas", "fields": {"renderMode": 0, "sortingOrder": order}},
-        {"type": "GraphicRaycaster"},
+        {"type": "GraphicRaycaster"}, {"type": "LayoutOverlapAllowed"},
         {"type": component, "id": fields.pop("_id"), "fields": fields},
     ], children, active=False)
 
@@ -127,7 +127,7 @@ def editor():
     icon, icon_id = icon_view("Icon", -170, 120, 120)
     root = obj("LoadoutEditor", stretch(), [
         {"type": "Canvas", "fields": {"renderMode": 0, "sortingOrder": 30}},
-        {"type": "GraphicRaycaster"},
+        {"type": "GraphicRaycaster"}, {"type": "LayoutOverlapAllowed"},
         {"type": "ItemCatalogue"},
         {"type": "ItemSlotList", "id": slots_list, "fields": {
             "badges": [ref(b) for _, b in badges], "detailIcon": ref(icon_id), "detailPanel": ref(detail),

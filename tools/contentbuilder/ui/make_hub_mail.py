@@ -105,7 +105,7 @@ def mailbox():
                            rect(120, 0, 200, 200))
     root = obj("MailboxScreen", stretch(), [
         {"type": "Canvas", "fields": {"renderMode": 0, "sortingOrder": 30}},
-        {"type": "GraphicRaycaster"},
+        {"type": "GraphicRaycaster"}, {"type": "LayoutOverlapAllowed"},
         {"type": "MailboxScreen", "id": screen, "fields": {
             "rows": [ref(v) for _, v in rows], "listView": ref(list_view), "detailView": ref(detail_view),
             "emptyMarker": ref(empty), "pager": ref(pager), "detailTitle": ref(d_title),
@@ -168,7 +168,7 @@ def link_claim():
     popup = nid(); window = nid(); panel = nid(); close = nid(); first = nid(); second = nid(); effect = nid()
     root = obj("LinkClaimPopup", stretch(), [
         {"type": "Canvas", "fields": {"renderMode": 0, "sortingOrder": 30}},
-        {"type": "GraphicRaycaster"},
+        {"type": "GraphicRaycaster"}, {"type": "LayoutOverlapAllowed"},
         {"type": "LinkClaimPopup", "id": popup, "fields": {"window": ref(window), "firstCell": ref(first),
                                                            "secondCell": ref(second), "effect": ref(effect)}},
     ], [

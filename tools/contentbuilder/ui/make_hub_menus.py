@@ -147,7 +147,7 @@ def place_in_home():
 def window(name, component, title, body, extra_children=(), extra_fields=None, order=40):
     close = nid(); fields = {"closeButton": ref(close)}
     if extra_fields: fields.update(extra_fields)
-    return {"objects": [obj(name, stretch(), overlay_canvas(order) + [
+    return {"objects": [obj(name, stretch(), overlay_canvas(order) + [{"type": "LayoutOverlapAllowed"}, 
         {"type": component, "fields": fields}], [
         obj("Shade", stretch(), [image(SHADE, raycast=True)]),
         obj("Window", rect(0, 0, 900, 560), [image([0.14, 0.16, 0.22, 1], raycast=True)], [
@@ -183,7 +183,7 @@ def links_panel():
                 oid=m, active=False),
         ]))
         buttons.append(ref(b)); marks.append(ref(m))
-    return {"objects": [obj("LinksPanel", stretch(), overlay_canvas(40) + [
+    return {"objects": [obj("LinksPanel", stretch(), overlay_canvas(40) + [{"type": "LayoutOverlapAllowed"}, 
         {"type": "LinksPanel", "fields": {"linkButtons": buttons, "closeButton": ref(close),
                                           "usedMarks": marks, "panelRoot": ref(root)}}], [
         obj("Shade", stretch(), [image(SHADE, raycast=True)]),

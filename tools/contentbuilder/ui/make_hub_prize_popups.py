@@ -102,7 +102,7 @@ def window_popup(name, width, height, title, own, body):
     panel = nid(); window = nid(); close = nid()
     root = obj(name, stretch(), [
         {"type": "Canvas", "fields": {"renderMode": 0, "sortingOrder": 30}},
-        {"type": "GraphicRaycaster"},
+        {"type": "GraphicRaycaster"}, {"type": "LayoutOverlapAllowed"},
         image([0, 0, 0, 0.6], None, True),
     ] + own, [
         obj("Window", stretch(), [{"type": "PopupWindow", "id": window, "fields": {
@@ -159,7 +159,7 @@ def ticket_panel():
     window = nid(); wpanel = nid(); close = nid()
     prize_list = obj("PrizeList", stretch(), [
         {"type": "Canvas", "fields": {"renderMode": 0, "sortingOrder": 20, "overrideSorting": True}},
-        {"type": "GraphicRaycaster"}, image([0, 0, 0, 0.6], None, True),
+        {"type": "GraphicRaycaster"}, {"type": "LayoutOverlapAllowed"}, image([0, 0, 0, 0.6], None, True),
         {"type": "TicketPrizeListPopup", "id": list_id, "fields": {"cells": refs,
          "balanceIcon": {"sprite": "UI/Icons/coin"}, "walletBIcon": {"sprite": "UI/Icons/gem"}}}], [
         obj("Window", stretch(), [{"type": "PopupWindow", "id": window, "fields": {

@@ -215,7 +215,7 @@ def roster_screen():
     page, pager_id = pager(0, -390)
     detail, detail_id, detail_object = detail_view()
     gate, gate_id = gate_panel()
-    return obj("RosterScreen", stretch(), overlay_canvas(30) + [
+    return obj("RosterScreen", stretch(), overlay_canvas(30) + [{"type": "LayoutOverlapAllowed"}, 
         {"type": "CanvasScaler", "fields": {"uiScaleMode": 1, "referenceResolution": [1920, 1080],
                                             "matchWidthOrHeight": 0.5}},
         {"type": "RosterScreen", "id": screen, "fields": {
@@ -239,7 +239,7 @@ def window(name, component, children, w=900, h=640):
     frame = obj("Panel", rect(0, 0, w, h), [image(PANEL, None, True)],
                 list(children) + [button("CloseButton", w / 2 - 50, h / 2 - 45, 80, 70, "X", bid=close,
                                          color=RED)], oid=panel)
-    return obj(name, stretch(), overlay_canvas(45) + [component], [
+    return obj(name, stretch(), overlay_canvas(45) + [{"type": "LayoutOverlapAllowed"}, component], [
         obj("Window", stretch(), [image([0, 0, 0, 0.55], None, True),
             {"type": "PopupWindow", "id": win, "fields": {"panel": ref(panel), "closeButton": ref(close)}}],
             [frame])])
@@ -282,7 +282,7 @@ def learn_popup():
         "titleText": ref(title), "walletPriceText": ref(wallet), "balancePriceText": ref(balance),
         "materialCells": cell_refs, "learnButton": ref(learn), "learnWithBalanceButton": ref(learn_balance),
         "closeButton": ref(close)}}
-    return obj("SkillLearnPopup", stretch(), overlay_canvas(45) + [component], [
+    return obj("SkillLearnPopup", stretch(), overlay_canvas(45) + [{"type": "LayoutOverlapAllowed"}, component], [
         obj("Backdrop", stretch(), [image([0, 0, 0, 0.55], None, True)]),
         obj("Panel", rect(0, 0, 900, 600), [image(PANEL, None, True)], [
             label("Title", 0, 240, 760, 60, "Learn", 38, GOLD, title),

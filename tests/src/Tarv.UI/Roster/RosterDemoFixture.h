@@ -44,6 +44,7 @@ class RosterDemoFixture : public SessionScreenFixture {
  protected:
   void Enter(TestSupport::DemoAccountSettings settings = {}) {
     ServeRosterContent();
+    settings.RosterMaterials = true;
     demo_.emplace(session_, settings);
     Http::ApiClient::SetAuthToken("");
     StartSession();
