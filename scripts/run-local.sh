@@ -64,9 +64,9 @@ echo "run: local backend at $url" >&2
 script=()
 [[ " $* " == *" --input-script "* ]] || script=(--input-script "$root/scripts/to-hub.input")
 code=0
-# The realtime client goes to the same backend's scripted service.
+# The realtime client and the hub chat channel go to the same backend's scripted services.
 ORLITH_API_URL="$url" ORLITH_SERVER_VERIFICATION_KEY="$key" ORLITH_CONTENT_URL="$url" \
-  ORLITH_REALTIME_URL="ws://${url#http://}/realtime" \
+  ORLITH_REALTIME_URL="ws://${url#http://}/realtime" ORLITH_CHANNEL_URL="ws://${url#http://}/channel" \
   "$bin/orlith" "${script[@]}" "$@" || code=$?
 echo "run: orlith ended with exit code $code" >&2
 exit "$code"

@@ -38,6 +38,26 @@ bool RunSettings::IsUsableRealtimeUrl(std::string_view address) {
   return !host.empty() && host.front() != ':';
 }
 
+namespace {
+
+// A socket address from the environment: taken when absolute ws(s) without a query, else one
+// error line naming the variable, and the compiled-in address stays.
+void ApplySocketUrl(const RunSettings::Lookup& lookup, std::string_view variable,
+                    std::string (*get)(), void (*set)(std::string)) {
+  std::optional<std::string> url = lookup(variable);
+  if (!url) return;
+  if (IsUsableRealtimeUrl(*url)) {
+    set(*url);
+    return;
+  }
+  Engine::Debug::LogError(std::string("run settings: ") + std::string(variable) +
+                          " is not an absolute ws(s) address without a query; the "
+                          "compiled-in address " +
+                          get() + " stays");
+}
+
+}  // namespace
+
 void RunSettings::Apply(const Lookup& lookup) {
   if (std::optional<std::string> url = lookup(kApiUrlVariable)) {
     // One trailing separator is the usual way of writing a base; the client adds its own.
@@ -52,16 +72,10 @@ void RunSettings::Apply(const Lookup& lookup) {
                               Config::ConfigValues::GetBaseUrl() + " stays");
     }
   }
-  if (std::optional<std::string> url = lookup(kRealtimeUrlVariable)) {
-    if (IsUsableRealtimeUrl(*url)) {
-      Config::ConfigValues::SetRealtimeUrl(*url);
-    } else {
-      Engine::Debug::LogError(std::string("run settings: ") + std::string(kRealtimeUrlVariable) +
-                              " is not an absolute ws(s) address without a query; the "
-                              "compiled-in address " +
-                              Config::ConfigValues::GetRealtimeUrl() + " stays");
-    }
-  }
+  ApplySocketUrl(lookup, kRealtimeUrlVariable, &Config::ConfigValues::GetRealtimeUrl,
+                 &Config::ConfigValues::SetRealtimeUrl);
+  ApplySocketUrl(lookup, kChannelUrlVariable, &Config::ConfigValues::GetChannelUrl,
+                 &Config::ConfigValues::SetChannelUrl);
   if (std::optional<std::string> key = lookup(kServerKeyVariable)) {
     if (!Config::ServerKeyConfig::SetVerificationKey(*key)) {
       // The text is a public key, but it is not echoed: a mistyped secret may stand there.

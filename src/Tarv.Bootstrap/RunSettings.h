@@ -2,7 +2,8 @@
 // The run's own settings, read from the environment by a start-up hook before the first
 // scene loads: the backend API's base address (ORLITH_API_URL) and the server's public
 // verification key for the key exchange (ORLITH_SERVER_VERIFICATION_KEY, Base64 of 32
-// bytes) and the realtime client's address (ORLITH_REALTIME_URL). An unset variable keeps the compiled-in value; a malformed one is one error line
+// bytes), the realtime client's address (ORLITH_REALTIME_URL) and the hub chat channel's
+// (ORLITH_CHANNEL_URL). An unset variable keeps the compiled-in value; a malformed one is one error line
 // naming the variable, and the compiled-in value (for the key: the placeholder, which
 // trusts nothing) stays. docs/core-config.md lists them.
 // Owned by: stateless. Thread: main thread (start-up).
@@ -21,6 +22,7 @@ class RunSettings {
   static constexpr std::string_view kApiUrlVariable = "ORLITH_API_URL";
   static constexpr std::string_view kServerKeyVariable = "ORLITH_SERVER_VERIFICATION_KEY";
   static constexpr std::string_view kRealtimeUrlVariable = "ORLITH_REALTIME_URL";
+  static constexpr std::string_view kChannelUrlVariable = "ORLITH_CHANNEL_URL";
 
   // A variable's value, none when unset.
   using Lookup = std::function<std::optional<std::string>(std::string_view name)>;

@@ -60,6 +60,12 @@ void ConfigValues::SetRealtimeUrl(std::string realtimeUrl) {
   state.addresses.realtimeUrl = std::move(realtimeUrl);
 }
 
+void ConfigValues::SetChannelUrl(std::string channelUrl) {
+  auto& state = Shared();
+  std::lock_guard lock(state.mutex);
+  state.addresses.channelUrl = std::move(channelUrl);
+}
+
 void ConfigValues::Reset() {
   SetAddressesForTesting(CompiledIn());
   SetExternalLinksAllowedForTesting(true);

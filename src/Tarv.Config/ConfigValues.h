@@ -34,6 +34,8 @@ class ConfigValues {
   // environment); the other four stay as they are.
   // The realtime client's address (ConnectDefault), for a run pointed at its own backend.
   static void SetRealtimeUrl(std::string realtimeUrl);
+  // The hub chat channel's address, for a run pointed at its own backend.
+  static void SetChannelUrl(std::string channelUrl);
   static void SetBaseUrl(std::string baseUrl);
 
   // The compiled-in texts (ConfigTexts.h).

@@ -44,7 +44,8 @@ TEST_P(RunSettingsTest, TheEnvironmentSetsTheAddressAndTheKeyOrNothing) {
   std::map<std::string, std::optional<std::string>, std::less<>> environment{
       {std::string(RunSettings::kApiUrlVariable), c.url},
       {std::string(RunSettings::kServerKeyVariable), c.key},
-      {std::string(RunSettings::kRealtimeUrlVariable), std::nullopt}};
+      {std::string(RunSettings::kRealtimeUrlVariable), std::nullopt},
+      {std::string(RunSettings::kChannelUrlVariable), std::nullopt}};
 
   RunSettings::Apply([&](std::string_view name) { return environment.find(name)->second; });
 
@@ -98,7 +99,7 @@ TEST(RunSettingsHookTest, TheHookRunsAfterTheStaticResets) {
   EXPECT_GT(hook, at("&Tarv::Core::StaticResetRegistry::ResetAll"));
 }
 
-TEST(RunSettingsRealtime, TheRealtimeAddressIsTakenOnlyAsAnAbsoluteSocketAddress) {
+TEST(RunSettingsRealtime, TheSocketAddressesAreTakenOnlyAsAbsoluteSocketAddresses) {
   struct Case {
     const char* url;
     bool taken;
@@ -108,18 +109,30 @@ TEST(RunSettingsRealtime, TheRealtimeAddressIsTakenOnlyAsAnAbsoluteSocketAddress
                         {"http://127.0.0.1:41234/realtime", false},
                         {"ws:///realtime", false},
                         {"ws://live.example/realtime?token=x", false}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.url);
-    Orlith::Testing::TestWorld world;
-    const std::string compiled = Config::ConfigValues::CompiledIn().realtimeUrl;
-    RunSettings::Apply([&](std::string_view name) -> std::optional<std::string> {
-      if (name == RunSettings::kRealtimeUrlVariable) return std::string(c.url);
-      return std::nullopt;
-    });
-    EXPECT_EQ(Config::ConfigValues::GetRealtimeUrl(), c.taken ? std::string(c.url) : compiled);
-    EXPECT_EQ(Config::ConfigValues::GetBaseUrl(), Config::ConfigValues::CompiledIn().baseUrl);
-    EXPECT_EQ(world.LogCount(Engine::LogType::Error), c.taken ? 0u : 1u);
-    Config::ConfigValues::Reset();
+  struct Address {
+    std::string_view variable;
+    std::string (*get)();
+    std::string Config::ConfigValues::Addresses::*compiled;
+  };
+  const Address addresses[] = {
+      {RunSettings::kRealtimeUrlVariable, &Config::ConfigValues::GetRealtimeUrl,
+       &Config::ConfigValues::Addresses::realtimeUrl},
+      {RunSettings::kChannelUrlVariable, &Config::ConfigValues::GetChannelUrl,
+       &Config::ConfigValues::Addresses::channelUrl}};
+  for (const Address& address : addresses) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(address.variable) + " " + c.url);
+      Orlith::Testing::TestWorld world;
+      const std::string compiled = Config::ConfigValues::CompiledIn().*address.compiled;
+      RunSettings::Apply([&](std::string_view name) -> std::optional<std::string> {
+        if (name == address.variable) return std::string(c.url);
+        return std::nullopt;
+      });
+      EXPECT_EQ(address.get(), c.taken ? std::string(c.url) : compiled);
+      EXPECT_EQ(Config::ConfigValues::GetBaseUrl(), Config::ConfigValues::CompiledIn().baseUrl);
+      EXPECT_EQ(world.LogCount(Engine::LogType::Error), c.taken ? 0u : 1u);
+      Config::ConfigValues::Reset();
+    }
   }
 }
 
