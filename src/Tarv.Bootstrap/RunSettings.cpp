@@ -46,7 +46,7 @@ void ApplySocketUrl(const RunSettings::Lookup& lookup, std::string_view variable
                     std::string (*get)(), void (*set)(std::string)) {
   std::optional<std::string> url = lookup(variable);
   if (!url) return;
-  if (IsUsableRealtimeUrl(*url)) {
+  if (RunSettings::IsUsableRealtimeUrl(*url)) {
     set(*url);
     return;
   }
