@@ -33,7 +33,8 @@ inline constexpr std::string_view kGateFlagText = "Finish the guided first battl
 
 // ---- The detail view
 inline constexpr std::string_view kPlaceholder = "-";
-inline constexpr std::string_view kScaledValueFormat = "{0} <size=80%>({1})</size>";
+// Plain: the text renderer draws no size markup (a tag would show as typed).
+inline constexpr std::string_view kScaledValueFormat = "{0} ({1})";
 inline constexpr std::string_view kSecondValueFormat = "+{0}";
 inline constexpr std::string_view kProgressSeparator = " / ";
 inline constexpr std::string_view kVisualLayer = "UI";
