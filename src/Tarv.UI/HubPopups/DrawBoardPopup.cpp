@@ -11,6 +11,7 @@
 #include "Tarv.Managers/AccountManager.h"
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.Services/RewardDisplayEntry.h"
+#include "Tarv.UI/Actions/GrantPresets.h"
 #include "Tarv.UI/Actions/ScreenAction.h"
 #include "Tarv.UI/HubPopups/HubPrizeTexts.h"
 #include "engine/runtime/Delegate.h"
@@ -116,19 +117,11 @@ void DrawBoardPopup::Refresh(bool showOverlay) {
 }
 
 GrantRules DrawBoardPopup::DrawRules() const {
-  GrantRules rules;
-  rules.rules = {
-      GrantRule{std::string(Keys::kGrantBalance),
-                Game::GrantCredit::Balance,
-                GrantShow::ByKind,
-                balanceIcon_,
-                {}},
-      GrantRule{std::string(Keys::kGrantWalletB),
-                Game::GrantCredit::WalletB,
-                GrantShow::ByKind,
-                walletBIcon_,
-                {}},
-  };
+  // The kit's balance and wallet B rows; a missing definition fails the draw.
+  GrantIcons icons;
+  icons.balance = balanceIcon_;
+  icons.walletB = walletBIcon_;
+  GrantRules rules = GrantPresets::PlayerInline(icons, false, false);
   rules.missing = MissingDefinition::FailAction;
   return rules;
 }

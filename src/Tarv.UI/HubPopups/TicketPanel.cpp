@@ -14,6 +14,7 @@
 #include "Tarv.Http/Endpoints/ActionPopupApiF.h"
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.Services/RewardDisplayEntry.h"
+#include "Tarv.UI/Actions/GrantPresets.h"
 #include "Tarv.UI/Actions/ScreenAction.h"
 #include "Tarv.UI/HubPopups/HubPrizeTexts.h"
 #include "Tarv.UI/PopupNames.h"
@@ -83,23 +84,17 @@ void TicketPanel::LowerCount() {
 }
 
 GrantRules TicketPanel::UseRules() const {
-  GrantRules rules;
-  rules.rules = {
-      GrantRule{std::string(Keys::kGrantBalance),
-                Game::GrantCredit::Balance,
-                GrantShow::ByKind,
-                balanceIcon_,
-                {}},
-      GrantRule{std::string(Keys::kGrantWalletB),
-                Game::GrantCredit::WalletB,
-                GrantShow::ByKind,
-                walletBIcon_,
-                {}},
+  // The kit's balance and wallet B rows, then wallets C and D credited and also added as items.
+  GrantIcons icons;
+  icons.balance = balanceIcon_;
+  icons.walletB = walletBIcon_;
+  GrantRules rules = GrantPresets::PlayerInline(icons, false, false);
+  rules.rules.insert(rules.rules.end(), {
       GrantRule{
           std::string(Keys::kGrantWalletC), Game::GrantCredit::WalletC, GrantShow::AsItem, {}, {}},
       GrantRule{
           std::string(Keys::kGrantWalletD), Game::GrantCredit::WalletD, GrantShow::AsItem, {}, {}},
-  };
+  });
   rules.missing = MissingDefinition::FailAction;
   return rules;
 }
