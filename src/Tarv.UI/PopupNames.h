@@ -294,4 +294,13 @@ inline constexpr std::array<std::string_view, 3> kHubLoadoutPopups = {
 inline constexpr std::string_view kPolledChatPanel = "PolledChatPanel";
 inline constexpr std::array<std::string_view, 1> kHubChatPopups = {kPolledChatPanel};
 
+// ==== Settings and data screens =============================================================
+// Built-in prefab documents under content/UI/DataScreens/ (kDataScreenFolder + name);
+// AddDataScreenPopupEntries registers every list below: the settings family (settings, preset
+// list, step rewards, player detail), the character sheet family, the loadout editing family.
+inline constexpr std::string_view kDataScreenFolder = "UI/DataScreens/";
+inline constexpr std::array<std::string_view, 0> kDataSettingsPopups = {};
+inline constexpr std::array<std::string_view, 0> kDataSheetPopups = {};
+inline constexpr std::array<std::string_view, 0> kDataLoadoutPopups = {};
+
 }  // namespace Tarv::UI::PopupNames

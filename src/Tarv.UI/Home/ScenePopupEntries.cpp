@@ -25,6 +25,7 @@
 // The live session road
 #include "Tarv.UI/Live/LivePopupEntries.h"
 // The hub's screens and popups
+#include "Tarv.UI/DataScreens/DataScreenPopupEntries.h"
 #include "Tarv.UI/HubPopups/HubPopupEntries.h"
 
 namespace Tarv::UI {
@@ -69,6 +70,8 @@ void ScenePopupEntries::Awake() {
   AddLivePopupEntries(*registry);
   // The hub's screens and popups
   AddHubPopupEntries(*registry);
+  // The settings and data screens
+  DataScreens::AddDataScreenPopupEntries(*registry);
 }
 
 }  // namespace Tarv::UI

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "Tarv.UI/Popups/PopupRegistry.h"
+#include "engine/runtime/Task.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
@@ -31,5 +32,13 @@ void OpenEventEntry();
 void ShowBalancePurchase();
 void OpenDrawBoard();
 void ShowLinkClaim();
+
+// The settings and data screens the shortcut menu's first three buttons and the key router's
+// account notice open (HubDataTargets.cpp).
+void OpenSettings();
+void OpenCharacterSheet();
+// Raises the loading overlay and opens the record list; the list takes the overlay down.
+Engine::Task<void> OpenRecordListAsync();
+void OpenAccountNotice();
 
 }  // namespace Tarv::UI::HubTargets

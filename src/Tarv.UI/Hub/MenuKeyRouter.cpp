@@ -62,9 +62,7 @@ const std::array<std::function<void()>, Config::KeyTexts::kMenuKeys.size()>& Act
       },
       [] { Core::ScreenNavigator::OpenLinkOnlyScene1(); },
       [] { HubTargets::OpenDrawBoard(); },
-      [] {
-        if (auto notice = Named<AccountNoticePopup>(PopupNames::kAccountNoticePopup)) notice->Open();
-      },
+      [] { HubTargets::OpenAccountNotice(); },
       [] { HubTargets::ShowLinkClaim(); },
   };
   return actions;

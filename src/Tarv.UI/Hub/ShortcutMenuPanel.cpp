@@ -41,11 +41,9 @@ void ShortcutMenuPanel::RefreshBadge() {
 void ShortcutMenuPanel::Start() {
   Engine::Ref<ShortcutMenuPanel> self(this);
   const std::array<std::function<void()>, kButtonCount> clicks = {
-      [] { OpenNamed<SettingsScreen>(PopupNames::kSettingsScreen); },
-      [] { OpenNamed<PlayerStatsPopup>(PopupNames::kPlayerStatsPopup); },
-      [self] {
-        if (self) self->OpenRecordListAsync().Forget();
-      },
+      [] { HubTargets::OpenSettings(); },
+      [] { HubTargets::OpenCharacterSheet(); },
+      [] { HubTargets::OpenRecordListAsync().Forget(); },
       [] { HubTargets::OpenLoadoutEditor(); },
       [] { HubTargets::OpenRosterScreen(); },
       [] { HubTargets::OpenMailbox(); },
@@ -74,19 +72,6 @@ void ShortcutMenuPanel::OnDestroy() {
   for (Engine::Ref<Engine::Button>* button : Buttons()) {
     if (*button) (*button)->OnClick().RemoveAllListeners();
   }
-}
-
-Engine::Task<void> ShortcutMenuPanel::OpenRecordListAsync() {
-  Core::LoadingOverlay::Instance()->Show();
-  co_await Engine::NextFrame();
-  Engine::Ref<RecordListScreen> screen = Named<RecordListScreen>(PopupNames::kRecordListScreen);
-  if (!screen) {
-    // No screen to take the overlay down: the player must not be left behind it.
-    Core::LoadingOverlay::Instance()->Hide();
-    co_return;
-  }
-  Engine::Task<void> open = screen->OpenAsync();
-  co_await std::move(open);
 }
 
 }  // namespace Tarv::UI

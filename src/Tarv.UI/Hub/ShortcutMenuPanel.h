@@ -29,7 +29,6 @@ class ShortcutMenuPanel final : public Engine::Behaviour {
   // The badge shows exactly when the player state's flag is set (no player state: hidden).
   void RefreshBadge();
   // Button 3's body: the overlay at once, the screen fetched after the next frame.
-  Engine::Task<void> OpenRecordListAsync();
 
  protected:
   void OnEnable() override;

@@ -1,0 +1,39 @@
+// The hub's way into the settings and data screens: one function per screen, each replaced in
+// place when that screen lands.
+#include <utility>
+
+#include "Tarv.Core/Content/LoadingOverlay.h"
+#include "Tarv.UI/Hub/HubStandins.h"
+#include "Tarv.UI/Hub/HubTargets.h"
+#include "Tarv.UI/PopupNames.h"
+
+namespace Tarv::UI::HubTargets {
+
+void OpenSettings() {
+  if (Engine::Ref<SettingsScreen> screen = Named<SettingsScreen>(PopupNames::kSettingsScreen)) {
+    screen->Open();
+  }
+}
+
+void OpenCharacterSheet() {
+  if (auto sheet = Named<PlayerStatsPopup>(PopupNames::kPlayerStatsPopup)) sheet->Open();
+}
+
+Engine::Task<void> OpenRecordListAsync() {
+  Core::LoadingOverlay::Instance()->Show();
+  co_await Engine::NextFrame();
+  Engine::Ref<RecordListScreen> screen = Named<RecordListScreen>(PopupNames::kRecordListScreen);
+  if (!screen) {
+    // No screen to take the overlay down: the player must not be left behind it.
+    Core::LoadingOverlay::Instance()->Hide();
+    co_return;
+  }
+  Engine::Task<void> open = screen->OpenAsync();
+  co_await std::move(open);
+}
+
+void OpenAccountNotice() {
+  if (auto notice = Named<AccountNoticePopup>(PopupNames::kAccountNoticePopup)) notice->Open();
+}
+
+}  // namespace Tarv::UI::HubTargets
