@@ -47,4 +47,9 @@ struct InventoryRebuiltFromMap {
   std::size_t count = 0;
 };
 
+// Published by PlayerStateManager::SetNameColour and SetTitleId after the value is stored; the
+// character sheet redraws the name's colour and the title from the player state.
+struct NameColourChanged {};
+struct TitleChanged {};
+
 }  // namespace Tarv::Managers
