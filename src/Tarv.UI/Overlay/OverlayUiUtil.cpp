@@ -110,9 +110,6 @@ void OverlayUiUtil::ShowInfo(Engine::Ref<Engine::Transform> opener, std::string 
     return;
   }
   popup->ShowFor(std::move(opener), std::move(title), std::move(message));
-  // Above its siblings, the overlay panel that opened it among them: on the popup layer alone
-  // it would lie under a panel whose canvas sorts higher, and the player could not close it.
-  EnsureOverlayCanvas(*popup->GetGameObject());
 }
 
 std::optional<std::string_view> OverlayUiUtil::FindErrorMessage(std::string_view code) {

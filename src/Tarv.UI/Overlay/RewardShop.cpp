@@ -478,9 +478,6 @@ Engine::Task<void> RewardShopPanel::ConfirmAsync(Engine::Ref<RewardShopPanel> se
                          })
       .SetTitle(std::string(Texts::kShopConfirmTitle))
       .SetButtonText(std::string(Texts::kShopConfirmButton));
-  // The question's fixed layer lies under the shop's own canvas: sorted above its siblings,
-  // the shop among them, it takes the player's answer.
-  OverlayUiUtil::EnsureOverlayCanvas(*notice->GetGameObject());
 }
 
 void RewardShopPanel::BuyAsync(RewardShopEntryPtr entry, std::string displayName) {

@@ -208,7 +208,6 @@ void AppearanceOfferPopup::OnBuyClicked() {
                            });
   // Showing resets the notice's texts, so its title and button are set after it.
   notice->SetTitle(std::string(Texts::kShopConfirmTitle)).SetButtonText(std::string(Texts::kShopConfirmButton));
-  ListSteps::DrawAboveOpener(*notice, GetTransform());
 }
 
 void AppearanceOfferPopup::Buy() {
@@ -229,7 +228,6 @@ void AppearanceOfferPopup::Buy() {
             info->SetReference(self->GetTransform());
             info->UseSortingLayerA();
             info->Show(std::string(Texts::kShopPurchaseTitle), std::string(Texts::kAppearanceBoughtMessage));
-            ListSteps::DrawAboveOpener(*info, self->GetTransform());
           }
         }
         if (Engine::Ref<Managers::AccountManager> account = Managers::AccountManager::TryGetInstance()) {

@@ -204,7 +204,6 @@ void AppearanceShopView::OnBuyClicked() {
   if (balance < static_cast<std::int64_t>(current_->price)) {
     if (Engine::Ref<InfoPopup> info = registry->Get<InfoPopup>()) {
       info->ShowFor(GetTransform(), std::string(Texts::kBalanceShortTitle), std::string(Texts::kBalanceShortMessage));
-      ListSteps::DrawAboveOpener(*info, GetTransform());
     }
     return;
   }
@@ -212,10 +211,10 @@ void AppearanceShopView::OnBuyClicked() {
   if (!notice) return;
   Engine::Ref<AppearanceShopView> self(this);
   const Set set = *current_;
+  notice->SetReference(GetTransform());
   notice->ShowWithCallback(Engine::Format(Texts::kAppearanceShopConfirmFormat, KeyOf(set.name), set.price), [self, set] {
     if (self && self->buy) self->buy(set);
   });
-  ListSteps::DrawAboveOpener(*notice, GetTransform());
 }
 
 // ---- screen
@@ -279,7 +278,6 @@ void AppearanceShopScreen::OnBuy(const AppearanceShopView::Set& set) {
             info->ShowFor(self->GetTransform(), std::string(Texts::kShopPurchaseTitle),
                           std::string(Texts::kAppearanceShopBoughtLead) + KeyOf(set.name) +
                               std::string(Texts::kAppearanceShopBoughtEnd));
-            ListSteps::DrawAboveOpener(*info, self->GetTransform());
           }
         }
         if (Engine::Ref<Managers::AccountManager> account = Managers::AccountManager::TryGetInstance()) {

@@ -130,7 +130,6 @@ void BalancePurchasePopup::OnBuyClicked() {
     if (Engine::Ref<InfoPopup> info = registry->Get<InfoPopup>()) {
       info->ShowFor(GetTransform(), std::string(Texts::kBalanceShortTitle),
                     std::string(Texts::kBalanceShortMessage));
-      ListSteps::DrawAboveOpener(*info, GetTransform());
     }
     return;
   }
@@ -145,7 +144,6 @@ void BalancePurchasePopup::OnBuyClicked() {
                            });
   // Showing resets the notice's texts, so its title and button are set after it.
   notice->SetTitle(std::string(Texts::kShopConfirmTitle)).SetButtonText(std::string(Texts::kShopConfirmButton));
-  ListSteps::DrawAboveOpener(*notice, GetTransform());
 }
 
 void BalancePurchasePopup::Buy() {
@@ -167,7 +165,6 @@ void BalancePurchasePopup::Buy() {
         if (Engine::Ref<InfoPopup> info = registry ? registry->Get<InfoPopup>() : Engine::Ref<InfoPopup>()) {
           info->ShowFor(self->GetTransform(), std::string(Texts::kShopPurchaseTitle),
                         std::string(Texts::kBalanceBoughtMessage));
-          ListSteps::DrawAboveOpener(*info, self->GetTransform());
         }
       })
       .Forget();

@@ -9,7 +9,6 @@
 #include "Tarv.UI/Actions/GrantApplier.h"
 #include "Tarv.UI/Actions/GrantPresets.h"
 #include "Tarv.UI/Actions/ScreenAction.h"
-#include "Tarv.UI/PooledLists/ListSteps.h"
 #include "Tarv.UI/PooledLists/PooledListTexts.h"
 #include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Popups/LinkPopups.h"
@@ -126,11 +125,11 @@ void OfferShopView::OnBuyClicked(const RewardSetRecord& offer) {
   pending_ = offer;
   Engine::Ref<OfferShopView> self(this);
   if (Engine::Ref<NoticePopup> notice = registry->Get<NoticePopup>()) {
+    notice->SetReference(GetTransform());
     notice->ShowWithCallback(Engine::Format(Texts::kOfferConfirmFormat, offer.Title, PriceText(offer.Price)),
                              [self] {
                                if (self) self->ConfirmBuy();
                              });
-    ListSteps::DrawAboveOpener(*notice, GetTransform());
   }
 }
 
@@ -192,7 +191,6 @@ void OfferShopScreen::Buy(const RewardSetRecord& offer) {
           info->ShowFor(self ? self->GetTransform() : Engine::Ref<Engine::Transform>(),
                         std::string(Texts::kOfferBoughtTitle),
                         Engine::Format(Texts::kOfferBoughtFormat, offer.Title, PriceText(offer.Price)));
-          ListSteps::DrawAboveOpener(*info, self ? self->GetTransform() : Engine::Ref<Engine::Transform>());
         }
         scope.HideOverlay();
         if (self) self->Refresh(false);

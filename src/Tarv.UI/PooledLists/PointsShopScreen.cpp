@@ -11,7 +11,6 @@
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.UI/Actions/ScreenAction.h"
 #include "Tarv.UI/PooledLists/ListViews.h"
-#include "Tarv.UI/PooledLists/ListSteps.h"
 #include "Tarv.UI/PooledLists/PooledListTexts.h"
 #include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Popups/LinkPopups.h"
@@ -159,16 +158,15 @@ void PointsShopPanel::OnBuyClicked() {
   if (pointsMode && ReadPoints(pointsText_ ? pointsText_->GetText() : std::string()) < price) {
     if (Engine::Ref<InfoPopup> info = registry->Get<InfoPopup>()) {
       info->ShowFor(GetTransform(), std::string(Texts::kPointsLackTitle), std::string(Texts::kPointsLackMessage));
-      ListSteps::DrawAboveOpener(*info, GetTransform());
     }
     return;
   }
   Engine::Ref<PointsShopPanel> self(this);
   if (Engine::Ref<NoticePopup> notice = registry->Get<NoticePopup>()) {
+    notice->SetReference(GetTransform());
     notice->ShowWithCallback(Engine::Format(Texts::kPointsConfirmFormat, Amount(price), payMode_), [self] {
       if (self) self->RaiseBuy();
     });
-    ListSteps::DrawAboveOpener(*notice, GetTransform());
   }
 }
 
@@ -252,7 +250,6 @@ void PointsShopScreen::OnBuyRequested(const PointsShopOffer& item, const std::st
         if (Engine::Ref<InfoPopup> info = registry ? registry->Get<InfoPopup>() : Engine::Ref<InfoPopup>()) {
           info->ShowFor(self->GetTransform(), std::string(Texts::kPointsBoughtTitle),
                         Engine::Format(Texts::kPointsBoughtFormat, Amount(item.Item.Count), Amount(price), payMode));
-          ListSteps::DrawAboveOpener(*info, self->GetTransform());
         }
         if (self->panel_) self->panel_->ClearSelection();
         scope.HideOverlay();

@@ -331,8 +331,8 @@ void RankingScreen::ShowRewardTiers() {
   Engine::Ref<RewardTierPopup> popup =
       registry ? registry->GetByName<RewardTierPopup>(PopupNames::kRewardTierPopup) : Engine::Ref<RewardTierPopup>();
   if (!popup) return;  // the registry logged the missing entry
+  popup->SetReference(GetTransform());
   popup->UseSortingLayerA();
-  ListSteps::DrawAboveOpener(*popup, GetTransform());
   popup->ShowTiers(rewardTiers_);
 }
 

@@ -13,7 +13,6 @@
 #include "Tarv.UI/Actions/GrantApplier.h"
 #include "Tarv.UI/Actions/GrantPresets.h"
 #include "Tarv.UI/Actions/ScreenAction.h"
-#include "Tarv.UI/PooledLists/ListSteps.h"
 #include "Tarv.UI/PooledLists/PooledListTexts.h"
 #include "Tarv.UI/Popups/OverlayPopups.h"
 #include "Tarv.UI/Popups/PopupRegistry.h"
@@ -151,17 +150,16 @@ void TokenExchangeView::OnRowClicked(const ExchangeListEntry& entry) {
   if (token && TokensPay(token->Amount, entry.Price)) {
     Engine::Ref<TokenExchangeView> self(this);
     if (Engine::Ref<NoticePopup> notice = registry->Get<NoticePopup>()) {
+      notice->SetReference(GetTransform());
       notice->ShowWithCallback(Engine::Format(Texts::kExchangeConfirmFormat, Engine::Format(Texts::kAmountFormat, entry.Price)),
                                [self] {
                                  if (self && self->exchange) self->exchange(self->selected_);
                                });
-      ListSteps::DrawAboveOpener(*notice, GetTransform());
     }
     return;
   }
   if (Engine::Ref<InfoPopup> info = registry->Get<InfoPopup>()) {
     info->ShowFor(GetTransform(), std::string(Texts::kExchangeLackTitle), std::string(Texts::kExchangeLackMessage));
-    ListSteps::DrawAboveOpener(*info, GetTransform());
   }
 }
 
@@ -217,7 +215,6 @@ void TokenExchangeScreen::OnExchange(const ExchangeListEntry& entry) {
         if (Engine::Ref<InfoPopup> info = registry ? registry->Get<InfoPopup>() : Engine::Ref<InfoPopup>()) {
           info->ShowFor(self ? self->GetTransform() : Engine::Ref<Engine::Transform>(),
                         std::string(Texts::kExchangeDoneTitle), std::string(Texts::kExchangeDoneMessage));
-          ListSteps::DrawAboveOpener(*info, self ? self->GetTransform() : Engine::Ref<Engine::Transform>());
         }
         std::vector<GrantEntry> bought;
         bought.push_back(GrantEntry{entry.Kind, entry.Id, entry.Amount});

@@ -1,5 +1,6 @@
 #include "Tarv.UI/Popups/AlertPopup.h"
 
+#include "Tarv.UI/Popups/PopupSorting.h"
 #include "Tarv.UI/Popups/PopupWindow.h"
 #include "Tarv.UI/UiKitTexts.h"
 #include "engine/runtime/Errors.h"
@@ -17,6 +18,8 @@ void AlertPopup::Awake() {
 
 void AlertPopup::ShowWithColour(std::string title, std::string message, std::string_view colour) {
   GetGameObject()->SetActive(true);
+  // In front of the screens showing, whatever order they sort at; Close puts the saved sorting back.
+  if (canvas_) PopupSorting::KeepAboveShowing(*canvas_);
   titleText_->SetText(std::move(title));
   messageText_->SetText(std::move(message));
   titleText_->SetColor(Engine::ColorUtility::ParseHtmlString(colour).value_or(

@@ -1,5 +1,6 @@
 #include "Tarv.UI/Popups/MessageDialog.h"
 
+#include "Tarv.UI/Popups/PopupSorting.h"
 #include "Tarv.UI/Popups/PopupWindow.h"
 #include "engine/ui/Canvas.h"
 
@@ -7,11 +8,19 @@ namespace Tarv::UI {
 
 void RaiseAboveCallerCanvas(Engine::Component& popup,
                             const Engine::Ref<Engine::Transform>& caller) {
-  if (!caller) return;
-  Engine::Ref<Engine::Canvas> callerCanvas = caller->GetComponentInParent<Engine::Canvas>(true);
-  Engine::Ref<Engine::Canvas> ownCanvas = popup.GetComponentInParent<Engine::Canvas>(true);
-  if (callerCanvas && ownCanvas && callerCanvas.Get() == ownCanvas.Get()) {
-    popup.GetTransform()->SetAsLastSibling();
+  if (caller) {
+    Engine::Ref<Engine::Canvas> callerCanvas = caller->GetComponentInParent<Engine::Canvas>(true);
+    Engine::Ref<Engine::Canvas> ownCanvas = popup.GetComponentInParent<Engine::Canvas>(true);
+    if (callerCanvas && ownCanvas && callerCanvas.Get() == ownCanvas.Get()) {
+      popup.GetTransform()->SetAsLastSibling();
+      return;
+    }
+  }
+  // Under another canvas (or with no caller known) the dialog's own canvas is kept in front of
+  // the caller's, whatever order that screen sorts at.
+  Engine::Ref<Engine::Canvas> own = popup.GetComponent<Engine::Canvas>();
+  if (own && (own->OverrideSorting() || own->IsRootCanvas())) {
+    PopupSorting::KeepAboveOpener(*own, caller);
   }
 }
 

@@ -64,9 +64,9 @@ class MessageDialog : public Engine::Behaviour {
   std::function<void()> onConfirm_;
 };
 
-// The popup's transform becomes the last child of its parent when the caller and the popup
-// share their nearest canvas (each searched from the object itself upwards), so it draws above
-// the screen that opened it.
+// The popup becomes the last child of its parent when it shares its nearest canvas with the
+// caller; else its own canvas is kept in front of the caller's (PopupSorting), or with no
+// caller in front of what is showing. Either way it draws above the screen that opened it.
 void RaiseAboveCallerCanvas(Engine::Component& popup, const Engine::Ref<Engine::Transform>& caller);
 
 }  // namespace Tarv::UI

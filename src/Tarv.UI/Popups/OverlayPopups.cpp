@@ -1,5 +1,6 @@
 #include "Tarv.UI/Popups/OverlayPopups.h"
 
+#include "Tarv.UI/Popups/PopupSorting.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/scene/Debug.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -10,6 +11,16 @@ namespace {
 constexpr std::string_view kShowLog = "NoticePopup: showing a notice";
 constexpr std::string_view kTitleLog = "NoticePopup: title set";
 constexpr std::string_view kButtonLog = "NoticePopup: button text set";
+
+// Whatever layer and order the popup takes, it ends in front of its opener (or, with none, of
+// what is showing), so the player sees and can press it.
+void KeepInFront(const Engine::Ref<Engine::Canvas>& canvas,
+                 const Engine::Ref<Engine::Transform>& opener) {
+  if (!canvas) return;
+  // A popup drawn inline in the canvas of its opener already lies over it by sibling order.
+  if (!canvas->OverrideSorting() && !canvas->IsRootCanvas()) return;
+  PopupSorting::KeepAboveOpener(*canvas, opener);
+}
 
 }  // namespace
 
@@ -43,11 +54,16 @@ void OverlayPopupBase::RaiseAboveReference() {
   EnsureCanvas();
   if (!reference_) {
     RaiseAbove(GetParentCanvas());
+    KeepInFront(canvas_, reference_);
     return;
   }
   Engine::Ref<Engine::Canvas> theirs = reference_->GetComponentInParent<Engine::Canvas>(true);
   Engine::Ref<Engine::Canvas> ours = GetComponentInParent<Engine::Canvas>(true);
-  if (theirs && ours && theirs.Get() == ours.Get()) GetTransform()->SetAsLastSibling();
+  if (theirs && ours && theirs.Get() == ours.Get()) {
+    GetTransform()->SetAsLastSibling();
+    return;
+  }
+  KeepInFront(canvas_, reference_);
 }
 
 OverlayPopupBase& OverlayPopupBase::RaiseAboveParentCanvas() {
@@ -63,6 +79,7 @@ OverlayPopupBase& OverlayPopupBase::UseLayer(std::string_view layer) {
     canvas_->SetSortingLayerName(std::string(layer));
     canvas_->SetSortingOrder(1);
   }
+  KeepInFront(canvas_, reference_);
   return *this;
 }
 

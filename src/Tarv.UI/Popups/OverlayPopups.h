@@ -1,11 +1,11 @@
 #pragma once
 // OverlayPopupBase: popups that draw above the screen that opened them, whatever canvas that
 // screen lives on: the popup's own canvas (with a raycaster, so it takes clicks) raised above
-// its parent's canvas, onto sorting layer A or B, or made the last sibling under a shared
-// canvas. NoticePopup: a message with one confirm button and an optional one-shot callback,
-// dropped by every Show, Close and hide request so a dismissed notice never runs it later.
-// InfoPopup: a title and a message with a close button. Both show and hide through their
-// AnimatedShowHide.
+// its parent's canvas or put on sorting layer A or B, then kept in front of its reference's
+// canvas, or of what is showing (PopupSorting); under a shared canvas it is the last sibling.
+// NoticePopup: a message with a confirm button and an optional one-shot callback, dropped by
+// every Show, Close and hide request so a dismissed notice never runs it later. InfoPopup: a
+// title and a message with a close button. Both show and hide through their AnimatedShowHide.
 // Owned by: their GameObjects. Thread: main thread.
 
 #include <functional>

@@ -8,6 +8,7 @@
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/Cells/RewardCellView.h"
 #include "Tarv.UI/PopupNames.h"
+#include "Tarv.UI/Popups/PopupSorting.h"
 #include "Tarv.UI/Popups/PopupWindow.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/Object.h"
@@ -76,6 +77,9 @@ Engine::Task<void> RewardListDialog::ShowAsync(Engine::Ref<RewardListDialog> dia
   dialog->Clear();
   const std::uint64_t generation = ++dialog->generation_;
   dialog->GetGameObject()->SetActive(true);
+  // In front of the screen or popup whose grant it shows, whatever order that one sorts at
+  // (before the cells take the dialog's order + 1).
+  if (dialog->canvas_) PopupSorting::KeepAboveShowing(*dialog->canvas_);
   dialog->onClosed_ = std::move(onClosed);
   for (const Services::RewardDisplayEntry& line : lines) {
     Engine::Ref<Engine::GameObject> cell =

@@ -100,9 +100,8 @@ def window_popup(name, width, height, title, own, body):
     """A registry popup root (canvas, raycaster, dim backdrop, the screen's component) with the
     kit's window under Window: its panel with the title, the body and the close button."""
     panel = nid(); window = nid(); close = nid()
-    # Below the kit's reward dialog (order 20), which these popups' draws and claims open over them.
     root = obj(name, stretch(), [
-        {"type": "Canvas", "fields": {"renderMode": 0, "sortingOrder": 18}},
+        {"type": "Canvas", "fields": {"renderMode": 0, "sortingOrder": 30}},
         {"type": "GraphicRaycaster"}, {"type": "LayoutOverlapAllowed"},
         image([0, 0, 0, 0.6], None, True),
     ] + own, [
