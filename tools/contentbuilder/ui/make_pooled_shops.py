@@ -135,7 +135,8 @@ def appearance_offer_popup():
     figure_a, figure_a_id = preview("PreviewA", 330, 90)
     cells = []; cell_ids = []
     for i in range(5):
-        c, cid = reward_cell("Part%d" % (i + 1), -300 + i * 130, -200)
+        # Placed in their row (Parts), which sits at the panel's height for them.
+        c, cid = reward_cell("Part%d" % (i + 1), -260 + i * 130, 0)
         cells.append(c); cell_ids.append(cid)
     extra, extra_id = reward_cell("ExtraCell", 0, 90)
     root = popup_root("AppearanceOfferPopup", [
@@ -192,7 +193,8 @@ def appearance_shop_screen():
     figure_a, figure_a_id = preview("PreviewA", 330, 60)
     cells = []; cell_ids = []
     for i in range(5):
-        c, cid = reward_cell("Cell%d" % (i + 1), -260 + i * 130, -220)
+        # Placed in their row (Cells), which sits at the content's height for them.
+        c, cid = reward_cell("Cell%d" % (i + 1), -260 + i * 130, 0)
         cells.append(c); cell_ids.append(cid)
     root = obj("AppearanceShopScreen", stretch(), [
         {"type": "Canvas", "fields": {"renderMode": 0, "sortingOrder": 30}},
