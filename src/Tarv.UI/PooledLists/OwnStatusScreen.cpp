@@ -241,9 +241,11 @@ void OwnStatusScreen::Close() {
   if (showHide_) showHide_->Hide();
 }
 
-std::optional<OwnStatusEvent> OwnStatusScreen::EventOf(const std::shared_ptr<Dto::PooledListRecord1198>&) {
-  // The event status carries no event record yet: mode 3 keeps the player's header.
-  return std::nullopt;
+std::optional<OwnStatusEvent> OwnStatusScreen::EventOf(const std::shared_ptr<Dto::PooledListRecord1198>& status) {
+  // Without an event (or one without a key) mode 3 keeps the player's header.
+  if (!status || !status->Event || status->Event->Key.value_or(std::string()).empty()) return std::nullopt;
+  const Dto::EventInfo1198& event = *status->Event;
+  return OwnStatusEvent{event.Name.value_or(std::string()), *event.Key, event.Number};
 }
 
 Engine::Task<void> OwnStatusScreen::LoadEventHeader() {

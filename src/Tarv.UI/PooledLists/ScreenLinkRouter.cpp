@@ -208,6 +208,7 @@ void ScreenLinkRouter::OpenPointsShop(Engine::Ref<PointsShopScreen> screen) {
       [self, screen](std::shared_ptr<Dto::PooledListRecord1198> status) {
         if (!self) return;
         self->status_ = status ? std::move(status) : std::make_shared<Dto::PooledListRecord1198>();
+        self->EnsureEvent();
         Core::TypeEventBus::Publish(PointsChanged{self->status_->Points});
         if (screen) {
           auto points = std::make_shared<PointsRecord>();
@@ -222,6 +223,22 @@ void ScreenLinkRouter::OpenPointsShop(Engine::Ref<PointsShopScreen> screen) {
 // two claim screens
 
 void ScreenLinkRouter::EnsureEvent() {
+  // The event the kept status carries replaces the stand-in (the counter, which the status does
+  // not carry, stays what the entry counter screen last wrote).
+  const Dto::EventInfo1198* carried = status_ ? status_->Event.get() : nullptr;
+  if (carried && !carried->Key.value_or(std::string()).empty()) {
+    if (!event_ || event_->Key != *carried->Key) {
+      event_ = std::make_shared<PooledEventRecord>(
+          PooledEventRecord{*carried->Key, carried->Name.value_or(std::string()), true});
+    }
+    if (!eventStatus_) {
+      eventStatus_ = std::make_shared<PooledEventStatus>(
+          PooledEventStatus{Texts::kRouterCounter, Texts::kRouterCounterMaximum, carried->Number});
+    }
+    eventStatus_->EventNumber = carried->Number;
+    if (!modeFlag_) modeFlag_ = std::make_shared<PooledModeFlag>();
+    return;
+  }
   if (event_) return;
   event_ = std::make_shared<PooledEventRecord>(
       PooledEventRecord{std::string(Texts::kRouterEventKey), std::string(), true});

@@ -188,6 +188,11 @@ SessionAnswer BuyPointsItem(Account& account, const SessionRequest& request, Ent
 SessionAnswer EventStatus(Account&, const SessionRequest&, Entry* entry) {
   Dto::PooledListRecord1198 record;
   record.Points = StateOf(*entry).points;
+  record.Event = std::make_shared<Dto::EventInfo1198>();
+  record.Event->Name = std::string(DemoTexts::kPooledEventName);
+  record.Event->Key = std::string(Texts::kRouterEventKey);
+  record.Event->EndTime = std::string(DemoTexts::kPooledExchangeEnd);
+  record.Event->Number = DemoTexts::kPooledEventNumber;
   return Answer(record);
 }
 

@@ -821,6 +821,9 @@ inline constexpr std::string_view kUpgradeKind = "UNKNOWN_KIND";
 
 // The end of the pooled list screens' token exchange (far ahead, so it never closes).
 inline constexpr std::string_view kPooledExchangeEnd = "2099-12-31T00:00:00Z";
+// The current event of the pooled list screens' event status (its key is the exchange's).
+inline constexpr std::string_view kPooledEventName = "Harvest festival";
+inline constexpr std::int32_t kPooledEventNumber = 4;
 // The name the ranking answers give the entry's own row (the client shows the profile's).
 inline constexpr std::string_view kRankingOwnName = "You";
 

@@ -2,15 +2,18 @@
 // (halves to even, the fixed text without games, hidden unless both counts came), the three
 // layouts with the profile's name and first number standing in, the value parents shifted once
 // in the view's life, the pooled rows (grown, never shrunk, the surplus hidden), a mode it does
-// not know, and the event header's failure kept to a warning.
+// not know, the event header from the event status's event (none without a key) and its
+// failure kept to a warning.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Tarv.Dto/Endpoints/MessageLinkRecord882.h"
+#include "Tarv.Dto/Endpoints/PooledListRecord1198.h"
 #include "Tarv.UI/PooledLists/OwnStatusScreen.h"
 #include "engine/records/Record.h"
 #include "engine/ui/RectTransform.h"
@@ -163,6 +166,39 @@ TEST_F(OwnStatusScreenTest, ModeThreeShowsTheCountsAndKeepsAFailedEventHeaderToA
   Open(record);
   EXPECT_FALSE(Part("Panel/WinRate")->ActiveSelf()) << "one count alone shows no percentage";
   EXPECT_FALSE(Part("Panel/CountB")->ActiveSelf());
+  EXPECT_FALSE(OverlayOpen());
+}
+
+TEST_F(OwnStatusScreenTest, ModeThreeHeadsTheScreenWithTheEventTheStatusCarries) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> key;
+    bool header;
+  };
+  const Case cases[] = {
+      {"an event with its key", std::string("festival"), true},
+      {"an event without a key", std::nullopt, false},
+      {"an event with a blank key", std::string(), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Dto::PooledListRecord1198 status;
+    status.Points = 5;
+    status.Event = std::make_shared<Dto::EventInfo1198>();
+    status.Event->Name = std::string("Harvest festival");
+    status.Event->Key = c.key;
+    status.Event->Number = 4;
+    session_.Route("GET", kOwnEventPath, SessionAnswer::Json(Engine::ToJson(status)));
+    Open(StatusRecord(3));
+    ASSERT_TRUE(screen_->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(Part("Panel/Header")->ActiveSelf(), c.header);
+    if (c.header) {
+      EXPECT_EQ(TextAt("Panel/Header/Name"), "Harvest festival");
+      EXPECT_EQ(TextAt("Panel/Group3/Value"), "4");
+      EXPECT_TRUE(Part("Panel/Group3")->ActiveSelf());
+    }
+    screen_->GetGameObject()->SetActive(false);
+  }
   EXPECT_FALSE(OverlayOpen());
 }
 
