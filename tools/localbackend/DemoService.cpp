@@ -46,6 +46,7 @@ TestSupport::DemoAccountSettings DemoSettings(const DemoOptions& options) {
   settings.GroupFaults = options.groupFault;
   settings.StartInGroup = options.inGroup;
   settings.PooledShopFaults = options.shopFault;
+  settings.PooledFaults = options.pooledFault;
   if (options.balance) settings.StartingBalance = *options.balance;
   settings.StoreTicketSecret = Variable(kSecretVariable);
   const std::string userId = Variable(kUserIdVariable);

@@ -28,6 +28,7 @@ struct DemoOptions {
   bool inGroup = false;                                    // --demo-in-group
   TestSupport::DemoAccountSettings::PooledShopFault shopFault =
       TestSupport::DemoAccountSettings::PooledShopFault::None;  // --demo-shop-fault NAME
+  std::optional<TestSupport::DemoAccountSettings::PooledFault> pooledFault;  // --demo-pooled-fault
 };
 
 // The settings from the options and the environment; throws std::runtime_error for a store

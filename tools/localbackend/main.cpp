@@ -62,7 +62,7 @@ constexpr const char* kUsage =
     "                           [--demo [--demo-notice a|b] [--demo-failing-prefetch] "
     "[--demo-no-entries] [--demo-balance N] [--demo-content-version TEXT]\n"
     "                            [--demo-group-fault NAME] [--demo-in-group] "
-    "[--demo-shop-fault NAME]]\n"
+    "[--demo-shop-fault NAME] [--demo-pooled-fault FAMILY:CODE]]\n"
     "  --port N           listen on 127.0.0.1:N (0, the default, picks a free port)\n"
     "  --static DIR       serve the files of DIR at the root for GET requests\n"
     "  --jobs FILE        serve the avatar job API over the jobs of FILE (token: "
@@ -81,7 +81,11 @@ constexpr const char* kUsage =
     "                     home-not-json, create-funds, create-refused or join-refused\n"
     "  --demo-in-group    every entry starts as the owner of a group\n"
     "  --demo-shop-fault NAME  a shop popup failure: read-500 (the offers' reads), buy-500 or\n"
-    "                     buy-owned (the appearance offer's purchase)\n";
+    "                     buy-owned (the appearance offer's purchase)\n"
+    "  --demo-pooled-fault FAMILY:CODE  a pooled list failure: FAMILY screens, ranking, events,\n"
+    "                     lobby or spots; CODE 500 (every route), an error code of the list\n"
+    "                     screens or the lobby (every action refused with it) or reentry (the\n"
+    "                     family's first action answers the lobby's re-entry code)\n";
 
 std::optional<Options> Parse(int argc, char** argv) {
   Options options;
@@ -170,6 +174,16 @@ std::optional<Options> Parse(int argc, char** argv) {
         return std::nullopt;
       }
       options.demoOptions.shopFault = *fault;
+      options.demoOption = true;
+    } else if (arg == "--demo-pooled-fault") {
+      const std::string value = i + 1 < argc ? argv[++i] : "";
+      const auto fault = TestSupport::DemoAccountSettings::PooledFaultNamed(value);
+      if (!fault) {
+        std::fprintf(stderr, "orlith-localbackend: --demo-pooled-fault '%s' is not a fault\n",
+                     value.c_str());
+        return std::nullopt;
+      }
+      options.demoOptions.pooledFault = *fault;
       options.demoOption = true;
     } else if (arg == "--demo-in-group") {
       options.demoOptions.inGroup = true;

@@ -236,4 +236,22 @@ void AddHubRoutes(Routes& routes);
 void AddHubRosterRoutes(Routes& routes);
 void AddHubRosterHoldings(Tarv::Dto::InventoryPartRecord& inventory);
 
+// The pooled list families' routes, made through this, answer the failure the settings name for
+// their family (DemoAccountSettings::PooledFaults) before their own handler
+// (DemoAccountPooledFaults.cpp).
+class PooledFaultRoutes final : public Routes {
+ public:
+  PooledFaultRoutes(Routes& inner, std::string_view family) : inner_(inner), family_(family) {}
+  void On(std::string method, std::string path, Takes takes, Handler handler) override;
+  void Player(std::string method, std::string sub, Handler handler) override;
+
+ private:
+  Handler Guarded(const std::string& method, Handler handler) const;
+
+  Routes& inner_;
+  std::string family_;
+  // The re-entry answer is given once for the whole family.
+  std::shared_ptr<bool> reentryGiven_ = std::make_shared<bool>(false);
+};
+
 }  // namespace TestSupport::Demo

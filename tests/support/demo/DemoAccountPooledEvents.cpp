@@ -219,7 +219,8 @@ void AddPooledEventHoldings(Dto::InventoryPartRecord& inventory) {
   AddItem(inventory.stackables, std::string(Texts::kSpendItemId), kStartingSpendKeys);
 }
 
-void AddPooledEventsRoutes(Routes& routes) {
+void AddPooledEventsRoutes(Routes& outer) {
+  PooledFaultRoutes routes(outer, "events");
   routes.On("GET", std::string(Paths::kPooledList1211), Takes::Entry, SpendEntries);
   routes.On("GET", std::string(Paths::kPooledList1212) + "*", Takes::Entry, SpendPreview);
   routes.On("POST", std::string(Paths::kPooledList1213), Takes::Entry, Spend);

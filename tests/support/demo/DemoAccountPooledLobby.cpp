@@ -222,7 +222,8 @@ SessionAnswer Claim(Account&, const SessionRequest&, Entry* entry) {
 
 }  // namespace
 
-void AddPooledLobbyRoutes(Routes& routes) {
+void AddPooledLobbyRoutes(Routes& outer) {
+  PooledFaultRoutes routes(outer, "lobby");
   routes.On("GET", std::string(Paths::kPooledList1201), Takes::Entry, TimedRows);
   routes.On("GET", std::string(Paths::kMessageLink883), Takes::Entry, HubResults);
   routes.On("POST", std::string(Paths::kMessageLink881), Takes::Entry, Refill);

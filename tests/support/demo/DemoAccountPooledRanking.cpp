@@ -84,7 +84,8 @@ SessionAnswer Season(Account&, const SessionRequest&, Entry* entry) {
 
 }  // namespace
 
-void AddPooledRankingRoutes(Routes& routes) {
+void AddPooledRankingRoutes(Routes& outer) {
+  PooledFaultRoutes routes(outer, "ranking");
   routes.On("GET", std::string(Paths::kPooledListA994), Takes::Entry, AllPlayers);
   routes.On("GET", std::string(Paths::kPooledListA995), Takes::Entry, Season);
 }

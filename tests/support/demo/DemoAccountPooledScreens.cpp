@@ -202,7 +202,8 @@ void AddPooledScreenHoldings(Dto::InventoryPartRecord& inventory) {
   AddItem(inventory.stackables, std::string(Texts::kTokenItemId), kStartingTokens);
 }
 
-void AddPooledScreensRoutes(Routes& routes) {
+void AddPooledScreensRoutes(Routes& outer) {
+  PooledFaultRoutes routes(outer, "screens");
   routes.On("GET", std::string(Paths::kPooledList1198), Takes::Entry, EventStatus);
   routes.On("GET", std::string(Paths::kPooledList1202), Takes::Entry, PointsItems);
   routes.On("POST", std::string(Paths::kPooledList1202), Takes::Entry, BuyPointsItem);

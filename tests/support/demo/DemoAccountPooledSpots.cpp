@@ -244,7 +244,8 @@ void AddPooledSpotHoldings(Dto::InventoryPartRecord& inventory) {
   AddItem(inventory.stackables, std::string(Texts::kSpecialItemId), DemoTexts::kPooledStartingSpecialItems);
 }
 
-void AddPooledSpotsRoutes(Routes& routes) {
+void AddPooledSpotsRoutes(Routes& outer) {
+  PooledFaultRoutes routes(outer, "spots");
   routes.On("GET", std::string(Paths::kMessageLink882), Takes::Entry, OwnStatus);
   routes.On("GET", AnySpot(Paths::kMessageLink885), Takes::Entry, GetSpot);
   routes.On("POST", AnySpot(Paths::kMessageLink887), Takes::Entry, Visit);

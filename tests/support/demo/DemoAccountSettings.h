@@ -2,6 +2,7 @@
 // The demo account's options: who signs in, what the account starts with, and the failures
 // a run can switch on (the local backend's --demo-... options set them).
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -111,6 +112,23 @@ struct DemoAccountSettings {
   // the skill materials are the exchange's and the crafting's own, whose screens and tests count
   // the entry's starting amounts.
   bool RosterMaterials = false;
+
+  // The pooled list families' failures by hand (the local backend's --demo-pooled-fault
+  // FAMILY:CODE, the family one of kPooledFaultFamilies): "500" makes every route of the family
+  // answer a server failure; a code of the screens' two error tables makes every action (POST)
+  // of the family refuse with it (409); "reentry" makes the family's first action answer the
+  // lobby's re-entry code and the later ones go through.
+  struct PooledFault {
+    std::string family;
+    std::string code;
+  };
+  std::optional<PooledFault> PooledFaults;
+  static constexpr std::string_view kPooledFaultServerError = "500";
+  static constexpr std::string_view kPooledFaultReentry = "reentry";
+  static constexpr std::array<std::string_view, 5> kPooledFaultFamilies = {"screens", "ranking", "events",
+                                                                           "lobby", "spots"};
+  // None when the text names no family or no code of either table.
+  static std::optional<PooledFault> PooledFaultNamed(std::string_view text);
 };
 
 }  // namespace TestSupport
