@@ -47,10 +47,10 @@ bool DrawsAtOrAbove(const Engine::Canvas& a, const Engine::Canvas& b) {
 void KeepAbove(Engine::Canvas& ours, const Engine::Canvas& theirs) {
   if (&ours == &theirs || Inside(theirs, ours)) return;
   if (!DrawsAtOrAbove(theirs, ours)) return;
-  if (theirs.SortingOrder() == std::numeric_limits<std::int32_t>::max()) return;
+  if (theirs.SortingOrder() > std::numeric_limits<std::int32_t>::max() - kStep) return;
   ours.SetOverrideSorting(true);
   if (LayerValue(theirs) != LayerValue(ours)) ours.SetSortingLayerName(theirs.SortingLayerName());
-  ours.SetSortingOrder(theirs.SortingOrder() + 1);
+  ours.SetSortingOrder(theirs.SortingOrder() + kStep);
 }
 
 void KeepAboveShowing(Engine::Canvas& ours) {

@@ -131,8 +131,8 @@ TEST_F(PopupSortingTest, OnlyWhatDrawsAtOrAboveAPopupRaisesItAndTheFrontStaysOve
   };
   const Case cases[] = {
       {"an opener below keeps the popup's order", 40, 30, 40},
-      {"an opener at the same order lifts it by one", 40, 40, 41},
-      {"an opener above lifts it over", 1, 30, 31},
+      {"an opener at the same order lifts it over, and over its cells", 40, 40, 42},
+      {"an opener above lifts it over", 1, 30, 32},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -154,7 +154,7 @@ TEST_F(PopupSortingTest, OnlyWhatDrawsAtOrAboveAPopupRaisesItAndTheFrontStaysOve
   cell->GetTransform()->SetParent(popup->GetTransform());
   Engine::Ref<Engine::Canvas> cellCanvas = cell->AddComponent<Engine::Canvas>();
   cellCanvas->SetOverrideSorting(true);
-  cellCanvas->SetSortingOrder(41);
+  cellCanvas->SetSortingOrder(41);  // the popup's own reward cells
   PopupSorting::KeepAbove(*popup, *cellCanvas);
   EXPECT_EQ(popup->SortingOrder(), 40);
 
@@ -165,7 +165,7 @@ TEST_F(PopupSortingTest, OnlyWhatDrawsAtOrAboveAPopupRaisesItAndTheFrontStaysOve
   Engine::Ref<NoticePopup> notice = registry_->Get<NoticePopup>();
   notice->ShowWithCallback("M", [] {});
   const Engine::Ref<Engine::Canvas>& canvas = notice->OwnCanvas();
-  EXPECT_EQ(canvas->SortingOrder(), 31);
+  EXPECT_EQ(canvas->SortingOrder(), 32);
   EXPECT_EQ(canvas->SortingLayerName(), OverlayPopupBase::kSortingLayerA);
 }
 
