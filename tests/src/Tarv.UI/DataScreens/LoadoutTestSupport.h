@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "Tarv.Core/Content/AssetCache.h"
+#include "Tarv.Core/Content/AssetLeaseScope.h"
 #include "Tarv.Managers/PlayerState/PlayerInventory.h"
 #include "Tarv.Managers/PlayerState/PlayerProfile.h"
 #include "Tarv.Managers/PlayerStateManager.h"
@@ -38,6 +40,7 @@ class HandLoads {
     std::string id;
     std::string category;
     LoadoutContent::WaitCallback onWait;
+    std::shared_ptr<Core::AssetLeaseScope> ambient;  // the lease scope the call ran in
     std::shared_ptr<Engine::TaskCompletionSource<LoadoutContent::Definition>> definition;
     std::shared_ptr<Engine::TaskCompletionSource<LoadoutContent::Item>> item;
     std::shared_ptr<Engine::TaskCompletionSource<LoadoutContent::Prefab>> prefab;
@@ -107,7 +110,8 @@ class HandLoads {
 
  private:
   Call& Add(std::string what, const Id& id) {
-    calls.push_back(Call{std::move(what), id.value_or("<none>"), {}, {}, {}, {}, {}});
+    calls.push_back(Call{std::move(what), id.value_or("<none>"), {}, {},
+                         Core::AssetCache::AmbientScope(), {}, {}, {}});
     return calls.back();
   }
 };
