@@ -360,8 +360,5 @@ Engine::Task<void> MultiListScreen::RefreshCore(Engine::Ref<MultiListScreen> sel
   if (self && self->IsActiveAndEnabled()) self->RenderPage();
 }
 
-void MultiListScreen::OnCellClicked(const Item& item) {
-  if (clickHandler_) clickHandler_(item);
-}
 
 }  // namespace Tarv::UI::DataScreens

@@ -76,8 +76,15 @@ class MultiListScreen final : public Engine::Behaviour {
   std::int64_t GetOwnedCount(const Item& item) const;
   Engine::Task<void> GetPreviewLoadTask();
   Engine::Task<void> RefreshStackables();
-  // A cell's click (the item actions).
+  // ---- Item actions (a cell's click): the special item's popup, the quantity popups of
+  // the two id lists, or a confirmed use of one unit; other items are left alone.
   void OnCellClicked(const Item& item);
+  void ConfirmUse(const Item& item);
+  // Spends one unit (one call, no retry): the amount drops by one and the player is told; the
+  // backend's not-usable code shows the information popup, any other failure the generic
+  // error notice, and the amount stays.
+  void UseItem(const Item& item);
+  void ShowInfo();
 
   // ---- State (read by the panel and the tests)
   const std::string& CurrentCategory() const { return currentCategory_; }
@@ -88,9 +95,6 @@ class MultiListScreen final : public Engine::Behaviour {
   const Items* CurrentList() const { return currentList_; }
   const Engine::Ref<CharacterPreviewPanel>& Preview() const { return preview_; }
   std::int32_t RequestToken() const { return requestToken_; }
-  void SetClickHandler(std::function<void(const Item&)> handler) {
-    clickHandler_ = std::move(handler);
-  }
 
  protected:
   void Awake() override;
@@ -125,7 +129,6 @@ class MultiListScreen final : public Engine::Behaviour {
   const Items* currentList_ = &emptyList_;
   std::array<Item, 5> selected_;
   std::array<Id, 6> saved_;
-  std::function<void(const Item&)> clickHandler_;
   bool initialised_ = false;
 };
 
