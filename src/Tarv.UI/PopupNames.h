@@ -301,6 +301,11 @@ inline constexpr std::array<std::string_view, 1> kHubChatPopups = {kPolledChatPa
 inline constexpr std::string_view kDataScreenFolder = "UI/DataScreens/";
 inline constexpr std::array<std::string_view, 0> kDataSettingsPopups = {};
 inline constexpr std::array<std::string_view, 0> kDataSheetPopups = {};
+// The loadout editing family: the editor panel (the hub's record list), the preset list and
+// the preset name dialog.
+inline constexpr std::string_view kDataLoadoutEditorPanel = "DataLoadoutEditorPanel";
+inline constexpr std::string_view kDataPresetListPanel = "DataPresetListPanel";
+inline constexpr std::string_view kDataNameEditDialog = "DataNameEditDialog";
 inline constexpr std::array<std::string_view, 0> kDataLoadoutPopups = {};
 
 }  // namespace Tarv::UI::PopupNames

@@ -18,12 +18,15 @@ struct StateBootstrapSlots984 {
   std::optional<std::string> accessory;
   std::optional<std::string> consumable;
   std::optional<std::string> relic;
+  // The colour code kept with the preset (not a slot).
+  std::optional<std::string> colour;
 };
 ENGINE_RECORD(StateBootstrapSlots984, (weapon, "d2VhcG9uOTg0" /* weapon984 */),
               (armor, "YXJtb3I5ODQ=" /* armor984 */),
               (accessory, "YWNjZXNzb3J5OTg0" /* accessory984 */),
               (consumable, "Y29uc3VtYWJsZTk4NA==" /* consumable984 */),
-              (relic, "cmVsaWM5ODQ=" /* relic984 */));
+              (relic, "cmVsaWM5ODQ=" /* relic984 */),
+              (colour, "Y29sb3VyOTg0" /* colour984 */));
 
 struct StateBootstrapRecord984 {
   std::optional<std::string> key;

@@ -31,9 +31,11 @@ struct CatalogEntryB {
   std::optional<std::string> ValueB;
 };
 
-// One item id per equipment category, addressed by the five slot field names.
+// One item id per equipment category, addressed by the five slot field names, and the
+// colour code the loadout editor stores with a preset (no slot: ReleaseItemFromSlots leaves it).
 struct CatalogSlotRecord {
   std::array<std::optional<std::string>, 5> Slots;
+  std::optional<std::string> ColourCode;
 
   // The five field names, in the order of the categories.
   static const std::array<std::string_view, 5>& FieldNames();

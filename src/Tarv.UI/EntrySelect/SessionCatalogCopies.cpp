@@ -25,6 +25,7 @@ std::vector<Game::CatalogEntryC> CurrentOf(const CurrentList& list) {
     if (const auto& from = record->slots) {
       slots = std::make_shared<Game::CatalogSlotRecord>();
       slots->Slots = {from->weapon, from->armor, from->accessory, from->consumable, from->relic};
+      slots->ColourCode = from->colour;
     }
     entries.push_back({record->key.value_or(std::string()), record->value, std::move(slots)});
   }

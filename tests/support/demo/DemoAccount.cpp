@@ -197,6 +197,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddHubRoutes,
     // The roster of four and its calls
     &Demo::AddHubRosterRoutes,
+    // The loadout editing screen's save, presets and single use
+    &Demo::AddDataLoadoutRoutes,
 };
 
 }  // namespace
@@ -1086,8 +1088,8 @@ class DemoAccount::State : public Demo::Account {
     on("GET", Paths::kAccountState, Takes::Entry,
        [](State&, const SessionRequest&, EntryData* e) { return Answer(e->state); });
     on("GET", Paths::kStateBootstrap984, Takes::Entry,
-       [](State&, const SessionRequest&, EntryData*) {
-         return Answer(std::vector<Dto::StateBootstrapRecord984>());
+       [](State&, const SessionRequest&, EntryData* e) {
+         return Answer(Demo::DataLoadoutPresets(*e));
        });
     on("GET", Paths::kStateBootstrapB1146, Takes::Entry,
        [](State&, const SessionRequest&, EntryData*) {

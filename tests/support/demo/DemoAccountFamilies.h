@@ -21,8 +21,10 @@
 #include <string_view>
 #include <typeindex>
 #include <utility>
+#include <vector>
 
 #include "Tarv.Dto/Endpoints/PlayerDataRecord735.h"
+#include "Tarv.Dto/Endpoints/StateBootstrapRecord984.h"
 #include "Tarv.Dto/StateRecord.h"
 #include "engine/records/Record.h"
 #include "tests/support/demo/DemoAccountSettings.h"
@@ -253,5 +255,9 @@ class PooledFaultRoutes final : public Routes {
   // The re-entry answer is given once for the whole family.
   std::shared_ptr<bool> reentryGiven_ = std::make_shared<bool>(false);
 };
+// The loadout editing screen: its slot save, the slot presets (also the sign-in catalogue's
+// list), picking and renaming one, and a single use of a stackable (DemoAccountDataLoadout.cpp).
+void AddDataLoadoutRoutes(Routes& routes);
+std::vector<Tarv::Dto::StateBootstrapRecord984> DataLoadoutPresets(Entry& entry);
 
 }  // namespace TestSupport::Demo

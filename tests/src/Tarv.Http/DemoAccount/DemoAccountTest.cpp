@@ -273,7 +273,12 @@ TEST_F(DemoAccountTest, EntriesListSignInAndDeleteAndTheStateOfTheEntry) {
   EXPECT_FALSE(state->flags && state->flags->flag);  // nothing leaves the enter flow
   auto listA = Await(StateBootstrapApi::Get984());
   auto listB = Await(StateBootstrapApiB::Get1146());
-  EXPECT_TRUE(listA && listA->empty());
+  // The entry's slot presets: two, the second in its own colour.
+  ASSERT_TRUE(listA);
+  ASSERT_EQ(listA->size(), 2u);
+  EXPECT_EQ((*listA)[0]->key, std::string(Demo::kDataPresetKeyA));
+  ASSERT_TRUE((*listA)[1]->slots);
+  EXPECT_EQ((*listA)[1]->slots->colour, std::string(Demo::kDataPresetColourB));
   // The entry's item presets: three, the first holding the starting loadout.
   ASSERT_TRUE(listB);
   ASSERT_EQ(listB->size(), 3u);

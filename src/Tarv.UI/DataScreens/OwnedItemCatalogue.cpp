@@ -1,0 +1,357 @@
+#include "Tarv.UI/DataScreens/OwnedItemCatalogue.h"
+
+#include <algorithm>
+#include <exception>
+#include <unordered_set>
+#include <utility>
+
+#include "Tarv.Data/DefinitionKind5.h"
+#include "Tarv.Managers/AccountManager.h"
+#include "Tarv.Managers/PlayerState/StaticIdLists.h"
+#include "Tarv.Managers/PlayerStateManager.h"
+#include "Tarv.UI/DataScreens/LoadoutKeys.h"
+#include "Tarv.UI/DataScreens/LoadoutSlots.h"
+#include "engine/runtime/DateTime.h"
+
+namespace Tarv::UI::DataScreens {
+
+namespace {
+
+namespace Keys = LoadoutKeys;
+using Loaded = std::vector<LoadoutContent::Item>;
+
+// Hands the work's outcome to the kept source, so that every caller awaits the one load.
+Engine::Task<void> CompleteInto(Engine::Task<void> work,
+                                std::shared_ptr<Engine::TaskCompletionSource<void>> source) {
+  try {
+    co_await std::move(work);
+    source->TrySetResult();
+  } catch (...) {
+    source->TrySetException(std::current_exception());
+  }
+}
+
+std::shared_ptr<Engine::TaskCompletionSource<void>> Started(Engine::Task<void> work) {
+  auto source = std::make_shared<Engine::TaskCompletionSource<void>>();
+  CompleteInto(std::move(work), source).Forget();
+  return source;
+}
+
+bool IsSpent(const std::shared_ptr<Engine::TaskCompletionSource<void>>& source) {
+  Engine::Task<void> task = source->GetTask();
+  return task.IsFaulted() || task.IsCanceled();
+}
+
+std::int32_t SlotOfCategory(std::string_view key) {
+  for (std::int32_t slot = 0; slot < kSlotCount; ++slot) {
+    if (Keys::kSlotCategories[slot] == key) return slot;
+  }
+  return -1;
+}
+
+std::int32_t SlotOfLookupKey(std::string_view key) {
+  if (key == Keys::kSlotKey2) return 1;
+  if (key == Keys::kCategory2) return -1;
+  return SlotOfCategory(key);
+}
+
+std::int64_t UtcTicks(const std::optional<Engine::DateTime>& time) {
+  return time ? time->ToUniversalTime().Ticks() : Engine::DateTime::MinValue.Ticks();
+}
+
+Managers::PlayerStateManager* Manager() {
+  Engine::Ref<Managers::PlayerStateManager> manager =
+      Managers::PlayerStateManager::TryGetInstance();
+  return manager.Get();
+}
+
+}  // namespace
+
+Engine::Task<LoadoutContent::Item> OwnedItemCatalogue::LoadItemOrNull(std::string_view category,
+                                                                     Id id) {
+  if (!id || id->empty()) return Engine::FromResult(LoadoutContent::Item());
+  return LoadoutContent::Current().GetItem(std::string(category), std::move(id));
+}
+
+void OwnedItemCatalogue::MoveToFront(Items* list, const Id& id) {
+  if (list == nullptr || !id) return;
+  auto found = std::find_if(list->begin(), list->end(),
+                            [&](const Item& item) { return item && item->Id == id; });
+  if (found == list->end()) return;
+  Item item = *found;
+  list->erase(found);
+  list->insert(list->begin(), std::move(item));
+}
+
+OwnedItemCatalogue::Comparison OwnedItemCatalogue::MakeComparison(
+    const Managers::InventoryEntries& entries) {
+  auto times = std::make_shared<std::unordered_map<std::string, std::int64_t>>();
+  times->reserve(entries.size());
+  std::optional<std::int64_t> fallback;
+  for (const Managers::InventoryEntryPtr& entry : entries) {
+    if (!entry) continue;
+    if (!entry->Id) {
+      if (!fallback) fallback = UtcTicks(entry->Time);
+      continue;
+    }
+    times->emplace(*entry->Id, UtcTicks(entry->Time));
+  }
+  const std::int64_t noId = fallback.value_or(Engine::DateTime::MinValue.Ticks());
+  auto timeOf = [times, noId](const Item& item) {
+    if (!item->Id) return noId;
+    auto found = times->find(*item->Id);
+    return found == times->end() ? Engine::DateTime::MinValue.Ticks() : found->second;
+  };
+  return [timeOf](const Item& x, const Item& y) {
+    if (x->RequiredLevel != y->RequiredLevel) return x->RequiredLevel > y->RequiredLevel;
+    return timeOf(x) > timeOf(y);
+  };
+}
+
+std::vector<std::string> OwnedItemCatalogue::Slot5Ids(const Managers::PlayerInventory& inventory) {
+  std::vector<std::string> ids;
+  if (const Managers::InventoryArray entries = LoadoutSlots::Entries(inventory, 4)) {
+    for (const auto& entry : *entries) {
+      if (entry && entry->Id) ids.push_back(*entry->Id);
+    }
+  }
+  Engine::Ref<Managers::AccountManager> account = Managers::AccountManager::TryGetInstance();
+  if (!account || !account->HasStatusA()) return ids;
+  const Managers::PlayerStateManager* manager = Manager();
+  const bool variantB = manager && manager->Profile && manager->Profile->IsVariantB();
+  const auto& defaults = variantB ? Managers::StaticIdLists::ListA() : Managers::StaticIdLists::ListB();
+  for (std::string_view id : defaults) ids.emplace_back(id);
+  std::unordered_set<std::string> seen;
+  std::vector<std::string> unique;
+  for (std::string& id : ids) {
+    if (seen.insert(id).second) unique.push_back(std::move(id));
+  }
+  return unique;
+}
+
+Engine::Task<void> OwnedItemCatalogue::EnsureLoadedAsync() {
+  if (!ensureLoaded_) {
+    scope_ = Core::AssetLeaseScope::Create();
+    ensureLoaded_ = Started(EnsureLoadedCore(Engine::Ref<OwnedItemCatalogue>(this), scope_,
+                                             generation_));
+  }
+  return ensureLoaded_->GetTask();
+}
+
+Engine::Task<void> OwnedItemCatalogue::EnsureLoadedCore(
+    Engine::Ref<OwnedItemCatalogue> self, std::shared_ptr<Core::AssetLeaseScope> scope,
+    std::int32_t generation) {
+  Loaded loaded;
+  {
+    Core::LeaseScopeRestorer restorer = scope->Enter();
+    const Managers::PlayerStateManager* manager = Manager();
+    const std::shared_ptr<Managers::UnitLoadout> loadout = manager ? manager->Loadout() : nullptr;
+    std::vector<Engine::Task<LoadoutContent::Item>> loads;
+    // Slot 1, then 3, 2, 4 and 5.
+    for (std::int32_t slot : {0, 2, 1, 3, 4}) {
+      Id id = loadout ? LoadoutSlots::EquippedId(*loadout, slot) : std::nullopt;
+      loads.push_back(LoadItemOrNull(Keys::kSlotCategories[slot], std::move(id)));
+    }
+    loaded = co_await Engine::WhenAll(std::move(loads));
+  }
+  if (!self || !self->IsCurrent(generation)) co_return;
+  for (const LoadoutContent::Item& item : loaded) {
+    Item kept = self->Keep(item);
+    if (kept && kept->Id) self->remembered_[*kept->Id] = kept;
+  }
+  Engine::Task<void> first = self->GetCategoryTask(Keys::kCategory1);
+  co_await std::move(first);
+}
+
+Engine::Task<void> OwnedItemCatalogue::GetCategoryTask(std::string_view requested) {
+  std::string key(requested);
+  if (key == Keys::kStackableTabA || key == Keys::kStackableTabB) {
+    key = std::string(Keys::kStackableCategory);
+  }
+  if (key == Keys::kColourTab || !scope_ || scope_->IsDisposed()) return Engine::CompletedTask();
+  auto found = categoryTasks_.find(key);
+  if (found != categoryTasks_.end() && !IsSpent(found->second)) return found->second->GetTask();
+  auto source = Started(LoadCategoryAsync(Engine::Ref<OwnedItemCatalogue>(this), key, scope_,
+                                          generation_));
+  categoryTasks_[key] = source;
+  return source->GetTask();
+}
+
+Engine::Task<void> OwnedItemCatalogue::LoadCategoryAsync(
+    Engine::Ref<OwnedItemCatalogue> self, std::string key,
+    std::shared_ptr<Core::AssetLeaseScope> scope, std::int32_t generation) {
+  if (key == Keys::kStackableCategory) {
+    Core::LeaseScopeRestorer restorer = scope->Enter();
+    co_await LoadStackablesAsync(self, generation);
+    co_return;
+  }
+  const std::int32_t slot = SlotOfCategory(key);
+  if (slot < 0) co_return;
+  Loaded loaded;
+  {
+    Core::LeaseScopeRestorer restorer = scope->Enter();
+    const Managers::PlayerStateManager* manager = Manager();
+    if (!manager || !manager->Inventory) co_return;
+    std::vector<std::string> ids;
+    if (slot == 4) {
+      ids = Slot5Ids(*manager->Inventory);
+    } else if (const Managers::InventoryArray entries =
+                   LoadoutSlots::Entries(*manager->Inventory, slot)) {
+      for (const auto& entry : *entries) {
+        if (entry) ids.push_back(entry->Id.value_or(std::string()));
+      }
+    }
+    std::vector<Engine::Task<LoadoutContent::Definition>> loads;
+    for (std::string& id : ids) {
+      loads.push_back(LoadoutContent::Current().LoadSlotDefinition(slot, std::move(id)));
+    }
+    std::vector<LoadoutContent::Definition> definitions = co_await Engine::WhenAll(std::move(loads));
+    for (LoadoutContent::Definition& definition : definitions) {
+      // Cached assets: the pointer does not own them.
+      loaded.push_back(definition ? LoadoutContent::Item(LoadoutContent::Item(), definition.Get())
+                                  : nullptr);
+    }
+  }
+  if (!self || !self->IsCurrent(generation)) co_return;
+  self->FillSlot(slot, loaded);
+}
+
+Engine::Task<void> OwnedItemCatalogue::LoadStackablesAsync(Engine::Ref<OwnedItemCatalogue> self,
+                                                           std::int32_t generation) {
+  const Managers::PlayerStateManager* manager = Manager();
+  if (!manager || !manager->Inventory) co_return;
+  std::vector<Engine::Task<LoadoutContent::Definition>> loads;
+  if (const Managers::InventoryArray& entries = manager->Inventory->StackableEntries) {
+    for (const auto& entry : *entries) {
+      if (entry) loads.push_back(LoadoutContent::Current().LoadStackable(entry->Id));
+    }
+  }
+  const std::int64_t counter1 = manager->Profile ? manager->Profile->WalletC : 0;
+  const std::int64_t counter2 = manager->Profile ? manager->Profile->WalletD : 0;
+  auto counterLoad = [](std::int64_t count, std::string_view id) {
+    if (count < 1) return Engine::FromResult(LoadoutContent::Item());
+    return LoadoutContent::Current().GetItem(std::string(id), std::string(id));
+  };
+  Engine::Task<LoadoutContent::Item> first = counterLoad(counter1, Keys::kCounterItem1);
+  Engine::Task<LoadoutContent::Item> second = counterLoad(counter2, Keys::kCounterItem2);
+  std::vector<LoadoutContent::Definition> definitions = co_await Engine::WhenAll(std::move(loads));
+  LoadoutContent::Item item1 = co_await std::move(first);
+  LoadoutContent::Item item2 = co_await std::move(second);
+  if (!self || !self->IsCurrent(generation)) co_return;
+  Loaded loaded;
+  for (LoadoutContent::Definition& definition : definitions) {
+    loaded.push_back(definition ? LoadoutContent::Item(LoadoutContent::Item(), definition.Get())
+                                : nullptr);
+  }
+  self->FillStackables(loaded);
+  self->stackCounts_.clear();
+  for (auto [item, count] : {std::pair{item1, counter1}, std::pair{item2, counter2}}) {
+    Item kept = self->Keep(item);
+    if (!kept) continue;
+    self->stackablesC_.insert(self->stackablesC_.begin(), kept);
+    self->stackCounts_[kept->Id.value_or(std::string())] = count;
+  }
+}
+
+OwnedItemCatalogue::Item OwnedItemCatalogue::Keep(const LoadoutContent::Item& item) {
+  if (!item) return Item();
+  Item ref(item.get());
+  if (!ref) return Item();
+  held_.push_back(item);
+  return ref;
+}
+
+void OwnedItemCatalogue::FillSlot(std::int32_t slot, const Loaded& loaded) {
+  Items& list = slots_[slot];
+  list.clear();
+  for (const LoadoutContent::Item& item : loaded) {
+    if (Item kept = Keep(item)) list.push_back(kept);
+  }
+  const Managers::PlayerStateManager* manager = Manager();
+  if (!manager || !manager->Inventory) return;
+  const Managers::InventoryArray entries = LoadoutSlots::Entries(*manager->Inventory, slot);
+  std::sort(list.begin(), list.end(),
+            MakeComparison(entries ? *entries : Managers::InventoryEntries()));
+  if (manager->Loadout()) MoveToFront(&list, LoadoutSlots::EquippedId(*manager->Loadout(), slot));
+}
+
+void OwnedItemCatalogue::FillStackables(const Loaded& loaded) {
+  stackablesA_.clear();
+  stackablesB_.clear();
+  stackablesC_.clear();
+  for (const LoadoutContent::Item& item : loaded) {
+    const auto* stackable = dynamic_cast<const Data::DefinitionKind5*>(item.get());
+    Item kept = stackable ? Keep(item) : Item();
+    if (!kept) continue;
+    const std::optional<std::string>& kind = stackable->Subkind;
+    if (kind == Keys::kStackableKindB) stackablesB_.push_back(kept);
+    else if (kind == Keys::kStackableKindA) stackablesA_.push_back(kept);
+    else if (kind == Keys::kStackableCategory) stackablesC_.push_back(kept);
+  }
+  const Managers::PlayerStateManager* manager = Manager();
+  const Managers::InventoryArray entries =
+      manager && manager->Inventory ? manager->Inventory->StackableEntries : nullptr;
+  const Comparison order = MakeComparison(entries ? *entries : Managers::InventoryEntries());
+  for (Items* list : {&stackablesB_, &stackablesA_, &stackablesC_}) {
+    std::sort(list->begin(), list->end(), order);
+  }
+}
+
+Engine::Task<void> OwnedItemCatalogue::ReloadStackables() {
+  if (!scope_ || scope_->IsDisposed()) return Engine::CompletedTask();
+  categoryTasks_.erase(std::string(LoadoutKeys::kStackableCategory));
+  return GetCategoryTask(LoadoutKeys::kStackableCategory);
+}
+
+OwnedItemCatalogue::Item OwnedItemCatalogue::FindOwnedItem(const Id& id,
+                                                           std::string_view slotKey) const {
+  const std::int32_t slot = SlotOfLookupKey(slotKey);
+  if (slot >= 0 && id) {
+    for (const Item& item : slots_[slot]) {
+      if (item && item->Id == id) return item;
+    }
+  }
+  auto found = remembered_.find(id.value_or(std::string()));
+  return found != remembered_.end() && found->second ? found->second : Item();
+}
+
+void OwnedItemCatalogue::Remember(const Item& item) {
+  if (!item || !scope_ || scope_->IsDisposed()) return;
+  scope_->AddObject(Engine::Ref<Engine::Object>(item.Get()));
+  remembered_[item->Id.value_or(std::string())] = item;
+}
+
+std::int64_t OwnedItemCatalogue::GetStackCount(std::string_view id) const {
+  auto found = stackCounts_.find(std::string(id));
+  return found == stackCounts_.end() ? 1 : found->second;
+}
+
+const OwnedItemCatalogue::Items* OwnedItemCatalogue::ListForTab(std::string_view key) const {
+  if (key == LoadoutKeys::kStackableTabA) return &stackablesA_;
+  if (key == LoadoutKeys::kStackableTabB) return &stackablesB_;
+  if (key == LoadoutKeys::kStackableCategory) return &stackablesC_;
+  const std::int32_t slot = SlotOfCategory(key);
+  return slot >= 0 ? &slots_[slot] : nullptr;
+}
+
+void OwnedItemCatalogue::Reset() {
+  ++generation_;
+  ensureLoaded_.reset();
+  categoryTasks_.clear();
+  remembered_.clear();
+  for (Items& list : slots_) list.clear();
+  stackablesA_.clear();
+  stackablesB_.clear();
+  stackablesC_.clear();
+  stackCounts_.clear();
+  held_.clear();
+  if (scope_) scope_->Dispose();
+  scope_.reset();
+}
+
+void OwnedItemCatalogue::OnDestroy() {
+  Reset();
+  Core::SingletonBehaviour<OwnedItemCatalogue>::OnDestroy();
+}
+
+}  // namespace Tarv::UI::DataScreens

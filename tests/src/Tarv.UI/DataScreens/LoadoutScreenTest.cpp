@@ -1,0 +1,274 @@
+// The loadout editing screen and its panel built in code over loads completed by hand: pages
+// of ten pooled cells, the last of two quick tab switches wins, the colour tab loads nothing,
+// what counts as a change and what a preset stores; the panel opens once at a time, a close
+// mid-open never pops in, a preset's scope is disposed when it is applied, and the preset
+// name rule.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Tarv.Game/Catalog/SessionCatalog.h"
+#include "Tarv.UI/DataScreens/LoadoutEditorPanel.h"
+#include "Tarv.UI/DataScreens/LoadoutKeys.h"
+#include "Tarv.UI/DataScreens/MultiListScreen.h"
+#include "Tarv.UI/DataScreens/PresetListPanel.h"
+#include "tests/src/Tarv.UI/DataScreens/LoadoutTestSupport.h"
+#include "tests/src/Tarv.UI/Popups/KitTestSupport.h"
+#include "tests/support/world/TestWorld.h"
+
+namespace Tarv::UI::DataScreens {
+namespace {
+
+namespace Keys = LoadoutKeys;
+using Engine::Ref;
+using ObjectRef = Ref<Engine::GameObject>;
+using LoadoutTests::Entries;
+using LoadoutTests::Entry;
+using LoadoutTests::MakeItem;
+
+class LoadoutScreenTest : public testing::Test {
+ protected:
+  LoadoutScreenTest() {
+    Testing::UseKitResources();
+    state_ = LoadoutTests::MakePlayerState(20);
+    MultiListScreen::Parts parts;
+    parts.pager = world_.CreateObject("Pager")->AddComponent<PagerControl>();
+    for (int i = 0; i < 10; ++i) {
+      ObjectRef cell = world_.CreateObject("Cell" + std::to_string(i));
+      cell->AddComponent<CatalogueCellView>();
+      parts.cells.push_back(cell);
+    }
+    parts.listArea = world_.CreateObject("List");
+    parts.secondListArea = world_.CreateObject("SecondList");
+    parts.colourPanel = world_.CreateObject("Colours");
+    cells_ = parts.cells;
+    pager_ = parts.pager;
+    listArea_ = parts.listArea;
+    colourPanel_ = parts.colourPanel;
+    screen_ = world_.CreateObject("Screen")->AddComponent<MultiListScreen>();
+    screen_->SetParts(std::move(parts));
+  }
+  ~LoadoutScreenTest() override { Game::SessionCatalog::ResetStatics(); }
+
+  void CompleteAll() {
+    for (int round = 0; round < 4; ++round) {
+      loads_.CompleteAll(pool_);
+      world_.Step();
+    }
+  }
+  // Owns n items of slot 1 (level 1) and loads the catalogue.
+  void OwnSlot1(int n) {
+    std::vector<Managers::InventoryEntryPtr> entries;
+    for (int i = 0; i < n; ++i) {
+      pool_.push_back(MakeItem<Slot1Item>("w" + std::to_string(i), 1));
+      entries.push_back(Entry("w" + std::to_string(i)));
+    }
+    state_->Inventory->CategoryAEntries = Entries(entries);
+    Engine::Task<void> loaded = OwnedItemCatalogue::Instance()->EnsureLoadedAsync();
+    CompleteAll();
+    ASSERT_TRUE(loaded.IsCompleted());
+  }
+  int ShownCells() const {
+    int shown = 0;
+    for (const auto& cell : cells_) shown += cell->ActiveSelf() ? 1 : 0;
+    return shown;
+  }
+
+  Orlith::Testing::TestWorld world_;
+  LoadoutTests::HandLoads loads_;
+  Ref<Managers::PlayerStateManager> state_;
+  Ref<MultiListScreen> screen_;
+  std::vector<ObjectRef> cells_;
+  Ref<PagerControl> pager_;
+  ObjectRef listArea_;
+  ObjectRef colourPanel_;
+  std::vector<std::shared_ptr<Data::DataDefinition>> pool_;
+};
+
+TEST_F(LoadoutScreenTest, TwentyThreeItemsMakeThreePagesAndAnEmptyListHidesEveryCell) {
+  OwnSlot1(23);
+  Engine::Task<void> first = screen_->SelectCategoryAsync(std::string(Keys::kCategory1));
+  CompleteAll();
+  EXPECT_EQ(pager_->Total(), 3);
+  EXPECT_EQ(ShownCells(), 10);
+  screen_->ShowPage(3);
+  EXPECT_EQ(ShownCells(), 3);
+  EXPECT_EQ(cells_[0]->GetComponent<CatalogueCellView>()->ShownItem()->Id.value_or("")[0], 'w');
+
+  Engine::Task<void> empty = screen_->SelectCategoryAsync(std::string(Keys::kCategory2));
+  CompleteAll();
+  EXPECT_EQ(pager_->Current(), 1);
+  EXPECT_EQ(pager_->Total(), 0);
+  EXPECT_EQ(ShownCells(), 0);
+  EXPECT_TRUE(listArea_->ActiveSelf());
+}
+
+TEST_F(LoadoutScreenTest, OfTwoQuickTabSwitchesTheSecondShowsEvenWhenTheFirstFinishesLater) {
+  OwnSlot1(0);
+  pool_ = {MakeItem<Slot3Item>("mount", 1), MakeItem<Slot4Item>("pet", 1)};
+  state_->Inventory->CategoryDEntries = Entries({Entry("mount")});
+  state_->Inventory->CategoryCEntries = Entries({Entry("pet")});
+  Engine::Task<void> third = screen_->SelectCategoryAsync(std::string(Keys::kCategory3));
+  Engine::Task<void> fourth = screen_->SelectCategoryAsync(std::string(Keys::kCategory4));
+  EXPECT_FALSE(listArea_->ActiveSelf());
+  loads_.Find("slot4", "pet")->definition->SetResult(
+      LoadoutContent::Definition(pool_[1].get()));
+  world_.Step();
+  loads_.Find("slot3", "mount")->definition->SetResult(
+      LoadoutContent::Definition(pool_[0].get()));
+  world_.Step();
+  EXPECT_EQ(screen_->CurrentCategory(), Keys::kCategory4);
+  ASSERT_EQ(screen_->CurrentList()->size(), 1u);
+  EXPECT_EQ(screen_->CurrentList()->front()->Id, "pet");
+  EXPECT_EQ(cells_[0]->GetComponent<CatalogueCellView>()->ShownItem()->Id, "pet");
+}
+
+TEST_F(LoadoutScreenTest, TheColourTabLoadsNothingAndKeepsTheCurrentList) {
+  OwnSlot1(2);
+  Engine::Task<void> first = screen_->SelectCategoryAsync(std::string(Keys::kCategory1));
+  CompleteAll();
+  const std::size_t before = loads_.calls.size();
+  const auto* list = screen_->CurrentList();
+  Engine::Task<void> colour = screen_->SelectCategoryAsync(std::string(Keys::kColourTab));
+  EXPECT_TRUE(colour.IsCompleted());
+  EXPECT_EQ(loads_.calls.size(), before);
+  EXPECT_EQ(screen_->CurrentList(), list);
+  EXPECT_TRUE(colourPanel_->ActiveSelf());
+  EXPECT_FALSE(listArea_->ActiveSelf());
+}
+
+TEST_F(LoadoutScreenTest, ChangesAreSlotsOrTheColourAndAnEmptySlotFourCountsAsUnchanged) {
+  auto sword = MakeItem<Slot1Item>("sword");
+  auto other = MakeItem<Slot1Item>("other");
+  auto cape = MakeItem<Slot2Item>("cape");
+  auto mount = MakeItem<Slot3Item>("mount");
+  auto body = MakeItem<Slot5Item>("body");
+  pool_ = {sword, other, cape, mount, body};
+  auto loadout = state_->Loadout();
+  loadout->CategoryAId = "sword";
+  loadout->CategoryBId = "cape";
+  loadout->CategoryDId = "mount";
+  loadout->CategoryCId = "missing-pet";  // not found: slot 4 stays empty
+  loadout->CategoryEId = "body";
+  loadout->TextA = "#112233";
+  OwnSlot1(0);
+  screen_->LoadFromLoadout();
+  EXPECT_FALSE(screen_->HasUnsavedChanges());
+
+  bool called = false;
+  screen_->Save([&called] { called = true; });
+  EXPECT_TRUE(called);  // nothing changed: no call, the callback at once
+
+  auto swatch = world_.CreateObject("Swatch")->AddComponent<OneShotNotifier>();
+  swatch->SetColourText("#445566");
+  screen_->OnSwatchTriggered(swatch);
+  EXPECT_TRUE(screen_->HasUnsavedChanges());
+  screen_->OnSwatchTriggered([&] {
+    auto back = world_.CreateObject("Back")->AddComponent<OneShotNotifier>();
+    back->SetColourText("#112233");
+    return back;
+  }());
+  EXPECT_FALSE(screen_->HasUnsavedChanges());
+
+  screen_->SelectItem(Ref<Data::DataDefinition>(other.get()));
+  EXPECT_TRUE(screen_->HasUnsavedChanges());
+  screen_->StoreAsPreset("p1");
+  Game::SessionCatalog::SetEntriesC({Game::CatalogEntryC{"p1", "One", nullptr}});
+  screen_->StoreAsPreset("p1");
+  const auto& record = Game::SessionCatalog::EntriesC()[0].SlotRecord;
+  ASSERT_TRUE(record);
+  // The record's fields are the loadout's category order; slot 4 empty is the empty text.
+  EXPECT_EQ(record->Slots, (std::array<std::optional<std::string>, 5>{
+                               "other", "cape", "", "mount", "body"}));
+  EXPECT_EQ(record->ColourCode, "#112233");
+}
+
+TEST_F(LoadoutScreenTest, APresetNameCountsUtf16UnitsAsTypedAndMustDiffer) {
+  struct Case {
+    std::string name;
+    bool accepted;
+  };
+  const Case cases[] = {{"abc", false},
+                        {"abcd", true},
+                        {std::string(20, 'x'), true},
+                        {std::string(21, 'x'), false},
+                        {"old name", false},
+                        {" ab ", true},
+                        // Four letters outside the basic plane are eight units.
+                        {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80", true},
+                        {"\xC3\xA9\xC3\xA9\xC3\xA9", false}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(NameEditDialog::Accepts(c.name, "old name"), c.accepted) << c.name;
+  }
+}
+
+class LoadoutPanelTest : public LoadoutScreenTest {
+ protected:
+  LoadoutPanelTest() {
+    ObjectRef host = world_.CreateObject("Panel");
+    content_ = world_.CreateObject("Content");
+    label_ = world_.CreateObject("Label")->AddComponent<Engine::Text>();
+    panel_ = host->AddComponent<LoadoutEditorPanel>();
+    panel_->SetParts(screen_, label_, content_);
+  }
+  Ref<LoadoutEditorPanel> panel_;
+  ObjectRef content_;
+  Ref<Engine::Text> label_;
+};
+
+TEST_F(LoadoutPanelTest, OpeningTwiceOpensOnceAndAStopMidOpenNeverPopsIn) {
+  // The equipped item's load keeps the open waiting.
+  state_->Loadout()->CategoryAId = "sword";
+  pool_ = {MakeItem<Slot1Item>("sword")};
+  Engine::Task<void> first = panel_->OpenAsync();
+  Engine::Task<void> second = panel_->OpenAsync();
+  EXPECT_TRUE(second.IsCompleted());
+  EXPECT_TRUE(panel_->IsBusy());
+  EXPECT_EQ(panel_->Generation(), 1);
+  EXPECT_FALSE(content_->ActiveSelf());
+
+  world_.Step();  // the open's yield: the catalogue load starts and waits
+  ASSERT_NE(loads_.Find("item", "sword"), nullptr);
+  const std::int32_t tokenBefore = screen_->RequestToken();
+  panel_->Close();
+  CompleteAll();
+  EXPECT_TRUE(first.IsCompleted());
+  EXPECT_FALSE(panel_->IsBusy());
+  EXPECT_FALSE(content_->ActiveSelf());
+  // The screen was cleared by the close and never opened a tab afterwards.
+  EXPECT_EQ(screen_->RequestToken(), tokenBefore + 1);
+}
+
+TEST_F(LoadoutPanelTest, APresetIsAppliedInsideAScopeThatIsDisposedAndAStopDropsTheRest) {
+  auto sword = MakeItem<Slot1Item>("sword");
+  pool_ = {sword};
+  auto record = std::make_shared<Game::CatalogSlotRecord>();
+  record->Slots = {"sword", "cape", "pet", "mount", "body"};
+  record->ColourCode = "#abcdef";
+  Game::CatalogEntryC entry{"p1", "Preset one", record};
+
+  Engine::Task<void> applied = panel_->ShowPresetAsync(entry);
+  EXPECT_EQ(label_->GetText(), "Preset one");
+  LoadoutTests::HandLoads::Call* swordLoad = loads_.Find("item", "sword");
+  ASSERT_NE(swordLoad, nullptr);
+  ASSERT_TRUE(swordLoad->ambient);
+  swordLoad->item->SetResult(sword);
+  world_.Step();
+  EXPECT_EQ(screen_->SelectedItem(0).Get(), sword.get());
+
+  // Slot 2 is next; a close before it loads stops the application there.
+  ASSERT_NE(loads_.Find("item", "cape"), nullptr);
+  panel_->Close();
+  loads_.Find("item", "cape")->item->SetResult(MakeItem<Slot2Item>("cape"));
+  world_.Step();
+  EXPECT_TRUE(applied.IsCompleted());
+  EXPECT_FALSE(screen_->SelectedItem(1));
+  EXPECT_EQ(loads_.Find("item", "mount"), nullptr);
+  EXPECT_TRUE(swordLoad->ambient->IsDisposed());
+}
+
+}  // namespace
+}  // namespace Tarv::UI::DataScreens

@@ -1,0 +1,146 @@
+// The loadout editing screen's routes of the demo account: saving the five slot ids and the
+// colour code (AccountApi.Patch403: a-f = slots 1, 2, 3, 4, 5 and the colour code, stored as
+// the loadout's categories A, B, D, C, E and its colour text, so the next state read agrees),
+// the entry's slot presets (the sign-in catalogue StateBootstrapApi.Get984), picking one
+// (Post985: the loadout then wears it) and renaming one (Post986), and spending one unit of a
+// stackable (SingleAttemptApi.PostOnce1043). Failure flags: a preset key the entry does not
+// have answers 404, a name outside 4 to 20 units 400, a stackable none of which is left 400
+// with the not-usable code.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Tarv.Dto/Endpoints/AccountRequest403.h"
+#include "Tarv.Dto/Endpoints/MenuListRequest524.h"
+#include "Tarv.Dto/Endpoints/SingleAttemptRequest1043.h"
+#include "Tarv.Dto/Endpoints/StateBootstrapRecord984.h"
+#include "Tarv.Dto/Endpoints/StateBootstrapRequest986.h"
+#include "Tarv.Http/Endpoints/EndpointPaths.h"
+#include "tests/support/demo/DemoAccountFamilies.h"
+#include "tests/support/demo/DemoAccountTexts.h"
+
+namespace TestSupport::Demo {
+namespace {
+
+namespace Dto = Tarv::Dto;
+namespace Paths = Tarv::Http::EndpointPaths;
+
+struct DataLoadoutState {
+  bool seeded = false;
+  std::vector<Dto::StateBootstrapRecord984> presets;
+};
+
+std::size_t Utf16Units(const std::string& text) {
+  std::size_t units = 0;
+  for (unsigned char c : text) {
+    if ((c & 0xC0) != 0x80) units += c >= 0xF0 ? 2 : 1;
+  }
+  return units;
+}
+
+// Two presets: the starting loadout and the same with another colour.
+DataLoadoutState& Presets(Entry& entry) {
+  DataLoadoutState& state = entry.Family<DataLoadoutState>();
+  if (state.seeded) return state;
+  state.seeded = true;
+  const Dto::LoadoutPartRecord& loadout = *entry.state.loadout;
+  for (const auto& [key, name, colour] :
+       {std::tuple{DemoTexts::kDataPresetKeyA, DemoTexts::kDataPresetNameA, loadout.textA},
+        std::tuple{DemoTexts::kDataPresetKeyB, DemoTexts::kDataPresetNameB,
+                   std::optional<std::string>(DemoTexts::kDataPresetColourB)}}) {
+    Dto::StateBootstrapRecord984 record;
+    record.key = std::string(key);
+    record.value = std::string(name);
+    record.slots = std::make_shared<Dto::StateBootstrapSlots984>();
+    record.slots->weapon = loadout.equippedA;
+    record.slots->armor = loadout.equippedB;
+    record.slots->accessory = loadout.equippedC;
+    record.slots->consumable = loadout.equippedD;
+    record.slots->relic = loadout.equippedE;
+    record.slots->colour = colour;
+    state.presets.push_back(std::move(record));
+  }
+  return state;
+}
+
+Dto::StateBootstrapRecord984* FindPreset(Entry& entry, const std::string& key) {
+  for (auto& preset : Presets(entry).presets) {
+    if (preset.key == key) return &preset;
+  }
+  return nullptr;
+}
+
+SessionAnswer SaveSlots(Account&, const SessionRequest& request, Entry* entry) {
+  const auto body = Body<Dto::AccountRequest403>(request);
+  Dto::LoadoutPartRecord& loadout = *entry->state.loadout;
+  loadout.equippedA = body.a;
+  loadout.equippedB = body.b;
+  loadout.equippedD = body.c;
+  loadout.equippedC = body.d;
+  loadout.equippedE = body.e;
+  loadout.textA = body.f;
+  return SessionAnswer::Json("true");
+}
+
+SessionAnswer PickPreset(Account&, const SessionRequest& request, Entry* entry) {
+  const std::string key = Body<Dto::MenuListRequest524>(request).text.value_or(std::string());
+  Dto::StateBootstrapRecord984* preset = FindPreset(*entry, key);
+  if (!preset) return NotFound(DemoTexts::kUnknownOffer, "preset");
+  Dto::LoadoutPartRecord& loadout = *entry->state.loadout;
+  loadout.commitKey = key;
+  if (preset->slots) {
+    loadout.equippedA = preset->slots->weapon;
+    loadout.equippedB = preset->slots->armor;
+    loadout.equippedC = preset->slots->accessory;
+    loadout.equippedD = preset->slots->consumable;
+    loadout.equippedE = preset->slots->relic;
+    loadout.textA = preset->slots->colour;
+  }
+  return SessionAnswer::Empty();
+}
+
+SessionAnswer RenamePreset(Account&, const SessionRequest& request, Entry* entry) {
+  const auto body = Body<Dto::StateBootstrapRequest986>(request);
+  Dto::StateBootstrapRecord984* preset = FindPreset(*entry, body.first.value_or(std::string()));
+  if (!preset) return NotFound(DemoTexts::kUnknownOffer, "preset");
+  const std::string name = body.second.value_or(std::string());
+  const std::size_t units = Utf16Units(name);
+  if (units < 4 || units > 20) return Refused(400, DemoTexts::kBadRequest, "preset name length");
+  preset->value = name;
+  return SessionAnswer::Empty();
+}
+
+SessionAnswer UseOne(Account&, const SessionRequest& request, Entry* entry) {
+  const auto body = Body<Dto::SingleAttemptRequest1043>(request);
+  const std::string id = body.text.value_or(std::string());
+  auto& stackables = entry->Inventory().stackables;
+  std::int64_t held = 0;
+  if (stackables) {
+    for (const auto& item : *stackables) {
+      if (item.id == id) held += item.amount;
+    }
+  }
+  if (held < 1) return Refused(400, DemoTexts::kDataItemNotUsable, "nothing left to use");
+  AddItem(stackables, id, -1);
+  return SessionAnswer::Empty();
+}
+
+}  // namespace
+
+std::vector<Dto::StateBootstrapRecord984> DataLoadoutPresets(Entry& entry) {
+  return Presets(entry).presets;
+}
+
+void AddDataLoadoutRoutes(Routes& routes) {
+  routes.On("PATCH", std::string(Paths::kAccount403), Takes::Entry, SaveSlots);
+  routes.On("POST", std::string(Paths::kStateBootstrap985), Takes::Entry, PickPreset);
+  routes.On("POST", std::string(Paths::kStateBootstrap986), Takes::Entry, RenamePreset);
+  routes.On("POST", std::string(Paths::kSingleAttempt1043), Takes::Entry, UseOne);
+}
+
+}  // namespace TestSupport::Demo
