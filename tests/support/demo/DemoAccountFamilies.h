@@ -235,5 +235,8 @@ void AddHubRoutes(Routes& routes);
 // rename tickets and skill materials.
 void AddHubRosterRoutes(Routes& routes);
 void AddHubRosterHoldings(Tarv::Dto::InventoryPartRecord& inventory);
+// The settings and data screens' step reward track: its state (AccountApi.Get400) and the claim
+// of the current step (Post401) (DemoAccountDataSettings.cpp).
+void AddDataSettingsRoutes(Routes& routes);
 
 }  // namespace TestSupport::Demo

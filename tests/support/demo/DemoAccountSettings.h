@@ -111,6 +111,12 @@ struct DemoAccountSettings {
   // the skill materials are the exchange's and the crafting's own, whose screens and tests count
   // the entry's starting amounts.
   bool RosterMaterials = false;
+  // The step reward track's failures: its read or its claim answers 500, or the read reports
+  // step 6, which the track does not have.
+  enum class StepRewardFault { None, ReadServerError, ClaimServerError, StepOutOfRange };
+  StepRewardFault StepRewardFaults = StepRewardFault::None;
+  // The step the track stands at when the run starts (1 to 5).
+  std::int64_t StepRewardStartStep = 2;
 };
 
 }  // namespace TestSupport
