@@ -170,8 +170,10 @@ Engine::Task<void> StepRewardScreen::ApplyLevelUpAsync(std::shared_ptr<Dto::Acco
   const std::int64_t stat5 = Formulas::Stat5(level, attributes.Attribute4, first, third, second, &extra);
   const std::int64_t stat1 = Formulas::Stat1(level, attributes.Attribute0, first, third, second, &extra);
 
-  Popup<StatResultPanel>(PopupNames::kStepLevelUpPanel);
-  Engine::Ref<StatResultPanel> panel = StatResultPanel::TryGetInstance();
+  // The hub's own copy of the panel (a battle scene has its own); made hidden, it takes its
+  // place as the single instance when it wakes.
+  Engine::Ref<StatResultPanel> panel = Popup<StatResultPanel>(PopupNames::kStepLevelUpPanel);
+  if (!panel) panel = StatResultPanel::TryGetInstance();
   if (!panel) co_return;
   panel->GetGameObject()->SetActive(true);
   if (panel->Root()) panel->Root()->SetActive(true);

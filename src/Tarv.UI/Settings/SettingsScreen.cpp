@@ -75,6 +75,8 @@ void OpenWithToken(std::string_view address) {
 
 void SettingsScreen::Awake() {
   PopupScreen::Awake();
+  // The window's close takes the whole screen down, not only the window.
+  PopupWindow::HostWindow(*this);
   BuildOptions();
 }
 
