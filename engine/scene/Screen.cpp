@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/StaticReset.h"
@@ -21,6 +22,7 @@ struct ScreenState {
   Engine::FullScreenMode mode = Engine::FullScreenMode::Windowed;
   Resolution desktop = kHeadlessDesktop;
   std::optional<Rect> safeArea;
+  std::optional<std::vector<Resolution>> modes;
 };
 
 ScreenState& State() {
@@ -80,6 +82,7 @@ Resolution Screen::CurrentResolution() {
 }
 
 std::vector<Resolution> Screen::Resolutions() {
+  if (State().modes) return *State().modes;
   const Resolution desktop = State().desktop;
   // The usual modes of a desktop display, up to the desktop's own.
   const Resolution common[] = {{800, 600, 60},   {1024, 768, 60},  {1280, 720, 60},
@@ -94,6 +97,10 @@ std::vector<Resolution> Screen::Resolutions() {
   }
   if (std::find(modes.begin(), modes.end(), desktop) == modes.end()) modes.push_back(desktop);
   return modes;
+}
+
+void Screen::SetResolutionsForTesting(std::optional<std::vector<Resolution>> modes) {
+  State().modes = std::move(modes);
 }
 
 void Screen::SetDpi(float dpi) { State().dpi = dpi; }

@@ -63,6 +63,10 @@ class Screen {
   static void SetSafeArea(std::optional<Rect> area);
   // The desktop's own mode (what CurrentResolution reports outside exclusive full screen).
   static void SetDesktopResolution(Resolution resolution);
+  // The display modes Resolutions answers, in the given order and unchecked (a real display
+  // may list sizes larger than its desktop, or repeat a size at several refresh rates), or
+  // std::nullopt for the modes derived from the desktop again.
+  static void SetResolutionsForTesting(std::optional<std::vector<Resolution>> modes);
 };
 
 }  // namespace Engine

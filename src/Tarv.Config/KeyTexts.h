@@ -496,5 +496,9 @@ inline constexpr std::array<std::string_view, 5> kSkillMaterialIds = {
     "material_shard", "material_core", "material_dust", "material_gem", "material_seal"};
 inline constexpr std::string_view kSkillModeBalance = "balance";
 inline constexpr std::string_view kSkillModeMaterials = "materials";
+// ---- The settings and data screens: the step rewards
+// The step reward kind that raises the experience (wallet value A) by a percentage of itself;
+// kinds A and B are the balance and wallet B kinds, every other kind an item.
+inline constexpr std::string_view kStepRewardPercentKind = "exp_percent";
 
 }  // namespace Tarv::Config::KeyTexts

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Tarv.Libs/LibsTexts.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/NumberFormat.h"
 #include "engine/scene/Application.h"
@@ -45,6 +46,10 @@ void DisplaySettings::SetFullScreen(bool fullScreen) { Engine::Screen::SetFullSc
 void DisplaySettings::SetFrameRate(std::string_view text) {
   Engine::QualitySettings::SetVSyncCount(0);
   Engine::Application::SetTargetFrameRate(Engine::NumberFormat::ParseInt32(text));
+}
+
+void DisplaySettings::SetVolume(std::string_view text) {
+  Engine::AudioListener::SetVolume(Engine::NumberFormat::ParseFloat(text) / 100.0f);
 }
 
 }  // namespace Tarv::Libs

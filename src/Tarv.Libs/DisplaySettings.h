@@ -1,6 +1,6 @@
 #pragma once
 // Turns the display settings that the program keeps as texts into engine settings:
-// quality by name, resolution "<width>x<height>", full screen and frame rate. Keeping
+// quality by name, resolution "<width>x<height>", full screen, frame rate and volume. Keeping
 // the texts is the callers' business.
 // Owned by: stateless. Thread: main thread.
 
@@ -24,8 +24,9 @@ class DisplaySettings {
   // Vertical sync off first, then the parsed rate as the target frame rate; a text
   // that is not an integer is an Engine::FormatError (vertical sync is off by then).
   static void SetFrameRate(std::string_view text);
-  // SetVolume (percent text -> master listener volume) joins when engine/audio has its
-  // listener.
+  // A percentage ("35") becomes the master listener volume (0.35, clamped to 0..1 by the
+  // listener); a text that is not a number is an Engine::FormatError and changes nothing.
+  static void SetVolume(std::string_view text);
 };
 
 }  // namespace Tarv::Libs

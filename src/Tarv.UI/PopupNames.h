@@ -251,16 +251,14 @@ inline constexpr std::string_view kHubPopupFolder = "UI/HubPopups/";
 // The hub's own: the links panel and the least screens of the settings and data screens
 // (until their own screens land), the daily and follow-up popups and the router's notice popup.
 inline constexpr std::string_view kLinksPanel = "LinksPanel";
-inline constexpr std::string_view kSettingsScreen = "SettingsScreen";
 inline constexpr std::string_view kPlayerStatsPopup = "PlayerStatsPopup";
 inline constexpr std::string_view kRecordListScreen = "RecordListScreen";
-inline constexpr std::string_view kAccountNoticePopup = "AccountNoticePopup";
 inline constexpr std::string_view kDailyPopup = "DailyPopup";
 inline constexpr std::string_view kFollowUpPopup = "FollowUpPopup";
 inline constexpr std::string_view kRouterNoticePopup = "RouterNoticePopup";
-inline constexpr std::array<std::string_view, 8> kHubOwnPopups = {
-    kLinksPanel,          kSettingsScreen, kPlayerStatsPopup, kRecordListScreen,
-    kAccountNoticePopup,  kDailyPopup,     kFollowUpPopup,    kRouterNoticePopup};
+inline constexpr std::array<std::string_view, 6> kHubOwnPopups = {
+    kLinksPanel,          kPlayerStatsPopup, kRecordListScreen,
+    kDailyPopup,     kFollowUpPopup,    kRouterNoticePopup};
 // Mail, part change, link claim, reward records, titles, name colours, paid choice.
 inline constexpr std::string_view kMailboxScreen = "MailboxScreen";
 inline constexpr std::string_view kPartChangePopup = "PartChangePopup";
@@ -299,7 +297,13 @@ inline constexpr std::array<std::string_view, 1> kHubChatPopups = {kPolledChatPa
 // AddDataScreenPopupEntries registers every list below: the settings family (settings, preset
 // list, step rewards, player detail), the character sheet family, the loadout editing family.
 inline constexpr std::string_view kDataScreenFolder = "UI/DataScreens/";
-inline constexpr std::array<std::string_view, 0> kDataSettingsPopups = {};
+// The settings family: the settings screen, the step reward screen (the hub's account notice)
+// and the level-up panel a step reward that raised the level shows.
+inline constexpr std::string_view kSettingsScreen = "SettingsScreen";
+inline constexpr std::string_view kStepRewardScreen = "StepRewardScreen";
+inline constexpr std::string_view kStepLevelUpPanel = "StepLevelUpPanel";
+inline constexpr std::array<std::string_view, 3> kDataSettingsPopups = {
+    kSettingsScreen, kStepRewardScreen, kStepLevelUpPanel};
 inline constexpr std::array<std::string_view, 0> kDataSheetPopups = {};
 // The loadout editing family: the editor panel (the hub's record list), the preset list and
 // the preset name dialog.

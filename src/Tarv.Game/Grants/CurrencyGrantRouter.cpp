@@ -30,6 +30,9 @@ void CurrencyGrantRouter::Credit(GrantCredit credit, std::string_view id, std::i
     case GrantCredit::Owned:
       if (auto state = Managers::PlayerStateManager::Instance()) state->MarkOwned(id);
       return;
+    case GrantCredit::WalletAPercent:
+      if (auto state = Managers::PlayerStateManager::Instance()) state->AddWalletValueAPercent(amount);
+      return;
   }
 }
 

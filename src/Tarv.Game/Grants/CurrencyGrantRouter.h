@@ -19,6 +19,7 @@ enum class GrantCredit {
   WalletD,  // PlayerStateManager::AddWalletValueD(amount)
   StatusA,  // AccountManager::SetStatusA() (the amount is not applied)
   Owned,    // PlayerStateManager::MarkOwned(id)
+  WalletAPercent,  // PlayerStateManager::AddWalletValueAPercent(amount): a percentage of itself
 };
 
 class CurrencyGrantRouter {

@@ -82,8 +82,9 @@ Engine::Task<void> ApplyEntries(const GrantRules& rules, const std::vector<Grant
       id = Services::ContentGetters::ResolveVariantId(entry.Kind, id, VariantFlag());
     }
     Engine::Task<std::shared_ptr<Data::DataDefinition>> lookup =
-        rules.lookupByCompositeId ? Services::ContentGetters::GetItemByCompositeIdAsync(id)
-                                  : Services::ContentGetters::GetItemAsync(entry.Kind, id);
+        rules.lookup                 ? rules.lookup(id)
+        : rules.lookupByCompositeId ? Services::ContentGetters::GetItemByCompositeIdAsync(id)
+                                    : Services::ContentGetters::GetItemAsync(entry.Kind, id);
     std::shared_ptr<Data::DataDefinition> item = co_await std::move(lookup);
     if (!item) {
       const std::string shownId = id.value_or(std::string());
@@ -111,6 +112,7 @@ Engine::Task<void> ApplyEntries(const GrantRules& rules, const std::vector<Grant
       if (rules.itemOverlayFromDefinition) line.Overlay = item->Extra.As<Engine::Sprite>();
       lines->push_back(std::move(line));
     }
+    if (!rules.addsItems) continue;
     Engine::Ref<Managers::PlayerStateManager> state = Managers::PlayerStateManager::Instance();
     // Without a manager or an inventory the add raises the null-reference error, which fails
     // the action: the credits before it stay.

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Tarv.Data/DataDefinition.h"
 #include "Tarv.Game/Grants/CurrencyGrantRouter.h"
 #include "Tarv.Services/RewardDisplayEntry.h"
 #include "engine/render/Sprite.h"
@@ -90,6 +91,13 @@ struct GrantRules {
   // When given: the id an item entry is looked up under (in place of resolveVariant).
   std::function<std::optional<std::string>(std::string_view kind, std::optional<std::string> id)>
       itemId;
+  // When given: loads an item entry's definition by its id, in place of the lookup by the
+  // kind's category (a screen whose items all come from one content family).
+  std::function<Engine::Task<std::shared_ptr<Data::DataDefinition>>(std::optional<std::string> id)>
+      lookup;
+  // Whether an item found is added to the inventory; when false it is only shown (the backend
+  // keeps it).
+  bool addsItems = true;
 
   const GrantRule* Find(std::string_view kind) const;
 };

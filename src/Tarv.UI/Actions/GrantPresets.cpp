@@ -1,8 +1,11 @@
 #include "Tarv.UI/Actions/GrantPresets.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "Tarv.Config/KeyTexts.h"
+#include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/Overlay/OverlayUiUtil.h"
 
 namespace Tarv::UI {
@@ -126,6 +129,23 @@ GrantRules GrantPresets::OverlayShop() {
   rules.raiseToOne = true;
   rules.itemId = [](std::string_view kind, std::optional<std::string> id) {
     return OverlayUiUtil::ApplyVariantSuffix(kind, id);
+  };
+  return rules;
+}
+
+GrantRules GrantPresets::StepReward(const GrantIcons& icons, Engine::Ref<Engine::Sprite> percentIcon) {
+  GrantRules rules;
+  rules.rules = {
+      Rule(Keys::kGrantWalletB, GrantCredit::WalletB, GrantShow::ByKind, icons.walletB),
+      Rule(Keys::kGrantBalance, GrantCredit::Balance, GrantShow::ByKind, icons.balance),
+      Rule(Keys::kStepRewardPercentKind, GrantCredit::WalletAPercent, GrantShow::ByKind,
+           std::move(percentIcon)),
+  };
+  rules.missing = MissingDefinition::FailAction;
+  rules.addsItems = false;
+  rules.lookup = [](std::optional<std::string> id) {
+    return Services::ContentGetters::AsItem(
+        Services::ContentGetters::GetStackableDefinitionAsync(std::move(id)));
   };
   return rules;
 }

@@ -55,6 +55,11 @@ class GrantPresets {
   // added to the inventory, a missing one skipped with a warning; amounts below 1 count as 1;
   // nothing is shown.
   static GrantRules OverlayShop();
+  // The step reward's claim: balance and wallet B by kind, the experience percent kind raises
+  // wallet value A by that percentage of itself (KeyTexts::kStepRewardPercentKind), each shown
+  // by kind with the icon given; every other kind is a stackable item that is shown and not
+  // added (the backend keeps it), a missing one failing the action.
+  static GrantRules StepReward(const GrantIcons& icons, Engine::Ref<Engine::Sprite> percentIcon);
 };
 
 }  // namespace Tarv::UI

@@ -24,7 +24,6 @@
 #include "Tarv.UI/Boot/BootTexts.h"
 #include "Tarv.UI/Boot/PresenceHelper.h"
 #include "engine/anim/Tweens.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/content/Addressables.h"
 #include "engine/runtime/Format.h"
 #include "engine/runtime/LogText.h"
@@ -253,8 +252,10 @@ void BootLoadingScreen::ApplySavedDisplaySettings() {
   if (auto volume = StoredText(Keys::kPrefVolume, IsNumber, Texts::kLogBadVolume, this)) {
     Store::VolumeText = std::move(*volume);
   }
-  if (std::optional<float> percent = Engine::NumberFormat::TryParseFloat(Store::VolumeText)) {
-    Engine::AudioListener::SetVolume(*percent / 100.0f);
+  try {
+    Libs::DisplaySettings::SetVolume(Store::VolumeText);
+  } catch (const std::exception& exception) {
+    Engine::Debug::LogWarning(std::string(Texts::kLogBadVolume) + exception.what(), this);
   }
 
   Http::ApiClient::SetHeaderValue1(Libs::Platform::GetOperatingSystem());

@@ -27,6 +27,7 @@
 #include "Tarv.UI/EntrySelect/SessionCatalogCopies.h"
 #include "Tarv.UI/EntrySelect/SessionShortcuts.h"
 #include "Tarv.UI/Popups/LinkPopups.h"
+#include "Tarv.UI/Settings/SettingsScreen.h"
 #include "engine/platform/ProtectedPrefs.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Errors.h"
@@ -145,15 +146,7 @@ void EntrySelectScreen::OnSignOutClicked() {
   if (signingOut_) return;
   signingOut_ = true;
   Core::LoadingOverlay::ShowShared();
-  if (const auto& key = SessionTokens::PrefsKeyB()) {
-    Engine::ProtectedPrefs::DeleteKey(*key);
-    Engine::ProtectedPrefs::Save();
-  }
-  SessionTokens::SetSignInToken(std::nullopt);
-  if (Engine::Ref<Managers::AccountManager> account = Managers::AccountManager::Instance()) {
-    account->Clear();
-  }
-  Core::ScreenNavigator::OpenStartupScene();
+  DataScreens::SettingsScreen::SignOut();
 }
 
 // ---- the list ----------------------------------------------------------------------------------
@@ -339,8 +332,7 @@ void EntrySelectScreen::HandleFailure(std::exception_ptr exception) {
 void EntrySelectScreen::HandleLoggedFailure(std::exception_ptr exception) {
   HideOverlay();
   if (IsUnauthorized(exception)) {
-    SessionTokens::SetSignInToken(std::nullopt);
-    SessionReset::SignOut();
+    DataScreens::SettingsScreen::SignOut();
     return;
   }
   Game::ApiErrorHandler::Handle(std::move(exception));

@@ -23,19 +23,6 @@
 
 namespace Tarv::UI {
 
-void SessionReset::SignOut() {
-  if (const auto& key = Config::SessionTokens::PrefsKeyB()) {
-    Engine::ProtectedPrefs::DeleteKey(*key);
-    Engine::ProtectedPrefs::Save();
-  }
-  if (auto account = Managers::AccountManager::TryGetInstance()) account->Clear();
-  Core::TypeEventBus::Publish(Managers::SessionResetEvent{});
-  // One callback for the whole run: it reaches the navigator when it runs, so the screen that
-  // signed out (it goes with its scene) does not stop it.
-  static const std::function<void()> openSignIn = [] { Core::ScreenNavigator::OpenStartupScene(); };
-  Core::CoroutineHost::RunAfter(openSignIn, kDelaySeconds);
-}
-
 // ---- the context reset
 
 void ScreenShortcuts::ResetStateAndOpen() {

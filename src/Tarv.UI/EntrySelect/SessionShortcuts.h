@@ -1,7 +1,7 @@
 #pragma once
-// The operations screens call at the edges of a flow. SessionReset ends the whole session.
-// ScreenShortcuts puts the player's context back to the guided first battle's key and opens
-// its battle scene (ReloadTarget); recognises the backend error after which a screen does
+// The operations screens call at the edges of a flow (the sign-out that ends the whole session
+// is SettingsScreen::SignOut). ScreenShortcuts puts the player's context back to the guided
+// first battle's key and opens its battle scene (ReloadTarget); recognises the backend error after which a screen does
 // that instead of showing the error; and guards the entry into the checked scene
 // (EntryChecked) behind a level and a profile flag.
 // Owned by: static functions (the context they write lives in ScreenStateStore and
@@ -14,19 +14,6 @@
 #include "Tarv.UI/Panels/Command/CommandPanelTexts.h"
 
 namespace Tarv::UI {
-
-class SessionReset {
- public:
-  SessionReset() = delete;
-
-  // The remembered session token is deleted from the protected store (and the store saved),
-  // the account cleared, Managers::SessionResetEvent published (the session's clean-up
-  // callbacks run on it and the session-scoped managers tear down), and after kDelaySeconds
-  // of game time the sign-in scene opens.
-  static void SignOut();
-
-  static constexpr float kDelaySeconds = 0.4f;
-};
 
 class ScreenShortcuts {
  public:

@@ -3,16 +3,16 @@
 #include <utility>
 
 #include "Tarv.Core/Content/LoadingOverlay.h"
+#include "Tarv.UI/DataScreens/StepRewardScreen.h"
 #include "Tarv.UI/Hub/HubStandins.h"
 #include "Tarv.UI/Hub/HubTargets.h"
 #include "Tarv.UI/PopupNames.h"
+#include "Tarv.UI/Settings/SettingsScreen.h"
 
 namespace Tarv::UI::HubTargets {
 
 void OpenSettings() {
-  if (Engine::Ref<SettingsScreen> screen = Named<SettingsScreen>(PopupNames::kSettingsScreen)) {
-    screen->Open();
-  }
+  if (auto screen = Named<DataScreens::SettingsScreen>(PopupNames::kSettingsScreen)) screen->Show();
 }
 
 void OpenCharacterSheet() {
@@ -33,7 +33,7 @@ Engine::Task<void> OpenRecordListAsync() {
 }
 
 void OpenAccountNotice() {
-  if (auto notice = Named<AccountNoticePopup>(PopupNames::kAccountNoticePopup)) notice->Open();
+  if (auto screen = Named<DataScreens::StepRewardScreen>(PopupNames::kStepRewardScreen)) screen->Open();
 }
 
 }  // namespace Tarv::UI::HubTargets

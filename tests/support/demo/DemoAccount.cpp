@@ -199,6 +199,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddHubRosterRoutes,
     // The loadout editing screen's save, presets and single use
     &Demo::AddDataLoadoutRoutes,
+    // The step reward track
+    &Demo::AddDataSettingsRoutes,
 };
 
 }  // namespace

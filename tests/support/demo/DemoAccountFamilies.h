@@ -237,6 +237,9 @@ void AddHubRoutes(Routes& routes);
 // rename tickets and skill materials.
 void AddHubRosterRoutes(Routes& routes);
 void AddHubRosterHoldings(Tarv::Dto::InventoryPartRecord& inventory);
+// The settings and data screens' step reward track: its state (AccountApi.Get400) and the claim
+// of the current step (Post401) (DemoAccountDataSettings.cpp).
+void AddDataSettingsRoutes(Routes& routes);
 
 // The pooled list families' routes, made through this, answer the failure the settings name for
 // their family (DemoAccountSettings::PooledFaults) before their own handler

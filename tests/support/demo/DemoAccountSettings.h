@@ -129,6 +129,12 @@ struct DemoAccountSettings {
                                                                            "lobby", "spots"};
   // None when the text names no family or no code of either table.
   static std::optional<PooledFault> PooledFaultNamed(std::string_view text);
+  // The step reward track's failures: its read or its claim answers 500, or the read reports
+  // step 6, which the track does not have.
+  enum class StepRewardFault { None, ReadServerError, ClaimServerError, StepOutOfRange };
+  StepRewardFault StepRewardFaults = StepRewardFault::None;
+  // The step the track stands at when the run starts (1 to 5).
+  std::int64_t StepRewardStartStep = 2;
 };
 
 }  // namespace TestSupport

@@ -413,7 +413,10 @@ TEST_F(EntrySelectScreenTest, SignOutRunsOnceAndForgetsTheTokens) {
 
   ASSERT_TRUE(world_.Click(Path("SignOutButton")));
   EXPECT_TRUE(screen_->SigningOut());
-  world_.StepFrames(5);
+  // The sign-in scene opens 0.4 s of game time after the sign-out, not before.
+  world_.StepFrames(20);
+  EXPECT_EQ(SceneRequests("Startup"), 0u);
+  world_.StepFrames(10);
   EXPECT_EQ(SceneRequests("Startup"), 1u);
   EXPECT_FALSE(Engine::ProtectedPrefs::HasKey(TokenKey()));
   EXPECT_FALSE(Config::SessionTokens::SignInToken());

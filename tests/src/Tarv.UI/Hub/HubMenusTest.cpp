@@ -18,7 +18,9 @@
 #include "Tarv.UI/Hub/LinksPanel.h"
 #include "Tarv.UI/Hub/MenuKeyRouter.h"
 #include "Tarv.UI/Hub/ShortcutMenuPanel.h"
+#include "Tarv.UI/DataScreens/DataScreenPopupEntries.h"
 #include "Tarv.UI/HubPopups/HubPopupEntries.h"
+#include "Tarv.UI/Settings/SettingsScreen.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
@@ -39,6 +41,7 @@ class HubMenusTest : public SessionScreenFixture {
   HubMenusTest() {
     StartSession();
     AddHubPopupEntries(*registry_);
+    DataScreens::AddDataScreenPopupEntries(*registry_);
     Engine::Application::SetUrlOpener(urls_);
     Core::ScreenNavigator::SetUnavailableSceneHandler(
         [this](const std::string& scene) { scenes_.push_back(scene); });
@@ -128,7 +131,10 @@ TEST_F(HubMenusTest, TheRouterOpensItsPopupsAndTheWebAddressOnlyWhenLinksAreAllo
   router->Route("8");
   EXPECT_TRUE(IsOpen<RouterNoticePopup>(PopupNames::kRouterNoticePopup));
   router->Route("24");
-  EXPECT_EQ(registry_->GetByName<AccountNoticePopup>(PopupNames::kAccountNoticePopup)->OpenCount(), 1);
+  // The account notice is the step reward screen: it reads its track under the overlay.
+  EXPECT_TRUE(OverlayOpen());
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return Sent("GET", "account/400") == 1u; }, 10));
+  Settle();
   router->Route("20");
   EXPECT_TRUE(IsOpen<LinksPanel>(PopupNames::kLinksPanel));
 
@@ -254,7 +260,7 @@ TEST_F(ShortcutMenuTest, EachOwnButtonOpensItsScreen) {
   const struct {
     int button;
     std::function<std::int32_t()> opened;
-  } cases[] = {{1, [&] { return Opened<SettingsScreen>(PopupNames::kSettingsScreen); }},
+  } cases[] = {{1, [&] { return IsOpen<DataScreens::SettingsScreen>(PopupNames::kSettingsScreen) ? 1 : 0; }},
                {2, [&] { return Opened<PlayerStatsPopup>(PopupNames::kPlayerStatsPopup); }},
                {9, [&] { return Opened<DailyPopup>(PopupNames::kDailyPopup); }},
                {10, [&] { return Opened<FollowUpPopup>(PopupNames::kFollowUpPopup); }}};
@@ -295,7 +301,7 @@ TEST_F(ShortcutMenuTest, AfterItsEndNoButtonOpensAnything) {
   Engine::Object::DestroyImmediate(Ref<Engine::Object>(panel_));
   for (int button = 1; button <= 12; ++button) Click(button);
   world_.StepFrames(3);
-  EXPECT_EQ(Opened<SettingsScreen>(PopupNames::kSettingsScreen), 0);
+  EXPECT_FALSE(IsOpen<DataScreens::SettingsScreen>(PopupNames::kSettingsScreen));
   EXPECT_FALSE(OverlayOpen());
   EXPECT_TRUE(scenes_.empty());
 }
