@@ -197,6 +197,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddHubRoutes,
     // The roster of four and its calls
     &Demo::AddHubRosterRoutes,
+    // The hub's choice screens: part change, reward records, titles, name colour, paid choice
+    &Demo::AddHubChoicesRoutes,
 };
 
 }  // namespace
@@ -257,6 +259,7 @@ class DemoAccount::State : public Demo::Account {
       Demo::AddPooledEventHoldings(inventory);
       Demo::AddPooledSpotHoldings(inventory);
       if (settings.RosterMaterials) Demo::AddHubRosterHoldings(inventory);
+      Demo::AddHubChoiceHoldings(data.state);
       AddTeam(data.state);
     }
     return data;

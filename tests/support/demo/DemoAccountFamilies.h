@@ -235,5 +235,10 @@ void AddHubRoutes(Routes& routes);
 // rename tickets and skill materials.
 void AddHubRosterRoutes(Routes& routes);
 void AddHubRosterHoldings(Tarv::Dto::InventoryPartRecord& inventory);
+// The hub's choice screens: the part change, the reward records, the titles and their pick,
+// the name colour and the paid choice (DemoAccountHubChoices.cpp); the first entry's owned name
+// colours.
+void AddHubChoicesRoutes(Routes& routes);
+void AddHubChoiceHoldings(Tarv::Dto::StateRecord& state);
 
 }  // namespace TestSupport::Demo

@@ -111,6 +111,12 @@ struct DemoAccountSettings {
   // the skill materials are the exchange's and the crafting's own, whose screens and tests count
   // the entry's starting amounts.
   bool RosterMaterials = false;
+  // The hub's choice screens (part change, titles, name colours, paid choice): every change
+  // refused with its fixed 400 code, or answering 500. With StatusA their prices are the
+  // status-A ones (the client sets its own status to match).
+  enum class HubChoiceFault { None, Refused, ServerError };
+  HubChoiceFault HubChoiceFaults = HubChoiceFault::None;
+  bool HubChoiceStatusA = false;
 };
 
 }  // namespace TestSupport
