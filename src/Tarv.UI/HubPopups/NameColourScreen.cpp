@@ -16,10 +16,10 @@
 namespace Tarv::UI {
 namespace {
 
-namespace Texts = HubMailTexts;
+namespace ColourTexts = HubMailTexts;
 
-Engine::Color CellBackground() {
-  const auto& c = Texts::kNameColourCellBackground;
+Engine::Color ColourCellBackground() {
+  const auto& c = ColourTexts::kNameColourCellBackground;
   return Engine::Color(c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f, c[3] / 255.0f);
 }
 
@@ -45,7 +45,7 @@ void NameColourCell::Start() {
 void NameColourCell::SetColour(std::string name) {
   if (!image_) TakeParts();
   if (label_) {
-    if (image_) image_->SetColor(CellBackground());
+    if (image_) image_->SetColor(ColourCellBackground());
     Core::TextHelpers::ApplyColour(label_, name);
   } else if (image_) {
     const Core::TextStyle* style = styleSet_ ? styleSet_->Find(name) : nullptr;

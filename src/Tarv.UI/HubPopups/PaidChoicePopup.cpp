@@ -21,20 +21,20 @@ namespace Tarv::UI {
 namespace {
 
 namespace Keys = Config::KeyTexts;
-namespace Texts = HubMailTexts;
+namespace ChoiceTexts = HubMailTexts;
 
 }  // namespace
 
 std::string PaidChoicePopup::DisplayName(std::string_view key) {
   for (std::size_t i = 0; i < Keys::kPaidChoiceKeys.size(); ++i) {
-    if (Keys::kPaidChoiceKeys[i] == key) return std::string(Texts::kPaidChoiceNames[i]);
+    if (Keys::kPaidChoiceKeys[i] == key) return std::string(ChoiceTexts::kPaidChoiceNames[i]);
   }
   return std::string(key);
 }
 
 void PaidChoicePopup::Awake() {
   PopupScreen::Awake();
-  if (canvas_) canvas_->SetSortingLayerName(std::string(Texts::kPaidChoiceLayer));
+  if (canvas_) canvas_->SetSortingLayerName(std::string(ChoiceTexts::kPaidChoiceLayer));
 }
 
 void PaidChoicePopup::Start() {
@@ -107,8 +107,8 @@ void PaidChoicePopup::Confirm() {
   if (!dialog) return;
   const std::string key = chosen_->Payload();
   Engine::Ref<PaidChoicePopup> self(this);
-  dialog->ShowWithConfirm(std::string(Texts::kPaidChoiceTitle),
-                          Engine::Format(Texts::kPaidChoiceMessage, DisplayName(key), price), [self, key] {
+  dialog->ShowWithConfirm(std::string(ChoiceTexts::kPaidChoiceTitle),
+                          Engine::Format(ChoiceTexts::kPaidChoiceMessage, DisplayName(key), price), [self, key] {
                             if (self) self->Purchase(key);
                           });
 }

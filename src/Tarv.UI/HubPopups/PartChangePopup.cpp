@@ -28,18 +28,18 @@ namespace Tarv::UI {
 namespace {
 
 namespace Keys = Config::KeyTexts;
-namespace Texts = HubMailTexts;
+namespace PartTexts = HubMailTexts;
 
-void ShowPart(const Engine::Ref<Engine::Button>& button, bool active) {
+void ShowPartButton(const Engine::Ref<Engine::Button>& button, bool active) {
   if (button) button->GetGameObject()->SetActive(active);
 }
 
-bool StatusA() {
+bool PartStatusA() {
   Engine::Ref<Managers::AccountManager> account = Managers::AccountManager::TryGetInstance();
   return account && account->HasStatusA();
 }
 
-std::int64_t PriceItems() {
+std::int64_t PartPriceItems() {
   Engine::Ref<Managers::PlayerStateManager> state = Managers::PlayerStateManager::TryGetInstance();
   if (!state || !state->Inventory) return 0;
   return state->Inventory->GetAmount(std::string(Keys::kPartChangeItemId));
@@ -48,7 +48,7 @@ std::int64_t PriceItems() {
 }  // namespace
 
 std::int64_t PartChangePopup::Price(bool statusA) {
-  return statusA ? Texts::kPartChangeStatusPrice : Texts::kPartChangePrice;
+  return statusA ? PartTexts::kPartChangeStatusPrice : PartTexts::kPartChangePrice;
 }
 
 void PartChangePopup::Awake() {
@@ -81,7 +81,7 @@ void PartChangePopup::Show() {
   if (window_) window_->Show();
   PlayOpenAnimation();
   Reset();
-  if (countLabel_) countLabel_->SetText(std::to_string(PriceItems()));
+  if (countLabel_) countLabel_->SetText(std::to_string(PartPriceItems()));
   Engine::Ref<Managers::PlayerStateManager> state = Managers::PlayerStateManager::TryGetInstance();
   if (!state || !state->Profile) return;
   const std::optional<std::string> parts[] = {state->Profile->SelectedA, state->Profile->SelectedB,
@@ -110,10 +110,10 @@ void PartChangePopup::Reset() {
     if (toggle) toggle->GetGameObject()->SetActive(false);
   }
   if (extra_) extra_->SetActive(false);
-  const bool statusA = StatusA();
-  ShowPart(linkButton_, !statusA);
-  ShowPart(statusPayButton_, statusA);
-  ShowPart(payButton_, !statusA);
+  const bool statusA = PartStatusA();
+  ShowPartButton(linkButton_, !statusA);
+  ShowPartButton(statusPayButton_, statusA);
+  ShowPartButton(payButton_, !statusA);
   tokens_.resize(toggles_.size());
   for (std::size_t i = 0; i < toggles_.size(); ++i) {
     const Engine::Ref<KeyedToggleButton>& toggle = toggles_[i];
@@ -153,11 +153,11 @@ void PartChangePopup::Pay() {
   if (chosen_.empty()) {
     if (Engine::Ref<AlertPopup> alert = registry ? registry->GetByName<AlertPopup>(PopupNames::kAlertPopup)
                                                  : Engine::Ref<AlertPopup>()) {
-      alert->Show(std::string(Texts::kPartChangeNoneTitle), std::string(Texts::kPartChangeNoneMessage));
+      alert->Show(std::string(PartTexts::kPartChangeNoneTitle), std::string(PartTexts::kPartChangeNoneMessage));
     }
     return;
   }
-  if (PriceItems() < Price(StatusA())) {
+  if (PartPriceItems() < Price(PartStatusA())) {
     if (Engine::Ref<LinkPopup> link = registry ? registry->GetByName<LinkPopup>(PopupNames::kLinkPopup)
                                                : Engine::Ref<LinkPopup>()) {
       link->Show();
@@ -186,7 +186,7 @@ void PartChangePopup::Submit() {
         Engine::Ref<Managers::PlayerStateManager> state = Managers::PlayerStateManager::Instance();
         state->SetPartIds(parts.PartA, parts.PartB, parts.PartC);
         // The status is asked again: it may have changed while the request was out.
-        state->Inventory->AddStackable(std::string(Keys::kPartChangeItemId), -Price(StatusA()));
+        state->Inventory->AddStackable(std::string(Keys::kPartChangeItemId), -Price(PartStatusA()));
         scope.HideOverlay();
         if (!self) return;
         if (self->done) self->done();
@@ -202,18 +202,18 @@ void PartChangePopup::Closing() {
       [self] {
         if (self) self->GetGameObject()->SetActive(false);
       },
-      Texts::kPartChangeCloseSeconds);
+      PartTexts::kPartChangeCloseSeconds);
 }
 
 void PartChangePopup::PlayOpenAnimation() {
-  if (animator_) animator_->Play(Texts::kPartChangeOpenState);
+  if (animator_) animator_->Play(PartTexts::kPartChangeOpenState);
 }
 
 void PartChangePopup::PlayCloseAnimation() {
-  if (animator_) animator_->Play(Texts::kPartChangeCloseState);
+  if (animator_) animator_->Play(PartTexts::kPartChangeCloseState);
 }
 
-void PartChangePopup::OpenLink() { Engine::Application::OpenURL(Texts::kPartChangeAddress); }
+void PartChangePopup::OpenLink() { Engine::Application::OpenURL(PartTexts::kPartChangeAddress); }
 
 // The content shortcut is the same scene the roster rename popup's shop button opens.
 void PartChangePopup::OpenContent() { Core::ScreenNavigator::OpenLinkOnlyScene2(); }

@@ -18,7 +18,7 @@ namespace Tarv::UI {
 namespace {
 
 namespace Keys = Config::KeyTexts;
-namespace Texts = HubMailTexts;
+namespace RecordTexts = HubMailTexts;
 
 void SetRecordText(const Engine::Ref<Engine::Text>& label, std::string text) {
   if (label) label->SetText(std::move(text));
@@ -51,7 +51,7 @@ Engine::Task<void> RewardRecordCell::Bind(RewardRecord record, bool alternate) {
   if (normalMark_) normalMark_->SetActive(!alternate);
   SetRecordText(titleLabel_, record.Title);
   SetRecordText(numberLabel_, std::to_string(record.Number));
-  SetRecordText(dateLabel_, record.Date ? FormatMailDate(*record.Date, Texts::kRewardRecordDateFormat) : std::string());
+  SetRecordText(dateLabel_, record.Date ? FormatMailDate(*record.Date, RecordTexts::kRewardRecordDateFormat) : std::string());
   if (!record.IconKey.empty()) LoadIcon(record.IconKey);
   Engine::Task<Services::RewardDisplayEntry> lookup =
       Services::ContentGetters::GetRewardItemAsync(record.RewardType, record.RewardId, record.RewardAmount);
@@ -77,7 +77,7 @@ void RewardRecordCell::LoadIcon(std::string key) {
       [self, key = std::move(key)] {
         if (self) Core::KeyedImageLoader::Load(key, self->icon_).Forget();
       },
-      Texts::kRewardIconDelaySeconds);
+      RecordTexts::kRewardIconDelaySeconds);
 }
 
 // ---- RewardRecordListScreen
@@ -120,7 +120,7 @@ Engine::Task<void> RewardRecordListScreen::FillCells() {
     if (cell) cell->GetGameObject()->SetActive(false);
   }
   if (records_.size() > cells_.size()) {
-    Engine::Debug::LogWarningFormat(Texts::kRewardRecordsTooManyLog, records_.size(), cells_.size());
+    Engine::Debug::LogWarningFormat(RecordTexts::kRewardRecordsTooManyLog, records_.size(), cells_.size());
   }
   std::vector<Engine::Task<void>> binds;
   for (std::size_t i = 0; i < records_.size() && i < cells_.size(); ++i) {

@@ -22,14 +22,14 @@ namespace Tarv::UI {
 namespace {
 
 namespace Keys = Config::KeyTexts;
-namespace Texts = HubMailTexts;
+namespace TitleTexts = HubMailTexts;
 
 void SetTitleText(const Engine::Ref<Engine::Text>& label, std::string text) {
   if (label) label->SetText(std::move(text));
 }
 
 // The length of the UTF-8 sequence its lead byte starts (1 for a stray byte).
-std::size_t LeadLength(unsigned char lead) {
+std::size_t TitleLeadLength(unsigned char lead) {
   if (lead >= 0xF0) return 4;
   if (lead >= 0xE0) return 3;
   if (lead >= 0xC0) return 2;
@@ -67,7 +67,7 @@ bool TitleSortsBefore(const TitleRecord& a, const TitleRecord& b) {
 
 std::string TitleKindLabel(std::string_view kind) {
   if (kind.empty()) return {};
-  const std::size_t first = std::min(kind.size(), LeadLength(static_cast<unsigned char>(kind[0])));
+  const std::size_t first = std::min(kind.size(), TitleLeadLength(static_cast<unsigned char>(kind[0])));
   return Engine::Utf8::ToUpperInvariant(kind.substr(0, first)) + std::string(kind.substr(first));
 }
 
@@ -76,7 +76,7 @@ Engine::Color TitleKindColour(std::string_view kind) {
     return Config::ConfigColors::GetNamedColor(kind);
   } catch (const Engine::InvalidOperationError&) {
     // A kind the backend added later still shows its title, in the last named colour.
-    Engine::Debug::LogWarningFormat(Texts::kTitleUnknownKindLog, std::string(kind));
+    Engine::Debug::LogWarningFormat(TitleTexts::kTitleUnknownKindLog, std::string(kind));
     return Config::ConfigColors::GetNamedColor(Config::ConfigTexts::kNamedColors.back().first);
   }
 }

@@ -20,7 +20,7 @@
 namespace Tarv::UI {
 namespace {
 
-using Fault = TestSupport::DemoAccountSettings::HubChoiceFault;
+using ChoiceFault = TestSupport::DemoAccountSettings::HubChoiceFault;
 
 TEST(NameColourPagesTest, PagesAreTheCeilingOfColoursOverCells) {
   struct Case {
@@ -114,7 +114,7 @@ TEST_F(NameColourScreenTest, ApplySendsOnlyANewColourThenStoresItAndCloses) {
   EXPECT_EQ(ReRead()->loadout->labelB, std::string("green"));
 }
 
-class NameColourFailureTest : public NameColourScreenTest, public testing::WithParamInterface<Fault> {};
+class NameColourFailureTest : public NameColourScreenTest, public testing::WithParamInterface<ChoiceFault> {};
 
 TEST_P(NameColourFailureTest, AFailedApplyKeepsTheColourAndTheScreen) {
   TestSupport::DemoAccountSettings settings;
@@ -128,7 +128,7 @@ TEST_P(NameColourFailureTest, AFailedApplyKeepsTheColourAndTheScreen) {
   EXPECT_FALSE(OverlayOpen());
   EXPECT_EQ(NoticeA(), 1);
 }
-INSTANTIATE_TEST_SUITE_P(Faults, NameColourFailureTest, testing::Values(Fault::Refused, Fault::ServerError));
+INSTANTIATE_TEST_SUITE_P(Faults, NameColourFailureTest, testing::Values(ChoiceFault::Refused, ChoiceFault::ServerError));
 
 // With a label the cell's image takes the fixed background and the label the colour; without
 // one the image takes the colour itself.

@@ -22,7 +22,7 @@ namespace Tarv::UI {
 namespace {
 
 namespace Keys = Config::KeyTexts;
-using Fault = TestSupport::DemoAccountSettings::HubChoiceFault;
+using ChoiceFault = TestSupport::DemoAccountSettings::HubChoiceFault;
 
 TEST(ChoiceCodeMapTest, EachMapIsTheOthersInverse) {
   for (std::size_t i = 0; i < Keys::kPaidChoiceKeys.size(); ++i) {
@@ -129,7 +129,7 @@ TEST_F(PaidChoicePopupTest, APurchaseChargesTheBalanceAndStoresTheChoice) {
   EXPECT_FALSE(OverlayOpen());
 }
 
-class PaidChoiceFailureTest : public PaidChoicePopupTest, public testing::WithParamInterface<Fault> {};
+class PaidChoiceFailureTest : public PaidChoicePopupTest, public testing::WithParamInterface<ChoiceFault> {};
 
 TEST_P(PaidChoiceFailureTest, AFailedPurchaseChargesNothing) {
   TestSupport::DemoAccountSettings settings;
@@ -149,7 +149,7 @@ TEST_P(PaidChoiceFailureTest, AFailedPurchaseChargesNothing) {
   EXPECT_EQ(NoticeA(), 1);
   EXPECT_FALSE(OverlayOpen());
 }
-INSTANTIATE_TEST_SUITE_P(Faults, PaidChoiceFailureTest, testing::Values(Fault::Refused, Fault::ServerError));
+INSTANTIATE_TEST_SUITE_P(Faults, PaidChoiceFailureTest, testing::Values(ChoiceFault::Refused, ChoiceFault::ServerError));
 
 }  // namespace
 }  // namespace Tarv::UI

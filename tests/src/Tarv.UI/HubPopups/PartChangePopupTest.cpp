@@ -25,10 +25,10 @@ namespace Tarv::UI {
 namespace {
 
 namespace Keys = Config::KeyTexts;
-namespace Texts = HubMailTexts;
-using Fault = TestSupport::DemoAccountSettings::HubChoiceFault;
+namespace PartTexts = HubMailTexts;
+using ChoiceFault = TestSupport::DemoAccountSettings::HubChoiceFault;
 
-constexpr const char* kPanel = "PartChangePopup(Clone)/Window/Panel/";
+constexpr const char* kPartPanel = "PartChangePopup(Clone)/Window/Panel/";
 
 class PartChangePopupTest : public Testing::HubChoiceDemoFixture {
  protected:
@@ -42,7 +42,7 @@ class PartChangePopupTest : public Testing::HubChoiceDemoFixture {
     world_.StepFrames(2);
   }
   std::int64_t Tickets() const { return state_->Inventory->GetAmount(std::string(Keys::kPartChangeItemId)); }
-  void Toggle(int i) { ASSERT_TRUE(world_.Click(std::string(kPanel) + "Part" + std::to_string(i + 1))); }
+  void Toggle(int i) { ASSERT_TRUE(world_.Click(std::string(kPartPanel) + "Part" + std::to_string(i + 1))); }
   // The pictures the shown slots carry.
   std::vector<Engine::Sprite*> ShownSlots() const {
     std::vector<Engine::Sprite*> shown;
@@ -113,13 +113,13 @@ TEST_F(PartChangePopupTest, PicksAreKeptInOrderAndADuplicatePartIsChosenOnce) {
 // Nothing chosen: the alert; too few tickets: the link popup; neither sends anything.
 TEST_F(PartChangePopupTest, NothingIsSentWithoutAPickOrWithTooFewTickets) {
   Open();
-  ASSERT_TRUE(world_.Click(std::string(kPanel) + "PayButton"));
-  EXPECT_EQ(AlertMessage(), std::string(Texts::kPartChangeNoneMessage));
+  ASSERT_TRUE(world_.Click(std::string(kPartPanel) + "PayButton"));
+  EXPECT_EQ(AlertMessage(), std::string(PartTexts::kPartChangeNoneMessage));
   CloseAlert();
 
   state_->Inventory->AddStackable(std::string(Keys::kPartChangeItemId), -2);  // 4 left
   Toggle(0);
-  ASSERT_TRUE(world_.Click(std::string(kPanel) + "PayButton"));
+  ASSERT_TRUE(world_.Click(std::string(kPartPanel) + "PayButton"));
   EXPECT_TRUE(LinkPopupShown());
   EXPECT_FALSE(popup_->Confirm()->GetGameObject()->ActiveSelf());
   EXPECT_EQ(Sent("POST", "overlay-view/357"), 0u);
@@ -132,7 +132,7 @@ TEST_F(PartChangePopupTest, ATypedConfirmationChangesThePartsAndSpendsTheTickets
   popup_->done = [&done] { done = true; };
   Toggle(0);
   Toggle(2);
-  ASSERT_TRUE(world_.Click(std::string(kPanel) + "PayButton"));
+  ASSERT_TRUE(world_.Click(std::string(kPartPanel) + "PayButton"));
   ASSERT_TRUE(popup_->Confirm()->GetGameObject()->ActiveSelf());
   EXPECT_EQ(popup_->Confirm()->Input()->Text(), "") << "the confirmation starts empty";
   const std::string field = "PartChangePopup(Clone)/TypedConfirmPopup/Window/Panel/Field";
@@ -166,7 +166,7 @@ TEST_F(PartChangePopupTest, ATypedConfirmationChangesThePartsAndSpendsTheTickets
   EXPECT_EQ(again->profile->selectedC, std::string(Keys::kVariant5));
 }
 
-class PartChangeFailureTest : public PartChangePopupTest, public testing::WithParamInterface<Fault> {};
+class PartChangeFailureTest : public PartChangePopupTest, public testing::WithParamInterface<ChoiceFault> {};
 
 // A refused (400) and a failed (500) change: handled, nothing spent, the popup open with its pick.
 TEST_P(PartChangeFailureTest, AFailedChangeSpendsNothingAndStaysOpen) {
@@ -174,7 +174,7 @@ TEST_P(PartChangeFailureTest, AFailedChangeSpendsNothingAndStaysOpen) {
   settings.HubChoiceFaults = GetParam();
   Open(settings);
   Toggle(1);
-  ASSERT_TRUE(world_.Click(std::string(kPanel) + "PayButton"));
+  ASSERT_TRUE(world_.Click(std::string(kPartPanel) + "PayButton"));
   popup_->Confirm()->Input()->SetText(std::string(UiKitTexts::kConfirmKeyword));
   popup_->Confirm()->Confirm();
   Settle();
@@ -186,7 +186,7 @@ TEST_P(PartChangeFailureTest, AFailedChangeSpendsNothingAndStaysOpen) {
   EXPECT_FALSE(OverlayOpen());
   EXPECT_EQ(NoticeA(), 1);
 }
-INSTANTIATE_TEST_SUITE_P(Faults, PartChangeFailureTest, testing::Values(Fault::Refused, Fault::ServerError));
+INSTANTIATE_TEST_SUITE_P(Faults, PartChangeFailureTest, testing::Values(ChoiceFault::Refused, ChoiceFault::ServerError));
 
 }  // namespace
 }  // namespace Tarv::UI

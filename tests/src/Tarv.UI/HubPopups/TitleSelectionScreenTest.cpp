@@ -21,9 +21,9 @@
 namespace Tarv::UI {
 namespace {
 
-using Fault = TestSupport::DemoAccountSettings::HubChoiceFault;
+using ChoiceFault = TestSupport::DemoAccountSettings::HubChoiceFault;
 
-TitleRecord Title(std::string kind, std::optional<std::string> name) {
+TitleRecord MakeTitle(std::string kind, std::optional<std::string> name) {
   TitleRecord record;
   record.Id = kind + "/" + name.value_or("-");
   record.Kind = std::move(kind);
@@ -31,7 +31,7 @@ TitleRecord Title(std::string kind, std::optional<std::string> name) {
   return record;
 }
 
-std::vector<std::string> Ids(const std::vector<TitleRecord>& records) {
+std::vector<std::string> TitleIds(const std::vector<TitleRecord>& records) {
   std::vector<std::string> ids;
   for (const TitleRecord& r : records) ids.push_back(r.Id);
   return ids;
@@ -45,16 +45,16 @@ TEST(TitleSortTest, KindsInTheirOrderWithAnyOtherKindFirstThenTheName) {
     std::vector<std::string> sorted;
   };
   const Case cases[] = {
-      {{Title(kind3, "c"), Title(kind1, "b"), Title("silver", "z"), Title(kind1, "a")},
+      {{MakeTitle(kind3, "c"), MakeTitle(kind1, "b"), MakeTitle("silver", "z"), MakeTitle(kind1, "a")},
        {"silver/z", kind1 + "/a", kind1 + "/b", kind3 + "/c"}},
       // A missing name first; names compare without case first, lower before upper.
-      {{Title(kind1, "beta"), Title(kind1, "Alpha"), Title(kind1, std::nullopt), Title(kind1, "alpha")},
+      {{MakeTitle(kind1, "beta"), MakeTitle(kind1, "Alpha"), MakeTitle(kind1, std::nullopt), MakeTitle(kind1, "alpha")},
        {kind1 + "/-", kind1 + "/alpha", kind1 + "/Alpha", kind1 + "/beta"}},
   };
   for (const Case& c : cases) {
     std::vector<TitleRecord> records = c.given;
     std::sort(records.begin(), records.end(), TitleSortsBefore);
-    EXPECT_EQ(Ids(records), c.sorted);
+    EXPECT_EQ(TitleIds(records), c.sorted);
   }
 }
 
@@ -150,7 +150,7 @@ TEST_F(TitleSelectionScreenTest, ApplyWithoutASelectionSendsNothing) {
   EXPECT_EQ(Sent("POST", "boot-prefetch/1182"), 0u);
 }
 
-class TitleApplyFailureTest : public TitleSelectionScreenTest, public testing::WithParamInterface<Fault> {};
+class TitleApplyFailureTest : public TitleSelectionScreenTest, public testing::WithParamInterface<ChoiceFault> {};
 
 TEST_P(TitleApplyFailureTest, AFailedApplyKeepsTheCurrentTitleAndGivesTheButtonBack) {
   TestSupport::DemoAccountSettings settings;
@@ -165,7 +165,7 @@ TEST_P(TitleApplyFailureTest, AFailedApplyKeepsTheCurrentTitleAndGivesTheButtonB
   EXPECT_EQ(NoticeA(), 1);
   EXPECT_FALSE(OverlayOpen());
 }
-INSTANTIATE_TEST_SUITE_P(Faults, TitleApplyFailureTest, testing::Values(Fault::Refused, Fault::ServerError));
+INSTANTIATE_TEST_SUITE_P(Faults, TitleApplyFailureTest, testing::Values(ChoiceFault::Refused, ChoiceFault::ServerError));
 
 }  // namespace
 }  // namespace Tarv::UI
