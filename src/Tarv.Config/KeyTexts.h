@@ -500,5 +500,19 @@ inline constexpr std::string_view kSkillModeMaterials = "materials";
 // The step reward kind that raises the experience (wallet value A) by a percentage of itself;
 // kinds A and B are the balance and wallet B kinds, every other kind an item.
 inline constexpr std::string_view kStepRewardPercentKind = "exp_percent";
+// ---- The hub's choice screens: part change, reward records, titles, name colours, paid choice
+// The stackable item the part change is paid with, and the text between the picked part ids.
+inline constexpr std::string_view kPartChangeItemId = kFeeItemId;
+inline constexpr std::string_view kPartChangeSeparator = ",";
+// The reward record list's second reward id drawn with the alternate look (the first is the
+// status kind text).
+inline constexpr std::string_view kRewardRecordAlternateId = "season_pass";
+// The six title kinds in their sort order; each is also the name of the colour it is shown in.
+inline constexpr std::array<std::string_view, 6> kTitleKindKeys = {"gray", "green", "blue",
+                                                                  "purple", "gold", "red"};
+// The paid choice's five choice keys in display order, and the code the profile stores for each.
+inline constexpr std::array<std::string_view, 5> kPaidChoiceKeys = {"attack", "defend", "support",
+                                                                   "scout", "rest"};
+inline constexpr std::array<std::string_view, 5> kPaidChoiceCodes = {"C1", "C2", "C3", "C4", "C5"};
 
 }  // namespace Tarv::Config::KeyTexts

@@ -418,4 +418,19 @@ void PlayerStateManager::SetRosterKey(std::optional<std::string> key) {
   Core::TypeEventBus::Publish(RosterKeyChanged{rosterKey_});
 }
 
+void PlayerStateManager::SetPartIds(std::optional<std::string> a, std::optional<std::string> b,
+                                    std::optional<std::string> c) {
+  SetSelectedParts(std::move(a), std::move(b), std::move(c));
+}
+
+void PlayerStateManager::SetTitleId(std::string id) {
+  Require(loadout_, "loadout").SetLabelA(std::move(id));
+  Core::TypeEventBus::Publish(TitleChanged{});
+}
+
+void PlayerStateManager::SetNameColour(std::string colour) {
+  Require(loadout_, "loadout").SetLabelB(std::move(colour));
+  Core::TypeEventBus::Publish(NameColourChanged{});
+}
+
 }  // namespace Tarv::Managers

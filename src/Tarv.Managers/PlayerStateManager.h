@@ -196,6 +196,16 @@ class PlayerStateManager final : public Core::SingletonBehaviour<PlayerStateMana
 
  private:
   std::optional<std::string> rosterKey_;
+
+  // ---- the part ids, the title and the name colour the hub's choice screens change
+ public:
+  // The profile's three part ids, then the inventory's derived lookups emptied.
+  void SetPartIds(std::optional<std::string> a, std::optional<std::string> b, std::optional<std::string> c);
+  // The loadout's title id (its label A), then TitleChanged. NullReferenceError without a loadout.
+  void SetTitleId(std::string id);
+  // The loadout's name colour (its label B, which also publishes LoadoutLabelBChanged), then
+  // NameColourChanged. NullReferenceError without a loadout.
+  void SetNameColour(std::string colour);
 };
 
 }  // namespace Tarv::Managers

@@ -291,6 +291,9 @@ inline constexpr std::array<std::string_view, 3> kHubLoadoutPopups = {
 // The polled chat panel.
 inline constexpr std::string_view kPolledChatPanel = "PolledChatPanel";
 inline constexpr std::array<std::string_view, 1> kHubChatPopups = {kPolledChatPanel};
+// The choice screens: part change, reward records, titles, name colours, paid choice.
+inline constexpr std::array<std::string_view, 5> kHubChoicePopups = {
+    kPartChangePopup, kRewardRecordListScreen, kTitleSelectionScreen, kNameColourScreen, kPaidChoicePopup};
 
 // ==== Settings and data screens =============================================================
 // Built-in prefab documents under content/UI/DataScreens/ (kDataScreenFolder + name);

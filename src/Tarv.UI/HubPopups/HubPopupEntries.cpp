@@ -24,6 +24,7 @@ void AddHubPopupEntries(PopupRegistry& registry) {
   AddUnder(registry, PopupNames::kHubRosterPopups);
   AddUnder(registry, PopupNames::kHubLoadoutPopups);
   AddUnder(registry, PopupNames::kHubChatPopups);
+  AddUnder(registry, PopupNames::kHubChoicePopups);
 }
 
 }  // namespace Tarv::UI

@@ -201,6 +201,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddDataLoadoutRoutes,
     // The step reward track
     &Demo::AddDataSettingsRoutes,
+    // The hub's choice screens: part change, reward records, titles, name colour, paid choice
+    &Demo::AddHubChoicesRoutes,
 };
 
 }  // namespace
@@ -261,6 +263,7 @@ class DemoAccount::State : public Demo::Account {
       Demo::AddPooledEventHoldings(inventory);
       Demo::AddPooledSpotHoldings(inventory);
       if (settings.RosterMaterials) Demo::AddHubRosterHoldings(inventory);
+      Demo::AddHubChoiceHoldings(data.state);
       AddTeam(data.state);
     }
     return data;

@@ -262,5 +262,10 @@ class PooledFaultRoutes final : public Routes {
 // list), picking and renaming one, and a single use of a stackable (DemoAccountDataLoadout.cpp).
 void AddDataLoadoutRoutes(Routes& routes);
 std::vector<Tarv::Dto::StateBootstrapRecord984> DataLoadoutPresets(Entry& entry);
+// The hub's choice screens: the part change, the reward records, the titles and their pick,
+// the name colour and the paid choice (DemoAccountHubChoices.cpp); the first entry's owned name
+// colours.
+void AddHubChoicesRoutes(Routes& routes);
+void AddHubChoiceHoldings(Tarv::Dto::StateRecord& state);
 
 }  // namespace TestSupport::Demo

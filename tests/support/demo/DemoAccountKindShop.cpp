@@ -17,7 +17,6 @@
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Config/ProtocolTexts.h"
 #include "Tarv.Dto/Endpoints/AccountRecord398.h"
-#include "Tarv.Dto/Endpoints/ActionPopupRecord1190.h"
 #include "Tarv.Dto/Endpoints/ItemTradeRequest.h"
 #include "Tarv.Dto/Endpoints/OverlayStateRecord925.h"
 #include "Tarv.Dto/Endpoints/OverlayStateRecord926.h"
@@ -350,11 +349,8 @@ void AddKindShopRoutes(Routes& routes) {
             [](Account&, const SessionRequest& r, Entry* e) { return SharePage(r, *e); });
   routes.On("POST", std::string(Paths::kOverlayState927), Takes::Entry,
             [](Account&, const SessionRequest& r, Entry* e) { return SubmitCode(r, *e); });
-  // The kind shop's notice popup: a list of three notices (their records carry nothing yet).
-  routes.On("GET", std::string(Paths::kActionPopupD1190), Takes::Entry,
-            [](Account&, const SessionRequest&, Entry*) {
-              return Answer(std::vector<Tarv::Dto::ActionPopupRecord1190>(kSectionNoticeCount));
-            });
+  // The kind shop's notice popup counts the entry's reward records (ActionPopupApiD::Get1190),
+  // which the hub's choice family answers (DemoAccountHubChoices.cpp, kSectionNoticeCount of them).
 }
 
 }  // namespace TestSupport::Demo

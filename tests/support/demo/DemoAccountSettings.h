@@ -135,6 +135,12 @@ struct DemoAccountSettings {
   StepRewardFault StepRewardFaults = StepRewardFault::None;
   // The step the track stands at when the run starts (1 to 5).
   std::int64_t StepRewardStartStep = 2;
+  // The hub's choice screens (part change, titles, name colours, paid choice): every change
+  // refused with its fixed 400 code, or answering 500. With StatusA their prices are the
+  // status-A ones (the client sets its own status to match).
+  enum class HubChoiceFault { None, Refused, ServerError };
+  HubChoiceFault HubChoiceFaults = HubChoiceFault::None;
+  bool HubChoiceStatusA = false;
 };
 
 }  // namespace TestSupport

@@ -160,6 +160,16 @@ const std::string kHistory599 =
 // The boot prefetch list's record: its four texts, in order.
 const std::string kPrefetchList =
     R"([{"key1180":"k","title1180":"t","value1180":"v","detail1180":"d"}])";
+// The prefetch list as it is written back: the flag the boot screen does not send is false.
+const std::string kPrefetchListOut =
+    R"([{"key1180":"k","title1180":"t","value1180":"v","detail1180":"d","current1180":false}])";
+// The hub's choice screens' answers, every member set.
+const std::string kTitleList =
+    R"([{"key1180":"k","title1180":"t","value1180":"gold","detail1180":"d","current1180":true}])";
+const std::string kPartIds357 = R"({"partA357":"v1","partB357":"v2","partC357":"v3"})";
+const std::string kRewardRecords1190 =
+    R"([{"rewardType1190":"balance","rewardId1190":"i","rewardAmount1190":5,"iconKey1190":"k",)"
+    R"("title1190":"t","number1190":2,"date1190":"2026-12-21T09:00:00Z"}])";
 const std::string kTimedEntries =
     R"([{"key":"k","level":2,"start":"s","end":"e","remainingSeconds":5}])";
 const std::string kDone = "done";
@@ -358,9 +368,9 @@ const std::vector<Row>& Rows() {
       {OP(StateBootstrapApiB::Post1148("a", "b")), "POST", "state-bootstrap-b/1148",
        R"({"first986":"a","second986":"b"})", Ok(kEmpty), kDone},
       {OP(BootPrefetchApi::Get1180()), "GET", "boot-prefetch/1180", "", Ok(kPrefetchList),
-       kPrefetchList},
-      {OP(BootPrefetchApi::Get1181()), "GET", "boot-prefetch/1181", "", Ok(kPrefetchList),
-       kPrefetchList},
+       kPrefetchListOut},
+      {OP(BootPrefetchApi::Get1181()), "GET", "boot-prefetch/1181", "", Ok(kTitleList),
+       kTitleList},
       {OP(BootPrefetchApi::Post1182("e1")), "POST", "boot-prefetch/1182", R"({"text524":"e1"})",
        Ok(kEmpty), kDone},
       {OP(HubApi::Get1167()), "GET", "hub/1167", "", Ok(kUnlocks), kUnlocks},
@@ -529,7 +539,7 @@ const std::vector<Row>& Rows() {
       {OP(MenuListApi::Post531()), "POST", "menu-list/531", "", Ok(kEmpty), kDone},
       // ---- OverlayViewApi, CollectionPanelApi, SessionViewApi, WidgetDataApi
       {OP(OverlayViewApi::Post357("t")), "POST", "overlay-view/357", R"({"text357":"t"})",
-       Ok(kEmpty), kEmpty},
+       Ok(kPartIds357), kPartIds357},
       {OP(OverlayViewApi::Get358()), "GET", "overlay-view/358", "",
        Ok(R"({"kindIds358":{"kind1Ids358":["a"]},"flaggedIds358":["b"]})"),
        R"({"kindIds358":{"kind4Ids358":null,"kind2Ids358":null,"kind7Ids358":null,"kind5Ids358":null,)"
@@ -912,7 +922,8 @@ const std::vector<Row>& Rows() {
        Ok(R"({"result1129":"ok","error1129":null})"), R"({"result1129":"ok","error1129":null})"},
       {OP(SessionViewApiB::Call1130("t")), "POST", "session-view-b/1130", R"({"text1130":"t"})",
        Ok(StateResultJson("k1")), AccountResultJson("k1"), StateJson("k1")},
-      {OP(ActionPopupApiD::Get1190()), "GET", "action-popup-d/1190", "", Ok(kList), kList},
+      {OP(ActionPopupApiD::Get1190()), "GET", "action-popup-d/1190", "", Ok(kRewardRecords1190),
+       kRewardRecords1190},
       {OP(ActionPopupApiE::Post1194()), "POST", "action-popup-e/1194", kEmpty, Ok(kEmpty), kDone},
       {OP(ActionPopupApiF::Get1259()), "GET", "action-popup-f/1259", "", Ok(kTickets1259), kTickets1259},
       {OP(ActionPopupApiF::Get1260()), "GET", "action-popup-f/1260", "", Ok(kPrizes1260), kPrizes1260},
