@@ -98,7 +98,7 @@ TEST_F(LoadoutPreviewTest, TheLoaderPutsColoursOnAtOnceAndRewritesBodyIdsForTheV
     std::string expected;
   };
   for (const Case& c : {Case{"torso_a", true, "torso_b"}, Case{"torso_b", false, "torso_a"},
-                        Case{"torso", false, "torso_a"}, Case{"torso_ab", true, "torso_a_b"}}) {
+                        Case{"torso", false, "torso_a"}, Case{"torso_ab", true, "torso_ab_b"}}) {
     EXPECT_EQ(AppearancePartLoader::BodyPartId(c.id, c.variantB), c.expected) << c.id;
   }
 }
@@ -176,7 +176,8 @@ TEST_F(LoadoutPreviewTest, WithoutAnIndicatorThePanelStillDropsStaleAnswers) {
   EXPECT_FALSE(figure_->PosedPartInstance());
   Finish(loads_.Find("part1", "second"), kit_.Part("Second"));
   EXPECT_TRUE(Shows(figure_->PosedPartInstance(), "Second"));
-  EXPECT_FALSE(indicatorTarget_->ActiveSelf());
+  EXPECT_FALSE(panel->IsBusy());
+  EXPECT_FALSE(indicator_->IsBusy());
 }
 
 }  // namespace

@@ -197,7 +197,7 @@ TEST_F(LoadoutScreenTest, APresetNameCountsUtf16UnitsAsTypedAndMustDiffer) {
                         {std::string(21, 'x'), false},
                         {"old name", false},
                         {" ab ", true},
-                        // Four letters outside the basic plane are eight units.
+                        // Two letters outside the basic plane are four units.
                         {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80", true},
                         {"\xC3\xA9\xC3\xA9\xC3\xA9", false}};
   for (const Case& c : cases) {

@@ -121,7 +121,9 @@ inline Managers::InventoryEntryPtr Entry(std::string id, std::optional<std::stri
   auto entry = std::make_shared<Managers::InventoryEntry>();
   entry->Id = std::move(id);
   entry->Amount = amount;
-  if (time) entry->Time = Engine::DateTime::Parse(*time);
+  // Read as the inventory reads a backend time.
+  entry->TimeText = time;
+  entry->Time = Managers::PlayerInventory::ParseTime(time);
   return entry;
 }
 
