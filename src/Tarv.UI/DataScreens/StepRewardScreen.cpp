@@ -30,7 +30,7 @@ namespace Tarv::UI::DataScreens {
 
 namespace {
 
-namespace Keys = Config::KeyTexts;
+namespace StepKeys = Config::KeyTexts;
 namespace Texts = StepRewardTexts;
 
 template <class T>
@@ -114,7 +114,7 @@ Engine::Task<void> StepRewardScreen::ApplyClaimAsync(std::shared_ptr<Dto::Accoun
   track_->SetStep(step_, true);
 
   const std::string kind = claim.Kind.value_or(std::string());
-  if (kind == Keys::kStepRewardPercentKind && claim.LevelUp) {
+  if (kind == StepKeys::kStepRewardPercentKind && claim.LevelUp) {
     auto kept = std::make_shared<Dto::AccountRecord401>(claim);
     pendingAction_ = [kept] { ApplyLevelUpAsync(kept).Forget(); };
   }

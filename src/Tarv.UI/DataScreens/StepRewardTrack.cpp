@@ -17,7 +17,7 @@ namespace Tarv::UI::DataScreens {
 
 namespace {
 
-namespace Keys = Config::KeyTexts;
+namespace StepKeys = Config::KeyTexts;
 namespace Texts = StepRewardTexts;
 
 Engine::Color ParsedOrWhite(std::string_view text) {
@@ -91,19 +91,19 @@ Engine::Task<void> StepRewardCell::ShowAsync(std::shared_ptr<StepRewardEntry> en
   if (amountLabel_) amountLabel_->GetGameObject()->SetActive(true);
   SetText(std::to_string(entry->Amount));
   const std::string kind = entry->Kind.value_or(std::string());
-  if (kind == Keys::kGrantBalance) {
+  if (kind == StepKeys::kGrantBalance) {
     ApplyFeaturedColours();
     SetLabelColour(Texts::kBalanceLabelColour);
     SetIcon(balanceIcon_);
     co_return;
   }
   ApplyPendingColours();
-  if (kind == Keys::kGrantWalletB) {
+  if (kind == StepKeys::kGrantWalletB) {
     SetLabelColour(Texts::kWalletBLabelColour);
     SetIcon(walletBIcon_);
     co_return;
   }
-  if (kind == Keys::kStepRewardPercentKind) {
+  if (kind == StepKeys::kStepRewardPercentKind) {
     SetLabelColour(Texts::kPercentLabelColour);
     SetIcon(percentIcon_);
     SetText(std::to_string(entry->Amount) + std::string(Texts::kPercentSign));
