@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +27,8 @@
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "engine/platform/ProtectedPrefs.h"
 #include "engine/platform/SteamApi.h"
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/DateTime.h"
 #include "engine/runtime/Format.h"
 #include "engine/runtime/StaticReset.h"
 #include "engine/scene/Application.h"
@@ -211,6 +214,13 @@ TEST_F(BootToHubTest, TheStepFileLeadsFromLaunchToTheHubAndASecondStartSignsInBy
   const std::string failure = RunToHub();
   ASSERT_EQ(failure, "");
   ExpectHubOpen();
+  // The hub's arrival: the overlay down, the once-a-day chain run (the step file closed it) with
+  // its day stored in ISO form, the session entry shown ready with the demo's code.
+  EXPECT_FALSE(Tarv::Core::LoadingOverlay::TryGetInstance() &&
+               Tarv::Core::LoadingOverlay::TryGetInstance()->IsOpen());
+  EXPECT_TRUE(Engine::DateTime::TryParseExact(Engine::PlayerPrefs::GetString(Keys::kHubDailyPreference), "s"))
+      << Engine::PlayerPrefs::GetString(Keys::kHubDailyPreference);
+  EXPECT_EQ(TextAt("Home/Header/SessionEntry/Label/Code"), "07");
 
   // The journal: the key exchange first, then the boot's prefetch, the sign-in and the store
   // ticket, the entries, the entry sign-in, the state and both bootstrap lists, then the hub.
@@ -276,8 +286,14 @@ TEST_F(BootToHubTest, TheStepFileLeadsFromLaunchToTheHubAndASecondStartSignsInBy
     EXPECT_EQ(protectedFile.find(token), std::string::npos) << "a token in plain text";
   }
 
-  // The second start: the same disk, a new process. It signs in with the remembered token
-  // (no name and password) and downloads nothing.
+  // The second start: the same disk, a new process, on the next day (so the hub's once-a-day
+  // chain opens again, as the step file closes it). It signs in with the remembered token (no
+  // name and password) and downloads nothing.
+  Engine::Clock::SetSource([] {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return Engine::DateTime::FromUnixTimeMilliseconds(
+        std::chrono::duration_cast<std::chrono::milliseconds>(now).count() + 86'400'000);
+  });
   http_.ClearJournal();
   session_.ClearJournal();
   PrepareProcess();

@@ -34,6 +34,16 @@ bool ShowHideRegistry::HasAny() {
   return !shown.empty();
 }
 
+std::size_t ShowHideRegistry::DropDestroyed() {
+  auto& shown = Shown();
+  const std::size_t dropped = std::erase_if(shown, [](const auto& entry) { return !entry.second; });
+  // A burst of animations can leave thousands of empty buckets behind a handful of entries.
+  if (shown.bucket_count() > 4 * (shown.size() + 8)) shown.rehash(0);
+  return dropped;
+}
+
+std::size_t ShowHideRegistry::Capacity() { return Shown().bucket_count(); }
+
 }  // namespace Tarv::Core
 
 ENGINE_STATIC_RESET("Tarv::Core::ShowHideRegistry", { Tarv::Core::ShowHideRegistry::Clear(); })

@@ -5,6 +5,8 @@
 // Owned by: static state (one set, empty at start and after the static reset); it holds
 // Refs, never the objects. Thread: main thread only, no lock.
 
+#include <cstddef>
+
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 
@@ -24,6 +26,11 @@ class ShowHideRegistry {
   // True while a live object is in the set. A destroyed object counts as absent (and is
   // dropped here), so a widget destroyed mid-animation cannot lock the camera for good.
   static bool HasAny();
+  // Drops the destroyed objects and gives back the room of a set that grew much larger than
+  // what it holds; answers how many were dropped.
+  static std::size_t DropDestroyed();
+  // The room the set holds (its bucket count), for the pruner's tests.
+  static std::size_t Capacity();
 };
 
 }  // namespace Tarv::Core

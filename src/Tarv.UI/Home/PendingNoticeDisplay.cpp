@@ -10,12 +10,13 @@
 
 namespace Tarv::UI {
 
-bool PendingNoticeDisplay::ShowPending() {
+bool PendingNoticeDisplay::ShowPending(Engine::Ref<MessageDialog> dialog) {
   using Store = Managers::ScreenStateStore;
   if (!Store::JumpPending) return false;
-  Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance();
-  Engine::Ref<MessageDialog> dialog =
-      registry ? registry->GetByName<MessageDialog>(PopupNames::kMessageDialog) : nullptr;
+  if (!dialog) {
+    Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance();
+    if (registry) dialog = registry->GetByName<MessageDialog>(PopupNames::kMessageDialog);
+  }
   if (!dialog) return false;
   Store::JumpPending = false;
   dialog->Show(Store::JumpTextA.value_or(""), Store::JumpTextB.value_or(""));

@@ -34,4 +34,18 @@ inline constexpr std::string_view kNoEntryTitle = "No open entry";
 inline constexpr std::string_view kNoEntryText = "There is no open session entry right now.";
 inline constexpr std::int64_t kEntryRequiredLevel = 10;
 
+// The hub screen.
+inline constexpr std::string_view kHubPresenceDetails = "In the hub";
+inline constexpr std::string_view kHubPresenceState = "Choosing what to do";
+inline constexpr std::string_view kGatedAlertText = "This opens at level 10.";
+inline constexpr std::string_view kNoLiveSessionPopupLog =
+    "HubScreen: there is no live session popup to open";
+// The daily chain's stored time: ISO 8601, local, without a zone ("s").
+inline constexpr std::string_view kDailyDateFormat = "s";
+// The keyed content scene's two keys per labelled team member: prefix + label + suffix, and
+// prefix + label + infix + label.
+inline constexpr std::string_view kKeyedContentPrefix = "unit/";
+inline constexpr std::string_view kKeyedContentSuffix = "/scene";
+inline constexpr std::string_view kKeyedContentInfix = "/art/";
+
 }  // namespace Tarv::UI::HubTexts

@@ -94,7 +94,7 @@ def line_template():
         obj("Badge", rect(-lw / 2 + 38, 14, 24, 24), [{"type": "ChildSwitcher", "id": sw,
             "fields": {"objects": [ref(b) for b in badges]}}], badge_objs),
         label("Name", -lw / 2 + 170, 14, 240, 30, "", 22, GOLD, name, 513),
-        label("Number", lw / 2 - 70, 14, 120, 30, "", 20, DIM, number, 515),
+        label("Number", lw / 2 - 70, 14, 120, 30, "", 20, DIM, number, 516),
         label("Message", 24, -16, lw - 60, 30, "", 22, WHITE, msg, 513),
     ], oid=line_obj, active=False)
 
@@ -130,7 +130,7 @@ def realtime_panel():
     comp = {"type": "RealtimeEventSubscriber", "id": cid}
     header = [label("Title", -60, H / 2 - 50, 360, 56, "Chat", 34, WHITE),
               obj("StatusLight", rect(-W / 2 + 40, H / 2 - 50, 28, 28), [image([1, 0, 0, 1], light)]),
-              label("CountLabel", W / 2 - 230, H / 2 - 50, 220, 40, "Online: -", 24, DIM, count, 515)]
+              label("CountLabel", W / 2 - 230, H / 2 - 50, 220, 40, "Online: -", 24, DIM, count, 516)]
     panel = sliding_panel("ChatPanel", comp, header, {"countLabel": ref(count), "statusLight": ref(light)})
     root = obj("RealtimeChatPanel", stretch(), overlay_canvas(45) + [{"type": "LayoutOverlapAllowed"}], [panel])
     write("Chat", "RealtimeChatPanel", root)

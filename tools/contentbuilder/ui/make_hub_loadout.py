@@ -165,7 +165,7 @@ def editor():
                 obj("KindIcon", rect(-380, 150, 44, 44), [image(WHITE, d_kind)]),
                 label("Cost", 150, 100, 560, 34, "", 24, DIM, d_cost, align=513),
                 label("Second", 150, 60, 560, 34, "", 24, DIM, d_second, align=513),
-                label("Description", 0, -30, 820, 120, "", 24, WHITE, d_desc, align=0),
+                label("Description", 0, -30, 820, 120, "", 24, WHITE, d_desc, align=257),
                 obj("Marked", rect(-200, -120, 380, 34), [], [label("Value", 0, 0, 380, 34, "", 22, GOLD, d_third_a)],
                     oid=marked, active=False),
                 obj("Plain", rect(-200, -120, 380, 34), [], [label("Value", 0, 0, 380, 34, "", 22, DIM, d_third_b)],

@@ -136,7 +136,7 @@ def mailbox():
                 obj("Detail", rect(0, -20, 1100, 740), [], [
                     label("Title", 0, 300, 1000, 60, "", 34, GOLD, d_title),
                     label("Date", 0, 245, 1000, 40, "", 24, DIM, d_date),
-                    label("Body", 0, 80, 1000, 260, "", 28, WHITE, d_body, align=0),
+                    label("Body", 0, 80, 1000, 260, "", 28, WHITE, d_body, align=257),
                     obj("Attachment", rect(0, -150, 600, 220), [], [reward, item], oid=area),
                     button("DeleteButton", -200, -320, 260, 70, "Delete", color=RED, bid=delete),
                     button("BackButton", 200, -320, 260, 70, "Back", color=GREY, bid=back),

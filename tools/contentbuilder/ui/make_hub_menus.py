@@ -129,6 +129,51 @@ def chat_slot():
     return obj("ChatPanelSlot", stretch(), [
         {"type": "BuiltinPrefabSlot", "id": CHAT_SLOT, "fields": {"address": "UI/Chat/RealtimeChatPanel"}}])
 
+# ---- the hub screen: its controller, the session entry view and the milestone button in the
+# header. These objects take ids 47000 onward, so the ids of
+# everything above stay as they were.
+hub_ids = itertools.count(47000)
+
+def with_hub_ids(build):
+    global ids
+    kept = ids; ids = hub_ids
+    try: return build()
+    finally: ids = kept
+
+MILESTONES = [("20", "Level 20!"), ("40", "Level 40!"), ("60", "Level 60!")]
+
+def hub_screen_parts():
+    entry = nid(); code = nid(); img = nid()
+    entry_view = obj("SessionEntry", rect(40, 0, 380, 72), [
+        image(TILE, img, True), {"type": "Button", "fields": {"targetGraphic": ref(img)}},
+        {"type": "SessionEntryView", "id": entry, "fields": {"codeText": ref(code)}},
+    ], [obj("Label", stretch(16, 0, -32, 0), [text("Checking the entry...", 24, DIM, align=513)], [
+        obj("Code", rect(-10, 0, 110, 56, ax=1, ay=0.5, pivot=[1, 0.5]), [text("--", 34, GOLD, code, align=516)]),
+    ])])
+    badge = nid(); buttons = {}; milestone_objects = []
+    for level, caption in MILESTONES:
+        bid = nid()
+        b = button(f"Milestone{level}", 330, 0, 150, 64, caption, color=REWARD, bid=bid, size=22)
+        b["active"] = False
+        milestone_objects.append(b); buttons[f"milestoneButton{level}"] = ref(bid)
+    milestone_objects.append(obj("MilestoneBadge", rect(400, 28, 22, 22), [image(RED), {"type": "LayoutOverlapAllowed"}],
+                                 oid=badge, active=False))
+    # No intro popup is placed: its seen flag lives only as long as the loaded profile, so it would
+    # cover the hub at every start and after every full state load.
+    fields = {"entryView": ref(entry), "milestoneBadge": ref(badge)}
+    fields.update(buttons)
+    controller = {"name": "HubScreen", "components": [{"type": "HubScreen", "fields": fields}], "children": []}
+    return [entry_view] + milestone_objects, controller
+
+def place_hub_screen(doc, home):
+    header_parts, controller = with_hub_ids(hub_screen_parts)
+    header = next(c for c in home["children"] if c["name"] == "Header")
+    header_mine = {"SessionEntry", "MilestoneBadge"} | {f"Milestone{level}" for level, _ in MILESTONES}
+    header["children"] = [c for c in header["children"] if c["name"] not in header_mine] + header_parts
+    # The hub screen shows the handed-over notice at arrival, after the overlay is down.
+    doc["objects"] = [o for o in doc["objects"] if o["name"] not in {"HubScreen", "IntroPopup", "PendingNotice"}]
+    doc["objects"] += [controller]
+
 def place_in_home():
     with open(HOME) as f: doc = json.load(f)
     home = next(o for o in doc["objects"] if o["name"] == "Home")
@@ -140,6 +185,7 @@ def place_in_home():
     offers["transform"]["fields"]["sizeDelta"] = [-650, -530]
     at = next(i for i, c in enumerate(home["children"]) if c["name"] == "HubButtons") + 1
     home["children"][at:at] = [menu_keys(), shortcuts(), chat_slot()]
+    place_hub_screen(doc, home)
     with open(HOME, "w") as f:
         json.dump(doc, f, indent=1); f.write("\n")
 

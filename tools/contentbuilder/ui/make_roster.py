@@ -210,7 +210,8 @@ def roster_screen():
     screen = nid(); list_id = nid()
     cells = []; cell_refs = []
     for i in range(4):
-        c, cid = roster_cell(i + 1, 225 - i * 150)
+        # The first row sits just under the list panel's top edge.
+        c, cid = roster_cell(i + 1, 315 - i * 150)
         cells.append(c); cell_refs.append(ref(cid))
     page, pager_id = pager(0, -390)
     detail, detail_id, detail_object = detail_view()

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Tarv.Core/Registry/ShowHideRegistry.h"
+#include "Tarv.Core/Registry/StaticCachePruner.h"
 #include "engine/scene/GameObject.h"
 #include "tests/support/world/TestWorld.h"
 
@@ -51,6 +54,27 @@ TEST(ShowHideRegistryTest, ADestroyedObjectNeitherJoinsNorKeepsTheSetBusy) {
   EXPECT_FALSE(ShowHideRegistry::HasAny());
   EXPECT_FALSE(ShowHideRegistry::Register(shown));
   EXPECT_FALSE(ShowHideRegistry::Register(Ref<GameObject>()));
+  EXPECT_FALSE(ShowHideRegistry::HasAny());
+}
+
+// The hub's prune at arrival: what was destroyed leaves, what lives stays, and a set that a
+// burst of animations grew gives its room back.
+TEST(ShowHideRegistryTest, ThePruneDropsTheDestroyedAndGivesBackTheRoomOfAGrownSet) {
+  Orlith::Testing::TestWorld world;
+  Ref<GameObject> kept = world.CreateObject("Kept");
+  ASSERT_TRUE(ShowHideRegistry::Register(kept));
+  std::vector<Ref<GameObject>> burst;
+  for (int i = 0; i < 2000; ++i) {
+    burst.push_back(world.CreateObject("Burst"));
+    ASSERT_TRUE(ShowHideRegistry::Register(burst.back()));
+  }
+  const std::size_t grown = ShowHideRegistry::Capacity();
+  for (const Ref<GameObject>& object : burst) Engine::Object::DestroyImmediate(object);
+  EXPECT_EQ(ShowHideRegistry::DropDestroyed(), 2000u);
+  EXPECT_LT(ShowHideRegistry::Capacity(), grown / 10);
+  EXPECT_TRUE(ShowHideRegistry::HasAny());
+  EXPECT_TRUE(ShowHideRegistry::Unregister(kept)) << "the live entry stayed";
+  StaticCachePruner::Prune();  // an empty set prunes to nothing, and does not fail
   EXPECT_FALSE(ShowHideRegistry::HasAny());
 }
 

@@ -1,0 +1,296 @@
+#include "Tarv.UI/Hub/HubScreen.h"
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Tarv.Config/KeyTexts.h"
+#include "Tarv.Core/Audio/AudioPlayer.h"
+#include "Tarv.Core/Content/AssetCache.h"
+#include "Tarv.Core/Content/AssetMemoryJanitor.h"
+#include "Tarv.Core/Content/LoadingOverlay.h"
+#include "Tarv.Core/Content/ScreenNavigator.h"
+#include "Tarv.Core/Registry/StaticCachePruner.h"
+#include "Tarv.Managers/AccountManager.h"
+#include "Tarv.Managers/PlayerState/LabelLookup.h"
+#include "Tarv.Managers/PlayerState/PlayerProfile.h"
+#include "Tarv.Managers/PlayerStateManager.h"
+#include "Tarv.Managers/ScreenStateStore.h"
+#include "Tarv.UI/Boot/PresenceHelper.h"
+#include "Tarv.UI/EntrySelect/SessionShortcuts.h"
+#include "Tarv.UI/Home/PendingNoticeDisplay.h"
+#include "Tarv.UI/Hub/HubStandins.h"
+#include "Tarv.UI/Hub/HubTargets.h"
+#include "Tarv.UI/Hub/HubTexts.h"
+#include "Tarv.UI/Hub/SessionEntryView.h"
+#include "Tarv.UI/Layout/SmallWidgets.h"
+#include "Tarv.UI/Panels/Catalogue/EntryCatalogue.h"
+#include "Tarv.UI/Panels/Series/SeriesScreenSwitch.h"
+#include "Tarv.UI/Panels/Series/SeriesTexts.h"
+#include "Tarv.UI/PopupNames.h"
+#include "Tarv.UI/Popups/AlertPopup.h"
+#include "Tarv.UI/Popups/MessageDialog.h"
+#include "Tarv.UI/Popups/PopupRegistry.h"
+#include "engine/content/Resources.h"
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/Delegate.h"
+#include "engine/scene/Debug.h"
+#include "engine/scene/PlayerPrefs.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/runtime/StaticReset.h"
+
+namespace Tarv::UI {
+namespace {
+
+std::shared_ptr<Managers::PlayerProfile> Profile() {
+  Engine::Ref<Managers::PlayerStateManager> state = Managers::PlayerStateManager::TryGetInstance();
+  return state ? state->Profile : nullptr;
+}
+
+// The intro-seen flag belongs to the profile it was shown for: a new profile (a full state load,
+// another account) has not seen it. Kept beside the profile, never sent to the backend.
+std::weak_ptr<Managers::PlayerProfile>& IntroSeenFor() {
+  static std::weak_ptr<Managers::PlayerProfile> seen;
+  return seen;
+}
+
+}  // namespace
+
+bool HubScreen::IntroSeen(const std::shared_ptr<Managers::PlayerProfile>& profile) {
+  return profile && IntroSeenFor().lock() == profile;
+}
+
+void HubScreen::ResetIntroSeen() { IntroSeenFor().reset(); }
+
+void HubScreen::Awake() {
+  if (gatedButton_) gatedButton_->OnClick().AddListener(Engine::Delegate<>::Bind(this, &HubScreen::OnGatedButton));
+  if (modeButton_) modeButton_->OnClick().AddListener(Engine::Delegate<>::Bind(this, &HubScreen::OnModeButton));
+  if (shortcutButton_) {
+    shortcutButton_->OnClick().AddListener(Engine::Delegate<>([] { (void)ScreenShortcuts::TryEnter(); }));
+  }
+  if (Engine::Ref<Core::AudioPlayer> audio = Core::AudioPlayer::TryGetInstance()) audio->PlayPlaylist();
+}
+
+void HubScreen::Start() {
+  Core::AssetCacheSettings::Apply(cacheSettings_);
+  startupQueue_.push_back([this] { ShowIntroIfFirstTime(); });
+  if (entryView_) entryView_->SetNotReady();
+  RefreshEntry();
+  StartSettle();
+  StartCoroutine(JanitorLoop());
+  PresenceHelper::SetTexts(HubTexts::kHubPresenceDetails, HubTexts::kHubPresenceState);
+}
+
+void HubScreen::Reload() {
+  if (entryView_) entryView_->SetNotReady();
+  RefreshEntry();
+  StartSettle();
+}
+
+void HubScreen::RefreshEntry() {
+  if (!entryView_) return;
+  SessionEntryView::RefreshEntry(Engine::Ref<Engine::Behaviour>(this), entryView_).Forget();
+}
+
+void HubScreen::StartSettle() { StartCoroutine(SettleRoutine()); }
+
+Engine::Coroutine HubScreen::SettleRoutine() {
+  co_yield nullptr;
+  const std::int64_t budget = cacheSettings_ ? cacheSettings_->GetBudgetBytes() : kDefaultTrimBudgetBytes;
+  if (Core::AssetCache::Trim(budget) > 0) co_yield Engine::Resources::UnloadUnusedAssets();
+  Core::StaticCachePruner::Prune();
+  ArrivalSteps();
+}
+
+void HubScreen::ArrivalSteps() {
+  Engine::Ref<HubScreen> self(this);
+  if (!self) return;
+  ++arrivals_;
+  RunNextQueued();
+  ShowMilestoneButtons();
+  // The chain must never keep the overlay up: whatever the stored day reads as, the hide runs.
+  try {
+    CheckDailyPopup();
+  } catch (const std::exception& error) {
+    Engine::Debug::LogException(error, this);
+  }
+  Core::LoadingOverlay::HideShared();
+  PendingNoticeDisplay::ShowPending(noticeDialog_);
+}
+
+void HubScreen::RunNextQueued() {
+  if (queueIndex_ >= startupQueue_.size()) return;
+  std::function<void()> entry = startupQueue_[queueIndex_];
+  ++queueIndex_;
+  entry();
+}
+
+void HubScreen::ShowIntroIfFirstTime() {
+  std::shared_ptr<Managers::PlayerProfile> profile = Profile();
+  if (!introPopup_ || !profile || IntroSeen(profile)) {
+    RunNextQueued();
+    return;
+  }
+  Engine::Ref<HubScreen> self(this);
+  introPopup_->CloseCallback = [self] {
+    if (self) self->RunNextQueued();
+  };
+  introPopup_->Open();
+  IntroSeenFor() = profile;
+}
+
+void HubScreen::RemoveMilestoneListeners() {
+  if (milestoneButton20_) milestoneButton20_->OnClick().RemoveListener(Engine::Delegate<>::Bind(this, &HubScreen::OnMilestone20));
+  if (milestoneButton40_) milestoneButton40_->OnClick().RemoveListener(Engine::Delegate<>::Bind(this, &HubScreen::OnMilestone40));
+  if (milestoneButton60_) milestoneButton60_->OnClick().RemoveListener(Engine::Delegate<>::Bind(this, &HubScreen::OnMilestone60));
+}
+
+void HubScreen::ShowMilestoneButtons() {
+  if (milestoneBadge_) milestoneBadge_->SetActive(false);
+  for (Engine::Ref<Engine::Button>* button : {&milestoneButton20_, &milestoneButton40_, &milestoneButton60_}) {
+    if (*button) (*button)->GetGameObject()->SetActive(false);
+  }
+  // Arrival runs again at every reload: one listener per button, never one per arrival.
+  RemoveMilestoneListeners();
+  std::shared_ptr<Managers::PlayerProfile> profile = Profile();
+  if (!profile) return;
+  const auto reached = [&](std::int64_t level, const std::shared_ptr<Managers::ProfileFlags>& flags) {
+    return profile->WalletE == level && flags && flags->First;
+  };
+  Engine::Ref<Engine::Button> shown;
+  void (HubScreen::*handler)() = nullptr;
+  if (reached(kMilestoneLevelA, profile->FlagsA)) {
+    shown = milestoneButton20_;
+    handler = &HubScreen::OnMilestone20;
+  } else if (reached(kMilestoneLevelB, profile->FlagsB)) {
+    shown = milestoneButton40_;
+    handler = &HubScreen::OnMilestone40;
+  } else if (reached(kMilestoneLevelC, profile->FlagsC)) {
+    shown = milestoneButton60_;
+    handler = &HubScreen::OnMilestone60;
+  }
+  if (!shown) return;
+  if (milestoneBadge_) milestoneBadge_->SetActive(true);
+  shown->GetGameObject()->SetActive(true);
+  shown->OnClick().AddListener(Engine::Delegate<>::Bind(this, handler));
+}
+
+// Levels 20 and 40 open their series' entry panel, 60 the third series' scene.
+void HubScreen::OnMilestone20() {
+  ++milestoneOpens_;
+  Panels::SeriesLaunchLink::RequestedPanel() = std::string(Panels::SeriesTexts::kPanelA);
+  Core::ScreenNavigator::OpenModeScene2();
+}
+void HubScreen::OnMilestone40() {
+  ++milestoneOpens_;
+  Panels::SeriesLaunchLink::RequestedPanel() = std::string(Panels::SeriesTexts::kPanelB);
+  Core::ScreenNavigator::OpenModeScene2();
+}
+void HubScreen::OnMilestone60() {
+  ++milestoneOpens_;
+  Core::ScreenNavigator::OpenModeScene3();
+}
+
+bool HubScreen::RanToday(const std::string& stored, Engine::DateTime now) {
+  const std::optional<Engine::DateTime> last =
+      Engine::DateTime::TryParseExact(stored, HubTexts::kDailyDateFormat);
+  return last && *last >= now.Date();
+}
+
+bool HubScreen::CheckDailyPopup() {
+  const std::string_view key = Config::KeyTexts::kHubDailyPreference;
+  const Engine::DateTime now = Engine::Clock::Now();
+  if (Engine::PlayerPrefs::HasKey(key) && RanToday(Engine::PlayerPrefs::GetString(key), now)) return false;
+  Engine::PlayerPrefs::SetString(key, now.ToString(HubTexts::kDailyDateFormat));
+  Engine::Ref<DailyPopup> daily = HubTargets::Named<DailyPopup>(PopupNames::kDailyPopup);
+  if (!daily) return true;
+  daily->Open();
+  Engine::Ref<HubScreen> self(this);
+  daily->CloseCallback = [self] {
+    if (self) self->OpenFollowUp();
+  };
+  return true;
+}
+
+void HubScreen::OpenFollowUp() {
+  Engine::Ref<FollowUpPopup> followUp = HubTargets::Named<FollowUpPopup>(PopupNames::kFollowUpPopup);
+  if (!followUp) return;
+  followUp->Open();
+  Engine::Ref<HubScreen> self(this);
+  followUp->CloseCallback = [self] {
+    if (self) self->OpenAccountNotice();
+  };
+}
+
+void HubScreen::OpenAccountNotice() {
+  HubTargets::OpenAccountNotice();
+  Engine::Ref<AccountNoticePopup> notice = HubTargets::Named<AccountNoticePopup>(PopupNames::kAccountNoticePopup);
+  if (!notice) return;
+  Engine::Ref<HubScreen> self(this);
+  notice->CloseCallback = [self] {
+    Engine::Ref<Managers::AccountManager> account = Managers::AccountManager::TryGetInstance();
+    if (self && account && account->HasStatusA()) self->OpenLinkClaim();
+  };
+}
+
+void HubScreen::OpenLinkClaim() { HubTargets::ShowLinkClaim(); }
+
+void HubScreen::OnGatedButton() {
+  std::shared_ptr<Managers::PlayerProfile> profile = Profile();
+  if (!profile || profile->WalletE < kGatedLevel) {
+    if (Engine::Ref<AlertPopup> alert = HubTargets::Named<AlertPopup>(PopupNames::kAlertPopup)) {
+      alert->Show(std::string(HubTexts::kLevelAlertTitle), std::string(HubTexts::kGatedAlertText));
+    }
+    return;
+  }
+  if (popInA_) popInA_->Show();
+}
+
+void HubScreen::OnModeButton() {
+  // The alternate-panel flag is the screen state's flow mode.
+  Engine::Ref<PopInPanel> panel = Managers::ScreenStateStore::FlowMode ? popInB_ : popInC_;
+  if (panel) panel->Show();
+}
+
+void HubScreen::OpenLiveSession() {
+  Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance();
+  Engine::Ref<LiveSessionPopup> popup = registry ? registry->Get<LiveSessionPopup>() : Engine::Ref<LiveSessionPopup>();
+  if (!popup) {
+    Engine::Debug::LogError(std::string(HubTexts::kNoLiveSessionPopupLog), this);
+    return;
+  }
+  popup->Open();
+}
+
+void HubScreen::OpenKeyedContent() {
+  std::vector<std::string> keys;
+  Panels::EntryCatalogue::AddContentKeys(keys);
+  Engine::Ref<Managers::PlayerStateManager> state = Managers::PlayerStateManager::TryGetInstance();
+  if (state && state->PickList) {
+    for (std::int64_t id : *state->PickList) {
+      if (!Managers::LabelLookup::Contains(id)) continue;
+      const std::string label = Managers::LabelLookup::GetText(id).value_or(std::string());
+      keys.push_back(std::string(HubTexts::kKeyedContentPrefix) + label + std::string(HubTexts::kKeyedContentSuffix));
+      keys.push_back(std::string(HubTexts::kKeyedContentPrefix) + label + std::string(HubTexts::kKeyedContentInfix) + label);
+    }
+  }
+  Core::ScreenNavigator::OpenKeyedContentScene(std::move(keys));
+}
+
+Engine::Coroutine HubScreen::JanitorLoop() {
+  while (true) {
+    co_yield janitorWait_;
+    if (IsActiveAndEnabled() &&
+        Engine::SceneManager::GetActiveScene() == GetGameObject()->GetScene() &&
+        Core::AssetCache::HasExpiredEntries()) {
+      Core::AssetMemoryJanitor::Start();
+    }
+  }
+}
+
+}  // namespace Tarv::UI
+
+ENGINE_STATIC_RESET("Tarv::UI::HubScreen", { Tarv::UI::HubScreen::ResetIntroSeen(); })
