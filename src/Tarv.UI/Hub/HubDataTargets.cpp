@@ -32,8 +32,11 @@ Engine::Task<void> OpenRecordListAsync() {
   co_await std::move(open);
 }
 
-void OpenAccountNotice() {
-  if (auto screen = Named<DataScreens::StepRewardScreen>(PopupNames::kStepRewardScreen)) screen->Open();
+void OpenAccountNotice(std::function<void()> onClosed) {
+  auto screen = Named<DataScreens::StepRewardScreen>(PopupNames::kStepRewardScreen);
+  if (!screen) return;
+  screen->ClosedCallback = std::move(onClosed);
+  screen->Open();
 }
 
 }  // namespace Tarv::UI::HubTargets

@@ -226,14 +226,11 @@ void HubScreen::OpenFollowUp() {
 }
 
 void HubScreen::OpenAccountNotice() {
-  HubTargets::OpenAccountNotice();
-  Engine::Ref<AccountNoticePopup> notice = HubTargets::Named<AccountNoticePopup>(PopupNames::kAccountNoticePopup);
-  if (!notice) return;
   Engine::Ref<HubScreen> self(this);
-  notice->CloseCallback = [self] {
+  HubTargets::OpenAccountNotice([self] {
     Engine::Ref<Managers::AccountManager> account = Managers::AccountManager::TryGetInstance();
     if (self && account && account->HasStatusA()) self->OpenLinkClaim();
-  };
+  });
 }
 
 void HubScreen::OpenLinkClaim() { HubTargets::ShowLinkClaim(); }

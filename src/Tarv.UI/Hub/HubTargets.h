@@ -5,6 +5,7 @@
 // not part of this build logs "<name> is not available" and opens nothing.
 // Owned by: free functions. Thread: main thread.
 
+#include <functional>
 #include <string_view>
 
 #include "Tarv.UI/Popups/PopupRegistry.h"
@@ -39,6 +40,7 @@ void OpenSettings();
 void OpenCharacterSheet();
 // Raises the loading overlay and opens the record list; the list takes the overlay down.
 Engine::Task<void> OpenRecordListAsync();
-void OpenAccountNotice();
+// onClosed runs each time the notice closes after this opening (none: nothing runs).
+void OpenAccountNotice(std::function<void()> onClosed = {});
 
 }  // namespace Tarv::UI::HubTargets

@@ -15,6 +15,8 @@
 #include "Tarv.Core/Content/ScreenNavigator.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
 #include "Tarv.Managers/ScreenStateStore.h"
+#include "Tarv.UI/DataScreens/DataScreenPopupEntries.h"
+#include "Tarv.UI/DataScreens/StepRewardScreen.h"
 #include "Tarv.UI/Hub/HubScreen.h"
 #include "Tarv.UI/Hub/HubStandins.h"
 #include "Tarv.UI/Hub/HubTexts.h"
@@ -49,6 +51,7 @@ class HubScreenTest : public SessionScreenFixture {
     Engine::Clock::SetSource([] { return kNow.ToUniversalTime(); });
     StartSession();
     AddHubPopupEntries(*registry_);
+    DataScreens::AddDataScreenPopupEntries(*registry_);
     Core::ScreenNavigator::SetUnavailableSceneHandler(
         [this](const std::string& scene) { scenes_.push_back(scene); });
     session_.Route("GET", std::string(Http::EndpointPaths::kMenuActions571),
@@ -196,10 +199,13 @@ TEST_F(HubScreenTest, ClosingEachPopupOfTheChainOpensTheNextAndTheLinkClaimOnlyF
     const std::int32_t followUps = Opened<FollowUpPopup>(PopupNames::kFollowUpPopup);
     daily->Close();
     EXPECT_EQ(Opened<FollowUpPopup>(PopupNames::kFollowUpPopup), followUps + 1);
-    const std::int32_t notices = Opened<AccountNoticePopup>(PopupNames::kAccountNoticePopup);
+    Ref<DataScreens::StepRewardScreen> notice =
+        Named<DataScreens::StepRewardScreen>(PopupNames::kStepRewardScreen);
+    ASSERT_TRUE(notice);
+    notice->ClosedCallback = nullptr;
     Named<FollowUpPopup>(PopupNames::kFollowUpPopup)->Close();
-    EXPECT_EQ(Opened<AccountNoticePopup>(PopupNames::kAccountNoticePopup), notices + 1);
-    Named<AccountNoticePopup>(PopupNames::kAccountNoticePopup)->Close();
+    EXPECT_TRUE(notice->ClosedCallback) << "the account notice is opened with the chain's close step";
+    notice->Close();
     world_.StepFrames(3);
     Ref<LinkClaimPopup> claim = Named<LinkClaimPopup>(PopupNames::kLinkClaimPopup);
     EXPECT_EQ(claim && claim->GetGameObject()->ActiveSelf(), statusA);
