@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Tarv.UI/ModeLobby/OverlayPopupEntries.h"
 #include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Popups/AlertPopup.h"
 #include "Tarv.UI/Popups/MessageDialog.h"
@@ -39,6 +40,7 @@ constexpr std::string_view kScreenJson = R"({"objects": [{"name": "@NAME@",
 class PopupSortingTest : public testing::Test {
  protected:
   PopupSortingTest() {
+    AddOverlayPopupEntries(*registry_);
     Engine::Ref<Engine::GameObject> events = world_.CreateObject("Events");
     events->AddComponent<Engine::EventSystem>();
     events->AddComponent<Engine::StandaloneInputModule>();
