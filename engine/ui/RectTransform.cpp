@@ -60,45 +60,21 @@ void RectTransform::SetSizeDelta(Vector2 value) {
 void RectTransform::SetAnchoredPosition(Vector2 value) {
   if (Same(value, anchoredPosition_)) return;
   anchoredPosition_ = value;
-  if (synced_ && MoveInSyncedRect()) return;
-  ValuesChanged();
-}
-
-bool RectTransform::MoveInSyncedRect() {
-  // Moved without a change of size (texts rising, markers sliding, every frame): the rect is
-  // the one already synced, so nothing below needs a new sync and nothing was resized. Only
-  // the local position follows, as a whole sync would set it. Worked out per axis in the
-  // same operations and order as the sync's vector arithmetic (bit for bit the same values),
-  // without the calls and temporaries of the general path.
-  const RectTransform* parent = AsRectTransformFast(RawParent());
-  const Engine::Rect parentRect = parent != nullptr ? parent->Rect() : Engine::Rect();
-  const Vector2 anchorMin = anchorMin_;
-  const Vector2 anchorMax = anchorMax_;
-  const Vector2 pivot = pivot_;
-  const Engine::Rect synced = syncedRect_;
-  const float spanX = anchorMax.x - anchorMin.x;
-  const float spanY = anchorMax.y - anchorMin.y;
-  const float width = spanX * parentRect.Width() + sizeDelta_.x;
-  const float height = spanY * parentRect.Height() + sizeDelta_.y;
-  // Same size and the same corner (the rect is -pivot * size at that size).
-  const float x = -pivot.x * width;
-  const float y = -pivot.y * height;
-  if (width != synced.Width() || height != synced.Height() || x != synced.XMin() ||
-      y != synced.YMin())
-    return false;
-  const float anchorX = anchorMin.x + spanX * pivot.x;
-  const float anchorY = anchorMin.y + spanY * pivot.y;
-  const Vector2 local(parentRect.XMin() + anchorX * parentRect.Width() + anchoredPosition_.x,
-                      parentRect.YMin() + anchorY * parentRect.Height() + anchoredPosition_.y);
+  if (!synced_) {
+    ValuesChanged();
+    return;
+  }
+  // Moved in a synced rect (texts rising, markers sliding, every frame): a move changes
+  // neither the rect nor anything below it, so only the local position follows, the sum a
+  // whole sync forms (its anchor reference plus the anchored position, per axis: bit for bit
+  // the same values).
+  const Vector2 local(syncedOrigin_.x + value.x, syncedOrigin_.y + value.y);
   Vector3 position = LocalPosition();
   position.x = local.x;
   position.y = local.y;
   SetLocalPositionQuietly(position);
   SceneChanges::Mark();
   syncedLocal_ = local;
-  // Equal, but a zero's sign is the new value's, as a whole sync would keep it.
-  syncedRect_ = Engine::Rect(x, y, width, height);
-  return true;
 }
 
 void RectTransform::SetOffsetMin(Vector2 value) {
@@ -224,7 +200,8 @@ void RectTransform::ValuesChanged() {
 
 bool RectTransform::SyncSelf(const Engine::Rect& parentRect, bool& sizeChanged) {
   SceneChanges::Mark();
-  const Vector2 local = AnchorReference(parentRect) + anchoredPosition_;
+  syncedOrigin_ = AnchorReference(parentRect);
+  const Vector2 local = syncedOrigin_ + anchoredPosition_;
   Vector3 position = LocalPosition();
   position.x = local.x;
   position.y = local.y;

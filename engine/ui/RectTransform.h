@@ -91,9 +91,6 @@ class RectTransform final : public Transform {
   // one round of updates.
   void Drive(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta,
              Vector3 localPosition);
-  // The anchored position changed: when the rect keeps its synced size and place, sets the
-  // local position alone and answers true; false leaves everything to a whole sync.
-  bool MoveInSyncedRect();
   // After a stored value or the parent changed: brings the subtree up to date, then reports
   // the sizes that changed.
   void ValuesChanged();
@@ -110,10 +107,14 @@ class RectTransform final : public Transform {
   Vector2 sizeDelta_{100.0f, 100.0f};
   Vector2 pivot_{0.5f, 0.5f};
 
-  // The rect as last synced (to tell real changes) and the local x, y the sync wrote (to
-  // tell a local position set from outside). Unset until the first sync.
+  // The rect as last synced (to tell real changes), the local x, y the sync wrote (to tell a
+  // local position set from outside) and the anchor reference it found in the parent's rect
+  // (a move's local position is that plus the anchored position). Unset until the first sync.
+  // Every change of what the reference depends on (the anchors, the pivot, the parent, the
+  // parent's rect) syncs this rect again, so the reference is current whenever it is synced.
   Engine::Rect syncedRect_;
   Vector2 syncedLocal_;
+  Vector2 syncedOrigin_;
   bool synced_ = false;
 };
 

@@ -1,6 +1,8 @@
 #include "Tarv.Game/BattleView/FloatingText.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -25,6 +27,56 @@ void WriteColour(Engine::Text& text, Engine::Color colour) {
 }
 
 }  // namespace FloatingTextWrites
+
+namespace FloatingTextFade {
+
+// The first float from `guess` on at which `reached` holds, for a test that is false below
+// some value and true from it on; searched a float at a time from the guess, which lies a few
+// steps from the answer. None (infinity) when the answer is not near the guess.
+template <class Test>
+float FirstWhere(const Test& reached, float guess) {
+  constexpr int kMostSteps = 64;
+  float at = guess;
+  if (reached(at)) {
+    for (int i = 0; i < kMostSteps; ++i) {
+      const float below = std::nextafter(at, -std::numeric_limits<float>::infinity());
+      if (!reached(below)) return at;
+      at = below;
+    }
+  } else {
+    for (int i = 0; i < kMostSteps; ++i) {
+      at = std::nextafter(at, std::numeric_limits<float>::infinity());
+      if (reached(at)) return at;
+    }
+  }
+  return std::numeric_limits<float>::infinity();
+}
+
+}  // namespace FloatingTextFade
+
+float FloatingText::FadeOf(float t) {
+  return std::min(Engine::Mathf::Clamp01(t / kFadeInPart),
+                  Engine::Mathf::Clamp01((1.0f - t) / kFadeOutPart));
+}
+
+void FloatingText::FindPlateau() {
+  plateauStart_ = 0.0f;
+  plateauEnd_ = 0.0f;
+  const float duration = duration_;
+  if (!(duration > 0.0f) || !std::isfinite(duration)) return;
+  // Both parts are monotonic in the elapsed time (a quotient of a growing numerator is never
+  // smaller), so the fade is 1 exactly on one interval: from the first elapsed time whose fade
+  // in is whole to the first whose fade out is under 1.
+  const float start = FloatingTextFade::FirstWhere(
+      [duration](float elapsed) { return (elapsed / duration) / kFadeInPart >= 1.0f; },
+      kFadeInPart * duration);
+  const float end = FloatingTextFade::FirstWhere(
+      [duration](float elapsed) { return (1.0f - elapsed / duration) / kFadeOutPart < 1.0f; },
+      (1.0f - kFadeOutPart) * duration);
+  if (!(start < end) || !std::isfinite(end)) return;
+  plateauStart_ = start;
+  plateauEnd_ = end;
+}
 
 Engine::Color FloatingText::ParseColour(const std::string& colorText) {
   return Engine::ColorUtility::ParseHtmlString(colorText).value_or(Engine::Color::White());
@@ -129,6 +181,7 @@ void FloatingText::Show(const Engine::Ref<Engine::Transform>& parent,
   if (mainText_) mainText_->SetColor(Engine::Color(colour_.r, colour_.g, colour_.b, 0.0f));
   mainFade_ = 0.0f;
   secondFade_ = kSecondColor.a;
+  FindPlateau();
 }
 
 void FloatingText::SetContent(const std::string& text, const std::string& colorText,
@@ -155,8 +208,10 @@ bool FloatingText::Tick(float deltaSeconds) {
   const float t = elapsed_ / duration_;
   // The text's own rect: it lives as long as the object checked above.
   rect_.Get()->SetAnchoredPosition(Engine::Vector2(start_.x, start_.y + t * kRiseUnits));
-  const float fade = std::min(Engine::Mathf::Clamp01(t / kFadeInPart),
-                              Engine::Mathf::Clamp01((1.0f - t) / kFadeOutPart));
+  // On the plateau the fade is 1 without computing it (most of a text's life).
+  const float fade = elapsed_ >= plateauStart_ && elapsed_ < plateauEnd_
+                         ? 1.0f
+                         : FadeOf(t);
   // Between the fade in and the fade out the fade holds still: nothing is read or written
   // then (the texts' objects are not even touched).
   if (fade != mainFade_) {

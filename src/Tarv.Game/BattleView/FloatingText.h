@@ -74,6 +74,13 @@ class FloatingText final : public Engine::Behaviour {
   Engine::Vector2 Start() const { return start_; }
   Engine::Ref<Engine::Text> SecondText() const { return secondText_; }
   Engine::Ref<Engine::RectTransform> Rect() const { return rect_; }
+  // A plain text's fade at t (its elapsed part of its life): in over the first 8 %, out over
+  // the last 22 %.
+  static float FadeOf(float t);
+  // The elapsed times between which the shown plain text's fade is exactly 1 (start
+  // included, end not); both 0 when there are none.
+  float PlateauStart() const { return plateauStart_; }
+  float PlateauEnd() const { return plateauEnd_; }
 
  protected:
   void Awake() override { Init(); }
@@ -81,6 +88,8 @@ class FloatingText final : public Engine::Behaviour {
 
  private:
   static Engine::Color ParseColour(const std::string& colorText);
+  // Sets the plateau for the current duration.
+  void FindPlateau();
 
   Engine::Ref<Engine::Text> mainText_;
   Engine::Ref<Engine::Transform> home_;
@@ -104,6 +113,11 @@ class FloatingText final : public Engine::Behaviour {
   // is shown, so what it wrote is what they hold.
   float mainFade_ = 0.0f;
   float secondFade_ = 1.0f;
+  // The elapsed times between which a plain text's fade is exactly 1 (from the first at
+  // which the fade in is complete to the first at which the fade out has begun), found when
+  // it is shown: a tick in between computes no fade. Empty (both 0) otherwise.
+  float plateauStart_ = 0.0f;
+  float plateauEnd_ = 0.0f;
   bool initialised_ = false;
 };
 

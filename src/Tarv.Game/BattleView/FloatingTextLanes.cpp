@@ -55,14 +55,6 @@ void FloatingTextQueue::Clear() {
 FloatingTextLane::FloatingTextLane(std::int32_t capacity)
     : queue_(kQueueCapacity), active_(static_cast<std::size_t>(capacity)) {}
 
-bool FloatingTextLane::IsFree() const { return !anchor_ && activeCount_ == 0 && queue_.Empty(); }
-
-bool FloatingTextLane::AnchorShown() const {
-  // Asked for every lane every frame: the anchor's object is held, not fetched again.
-  const Engine::GameObject* object = anchorObject_.Get();
-  return anchor_ && object != nullptr && object->ActiveInHierarchy();
-}
-
 // ---- FloatingTextLanes
 
 FloatingTextLanes::FloatingTextLanes(Engine::Ref<FloatingTextPool> pool,

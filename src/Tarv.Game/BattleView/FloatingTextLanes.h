@@ -14,11 +14,8 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-
-namespace Engine {
-class GameObject;
-}
 
 namespace Tarv::Game::BattleView {
 
@@ -65,9 +62,13 @@ class FloatingTextLane {
   // The text shown at place i (0 = the oldest still up).
   const Engine::Ref<FloatingText>& ActiveAt(std::int32_t i) const { return active_[i]; }
   // No anchor (or a destroyed one), nothing up and nothing queued.
-  bool IsFree() const;
-  // The anchor lives and its object is active in the hierarchy.
-  bool AnchorShown() const;
+  bool IsFree() const { return !anchor_ && activeCount_ == 0 && queue_.Empty(); }
+  // The anchor lives and its object is active in the hierarchy. Asked for every lane every
+  // frame: the anchor's object is held, not fetched again.
+  bool AnchorShown() const {
+    const Engine::GameObject* object = anchorObject_.Get();
+    return anchor_ && object != nullptr && object->ActiveInHierarchy();
+  }
 
  private:
   friend class FloatingTextLanes;

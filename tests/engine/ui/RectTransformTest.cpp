@@ -337,6 +337,93 @@ TEST_F(RectTransformTest, AParentsResizeAndPivotMoveItsChildrenAtOnce) {
   ExpectNear(topRight->GetWorldCorners()[2], {1000 + 1200, 500 + 200}, "its top-right corner");
 }
 
+// A move keeps the anchor reference its rect's last sync found; every change of what that
+// reference depends on must sync the rect again, or moves after it would land where the rect
+// used to be anchored. After each change a move is compared, bit for bit, with the same rect
+// synced whole.
+TEST_F(RectTransformTest, AMoveAfterAnyChangeLandsWhereAWholeSyncPutsIt) {
+  struct Case {
+    const char* what;
+    std::function<void(const Ref<RectTransform>& parent, const Ref<RectTransform>& child)> change;
+  };
+  const std::vector<Case> cases = {
+      {"the parent resized",
+       [](const Ref<RectTransform>& parent, const Ref<RectTransform>&) {
+         parent->SetSizeDelta({333.3f, 77.7f});
+       }},
+      {"the parent's pivot",
+       [](const Ref<RectTransform>& parent, const Ref<RectTransform>&) {
+         parent->SetPivot({0.1f, 0.9f});
+       }},
+      {"the grandparent resized a stretched parent",
+       [this](const Ref<RectTransform>& parent, const Ref<RectTransform>&) {
+         Ref<RectTransform> top = MakeRect("Top");
+         top->SetSizeDelta({500, 500});
+         parent->SetParent(top, false);
+         parent->SetAnchorMin({0, 0});
+         parent->SetAnchorMax({1, 1});
+         top->SetSizeDelta({640.5f, 123.25f});
+       }},
+      {"its own anchors",
+       [](const Ref<RectTransform>&, const Ref<RectTransform>& child) {
+         child->SetAnchorMin({0.25f, 0.7f});
+         child->SetAnchorMax({0.25f, 0.7f});
+       }},
+      {"its own pivot",
+       [](const Ref<RectTransform>&, const Ref<RectTransform>& child) {
+         child->SetPivot({0.0f, 1.0f});
+       }},
+      {"another parent",
+       [this](const Ref<RectTransform>&, const Ref<RectTransform>& child) {
+         Ref<RectTransform> other = MakeRect("Other");
+         other->SetSizeDelta({91.1f, 47.3f});
+         other->SetPivot({0.3f, 0.6f});
+         child->SetParent(other, false);
+       }},
+      {"another parent, keeping the world position",
+       [this](const Ref<RectTransform>&, const Ref<RectTransform>& child) {
+         Ref<RectTransform> other = MakeRect("Other");
+         other->SetSizeDelta({91.1f, 47.3f});
+         child->SetParent(other, true);
+       }},
+      {"a plain parent that becomes a rect",
+       [this](const Ref<RectTransform>&, const Ref<RectTransform>& child) {
+         Ref<GameObject> plain = world_.CreateObject("Plain");
+         child->SetParent(plain->GetTransform(), false);
+         child->SetAnchoredPosition({3.5f, 4.5f});
+         Ref<RectTransform> rect = plain->AddComponent<RectTransform>();
+         rect->SetPivot({0.2f, 0.2f});
+       }},
+      {"fields read from data",
+       [](const Ref<RectTransform>& parent, const Ref<RectTransform>&) {
+         *parent->FindField<Vector2>("sizeDelta") = {250.75f, 61.5f};
+         parent->ForceUpdateRectTransforms();
+       }},
+      {"a local position set from outside",
+       [](const Ref<RectTransform>&, const Ref<RectTransform>& child) {
+         child->SetLocalPosition({-17.3f, 8.1f, 2.0f});
+       }},
+  };
+  for (const Case& c : cases) {
+    Ref<RectTransform> parent = MakeParent();
+    Ref<RectTransform> child = MakeRect("Child", parent);
+    child->SetAnchorMin({0.7f, 0.3f});
+    child->SetAnchorMax({0.7f, 0.3f});
+    child->SetSizeDelta({30, 10});
+    child->SetAnchoredPosition({1.0f, 2.0f});
+    c.change(parent, child);
+    for (const Vector2 step : {Vector2(12.34f, -5.67f), Vector2(-0.001f, 1e-7f)}) {
+      child->SetAnchoredPosition(step);
+      const Vector3 moved = child->LocalPosition();
+      child->ForceUpdateRectTransforms();
+      const Vector3 whole = child->LocalPosition();
+      EXPECT_EQ(moved.x, whole.x) << c.what;
+      EXPECT_EQ(moved.y, whole.y) << c.what;
+      EXPECT_EQ(moved.z, whole.z) << c.what;
+    }
+  }
+}
+
 TEST_F(RectTransformTest, AddingARectTransformKeepsThePlacementAndAdoptsTheChildren) {
   Ref<GameObject> object = world_.CreateObject("Panel");
   object->GetTransform()->SetLocalPosition({30, 40, 5});

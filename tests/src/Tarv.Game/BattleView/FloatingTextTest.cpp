@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -337,6 +338,42 @@ TEST_F(FloatingTextTest, APlainTextRisesAndFadesByItsKnownCurve) {
   EXPECT_FALSE(text->GetGameObject()->ActiveSelf());
   EXPECT_EQ(text->GetTransform()->Parent(), pool_->Container());
   EXPECT_FLOAT_EQ(text->GetTransform()->LocalScale().x, 1.0f);
+}
+
+// A text on its plateau skips the fade's arithmetic and takes 1: the plateau must be exactly
+// where the curve gives 1, to the float, or a text would jump to full colour a step early or
+// hold it a step too long. Checked at the float on either side of both edges, for short and
+// long lives, and through ticks that land on each edge.
+TEST_F(FloatingTextTest, ThePlateauIsExactlyWhereTheFadeCurveIsOne) {
+  for (const float duration : {0.4f, 1.0f, 1.6f, 2.7f, 1.0e6f}) {
+    SCOPED_TRACE(duration);
+    Ref<FloatingText> text = pool_->GetFree(0);
+    ASSERT_TRUE(text);
+    text->Show(head_, pool_->Container(), "5", "#ffffff", false, false, duration,
+               Engine::Vector2());
+    const float start = text->PlateauStart();
+    const float end = text->PlateauEnd();
+    ASSERT_LT(start, end);
+    const auto fadeAt = [duration](float elapsed) {
+      return FloatingText::FadeOf(elapsed / duration);
+    };
+    const float below = -std::numeric_limits<float>::infinity();
+    EXPECT_EQ(fadeAt(start), 1.0f);
+    EXPECT_LT(fadeAt(std::nextafter(start, below)), 1.0f);
+    EXPECT_EQ(fadeAt(std::nextafter(end, below)), 1.0f);
+    EXPECT_LT(fadeAt(end), 1.0f);
+
+    // A tick landing on the float before each edge, and on the edge, writes the curve's value.
+    const Ref<Engine::Text> main = text->MainText();
+    for (const float at : {std::nextafter(start, below), start, std::nextafter(end, below), end}) {
+      text->Show(head_, pool_->Container(), "5", "#ffffff", false, false, duration,
+                 Engine::Vector2());
+      ASSERT_TRUE(text->Tick(at));
+      ASSERT_EQ(text->Elapsed(), at);
+      EXPECT_EQ(main->Color().a, fadeAt(at)) << at;
+    }
+    text->Hide();
+  }
 }
 
 TEST_F(FloatingTextTest, TheSecondStyleSizesItsLabelAndABadColourShowsWhite) {
