@@ -15,8 +15,10 @@ namespace {
 // How long the scripted queue takes to find an opponent in the program (tests match at once,
 // by hand).
 constexpr std::chrono::milliseconds kQueueWait{1500};
-// How long a watched room waits before its match starts in the program.
+// How long a watched room waits before its match starts in the program, and its battle after
+// that (the watcher's board is set up by then).
 constexpr std::chrono::milliseconds kWatchStartWait{2000};
+constexpr std::chrono::milliseconds kWatchBattleWait{3000};
 
 // The demo chat room: who is online, what was said before the player came, and how the
 // player's own lines are signed.
@@ -47,6 +49,9 @@ std::shared_ptr<RealtimeService> InstallRealtimeService(TestSupport::LoopbackBac
   auto service = std::make_shared<RealtimeService>(backend);
   service->realtime.SetQueueWait(kQueueWait);
   service->realtime.SetWatchStartWait(kWatchStartWait);
+  // The program's battles are played to their end by the scripted opponent side.
+  service->realtime.SetScriptedDuel(true);
+  service->realtime.SetWatchBattleWait(kWatchBattleWait);
   service->channel.OpenChatRoom({ChatLine(1, "Mira", 34, 1, false, "Good luck in the tournament, everyone!"),
                                  ChatLine(2, "Toren", 21, 0, false, "Anyone up for a practice match?"),
                                  ChatLine(3, "Keeper", 99, 2, true, "Welcome to the hub chat.")},

@@ -7,6 +7,7 @@
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Core/Hubs/TypeEventBus.h"
 #include "Tarv.Core/Registry/SceneReferenceRegistry.h"
+#include "Tarv.Game/Board/BoardTexts.h"
 #include "Tarv.Services/ContentGetters.h"
 #include "engine/content/ScriptableObject.h"
 #include "engine/runtime/Format.h"
@@ -331,6 +332,41 @@ Engine::Ref<Engine::Sprite> BattleActionBar::GetKindSprite(const std::string& ki
     }
   }
   return defaultKindSprite_;
+}
+
+// ---- the board's choice
+
+std::optional<BattleActionBar::BoardChoice> BattleActionBar::ChoiceOf(std::string_view command,
+                                                                     const Skill& skill) {
+  namespace Board = Game::BoardTexts;
+  if (command == ActionBarTexts::kCommandA) return BoardChoice{std::string(Board::kKindC), {}};
+  if (command == ActionBarTexts::kCommandB) return BoardChoice{std::string(Board::kKindD), {}};
+  if (command != ActionBarTexts::kUseCommand || !skill) return std::nullopt;
+  const std::string key = KeyOf(skill);
+  if (key.empty()) return std::nullopt;
+  if (key == Config::KeyTexts::kMainActionKeys[0].DefinitionKey)
+    return BoardChoice{std::string(Board::kBasicActionKind), {}};
+  if (key == Config::KeyTexts::kMainActionKeys[2].DefinitionKey)
+    return BoardChoice{std::string(Board::kKindC), {}};
+  if (key == ActionKeys::FreeKey()) return BoardChoice{std::string(Board::kKindD), {}};
+  Game::Board::BoardSkillChoice choice;
+  choice.id = key;
+  return BoardChoice{std::string(Board::kSkillKind), choice};
+}
+
+void BattleActionBar::AddChoiceHandler(ActionChoiceHandler handler) {
+  choiceHandler_ = std::move(handler);
+  if (choiceSubscribed_) return;
+  choiceSubscribed_ = true;
+  Engine::Ref<BattleActionBar> self(this);
+  choiceToken_ = Command.Add([self](const std::string& command, Skill skill) {
+    if (!self || !self->choiceHandler_) return;
+    const auto choice = ChoiceOf(command, skill);
+    if (!choice) return;
+    // Copied: the handler may start a new battle that replaces it.
+    ActionChoiceHandler handler = self->choiceHandler_;
+    handler(choice->kind, choice->skill ? &*choice->skill : nullptr);
+  });
 }
 
 void BattleActionBar::SetTurnRecord(TurnRecord record) {

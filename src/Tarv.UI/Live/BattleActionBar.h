@@ -23,6 +23,7 @@
 #include "Tarv.Data/DataDefinition.h"
 #include "Tarv.Data/SkillRecord.h"
 #include "Tarv.Game/Board/BoardPresenter.h"
+#include "Tarv.Game/Board/PlayerBoardPresenter.h"
 #include "Tarv.Models/Wire/SharedStatus.h"
 #include "Tarv.UI/ActionPanels/InventoryItemCell.h"
 #include "Tarv.UI/Controls/LockableButtons.h"
@@ -60,7 +61,8 @@ struct ActionBarTexts {
 
 class BattleActionBar final : public Core::SingletonBehaviour<BattleActionBar>,
                               public Core::IFeaturePanelSlot,
-                              public Game::Board::IBoardActionPanel {
+                              public Game::Board::IBoardActionPanel,
+                              public Game::Board::IBoardActionChoicePanel {
   ENGINE_COMPONENT(BattleActionBar, Core::SingletonBehaviour<BattleActionBar>)
   ENGINE_FIELDS(itemCells_, firstPanel_, secondPanel_, thirdPanel_, mainButton_, mainHighlight_,
                 confirmPopup_, actionButtons_, kindIcon_, kindSprites_, defaultKindSprite_)
@@ -106,6 +108,18 @@ class BattleActionBar final : public Core::SingletonBehaviour<BattleActionBar>,
   void SendCommandB();
   void SendCommandC();
   void AskConfirm();
+
+  // ---- The board's choice: the presenter's handler hears every command as the board's
+  // action kind (the main strike is the basic attack, guard and pass the board's guard and
+  // wait, any other action a skill by its key). The handler given last is the one that hears.
+  bool HasChoiceCallback() const override { return true; }
+  void AddChoiceHandler(ActionChoiceHandler handler) override;
+  struct BoardChoice {
+    std::string kind;
+    std::optional<Game::Board::BoardSkillChoice> skill;
+  };
+  // None for a command the board has no kind for.
+  static std::optional<BoardChoice> ChoiceOf(std::string_view command, const Skill& skill);
 
   // ---- Events
   Engine::Event<bool> ActiveChanged;
@@ -178,6 +192,9 @@ class BattleActionBar final : public Core::SingletonBehaviour<BattleActionBar>,
   std::vector<Skill> buttonSkills_;
   Engine::EventToken mainToken_;
   bool mainSubscribed_ = false;
+  ActionChoiceHandler choiceHandler_;
+  Engine::EventToken choiceToken_;
+  bool choiceSubscribed_ = false;
 };
 
 }  // namespace Tarv::UI

@@ -91,4 +91,8 @@ inline constexpr std::string_view kHudTransitionLog = "OnlineBattleHud: the tran
 inline constexpr std::string_view kHudWonMessage = "Victory! You won the battle.";
 inline constexpr std::string_view kHudLostMessage = "Defeat. You lost the battle.";
 
+// ---- the battle board
+inline constexpr std::string_view kBoardNoTemplatesWarning =
+    "LiveBoardStage: no view templates, the board stays empty";
+
 }  // namespace Tarv::UI::Live::LiveTexts

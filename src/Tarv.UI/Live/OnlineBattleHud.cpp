@@ -16,6 +16,7 @@
 #include "Tarv.UI/ActionPanels/TransitionEffect.h"
 #include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Popups/PopupRegistry.h"
+#include "Tarv.UI/Live/BoardTeamRecords.h"
 #include "Tarv.UI/Live/LiveTexts.h"
 #include "Tarv.UI/Live/ModeStore.h"
 #include "Tarv.UI/Live/OnlineSessionFlow.h"
@@ -51,27 +52,12 @@ std::string IdText(const std::shared_ptr<Models::ParticipantRecord>& member) {
   return member ? member->Text6.value_or(std::string()) : std::string();
 }
 
-std::vector<Game::Board::BoardTeamRecord> ToTeam(const OnlineBattleHud::Members& members) {
-  std::vector<Game::Board::BoardTeamRecord> records;
-  for (const auto& member : members) {
-    if (!member) continue;
-    Game::Board::BoardTeamRecord record;
-    record.unitId = IdText(member);
-    record.kind = member->KindText.value_or(std::string());
-    record.displayText = member->Text1.value_or(std::string());
-    record.secondId = member->ContentKey.value_or(std::string());
-    record.source = member;
-    records.push_back(std::move(record));
-  }
-  return records;
-}
-
 // The player presenter of the scene starts the board; a scene without one cannot play.
 Engine::Task<void> StartPlayerBoard(OnlineBattleHud::Members teamA, OnlineBattleHud::Members teamB,
                                     std::string ownId) {
   auto presenter = Game::Board::PlayerBoardPresenter::Instance();
   if (!presenter) throw Engine::InvalidOperationError(std::string(Texts::kHudNoPresenterError));
-  auto task = presenter->StartAsync(std::move(ownId), ToTeam(teamA), ToTeam(teamB));
+  auto task = presenter->StartAsync(std::move(ownId), ToBoardTeamRecords(teamA), ToBoardTeamRecords(teamB));
   co_await std::move(task);
 }
 

@@ -10,6 +10,7 @@
 #include "Tarv.Models/Wire/ChatTextPayload.h"
 #include "Tarv.Models/Wire/IdlePayload.h"
 #include "Tarv.Models/Wire/ParticipantLeftPayload.h"
+#include "Tarv.Models/Wire/PresenterTextPayload.h"
 #include "Tarv.Models/Wire/ProgressNotice.h"
 #include "Tarv.Models/Wire/ProgressReport.h"
 #include "Tarv.Models/Wire/ProgressResetPayload.h"
@@ -250,6 +251,46 @@ Tarv::Models::SessionJoinedPayload LiveSessionPeer::BuildSessionJoinedLocked() c
   return joined;
 }
 
+Tarv::Models::SessionJoinedPayload LiveSessionPeer::BeginSessionLocked() {
+  auto joined = BuildSessionJoinedLocked();
+  ++sessions_;
+  if (duelOn_) {
+    duel_.emplace(joined);
+  } else {
+    duel_.reset();
+  }
+  return joined;
+}
+
+void LiveSessionPeer::SetScriptedDuel(bool on) {
+  std::lock_guard lock(mutex_);
+  duelOn_ = on;
+}
+
+std::optional<ScriptedDuel> LiveSessionPeer::Duel() const {
+  std::lock_guard lock(mutex_);
+  return duel_;
+}
+
+void LiveSessionPeer::SetWatchBattleWait(std::optional<std::chrono::milliseconds> wait) {
+  std::lock_guard lock(mutex_);
+  watchBattleWait_ = wait;
+}
+
+void LiveSessionPeer::StartDuel() {
+  for (const auto& reply : OnClientReady()) realtime_.Push(reply);
+}
+
+LiveSessionPeer::Replies LiveSessionPeer::OnClientReady() {
+  std::lock_guard lock(mutex_);
+  return duel_ ? duel_->Start() : Replies{};
+}
+
+LiveSessionPeer::Replies LiveSessionPeer::OnDuelAction(const RealtimeMessage& request) {
+  std::lock_guard lock(mutex_);
+  return duel_ ? duel_->Act(request) : Replies{};
+}
+
 // ---- pushes
 
 void LiveSessionPeer::MatchQueue() {
@@ -258,8 +299,7 @@ void LiveSessionPeer::MatchQueue() {
     std::lock_guard lock(mutex_);
     searching_ = false;
     matchAt_.reset();
-    joined = BuildSessionJoinedLocked();
-    ++sessions_;
+    joined = BeginSessionLocked();
   }
   realtime_.Push(RealtimeBackend::Reply(Types::kSessionJoinedType, joined));
 }
@@ -268,8 +308,7 @@ void LiveSessionPeer::StartRoomSession() {
   Tarv::Models::SessionJoinedPayload joined;
   {
     std::lock_guard lock(mutex_);
-    joined = BuildSessionJoinedLocked();
-    ++sessions_;
+    joined = BeginSessionLocked();
   }
   realtime_.Push(RealtimeBackend::Reply(Types::kSessionJoinedType, joined));
 }
@@ -357,7 +396,14 @@ void LiveSessionPeer::Install() {
       std::lock_guard lock(mutex_);
       responder = boardSides_;
     }
-    return responder ? responder(request) : Replies{};
+    return responder ? responder(request) : OnDuelAction(request);
+  });
+  on(Types::kClientSignalAType, [this](const RealtimeMessage&) { return OnClientReady(); });
+  on(Types::kPresenterTextType, [this](const RealtimeMessage& request) {
+    const auto chosen = RequestPayload<Tarv::Models::PresenterTextPayload>(request);
+    std::lock_guard lock(mutex_);
+    if (duel_ && chosen && chosen->Text) duel_->Choose(*chosen->Text);
+    return Replies{};
   });
 }
 
@@ -465,6 +511,7 @@ LiveSessionPeer::Replies LiveSessionPeer::OnRoomLeave() {
   std::lock_guard lock(mutex_);
   room_.reset();
   watchStartAt_.reset();
+  watchBattleAt_.reset();
   return {};
 }
 
@@ -482,8 +529,7 @@ LiveSessionPeer::Replies LiveSessionPeer::OnConfirm(const RealtimeMessage& reque
   std::lock_guard lock(mutex_);
   if (!room_) return {Failure(Types::kRoomConfirmType, request, "not_in_room")};
   if (room_->OwnerId != kOwnId) return {Failure(Types::kRoomConfirmType, request, "not_room_owner")};
-  auto joined = BuildSessionJoinedLocked();
-  ++sessions_;
+  auto joined = BeginSessionLocked();
   room_.reset();
   return {RealtimeBackend::Reply(Types::kSessionJoinedType, joined)};
 }
@@ -585,9 +631,10 @@ LiveSessionPeer::Replies LiveSessionPeer::OnProgress(const RealtimeMessage& requ
 void LiveSessionPeer::WaiterLoop() {
   std::unique_lock lock(mutex_);
   while (!stopping_) {
-    // The earlier of the queue's match and the watched room's start.
+    // The earliest of the queue's match, the watched room's start and its battle's start.
     std::optional<std::chrono::steady_clock::time_point> next = matchAt_;
     if (watchStartAt_ && (!next || *watchStartAt_ < *next)) next = watchStartAt_;
+    if (watchBattleAt_ && (!next || *watchBattleAt_ < *next)) next = watchBattleAt_;
     if (!next) {
       wake_.wait(lock);
       continue;
@@ -603,6 +650,13 @@ void LiveSessionPeer::WaiterLoop() {
       watchStartAt_.reset();
       lock.unlock();
       StartRoomSession();
+      lock.lock();
+      if (duelOn_ && watchBattleWait_) watchBattleAt_ = now + *watchBattleWait_;
+    }
+    if (watchBattleAt_ && now >= *watchBattleAt_) {
+      watchBattleAt_.reset();
+      lock.unlock();
+      StartDuel();
       lock.lock();
     }
   }

@@ -7,7 +7,9 @@
 // test says so), the session-joined record (both sides, the own member id text, the stage
 // key, the initial turn), others' progress, probe replies, session ends, error records,
 // closes and drops. Board sides and board set-up rounds are answered by responders a test
-// or a later script installs (SetBoardSidesResponder, PushParticipantList).
+// or a later script installs (SetBoardSidesResponder, PushParticipantList), or, with the
+// scripted duel on, each session's battle is played by a ScriptedDuel: it starts when the
+// client says it is ready (signal A) and answers the player's actions and target choices.
 // Owned by: a test (or the local backend program), next to its LoopbackBackend.
 // Thread: public methods from any thread; the requests are answered on the server thread,
 // a timed queue match on the peer's own waiter thread (joined by the destructor).
@@ -31,6 +33,7 @@
 #include "Tarv.Models/Wire/SessionJoinedPayload.h"
 #include "tests/support/backend/LoopbackBackend.h"
 #include "tests/support/realtime/RealtimeBackend.h"
+#include "tests/support/realtime/ScriptedDuel.h"
 
 namespace TestSupport {
 
@@ -71,6 +74,17 @@ class LiveSessionPeer {
   void FailNext(const std::string& requestType, std::string error);
   // Board-sides requests get the responder's replies (none by default).
   void SetBoardSidesResponder(RealtimeBackend::Responder responder);
+  // Every session's battle is played by a ScriptedDuel (off by default); a board-sides
+  // responder still answers first.
+  void SetScriptedDuel(bool on);
+  // The duel of the latest session, when the scripted duel is on.
+  std::optional<ScriptedDuel> Duel() const;
+  // nullopt (the default): a watched room's battle starts when the test says so (StartDuel);
+  // a duration: that long after its session started (real time, for the local backend
+  // program). A watched battle shows its start and first turn; nobody plays it on.
+  void SetWatchBattleWait(std::optional<std::chrono::milliseconds> wait);
+  // Starts the latest session's duel as the client's ready signal does.
+  void StartDuel();
   // nullopt (the default): a watched room's session starts when the test says so
   // (StartRoomSession); a duration: that long after the watch is answered (real time, for the
   // local backend program).
@@ -125,6 +139,10 @@ class LiveSessionPeer {
   Replies OnQueueLeave();
   Replies OnProgress(const Tarv::Models::RealtimeMessage& request);
   Tarv::Models::SessionJoinedPayload BuildSessionJoinedLocked() const;
+  // The next session's record; its duel starts over.
+  Tarv::Models::SessionJoinedPayload BeginSessionLocked();
+  Replies OnClientReady();
+  Replies OnDuelAction(const Tarv::Models::RealtimeMessage& request);
   void WaiterLoop();
 
   RealtimeBackend realtime_;
@@ -142,6 +160,10 @@ class LiveSessionPeer {
   std::int32_t sessions_ = 0;
   std::vector<std::pair<std::string, std::string>> failures_;
   RealtimeBackend::Responder boardSides_;
+  bool duelOn_ = false;
+  std::optional<ScriptedDuel> duel_;
+  std::optional<std::chrono::milliseconds> watchBattleWait_;
+  std::optional<std::chrono::steady_clock::time_point> watchBattleAt_;
   std::thread waiter_;
 };
 

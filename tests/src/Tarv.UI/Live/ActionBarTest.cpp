@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +16,8 @@
 #include "Tarv.Core/Hubs/TypeEventBus.h"
 #include "Tarv.Core/Registry/SceneReferenceRegistry.h"
 #include "Tarv.Data/SkillRecord.h"
+#include "Tarv.Game/Board/BoardTexts.h"
+#include "Tarv.Game/Board/PlayerBoardPresenter.h"
 #include "Tarv.Models/Wire/SharedStatus.h"
 #include "Tarv.UI/Controls/LockableButtons.h"
 #include "Tarv.UI/Live/BattleActionBar.h"
@@ -337,6 +340,72 @@ TEST_F(ActionBarTest, TheFreeActionIsUsableOnlyOnAnUnusedFreeTurn) {
   EXPECT_FALSE(bar_->CanUseFreeAction());
   bar_->SetTurnRecord(Turn(free, 0, false));
   EXPECT_FALSE(bar_->CanUseFreeAction());
+}
+
+// The board presenter hears the bar's commands as its own action kinds.
+TEST_F(ActionBarTest, CommandsReachTheBoardAsItsActionKinds) {
+  namespace Board = Game::BoardTexts;
+  struct Case {
+    const char* name;
+    std::string_view command;
+    BarSkill skill;
+    std::optional<std::string> kind;  // none: the board hears nothing
+    std::string skillId;              // empty: no skill choice
+  };
+  const std::vector<Case> cases = {
+      {"main strike", ActionBarTexts::kUseCommand,
+       SkillWithKey(std::string(Config::KeyTexts::kMainActionKeys[0].DefinitionKey)),
+       std::string(Board::kBasicActionKind), ""},
+      {"main guard", ActionBarTexts::kUseCommand,
+       SkillWithKey(std::string(Config::KeyTexts::kMainActionKeys[2].DefinitionKey)),
+       std::string(Board::kKindC), ""},
+      {"main pass", ActionBarTexts::kUseCommand, SkillWithKey(std::string(ActionKeys::FreeKey())),
+       std::string(Board::kKindD), ""},
+      {"a party action", ActionBarTexts::kUseCommand, SkillWithKey("ember"),
+       std::string(Board::kSkillKind), "ember"},
+      {"guard command", ActionBarTexts::kCommandA, nullptr, std::string(Board::kKindC), ""},
+      {"pass command", ActionBarTexts::kCommandB, nullptr, std::string(Board::kKindD), ""},
+      {"swap command", ActionBarTexts::kCommandC, nullptr, std::nullopt, ""},
+      {"surrender", ActionBarTexts::kConfirmedCommand, nullptr, std::nullopt, ""},
+      {"use without a record", ActionBarTexts::kUseCommand, nullptr, std::nullopt, ""},
+      {"use of a keyless record", ActionBarTexts::kUseCommand, SkillWithKey(""), std::nullopt, ""},
+  };
+  std::vector<std::pair<std::string, std::string>> heard;
+  bar_->AddChoiceHandler([&](const std::string& kind, const Game::Board::BoardSkillChoice* skill) {
+    heard.emplace_back(kind, skill ? skill->id : std::string());
+    return true;
+  });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    heard.clear();
+    bar_->Command.Invoke(std::string(c.command), c.skill);
+    if (!c.kind) {
+      EXPECT_TRUE(heard.empty());
+      continue;
+    }
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0], (std::pair{*c.kind, c.skillId}));
+  }
+}
+
+// A second board (a new battle) replaces the first one's handler: one click, one choice.
+TEST_F(ActionBarTest, TheLatestBoardHandlerAloneHearsTheMainButton) {
+  const std::string strike(Config::KeyTexts::kMainActionKeys[0].DefinitionKey);
+  std::vector<std::string> first, second;
+  bar_->AddChoiceHandler([&](const std::string& kind, const Game::Board::BoardSkillChoice*) {
+    first.push_back(kind);
+    return true;
+  });
+  bar_->AddChoiceHandler([&](const std::string& kind, const Game::Board::BoardSkillChoice*) {
+    second.push_back(kind);
+    return true;
+  });
+  EXPECT_TRUE(bar_->HasChoiceCallback());
+  GiveMainSkill(strike, Turn(strike));
+  bar_->Show();
+  bar_->OnMainButtonClicked({});
+  EXPECT_TRUE(first.empty());
+  EXPECT_EQ(second, (std::vector<std::string>{std::string(Game::BoardTexts::kBasicActionKind)}));
 }
 
 }  // namespace

@@ -14,9 +14,15 @@
 #include "Tarv.Config/ProtocolTexts.h"
 #include "Tarv.Config/SessionTokens.h"
 #include "Tarv.Game/Realtime/RealtimeClient.h"
+#include "Tarv.Game/Board/BoardTexts.h"
+#include "Tarv.Models/Wire/BoardSidesRequest.h"
+#include "Tarv.Models/Wire/RealtimeMessage.h"
+#include "Tarv.Models/Wire/SessionEndedPayload.h"
 #include "Tarv.Models/Wire/SessionJoinedPayload.h"
+#include "engine/records/Record.h"
 #include "tests/support/backend/LoopbackBackend.h"
 #include "tests/support/realtime/LiveSessionPeer.h"
+#include "tests/support/realtime/ScriptedDuel.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace Tarv::UI {
@@ -278,6 +284,142 @@ TEST_F(LiveSessionPeerTest, AWatchedRoomsMatchStartsAfterTheScriptedWaitWithTheR
   ASSERT_TRUE(joined->SideA && joined->SideB);
   EXPECT_EQ(names(joined->SideA), (std::vector<std::string>{"Fen", "Sol", "Ivo"}));
   EXPECT_EQ(names(joined->SideB), (std::vector<std::string>{"Ada", "Bex", "Cal"}));
+}
+
+// ---- the scripted duel
+
+// A session record of the own member against the given opponents (member id texts).
+Models::SessionJoinedPayload DuelSession(std::vector<std::string> allies,
+                                         std::vector<std::string> opponents) {
+  Models::SessionJoinedPayload joined;
+  joined.SideA.emplace();
+  joined.SideB.emplace();
+  // The own side comes second in the record: the duel finds the own member on either side.
+  for (const auto& id : opponents) {
+    auto member = std::make_shared<Models::ParticipantRecord>();
+    member->Text6 = id;
+    joined.SideA->push_back(member);
+  }
+  for (const auto& id : allies) {
+    auto member = std::make_shared<Models::ParticipantRecord>();
+    member->Text6 = id;
+    joined.SideB->push_back(member);
+  }
+  joined.Text3 = allies.empty() ? std::string() : allies.front();
+  return joined;
+}
+
+Models::RealtimeMessage Action(std::string kind, std::string id = "a1") {
+  Models::RealtimeMessage message;
+  message.SetBoardSidesType().SetPayload(Models::BoardSidesRequest{std::move(kind), std::string()});
+  message.Id = std::move(id);
+  return message;
+}
+
+std::vector<std::string> TypesOf(const std::vector<Models::RealtimeReply>& replies) {
+  std::vector<std::string> types;
+  for (const auto& reply : replies) types.push_back(reply.Type.value_or(""));
+  return types;
+}
+
+TEST(ScriptedDuelTest, ThreeStrikesFellTheOpponentAndWin) {
+  namespace Board = Game::BoardTexts;
+  TestSupport::ScriptedDuel duel(DuelSession({"own"}, {"rook"}));
+  EXPECT_TRUE(duel.Act(Action(std::string(Board::kBasicActionKind))).empty()) << "before the start";
+  EXPECT_EQ(TypesOf(duel.Start()),
+            (std::vector<std::string>{std::string(Types::kSessionSignalType),
+                                      std::string(Types::kBoardSnapshotType)}));
+  EXPECT_TRUE(duel.Start().empty()) << "started once";
+  const std::vector<std::string> answered = {std::string(Types::kBoardSidesType),
+                                             std::string(Types::kBoardSnapshotType),
+                                             std::string(Types::kBoardSidesType),
+                                             std::string(Types::kBoardSnapshotType)};
+  for (int strike = 1; strike <= 2; ++strike) {
+    SCOPED_TRACE(strike);
+    const auto replies = duel.Act(Action(std::string(Board::kBasicActionKind), "a" + std::to_string(strike)));
+    EXPECT_EQ(TypesOf(replies), answered);
+    // The own round answers the request.
+    EXPECT_EQ(replies.front().RequestId, "a" + std::to_string(strike));
+    EXPECT_EQ(duel.HealthOf("rook"), TestSupport::ScriptedDuel::kHealth -
+                                         strike * TestSupport::ScriptedDuel::kOwnHit);
+    EXPECT_EQ(duel.HealthOf("own"), TestSupport::ScriptedDuel::kHealth -
+                                        strike * TestSupport::ScriptedDuel::kOpponentHit);
+  }
+  const auto last = duel.Act(Action(std::string(Board::kBasicActionKind)));
+  EXPECT_EQ(TypesOf(last), (std::vector<std::string>{std::string(Types::kBoardSidesType),
+                                                     std::string(Types::kSessionEndedType)}));
+  const auto end = Engine::FromMsgPack<Models::SessionEndedPayload>(*last.back().Payload);
+  EXPECT_EQ(end.Text1, std::string(Board::kWinningOutcome));
+  EXPECT_EQ(duel.HealthOf("rook"), 0);
+  EXPECT_TRUE(duel.Ended());
+  EXPECT_TRUE(duel.Act(Action(std::string(Board::kBasicActionKind))).empty()) << "after the end";
+}
+
+TEST(ScriptedDuelTest, TargetsGuardsAndALostBattle) {
+  namespace Board = Game::BoardTexts;
+  using Duel = TestSupport::ScriptedDuel;
+  // Two opponents: the chosen one takes the strikes, a guard strikes nobody, and their two
+  // answers a round wear the own unit down to a loss.
+  Duel duel(DuelSession({"own", "ally"}, {"e1", "e2"}));
+  duel.Start();
+  duel.Choose("e2");
+  duel.Act(Action(std::string(Board::kBasicActionKind)));
+  EXPECT_EQ(duel.HealthOf("e2"), Duel::kHealth - Duel::kOwnHit);
+  EXPECT_EQ(duel.HealthOf("e1"), Duel::kHealth);
+  EXPECT_EQ(duel.HealthOf("ally"), Duel::kHealth);
+  duel.Act(Action(std::string(Board::kKindC)));
+  EXPECT_EQ(duel.HealthOf("e2"), Duel::kHealth - Duel::kOwnHit);
+  duel.Act(Action(std::string(Board::kSkillKind)));
+  EXPECT_EQ(duel.HealthOf("own"), Duel::kHealth - 6 * Duel::kOpponentHit);
+  // The fourth strike fells e2; e1's answer takes the own unit's last 10.
+  const auto replies = duel.Act(Action(std::string(Board::kBasicActionKind)));
+  EXPECT_EQ(duel.HealthOf("e2"), 0);
+  ASSERT_TRUE(duel.Ended());
+  ASSERT_FALSE(replies.empty());
+  const auto end = Engine::FromMsgPack<Models::SessionEndedPayload>(*replies.back().Payload);
+  EXPECT_EQ(end.Text1, std::string("lose"));
+  EXPECT_EQ(duel.HealthOf("own"), 0);
+  EXPECT_GT(duel.HealthOf("e1"), 0);
+}
+
+TEST(ScriptedDuelTest, ASessionWithoutAnOwnUnitOrOpponentsNeverStarts) {
+  EXPECT_TRUE(TestSupport::ScriptedDuel(DuelSession({}, {"e1"})).Start().empty());
+  EXPECT_TRUE(TestSupport::ScriptedDuel(DuelSession({"own"}, {})).Start().empty());
+}
+
+// Over the socket: the ready signal starts the duel, the target choice and the actions go in,
+// the board records and the end come out to the client.
+TEST_F(LiveSessionPeerTest, TheScriptedDuelPlaysAMatchedSessionToItsEnd) {
+  peer_.SetScriptedDuel(true);
+  int signals = 0, states = 0, rounds = 0;
+  std::string outcome;
+  auto t1 = client_->SessionSignalReceived.Add([&] { ++signals; });
+  auto t2 = client_->BoardSnapshotReceived.Add([&](auto) { ++states; });
+  auto t3 = client_->BoardSidesReceived.Add([&](auto) { ++rounds; });
+  auto t4 = client_->SessionEnded.Add([&](auto record) { outcome = record ? record->Text1.value_or("") : "-"; });
+  client_->SendJoinQueue();
+  ASSERT_TRUE(Pump([&] { return peer_.Searching(); }));
+  peer_.MatchQueue();
+  ASSERT_TRUE(Pump([&] { return client_->State() == RealtimeConnectionState::InSession; }));
+  client_->SendClientSignalA();
+  ASSERT_TRUE(Pump([&] { return states == 1; }));
+  EXPECT_EQ(signals, 1);
+  client_->SendPresenterText(std::to_string(LiveSessionPeer::kMemberId));
+  for (int strike = 1; strike <= 3; ++strike) {
+    client_->SendBoardSides(std::string(Game::BoardTexts::kBasicActionKind), std::string(), {});
+    ASSERT_TRUE(Pump([&] { return rounds == 2 * strike - 1 + (strike == 3 ? 0 : 1); }));
+  }
+  ASSERT_TRUE(Pump([&] { return !outcome.empty(); }));
+  EXPECT_EQ(outcome, std::string(Game::BoardTexts::kWinningOutcome));
+  // The first own turn, then each of the first two strikes: the opponent's turn and the own.
+  EXPECT_EQ(states, 5);
+  EXPECT_EQ(rounds, 5);
+  ASSERT_TRUE(peer_.Duel());
+  EXPECT_EQ(peer_.Duel()->HealthOf(std::to_string(LiveSessionPeer::kMemberId)), 0);
+  client_->SessionSignalReceived.Remove(t1);
+  client_->BoardSnapshotReceived.Remove(t2);
+  client_->BoardSidesReceived.Remove(t3);
+  client_->SessionEnded.Remove(t4);
 }
 
 }  // namespace
