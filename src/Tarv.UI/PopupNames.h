@@ -252,14 +252,13 @@ inline constexpr std::string_view kHubPopupFolder = "UI/HubPopups/";
 // (until their own screens land), the daily and follow-up popups and the router's notice popup.
 inline constexpr std::string_view kLinksPanel = "LinksPanel";
 inline constexpr std::string_view kSettingsScreen = "SettingsScreen";
-inline constexpr std::string_view kPlayerStatsPopup = "PlayerStatsPopup";
 inline constexpr std::string_view kRecordListScreen = "RecordListScreen";
 inline constexpr std::string_view kAccountNoticePopup = "AccountNoticePopup";
 inline constexpr std::string_view kDailyPopup = "DailyPopup";
 inline constexpr std::string_view kFollowUpPopup = "FollowUpPopup";
 inline constexpr std::string_view kRouterNoticePopup = "RouterNoticePopup";
-inline constexpr std::array<std::string_view, 8> kHubOwnPopups = {
-    kLinksPanel,          kSettingsScreen, kPlayerStatsPopup, kRecordListScreen,
+inline constexpr std::array<std::string_view, 7> kHubOwnPopups = {
+    kLinksPanel,          kSettingsScreen, kRecordListScreen,
     kAccountNoticePopup,  kDailyPopup,     kFollowUpPopup,    kRouterNoticePopup};
 // Mail, part change, link claim, reward records, titles, name colours, paid choice.
 inline constexpr std::string_view kMailboxScreen = "MailboxScreen";
@@ -300,7 +299,12 @@ inline constexpr std::array<std::string_view, 1> kHubChatPopups = {kPolledChatPa
 // list, step rewards, player detail), the character sheet family, the loadout editing family.
 inline constexpr std::string_view kDataScreenFolder = "UI/DataScreens/";
 inline constexpr std::array<std::string_view, 0> kDataSettingsPopups = {};
-inline constexpr std::array<std::string_view, 0> kDataSheetPopups = {};
+// The character sheet and the two popups it opens.
+inline constexpr std::string_view kCharacterSheetScreen = "CharacterSheetScreen";
+inline constexpr std::string_view kAmountPopup = "AmountPopup";
+inline constexpr std::string_view kKeyPickerPopup = "KeyPickerPopup";
+inline constexpr std::array<std::string_view, 3> kDataSheetPopups = {
+    kCharacterSheetScreen, kAmountPopup, kKeyPickerPopup};
 inline constexpr std::array<std::string_view, 0> kDataLoadoutPopups = {};
 
 }  // namespace Tarv::UI::PopupNames

@@ -3,7 +3,7 @@
 // screens and the live session views (until those land), and for the hub's first-time intro
 // and once-a-day popups: each is a window that its Open shows and its close button hides,
 // calling the close callback a caller set. They load nothing.
-//   SettingsScreen, PlayerStatsPopup, RecordListScreen (OpenAsync: hides the overlay the
+//   SettingsScreen, RecordListScreen (OpenAsync: hides the overlay the
 //   caller raised), AccountNoticePopup, DailyPopup, FollowUpPopup, IntroPopup,
 //   LiveSessionPopup, RouterNoticePopup (the key router activates its object).
 // Owned by: their GameObjects (registry prefabs). Thread: main thread only.
@@ -49,7 +49,6 @@ class HubStandinWindow : public Engine::Behaviour {
   };
 
 TARV_HUB_STANDIN(SettingsScreen)
-TARV_HUB_STANDIN(PlayerStatsPopup)
 TARV_HUB_STANDIN(AccountNoticePopup)
 TARV_HUB_STANDIN(DailyPopup)
 TARV_HUB_STANDIN(FollowUpPopup)

@@ -197,6 +197,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddHubRoutes,
     // The roster of four and its calls
     &Demo::AddHubRosterRoutes,
+    // The character sheet's save
+    &Demo::AddDataSheetRoutes,
 };
 
 }  // namespace

@@ -236,4 +236,8 @@ void AddHubRoutes(Routes& routes);
 void AddHubRosterRoutes(Routes& routes);
 void AddHubRosterHoldings(Tarv::Dto::InventoryPartRecord& inventory);
 
+// The character sheet's save: the five attributes, stored so that the next state read shows
+// them (DemoAccountDataSheet.cpp).
+void AddDataSheetRoutes(Routes& routes);
+
 }  // namespace TestSupport::Demo

@@ -111,6 +111,8 @@ struct DemoAccountSettings {
   // the skill materials are the exchange's and the crafting's own, whose screens and tests count
   // the entry's starting amounts.
   bool RosterMaterials = false;
+  // The character sheet's save (Patch394) answers 500.
+  bool SheetSaveFails = false;
 };
 
 }  // namespace TestSupport

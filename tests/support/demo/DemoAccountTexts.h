@@ -886,4 +886,7 @@ inline constexpr std::string_view kAppearanceOfferFifth = "crest_01";
 inline constexpr std::string_view kShopUnavailable = "SHOP_UNAVAILABLE";
 inline constexpr std::string_view kShopAlreadyOwned = "ALREADY_OWNED";
 
+// ---- the character sheet: the failing save's code
+inline constexpr std::string_view kSheetSaveFailed = "ATTRIBUTES_NOT_SAVED";
+
 }  // namespace TestSupport::DemoTexts

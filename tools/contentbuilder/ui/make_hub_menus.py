@@ -160,7 +160,6 @@ def window(name, component, title, body, extra_children=(), extra_fields=None, o
 
 STANDINS = [
     ("SettingsScreen", "SettingsScreen", "Settings", "Sound, language and account settings."),
-    ("PlayerStatsPopup", "PlayerStatsPopup", "Player stats", "Your battles, wins and best results."),
     ("RecordListScreen", "RecordListScreen", "Records", "The records of your past activities."),
     ("AccountNoticePopup", "AccountNoticePopup", "Account notice", "News about your account."),
     ("DailyPopup", "DailyPopup", "Daily bonus", "Welcome back! Come back tomorrow for more."),
