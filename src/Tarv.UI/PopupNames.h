@@ -251,14 +251,12 @@ inline constexpr std::string_view kHubPopupFolder = "UI/HubPopups/";
 // The hub's own: the links panel and the least screens of the settings and data screens
 // (until their own screens land), the daily and follow-up popups and the router's notice popup.
 inline constexpr std::string_view kLinksPanel = "LinksPanel";
-inline constexpr std::string_view kPlayerStatsPopup = "PlayerStatsPopup";
 inline constexpr std::string_view kRecordListScreen = "RecordListScreen";
 inline constexpr std::string_view kDailyPopup = "DailyPopup";
 inline constexpr std::string_view kFollowUpPopup = "FollowUpPopup";
 inline constexpr std::string_view kRouterNoticePopup = "RouterNoticePopup";
-inline constexpr std::array<std::string_view, 6> kHubOwnPopups = {
-    kLinksPanel,          kPlayerStatsPopup, kRecordListScreen,
-    kDailyPopup,     kFollowUpPopup,    kRouterNoticePopup};
+inline constexpr std::array<std::string_view, 5> kHubOwnPopups = {
+    kLinksPanel, kRecordListScreen, kDailyPopup, kFollowUpPopup, kRouterNoticePopup};
 // Mail, part change, link claim, reward records, titles, name colours, paid choice.
 inline constexpr std::string_view kMailboxScreen = "MailboxScreen";
 inline constexpr std::string_view kPartChangePopup = "PartChangePopup";
@@ -307,12 +305,17 @@ inline constexpr std::string_view kStepRewardScreen = "StepRewardScreen";
 inline constexpr std::string_view kStepLevelUpPanel = "StepLevelUpPanel";
 inline constexpr std::array<std::string_view, 3> kDataSettingsPopups = {
     kSettingsScreen, kStepRewardScreen, kStepLevelUpPanel};
-inline constexpr std::array<std::string_view, 0> kDataSheetPopups = {};
 // The loadout editing family: the editor panel (the hub's record list), the preset list and
 // the preset name dialog.
 inline constexpr std::string_view kDataLoadoutEditorPanel = "DataLoadoutEditorPanel";
 inline constexpr std::string_view kDataPresetListPanel = "DataPresetListPanel";
 inline constexpr std::string_view kDataNameEditDialog = "DataNameEditDialog";
+// The character sheet and the two popups it opens.
+inline constexpr std::string_view kCharacterSheetScreen = "CharacterSheetScreen";
+inline constexpr std::string_view kAmountPopup = "AmountPopup";
+inline constexpr std::string_view kKeyPickerPopup = "KeyPickerPopup";
+inline constexpr std::array<std::string_view, 3> kDataSheetPopups = {
+    kCharacterSheetScreen, kAmountPopup, kKeyPickerPopup};
 inline constexpr std::array<std::string_view, 0> kDataLoadoutPopups = {};
 
 }  // namespace Tarv::UI::PopupNames

@@ -6,8 +6,8 @@
 #include "Tarv.Core/Hubs/TypeEventBus.h"
 #include "Tarv.Http/Endpoints/WidgetEndpoints.h"
 #include "Tarv.Managers/AccountManager.h"
+#include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.UI/ActionPopups/ActionPopupTexts.h"
-#include "Tarv.UI/ActionPopups/Standins.h"
 #include "Tarv.UI/Actions/ScreenAction.h"
 #include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Popups/AlertPopup.h"
@@ -71,7 +71,10 @@ void PaidResetPopup::Confirm() {
       [] { return Http::WidgetApi::PostAllocationReset(); },
       [self, cost](ScreenActionScope& scope) {
         Managers::AccountManager::Instance()->AddBalance(-cost);
-        Standins::PointAllocation::Held().Clear();
+        // The player's allocation is cleared where the character sheet reads it.
+        Engine::Ref<Managers::PlayerStateManager> state =
+            Managers::PlayerStateManager::TryGetInstance();
+        if (state && state->Attributes) *state->Attributes = Managers::AttributeRecord();
         if (auto alert =
                 PopupRegistry::Instance()->GetByName<AlertPopup>(PopupNames::kAlertPopup)) {
           alert->ShowAnimated(std::string(Texts::kSuccessTitle), std::string(Texts::kResetSuccess));

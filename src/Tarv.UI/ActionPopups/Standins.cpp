@@ -4,11 +4,6 @@
 
 namespace Tarv::UI::Standins {
 
-PointAllocation& PointAllocation::Held() {
-  static PointAllocation held;
-  return held;
-}
-
 int& ShopSceneOpener::OpenCount() {
   static int count = 0;
   return count;
@@ -27,7 +22,6 @@ EntryPreviewSource::Loader& EntryPreviewSource::Current() {
 }  // namespace Tarv::UI::Standins
 
 ENGINE_STATIC_RESET("Tarv::UI::Standins", {
-  Tarv::UI::Standins::PointAllocation::Held() = {};
   Tarv::UI::Standins::ShopSceneOpener::OpenCount() = 0;
   Tarv::UI::Standins::RenamePreviewSource::Current() = {};
   Tarv::UI::Standins::EntryPreviewSource::Current() = {};

@@ -1,7 +1,6 @@
 #pragma once
 // Least stand-ins for neighbours of the action popups that are not built yet. Each records
 // what it receives so tests can read it; the neighbour that lands replaces the stand-in.
-//   PointAllocation    the player's five allocated points (held with the player state)
 //   ShopSceneOpener    opens the content scene where the fee item is obtained
 //   RenamePreviewSource loads the prefab of the player's character model for the preview
 //   EntryPreviewSource  loads the preview sprite of an entry id
@@ -21,17 +20,6 @@
 #include "engine/scene/Ref.h"
 
 namespace Tarv::UI::Standins {
-
-struct PointAllocation {
-  std::array<std::int64_t, 5> values{};
-  int clearCount = 0;
-  void Clear() {
-    values.fill(0);
-    ++clearCount;
-  }
-  // The record held for the signed-in player (one per process until the player state holds it).
-  static PointAllocation& Held();
-};
 
 struct ShopSceneOpener {
   static int& OpenCount();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Tarv.Core/Content/LoadingOverlay.h"
+#include "Tarv.UI/DataScreens/CharacterSheetScreen.h"
 #include "Tarv.UI/DataScreens/StepRewardScreen.h"
 #include "Tarv.UI/Hub/HubStandins.h"
 #include "Tarv.UI/Hub/HubTargets.h"
@@ -16,7 +17,9 @@ void OpenSettings() {
 }
 
 void OpenCharacterSheet() {
-  if (auto sheet = Named<PlayerStatsPopup>(PopupNames::kPlayerStatsPopup)) sheet->Open();
+  if (auto sheet = Named<DataScreens::CharacterSheetScreen>(PopupNames::kCharacterSheetScreen)) {
+    sheet->Open();
+  }
 }
 
 Engine::Task<void> OpenRecordListAsync() {

@@ -3,9 +3,8 @@
 // screens and the live session views (until those land), and for the hub's first-time intro
 // and once-a-day popups: each is a window that its Open shows and its close button hides,
 // calling the close callback a caller set. They load nothing.
-//   PlayerStatsPopup, RecordListScreen (OpenAsync: hides the overlay the
-//   caller raised), DailyPopup, FollowUpPopup, IntroPopup,
-//   LiveSessionPopup, RouterNoticePopup (the key router activates its object).
+//   RecordListScreen (OpenAsync: hides the overlay the caller raised), DailyPopup,
+//   FollowUpPopup, IntroPopup, LiveSessionPopup, RouterNoticePopup (the key router activates its object).
 // Owned by: their GameObjects (registry prefabs). Thread: main thread only.
 
 #include <functional>
@@ -48,7 +47,6 @@ class HubStandinWindow : public Engine::Behaviour {
     Name() = default;                                \
   };
 
-TARV_HUB_STANDIN(PlayerStatsPopup)
 TARV_HUB_STANDIN(DailyPopup)
 TARV_HUB_STANDIN(FollowUpPopup)
 TARV_HUB_STANDIN(IntroPopup)

@@ -203,6 +203,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddDataSettingsRoutes,
     // The hub's choice screens: part change, reward records, titles, name colour, paid choice
     &Demo::AddHubChoicesRoutes,
+    // The character sheet's save
+    &Demo::AddDataSheetRoutes,
 };
 
 }  // namespace

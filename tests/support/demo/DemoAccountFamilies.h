@@ -268,4 +268,8 @@ std::vector<Tarv::Dto::StateBootstrapRecord984> DataLoadoutPresets(Entry& entry)
 void AddHubChoicesRoutes(Routes& routes);
 void AddHubChoiceHoldings(Tarv::Dto::StateRecord& state);
 
+// The character sheet's save: the five attributes, stored so that the next state read shows
+// them (DemoAccountDataSheet.cpp).
+void AddDataSheetRoutes(Routes& routes);
+
 }  // namespace TestSupport::Demo

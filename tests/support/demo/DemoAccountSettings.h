@@ -141,6 +141,8 @@ struct DemoAccountSettings {
   enum class HubChoiceFault { None, Refused, ServerError };
   HubChoiceFault HubChoiceFaults = HubChoiceFault::None;
   bool HubChoiceStatusA = false;
+  // The character sheet's save (Patch394) answers 500.
+  bool SheetSaveFails = false;
 };
 
 }  // namespace TestSupport

@@ -896,5 +896,7 @@ inline constexpr std::string_view kDataPresetKeyB = "data_preset_2";
 inline constexpr std::string_view kDataPresetNameB = "Night set";
 inline constexpr std::string_view kDataPresetColourB = "#335577";
 inline constexpr std::string_view kDataItemNotUsable = "item_not_usable";
+// ---- the character sheet: the failing save's code
+inline constexpr std::string_view kSheetSaveFailed = "ATTRIBUTES_NOT_SAVED";
 
 }  // namespace TestSupport::DemoTexts

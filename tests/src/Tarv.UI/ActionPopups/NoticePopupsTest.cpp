@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +14,6 @@
 #include "Tarv.Http/Endpoints/WidgetEndpoints.h"
 #include "Tarv.UI/ActionPopups/ActionPopupTexts.h"
 #include "Tarv.UI/ActionPopups/NoticePopups.h"
-#include "Tarv.UI/ActionPopups/Standins.h"
 #include "Tarv.UI/Popups/LinkPopups.h"
 #include "tests/src/Tarv.UI/ActionPopups/ActionPopupFixture.h"
 
@@ -68,8 +69,8 @@ TEST_F(NoticePopupsTest, TheResetIsSentOnlyWhenTheBalanceCoversTheCost) {
     HideNotices();
     CloseAlert();
     if (auto link = registry_->GetByName<LinkPopup>(PopupNames::kLinkPopup)) link->Close();
-    Standins::PointAllocation::Held() = {};
-    Standins::PointAllocation::Held().values = {1, 2, 3, 4, 5};
+    state_->Attributes = std::make_shared<Managers::AttributeRecord>(
+        Managers::AttributeRecord{1, 2, 3, 4, 5});
     session_.Route("POST", std::string(Paths::kAllocationReset), c.answer);
     account_->Balance = c.balance;
     resetEvents_ = 0;
@@ -80,9 +81,12 @@ TEST_F(NoticePopupsTest, TheResetIsSentOnlyWhenTheBalanceCoversTheCost) {
     Settle();
     EXPECT_EQ(Sent("POST", Paths::kAllocationReset) - before, c.sent);
     EXPECT_EQ(account_->Balance, c.balanceAfter);
-    const std::array<std::int64_t, 5> cleared{};
-    const std::array<std::int64_t, 5> kept{1, 2, 3, 4, 5};
-    EXPECT_EQ(Standins::PointAllocation::Held().values, c.cleared ? cleared : kept);
+    const Managers::AttributeRecord& held = *state_->Attributes;
+    const std::array<std::int32_t, 5> cleared{};
+    const std::array<std::int32_t, 5> kept{1, 2, 3, 4, 5};
+    EXPECT_EQ((std::array<std::int32_t, 5>{held.Attribute0, held.Attribute1, held.Attribute2,
+                                          held.Attribute3, held.Attribute4}),
+              c.cleared ? cleared : kept);
     EXPECT_EQ(resetEvents_, c.events);
     EXPECT_EQ(LinkPopupShown(), c.linkPopup);
     EXPECT_EQ(reset_->GetGameObject()->ActiveSelf(), c.open);

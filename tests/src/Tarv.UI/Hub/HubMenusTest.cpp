@@ -12,13 +12,14 @@
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Core/Content/ScreenNavigator.h"
 #include "Tarv.Managers/SessionValues.h"
+#include "Tarv.UI/DataScreens/CharacterSheetScreen.h"
+#include "Tarv.UI/DataScreens/DataScreenPopupEntries.h"
 #include "Tarv.UI/Hub/HubMenuTexts.h"
 #include "Tarv.UI/Hub/HubStandins.h"
 #include "Tarv.UI/Hub/KeyedMenuButton.h"
 #include "Tarv.UI/Hub/LinksPanel.h"
 #include "Tarv.UI/Hub/MenuKeyRouter.h"
 #include "Tarv.UI/Hub/ShortcutMenuPanel.h"
-#include "Tarv.UI/DataScreens/DataScreenPopupEntries.h"
 #include "Tarv.UI/HubPopups/HubPopupEntries.h"
 #include "Tarv.UI/Settings/SettingsScreen.h"
 #include "engine/scene/Application.h"
@@ -236,6 +237,7 @@ TEST_F(HubMenusTest, WithLinksAllowedTheWebKeyStays) {
 class ShortcutMenuTest : public HubMenusTest {
  protected:
   ShortcutMenuTest() {
+    DataScreens::AddDataScreenPopupEntries(*registry_);
     Ref<GameObject> object = Child({}, "Shortcuts");
     object->SetActive(false);
     panel_ = object->AddComponent<ShortcutMenuPanel>();
@@ -261,7 +263,11 @@ TEST_F(ShortcutMenuTest, EachOwnButtonOpensItsScreen) {
     int button;
     std::function<std::int32_t()> opened;
   } cases[] = {{1, [&] { return IsOpen<DataScreens::SettingsScreen>(PopupNames::kSettingsScreen) ? 1 : 0; }},
-               {2, [&] { return Opened<PlayerStatsPopup>(PopupNames::kPlayerStatsPopup); }},
+               {2, [&] {
+                  return IsOpen<DataScreens::CharacterSheetScreen>(PopupNames::kCharacterSheetScreen)
+                             ? 1
+                             : 0;
+                }},
                {9, [&] { return Opened<DailyPopup>(PopupNames::kDailyPopup); }},
                {10, [&] { return Opened<FollowUpPopup>(PopupNames::kFollowUpPopup); }}};
   for (const auto& c : cases) {

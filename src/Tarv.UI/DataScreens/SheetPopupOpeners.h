@@ -1,0 +1,11 @@
+#pragma once
+// The sheet's way to the name colour list and the title list, which belong to the hub's
+// popups: each opener logs "<name> is not available" and opens nothing until they are joined.
+// Owned by: stateless. Thread: main thread.
+
+namespace Tarv::UI::DataScreens::SheetPopupOpeners {
+
+void OpenNameColourList();
+void OpenTitleList();
+
+}  // namespace Tarv::UI::DataScreens::SheetPopupOpeners
