@@ -60,8 +60,7 @@ def root(name, fields, panel_children, size, order=30, extra=()):
                                    "fields": {"panel": ref(panel), "closeButton": ref(close)}}], [
             obj("Backdrop", stretch(), [image(SHADE, raycast=True)]),
             obj("Panel", rect(0, 0, size[0], size[1]), [image(PANEL, raycast=True)], [
-                button("CloseButton", size[0] / 2 - 110, size[1] / 2 - 50, 180, 60, "Close",
-                       targets=[(window, "OnCloseButton")], color=GREY, bid=close),
+                button("CloseButton", size[0] / 2 - 110, size[1] / 2 - 50, 180, 60, "Close", color=GREY, bid=close),
                 *panel_children,
             ], oid=panel),
         ]),
@@ -179,6 +178,11 @@ def reward_records():
 
 # ---- titles
 
+def with_transform_id(o, tid):
+    # The row parent is referenced as a Transform: the id goes on the object's transform.
+    o["transform"]["id"] = tid
+    return o
+
 def title_row(rid, oid):
     name = nid(); mark = nid(); bg = nid()
     return obj("RowTemplate", rect(0, 0, 560, 70), [
@@ -201,10 +205,10 @@ def titles():
         "_id": screen, "nameLabel": ref(name), "descriptionLabel": ref(desc), "kindLabel": ref(kind),
         "applyButton": ref(apply), "rowParent": ref(rows), "rowPrefab": ref(template)}, [
         label("Heading", 0, 370, 700, 60, "Titles", 40),
-        obj("Rows", rect(-280, -20, 580, 700), [
+        with_transform_id(obj("Rows", rect(-280, -20, 580, 700), [
             {"type": "VerticalLayoutGroup", "fields": {"spacing": 8, "childAlignment": 1,
                                                        "childControlWidth": False, "childControlHeight": False}},
-        ], [], oid=rows),
+        ], []), rows),
         title_row(row, template),
         obj("Detail", rect(300, -20, 520, 700), [image(ROW)], [
             label("Name", 0, 270, 480, 60, "", 34, WHITE, name),

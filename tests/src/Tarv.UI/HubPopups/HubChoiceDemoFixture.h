@@ -32,6 +32,9 @@ class HubChoiceDemoFixture : public SessionScreenFixture {
     demo_.emplace(session_, std::move(settings));
     StartSession();
     AddHubPopupEntries(*registry_);
+    // The pointer the tests click with.
+    world_.InstantiateJson(R"({"objects": [{"name": "Events",
+      "components": [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}]}]})");
     Http::ApiClient::SetAuthToken(demo_->AccountToken());
     auto signIn = Await(Http::AccountApi::PostSignIn(TestSupport::DemoTexts::kEntries[0].id));
     ASSERT_TRUE(signIn && signIn->Token);
