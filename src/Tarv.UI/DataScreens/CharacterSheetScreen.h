@@ -20,6 +20,7 @@
 #include "Tarv.DataGame/Battle/SkillSetBuilder.h"
 #include "Tarv.DataGame/Figures/CharacterAppearance.h"
 #include "Tarv.Managers/ManagerEvents.h"
+#include "Tarv.UI/DataScreens/LoadoutEvents.h"
 #include "Tarv.UI/ActionPopups/NoticePopups.h"
 #include "Tarv.UI/DataScreens/CharacterSheetView.h"
 #include "Tarv.UI/DataScreens/StatCounter.h"
@@ -40,9 +41,6 @@ struct AttributeValues {
   std::int32_t A = 0;
   bool operator==(const AttributeValues&) const = default;
 };
-
-// Published once a changed sheet has been saved.
-struct AttributesSaved {};
 
 class CharacterSheetScreen final : public Engine::Behaviour {
   ENGINE_COMPONENT(CharacterSheetScreen, Engine::Behaviour)

@@ -1,6 +1,7 @@
 #pragma once
 // Published on Core::TypeEventBus after the player's loadout was saved or replaced by a
-// preset: first LoadoutSaved, then AttributesSaved (the stats derived from it changed).
+// preset: first LoadoutSaved, then AttributesSaved (the stats derived from it changed); the
+// character sheet publishes AttributesSaved alone once a changed sheet has been saved.
 // ItemAmountChanged: an owned amount changed by a use on the loadout screen (the stackable
 // lists reload).
 // Owned by: declarations only. Thread: main thread.
