@@ -1,23 +1,29 @@
 #include "Tarv.UI/DataScreens/SheetPopupOpeners.h"
 
-#include <string>
+#include <string_view>
 
-#include "Tarv.UI/DataScreens/SheetTexts.h"
+#include "Tarv.UI/HubPopups/NameColourScreen.h"
+#include "Tarv.UI/HubPopups/TitleSelectionScreen.h"
 #include "Tarv.UI/PopupNames.h"
-#include "engine/scene/Debug.h"
+#include "Tarv.UI/Popups/PopupRegistry.h"
+#include "engine/scene/Ref.h"
 
 namespace Tarv::UI::DataScreens::SheetPopupOpeners {
 
 namespace {
 
-void NotAvailable(std::string_view name) {
-  Engine::Debug::LogWarning(std::string(name) + std::string(SheetTexts::kNotAvailableSuffix));
+// The registry logs a name it has no entry for; nothing opens then.
+template <class T>
+void OpenNamed(std::string_view name) {
+  Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance();
+  if (!registry) return;
+  if (Engine::Ref<T> popup = registry->GetByName<T>(name)) popup->Open();
 }
 
 }  // namespace
 
-void OpenNameColourList() { NotAvailable(PopupNames::kNameColourScreen); }
+void OpenNameColourList() { OpenNamed<NameColourScreen>(PopupNames::kNameColourScreen); }
 
-void OpenTitleList() { NotAvailable(PopupNames::kTitleSelectionScreen); }
+void OpenTitleList() { OpenNamed<TitleSelectionScreen>(PopupNames::kTitleSelectionScreen); }
 
 }  // namespace Tarv::UI::DataScreens::SheetPopupOpeners

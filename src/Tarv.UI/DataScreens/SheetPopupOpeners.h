@@ -1,6 +1,6 @@
 #pragma once
 // The sheet's way to the name colour list and the title list, which belong to the hub's
-// popups: each opener logs "<name> is not available" and opens nothing until they are joined.
+// popups (opened from the registry by their names).
 // Owned by: stateless. Thread: main thread.
 
 namespace Tarv::UI::DataScreens::SheetPopupOpeners {

@@ -28,7 +28,6 @@ inline constexpr std::string_view kConfirmMessage =
 inline constexpr std::string_view kNothingToResetTitle = "Reset";
 inline constexpr std::string_view kNothingToResetMessage = "No attribute points are allocated.";
 // "<name> is not available": the popup of that name cannot be opened yet.
-inline constexpr std::string_view kNotAvailableSuffix = " is not available";
 // The log lines of the sheet's load and save.
 inline constexpr std::string_view kLoadActionId = "character sheet load";
 inline constexpr std::string_view kSaveActionId = "character sheet save";
