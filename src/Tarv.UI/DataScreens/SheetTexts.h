@@ -27,7 +27,6 @@ inline constexpr std::string_view kConfirmMessage =
     "Attribute points can only be taken back with a reset. Spend it?";
 inline constexpr std::string_view kNothingToResetTitle = "Reset";
 inline constexpr std::string_view kNothingToResetMessage = "No attribute points are allocated.";
-// "<name> is not available": the popup of that name cannot be opened yet.
 // The log lines of the sheet's load and save.
 inline constexpr std::string_view kLoadActionId = "character sheet load";
 inline constexpr std::string_view kSaveActionId = "character sheet save";
