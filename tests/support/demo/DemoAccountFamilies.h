@@ -239,7 +239,7 @@ void AddHubRosterRoutes(Routes& routes);
 void AddHubRosterHoldings(Tarv::Dto::InventoryPartRecord& inventory);
 
 // The loadout editing screen: its slot save, the slot presets (also the sign-in catalogue's
-// list), picking and renaming one, and a single use of a stackable (DemoAccountDataLoadout.cpp).
+// list), picking and renaming one (DemoAccountDataLoadout.cpp).
 void AddDataLoadoutRoutes(Routes& routes);
 std::vector<Tarv::Dto::StateBootstrapRecord984> DataLoadoutPresets(Entry& entry);
 
