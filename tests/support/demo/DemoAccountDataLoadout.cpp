@@ -2,10 +2,9 @@
 // colour code (AccountApi.Patch403: a-f = slots 1, 2, 3, 4, 5 and the colour code, stored as
 // the loadout's categories A, B, D, C, E and its colour text, so the next state read agrees),
 // the entry's slot presets (the sign-in catalogue StateBootstrapApi.Get984), picking one
-// (Post985: the loadout then wears it) and renaming one (Post986), and spending one unit of a
-// stackable (SingleAttemptApi.PostOnce1043). Failure flags: a preset key the entry does not
-// have answers 404, a name outside 4 to 20 units 400, a stackable none of which is left 400
-// with the not-usable code.
+// (Post985: the loadout then wears it) and renaming one (Post986). A single use of a stackable
+// (SingleAttemptApi.PostOnce1043) is the overlay family's sale route. Failure flags: a preset
+// key the entry does not have answers 404, a name outside 4 to 20 units 400.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +16,6 @@
 
 #include "Tarv.Dto/Endpoints/AccountRequest403.h"
 #include "Tarv.Dto/Endpoints/MenuListRequest524.h"
-#include "Tarv.Dto/Endpoints/SingleAttemptRequest1043.h"
 #include "Tarv.Dto/Endpoints/StateBootstrapRecord984.h"
 #include "Tarv.Dto/Endpoints/StateBootstrapRequest986.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
@@ -115,21 +113,6 @@ SessionAnswer RenamePreset(Account&, const SessionRequest& request, Entry* entry
   return SessionAnswer::Empty();
 }
 
-SessionAnswer UseOne(Account&, const SessionRequest& request, Entry* entry) {
-  const auto body = Body<Dto::SingleAttemptRequest1043>(request);
-  const std::string id = body.text.value_or(std::string());
-  auto& stackables = entry->Inventory().stackables;
-  std::int64_t held = 0;
-  if (stackables) {
-    for (const auto& item : *stackables) {
-      if (item.id == id) held += item.amount;
-    }
-  }
-  if (held < 1) return Refused(400, DemoTexts::kDataItemNotUsable, "nothing left to use");
-  AddItem(stackables, id, -1);
-  return SessionAnswer::Empty();
-}
-
 }  // namespace
 
 std::vector<Dto::StateBootstrapRecord984> DataLoadoutPresets(Entry& entry) {
@@ -140,7 +123,6 @@ void AddDataLoadoutRoutes(Routes& routes) {
   routes.On("PATCH", std::string(Paths::kAccount403), Takes::Entry, SaveSlots);
   routes.On("POST", std::string(Paths::kStateBootstrap985), Takes::Entry, PickPreset);
   routes.On("POST", std::string(Paths::kStateBootstrap986), Takes::Entry, RenamePreset);
-  routes.On("POST", std::string(Paths::kSingleAttempt1043), Takes::Entry, UseOne);
 }
 
 }  // namespace TestSupport::Demo

@@ -259,7 +259,7 @@ class PooledFaultRoutes final : public Routes {
   std::shared_ptr<bool> reentryGiven_ = std::make_shared<bool>(false);
 };
 // The loadout editing screen: its slot save, the slot presets (also the sign-in catalogue's
-// list), picking and renaming one, and a single use of a stackable (DemoAccountDataLoadout.cpp).
+// list), picking and renaming one (DemoAccountDataLoadout.cpp).
 void AddDataLoadoutRoutes(Routes& routes);
 std::vector<Tarv::Dto::StateBootstrapRecord984> DataLoadoutPresets(Entry& entry);
 // The hub's choice screens: the part change, the reward records, the titles and their pick,

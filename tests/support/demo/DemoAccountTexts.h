@@ -889,13 +889,12 @@ inline constexpr std::string_view kAppearanceOfferFifth = "crest_01";
 inline constexpr std::string_view kShopUnavailable = "SHOP_UNAVAILABLE";
 inline constexpr std::string_view kShopAlreadyOwned = "ALREADY_OWNED";
 
-// ---- the loadout editing screen: two slot presets and the not-usable code of a single use
+// ---- the loadout editing screen: two slot presets
 inline constexpr std::string_view kDataPresetKeyA = "data_preset_1";
 inline constexpr std::string_view kDataPresetNameA = "Field set";
 inline constexpr std::string_view kDataPresetKeyB = "data_preset_2";
 inline constexpr std::string_view kDataPresetNameB = "Night set";
 inline constexpr std::string_view kDataPresetColourB = "#335577";
-inline constexpr std::string_view kDataItemNotUsable = "item_not_usable";
 // ---- the character sheet: the failing save's code
 inline constexpr std::string_view kSheetSaveFailed = "ATTRIBUTES_NOT_SAVED";
 
