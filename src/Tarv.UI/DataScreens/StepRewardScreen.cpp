@@ -41,7 +41,13 @@ Engine::Ref<T> Popup(std::string_view name) {
 
 }  // namespace
 
-void StepRewardScreen::Awake() { track_ = GetComponent<StepRewardTrack>(); }
+void StepRewardScreen::Awake() { BindTrack(); }
+
+// The hub places the screen inactive, so Awake has not run when its first Open reads: every
+// use binds the track itself.
+void StepRewardScreen::BindTrack() {
+  if (!track_) track_ = GetComponent<StepRewardTrack>();
+}
 
 void StepRewardScreen::Open() {
   Engine::Ref<StepRewardScreen> self(this);
@@ -74,6 +80,7 @@ void StepRewardScreen::Open() {
 
 Engine::Task<void> StepRewardScreen::RefreshAsync() {
   Engine::Ref<StepRewardScreen> self(this);
+  BindTrack();
   if (!track_) throw Engine::NullReferenceError("StepRewardScreen: no track on the screen's object");
   Engine::Task<void> shown = track_->ShowEntriesAsync(entries_);
   co_await std::move(shown);
@@ -110,6 +117,7 @@ Engine::Task<void> StepRewardScreen::ApplyClaimAsync(std::shared_ptr<Dto::Accoun
   Engine::Ref<StepRewardScreen> self(this);
   const Dto::AccountRecord401 claim = result ? *result : Dto::AccountRecord401();
   claimed_ = true;
+  BindTrack();
   if (!track_) throw Engine::NullReferenceError("StepRewardScreen: no track on the screen's object");
   track_->SetStep(step_, true);
 

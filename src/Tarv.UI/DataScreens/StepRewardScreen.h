@@ -57,6 +57,8 @@ class StepRewardScreen final : public Engine::Behaviour {
   Engine::Ref<Engine::GameObject> panelRoot_;
   std::function<void()> pendingAction_;
   std::int64_t step_ = 0;
+  void BindTrack();
+
   Engine::Ref<StepRewardTrack> track_;
   std::vector<std::shared_ptr<StepRewardEntry>> entries_;
   bool claimed_ = false;

@@ -169,6 +169,9 @@ Engine::Ref<StepMarker> StepRewardTrack::MarkerOf(std::int64_t step) const {
 
 Engine::Task<void> StepRewardTrack::ShowEntriesAsync(
     std::vector<std::shared_ptr<StepRewardEntry>> entries) {
+  // The screen fills the track before it activates it (the hub places it inactive), so the
+  // first use initialises it, not only Awake.
+  Init();
   std::vector<Engine::Task<void>> shows;
   shows.reserve(entries.size());
   for (const std::shared_ptr<StepRewardEntry>& entry : entries) {
@@ -184,6 +187,7 @@ Engine::Task<void> StepRewardTrack::ShowEntriesAsync(
 }
 
 void StepRewardTrack::SetStep(std::int64_t step, bool claimed) {
+  Init();
   // A step the backend sent outside the track would index past its places and cells.
   if (step < 1 || step > Texts::kStepCount) {
     throw Engine::ArgumentOutOfRangeError(Engine::Format(Texts::kStepOutOfRange, step));
