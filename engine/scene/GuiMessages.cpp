@@ -10,9 +10,9 @@ void Send(const std::function<void(Behaviour&)>& before,
   BehaviourUpdater::RunOnGUI(before, after);
 }
 
-void SendPlain(void (*before)(Behaviour&), void (*after)(Behaviour&)) {
+void SendPlain(const bool* touched, void (*before)(Behaviour&), void (*after)(Behaviour&)) {
   ENGINE_ASSERT_MAIN_THREAD("OnGUI");
-  BehaviourUpdater::RunOnGUI(before, after);
+  BehaviourUpdater::RunOnGUI(touched, before, after);
 }
 
 }  // namespace Engine::GuiMessages

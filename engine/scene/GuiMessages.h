@@ -15,8 +15,10 @@ namespace Engine::GuiMessages {
 // OnGUI is logged (after still runs) and the walk goes on.
 void Send(const std::function<void(Behaviour&)>& before,
           const std::function<void(Behaviour&)>& after);
-// The same with plain functions: the GUI pass sends every frame to every behaviour, and two
-// std::function calls each were a good part of its cost.
-void SendPlain(void (*before)(Behaviour&), void (*after)(Behaviour&));
+// The same with plain functions that run only while `*touched` is set: the GUI pass sends
+// every frame to every behaviour, most of which have no OnGUI and change nothing, so calling
+// its reset and check around each of them was a good part of its cost. `touched` is read
+// ahead of each call and again behind it (the call may set it).
+void SendPlain(const bool* touched, void (*before)(Behaviour&), void (*after)(Behaviour&));
 
 }  // namespace Engine::GuiMessages

@@ -42,8 +42,9 @@ struct GuiState {
   Color color = Color::White();
   std::vector<Group> groups;
   // Whether the matrix, the colour or the groups may differ from their starting values (set
-  // by every write to them): the reset ahead of each behaviour's OnGUI is then needed. Most
-  // behaviours have no OnGUI, and the reset ran for each of them every frame.
+  // by every write to them): the reset ahead of each behaviour's OnGUI and the check of open
+  // groups behind it are then needed, and are skipped otherwise. Most behaviours have no
+  // OnGUI, and both ran for each of them every frame.
   bool touched = false;
   GUIEvent* current = nullptr;
   // While a Repaint is being sent.
@@ -188,10 +189,12 @@ bool Repainting() {
 void SendOne(GUIEvent event) {
   GuiState& state = State();
   state.current = &event;
+  // Both run only while something was touched: the groups are open only after BeginGroup,
+  // which touches.
   GuiMessages::SendPlain(
+      &state.touched,
       [](Behaviour&) {
         GuiState& s = State();
-        if (!s.touched) return;  // still the starting values
         s.matrix = Matrix4x4::Identity();
         s.color = Color::White();
         s.groups.clear();

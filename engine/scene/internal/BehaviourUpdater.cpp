@@ -158,16 +158,17 @@ void BehaviourUpdater::RunOnGUI(const std::function<void(Behaviour&)>& before,
   });
 }
 
-void BehaviourUpdater::RunOnGUI(void (*before)(Behaviour&), void (*after)(Behaviour&)) {
-  Walk([before, after](Behaviour& behaviour) {
-    before(behaviour);
+void BehaviourUpdater::RunOnGUI(const bool* touched, void (*before)(Behaviour&),
+                                 void (*after)(Behaviour&)) {
+  Walk([touched, before, after](Behaviour& behaviour) {
+    if (*touched) before(behaviour);
     try {
       behaviour.OnGUI();
     } catch (...) {
-      after(behaviour);
+      if (*touched) after(behaviour);
       throw;
     }
-    after(behaviour);
+    if (*touched) after(behaviour);
   });
 }
 

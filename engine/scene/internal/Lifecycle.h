@@ -91,8 +91,10 @@ class BehaviourUpdater {
   // after behind it (also when OnGUI throws, which is then logged).
   static void RunOnGUI(const std::function<void(Behaviour&)>& before,
                        const std::function<void(Behaviour&)>& after);
-  // The same with plain functions around each call (no std::function call per behaviour).
-  static void RunOnGUI(void (*before)(Behaviour&), void (*after)(Behaviour&));
+  // The same with plain functions around each call (no std::function call per behaviour),
+  // each run only while `*touched` is set.
+  static void RunOnGUI(const bool* touched, void (*before)(Behaviour&),
+                       void (*after)(Behaviour&));
   static std::size_t UpdatingCount();
   static void Reset();
 

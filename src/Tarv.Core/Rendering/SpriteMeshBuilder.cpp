@@ -570,9 +570,13 @@ Ref<Engine::Mesh> SpriteMeshBuilder::GetRendererMesh(const Ref<SpriteRenderer>& 
 
 Ref<Engine::Mesh> SpriteMeshBuilder::GetSkinnedMesh(const Ref<SpriteRenderer>& renderer) {
   Ref<Engine::Mesh> base = GetRendererMesh(renderer);
-  const Ref<Engine::SpriteSkin> skin = renderer->GetComponent<Engine::SpriteSkin>();
   const Ref<Engine::Sprite> sprite = renderer->Sprite();
-  if (!skin || !skin->IsActiveAndEnabled() || !sprite->HasBoneWeights()) return base;
+  // A sprite without bone weights is drawn as it is whatever skin its object has: the skin's
+  // look-up (a cast over each of the object's components) waits until there is something to
+  // bend, since the glows draw their figures every frame.
+  if (!sprite->HasBoneWeights()) return base;
+  const Ref<Engine::SpriteSkin> skin = renderer->GetComponent<Engine::SpriteSkin>();
+  if (!skin || !skin->IsActiveAndEnabled()) return base;
   const std::vector<Ref<Engine::Transform>>& bones = skin->BoneTransforms();
   if (bones.empty()) return base;
 

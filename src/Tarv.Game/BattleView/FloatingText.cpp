@@ -17,17 +17,6 @@
 
 namespace Tarv::Game::BattleView {
 
-namespace FloatingTextWrites {
-
-// The text's colour, written only when it differs in any bit from what the text holds.
-void WriteColour(Engine::Text& text, Engine::Color colour) {
-  const Engine::Color held = text.Color();
-  if (held.r == colour.r && held.g == colour.g && held.b == colour.b && held.a == colour.a) return;
-  text.SetColor(colour);
-}
-
-}  // namespace FloatingTextWrites
-
 namespace FloatingTextFade {
 
 // The first float from `guess` on at which `reached` holds, for a test that is false below
@@ -87,6 +76,7 @@ void FloatingText::Init() {
   rect_ = GetTransform().As<Engine::RectTransform>();
   if (!rect_)
     throw Engine::InvalidCastError("FloatingText.Init: the text's transform is no RectTransform");
+  ownRect_ = rect_.Get();
   initialised_ = true;
   baseSize_ = rect_->SizeDelta();
   animator_ = GetComponent<Engine::Animator>();
@@ -207,7 +197,7 @@ bool FloatingText::Tick(float deltaSeconds) {
   if (animated_) return true;
   const float t = elapsed_ / duration_;
   // The text's own rect: it lives as long as the object checked above.
-  rect_.Get()->SetAnchoredPosition(Engine::Vector2(start_.x, start_.y + t * kRiseUnits));
+  ownRect_->SetAnchoredPosition(Engine::Vector2(start_.x, start_.y + t * kRiseUnits));
   // On the plateau the fade is 1 without computing it (most of a text's life).
   const float fade = elapsed_ >= plateauStart_ && elapsed_ < plateauEnd_
                          ? 1.0f
@@ -215,9 +205,10 @@ bool FloatingText::Tick(float deltaSeconds) {
   // Between the fade in and the fade out the fade holds still: nothing is read or written
   // then (the texts' objects are not even touched).
   if (fade != mainFade_) {
+    // The graphic itself ignores a colour within its own tolerance of the one it holds (most
+    // ticks of a fade): no comparison of our own ahead of it.
     if (Engine::Text* text = mainText_.Get())
-      FloatingTextWrites::WriteColour(
-          *text, Engine::Color(colour_.r, colour_.g, colour_.b, colour_.a * fade));
+      text->SetColor(Engine::Color(colour_.r, colour_.g, colour_.b, colour_.a * fade));
     mainFade_ = fade;
   }
   if (fade != secondFade_) {
@@ -225,7 +216,7 @@ bool FloatingText::Tick(float deltaSeconds) {
     const Engine::GameObject* secondObject = secondObject_.Get();
     if (second != nullptr && secondObject != nullptr && secondObject->ActiveSelf()) {
       const Engine::Color current = second->Color();
-      FloatingTextWrites::WriteColour(*second, Engine::Color(current.r, current.g, current.b, fade));
+      second->SetColor(Engine::Color(current.r, current.g, current.b, fade));
       secondFade_ = fade;
     }
   }

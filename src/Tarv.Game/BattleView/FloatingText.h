@@ -94,6 +94,9 @@ class FloatingText final : public Engine::Behaviour {
   Engine::Ref<Engine::Text> mainText_;
   Engine::Ref<Engine::Transform> home_;
   Engine::Ref<Engine::RectTransform> rect_;
+  // The same rect for the tick: the object's own transform, alive while this component is
+  // (its object is checked first), so the tick reads no handle for it.
+  Engine::RectTransform* ownRect_ = nullptr;
   Engine::Ref<Engine::Animator> animator_;
   Engine::Ref<Engine::Text> secondText_;
   Engine::Ref<Engine::GameObject> secondObject_;  // read every frame: held, not fetched

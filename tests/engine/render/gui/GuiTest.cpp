@@ -260,6 +260,38 @@ TEST_F(GuiTest, EndGroupWithoutAGroupFailsAndAGroupLeftOpenEndsWithItsCall) {
   EXPECT_THROW(GUI::EndGroup(), InvalidOperationError);
 }
 
+// A behaviour without OnGUI of its own, between the GUI's callers.
+class QuietBehaviour final : public Behaviour {
+  ENGINE_COMPONENT(QuietBehaviour, Behaviour)
+};
+
+TEST_F(GuiTest, AThrowingOnGUIHasItsOpenGroupReportedAndTheNextCallerStartsFromTheDefaults) {
+  Painter(
+      [this] {
+        GUI::SetMatrix(Matrix4x4::Translate({10, 10, 0}));
+        GUI::SetColor(Color(1.0f, 0.0f, 0.0f, 1.0f));
+        GUI::BeginGroup(Rect(0, 0, 4, 4));
+        GUI::DrawTexture(Rect(0, 0, 40, 40), Ref<Texture>(white_.get()));
+        throw InvalidOperationError("painter broke");
+      },
+      "Thrower");
+  world_.CreateWith<QuietBehaviour>("Quiet");
+  world_.Step();  // Start
+  Painter([this] {
+    EXPECT_EQ(GUI::Matrix(), Matrix4x4::Identity());
+    EXPECT_EQ(GUI::Color(), Color::White());
+    GUI::DrawTexture(Rect(6, 6, 2, 2), Ref<Texture>(white_.get()));
+  });
+  ScenePass::RenderScreen();
+  EXPECT_TRUE(world_.Logged(LogType::Warning, "group(s) open"));
+  EXPECT_TRUE(world_.Logged(LogType::Exception, "painter broke"));
+  EXPECT_EQ(At(7, 7), kWhite);  // neither the leaked group nor the matrix or colour
+  EXPECT_EQ(At(11, 11), Color32(255, 0, 0, 255));  // the thrower's own draw
+  EXPECT_EQ(At(15, 15), kBlack);                   // clipped by its group
+  ScenePass::RenderScreen();  // and again the next frame
+  EXPECT_EQ(At(7, 7), kWhite);
+}
+
 TEST_F(GuiTest, TheMatrixScalesAndMovesRectsAndEachCallStartsFromTheIdentity) {
   Painter([this] {
     EXPECT_EQ(GUI::Matrix(), Matrix4x4::Identity());
