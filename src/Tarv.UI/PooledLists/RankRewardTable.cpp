@@ -225,10 +225,12 @@ void RankRewardTable::SetData(const RankBrackets* brackets) {
   KillGlow();
   ClearRows();
   if (!HasReferences()) {
+    HidePooledRows();
     Engine::Debug::LogWarning(Texts::kRankMissingReferencesLog, this);
     return;
   }
   if (brackets == nullptr || brackets->empty()) {
+    HidePooledRows();
     ShowPlaceholder(true);
     content_->SetSizeDelta(Engine::Vector2(0.0f, 0.0f));
     return;
@@ -238,6 +240,7 @@ void RankRewardTable::SetData(const RankBrackets* brackets) {
     BuildRow(bracket, index);
     ++index;
   }
+  HidePooledRows();
   ComputeColumnWidths();
   float widest = 0.0f;
   for (const std::unique_ptr<Row>& row : shown_) {
@@ -251,12 +254,18 @@ void RankRewardTable::SetData(const RankBrackets* brackets) {
   ApplySpecialIconAsync().Forget();
 }
 
+// The rows go back to the pool still active: a row taken again at once keeps its activation,
+// since switching every row of a refilled table off and on again is most of the refill's cost.
+// HidePooledRows hides what was not taken.
 void RankRewardTable::ClearRows() {
-  for (std::unique_ptr<Row>& row : shown_) {
-    if (row->object) row->object->SetActive(false);
-    pool_.push_back(std::move(row));
-  }
+  for (std::unique_ptr<Row>& row : shown_) pool_.push_back(std::move(row));
   shown_.clear();
+}
+
+void RankRewardTable::HidePooledRows() {
+  for (const std::unique_ptr<Row>& row : pool_) {
+    if (row->object) row->object->SetActive(false);
+  }
 }
 
 bool RankRewardTable::HasReferences() const {
@@ -298,6 +307,33 @@ RankRewardTable::Cell& RankRewardTable::TakeCell(Row& row) {
   cell.labelRect = Child<Engine::RectTransform>(cell.object, Texts::kRankCellLabel);
   cell.icon = Child<Engine::Image>(cell.object, Texts::kRankCellIcon);
   cell.label = Child<Engine::Text>(cell.object, Texts::kRankCellLabel);
+  cell.rect = cell.object->GetComponent<Engine::RectTransform>();
+  // What never changes with the reward is set once, when the cell is made: a refill writes
+  // only the texts, the sizes and the places.
+  if (cell.rect) {
+    cell.rect->SetAnchorMin(Engine::Vector2(0.0f, 1.0f));
+    cell.rect->SetAnchorMax(Engine::Vector2(0.0f, 1.0f));
+    cell.rect->SetPivot(Engine::Vector2(0.0f, 1.0f));
+  }
+  if (cell.label) {
+    cell.label->SetEnableAutoSizing(false);
+    cell.label->SetFontSize(kLabelFontSize);
+    cell.label->SetTextWrappingMode(Engine::TextWrappingModes::NoWrap);
+    cell.label->SetOverflowMode(Engine::TextOverflowModes::Overflow);
+  }
+  if (cell.iconRect) {
+    cell.iconRect->SetAnchorMin(Engine::Vector2(0.0f, 0.5f));
+    cell.iconRect->SetAnchorMax(Engine::Vector2(0.0f, 0.5f));
+    cell.iconRect->SetPivot(Engine::Vector2(0.0f, 0.5f));
+    cell.iconRect->SetSizeDelta(Engine::Vector2(48.0f, 48.0f));
+    cell.iconRect->SetAnchoredPosition(Engine::Vector2(12.0f, 0.0f));
+  }
+  if (cell.labelRect) {
+    cell.labelRect->SetAnchorMin(Engine::Vector2(0.0f, 0.0f));
+    cell.labelRect->SetAnchorMax(Engine::Vector2(1.0f, 1.0f));
+    cell.labelRect->SetOffsetMin(Engine::Vector2(70.0f, 0.0f));
+    cell.labelRect->SetOffsetMax(Engine::Vector2(-12.0f, 0.0f));
+  }
   row.cellList.push_back(std::move(cell));
   return row.cellList.back();
 }
@@ -357,29 +393,12 @@ void RankRewardTable::LayoutCell(Cell& cell, const RankReward& reward) {
   cell.style = StyleOf(reward.kind);
   float preferred = 0.0f;
   if (cell.label) {
-    cell.label->SetEnableAutoSizing(false);
-    cell.label->SetFontSize(kLabelFontSize);
-    cell.label->SetTextWrappingMode(Engine::TextWrappingModes::NoWrap);
-    cell.label->SetOverflowMode(Engine::TextOverflowModes::Overflow);
     cell.label->SetText(label);
     cell.label->ForceMeshUpdate();
     preferred = PreferredWidth(cell.label, kMeasureWidth);
   }
   const float estimate = static_cast<float>(Engine::Utf8::Utf16Length(label)) * kGlyphFactor;
   cell.measured = std::max(preferred, estimate);
-  if (cell.iconRect) {
-    cell.iconRect->SetAnchorMin(Engine::Vector2(0.0f, 0.5f));
-    cell.iconRect->SetAnchorMax(Engine::Vector2(0.0f, 0.5f));
-    cell.iconRect->SetPivot(Engine::Vector2(0.0f, 0.5f));
-    cell.iconRect->SetSizeDelta(Engine::Vector2(48.0f, 48.0f));
-    cell.iconRect->SetAnchoredPosition(Engine::Vector2(12.0f, 0.0f));
-  }
-  if (cell.labelRect) {
-    cell.labelRect->SetAnchorMin(Engine::Vector2(0.0f, 0.0f));
-    cell.labelRect->SetAnchorMax(Engine::Vector2(1.0f, 1.0f));
-    cell.labelRect->SetOffsetMin(Engine::Vector2(70.0f, 0.0f));
-    cell.labelRect->SetOffsetMax(Engine::Vector2(-12.0f, 0.0f));
-  }
   if (cell.icon) {
     Engine::Ref<Engine::Sprite> sprite = IconOf(reward.kind);
     cell.icon->SetSprite(sprite);
@@ -473,11 +492,8 @@ void RankRewardTable::LayoutRow(Row& row, bool oneLine, float available, float l
   if (row.rankColumn) row.rankColumn->SetSizeDelta(Engine::Vector2(rankColumnWidth_, 0.0f));
   for (std::int32_t i = 0; i < row.used; ++i) {
     Cell& cell = row.cellList[static_cast<std::size_t>(i)];
-    Engine::Ref<Engine::RectTransform> rect = cell.object->GetComponent<Engine::RectTransform>();
+    const Engine::Ref<Engine::RectTransform>& rect = cell.rect;
     if (!rect) continue;
-    rect->SetAnchorMin(Engine::Vector2(0.0f, 1.0f));
-    rect->SetAnchorMax(Engine::Vector2(0.0f, 1.0f));
-    rect->SetPivot(Engine::Vector2(0.0f, 1.0f));
     rect->SetSizeDelta(Engine::Vector2(cell.width, kCellHeight));
     rect->SetAnchoredPosition(Engine::Vector2(labelStart + cell.x,
                                               -(static_cast<float>(cell.line) * kLineStep + topOffset)));

@@ -97,6 +97,7 @@ class RankRewardTable final : public Engine::Behaviour {
  public:
   struct Cell {
     Engine::Ref<Engine::GameObject> object;
+    Engine::Ref<Engine::RectTransform> rect;
     Engine::Ref<Engine::RectTransform> iconRect;
     Engine::Ref<Engine::RectTransform> labelRect;
     Engine::Ref<Engine::Image> icon;
@@ -163,6 +164,7 @@ class RankRewardTable final : public Engine::Behaviour {
   Engine::Task<void> ApplySpecialIconAsync();
   void ApplySpecialIcon(const Engine::Ref<Engine::Sprite>& sprite);
   void ClearRows();
+  void HidePooledRows();
   bool HasReferences() const;
   void ShowPlaceholder(bool show);
   Row& TakeRow();

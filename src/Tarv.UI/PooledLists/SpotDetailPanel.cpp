@@ -1,10 +1,15 @@
 #include "Tarv.UI/PooledLists/SpotDetailPanel.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
 #include <utility>
 
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Core/Hubs/TypeEventBus.h"
 #include "Tarv.Http/Endpoints/MessageLinkApi.h"
+#include "Tarv.Managers/PlayerState/PlayerInventory.h"
+#include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.UI/Actions/ScreenAction.h"
 #include "Tarv.UI/PooledLists/ErrorNotices.h"
 #include "Tarv.UI/PooledLists/PooledListEvents.h"
@@ -52,6 +57,16 @@ Engine::Ref<T> KitPopup(const Engine::Ref<T>& set, std::string_view name) {
   if (set) return set;
   Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance();
   return registry ? registry->GetByName<T>(name) : Engine::Ref<T>();
+}
+
+// The backend's count of the special items the player holds becomes the inventory's too: the
+// map reads the inventory when it opens, and would otherwise show the count from before the
+// actions spent or bought any.
+void HoldSpecialItems(std::int32_t count) {
+  Engine::Ref<Managers::PlayerStateManager> state = Managers::PlayerStateManager::TryGetInstance();
+  if (!state || !state->Inventory) return;
+  const std::string id(Texts::kSpecialItemId);
+  state->Inventory->AddStackable(id, std::max<std::int64_t>(count, 0) - state->Inventory->GetAmount(id));
 }
 
 }  // namespace
@@ -349,6 +364,7 @@ Engine::Task<bool> SpotDetailPanel::PurchaseAsync(std::int32_t amount) {
 
 void SpotDetailPanel::ApplyCounts(const std::shared_ptr<Dto::PlayerCounts890>& counts) {
   if (!counts) return;
+  HoldSpecialItems(counts->SpecialItems);
   SetCount(counts->SpecialItems);
   Core::TypeEventBus::Publish(AttemptsChanged{counts->AttemptsLeft});
 }
@@ -457,6 +473,7 @@ void SpotDetailPanel::HandleActionError(std::exception_ptr failure, Engine::Ref<
   if (*code == Keys::kPooledErrorSpotGone || *code == Keys::kPooledErrorSpotChanged) {
     ReloadAsync().Forget();
   } else if (*code == Keys::kPooledErrorNoSpecialItems) {
+    HoldSpecialItems(0);
     SetCount(0);
   }
 }

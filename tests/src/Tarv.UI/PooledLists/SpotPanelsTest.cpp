@@ -2,7 +2,8 @@
 // view's known answers (background names, bars, owner), the detail panel's load (the spot and
 // the own id together, the own id asked once, a superseded load dropped), its countdown, the
 // pushed updates it takes and those it ignores, the gauge actions (full gauge, no special
-// items, the gain never negative, a fresh request id each), the visit and the refusal codes,
+// items, the gain never negative, a fresh request id each, the answered count held by the
+// inventory), the visit and the refusal codes,
 // and the preview panel's pooled rows and its gate.
 
 #include <gtest/gtest.h>
@@ -117,6 +118,9 @@ class SpotPanelsTest : public Testing::PooledShopFixture {
     Engine::Ref<InfoPopup> info = registry_->Get<InfoPopup>();
     if (!WindowShown(info)) return {};
     return info->GetTransform()->Find("Panel/Message")->GetGameObject()->GetComponent<Engine::Text>()->GetText();
+  }
+  std::int64_t HeldItems() const {
+    return state_->Inventory->GetAmount(std::string(PooledListTexts::kSpecialItemId));
   }
   std::set<std::string> RequestIds(const char* path) {
     std::set<std::string> ids;
@@ -275,17 +279,21 @@ TEST_F(SpotPanelsTest, GaugeActionsCheckTheGaugeAndTheSpecialItemsAndNeverGainBe
                  std::vector<SessionAnswer>{SessionAnswer::Json(ResultJson(raised, 2, 1)),
                                             SessionAnswer::Json(ResultJson(lowered, 2, 0))});
   panel_->SetCount(2);
+  state_->Inventory->AddStackable(std::string(PooledListTexts::kSpecialItemId), 2);
   Engine::Task<BoostOutcome> first = panel_->RunActionAsync(1);
   ASSERT_TRUE(world_.RunUntilRealTime([&] { return first.IsCompleted(); }, 20));
   EXPECT_TRUE(first.Result().Success);
   EXPECT_EQ(first.Result().Gained, 100);
   EXPECT_EQ(panel_->Count(), 1);
+  // The answered count is the inventory's too, which the map reads the next time it opens.
+  EXPECT_EQ(HeldItems(), 1);
   Engine::Task<BoostOutcome> second = panel_->RunActionAsync(1);
   ASSERT_TRUE(world_.RunUntilRealTime([&] { return second.IsCompleted(); }, 20));
   EXPECT_TRUE(second.Result().Success);
   EXPECT_EQ(second.Result().Gained, 0) << "a lowered gauge gains 0";
   EXPECT_EQ(panel_->Shown()->SecondValue, 250);
   EXPECT_EQ(panel_->Count(), 0);
+  EXPECT_EQ(HeldItems(), 0);
   EXPECT_EQ(published_, (std::vector<std::int32_t>{2, 2}));
   EXPECT_EQ(RequestIds(kBoostSecond).size(), 2u) << "each action sends a new request id";
   EXPECT_FALSE(panel_->GaugeRunning());
@@ -306,6 +314,7 @@ TEST_F(SpotPanelsTest, RefusalCodesReloadPromptOrResetTheCount) {
     SCOPED_TRACE(c.code);
     published_.clear();
     panel_->SetCount(5);
+    state_->Inventory->AddStackable(std::string(PooledListTexts::kSpecialItemId), 5 - HeldItems());
     const std::size_t loads = Sent("GET", kSpot1);
     session_.Route("POST", kBoostFirst, SessionAnswer::Error(400, c.code, "refused"));
     Engine::Task<BoostOutcome> action = panel_->RunActionAsync(0);
@@ -317,6 +326,7 @@ TEST_F(SpotPanelsTest, RefusalCodesReloadPromptOrResetTheCount) {
     EXPECT_EQ(!InfoMessage().empty(), !c.prompts) << "a table code shows its message, except no attempts";
     EXPECT_EQ(published_, c.prompts ? std::vector<std::int32_t>{0} : std::vector<std::int32_t>{});
     EXPECT_EQ(panel_->Count(), c.zeroes ? 0 : 5);
+    EXPECT_EQ(HeldItems(), c.zeroes ? 0 : 5);
     CloseInfo();
     if (Engine::Ref<PromptPopup> prompt = registry_->GetByName<PromptPopup>(PopupNames::kPromptPopup)) {
       if (Engine::Ref<NoticePopup> notice = prompt->GetComponent<NoticePopup>()) notice->Close();

@@ -1,0 +1,397 @@
+// The pooled list screens as the program runs them: launch to the hub over the loopback
+// backend with the demo account, then the pooled list screen run's own step file played one
+// include at a time (clicks through the UI driver). After each walk the request journal shows
+// what the walk sent (paths and bodies, a fresh request id per spot action, nothing retried or
+// refused), and the account the client holds (balance, stackables, owned ids) agrees with a
+// re-read from the backend, as does a re-read of the list the walk changed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Tarv.Config/KeyTexts.h"
+#include "Tarv.Core/Content/LoadingOverlay.h"
+#include "Tarv.Dto/Endpoints/AccountRequest408.h"
+#include "Tarv.Dto/Endpoints/MessageLinkRequest881.h"
+#include "Tarv.Dto/Endpoints/PlayerDataRequest744.h"
+#include "Tarv.Dto/Endpoints/PooledListRequest1203.h"
+#include "Tarv.Dto/StateRecord.h"
+#include "Tarv.Http/Endpoints/AccountApi.h"
+#include "Tarv.Http/Endpoints/EndpointPaths.h"
+#include "Tarv.Http/Endpoints/MessageLinkApi.h"
+#include "Tarv.Http/Endpoints/MessageScreenApi.h"
+#include "Tarv.Http/Endpoints/PooledListApi.h"
+#include "Tarv.Managers/AccountManager.h"
+#include "Tarv.Managers/PlayerState/PlayerInventory.h"
+#include "Tarv.Managers/PlayerStateManager.h"
+#include "Tarv.UI/PooledLists/PooledListTexts.h"
+#include "engine/platform/ProtectedPrefs.h"
+#include "engine/platform/SteamApi.h"
+#include "engine/runtime/Format.h"
+#include "engine/runtime/Guid.h"
+#include "engine/records/Record.h"
+#include "engine/runtime/Task.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/PlayerPrefs.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/InputScript.h"
+#include "engine/ui/Text.h"
+#include "tests/support/backend/LoopbackBackend.h"
+#include "tests/support/demo/DemoAccount.h"
+#include "tests/support/session/SessionBackend.h"
+#include "tests/support/session/SessionRequest.h"
+#include "tests/support/world/TestWorld.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace Keys = Tarv::Config::KeyTexts;
+namespace Paths = Tarv::Http::EndpointPaths;
+namespace Texts = Tarv::UI::PooledListTexts;
+using TestSupport::SessionRequest;
+
+constexpr const char* kSecret = "5e2b7c9a1d3f4e6a8b0c2d4e6f8a0b1c3d5e7f9a2b4c6d8e0f1a3b5c7d9e1f20";
+constexpr std::uint64_t kStoreUserId = 76561198000004545ull;
+// Bounds a hang only: every wait below is a condition.
+constexpr double kRealSeconds = 240.0;
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string ServedContentVersion() {
+  const std::string catalogue =
+      ReadAll(fs::path(ORLITH_SERVED_CONTENT_DIR) / "content" / "catalog.json");
+  std::smatch found;
+  const std::regex version(R"re("contentVersion"\s*:\s*"([^"]*)")re");
+  return std::regex_search(catalogue, found, version) ? found[1].str() : std::string();
+}
+
+// The step file's lines that name another step file, in order.
+std::vector<std::string> IncludesOf(const fs::path& stepFile) {
+  std::vector<std::string> includes;
+  std::istringstream lines(ReadAll(stepFile));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("include ", 0) == 0) includes.push_back(line.substr(8));
+  }
+  return includes;
+}
+
+// "../steps/walk-lobby.steps" -> "walk-lobby"
+std::string WalkName(const std::string& include) { return fs::path(include).stem().string(); }
+
+template <class R>
+R BodyOf(const SessionRequest& request) {
+  return Engine::FromJson<R>(request.Json.empty() ? std::string_view("{}") : std::string_view(request.Json));
+}
+
+bool IsRequestId(const std::optional<std::string>& text) {
+  if (!text || text->size() != 36) return false;
+  if (std::any_of(text->begin(), text->end(), [](char c) { return c >= 'A' && c <= 'Z'; })) return false;
+  return Engine::Guid::TryParse(*text).has_value();
+}
+
+class PooledListsTest : public ::testing::Test {
+ protected:
+  PooledListsTest() {
+    char folder[] = "/tmp/orlith-pooled-lists-XXXXXX";
+    root_ = ::mkdtemp(folder) ? fs::path(folder) : fs::path();
+    TestSupport::DemoAccountSettings settings;
+    settings.StoreTicketSecret = kSecret;
+    settings.StoreUserId = kStoreUserId;
+    settings.ContentVersion = ServedContentVersion();
+    demo_ = std::make_unique<TestSupport::DemoAccount>(session_, settings);
+    http_.ServeStatic("/", ORLITH_SERVED_CONTENT_DIR);
+  }
+  ~PooledListsTest() override {
+    world_.reset();
+    ::unsetenv("ORLITH_CONTENT_URL");
+    std::error_code error;
+    if (!root_.empty()) fs::remove_all(root_, error);
+  }
+
+  void PrepareProcess() {
+    Engine::Application::SetWritableRoot(root_);
+    Engine::Application::SetDataPath(ORLITH_PLAYER_DATA_DIR);
+    ::unsetenv("ORLITH_API_URL");
+    ::unsetenv("ORLITH_SERVER_VERIFICATION_KEY");
+    ::setenv("ORLITH_CONTENT_URL", http_.BaseUrl().c_str(), 1);
+    session_.ConfigureClient();
+    Engine::SteamApi::StandInConfig store;
+    store.configured = true;
+    store.steamId = kStoreUserId;
+    store.ticketSecret = kSecret;
+    Engine::SteamApi::SetConfigForTesting(store);
+    Engine::PlayerPrefs::Reload();
+    Engine::ProtectedPrefs::Reload();
+    world_ = std::make_unique<Orlith::Testing::TestWorld>();
+    world_->StartPlayer();
+  }
+
+  // Plays the steps (a step file's text, includes relative to the screen runs' folder);
+  // answers the script's failure. Pictures are the screen run's.
+  std::string Play(const std::string& text) {
+    const fs::path kept = fs::current_path();
+    fs::current_path(fs::path(ORLITH_SCRIPTS_DIR) / "screens");
+    std::vector<Engine::InputScript::Step> steps = Engine::InputScript::Parse(text);
+    fs::current_path(kept);
+    std::erase_if(steps, [](const Engine::InputScript::Step& step) {
+      return step.kind == Engine::InputScript::Kind::Screenshot ||
+             step.kind == Engine::InputScript::Kind::Quit;
+    });
+    Engine::InputScript player(std::move(steps));
+    if (!world_->RunUntilRealTime([&] { return player.Done(); }, kRealSeconds)) {
+      return "the steps did not end; the active scene is '" +
+             Engine::SceneManager::GetActiveScene().Name() + "'";
+    }
+    return player.FailureMessage();
+  }
+
+  // One backend call through the client's own endpoint, run to its end while the program runs.
+  template <class T>
+  T Read(Engine::Task<T> task) {
+    if (!world_->RunUntilRealTime([&] { return task.IsCompleted(); }, kRealSeconds)) {
+      throw std::runtime_error("a re-read did not end");
+    }
+    return std::move(task).Result();
+  }
+
+  std::string TextAt(const std::string& path) {
+    Engine::Ref<Engine::GameObject> object = Engine::GameObject::Find(path);
+    if (!object) return "<no " + path + ">";
+    Engine::Ref<Engine::Text> text = object->GetComponent<Engine::Text>();
+    return text ? text->GetText() : "<no text at " + path + ">";
+  }
+  static bool OverlayOpen() {
+    Engine::Ref<Tarv::Core::LoadingOverlay> overlay = Tarv::Core::LoadingOverlay::TryGetInstance();
+    return overlay && overlay->IsOpen();
+  }
+
+  // The requests since the journal was last cleared; every one answered 2xx and none a retry.
+  std::vector<SessionRequest> WalkRequests() {
+    std::vector<SessionRequest> journal = session_.Journal();
+    for (const SessionRequest& request : journal) {
+      EXPECT_GE(request.Status, 200) << request.Http.Method << " " << request.Path;
+      EXPECT_LT(request.Status, 300) << request.Http.Method << " " << request.Path << " " << request.Json;
+      EXPECT_FALSE(request.Retransmission) << request.Http.Method << " " << request.Path;
+    }
+    return journal;
+  }
+  static std::vector<SessionRequest> Posts(const std::vector<SessionRequest>& journal) {
+    std::vector<SessionRequest> posts;
+    std::copy_if(journal.begin(), journal.end(), std::back_inserter(posts),
+                 [](const SessionRequest& request) { return request.Http.Method == "POST"; });
+    return posts;
+  }
+
+  // The client's account against the backend's, read again: the balance (the header too),
+  // every stackable the backend holds at the client's amount, every owned id owned by the
+  // client; then the unchanged opening amounts of what no walk here touches.
+  void ExpectAccountAgrees() {
+    Engine::Ref<Tarv::Managers::AccountManager> account = Tarv::Managers::AccountManager::TryGetInstance();
+    Engine::Ref<Tarv::Managers::PlayerStateManager> client = Tarv::Managers::PlayerStateManager::Instance();
+    ASSERT_TRUE(account && client && client->Inventory);
+    EXPECT_EQ(account->Balance, demo_->Balance());
+    EXPECT_EQ(TextAt("Home/Header/Balance"), std::to_string(demo_->Balance()));
+
+    std::shared_ptr<Tarv::Dto::StateRecord> state = Read(Tarv::Http::AccountApi::GetState());
+    ASSERT_TRUE(state && state->inventory);
+    std::map<std::string, std::int64_t> backendStacks;
+    if (state->inventory->stackables) {
+      for (const auto& item : *state->inventory->stackables) {
+        if (item.id) backendStacks[*item.id] += item.amount;
+      }
+    }
+    for (const auto& [id, amount] : backendStacks) {
+      EXPECT_EQ(client->Inventory->GetAmount(id), amount) << "stackable " << id;
+    }
+    if (state->inventory->unlocks) {
+      for (const auto& item : *state->inventory->unlocks) {
+        if (item.id) {
+          EXPECT_TRUE(client->IsOwned(*item.id)) << "owned " << *item.id;
+        }
+      }
+    }
+    stacks_ = backendStacks;
+  }
+  // No screen of the walk failed where nobody saw it (an exception out of a component or
+  // an unobserved task).
+  void ExpectNoFailureSince(std::size_t logged) {
+    const std::vector<Engine::LogEntry> logs = world_->Logs();
+    for (std::size_t i = logged; i < logs.size(); ++i) {
+      EXPECT_NE(logs[i].type, Engine::LogType::Exception) << logs[i].text;
+      EXPECT_NE(logs[i].type, Engine::LogType::Assert) << logs[i].text;
+    }
+  }
+  std::int64_t BackendStack(std::string_view id) const {
+    const auto found = stacks_.find(std::string(id));
+    return found == stacks_.end() ? 0 : found->second;
+  }
+
+  TestSupport::LoopbackBackend http_;
+  TestSupport::SessionBackend session_{http_};
+  std::unique_ptr<TestSupport::DemoAccount> demo_;
+  std::unique_ptr<Orlith::Testing::TestWorld> world_;
+  std::map<std::string, std::int64_t> stacks_;
+  fs::path root_;
+};
+
+TEST_F(PooledListsTest, EveryWalkOfTheScreenRunAgreesWithTheBackendAfterIt) {
+  ASSERT_FALSE(root_.empty());
+  const std::vector<std::string> includes =
+      IncludesOf(fs::path(ORLITH_SCRIPTS_DIR) / "screens" / "pooled-lists.steps");
+  ASSERT_FALSE(includes.empty());
+  ASSERT_EQ(WalkName(includes.front()), "to-hub");
+  PrepareProcess();
+  ASSERT_EQ(Play("include " + includes.front() + "\n"), "");
+  ExpectAccountAgrees();
+  const std::int64_t startBalance = demo_->Balance();
+  const std::int64_t startTokens = BackendStack(Texts::kTokenItemId);
+  const std::int64_t startTickets = BackendStack(Keys::kPointsItemA);
+  const std::int64_t startCharms = BackendStack(Texts::kSpecialItemId);
+  Engine::Ref<Tarv::Managers::PlayerStateManager> client = Tarv::Managers::PlayerStateManager::Instance();
+  std::set<std::string> requestIds;
+
+  // What each walk of the run sent and changed; a walk the run holds and this table does not
+  // fails the test, so a new walk gets its checks.
+  const std::map<std::string, std::function<void(const std::vector<SessionRequest>&)>> checks = {
+      {"walk-offer-shop",
+       [&](const std::vector<SessionRequest>& journal) {
+         const std::vector<SessionRequest> posts = Posts(journal);
+         ASSERT_EQ(posts.size(), 1u);
+         EXPECT_EQ(posts[0].Path, Paths::kPooledList1206);
+         EXPECT_EQ(BodyOf<Tarv::Dto::PlayerDataRequest744>(posts[0]).text, "offer-frame");
+         EXPECT_EQ(demo_->Balance(), startBalance - 300);
+         EXPECT_TRUE(client->IsOwned("frame_gold"));
+         auto offers = Read(Tarv::Http::PooledListApi::Get1206());
+         ASSERT_TRUE(offers);
+         for (const auto& offer : *offers) {
+           EXPECT_EQ(offer->Purchasable, offer->Id != "offer-frame") << offer->Id.value_or("");
+         }
+       }},
+      {"walk-token-exchange",
+       [&](const std::vector<SessionRequest>& journal) {
+         const std::vector<SessionRequest> posts = Posts(journal);
+         ASSERT_EQ(posts.size(), 1u);
+         EXPECT_EQ(posts[0].Path, Paths::kPooledList1204);
+         EXPECT_EQ(BodyOf<Tarv::Dto::AccountRequest408>(posts[0]).text, "frame_blue");
+         EXPECT_EQ(BackendStack(Texts::kTokenItemId), startTokens - 5);
+         EXPECT_TRUE(client->IsOwned("frame_blue"));
+         auto list = Read(Tarv::Http::PooledListApi::Get1204());
+         ASSERT_TRUE(list && list->Entries);
+         for (const auto& entry : *list->Entries) {
+           EXPECT_NE(entry->Id, "frame_blue");
+         }
+         EXPECT_EQ(list->Entries->size(), 2u);
+       }},
+      {"walk-points-shop",
+       [&](const std::vector<SessionRequest>& journal) {
+         const std::vector<SessionRequest> posts = Posts(journal);
+         ASSERT_EQ(posts.size(), 1u);
+         EXPECT_EQ(posts[0].Path, Paths::kPooledList1202);
+         const auto body = BodyOf<Tarv::Dto::PooledListRequest1203>(posts[0]);
+         EXPECT_EQ(body.first, "points-ticket");
+         EXPECT_EQ(body.second, std::string(Keys::kPointsPayPoints));
+         // Paid with points: the balance stays, the points fall by the price.
+         EXPECT_EQ(demo_->Balance(), startBalance - 300);
+         EXPECT_EQ(BackendStack(Keys::kPointsItemA), startTickets + 3);
+         auto status = Read(Tarv::Http::PooledListApi::Get1198());
+         ASSERT_TRUE(status);
+         EXPECT_EQ(status->Points, 70);
+       }},
+      {"walk-rank-rewards",
+       [&](const std::vector<SessionRequest>& journal) { EXPECT_TRUE(Posts(journal).empty()); }},
+      {"walk-pooled-ranking",
+       [&](const std::vector<SessionRequest>& journal) {
+         EXPECT_TRUE(Posts(journal).empty());
+         EXPECT_FALSE(session_.Requests("GET", Paths::kPooledListA994).empty());
+         EXPECT_FALSE(session_.Requests("GET", Paths::kPooledListA995).empty());
+       }},
+      {"walk-spot-boost",
+       [&](const std::vector<SessionRequest>& journal) {
+         const std::vector<SessionRequest> posts = Posts(journal);
+         ASSERT_EQ(posts.size(), 1u);
+         EXPECT_EQ(posts[0].Path, Engine::Format(Paths::kMessageLink888, 1));
+         const auto body = BodyOf<Tarv::Dto::MessageLinkRequest881>(posts[0]);
+         EXPECT_TRUE(IsRequestId(body.text)) << body.text.value_or("<none>");
+         EXPECT_TRUE(requestIds.insert(body.text.value_or("")).second);
+         EXPECT_EQ(BackendStack(Texts::kSpecialItemId), startCharms - 1);
+         auto spot = Read(Tarv::Http::MessageLinkApi::Get885(1));
+         ASSERT_TRUE(spot);
+         EXPECT_EQ(spot->FirstValue, 400);
+       }},
+      {"walk-lobby",
+       [&](const std::vector<SessionRequest>& journal) {
+         const std::vector<SessionRequest> posts = Posts(journal);
+         ASSERT_EQ(posts.size(), 1u);
+         EXPECT_EQ(posts[0].Path, Paths::kMessageScreen858);
+         auto lobby = Read(Tarv::Http::MessageScreenApi::Get857());
+         ASSERT_TRUE(lobby && lobby->Counts && lobby->Opponent);
+         // The lobby keeps its own count: one find spends one of its four charms.
+         EXPECT_EQ(lobby->Counts->SpecialItems, 3);
+         EXPECT_EQ(lobby->Opponent->Name, "Rival Vex");
+       }},
+  };
+
+  for (std::size_t i = 1; i < includes.size(); ++i) {
+    const std::string walk = WalkName(includes[i]);
+    SCOPED_TRACE(walk);
+    const auto check = checks.find(walk);
+    ASSERT_NE(check, checks.end()) << "no checks for " << walk;
+    session_.ClearJournal();
+    const std::size_t logged = world_->Logs().size();
+    ASSERT_EQ(Play("include " + includes[i] + "\n"), "");
+    ASSERT_TRUE(world_->RunUntilRealTime([] { return !OverlayOpen(); }, kRealSeconds));
+    const std::vector<SessionRequest> journal = WalkRequests();
+    ExpectAccountAgrees();
+    check->second(journal);
+    ExpectNoFailureSince(logged);
+    if (HasFatalFailure()) return;
+  }
+
+  // A second boost on the same spot, outside the run: the map opens with the charms the first
+  // boost left, the next action carries a request id of its own, and the gauge and the charms
+  // move once more.
+  session_.ClearJournal();
+  ASSERT_EQ(Play("click Home/HubTabs/Lists\nclick Home/HubButtons/Lists/SpotMapButton\nwait-scene SpotMap 60\n"
+                 "click SpotMap/Map/Markers/Spot1\nwait-active SpotMap/SpotDetailPanel/Panel 30\n"
+                 "expect-text SpotMap/SpotDetailPanel/Panel/FirstGauge/Percent 40% 30\n"
+                 "expect-text SpotMap/SpotDetailPanel/Panel/Count x2\n"
+                 "click SpotMap/SpotDetailPanel/Panel/FirstAction\nwait-active BoostDialog(Clone)/Panel 30\n"
+                 "wait 1\nclick BoostDialog(Clone)/Panel/ConfirmButton\n"
+                 "expect-text SpotMap/SpotDetailPanel/Panel/FirstGauge/Percent 50% 30\n"
+                 "expect-text SpotMap/SpotDetailPanel/Panel/Count x1\n"
+                 "click SpotMap/SpotDetailPanel/Panel/CloseButton\nwait 1\n"
+                 "click BackBar/BackButton\nwait-scene Home 60\n"),
+            "");
+  const std::vector<SessionRequest> posts = Posts(WalkRequests());
+  ASSERT_EQ(posts.size(), 1u);
+  const auto body = BodyOf<Tarv::Dto::MessageLinkRequest881>(posts[0]);
+  EXPECT_TRUE(IsRequestId(body.text));
+  EXPECT_TRUE(requestIds.insert(body.text.value_or("")).second) << "the request id was used before";
+  ExpectAccountAgrees();
+  EXPECT_EQ(BackendStack(Texts::kSpecialItemId), startCharms - 2);
+  auto spot = Read(Tarv::Http::MessageLinkApi::Get885(1));
+  ASSERT_TRUE(spot);
+  EXPECT_EQ(spot->FirstValue, 500);
+}
+
+}  // namespace
