@@ -35,7 +35,9 @@ void NameColourCell::TakeParts() {
 
 void NameColourCell::Awake() {
   TakeParts();
-  if (marker_) marker_->SetActive(false);
+  // The screen fills and selects its cells before it activates them, so a cell can wake
+  // already selected: its marker follows the flag rather than going off.
+  RefreshMarker();
 }
 
 void NameColourCell::Start() {

@@ -207,7 +207,7 @@ TEST_F(StepRewardScreenTest, EachKindOfRewardShowsItsCell) {
 
 // ---- opening and claiming ------------------------------------------------------------------------
 
-TEST_F(StepRewardScreenTest, DISABLED_OpenReadsUnderTheOverlayUntilThePopIn) {
+TEST_F(StepRewardScreenTest, OpenReadsUnderTheOverlayUntilThePopIn) {
   Begin();
   screen_->Open();
   EXPECT_TRUE(OverlayOpen());
@@ -274,7 +274,7 @@ TEST_P(StepRewardCurrencyTest, TheKindIsCreditedOnceAndShownInOneLine) {
 INSTANTIATE_TEST_SUITE_P(Kinds, StepRewardCurrencyTest, testing::ValuesIn(kCurrencyCases),
                          [](const testing::TestParamInfo<CurrencyCase>& info) { return std::string(info.param.name); });
 
-TEST_F(StepRewardScreenTest, DISABLED_TheLevelUpShowsOnlyAfterTheDialogCloses) {
+TEST_F(StepRewardScreenTest, TheLevelUpShowsOnlyAfterTheDialogCloses) {
   TestSupport::DemoAccountSettings settings;
   settings.StepRewardStartStep = 3;
   Begin(settings);

@@ -39,7 +39,7 @@ class NameColourScreenTest : public Testing::HubChoiceDemoFixture {
     screen_ = Named<NameColourScreen>(PopupNames::kNameColourScreen);
     ASSERT_TRUE(screen_);
     screen_->Open();
-    world_.StepFrames(2);
+    AwaitPopIn();
   }
   std::vector<std::string> ShownColours() const {
     std::vector<std::string> shown;
@@ -60,7 +60,7 @@ class NameColourScreenTest : public Testing::HubChoiceDemoFixture {
   Engine::Ref<NameColourScreen> screen_;
 };
 
-TEST_F(NameColourScreenTest, DISABLED_SevenColoursMakeTwoPagesWithTheCurrentOneSelectedOnTheFirst) {
+TEST_F(NameColourScreenTest, SevenColoursMakeTwoPagesWithTheCurrentOneSelectedOnTheFirst) {
   Open();
   const std::string base(Config::BattleKeys::DefaultOwnedId);
   EXPECT_EQ(ShownColours(), (std::vector<std::string>{base, "gold", "red", "green", "blue", "purple"}));
@@ -91,7 +91,7 @@ TEST_F(NameColourScreenTest, ACurrentColourOnPageTwoIsNotPreselected) {
   EXPECT_EQ(Marked(), 0);
 }
 
-TEST_F(NameColourScreenTest, DISABLED_ApplySendsOnlyANewColourThenStoresItAndCloses) {
+TEST_F(NameColourScreenTest, ApplySendsOnlyANewColourThenStoresItAndCloses) {
   Open();
   int published = 0;
   Core::TypeEventBus::Subscribe<Managers::NameColourChanged>(Core::TypeEventBus::Handler<Managers::NameColourChanged>(
