@@ -69,6 +69,13 @@ TEST_F(NameColourScreenTest, SevenColoursMakeTwoPagesWithTheCurrentOneSelectedOn
   EXPECT_EQ(screen_->SelectedCell()->ColourName(), "gold") << "the loadout's colour";
   EXPECT_EQ(Marked(), 1);
   EXPECT_EQ(screen_->PreviewLabel()->GetText(), state_->Profile->TextA.value_or(""));
+  // Each cell shows its own colour, and the preview the selected one's.
+  EXPECT_EQ(screen_->PreviewLabel()->Color(), Config::ConfigColors::GetNamedColor("gold"));
+  EXPECT_EQ(screen_->Cells()[0]->Label()->Color(), Config::ConfigColors::GetTint(base));
+  for (std::size_t i = 1; i < 6; ++i) {
+    const Engine::Ref<NameColourCell>& cell = screen_->Cells()[i];
+    EXPECT_EQ(cell->Label()->Color(), Config::ConfigColors::GetNamedColor(cell->ColourName())) << cell->ColourName();
+  }
 
   screen_->Pager()->NextPage();
   EXPECT_EQ(screen_->Page(), 2);
@@ -145,6 +152,8 @@ TEST_F(NameColourScreenTest, ACellColoursItsLabelOrElseItsImage) {
   plain->SetColour("negative");
   EXPECT_EQ(plain->Background()->Color(), Config::ConfigColors::GetTint("negative"));
   EXPECT_EQ(plain->ColourName(), "negative");
+  plain->SetColour("green");
+  EXPECT_EQ(plain->Background()->Color(), Config::ConfigColors::GetNamedColor("green"));
 }
 
 }  // namespace
