@@ -223,9 +223,16 @@ void StandaloneInputModule::Release(PointerEventData& data) {
   ExecuteEvents::Execute(pressed, &IPointerUpHandler::OnPointerUp, data);
   const Ref<GameObject> clickHandler =
       ExecuteEvents::GetEventHandler<IPointerClickHandler>(data.PointerCurrentRaycast().gameObject);
-  if (pressed && clickHandler && pressed.Identity() == clickHandler.Identity() &&
-      data.EligibleForClick()) {
-    ExecuteEvents::Execute(pressed, &IPointerClickHandler::OnPointerClick, data);
+  // The click goes to the click handler under the press when the release finds the same one,
+  // whoever took the down: a long-press trigger around a clickable slot takes the down, and
+  // the slot must still get its click.
+  const Ref<GameObject> pressedClick =
+      ExecuteEvents::GetEventHandler<IPointerClickHandler>(data.RawPointerPress());
+  const bool sameAsPressed = clickHandler && pressed && pressed.Identity() == clickHandler.Identity();
+  const bool sameAsPressedClick =
+      clickHandler && pressedClick && pressedClick.Identity() == clickHandler.Identity();
+  if ((sameAsPressed || sameAsPressedClick) && data.EligibleForClick()) {
+    ExecuteEvents::Execute(clickHandler, &IPointerClickHandler::OnPointerClick, data);
   }
   data.SetEligibleForClick(false);
   data.SetPointerPress(nullptr);

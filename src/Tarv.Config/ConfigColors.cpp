@@ -49,11 +49,16 @@ Engine::Color ConfigColors::GetTint(std::optional<std::string_view> name) {
   return Parse(ConfigTexts::kDefaultTint);
 }
 
+std::optional<Engine::Color> ConfigColors::FindNamedColor(std::string_view name) {
+  for (const auto& [colorName, html] : ConfigTexts::kNamedColors) {
+    if (colorName == name) return Parse(html);
+  }
+  return std::nullopt;
+}
+
 Engine::Color ConfigColors::GetNamedColor(std::optional<std::string_view> name) {
   if (name) {
-    for (const auto& [colorName, html] : ConfigTexts::kNamedColors) {
-      if (colorName == *name) return Parse(html);
-    }
+    if (std::optional<Engine::Color> found = FindNamedColor(*name)) return *found;
   }
   throw Engine::InvalidOperationError("ConfigColors: no colour is named '" +
                                       std::string(name.value_or("(none)")) + "'");

@@ -20,6 +20,8 @@ class ConfigColors {
   // One of six named colours; any other name, none included, is an
   // Engine::InvalidOperationError that names it.
   static Engine::Color GetNamedColor(std::optional<std::string_view> name);
+  // The named colour of that name, none for any other name.
+  static std::optional<Engine::Color> FindNamedColor(std::string_view name);
 };
 
 }  // namespace Tarv::Config

@@ -6,14 +6,25 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Tarv.Config/KeyTexts.h"
+#include "Tarv.Dto/StateRecord.h"
+#include "Tarv.Http/Endpoints/AccountApi.h"
+#include "Tarv.Http/Endpoints/BattleFlowApi.h"
+#include "Tarv.Http/Endpoints/EndpointPaths.h"
+#include "Tarv.Managers/PlayerStateManager.h"
+#include "Tarv.UI/Chat/RealtimeEventSubscriber.h"
+#include "Tarv.UI/Popups/RewardListDialog.h"
+#include "Tarv.UI/Roster/RosterStore.h"
+#include "engine/ui/InputField.h"
 #include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Managers/AccountManager.h"
 #include "Tarv.Models/Wire/ChannelFeedEntry.h"
@@ -108,7 +119,7 @@ class HubScreensTest : public ::testing::Test {
 
   // Plays the steps (a step file's text, includes relative to the scripts folder); answers
   // the script's failure. Pictures are the screen runs'.
-  std::string Play(const std::string& text) {
+  std::string Play(const std::string& text, const std::function<void()>& eachFrame = {}) {
     const fs::path kept = fs::current_path();
     fs::current_path(fs::path(ORLITH_SCRIPTS_DIR) / "screens");
     std::vector<Engine::InputScript::Step> steps = Engine::InputScript::Parse(text);
@@ -118,7 +129,13 @@ class HubScreensTest : public ::testing::Test {
              step.kind == Engine::InputScript::Kind::Quit;
     });
     Engine::InputScript player(std::move(steps));
-    if (!world_->RunUntilRealTime([&] { return player.Done(); }, kRealSeconds)) {
+    const bool ended = world_->RunUntilRealTime(
+        [&] {
+          if (eachFrame) eachFrame();
+          return player.Done();
+        },
+        kRealSeconds);
+    if (!ended) {
       return "the steps did not end; the active scene is '" +
              Engine::SceneManager::GetActiveScene().Name() + "'";
     }
@@ -146,6 +163,26 @@ class HubScreensTest : public ::testing::Test {
   static bool OverlayOpen() {
     Engine::Ref<Tarv::Core::LoadingOverlay> overlay = Tarv::Core::LoadingOverlay::TryGetInstance();
     return overlay && overlay->IsOpen();
+  }
+  // Launch to the hub, ready and settled, with the once-a-day chain closed.
+  void Arrive() {
+    PrepareProcess();
+    ASSERT_EQ(ToHub(), "");
+    ASSERT_EQ(Play("include ../steps/hub-ready.steps\ninclude ../steps/hub-settled.steps\n"), "");
+  }
+  // Awaits a call of the client's own endpoints (the backend read again), by condition.
+  template <class T>
+  T Await(Engine::Task<T> task) {
+    EXPECT_TRUE(world_->RunUntilRealTime([&] { return task.IsCompleted(); }, kRealSeconds));
+    return std::move(task).Result();
+  }
+  std::size_t Sent(std::string_view method, std::string_view path) const {
+    return session_.Requests(method, path).size();
+  }
+  template <class T>
+  static Engine::Ref<T> Found(const char* path) {
+    Engine::Ref<Engine::GameObject> object = Engine::GameObject::Find(path);
+    return object ? object->GetComponent<T>() : Engine::Ref<T>();
   }
 
   TestSupport::LoopbackBackend http_;
@@ -191,6 +228,186 @@ TEST_F(HubScreensTest, TheHubsScreensAgreeWithTheBackendAfterEachStep) {
 
   // The chat: the panel shows the room's count and lines over the channel.
   ASSERT_EQ(Play("include ../steps/walk-hub-chat.steps\n"), "");
+}
+
+// The balance's walks: a mail's balance attachment claimed, link 1's reward, and the board drawn
+// to its last prize. Each credits locally what the backend credited.
+TEST_F(HubScreensTest, TheMailTheLinkAndTheLastDrawCreditWhatTheBackendCredits) {
+  ASSERT_FALSE(root_.empty());
+  Arrive();
+  Engine::Ref<Tarv::Managers::AccountManager> account = Tarv::Managers::AccountManager::TryGetInstance();
+  ASSERT_TRUE(account);
+
+  // The first mail's 100 coins: one overlay from the claim to the first page read again.
+  {
+    SCOPED_TRACE("mail claim");
+    const std::int64_t before = demo_->Balance();
+    ASSERT_EQ(Play("click Home/Shortcuts/Button6\n"
+                   "expect-text MailboxScreen(Clone)/Window/Panel/List/Row0/Title \"Welcome to Orlith\" 30\n"
+                   "wait 1\nclick MailboxScreen(Clone)/Window/Panel/List/Row0\n"
+                   "expect-text MailboxScreen(Clone)/Window/Panel/Detail/Title \"Welcome to Orlith\" 30\nwait 1\n"),
+              "");
+    // The reward cell is the claim: the claim, the first page read again, the alert.
+    ASSERT_EQ(Play("click MailboxScreen(Clone)/Window/Panel/Detail/Attachment/Reward\n"
+                   "wait-active AlertPopup(Clone)/Panel 30\n"
+                   "expect-text MailboxScreen(Clone)/Window/Panel/List/Pager/Page \"1 / 3\" 30\n"
+                   "wait 1\n"),
+              "");
+    EXPECT_EQ(Sent("POST", Tarv::Http::EndpointPaths::kActionPopupC720), 1u);
+    EXPECT_EQ(demo_->Balance(), before + 100);
+    ExpectBalanceAgrees();
+    EXPECT_FALSE(OverlayOpen());
+    ASSERT_EQ(Play("click AlertPopup(Clone)/Panel/CloseButton\nwait 1\n"
+                   "click MailboxScreen(Clone)/Window/Panel/CloseButton\nwait 1\n"),
+              "");
+  }
+
+  // Link 1: marked used at once, its 50 coins one second after the claim's answer (which
+  // itself waits a second), on unscaled time.
+  {
+    SCOPED_TRACE("link claim");
+    const std::int64_t before = demo_->Balance();
+    ASSERT_EQ(Play("click Home/MenuKeys/Key20\nwait-active LinksPanel(Clone)/Window 30\nwait 1\n"
+                   "click LinksPanel(Clone)/Window/Link1/Button\nwait 0.5\n"),
+              "");
+    EXPECT_TRUE(account->LinkFlags.LinkB);
+    EXPECT_EQ(account->Balance, before) << "not before the two waits";
+    ASSERT_EQ(Play("wait 2\n"), "");
+    EXPECT_EQ(Sent("POST", Tarv::Http::EndpointPaths::kAccount407), 1u);
+    EXPECT_EQ(demo_->Balance(), before + 50);
+    ExpectBalanceAgrees();
+    EXPECT_FALSE(OverlayOpen());
+    ASSERT_EQ(Play("click LinksPanel(Clone)/Window/CloseButton\nwait 1\n"), "");
+  }
+
+  // The board: three prizes drawn at the start; each draw adds one; the 25th shows its prize
+  // and the board's bonus of 200 in two lines.
+  {
+    SCOPED_TRACE("draws");
+    ASSERT_EQ(Play("click Home/MenuKeys/Key23\nwait-active 23(Clone)/Window/Panel 30\n"
+                   "expect-count 23(Clone)/Window/Panel/Marks 3 30\nwait 1\n"),
+              "");
+    for (int drawn = 4; drawn <= 25; ++drawn) {
+      SCOPED_TRACE(drawn);
+      const std::int64_t before = demo_->Balance();
+      // The last draw also marks the bonus cell.
+      const int marks = drawn == 25 ? 26 : drawn;
+      ASSERT_EQ(Play("click 23(Clone)/Window/Panel/DrawButton\n"
+                     "expect-count 23(Clone)/Window/Panel/Marks " + std::to_string(marks) + " 30\n"
+                     "wait-active RewardListDialog(Clone)/Panel 30\nwait 0.5\n"),
+                "");
+      Engine::Ref<Tarv::UI::RewardListDialog> dialog = Found<Tarv::UI::RewardListDialog>("RewardListDialog(Clone)");
+      ASSERT_TRUE(dialog);
+      ExpectBalanceAgrees();
+      if (drawn == 25) {
+        EXPECT_EQ(dialog->Spawned().size(), 2u);
+        EXPECT_EQ(demo_->Balance(), before + 300 + 200);
+      } else {
+        EXPECT_EQ(dialog->Spawned().size(), 1u);
+      }
+      ASSERT_EQ(Play("click RewardListDialog(Clone)/Panel/OkButton\nwait 1\n"), "");
+    }
+    EXPECT_EQ(Sent("POST", Tarv::Http::EndpointPaths::kActionPopupA565), 22u);
+    EXPECT_FALSE(OverlayOpen());
+    ASSERT_EQ(Play("click 23(Clone)/Window/Panel/CloseButton\nwait 1\nexpect-scene Home\n"), "");
+  }
+}
+
+// The roster's activation and the loadout editor's unchanged save: each sends what changed (the
+// save nothing), and the client's copies match a fresh read of the backend.
+TEST_F(HubScreensTest, TheRosterAndTheLoadoutAgreeWithTheBackendAfterTheirChanges) {
+  ASSERT_FALSE(root_.empty());
+  Arrive();
+  Engine::Ref<Tarv::Managers::PlayerStateManager> state = Tarv::Managers::PlayerStateManager::TryGetInstance();
+  ASSERT_TRUE(state);
+
+  {
+    SCOPED_TRACE("roster");
+    ASSERT_EQ(Play("click Home/Shortcuts/Button5\nwait-active RosterScreen(Clone)/List 30\nwait 1\n"
+                   "click RosterScreen(Clone)/List/Cells/Cell2\nclick RosterScreen(Clone)/Detail/Buttons/Activate\n"
+                   "wait-active MessageDialog(Clone)/Panel 30\nwait 1\n"
+                   "click MessageDialog(Clone)/Panel/Content/OkButton\nwait 1\n"),
+              "");
+    EXPECT_EQ(Sent("POST", Tarv::Http::EndpointPaths::kBattleFlow1098), 1u);
+    std::vector<std::pair<std::string, bool>> local;
+    for (const auto& entry : Tarv::UI::RosterStore::Instance()->Entries()) local.emplace_back(entry->Key(), entry->Active);
+    const std::vector<std::pair<std::string, bool>> expected = {
+        {"ember", false}, {"tide", true}, {"grove", false}, {"flint", false}};
+    EXPECT_EQ(local, expected);
+    EXPECT_EQ(state->RosterKey(), std::optional<std::string>("tide"));
+    EXPECT_FALSE(OverlayOpen());
+    auto answer = Await(Tarv::Http::BattleFlowApi::Get1097());
+    ASSERT_TRUE(answer && answer->States);
+    std::vector<std::pair<std::string, bool>> backend;
+    for (const auto& record : *answer->States) backend.emplace_back(record->Id.value_or(""), record->Selected);
+    EXPECT_EQ(backend, expected);
+    ASSERT_EQ(Play("click RosterScreen(Clone)/CloseButton\nwait 1\nexpect-scene Home\n"), "");
+  }
+
+  {
+    SCOPED_TRACE("loadout");
+    const std::string open =
+        "click Home/Shortcuts/Button4\nwait-active LoadoutEditor(Clone)/Panel/SaveButton 30\nwait 1\n";
+    // The demo's loadout holds battle items, which the editor's catalogue does not offer (nor
+    // does the demo unlock any of its items, so a reorder is the editor's own test's).
+    const std::vector<std::string> start = state->Loadout()->IdList;
+    ASSERT_FALSE(start.empty());
+    // Saved unchanged: closed, nothing sent, the loadout's ids kept.
+    ASSERT_EQ(Play(open), "");
+    Engine::Ref<Engine::GameObject> editorObject = Engine::GameObject::Find("LoadoutEditor(Clone)");
+    ASSERT_TRUE(editorObject);
+    ASSERT_EQ(Play("click LoadoutEditor(Clone)/Panel/SaveButton\nwait 1\n"), "");
+    EXPECT_EQ(Sent("PATCH", Tarv::Http::EndpointPaths::kAccount402), 0u);
+    EXPECT_FALSE(editorObject->ActiveSelf());
+    EXPECT_EQ(state->Loadout()->IdList, start);
+
+    std::shared_ptr<Tarv::Dto::StateRecord> again = Await(Tarv::Http::AccountApi::GetState());
+    ASSERT_TRUE(again && again->loadout && again->loadout->ids);
+    EXPECT_EQ(*again->loadout->ids, start);
+    EXPECT_FALSE(OverlayOpen());
+  }
+}
+
+// The realtime chat over the channel: a snapshot of 51 shows its newest 50 and the count; a
+// sent line reaches the room and comes back, and the send stays blocked for 3 s.
+TEST_F(HubScreensTest, TheChatShowsTheNewestFiftyAndBlocksTheSendForThreeSeconds) {
+  ASSERT_FALSE(root_.empty());
+  Arrive();
+  ASSERT_EQ(Play("click Home/Shortcuts/Button11\nwait-active Home/RealtimeChatPanel/ChatPanel/Frame 30\n"
+                 "expect-text Home/RealtimeChatPanel/ChatPanel/Frame/CountLabel \"Online: 12\" 30\nwait 1\n"),
+            "");
+  Engine::Ref<Tarv::UI::RealtimeEventSubscriber> chat =
+      Found<Tarv::UI::RealtimeEventSubscriber>("Home/RealtimeChatPanel/ChatPanel");
+  ASSERT_TRUE(chat);
+  std::vector<Tarv::Models::ChannelFeedEntry> many;
+  for (int i = 1; i <= 51; ++i) many.push_back(Line(100 + i, "Crowd", ("line " + std::to_string(i)).c_str()));
+  channel_.PushSnapshot(many);
+  channel_.PushCount(kOnline + 1);
+  ASSERT_EQ(Play("expect-text Home/RealtimeChatPanel/ChatPanel/Frame/CountLabel \"Online: 13\" 30\nwait 0.5\n"), "");
+  std::vector<std::string> shown;
+  for (const auto& line : chat->Lines()) {
+    if (line->GetGameObject()->ActiveSelf()) shown.push_back(line->MessageLabel()->GetText());
+  }
+  ASSERT_EQ(shown.size(), 50u);
+  EXPECT_EQ(shown.front(), "line 2");
+  EXPECT_EQ(shown.back(), "line 51");
+
+  ASSERT_EQ(Play("type Home/RealtimeChatPanel/ChatPanel/Frame/MessageInput \"hello room\"\n"
+                 "click Home/RealtimeChatPanel/ChatPanel/Frame/SendButton\nwait 0.5\n"),
+            "");
+  EXPECT_FALSE(chat->SendButton()->Interactable());
+  EXPECT_EQ(chat->MessageInput()->Text(), "");
+  ASSERT_EQ(Play("wait 2.3\n"), "");
+  EXPECT_FALSE(chat->SendButton()->Interactable()) << "still inside the 3 s";
+  ASSERT_EQ(Play("wait 0.5\n"), "");
+  EXPECT_TRUE(chat->SendButton()->Interactable());
+  // The room took the line and sent it back: the panel's newest line is the one sent.
+  std::string newest;
+  for (const auto& line : chat->Lines()) {
+    if (line->GetGameObject()->ActiveSelf()) newest = line->MessageLabel()->GetText();
+  }
+  EXPECT_EQ(newest, "hello room");
+  ASSERT_EQ(Play("click Home/RealtimeChatPanel/ChatPanel/Frame/CloseButton\nwait 1\nwait-scene Home 60\n"), "");
 }
 
 }  // namespace

@@ -45,6 +45,11 @@ Engine::Coroutine RunNextFrameRoutine(std::function<void()> callback) {
 
 Engine::Ref<CoroutineHost::Runner> CoroutineHost::EnsureHost() {
   HostState& state = Host();
+  // The host made or found before, while it lives: a search of the whole scene per delayed
+  // step costs more than the step (the chat's rebuild schedules one per added line).
+  if (state.hostObject && state.runner && state.runner->GetGameObject() == state.hostObject) {
+    return state.runner;
+  }
   state.hostObject = Engine::GameObject::Find(CoreServiceTexts::kCoroutineHostName);
   if (!state.hostObject) {
     state.hostObject =

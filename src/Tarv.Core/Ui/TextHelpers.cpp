@@ -1,5 +1,6 @@
 #include "Tarv.Core/Ui/TextHelpers.h"
 
+#include <optional>
 #include <string>
 
 #include "Tarv.Config/ConfigColors.h"
@@ -41,6 +42,12 @@ void TextHelpers::ApplyColour(const Engine::Ref<Engine::Graphic>& target, std::s
   if (!target) return;
   if (Engine::Ref<StyledText> styled = target->GetComponent<StyledText>()) {
     styled->SetStyle(name);
+    return;
+  }
+  // The owned name colours are the named colours: through the tints alone every one of them
+  // would draw in the default tint.
+  if (std::optional<Engine::Color> named = Config::ConfigColors::FindNamedColor(name)) {
+    target->SetColor(*named);
     return;
   }
   target->SetColor(Config::ConfigColors::GetTint(name));

@@ -22,7 +22,8 @@ class TextHelpers {
 
   // No wrapping, auto-size 16..20, ellipsis; nothing for no text.
   static void FitSingleLine(const Engine::Ref<Engine::Text>& text);
-  // The style of the name when the target carries a StyledText, else the tint of the name;
+  // The style of the name when the target carries a StyledText; else the named colour when
+  // the name is one (a player's name colour is one of them), else the tint of the name;
   // nothing for no target.
   static void ApplyColour(const Engine::Ref<Engine::Graphic>& target, std::string_view name);
   // An inline sprite or tag sized to 0.6 of the font size, with spacing -0.15 of it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "Tarv.UI/Chat/ChatTexts.h"
 #include "engine/anim/Ease.h"
@@ -25,8 +26,10 @@ void ChatLineView::Set(std::string_view name, std::int32_t number, std::int32_t 
 }
 
 void ChatLineView::Set(const Models::ChannelFeedEntry& entry) {
-  Set(entry.Text1.value_or(std::string()), entry.Int2, entry.Int3, entry.Text5.value_or(std::string()),
-      entry.Flag4);
+  // Views of the entry's texts: each label copies its text once, no temporary before it.
+  const std::string_view name = entry.Text1 ? std::string_view(*entry.Text1) : std::string_view();
+  const std::string_view text = entry.Text5 ? std::string_view(*entry.Text5) : std::string_view();
+  Set(name, entry.Int2, entry.Int3, text, entry.Flag4);
 }
 
 namespace ChatLines {

@@ -109,14 +109,12 @@ void RealtimeEventSubscriber::UpdateLight() {
 
 void RealtimeEventSubscriber::Rebuild() {
   rebuilding_ = true;
-  for (const Engine::Ref<ChatLineView>& line : linePool_) {
-    if (line) line->GetGameObject()->SetActive(false);
-  }
-  if (channel_) {
-    const ChatLines::Entries& entries = channel_->Feed().Entries();
-    // A snapshot may hold more than the pool: the newest entries are the ones shown.
-    ChatLines::Fill(linePool_, entries, ChatLines::FirstShown(entries.size(), linePool_.size()));
-  }
+  // Fill turns off the lines it leaves unused and keeps the used ones on: switching every line
+  // off first would only rebuild each one's state on the way back.
+  static const ChatLines::Entries kNoEntries;
+  const ChatLines::Entries& entries = channel_ ? channel_->Feed().Entries() : kNoEntries;
+  // A snapshot may hold more than the pool: the newest entries are the ones shown.
+  ChatLines::Fill(linePool_, entries, ChatLines::FirstShown(entries.size(), linePool_.size()));
   Engine::Ref<RealtimeEventSubscriber> self(this);
   Core::CoroutineHost::RunAfterUnscaled(
       [self] {

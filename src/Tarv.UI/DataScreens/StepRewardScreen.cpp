@@ -54,7 +54,7 @@ void StepRewardScreen::Open() {
   ScreenAction::Run(
       this, ScreenActionOptions().Id("step reward").HideInline().FailWithHandle(),
       [] { return Http::AccountApi::Get400(); },
-      [self](std::shared_ptr<Dto::AccountRecord400> state) -> Engine::Task<void> {
+      [self](std::shared_ptr<Dto::AccountRecord400> state, ScreenActionScope& scope) -> Engine::Task<void> {
         if (!self) co_return;
         const Dto::AccountRecord400 kept = state ? *state : Dto::AccountRecord400();
         self->step_ = kept.Step;
@@ -64,7 +64,9 @@ void StepRewardScreen::Open() {
         co_await std::move(refresh);
         if (!self) co_return;
         self->GetGameObject()->SetActive(true);
-        // The overlay stays up until the pop-in: one callback per open, each its own.
+        // The overlay stays up until the pop-in: one callback per open, each its own. The
+        // runner's exit must leave it to that callback.
+        scope.KeepOverlay();
         Core::CoroutineHost::RunAfter(
             [self] {
               if (self) {

@@ -35,7 +35,9 @@ void NameColourCell::TakeParts() {
 
 void NameColourCell::Awake() {
   TakeParts();
-  if (marker_) marker_->SetActive(false);
+  // The screen fills and selects its cells before it activates them, so a cell can wake
+  // already selected: its marker follows the flag rather than going off.
+  RefreshMarker();
 }
 
 void NameColourCell::Start() {
@@ -49,7 +51,9 @@ void NameColourCell::SetColour(std::string name) {
     Core::TextHelpers::ApplyColour(label_, name);
   } else if (image_) {
     const Core::TextStyle* style = styleSet_ ? styleSet_->Find(name) : nullptr;
-    image_->SetColor(style ? style->colour : Config::ConfigColors::GetTint(name));
+    // An owned colour is a named colour; the tints stay for any other name.
+    image_->SetColor(style ? style->colour
+                           : Config::ConfigColors::FindNamedColor(name).value_or(Config::ConfigColors::GetTint(name)));
   }
   colourName_ = std::move(name);
 }

@@ -256,13 +256,15 @@ bool LoadoutEditor::IsChanged(const std::vector<std::string>& ids) const { retur
 
 void LoadoutEditor::Save() {
   std::vector<std::string> ids = BuildIdArray();
-  auto state = Managers::PlayerStateManager::TryGetInstance();
-  if (state && state->Loadout()) state->SetLoadoutIds(ids);
   if (tabs_) tabs_->ClearSelection();
+  // Nothing changed: the loadout keeps its ids as they are, those no item of the editor
+  // stands for included (written back from the slots they would be lost).
   if (!IsChanged(ids)) {
     GetGameObject()->SetActive(false);
     return;
   }
+  auto state = Managers::PlayerStateManager::TryGetInstance();
+  if (state && state->Loadout()) state->SetLoadoutIds(ids);
   SaveFlow(std::move(ids)).Forget();
 }
 

@@ -88,7 +88,9 @@ Engine::Task<void> RewardListDialog::ShowAsync(Engine::Ref<RewardListDialog> dia
     // Listed at once, so a later Clear takes it also when this showing fails part way.
     dialog->spawned_.push_back(cell);
     Engine::Ref<RewardCellView> view = cell->GetComponent<RewardCellView>();
-    if (IsCurrencyKind(line.Kind)) {
+    // A line that names no item but brings its own picture (a rule table's "shown by kind"
+    // line, as the step reward's experience percentage) has no definition to look up.
+    if (IsCurrencyKind(line.Kind) || (line.Id.empty() && line.Icon)) {
       view->ShowByKind(line.Kind, line.Icon, {}, line.Amount, line.Overlay, line.AssetKey);
     } else {
       std::shared_ptr<Data::DataDefinition> definition =

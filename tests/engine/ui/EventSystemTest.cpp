@@ -27,6 +27,15 @@ class ClickOnly final : public Behaviour, public IPointerClickHandler {
   }
 };
 
+// Takes the press and its release, no clicks (a long-press trigger).
+class DownOnly final : public Behaviour, public IPointerDownHandler, public IPointerUpHandler {
+  ENGINE_COMPONENT(DownOnly, Behaviour)
+
+ public:
+  void OnPointerDown(PointerEventData&) override { EventJournal::Note(GetGameObject()->Name() + ".Down"); }
+  void OnPointerUp(PointerEventData&) override { EventJournal::Note(GetGameObject()->Name() + ".Up"); }
+};
+
 // Wires a listener to the button beside it in Start, as screens do.
 class StartWirer final : public Behaviour {
   ENGINE_COMPONENT(StartWirer, Behaviour)
@@ -119,6 +128,10 @@ TEST_F(EventSystemTest, AClickIsAReleaseOverTheObjectThePressWentTo) {
       {"click-only target", {620, 20}, {620, 20}, {"Link.Click"}},
       // A press on nothing ends over the button: nothing was pressed, nothing clicks.
       {"pressed on nothing", {1500, 20}, {20, 20}, {}},
+      // A click-only slot inside a down-only holder: the holder takes the press, the slot
+      // still its click; released on the holder beside the slot, nothing clicks.
+      {"slot inside a holder", {820, 20}, {830, 30}, {"Holder.Down", "Holder.Up", "Slot.Click"}},
+      {"slot then holder", {820, 20}, {880, 20}, {"Holder.Down", "Holder.Up"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -126,6 +139,8 @@ TEST_F(EventSystemTest, AClickIsAReleaseOverTheObjectThePressWentTo) {
     Ref<GameObject> ok = Probe("Ok", canvas->GetGameObject(), Rect(0, 0, 200, 100))->GetGameObject();
     MakeBox("Label", ok, Rect(100, 0, 100, 100));
     MakeBoxWith<ClickOnly>("Link", canvas->GetGameObject(), Rect(600, 0, 100, 100));
+    Ref<GameObject> holder = MakeBoxWith<DownOnly>("Holder", canvas->GetGameObject(), Rect(800, 0, 100, 100))->GetGameObject();
+    MakeBoxWith<ClickOnly>("Slot", holder, Rect(0, 0, 50, 50));
     MoveMouse(c.press);
     EventJournal::Clear();
     Press(c.press);

@@ -35,6 +35,20 @@ TEST(UiHelpersTest, ColoursFittingAndWaitDiagnostics) {
   TextHelpers::ApplyColour(image, "reward");
   EXPECT_EQ(image->Color(), Config::ConfigColors::GetTint("reward"));
   TextHelpers::ApplyColour({}, "reward");  // no target: nothing
+  // A named colour (a player's name colour) takes that colour; a tint name its tint; any other
+  // name, the default colour name among them, the default tint.
+  const struct {
+    std::string_view name;
+    Engine::Color colour;
+  } colours[] = {{"gold", Config::ConfigColors::GetNamedColor("gold")},
+                 {"purple", Config::ConfigColors::GetNamedColor("purple")},
+                 {"positive", Config::ConfigColors::GetTint("positive")},
+                 {"res_default", Config::ConfigColors::GetTint("")},
+                 {"Gold", Config::ConfigColors::GetTint("")}};
+  for (const auto& c : colours) {
+    TextHelpers::ApplyColour(image, c.name);
+    EXPECT_EQ(image->Color(), c.colour) << c.name;
+  }
 
   Engine::Ref<Engine::Text> text = world.CreateWith<Engine::Text>("Label");
   TextHelpers::FitSingleLine(text);

@@ -207,7 +207,7 @@ TEST_F(StepRewardScreenTest, EachKindOfRewardShowsItsCell) {
 
 // ---- opening and claiming ------------------------------------------------------------------------
 
-TEST_F(StepRewardScreenTest, DISABLED_OpenReadsUnderTheOverlayUntilThePopIn) {
+TEST_F(StepRewardScreenTest, OpenReadsUnderTheOverlayUntilThePopIn) {
   Begin();
   screen_->Open();
   EXPECT_TRUE(OverlayOpen());
@@ -258,6 +258,12 @@ TEST_P(StepRewardCurrencyTest, TheKindIsCreditedOnceAndShownInOneLine) {
   EXPECT_EQ(state_->Profile->WalletA, c.experience);
   ASSERT_TRUE(DialogOpen());
   EXPECT_EQ(Dialog()->Spawned().size(), 1u);
+  // The claim ran to its end: the dialog drew the line from its kind rather than looking up
+  // an item the kind does not name.
+  for (const Engine::LogEntry& entry : world_.Logs()) {
+    EXPECT_EQ(entry.text.find("step reward claim"), std::string::npos) << entry.text;
+  }
+  EXPECT_EQ(NoticeA(), 0);
   // At the kit's reward order at least, and above the screen that opened it.
   EXPECT_GE(Dialog()->DialogCanvas()->SortingOrder(), 20);
   EXPECT_FALSE(OverlayOpen());
@@ -274,7 +280,7 @@ TEST_P(StepRewardCurrencyTest, TheKindIsCreditedOnceAndShownInOneLine) {
 INSTANTIATE_TEST_SUITE_P(Kinds, StepRewardCurrencyTest, testing::ValuesIn(kCurrencyCases),
                          [](const testing::TestParamInfo<CurrencyCase>& info) { return std::string(info.param.name); });
 
-TEST_F(StepRewardScreenTest, DISABLED_TheLevelUpShowsOnlyAfterTheDialogCloses) {
+TEST_F(StepRewardScreenTest, TheLevelUpShowsOnlyAfterTheDialogCloses) {
   TestSupport::DemoAccountSettings settings;
   settings.StepRewardStartStep = 3;
   Begin(settings);

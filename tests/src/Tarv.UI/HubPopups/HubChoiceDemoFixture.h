@@ -15,6 +15,7 @@
 #include "Tarv.Http/ApiClient.h"
 #include "Tarv.Http/Endpoints/AccountApi.h"
 #include "Tarv.UI/HubPopups/HubPopupEntries.h"
+#include "Tarv.UI/Popups/PopupWindow.h"
 #include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
 #include "tests/support/demo/DemoAccount.h"
 #include "tests/support/demo/DemoAccountTexts.h"
@@ -45,6 +46,9 @@ class HubChoiceDemoFixture : public SessionScreenFixture {
     state_->LoadFromState(state.get());
     world_.ClearLog();
   }
+  // Lets a window's pop-in end: a click aimed while the panel still grows would land where
+  // the button is about to be, not where it is.
+  void AwaitPopIn() { ASSERT_TRUE(world_.RunForSettled(kPopInSeconds + 0.1)); }
   // The entry's state as the backend keeps it now.
   std::shared_ptr<Dto::StateRecord> ReRead() { return Await(Http::AccountApi::GetState()); }
 

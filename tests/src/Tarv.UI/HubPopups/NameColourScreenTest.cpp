@@ -39,7 +39,7 @@ class NameColourScreenTest : public Testing::HubChoiceDemoFixture {
     screen_ = Named<NameColourScreen>(PopupNames::kNameColourScreen);
     ASSERT_TRUE(screen_);
     screen_->Open();
-    world_.StepFrames(2);
+    AwaitPopIn();
   }
   std::vector<std::string> ShownColours() const {
     std::vector<std::string> shown;
@@ -60,7 +60,7 @@ class NameColourScreenTest : public Testing::HubChoiceDemoFixture {
   Engine::Ref<NameColourScreen> screen_;
 };
 
-TEST_F(NameColourScreenTest, DISABLED_SevenColoursMakeTwoPagesWithTheCurrentOneSelectedOnTheFirst) {
+TEST_F(NameColourScreenTest, SevenColoursMakeTwoPagesWithTheCurrentOneSelectedOnTheFirst) {
   Open();
   const std::string base(Config::BattleKeys::DefaultOwnedId);
   EXPECT_EQ(ShownColours(), (std::vector<std::string>{base, "gold", "red", "green", "blue", "purple"}));
@@ -69,6 +69,13 @@ TEST_F(NameColourScreenTest, DISABLED_SevenColoursMakeTwoPagesWithTheCurrentOneS
   EXPECT_EQ(screen_->SelectedCell()->ColourName(), "gold") << "the loadout's colour";
   EXPECT_EQ(Marked(), 1);
   EXPECT_EQ(screen_->PreviewLabel()->GetText(), state_->Profile->TextA.value_or(""));
+  // Each cell shows its own colour, and the preview the selected one's.
+  EXPECT_EQ(screen_->PreviewLabel()->Color(), Config::ConfigColors::GetNamedColor("gold"));
+  EXPECT_EQ(screen_->Cells()[0]->Label()->Color(), Config::ConfigColors::GetTint(base));
+  for (std::size_t i = 1; i < 6; ++i) {
+    const Engine::Ref<NameColourCell>& cell = screen_->Cells()[i];
+    EXPECT_EQ(cell->Label()->Color(), Config::ConfigColors::GetNamedColor(cell->ColourName())) << cell->ColourName();
+  }
 
   screen_->Pager()->NextPage();
   EXPECT_EQ(screen_->Page(), 2);
@@ -91,7 +98,7 @@ TEST_F(NameColourScreenTest, ACurrentColourOnPageTwoIsNotPreselected) {
   EXPECT_EQ(Marked(), 0);
 }
 
-TEST_F(NameColourScreenTest, DISABLED_ApplySendsOnlyANewColourThenStoresItAndCloses) {
+TEST_F(NameColourScreenTest, ApplySendsOnlyANewColourThenStoresItAndCloses) {
   Open();
   int published = 0;
   Core::TypeEventBus::Subscribe<Managers::NameColourChanged>(Core::TypeEventBus::Handler<Managers::NameColourChanged>(
@@ -145,6 +152,8 @@ TEST_F(NameColourScreenTest, ACellColoursItsLabelOrElseItsImage) {
   plain->SetColour("negative");
   EXPECT_EQ(plain->Background()->Color(), Config::ConfigColors::GetTint("negative"));
   EXPECT_EQ(plain->ColourName(), "negative");
+  plain->SetColour("green");
+  EXPECT_EQ(plain->Background()->Color(), Config::ConfigColors::GetNamedColor("green"));
 }
 
 }  // namespace

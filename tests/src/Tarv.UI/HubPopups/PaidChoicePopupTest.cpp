@@ -33,16 +33,20 @@ TEST(ChoiceCodeMapTest, EachMapIsTheOthersInverse) {
   EXPECT_FALSE(Config::ChoiceCodeMap::ToChoice(""));
 }
 
+constexpr std::int64_t kAffordableBalance = 5000;
+
 class PaidChoicePopupTest : public Testing::HubChoiceDemoFixture {
  protected:
   void Open(TestSupport::DemoAccountSettings settings = {}, std::optional<std::string> code = std::nullopt) {
     const bool statusA = settings.HubChoiceStatusA;
+    // The demo entry's own balance is below either price; these cases buy.
+    settings.StartingBalance = kAffordableBalance;
     Enter(std::move(settings));
     if (statusA) account_->SetStatusA();
     popup_ = Named<PaidChoicePopup>(PopupNames::kPaidChoicePopup);
     ASSERT_TRUE(popup_);
     popup_->Show(std::move(code), [this](std::string key) { told_ = std::move(key); });
-    world_.StepFrames(2);
+    AwaitPopIn();
   }
   void Pick(int i) { ASSERT_TRUE(world_.Click("PaidChoicePopup(Clone)/Window/Panel/Choice" + std::to_string(i + 1))); }
   Engine::Ref<MessageDialog> Dialog() { return registry_->GetByName<MessageDialog>(PopupNames::kMessageDialog); }
@@ -56,7 +60,7 @@ class PaidChoicePopupTest : public Testing::HubChoiceDemoFixture {
   std::optional<std::string> told_;
 };
 
-TEST_F(PaidChoicePopupTest, DISABLED_TheCurrentChoiceIsMarkedAndConfirmWaitsForAPick) {
+TEST_F(PaidChoicePopupTest, TheCurrentChoiceIsMarkedAndConfirmWaitsForAPick) {
   struct Case {
     std::optional<std::string> code;
     int marked;  // -1: none
@@ -76,9 +80,15 @@ TEST_F(PaidChoicePopupTest, DISABLED_TheCurrentChoiceIsMarkedAndConfirmWaitsForA
   }
   popup_->Confirm();
   EXPECT_FALSE(DialogShown()) << "confirming without a pick does nothing";
-  // Picking the current choice enables confirm too.
+  // The current choice's tab is selected, and a selected tab ignores its click: paying for the
+  // style one has is not offered. Another pick enables confirm.
   popup_->Show(std::string(Keys::kPaidChoiceCodes[0]), nullptr);
+  AwaitPopIn();
   Pick(0);
+  EXPECT_FALSE(popup_->Chosen());
+  EXPECT_FALSE(popup_->ConfirmButton()->Interactable());
+  Pick(1);
+  EXPECT_EQ(popup_->Chosen().Get(), popup_->ChoiceButtons()[1].Get());
   EXPECT_TRUE(popup_->ConfirmButton()->Interactable());
 }
 
@@ -111,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Prices, PaidChoicePriceTest,
                          testing::Values(PriceCase{false, 2000, true}, PriceCase{false, 1999, false},
                                          PriceCase{true, 1000, true}, PriceCase{true, 999, false}));
 
-TEST_F(PaidChoicePopupTest, DISABLED_APurchaseChargesTheBalanceAndStoresTheChoice) {
+TEST_F(PaidChoicePopupTest, APurchaseChargesTheBalanceAndStoresTheChoice) {
   Open({}, std::string(Keys::kPaidChoiceCodes[0]));
   const std::int64_t before = demo_->Balance();
   Pick(4);
@@ -131,7 +141,7 @@ TEST_F(PaidChoicePopupTest, DISABLED_APurchaseChargesTheBalanceAndStoresTheChoic
 
 class PaidChoiceFailureTest : public PaidChoicePopupTest, public testing::WithParamInterface<ChoiceFault> {};
 
-TEST_P(PaidChoiceFailureTest, DISABLED_AFailedPurchaseChargesNothing) {
+TEST_P(PaidChoiceFailureTest, AFailedPurchaseChargesNothing) {
   TestSupport::DemoAccountSettings settings;
   settings.HubChoiceFaults = GetParam();
   Open(settings);

@@ -39,7 +39,7 @@ class PartChangePopupTest : public Testing::HubChoiceDemoFixture {
     popup_ = Named<PartChangePopup>(PopupNames::kPartChangePopup);
     ASSERT_TRUE(popup_);
     popup_->Show();
-    world_.StepFrames(2);
+    AwaitPopIn();
   }
   std::int64_t Tickets() const { return state_->Inventory->GetAmount(std::string(Keys::kPartChangeItemId)); }
   void Toggle(int i) { ASSERT_TRUE(world_.Click(std::string(kPartPanel) + "Part" + std::to_string(i + 1))); }
@@ -111,7 +111,7 @@ TEST_F(PartChangePopupTest, PicksAreKeptInOrderAndADuplicatePartIsChosenOnce) {
 }
 
 // Nothing chosen: the alert; too few tickets: the link popup; neither sends anything.
-TEST_F(PartChangePopupTest, DISABLED_NothingIsSentWithoutAPickOrWithTooFewTickets) {
+TEST_F(PartChangePopupTest, NothingIsSentWithoutAPickOrWithTooFewTickets) {
   Open();
   ASSERT_TRUE(world_.Click(std::string(kPartPanel) + "PayButton"));
   EXPECT_EQ(AlertMessage(), std::string(PartTexts::kPartChangeNoneMessage));

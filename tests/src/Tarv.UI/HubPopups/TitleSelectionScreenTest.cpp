@@ -152,13 +152,16 @@ TEST_F(TitleSelectionScreenTest, ApplyWithoutASelectionSendsNothing) {
 
 class TitleApplyFailureTest : public TitleSelectionScreenTest, public testing::WithParamInterface<ChoiceFault> {};
 
-TEST_P(TitleApplyFailureTest, DISABLED_AFailedApplyKeepsTheCurrentTitleAndGivesTheButtonBack) {
+TEST_P(TitleApplyFailureTest, AFailedApplyKeepsTheCurrentTitleAndGivesTheButtonBack) {
   TestSupport::DemoAccountSettings settings;
   settings.HubChoiceFaults = GetParam();
   Open(settings);
   const std::optional<std::string> before = state_->Loadout()->LabelA;
   ClickRow("Mystic");
   screen_->Apply();
+  // The client retries a server failure itself (half a second apart) before it gives up, and
+  // this apply has no overlay to wait for: the handler's notice ends it.
+  ASSERT_TRUE(world_.RunUntilRealTime([] { return NoticeA() > 0; }, 20));
   Settle();
   EXPECT_EQ(CurrentRows(), std::vector<std::string>{"Veteran"});
   EXPECT_TRUE(screen_->ApplyButton()->Interactable());
