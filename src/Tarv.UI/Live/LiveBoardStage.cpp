@@ -16,6 +16,7 @@
 #include "engine/scene/Debug.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Math/Vector3.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Tarv::UI {
@@ -39,6 +40,12 @@ Engine::Ref<Engine::GameObject> LiveBoardStage::SpawnPoint(std::int32_t index) c
 }
 
 void LiveBoardStage::OnRegistered() { Build(); }
+
+void LiveBoardStage::StopInput() {
+  for (const auto& button : GetComponentsInChildren<Engine::Button>(true)) {
+    if (button) button->SetInteractable(false);
+  }
+}
 
 Engine::Ref<Engine::GameObject> LiveBoardStage::Child(const Engine::Ref<Engine::GameObject>& parent,
                                                       const std::string& name, float x, float y) {
@@ -121,6 +128,11 @@ void LiveBoardStage::Build() {
     presenter_ = boardObject->AddComponent<Game::Board::PlayerBoardPresenter>();
   }
   Engine::Ref<LiveBoardStage> self(this);
+  // Once the board has played the battle's end its units take no more clicks (the presenter
+  // ignores them by then), so none still looks pressable under the result.
+  presenter_->Ended.Add([self](bool, std::int32_t, std::string) {
+    if (self) self->StopInput();
+  });
   Game::Board::BoardSceneViewSource::Content content;
   content.prepareTeams = [self](std::vector<Game::Board::BoardTeamRecord> teamA,
                                 std::vector<Game::Board::BoardTeamRecord> teamB,
@@ -138,6 +150,9 @@ void LiveBoardStage::Build() {
   };
   source_ = std::make_shared<Game::Board::BoardSceneViewSource>(spawner_, stage_, std::move(content));
   presenter_->SetViewSource(source_);
+  // A watcher acts on nothing: the watching board's units (and the templates later views
+  // are copied from) take no clicks from the start.
+  if (spectating_) StopInput();
 }
 
 }  // namespace Tarv::UI
