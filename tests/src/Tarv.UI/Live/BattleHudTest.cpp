@@ -183,6 +183,17 @@ class BattleHudTest : public Testing::FlowFixture {
   void PushBoardState() {
     client_->BoardSnapshotReceived.Invoke(std::make_shared<Models::BoardSnapshot>());
   }
+  // The battle scene as the content ships it.
+  void LoadBattleScene() {
+    Engine::Resources::SetRoot(ORLITH_CONTENT_SOURCE_DIR);
+    std::ifstream file(std::string(ORLITH_CONTENT_SOURCE_DIR) + "/scenes/SessionExit.scene.json");
+    ASSERT_TRUE(file);
+    const std::string scene((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::shared_ptr<Engine::PrefabData> document = world_.LoadPrefab(scene);
+    ASSERT_TRUE(document);
+    Engine::SceneManager::RegisterBuiltInScene("SessionExit", document->MakeSceneBuilder());
+    ASSERT_TRUE(world_.LoadScene("SessionExit"));
+  }
   Engine::Ref<MessageDialog> Dialog() {
     return registry_->GetByName<MessageDialog>(PopupNames::kMessageDialog);
   }
@@ -452,14 +463,8 @@ TEST_F(BattleHudTest, AQueueMatchedSessionHasNoFirstStateTimeoutAndStartsOnTheSi
 // with three cards a side, the reconnect banner, the outcome notice and the stat bubbles; opened without a
 // session and without a connection, it leaves for the hub at once.
 TEST_F(BattleHudTest, TheBattleSceneDocumentPlacesTheHudWithItsParts) {
-  Engine::Resources::SetRoot(ORLITH_CONTENT_SOURCE_DIR);
-  std::ifstream file(std::string(ORLITH_CONTENT_SOURCE_DIR) + "/scenes/SessionExit.scene.json");
-  ASSERT_TRUE(file);
-  const std::string scene((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  std::shared_ptr<Engine::PrefabData> document = world_.LoadPrefab(scene);
-  ASSERT_TRUE(document);
-  Engine::SceneManager::RegisterBuiltInScene("SessionExit", document->MakeSceneBuilder());
-  ASSERT_TRUE(world_.LoadScene("SessionExit"));
+  LoadBattleScene();
+  if (HasFatalFailure()) return;
   world_.StepFrames(2);
   auto hud = Engine::Object::FindAnyObjectByType<OnlineBattleHud>(Engine::FindObjectsInactive::Include);
   ASSERT_TRUE(hud);
@@ -490,14 +495,8 @@ class PlayedBattleTest : public BattleHudTest {
     StartSession(false);
     // The client lives on across scenes, as the program's does.
     Engine::Object::DontDestroyOnLoad(client_->GetGameObject());
-    Engine::Resources::SetRoot(ORLITH_CONTENT_SOURCE_DIR);
-    std::ifstream file(std::string(ORLITH_CONTENT_SOURCE_DIR) + "/scenes/SessionExit.scene.json");
-    ASSERT_TRUE(file);
-    const std::string scene((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    std::shared_ptr<Engine::PrefabData> document = world_.LoadPrefab(scene);
-    ASSERT_TRUE(document);
-    Engine::SceneManager::RegisterBuiltInScene("SessionExit", document->MakeSceneBuilder());
-    ASSERT_TRUE(world_.LoadScene("SessionExit"));
+    LoadBattleScene();
+    if (HasFatalFailure()) return;
     scene_.hud = Engine::Object::FindAnyObjectByType<OnlineBattleHud>(Engine::FindObjectsInactive::Include);
     scene_.bar = Engine::Object::FindAnyObjectByType<BattleActionBar>(Engine::FindObjectsInactive::Include);
     scene_.stage = LiveBoardStage::TryGetInstance();
