@@ -1,5 +1,6 @@
 #include "Tarv.UI/Live/LiveBoardStage.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -16,13 +17,21 @@
 #include "engine/scene/Debug.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Math/Vector3.h"
+#include "engine/scene/Math/Color.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Tarv::UI {
 
 namespace {
 namespace BoardTexts = Game::BoardTexts;
+
+// The figure image of a unit view (its "Figure" child), if it has one.
+Engine::Ref<Engine::Image> FigureOf(const Engine::Ref<Engine::GameObject>& view) {
+  Engine::Ref<Engine::Transform> found = view ? view->GetTransform()->Find("Figure") : Engine::Ref<Engine::Transform>();
+  return found ? found->GetGameObject()->GetComponent<Engine::Image>() : Engine::Ref<Engine::Image>();
+}
 }  // namespace
 
 std::string LiveBoardStage::DisplayName(const std::string& unitId) const {
@@ -105,6 +114,8 @@ void LiveBoardStage::Build() {
   }
   stage_->SetBoardUnitViewPrefab(unitViewTemplate_);
   stageObject->SetActive(true);
+  std::optional<Engine::Color> opponentColour;
+  if (auto figure = FigureOf(unitViewTemplate_)) opponentColour = figure->Color();
   // Every slot of both sides holds a unit with its slot view (the views start hidden; the
   // spawner shows those the teams fill). The stage's lists start empty when it wakes.
   for (std::int32_t i = 0; i < 2 * kSlots; ++i) {
@@ -117,6 +128,10 @@ void LiveBoardStage::Build() {
     view->GetTransform()->SetParent(unit->GetTransform(), false);
     // A copy starts where its template stands; it belongs on its unit.
     view->GetTransform()->SetLocalPosition(Engine::Vector3::Zero());
+    // The second side's figures wear the other template's colour, so the sides tell apart.
+    if (second && opponentColour) {
+      if (auto figure = FigureOf(view)) figure->SetColor(*opponentColour);
+    }
     (second ? stage_->OpponentSlots() : stage_->PartySlots()).at(static_cast<std::size_t>(i % kSlots)) =
         party;
   }
