@@ -1,5 +1,6 @@
 #include "Tarv.UI/Live/LiveBoardStage.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -16,12 +17,21 @@
 #include "engine/scene/Debug.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Math/Vector3.h"
+#include "engine/scene/Math/Color.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Tarv::UI {
 
 namespace {
 namespace BoardTexts = Game::BoardTexts;
+
+// The figure image of a unit view (its "Figure" child), if it has one.
+Engine::Ref<Engine::Image> FigureOf(const Engine::Ref<Engine::GameObject>& view) {
+  Engine::Ref<Engine::Transform> found = view ? view->GetTransform()->Find("Figure") : Engine::Ref<Engine::Transform>();
+  return found ? found->GetGameObject()->GetComponent<Engine::Image>() : Engine::Ref<Engine::Image>();
+}
 }  // namespace
 
 std::string LiveBoardStage::DisplayName(const std::string& unitId) const {
@@ -39,6 +49,12 @@ Engine::Ref<Engine::GameObject> LiveBoardStage::SpawnPoint(std::int32_t index) c
 }
 
 void LiveBoardStage::OnRegistered() { Build(); }
+
+void LiveBoardStage::StopInput() {
+  for (const auto& button : GetComponentsInChildren<Engine::Button>(true)) {
+    if (button) button->SetInteractable(false);
+  }
+}
 
 Engine::Ref<Engine::GameObject> LiveBoardStage::Child(const Engine::Ref<Engine::GameObject>& parent,
                                                       const std::string& name, float x, float y) {
@@ -98,6 +114,8 @@ void LiveBoardStage::Build() {
   }
   stage_->SetBoardUnitViewPrefab(unitViewTemplate_);
   stageObject->SetActive(true);
+  std::optional<Engine::Color> opponentColour;
+  if (auto figure = FigureOf(unitViewTemplate_)) opponentColour = figure->Color();
   // Every slot of both sides holds a unit with its slot view (the views start hidden; the
   // spawner shows those the teams fill). The stage's lists start empty when it wakes.
   for (std::int32_t i = 0; i < 2 * kSlots; ++i) {
@@ -110,6 +128,10 @@ void LiveBoardStage::Build() {
     view->GetTransform()->SetParent(unit->GetTransform(), false);
     // A copy starts where its template stands; it belongs on its unit.
     view->GetTransform()->SetLocalPosition(Engine::Vector3::Zero());
+    // The second side's figures wear the other template's colour, so the sides tell apart.
+    if (second && opponentColour) {
+      if (auto figure = FigureOf(view)) figure->SetColor(*opponentColour);
+    }
     (second ? stage_->OpponentSlots() : stage_->PartySlots()).at(static_cast<std::size_t>(i % kSlots)) =
         party;
   }
@@ -121,6 +143,11 @@ void LiveBoardStage::Build() {
     presenter_ = boardObject->AddComponent<Game::Board::PlayerBoardPresenter>();
   }
   Engine::Ref<LiveBoardStage> self(this);
+  // Once the board has played the battle's end its units take no more clicks (the presenter
+  // ignores them by then), so none still looks pressable under the result.
+  presenter_->Ended.Add([self](bool, std::int32_t, std::string) {
+    if (self) self->StopInput();
+  });
   Game::Board::BoardSceneViewSource::Content content;
   content.prepareTeams = [self](std::vector<Game::Board::BoardTeamRecord> teamA,
                                 std::vector<Game::Board::BoardTeamRecord> teamB,
@@ -138,6 +165,9 @@ void LiveBoardStage::Build() {
   };
   source_ = std::make_shared<Game::Board::BoardSceneViewSource>(spawner_, stage_, std::move(content));
   presenter_->SetViewSource(source_);
+  // A watcher acts on nothing: the watching board's units (and the templates later views
+  // are copied from) take no clicks from the start.
+  if (spectating_) StopInput();
 }
 
 }  // namespace Tarv::UI

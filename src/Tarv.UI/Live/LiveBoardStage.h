@@ -58,6 +58,9 @@ class LiveBoardStage final : public Core::SingletonBehaviour<LiveBoardStage> {
   Engine::Ref<Game::BattleView::BoardStageSetup> Stage() const { return stage_; }
   Engine::Ref<Game::Board::UnitViewSpawner> Spawner() const { return spawner_; }
   Engine::Ref<Game::Board::BattleBoardPresenter> Presenter() const { return presenter_; }
+  // The units take no more clicks: every button of the board is made non-interactable
+  // (the battle's end does it).
+  void StopInput();
   // The spawn point of the (0..5) index: slots 1..3 of the first side, then of the second.
   Engine::Ref<Engine::GameObject> SpawnPoint(std::int32_t index) const;
 

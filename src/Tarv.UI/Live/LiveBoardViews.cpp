@@ -113,7 +113,9 @@ void LiveBoardViewBase<Base>::Update() {
   figure_.Tick(dt);
   UpdateExtras(dt);
   if (auto image = PartComponent<Engine::Image>("Figure")) {
-    image->SetColor(figure_.Tint());
+    // The state tints the figure's own colour (the side's, from the document).
+    if (!baseColour_) baseColour_ = image->Color();
+    image->SetColor(*baseColour_ * figure_.Tint());
     if (auto rect = image->GetGameObject()->template GetComponent<Engine::RectTransform>()) {
       if (!home_) home_ = rect->AnchoredPosition();
       const float direction = side_ == Game::BoardTexts::kSecondSideKey ? -1.0f : 1.0f;

@@ -171,6 +171,7 @@ class LiveBoardViewBase : public Base {
   std::map<std::uint64_t, Callback> clicks_;
   std::uint64_t nextToken_ = 1;
   std::optional<Engine::Vector2> home_;
+  std::optional<Engine::Color> baseColour_;
 };
 
 // The slot's own view of a unit of a side; the own unit's carries the turn countdown. It
@@ -190,6 +191,9 @@ class LiveSlotView final : public LiveBoardViewBase<Game::Board::SlotUnitView> {
   void StopTurnCountdown() override;
   void ShowTurnCountdown() override { countdownShown_ = countdownLeft_ > 0.0f; }
   void SetUnitId(const std::string& unitId) override { unitId_ = unitId; }
+  // The board resets its views when the battle ends: a turn countdown still running then
+  // (the end came during the own turn) stops and hides, and its timeout never fires.
+  void ResetTransient() override { StopTurnCountdown(); }
   // The profile's name, else the board stage's name of the unit, goes on the name label.
   Engine::Task<void> LoadAsync(std::shared_ptr<Managers::UnitProfile> profile) override;
 

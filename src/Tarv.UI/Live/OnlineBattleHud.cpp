@@ -402,13 +402,13 @@ void OnlineBattleHud::OnActionResult(std::shared_ptr<Models::BoardSidesPayload> 
   ResetBubbles();
   if (!record) return;
   if (actionBar_) actionBar_->SetTurnRecord(record->Status);
-  const std::string code = record->Text1.value_or(std::string());
-  auto presenter = Game::Board::BattleBoardPresenter::Instance();
-  if (code.empty()) {
-    if (presenter) presenter->EnqueueViewAction(Game::Board::BoardRecords::ToScript(*record));
-    return;
+  // The record's text is the script's own id, which the board needs to play it (it skips a
+  // script without one); a refused action comes back as the failed answer to our send and
+  // reaches OnActionFailed through the send's callback. Reading the text as an error code
+  // would either show every round the service plays as an error or never play one.
+  if (auto presenter = Game::Board::BattleBoardPresenter::Instance()) {
+    presenter->EnqueueViewAction(Game::Board::BoardRecords::ToScript(*record));
   }
-  OnActionFailed(code);
 }
 
 void OnlineBattleHud::OnBattleEnd(std::shared_ptr<Models::SessionEndedPayload> record) {

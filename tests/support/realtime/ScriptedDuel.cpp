@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "Tarv.Config/KeyTexts.h"
@@ -110,6 +111,8 @@ RealtimeReply ScriptedDuel::Round(const std::string& kind, const std::string& ac
   }
   ++rounds_;
   Tarv::Models::BoardSidesPayload script;
+  // Each script names itself: the board plays no script without its identifying text.
+  script.Text1 = "round-" + std::to_string(rounds_);
   script.Sides.emplace();
   script.Sides->push_back(std::make_shared<Tarv::Models::BoardSide>(std::move(round)));
   return RealtimeBackend::Reply(Types::kBoardSidesType, script);

@@ -1,13 +1,16 @@
 # Writes the live session observer scene's screen document, content/UI/Live/SessionObserver: the
 # observer screen on its root (the stage placeholder and root, the load board of both sides with
-# three member cards a side, the leave button, the state view and the error dialog). The
+# three member cards a side, the watching board, the leave button, the state view and the error
+# dialog). The
 # observer scene (content/scenes/SessionTab5) places it. Object ids are 30000 onward. Run it
 # again after changing the layout (python3 tools/contentbuilder/ui/make_live_observer.py) and
 # commit what it writes.
 import itertools
 import json
 import os
+import sys
 from ui_docs import obj, ref, calls, overlay_canvas
+import make_live_board
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "..")
 OUT = os.path.join(ROOT, "content", "UI", "Live")
@@ -98,6 +101,11 @@ def error_dialog():
                    "title": ref(title), "message": ref(message), "panel": ref(panel)}}],
                [frame], active=False), dialog
 
+def watching_board():
+    """The board of both sides, the battle screen's pieces in their spectating form."""
+    make_live_board.use_ids(45500)
+    return make_live_board.board_area(sys.modules[__name__], spectating=True)
+
 def observer_screen():
     screen = nid(); placeholder = nid(); stage_root = nid(); board = nid(); leave = nid()
     cards_a = []; cards_b = []; board_children = [
@@ -121,6 +129,7 @@ def observer_screen():
         obj("Background", stretch(), [image([0.07, 0.08, 0.12, 1])]),
         obj("StagePlaceholder", rect(0, -40, 1700, 760), [image([0.1, 0.12, 0.17, 1])], oid=placeholder),
         obj("StageRoot", rect(0, -40, 1700, 760), [], oid=stage_root),
+        watching_board(),
         obj("Header", rect(0, 480, 1920, 120), [image([0.1, 0.11, 0.16, 0.95])], [
             label("Title", 0, 0, 900, 80, "Watching a match", 44, WHITE),
         ]),

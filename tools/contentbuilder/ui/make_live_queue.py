@@ -11,7 +11,9 @@
 import itertools
 import json
 import os
+import sys
 from ui_docs import obj, ref, calls, overlay_canvas
+import make_live_board
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "..")
 OUT = os.path.join(ROOT, "content", "UI", "Live")
@@ -473,16 +475,24 @@ def battle_card(name, x, y):
 hud_ids = itertools.count(37000)
 def hid(): return next(hud_ids)
 
+# The battle screen's title bar: the strip at the top that the title stands in.
+TITLE_BAR = 120
+
 def battle_notice():
     """The battle's outcome notice (the HUD's state view): a window over the board with a win look
     (a message shows in it), a loss look and a close button that leaves for the queue."""
     view = hid(); window = hid(); panel = hid(); close = hid(); win = hid(); loss = hid(); message = hid()
-    frame = obj("Panel", rect(0, 40, 900, 360), [image(PANEL, None, True)], [
+    # Below the board's units, so the fallen side stays in view beside the outcome.
+    frame = obj("Panel", rect(0, -140, 900, 360), [image(PANEL, None, True)], [
         obj("WinLook", rect(0, 110, 800, 70), [text("Victory!", 44, GOLD)], oid=win),
         obj("LossLook", rect(0, 110, 800, 70), [text("Defeat", 44, DIM)], oid=loss, active=False),
         label("Message", 0, -10, 820, 150, "", 30, WHITE, message, active=False),
         button("CloseButton", 0, -125, 220, 64, "OK", bid=close, gen=hid)], oid=panel)
-    window_obj = obj("Window", stretch(), [image([0, 0, 0, 0.45], None, True),
+    # The window dims the board below the screen's title bar, which stays readable: the
+    # player still sees which screen the result belongs to.
+    under_title = {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+                   "anchoredPosition": [0, -TITLE_BAR / 2], "sizeDelta": [0, -TITLE_BAR]}}
+    window_obj = obj("Window", under_title, [image([0, 0, 0, 0.45], None, True),
                      {"type": "PopupWindow", "id": window, "fields": {"panel": ref(panel), "closeButton": ref(close)}}],
                      [frame], active=False)
     return obj("StateView", stretch(), overlay_canvas(40) + [
@@ -512,12 +522,14 @@ def battle_screen():
             label("Text", 0, 0, 660, 60, "Connection lost, reconnecting...", 26, WHITE)], oid=banner_panel)],
         active=False)
     notice_obj, notice = battle_notice()
+    helpers = sys.modules[__name__]
+    bar_obj, bar = make_live_board.action_bar(helpers)
     root = obj("LiveBattle", stretch(), root_canvas() + [image([0.07, 0.08, 0.11, 1], None, False),
         {"type": "OnlineBattleHud", "id": hud, "fields": {"loadBoard": ref(board), "reconnectNotice": ref(banner),
-         "statBubbles": ref(bubbles), "stateView": ref(notice)}},
+         "statBubbles": ref(bubbles), "stateView": ref(notice), "actionBar": ref(bar)}},
         {"type": "HudStatBubbles", "id": bubbles}], [
         label("Title", 0, 480, 800, 64, "Live battle", 44, WHITE),
-        obj("BoardArea", stretch(), []),
+        make_live_board.board_area(helpers), bar_obj,
         load_board, banner_obj, notice_obj])
     write("LiveBattle", root)
 

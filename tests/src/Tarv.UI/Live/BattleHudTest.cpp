@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -26,6 +27,13 @@
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.Models/Wire/BoardSnapshot.h"
 #include "Tarv.Models/Wire/SessionJoinedPayload.h"
+#include "Tarv.Config/KeyTexts.h"
+#include "Tarv.Data/SkillRecord.h"
+#include "Tarv.Game/Board/BoardTexts.h"
+#include "Tarv.Game/Board/PlayerBoardPresenter.h"
+#include "Tarv.UI/Live/BattleActionBar.h"
+#include "Tarv.UI/Live/LiveBoardStage.h"
+#include "Tarv.UI/Live/LiveBoardViews.h"
 #include "Tarv.UI/Live/LiveTexts.h"
 #include "Tarv.UI/Live/OnlineBattleHud.h"
 #include "Tarv.UI/Live/OnlineSessionFlow.h"
@@ -174,6 +182,17 @@ class BattleHudTest : public Testing::FlowFixture {
   }
   void PushBoardState() {
     client_->BoardSnapshotReceived.Invoke(std::make_shared<Models::BoardSnapshot>());
+  }
+  // The battle scene as the content ships it.
+  void LoadBattleScene() {
+    Engine::Resources::SetRoot(ORLITH_CONTENT_SOURCE_DIR);
+    std::ifstream file(std::string(ORLITH_CONTENT_SOURCE_DIR) + "/scenes/SessionExit.scene.json");
+    ASSERT_TRUE(file);
+    const std::string scene((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::shared_ptr<Engine::PrefabData> document = world_.LoadPrefab(scene);
+    ASSERT_TRUE(document);
+    Engine::SceneManager::RegisterBuiltInScene("SessionExit", document->MakeSceneBuilder());
+    ASSERT_TRUE(world_.LoadScene("SessionExit"));
   }
   Engine::Ref<MessageDialog> Dialog() {
     return registry_->GetByName<MessageDialog>(PopupNames::kMessageDialog);
@@ -444,14 +463,8 @@ TEST_F(BattleHudTest, AQueueMatchedSessionHasNoFirstStateTimeoutAndStartsOnTheSi
 // with three cards a side, the reconnect banner, the outcome notice and the stat bubbles; opened without a
 // session and without a connection, it leaves for the hub at once.
 TEST_F(BattleHudTest, TheBattleSceneDocumentPlacesTheHudWithItsParts) {
-  Engine::Resources::SetRoot(ORLITH_CONTENT_SOURCE_DIR);
-  std::ifstream file(std::string(ORLITH_CONTENT_SOURCE_DIR) + "/scenes/SessionExit.scene.json");
-  ASSERT_TRUE(file);
-  const std::string scene((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  std::shared_ptr<Engine::PrefabData> document = world_.LoadPrefab(scene);
-  ASSERT_TRUE(document);
-  Engine::SceneManager::RegisterBuiltInScene("SessionExit", document->MakeSceneBuilder());
-  ASSERT_TRUE(world_.LoadScene("SessionExit"));
+  LoadBattleScene();
+  if (HasFatalFailure()) return;
   world_.StepFrames(2);
   auto hud = Engine::Object::FindAnyObjectByType<OnlineBattleHud>(Engine::FindObjectsInactive::Include);
   ASSERT_TRUE(hud);
@@ -465,6 +478,125 @@ TEST_F(BattleHudTest, TheBattleSceneDocumentPlacesTheHudWithItsParts) {
   EXPECT_TRUE(hud->GetComponent<HudStatBubbles>());
   EXPECT_EQ(opened_, (std::vector<Destination>{Destination::Hub}));
   EXPECT_TRUE(hud->Leaving());
+}
+
+// The battle scene as it ships, over the socket with the scripted opponent: a queue-matched
+// session set up to the own turn, the action bar open.
+class PlayedBattleTest : public BattleHudTest {
+ protected:
+  struct Scene {
+    Engine::Ref<OnlineBattleHud> hud;
+    Engine::Ref<BattleActionBar> bar;
+    Engine::Ref<LiveBoardStage> stage;
+  };
+  void OpenBattleScene() {
+    OnlineBattleHud::SetBoardSetUp(nullptr);
+    peer_.SetScriptedDuel(true);
+    StartSession(false);
+    // The client lives on across scenes, as the program's does.
+    Engine::Object::DontDestroyOnLoad(client_->GetGameObject());
+    LoadBattleScene();
+    if (HasFatalFailure()) return;
+    scene_.hud = Engine::Object::FindAnyObjectByType<OnlineBattleHud>(Engine::FindObjectsInactive::Include);
+    scene_.bar = Engine::Object::FindAnyObjectByType<BattleActionBar>(Engine::FindObjectsInactive::Include);
+    scene_.stage = LiveBoardStage::TryGetInstance();
+    ASSERT_TRUE(scene_.hud && scene_.bar && scene_.stage && scene_.stage->Presenter());
+    ASSERT_TRUE(world_.RunUntilRealTime([&] { return scene_.hud->SetUpDone() && scene_.bar->IsOpen(); }, 20));
+    // The content's main strike may not be served here: the bar gets the record it would make.
+    if (!scene_.bar->MainSkill()) {
+      auto skill = std::make_shared<Data::SkillRecord>();
+      skill->SetSkillId(std::string(Config::KeyTexts::kMainActionKeys[0].DefinitionKey));
+      scene_.bar->SetMainSkillForTesting(skill);
+    }
+  }
+  Engine::Ref<LiveSlotView> SlotView(std::int64_t member) const {
+    auto view = scene_.stage->Presenter()->GetView(std::to_string(member));
+    return view ? view.As<LiveSlotView>() : Engine::Ref<LiveSlotView>();
+  }
+  // The countdown as the player sees it: running, and its label up.
+  static bool CountdownUp(const Engine::Ref<LiveSlotView>& view) {
+    auto label = view->GetTransform()->Find("Countdown");
+    return view->CountdownRunning() || (label && label->GetGameObject()->ActiveSelf());
+  }
+
+  Scene scene_;
+};
+
+// The board stage places both members' views, the own turn opens the action bar, three
+// strikes go out as the board's actions and each plays on the board, the scripted opponent
+// answers each, and the win reaches the result view with the opponent's health at 0; nothing
+// is sent after the end.
+TEST_F(PlayedBattleTest, ABattleSceneSessionIsPlayedOnTheActionBarToItsWin) {
+  OpenBattleScene();
+  if (HasFatalFailure()) return;
+  auto& [hud, bar, stage] = scene_;
+  EXPECT_TRUE(hud->ReadySignalled());
+  EXPECT_FALSE(hud->LoadBoard()->GetGameObject()->ActiveSelf()) << "the start signal hides it";
+  // Both members stand on the board, named.
+  const auto& views = stage->Presenter()->Views();
+  ASSERT_EQ(views.size(), 2u);
+  const std::string rook = std::to_string(TestSupport::LiveSessionPeer::kMemberId);
+  auto rookView = SlotView(TestSupport::LiveSessionPeer::kMemberId);
+  auto ownView = SlotView(TestSupport::LiveSessionPeer::kOwnId);
+  ASSERT_TRUE(rookView && ownView);
+  EXPECT_EQ(rookView->Side(), std::string(Game::BoardTexts::kSecondSideKey));
+  auto name = rookView->GetTransform()->Find("Name")->GetGameObject()->GetComponent<Engine::Text>();
+  EXPECT_EQ(name->GetText(), std::string(TestSupport::LiveSessionPeer::kMemberName));
+  const float full = 1.0f;
+  for (int strike = 1; strike <= 3; ++strike) {
+    SCOPED_TRACE(strike);
+    ASSERT_TRUE(world_.RunUntilRealTime([&] { return bar->IsOpen() && !bar->Busy(); }, 20));
+    EXPECT_TRUE(CountdownUp(ownView)) << "the own turn runs its countdown";
+    bar->OnMainButtonClicked({});
+    EXPECT_FALSE(bar->IsOpen()) << "the board took the action";
+    ASSERT_TRUE(world_.RunUntilRealTime([&] { return Count(Texts::kBoardSidesType) == static_cast<std::size_t>(strike); }, 20));
+    if (strike < 3) {
+      // The strike plays on the board: the opponent's bar falls by the blow as the round
+      // lands, before the next state could tell it.
+      const float after = full - static_cast<float>(strike * TestSupport::ScriptedDuel::kOwnHit) /
+                                     static_cast<float>(TestSupport::ScriptedDuel::kHealth);
+      ASSERT_TRUE(world_.RunUntilRealTime([&] { return std::abs(rookView->Figure().health - after) < 1e-4f; }, 20));
+      EXPECT_FALSE(CountdownUp(ownView)) << "the own round stops the countdown";
+    }
+  }
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return !results_.empty(); }, 30));
+  EXPECT_EQ(results_, (std::vector<bool>{true}));
+  ASSERT_TRUE(peer_.Duel());
+  EXPECT_EQ(peer_.Duel()->HealthOf(rook), 0);
+  // The last round is played before the result: the fallen opponent's bar is empty.
+  EXPECT_EQ(rookView->Figure().health, 0.0f);
+  EXPECT_TRUE(rookView->Figure().defeated);
+  EXPECT_FALSE(CountdownUp(ownView));
+  // The board over, its units look and are unpressable under the result.
+  for (const auto& view : {rookView->GetGameObject(), ownView->GetGameObject()}) {
+    auto button = view->GetComponent<Engine::Button>();
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->IsInteractable()) << view->Name();
+  }
+  EXPECT_EQ(Count(Texts::kClientSignalAType), 1u);
+  ASSERT_TRUE(world_.RunForSettled(3.0));
+  EXPECT_EQ(Count(Texts::kBoardSidesType), 3u);
+}
+
+// The service ends the battle during the own turn (the opponent left, say): the result shows,
+// the turn countdown stops and its label hides, and its timeout sends nothing afterwards.
+TEST_F(PlayedBattleTest, AnEndDuringTheOwnTurnStopsAndHidesItsCountdown) {
+  OpenBattleScene();
+  if (HasFatalFailure()) return;
+  auto ownView = SlotView(TestSupport::LiveSessionPeer::kOwnId);
+  ASSERT_TRUE(ownView);
+  ASSERT_TRUE(CountdownUp(ownView));
+  peer_.PushSessionEnded(std::string(Game::BoardTexts::kFirstSideKey),
+                         std::string(Game::BoardTexts::kWinningOutcome), 0);
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return !results_.empty(); }, 30));
+  EXPECT_EQ(results_, (std::vector<bool>{true}));
+  EXPECT_FALSE(CountdownUp(ownView));
+  world_.Step();
+  EXPECT_FALSE(ownView->GetTransform()->Find("Countdown")->GetGameObject()->ActiveSelf());
+  // Past the whole turn: no timeout fires, nothing goes out.
+  ASSERT_TRUE(world_.RunForSettled(LiveBoardTimings::kTurn + 2.0));
+  EXPECT_FALSE(CountdownUp(ownView));
+  EXPECT_EQ(Count(Texts::kBoardSidesType), 0u);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "Tarv.Config/SessionTokens.h"
 #include "Tarv.Game/Realtime/RealtimeClient.h"
 #include "Tarv.Game/Board/BoardTexts.h"
+#include "Tarv.Models/Wire/BoardSidesPayload.h"
 #include "Tarv.Models/Wire/BoardSidesRequest.h"
 #include "Tarv.Models/Wire/RealtimeMessage.h"
 #include "Tarv.Models/Wire/SessionEndedPayload.h"
@@ -338,8 +340,12 @@ TEST(ScriptedDuelTest, ThreeStrikesFellTheOpponentAndWin) {
     SCOPED_TRACE(strike);
     const auto replies = duel.Act(Action(std::string(Board::kBasicActionKind), "a" + std::to_string(strike)));
     EXPECT_EQ(TypesOf(replies), answered);
-    // The own round answers the request.
+    // The own round answers the request; every script the board is to play names itself.
     EXPECT_EQ(replies.front().RequestId, "a" + std::to_string(strike));
+    for (std::size_t at : {std::size_t{0}, std::size_t{2}}) {
+      const auto script = Engine::FromMsgPack<Models::BoardSidesPayload>(*replies[at].Payload);
+      EXPECT_FALSE(script.Text1.value_or("").empty()) << at;
+    }
     EXPECT_EQ(duel.HealthOf("rook"), TestSupport::ScriptedDuel::kHealth -
                                          strike * TestSupport::ScriptedDuel::kOwnHit);
     EXPECT_EQ(duel.HealthOf("own"), TestSupport::ScriptedDuel::kHealth -
