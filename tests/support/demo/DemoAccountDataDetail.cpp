@@ -4,6 +4,7 @@
 // Failure flag: PlayerDetailFails answers 500.
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <string>
