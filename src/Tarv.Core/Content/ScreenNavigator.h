@@ -100,7 +100,8 @@
   X(OpenHubOverlayScene, BuiltIn, Overlay, "HubOverlay")              \
   X(OpenEntryCheckedScene, Content, Overlay, "EntryChecked")        \
   X(OpenTeamBattleLobbyScene, BuiltIn, None, "TeamBattleLobby") \
-  X(OpenModeRunBattleScene, BuiltIn, None, "ModeRunBattle")
+  X(OpenModeRunBattleScene, BuiltIn, None, "ModeRunBattle")        \
+  X(OpenPlayerDetailScene, Content, None, "PlayerDetail")
 
 namespace Tarv::Core {
 

@@ -205,6 +205,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddHubChoicesRoutes,
     // The character sheet's save
     &Demo::AddDataSheetRoutes,
+    // The player detail
+    &Demo::AddDataDetailRoutes,
 };
 
 }  // namespace

@@ -272,4 +272,7 @@ void AddHubChoiceHoldings(Tarv::Dto::StateRecord& state);
 // them (DemoAccountDataSheet.cpp).
 void AddDataSheetRoutes(Routes& routes);
 
+// The player detail: two players' details by id, 404 for any other (DemoAccountDataDetail.cpp).
+void AddDataDetailRoutes(Routes& routes);
+
 }  // namespace TestSupport::Demo

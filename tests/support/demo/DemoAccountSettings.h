@@ -143,6 +143,8 @@ struct DemoAccountSettings {
   bool HubChoiceStatusA = false;
   // The character sheet's save (Patch394) answers 500.
   bool SheetSaveFails = false;
+  // The player detail (ActionPanelApi.Post941) answers 500.
+  bool PlayerDetailFails = false;
 };
 
 }  // namespace TestSupport

@@ -897,5 +897,26 @@ inline constexpr std::string_view kDataPresetNameB = "Night set";
 inline constexpr std::string_view kDataPresetColourB = "#335577";
 // ---- the character sheet: the failing save's code
 inline constexpr std::string_view kSheetSaveFailed = "ATTRIBUTES_NOT_SAVED";
+// ---- the player detail: the two candidates whose details the backend knows (the first two
+// of the candidate list), their figure's parts, items and slot icons, and the unknown id's code
+struct DetailPlayer {
+  std::int64_t id;
+  std::string_view name;
+  std::int64_t level;
+  std::int32_t frame;
+  std::string_view badge1;  // empty: no badge
+  std::array<std::int32_t, 5> attributes;  // A to E
+  std::string_view colour;
+  bool flag;
+};
+inline constexpr std::array<DetailPlayer, 2> kDetailPlayers{{
+    {9001, "Ardent Vale", 14, 1, Tarv::Config::KeyTexts::kVariant2, {5, 3, 2, 4, 0}, "gold", true},
+    {9002, "Brisk Holloway", 9, 2, "", {1, 1, 1, 1, 5}, "white", false},
+}};
+inline constexpr std::string_view kDetailPartId = "VariantA";
+inline constexpr std::string_view kDetailItems[] = {"demo_strike", "demo_ward", "demo_tonic"};
+inline constexpr std::array<std::int32_t, 3> kDetailSlotIcons{1, 2, 3};
+inline constexpr std::string_view kDetailUnknown = "PLAYER_NOT_FOUND";
+inline constexpr std::string_view kDetailFailed = "DETAIL_UNAVAILABLE";
 
 }  // namespace TestSupport::DemoTexts

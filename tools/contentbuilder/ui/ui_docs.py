@@ -22,3 +22,29 @@ def calls(*pairs):
 def overlay_canvas(order):
     return [{"type": "Canvas", "fields": {"renderMode": 0, "sortingOrder": order, "overrideSorting": True}},
             {"type": "GraphicRaycaster"}]
+
+
+def renumbered_copy(source, new_id):
+    # A deep copy of one object of another document with every id it holds (and every reference
+    # to them) renumbered by new_id(), so that a generator can place it in its own id range.
+    import copy
+    cell = copy.deepcopy(source)
+    mapping = {}
+
+    def collect(o):
+        for holder in [o] + o.get("components", []):
+            if "id" in holder:
+                mapping.setdefault(holder["id"], new_id())
+        for c in o.get("children", []):
+            collect(c)
+    collect(cell)
+
+    def remap(v):
+        if isinstance(v, dict):
+            if set(v) == {"ref"} and v["ref"] in mapping:
+                return {"ref": mapping[v["ref"]]}
+            return {k: (mapping.get(x, x) if k == "id" else remap(x)) for k, x in v.items()}
+        if isinstance(v, list):
+            return [remap(x) for x in v]
+        return v
+    return remap(cell)

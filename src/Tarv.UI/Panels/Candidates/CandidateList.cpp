@@ -100,7 +100,7 @@ void CandidateRowCell::Bind(const CandidateRecord& record) {
 
 void CandidateRowCell::OpenDetailB() {
   Managers::ScreenStateStore::PendingIdB = record_.id;
-  Core::ScreenNavigator::OpenPanelRecordScene();
+  Core::ScreenNavigator::OpenPlayerDetailScene();
 }
 
 // ---- CandidateListPanel

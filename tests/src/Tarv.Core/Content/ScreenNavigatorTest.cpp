@@ -70,8 +70,9 @@ class ScreenNavigatorTest : public ContentFixtures::ContentTest {
 // the table gives.
 TEST_F(ScreenNavigatorTest, EveryEntryPointOpensItsSceneTheWayTheTableSays) {
   // The numbered names' 73 entries, the team battle lobby's, which only the hub opens, and the
-  // two-variant mode's battle, which only its lobby opens.
-  ASSERT_EQ(ScreenNavigator::EntryPoints().size(), 75u);
+  // two-variant mode's battle, which only its lobby opens, and the player detail, which the
+  // candidate rows open.
+  ASSERT_EQ(ScreenNavigator::EntryPoints().size(), 76u);
   std::set<std::string_view> scenes;
   for (const auto& entry : ScreenNavigator::EntryPoints()) {
     SCOPED_TRACE(std::string(entry.entry));

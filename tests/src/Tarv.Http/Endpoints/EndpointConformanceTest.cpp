@@ -405,8 +405,9 @@ const std::vector<Row>& Rows() {
       {OP(SingleAttemptApi::PostOnce1043("t", 5)), "POST", "single-attempt/1043",
        R"({"text1043":"t","number1043":5})", Ok(kEmpty), kDone},
       // ---- ActionPanelApi, ActionPanelApiC
-      {OP(ActionPanelApi::Post941(9)), "POST", "action-panel/941", R"({"value397":9})", Ok(kEmpty),
-       kEmpty},
+      {OP(ActionPanelApi::Post941(9)), "POST", "action-panel/941", R"({"value397":9})",
+       Ok(R"({"name941":"Vale","level941":14,"attributes941":{"a941":5},"appearance941":{"itemIds941":["x"]},"slots941":[{"iconId941":2}]})"),
+       R"({"name941":"Vale","level941":14,"partId941":null,"frameIndex941":0,"badgeKey1941":null,"badgeKey2941":null,"badgeKey3941":null,"attributes941":{"a941":5,"b941":0,"c941":0,"d941":0,"e941":0},"appearance941":{"partIdC941":null,"firstText941":null,"partIdB941":null,"itemIds941":["x"],"secondText941":null,"partIdD941":null,"colourName941":null},"flag941":false,"pictureUrl941":null,"slots941":[{"iconId941":2}]})"},
       {OP(ActionPanelApi::Post942(9)), "POST", "action-panel/942", R"({"value397":9})", Ok(kEmpty),
        kDone},
       {OP(ActionPanelApi::Post943(4)), "POST", "action-panel/943", R"({"number718":4})",
