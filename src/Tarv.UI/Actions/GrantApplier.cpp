@@ -189,7 +189,7 @@ Engine::Task<void> ApplyThenShow(GrantRules rules, std::vector<GrantEntry> entri
 
 }  // namespace GrantApplierSteps
 
-Engine::Task<void> GrantApplier::ApplyAndShowAsync(GrantRules rules,
+Engine::Task<void> GrantApplier::ApplyAndShowAsync(const GrantRules& rules,
                                                    std::vector<GrantEntry> entries) {
   GrantApplierSteps::RaiseAmounts(rules, entries);
   // Currencies credited without a dialog (the common answer of a screen's action): done here,
@@ -206,7 +206,8 @@ Engine::Task<void> GrantApplier::ApplyAndShowAsync(GrantRules rules,
     }
     return Engine::CompletedTask();
   }
-  return GrantApplierSteps::ApplyThenShow(std::move(rules), std::move(entries));
+  // The coroutine keeps its own copy: the caller's table may be gone before it ends.
+  return GrantApplierSteps::ApplyThenShow(rules, std::move(entries));
 }
 
 }  // namespace Tarv::UI

@@ -125,8 +125,11 @@ class GrantApplier {
   // The reward list dialog by its name, sorting order 20, awaited until its cells are built.
   // A missing dialog is logged and shows nothing.
   static Engine::Task<void> ShowAsync(std::vector<Services::RewardDisplayEntry> lines);
-  // ApplyAsync, then ShowAsync when the rules show a dialog.
-  static Engine::Task<void> ApplyAndShowAsync(GrantRules rules, std::vector<GrantEntry> entries);
+  // ApplyAsync, then ShowAsync when the rules show a dialog. The rules are read at once and
+  // copied only when the work outlives the call (an item looked up, a dialog shown): a
+  // screen's table is its own member, handed over on every action.
+  static Engine::Task<void> ApplyAndShowAsync(const GrantRules& rules,
+                                              std::vector<GrantEntry> entries);
   // The routed form for one entry. A missing dialog is logged; the add by id still follows.
   static Engine::Task<void> ApplyRoutedAsync(GrantEntry entry, RoutedGrant form);
 };
