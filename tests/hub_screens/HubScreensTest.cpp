@@ -12,23 +12,23 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "Tarv.Config/KeyTexts.h"
+#include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Dto/StateRecord.h"
 #include "Tarv.Http/Endpoints/AccountApi.h"
 #include "Tarv.Http/Endpoints/BattleFlowApi.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
+#include "Tarv.Managers/AccountManager.h"
 #include "Tarv.Managers/PlayerStateManager.h"
+#include "Tarv.Models/Wire/ChannelFeedEntry.h"
 #include "Tarv.UI/Chat/RealtimeEventSubscriber.h"
+#include "Tarv.UI/Hub/HubScreen.h"
 #include "Tarv.UI/Popups/RewardListDialog.h"
 #include "Tarv.UI/Roster/RosterStore.h"
-#include "engine/ui/InputField.h"
-#include "Tarv.Core/Content/LoadingOverlay.h"
-#include "Tarv.Managers/AccountManager.h"
-#include "Tarv.Models/Wire/ChannelFeedEntry.h"
-#include "Tarv.UI/Hub/HubScreen.h"
 #include "engine/platform/ProtectedPrefs.h"
 #include "engine/platform/SteamApi.h"
 #include "engine/runtime/DateTime.h"
@@ -36,6 +36,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/InputScript.h"
 #include "engine/ui/Text.h"
 #include "tests/support/backend/LoopbackBackend.h"

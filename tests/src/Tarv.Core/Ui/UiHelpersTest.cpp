@@ -1,7 +1,9 @@
-// The interface helpers: the click throttle on unscaled time, colour by tint name, single-line
+// The interface helpers: the click throttle on unscaled time, colour by name (a named colour, else its tint), single-line
 // fitting, and the wait diagnostics that log only while switched on.
 
 #include <gtest/gtest.h>
+
+#include <string_view>
 
 #include "Tarv.Config/ConfigColors.h"
 #include "Tarv.Core/Ui/TextHelpers.h"

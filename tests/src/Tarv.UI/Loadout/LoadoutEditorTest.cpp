@@ -312,6 +312,18 @@ TEST_F(LoadoutTest, TheSavedOrderFollowsTheSlotsAndAnyDifferenceIsAChange) {
   EXPECT_EQ(state_->Loadout()->IdList, (std::vector<std::string>{"a", "b"}));
 }
 
+// The loadout may hold ids the editor offers no item for (the battle's own items): a save that
+// changed nothing closes and leaves them in the loadout.
+TEST_F(LoadoutTest, AnUnchangedSaveKeepsIdsTheEditorDoesNotOffer) {
+  auto editor = MakeEditor({Item("a")});
+  state_->SetLoadoutIds({"a", "battle_item"});
+  editor->OnPresetChosen(Preset{"p1", "First", {"a", "battle_item"}});
+  EXPECT_EQ(editor->SavedIds(), std::vector<std::string>{"a"});
+  editor->Save();
+  EXPECT_FALSE(editor->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(state_->Loadout()->IdList, (std::vector<std::string>{"a", "battle_item"}));
+}
+
 TEST_F(LoadoutTest, TheUnlockTableKeepsTheFirstValueOfAKeyOrderedByValue) {
   auto entry = [](std::string id, std::int64_t value) {
     Dto::AccountCounterEntry398 e;
