@@ -3,7 +3,8 @@
 // include at a time (clicks through the UI driver). After each walk the request journal shows
 // what the walk sent (paths and bodies, a fresh request id per spot action, nothing retried or
 // refused), and the account the client holds (balance, stackables, owned ids) agrees with a
-// re-read from the backend, as does a re-read of the list the walk changed.
+// re-read from the backend, as does a re-read of the list the walk changed. The event screens'
+// run does the same for the claims on an account of its own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +29,7 @@
 #include "Tarv.Dto/Endpoints/AccountRequest408.h"
 #include "Tarv.Dto/Endpoints/MessageLinkRequest881.h"
 #include "Tarv.Dto/Endpoints/PlayerDataRequest744.h"
+#include "Tarv.Dto/Endpoints/PlayerDataRequest747.h"
 #include "Tarv.Dto/Endpoints/PooledListRequest1203.h"
 #include "Tarv.Dto/StateRecord.h"
 #include "Tarv.Http/Endpoints/AccountApi.h"
@@ -41,6 +43,7 @@
 #include "Tarv.UI/PooledLists/PooledListTexts.h"
 #include "engine/platform/ProtectedPrefs.h"
 #include "engine/platform/SteamApi.h"
+#include "engine/runtime/StaticReset.h"
 #include "engine/runtime/Format.h"
 #include "engine/runtime/Guid.h"
 #include "engine/records/Record.h"
@@ -122,7 +125,12 @@ class PooledListsTest : public ::testing::Test {
     http_.ServeStatic("/", ORLITH_SERVED_CONTENT_DIR);
   }
   ~PooledListsTest() override {
+    // The objects, then every static, as a new process would have: each test is a run of the
+    // program of its own.
+    Engine::PlayerPrefs::Save();
+    Engine::ProtectedPrefs::Save();
     world_.reset();
+    Engine::StaticReset::ResetAll();
     ::unsetenv("ORLITH_CONTENT_URL");
     std::error_code error;
     if (!root_.empty()) fs::remove_all(root_, error);
@@ -392,6 +400,55 @@ TEST_F(PooledListsTest, EveryWalkOfTheScreenRunAgreesWithTheBackendAfterIt) {
   auto spot = Read(Tarv::Http::MessageLinkApi::Get885(1));
   ASSERT_TRUE(spot);
   EXPECT_EQ(spot->FirstValue, 500);
+}
+
+// The event screens' run (scripts/screens/pooled-b.steps) on an account of its own: the spend,
+// the refill and the one cell claim are each sent once, and the claimed cells, the balance and
+// the stackables read again agree with the client.
+TEST_F(PooledListsTest, TheEventWalkClaimsOnceAndTheClaimedCellsAgree) {
+  ASSERT_FALSE(root_.empty());
+  const std::vector<std::string> includes =
+      IncludesOf(fs::path(ORLITH_SCRIPTS_DIR) / "screens" / "pooled-b.steps");
+  ASSERT_EQ(includes.size(), 2u);
+  ASSERT_EQ(WalkName(includes[0]), "to-hub");
+  ASSERT_EQ(WalkName(includes[1]), "walk-pooled-b");
+  PrepareProcess();
+  ASSERT_EQ(Play("include " + includes[0] + "\n"), "");
+  ExpectAccountAgrees();
+  const std::int64_t startBalance = demo_->Balance();
+  auto before = Read(Tarv::Http::PooledListApi::Get1214());
+  ASSERT_TRUE(before);
+
+  session_.ClearJournal();
+  const std::size_t logged = world_->Logs().size();
+  ASSERT_EQ(Play("include " + includes[1] + "\n"), "");
+  ASSERT_TRUE(world_->RunUntilRealTime([] { return !OverlayOpen(); }, kRealSeconds));
+  const std::vector<SessionRequest> posts = Posts(WalkRequests());
+  std::vector<std::string> paths;
+  for (const SessionRequest& post : posts) paths.push_back(post.Path);
+  const std::string refill = std::string(Paths::kPlayerDataPrefix) + std::string(Texts::kRouterEventKey) +
+                             std::string(Paths::kPlayerData732Suffix);
+  EXPECT_EQ(paths, (std::vector<std::string>{std::string(Paths::kPooledList1213), refill,
+                                              std::string(Paths::kPooledList1215)}));
+  ASSERT_EQ(posts.size(), 3u);
+  EXPECT_EQ(BodyOf<Tarv::Dto::PlayerDataRequest747>(posts[2]).number, 2) << "the second cell is claimed";
+  // The spend gives 10 gems back, the refill costs 30.
+  EXPECT_EQ(demo_->Balance(), startBalance + 10 - 30);
+  ExpectAccountAgrees();
+  ExpectNoFailureSince(logged);
+
+  // The cells read again: only the claimed one changed, to claimed and no longer claimable.
+  auto after = Read(Tarv::Http::PooledListApi::Get1214());
+  ASSERT_TRUE(after);
+  ASSERT_EQ(after->size(), before->size());
+  for (std::size_t i = 0; i < after->size(); ++i) {
+    const Tarv::Dto::PlayerDataRecord745& was = *(*before)[i];
+    const Tarv::Dto::PlayerDataRecord745& now = *(*after)[i];
+    SCOPED_TRACE(now.number);
+    EXPECT_EQ(now.number, was.number);
+    EXPECT_EQ(now.flagA, was.flagA || now.number == 2);
+    EXPECT_EQ(now.flagB, was.flagB && now.number != 2);
+  }
 }
 
 }  // namespace

@@ -364,7 +364,7 @@ inline constexpr std::string_view kSessionResultFormat = "{0}: {1} points";
 // pictures are named "spot_bg_01", "spot_bg_02", ...), the panel's log lines and gauge names,
 // the preview's log lines and default second line, and the spot map's log lines
 inline constexpr std::string_view kSpotOwnerFallback = "Nobody";
-inline constexpr std::string_view kSpotOwnerRelationFormat = "Your spot: {0}% strength, {1}% defence";
+inline constexpr std::string_view kSpotOwnerRelationFormat = "Boosts count {0}% and {1}%";
 inline constexpr std::string_view kSpotVisitorRelationFormat = "A visit takes {0}% of its defence";
 inline constexpr std::string_view kSpotPercentFormat = "{0}%";
 inline constexpr std::string_view kSpotCountdownPrefix = "Ends in ";

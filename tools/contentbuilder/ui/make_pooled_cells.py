@@ -4,7 +4,8 @@
 # cell (content/UI/Picks/ProgressRewardPanel: the slot with its background, frame, icon and
 # markers, the value text), in the same place and size, keeping its name, its active flag and
 # the cell component's id that the screens' fields point at. A cell without its slot fails as
-# soon as it is enabled. Object ids are 46000 onward. Run it again after changing those
+# soon as it is enabled. The offer shop's offer cells also become their slots' cells for offers
+# of one definition. Object ids are 46000 onward. Run it again after changing those
 # documents (python3 tools/contentbuilder/ui/make_pooled_cells.py) and commit what it writes; a
 # cell that has its slot already is left as it is.
 import copy
@@ -92,6 +93,18 @@ def mend(o, template):
     return o
 
 
+def offer_slots_serve_single_definitions(o):
+    # An offer of one definition shows it in its slot's alternative cell; the offer shop's
+    # three offer cells each hold a definition cell beside their item cells, so each is its own
+    # slot's alternative too (without one, every such offer logged an error and fell back).
+    for c in o.get("components", []):
+        fields = c.get("fields", {})
+        if c["type"] == "OfferShopView" and "alternativeCells" not in fields and "regularCells" in fields:
+            fields["alternativeCells"] = copy.deepcopy(fields["regularCells"])
+    for c in o.get("children", []):
+        offer_slots_serve_single_definitions(c)
+
+
 def main():
     template = template_cell()
     for name in DOCUMENTS:
@@ -99,6 +112,8 @@ def main():
         with open(path) as f:
             doc = json.load(f)
         doc["objects"] = [mend(o, template) for o in doc["objects"]]
+        for o in doc["objects"]:
+            offer_slots_serve_single_definitions(o)
         with open(path, "w") as f:
             json.dump(doc, f, indent=1)
             f.write("\n")
