@@ -1,6 +1,9 @@
 # The document pieces every generator in this folder writes the same way: an object, a reference
-# to another object's id, a list of persistent calls and an overlay canvas's components. The
-# generators keep their own id counters, layouts and styles; what is here has none of those.
+# to another object's id, a list of persistent calls, an overlay canvas's components and a copy
+# of another document's character figure. The generators keep their own id counters, layouts
+# and styles; what is here has none of those.
+import copy
+import json
 
 
 def obj(name, transform, components=(), children=(), oid=None, active=True):
@@ -22,3 +25,34 @@ def calls(*pairs):
 def overlay_canvas(order):
     return [{"type": "Canvas", "fields": {"renderMode": 0, "sortingOrder": order, "overrideSorting": True}},
             {"type": "GraphicRaycaster"}]
+
+
+def copied_figure(path, name, transform, nid):
+    """The first object of the document at path that carries a CharacterAppearance, its ids
+    renumbered by nid (the caller's own range) and its references with them; answers the copy
+    and the appearance component's id."""
+    with open(path) as f:
+        doc = json.load(f)
+    found = []
+    def walk(o):
+        if any(c["type"] == "CharacterAppearance" for c in o.get("components", [])): found.append(o)
+        for c in o.get("children", []): walk(c)
+    for o in doc["objects"]: walk(o)
+    cell = copy.deepcopy(found[0])
+    mapping = {}
+    def collect(o):
+        for holder in [o] + o.get("components", []) + [o.get("transform", {})]:
+            if "id" in holder: mapping.setdefault(holder["id"], nid())
+        for c in o.get("children", []): collect(c)
+    collect(cell)
+    def remap(v):
+        if isinstance(v, dict):
+            if set(v) == {"ref"} and v["ref"] in mapping: return {"ref": mapping[v["ref"]]}
+            return {k: (mapping.get(x, x) if k == "id" else remap(x)) for k, x in v.items()}
+        if isinstance(v, list): return [remap(x) for x in v]
+        return v
+    cell = remap(cell)
+    cell["name"] = name; cell["transform"] = transform
+    appearance = next(c for c in cell["components"] if c["type"] == "CharacterAppearance")
+    if "id" not in appearance: appearance["id"] = nid()
+    return cell, appearance["id"]
