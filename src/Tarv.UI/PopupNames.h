@@ -248,15 +248,13 @@ inline constexpr std::array<std::string_view, 4> kLivePopups = {kRoomJoinPopup, 
 // AddHubPopupEntries registers every list below. The shortcut menu, the key router and the
 // links panel open them by these names; a name whose document is missing logs and opens nothing.
 inline constexpr std::string_view kHubPopupFolder = "UI/HubPopups/";
-// The hub's own: the links panel and the least screens of the settings and data screens
-// (until their own screens land), the daily and follow-up popups and the router's notice popup.
+// The hub's own: the links panel, the daily and follow-up popups and the router's notice popup.
 inline constexpr std::string_view kLinksPanel = "LinksPanel";
-inline constexpr std::string_view kRecordListScreen = "RecordListScreen";
 inline constexpr std::string_view kDailyPopup = "DailyPopup";
 inline constexpr std::string_view kFollowUpPopup = "FollowUpPopup";
 inline constexpr std::string_view kRouterNoticePopup = "RouterNoticePopup";
-inline constexpr std::array<std::string_view, 5> kHubOwnPopups = {
-    kLinksPanel, kRecordListScreen, kDailyPopup, kFollowUpPopup, kRouterNoticePopup};
+inline constexpr std::array<std::string_view, 4> kHubOwnPopups = {
+    kLinksPanel, kDailyPopup, kFollowUpPopup, kRouterNoticePopup};
 // Mail, part change, link claim, reward records, titles, name colours, paid choice.
 inline constexpr std::string_view kMailboxScreen = "MailboxScreen";
 inline constexpr std::string_view kPartChangePopup = "PartChangePopup";
@@ -316,6 +314,13 @@ inline constexpr std::string_view kAmountPopup = "AmountPopup";
 inline constexpr std::string_view kKeyPickerPopup = "KeyPickerPopup";
 inline constexpr std::array<std::string_view, 3> kDataSheetPopups = {
     kCharacterSheetScreen, kAmountPopup, kKeyPickerPopup};
-inline constexpr std::array<std::string_view, 0> kDataLoadoutPopups = {};
+// The loadout editing family's item popups (least forms until the live views' own land): the
+// two quantity popups and the special item's popup, found by type.
+inline constexpr std::string_view kDataQuantityPopupA = "DataQuantityPopupA";
+inline constexpr std::string_view kDataQuantityPopupB = "DataQuantityPopupB";
+inline constexpr std::string_view kDataSpecialItemPopup = "DataSpecialItemPopup";
+inline constexpr std::array<std::string_view, 6> kDataLoadoutPopups = {
+    kDataLoadoutEditorPanel, kDataPresetListPanel, kDataNameEditDialog,
+    kDataQuantityPopupA,     kDataQuantityPopupB,  kDataSpecialItemPopup};
 
 }  // namespace Tarv::UI::PopupNames

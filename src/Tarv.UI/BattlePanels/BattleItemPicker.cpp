@@ -12,14 +12,14 @@
 #include "Tarv.Managers/PlayerState/PlayerProfile.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.Services/ContentGetters.h"
-#include "Tarv.UI/BattlePanels/Standins.h"
+#include "Tarv.UI/DataScreens/CatalogueCellView.h"
 #include "engine/runtime/DateTime.h"
 
 namespace Tarv::UI {
 namespace {
 
 namespace Keys = Config::KeyTexts;
-using Cell = Standins::ItemChoiceCellStandin;
+using Cell = DataScreens::CatalogueCellView;
 
 Engine::Ref<Cell> CellOf(const Engine::Ref<Engine::GameObject>& slot) {
   return slot ? slot->GetComponent<Cell>() : Engine::Ref<Cell>();
@@ -115,9 +115,9 @@ void BattleItemPicker::RefreshPage() {
     Engine::Ref<Cell> cell = CellOf(slot);
     if (!cell) continue;
     const Engine::Ref<Data::DataDefinition>& item = items_[static_cast<std::size_t>(index)];
-    cell->Set(item, false, playerValue_, true, GetOwnedAmount(item));
-    cell->OnChosen().Clear();
-    cell->OnChosen().Add(Engine::Delegate<Engine::Ref<Data::DataDefinition>>::Bind(
+    cell->Show(item, false, playerValue_, true, GetOwnedAmount(item));
+    cell->OnClick().Clear();
+    cell->OnClick().Add(Engine::Delegate<Engine::Ref<Data::DataDefinition>>::Bind(
         this, &BattleItemPicker::OnItemChosen));
   }
 }
@@ -145,7 +145,7 @@ void BattleItemPicker::ClearSlots() {
   items_.clear();
   for (const Engine::Ref<Engine::GameObject>& slot : slots_) {
     if (!slot) continue;
-    if (Engine::Ref<Cell> cell = CellOf(slot)) cell->OnChosen().Clear();
+    if (Engine::Ref<Cell> cell = CellOf(slot)) cell->OnClick().Clear();
     slot->SetActive(false);
   }
 }

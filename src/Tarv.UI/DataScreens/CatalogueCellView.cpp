@@ -71,6 +71,7 @@ void CatalogueCellView::Show(const Item& item, bool selected, std::int64_t playe
   SetShown(specialMark_, false);
   item_ = item;
   playerLevel_ = playerLevel;
+  count_ = count;
   SetShown(actionHint_, true);
   SetShown(selectedMark_, false);
   isSlotItem_ = isSlotItem;

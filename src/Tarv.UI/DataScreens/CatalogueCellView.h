@@ -53,6 +53,9 @@ class CatalogueCellView final : public TooltipTrigger {
   ItemEvent& OnSelected() { return selectedEvent_; }
   ItemEvent& OnClick() { return clickEvent_; }
   const Item& ShownItem() const { return item_; }
+  // What the last Show was given: the player's level and the owned count.
+  std::int64_t PlayerLevel() const { return playerLevel_; }
+  std::int64_t ShownCount() const { return count_; }
   bool IsSlotItem() const { return isSlotItem_; }
   void SetParts(Engine::Ref<ItemSlotView> itemView, Engine::Ref<Engine::GameObject> actionHint,
                 Engine::Ref<Engine::GameObject> selectedMark,
@@ -77,6 +80,7 @@ class CatalogueCellView final : public TooltipTrigger {
   bool isSlotItem_ = false;
   Item item_;
   std::int64_t playerLevel_ = 0;
+  std::int64_t count_ = 0;
   std::optional<Engine::Event<Engine::Ref<CatalogueCellView>>::Token> anySelectedToken_;
 };
 

@@ -1,5 +1,6 @@
 #include "Tarv.UI/DataScreens/LoadoutEditorPanel.h"
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <utility>
@@ -49,7 +50,18 @@ Engine::Task<void> LoadoutEditorPanel::OpenAsync() {
     }
   } done{self};
   Engine::Task<void> open = OpenCoreAsync(self);
-  co_await std::move(open);
+  std::exception_ptr failure;
+  try {
+    co_await std::move(open);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    // The open showed the panel with its content hidden: left so, its shade would cover the
+    // hub with nothing to close it by.
+    if (self) self->GetGameObject()->SetActive(false);
+    std::rethrow_exception(failure);
+  }
 }
 
 Engine::Task<void> LoadoutEditorPanel::OpenCoreAsync(Engine::Ref<LoadoutEditorPanel> self) {

@@ -189,6 +189,11 @@ void MultiListScreen::RenderPage() {
     cell->OnClick().Add([self](Item clicked) {
       if (self) self->OnCellClicked(clicked);
     });
+    // A cell's selection (raised for slot items only) puts its item into the item's slot.
+    cell->OnSelected().Clear();
+    cell->OnSelected().Add([self](Item selected) {
+      if (self) self->SelectItem(selected);
+    });
   }
 }
 

@@ -1,9 +1,16 @@
 #include "Tarv.UI/DataScreens/OwnedItemCatalogue.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "Tarv.Data/DefinitionKind5.h"
 #include "Tarv.Managers/AccountManager.h"
@@ -83,7 +90,11 @@ void OwnedItemCatalogue::MoveToFront(Items* list, const Id& id) {
   list->insert(list->begin(), std::move(item));
 }
 
-OwnedItemCatalogue::Comparison OwnedItemCatalogue::MakeComparison(
+namespace {
+
+// An item's inventory time in universal time (an id without an entry counts as the oldest; an
+// entry without an id gives the time of items without one).
+std::function<std::int64_t(const OwnedItemCatalogue::Item&)> TimeOfItem(
     const Managers::InventoryEntries& entries) {
   auto times = std::make_shared<std::unordered_map<std::string, std::int64_t>>();
   times->reserve(entries.size());
@@ -97,15 +108,45 @@ OwnedItemCatalogue::Comparison OwnedItemCatalogue::MakeComparison(
     times->emplace(*entry->Id, UtcTicks(entry->Time));
   }
   const std::int64_t noId = fallback.value_or(Engine::DateTime::MinValue.Ticks());
-  auto timeOf = [times, noId](const Item& item) {
+  return [times, noId](const OwnedItemCatalogue::Item& item) {
     if (!item->Id) return noId;
     auto found = times->find(*item->Id);
     return found == times->end() ? Engine::DateTime::MinValue.Ticks() : found->second;
   };
+}
+
+}  // namespace
+
+OwnedItemCatalogue::Comparison OwnedItemCatalogue::MakeComparison(
+    const Managers::InventoryEntries& entries) {
+  auto timeOf = TimeOfItem(entries);
   return [timeOf](const Item& x, const Item& y) {
     if (x->RequiredLevel != y->RequiredLevel) return x->RequiredLevel > y->RequiredLevel;
     return timeOf(x) > timeOf(y);
   };
+}
+
+void OwnedItemCatalogue::SortItems(Items& list, const Managers::InventoryEntries& entries) {
+  // The keys are looked up once per item, not twice per comparison: a category of thousands
+  // would otherwise spend its sort in the time table.
+  const auto timeOf = TimeOfItem(entries);
+  struct Keyed {
+    std::int64_t level;
+    std::int64_t time;
+    Item item;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(list.size());
+  for (Item& item : list) {
+    const std::int64_t level = item->RequiredLevel;
+    const std::int64_t time = timeOf(item);
+    keyed.push_back({level, time, std::move(item)});
+  }
+  std::sort(keyed.begin(), keyed.end(), [](const Keyed& x, const Keyed& y) {
+    if (x.level != y.level) return x.level > y.level;
+    return x.time > y.time;
+  });
+  for (std::size_t i = 0; i < keyed.size(); ++i) list[i] = std::move(keyed[i].item);
 }
 
 std::vector<std::string> OwnedItemCatalogue::Slot5Ids(const Managers::PlayerInventory& inventory) {
@@ -270,8 +311,7 @@ void OwnedItemCatalogue::FillSlot(std::int32_t slot, const Loaded& loaded) {
   const Managers::PlayerStateManager* manager = Manager();
   if (!manager || !manager->Inventory) return;
   const Managers::InventoryArray entries = LoadoutSlots::Entries(*manager->Inventory, slot);
-  std::sort(list.begin(), list.end(),
-            MakeComparison(entries ? *entries : Managers::InventoryEntries()));
+  SortItems(list, entries ? *entries : Managers::InventoryEntries());
   if (manager->Loadout()) MoveToFront(&list, LoadoutSlots::EquippedId(*manager->Loadout(), slot));
 }
 
@@ -291,9 +331,8 @@ void OwnedItemCatalogue::FillStackables(const Loaded& loaded) {
   const Managers::PlayerStateManager* manager = Manager();
   const Managers::InventoryArray entries =
       manager && manager->Inventory ? manager->Inventory->StackableEntries : nullptr;
-  const Comparison order = MakeComparison(entries ? *entries : Managers::InventoryEntries());
   for (Items* list : {&stackablesB_, &stackablesA_, &stackablesC_}) {
-    std::sort(list->begin(), list->end(), order);
+    SortItems(*list, entries ? *entries : Managers::InventoryEntries());
   }
 }
 

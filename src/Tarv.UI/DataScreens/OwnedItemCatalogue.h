@@ -74,6 +74,8 @@ class OwnedItemCatalogue final : public Core::SingletonBehaviour<OwnedItemCatalo
   // Higher level first; equal levels newer inventory time first (compared in universal
   // time); an id without an entry counts as the oldest. Not a stable order.
   static Comparison MakeComparison(const Managers::InventoryEntries& entries);
+  // Sorts the list in that order, each item's keys read once.
+  static void SortItems(Items& list, const Managers::InventoryEntries& entries);
   // The slot-5 ids to load: the owned ones, plus, for status-A accounts, the default ids of
   // the player's variant, each id once.
   static std::vector<std::string> Slot5Ids(const Managers::PlayerInventory& inventory);

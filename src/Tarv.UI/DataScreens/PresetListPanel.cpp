@@ -135,6 +135,8 @@ void PresetListPanel::Rebuild() {
   for (const PresetEntry& entry : presets_) {
     Engine::Ref<Engine::GameObject> object =
         Engine::Object::Instantiate(cellPrefab_, content_->GetTransform(), false);
+    // The template sits in the document inactive, so that it shows no preset of its own.
+    object->SetActive(true);
     Engine::Ref<PresetCell> cell = object->GetComponent<PresetCell>();
     if (!cell) continue;
     cell->Setup(entry).Forget();

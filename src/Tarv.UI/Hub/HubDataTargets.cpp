@@ -2,10 +2,9 @@
 // place when that screen lands.
 #include <utility>
 
-#include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.UI/DataScreens/CharacterSheetScreen.h"
+#include "Tarv.UI/DataScreens/LoadoutEditorPanel.h"
 #include "Tarv.UI/DataScreens/StepRewardScreen.h"
-#include "Tarv.UI/Hub/HubStandins.h"
 #include "Tarv.UI/Hub/HubTargets.h"
 #include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Settings/SettingsScreen.h"
@@ -23,15 +22,10 @@ void OpenCharacterSheet() {
 }
 
 Engine::Task<void> OpenRecordListAsync() {
-  Core::LoadingOverlay::Instance()->Show();
-  co_await Engine::NextFrame();
-  Engine::Ref<RecordListScreen> screen = Named<RecordListScreen>(PopupNames::kRecordListScreen);
-  if (!screen) {
-    // No screen to take the overlay down: the player must not be left behind it.
-    Core::LoadingOverlay::Instance()->Hide();
-    co_return;
-  }
-  Engine::Task<void> open = screen->OpenAsync();
+  // The panel raises and lowers the loading overlay itself.
+  auto panel = Named<DataScreens::LoadoutEditorPanel>(PopupNames::kDataLoadoutEditorPanel);
+  if (!panel) co_return;
+  Engine::Task<void> open = panel->OpenAsync();
   co_await std::move(open);
 }
 

@@ -1,6 +1,5 @@
 #include "Tarv.UI/Hub/HubStandins.h"
 
-#include "Tarv.Core/Content/LoadingOverlay.h"
 #include "engine/scene/GameObject.h"
 
 namespace Tarv::UI {
@@ -22,17 +21,6 @@ void HubStandinWindow::Close() {
     CloseCallback = nullptr;
     callback();
   }
-}
-
-Engine::Task<void> RecordListScreen::OpenAsync() {
-  if (loading_) co_return;
-  loading_ = true;
-  Engine::Ref<RecordListScreen> self(this);
-  Open();
-  co_await Engine::NextFrame();
-  if (!self) co_return;
-  loading_ = false;
-  if (auto overlay = Core::LoadingOverlay::Instance()) overlay->Hide();
 }
 
 }  // namespace Tarv::UI

@@ -1,15 +1,15 @@
 #pragma once
-// Least stand-ins for the screens the hub's menus open that belong to the settings and data
-// screens and the live session views (until those land), and for the hub's first-time intro
-// and once-a-day popups: each is a window that its Open shows and its close button hides,
-// calling the close callback a caller set. They load nothing.
-//   RecordListScreen (OpenAsync: hides the overlay the caller raised), DailyPopup,
-//   FollowUpPopup, IntroPopup, LiveSessionPopup, RouterNoticePopup (the key router activates its object).
+// Least stand-ins for the screens the hub's menus open that belong to the live session views
+// (until those land), and for the hub's first-time intro and once-a-day popups: each is a
+// window that its Open shows and its close button hides, calling the close callback a caller
+// set. They load nothing.
+//   DailyPopup, FollowUpPopup, IntroPopup, LiveSessionPopup, RouterNoticePopup (the key router
+//   activates its object).
 // Owned by: their GameObjects (registry prefabs). Thread: main thread only.
 
+#include <cstdint>
 #include <functional>
 
-#include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
@@ -54,19 +54,5 @@ TARV_HUB_STANDIN(LiveSessionPopup)
 TARV_HUB_STANDIN(RouterNoticePopup)
 
 #undef TARV_HUB_STANDIN
-
-class RecordListScreen final : public HubStandinWindow {
-  ENGINE_COMPONENT(RecordListScreen, HubStandinWindow)
-
- public:
-  RecordListScreen() = default;
-
-  // Completes at once while a load runs; otherwise opens and, when the screen still exists,
-  // hides the loading overlay its caller showed.
-  Engine::Task<void> OpenAsync();
-
- private:
-  bool loading_ = false;
-};
 
 }  // namespace Tarv::UI

@@ -268,6 +268,7 @@ class DemoAccount::State : public Demo::Account {
       Demo::AddPooledSpotHoldings(inventory);
       if (settings.RosterMaterials) Demo::AddHubRosterHoldings(inventory);
       Demo::AddHubChoiceHoldings(data.state);
+      Demo::AddDataLoadoutHoldings(inventory);
       AddTeam(data.state);
     }
     return data;

@@ -2,15 +2,19 @@
 // colour code (AccountApi.Patch403: a-f = slots 1, 2, 3, 4, 5 and the colour code, stored as
 // the loadout's categories A, B, D, C, E and its colour text, so the next state read agrees),
 // the entry's slot presets (the sign-in catalogue StateBootstrapApi.Get984), picking one
-// (Post985: the loadout then wears it) and renaming one (Post986). A single use of a stackable
-// (SingleAttemptApi.PostOnce1043) is the overlay family's sale route. Failure flags: a preset
-// key the entry does not have answers 404, a name outside 4 to 20 units 400.
+// (Post985: the loadout then wears it) and renaming one (Post986); the first entry's items of
+// slot categories 1 to 4. A single use of a stackable (SingleAttemptApi.PostOnce1043: the
+// item id and 1) shares its path with the overlay family's sale, which hands the loadout's
+// usable ids here: one unit spent, or at none left 400 with the client's not-usable code.
+// Failure flags: a preset key the entry does not have answers 404, a name outside 4 to 20
+// units 400.
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -19,6 +23,8 @@
 #include "Tarv.Dto/Endpoints/StateBootstrapRecord984.h"
 #include "Tarv.Dto/Endpoints/StateBootstrapRequest986.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
+#include "Tarv.UI/DataScreens/LoadoutTexts.h"
+#include "Tarv.UI/DataScreens/SpecialItemIds.h"
 #include "tests/support/demo/DemoAccountFamilies.h"
 #include "tests/support/demo/DemoAccountTexts.h"
 
@@ -117,6 +123,38 @@ SessionAnswer RenamePreset(Account&, const SessionRequest& request, Entry* entry
 
 std::vector<Dto::StateBootstrapRecord984> DataLoadoutPresets(Entry& entry) {
   return Presets(entry).presets;
+}
+
+std::optional<SessionAnswer> DataLoadoutUse(Entry& entry, const std::string& id) {
+  if (!Tarv::UI::DataScreens::SpecialItemIds::In(Tarv::UI::DataScreens::SpecialItemIds::kUseSet,
+                                                 id)) {
+    return std::nullopt;
+  }
+  Dto::InventoryPartRecord::Entries& stackables = entry.Inventory().stackables;
+  std::int64_t held = 0;
+  if (stackables) {
+    for (const auto& each : *stackables) {
+      if (each.id == id) held += each.amount;
+    }
+  }
+  // The client's own code: its loadout screen answers it with its information popup.
+  if (held < 1) {
+    return Refused(Tarv::UI::DataScreens::LoadoutTexts::kNotUsableStatus,
+                   Tarv::UI::DataScreens::LoadoutTexts::kNotUsableCode, "none left to use");
+  }
+  AddItem(stackables, id, -1);
+  return SessionAnswer::Empty();
+}
+
+void AddDataLoadoutHoldings(Dto::InventoryPartRecord& inventory) {
+  // Slots 1 to 4 are the inventory's categories A, B, D and C.
+  const auto hold = [](Dto::InventoryPartRecord::Entries& array, const auto& ids) {
+    for (std::string_view id : ids) AddItem(array, std::string(id), 1);
+  };
+  hold(inventory.categoryA, DemoTexts::kDataHeldSlot1);
+  hold(inventory.categoryB, DemoTexts::kDataHeldSlot2);
+  hold(inventory.categoryD, DemoTexts::kDataHeldSlot3);
+  hold(inventory.categoryC, DemoTexts::kDataHeldSlot4);
 }
 
 void AddDataLoadoutRoutes(Routes& routes) {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -274,5 +275,11 @@ void AddDataSheetRoutes(Routes& routes);
 
 // The player detail: two players' details by id, 404 for any other (DemoAccountDataDetail.cpp).
 void AddDataDetailRoutes(Routes& routes);
+// The loadout editing screen's lists: the first entry's items of slot categories 1 to 4
+// (DemoAccountDataLoadout.cpp).
+void AddDataLoadoutHoldings(Tarv::Dto::InventoryPartRecord& inventory);
+// The loadout screen's single use of a stackable it lists as usable, on the sale's path: none
+// for any other id (the sale goes on).
+std::optional<SessionAnswer> DataLoadoutUse(Entry& entry, const std::string& id);
 
 }  // namespace TestSupport::Demo

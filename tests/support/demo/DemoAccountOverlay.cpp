@@ -6,6 +6,7 @@
 // finishes and goes), so that a re-read agrees with what the client applied.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,6 +80,7 @@ SessionAnswer Sell(Account&, const SessionRequest& request, Entry* entry) {
   const auto body = Body<Dto::SingleAttemptRequest1043>(request);
   const std::string id = body.text.value_or(std::string());
   if (body.number < 1) return Refused(400, kBadQuantity, "nothing to sell");
+  if (std::optional<SessionAnswer> used = DataLoadoutUse(*entry, id)) return *used;
   const SalePrice* price = nullptr;
   for (const SalePrice& each : kSalePrices)
     if (each.id == id) price = &each;

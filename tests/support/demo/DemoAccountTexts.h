@@ -919,4 +919,14 @@ inline constexpr std::array<std::int32_t, 3> kDetailSlotIcons{1, 2, 3};
 inline constexpr std::string_view kDetailUnknown = "PLAYER_NOT_FOUND";
 inline constexpr std::string_view kDetailFailed = "DETAIL_UNAVAILABLE";
 
+// ---- the loadout editing screen: what the first entry holds of slot categories 1 to 4 (shop
+// catalogue items no other family's checks name; slot 5 is the shop's gear, whose sale list
+// the hub walk counts), one list each in slot order
+inline constexpr std::string_view kDataHeldSlot1[] = {"plain_04"};
+inline constexpr std::string_view kDataHeldSlot2[] = {
+    "tinted_11", "tinted_12", "tinted_13", "tinted_14", "tinted_15",
+    "tinted_16", "tinted_17", "tinted_18", "tinted_19", "tinted_20"};
+inline constexpr std::string_view kDataHeldSlot3[] = {"IncludedIdB10"};
+inline constexpr std::string_view kDataHeldSlot4[] = {"visual_a11", "visual_a12"};
+
 }  // namespace TestSupport::DemoTexts

@@ -3,11 +3,10 @@
 # shown while points remain), the figure and the popup buttons), AmountPopup and
 # KeyPickerPopup. Object ids are 50000 onward. Run it again after changing the layout
 # (python3 tools/contentbuilder/ui/make_data_sheet.py) and commit what it writes.
-import copy
 import itertools
 import json
 import os
-from ui_docs import obj, ref, calls, overlay_canvas
+from ui_docs import obj, ref, calls, overlay_canvas, copied_figure
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "..")
 OUT = os.path.join(ROOT, "content", "UI", "DataScreens")
@@ -53,31 +52,7 @@ def button(name, x, y, w, h, caption, targets=(), color=BLUE, bid=None, size=26,
 
 def figure(name, transform):
     # The figure of the character viewer, its ids renumbered into this family's range.
-    with open(VIEWER) as f:
-        doc = json.load(f)
-    found = []
-    def walk(o):
-        if any(c["type"] == "CharacterAppearance" for c in o.get("components", [])): found.append(o)
-        for c in o.get("children", []): walk(c)
-    for o in doc["objects"]: walk(o)
-    cell = copy.deepcopy(found[0])
-    mapping = {}
-    def collect(o):
-        for holder in [o] + o.get("components", []):
-            if "id" in holder: mapping.setdefault(holder["id"], nid())
-        for c in o.get("children", []): collect(c)
-    collect(cell)
-    def remap(v):
-        if isinstance(v, dict):
-            if set(v) == {"ref"} and v["ref"] in mapping: return {"ref": mapping[v["ref"]]}
-            return {k: (mapping.get(x, x) if k == "id" else remap(x)) for k, x in v.items()}
-        if isinstance(v, list): return [remap(x) for x in v]
-        return v
-    cell = remap(cell)
-    cell["name"] = name; cell["transform"] = transform
-    appearance = next(c for c in cell["components"] if c["type"] == "CharacterAppearance")
-    if "id" not in appearance: appearance["id"] = nid()
-    return cell, appearance["id"]
+    return copied_figure(VIEWER, name, transform, nid)
 
 def stat_row(i, letter, caption, key):
     counter = nid(); value = nid(); part_a = nid(); part_b = nid(); part_c = nid()

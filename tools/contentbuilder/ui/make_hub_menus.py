@@ -205,7 +205,6 @@ def window(name, component, title, body, extra_children=(), extra_fields=None, o
     ], active=False)]}
 
 STANDINS = [
-    ("RecordListScreen", "RecordListScreen", "Records", "The records of your past activities."),
     ("DailyPopup", "DailyPopup", "Daily bonus", "Welcome back! Come back tomorrow for more."),
     ("FollowUpPopup", "FollowUpPopup", "What's new", "The latest news of the game."),
     ("RouterNoticePopup", "RouterNoticePopup", "Notice", "Announcements from the game's team."),

@@ -1,6 +1,9 @@
 # The document pieces every generator in this folder writes the same way: an object, a reference
-# to another object's id, a list of persistent calls and an overlay canvas's components. The
-# generators keep their own id counters, layouts and styles; what is here has none of those.
+# to another object's id, a list of persistent calls, an overlay canvas's components and a copy
+# of another document's character figure. The generators keep their own id counters, layouts
+# and styles; what is here has none of those.
+import copy
+import json
 
 
 def obj(name, transform, components=(), children=(), oid=None, active=True):
@@ -25,14 +28,14 @@ def overlay_canvas(order):
 
 
 def renumbered_copy(source, new_id):
-    # A deep copy of one object of another document with every id it holds (and every reference
-    # to them) renumbered by new_id(), so that a generator can place it in its own id range.
-    import copy
+    # A deep copy of one object of another document with every id it holds (its own, its
+    # components' and its transform's, and every reference to them) renumbered by new_id(), so
+    # that a generator can place it in its own id range.
     cell = copy.deepcopy(source)
     mapping = {}
 
     def collect(o):
-        for holder in [o] + o.get("components", []):
+        for holder in [o] + o.get("components", []) + [o.get("transform", {})]:
             if "id" in holder:
                 mapping.setdefault(holder["id"], new_id())
         for c in o.get("children", []):
@@ -48,3 +51,27 @@ def renumbered_copy(source, new_id):
             return [remap(x) for x in v]
         return v
     return remap(cell)
+
+
+def copied_figure(path, name, transform, nid):
+    """The first object of the document at path that carries a CharacterAppearance, its ids
+    renumbered by nid (the caller's own range) and its references with them; answers the copy
+    and the appearance component's id."""
+    with open(path) as f:
+        doc = json.load(f)
+    found = []
+
+    def walk(o):
+        if any(c["type"] == "CharacterAppearance" for c in o.get("components", [])):
+            found.append(o)
+        for c in o.get("children", []):
+            walk(c)
+    for o in doc["objects"]:
+        walk(o)
+    cell = renumbered_copy(found[0], nid)
+    cell["name"] = name
+    cell["transform"] = transform
+    appearance = next(c for c in cell["components"] if c["type"] == "CharacterAppearance")
+    if "id" not in appearance:
+        appearance["id"] = nid()
+    return cell, appearance["id"]

@@ -18,7 +18,7 @@
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.UI/BattlePanels/BattleItemPicker.h"
 #include "Tarv.UI/BattlePanels/BattlePanelTexts.h"
-#include "Tarv.UI/BattlePanels/Standins.h"
+#include "Tarv.UI/DataScreens/CatalogueCellView.h"
 #include "engine/content/Addressables.h"
 #include "engine/content/Resources.h"
 #include "tests/src/Tarv.Core/Content/ContentFixture.h"
@@ -91,7 +91,7 @@ class BattleItemPickerTest : public testing::Test {
     for (const auto& slot : picker_->Slots()) {
       if (!slot->ActiveSelf()) continue;
       ids.push_back(
-          slot->GetComponent<Standins::ItemChoiceCellStandin>()->Item()->Id.value_or("?"));
+          slot->GetComponent<DataScreens::CatalogueCellView>()->ShownItem()->Id.value_or("?"));
     }
     return ids;
   }
@@ -139,9 +139,9 @@ TEST_F(BattleItemPickerTest, TwentyThreeItemsMakeThreePagesOfTen) {
     picker_->SetPage(c.page);
     EXPECT_EQ(Shown(), c.shown);
   }
-  auto cell = picker_->Slots()[0]->GetComponent<Standins::ItemChoiceCellStandin>();
-  EXPECT_EQ(cell->PlayerValue(), 42);
-  EXPECT_EQ(cell->Amount(), 2);
+  auto cell = picker_->Slots()[0]->GetComponent<DataScreens::CatalogueCellView>();
+  EXPECT_EQ(cell->PlayerLevel(), 42);
+  EXPECT_EQ(cell->ShownCount(), 2);
 }
 
 TEST_F(BattleItemPickerTest, EqualRequirementsPutTheNewestEntryFirstAndNoTimeLast) {
@@ -167,7 +167,7 @@ TEST_F(BattleItemPickerTest, AnEmptyInventoryShowsNoSlotAndAPagerOfNone) {
 TEST_F(BattleItemPickerTest, AChoiceOrACloseRaisesItsOneEvent) {
   Own({{"a", 5, std::nullopt}, {"b", 4, std::nullopt}});
   ShowAndLoad();
-  picker_->Slots()[1]->GetComponent<Standins::ItemChoiceCellStandin>()->Choose();
+  picker_->Slots()[1]->GetComponent<DataScreens::CatalogueCellView>()->Click();
   EXPECT_EQ(chosen_, (std::vector<std::string>{"b"}));
   EXPECT_EQ(closed_, 0);
   EXPECT_FALSE(picker_->GetGameObject()->ActiveSelf());

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "Tarv.UI/DataScreens/PresetListPanel.h"
 #include "tests/src/Tarv.UI/DataScreens/LoadoutTestSupport.h"
 #include "tests/src/Tarv.UI/Popups/KitTestSupport.h"
+#include "engine/scene/Transform.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace Tarv::UI::DataScreens {
@@ -140,6 +143,35 @@ TEST_F(LoadoutScreenTest, TheColourTabLoadsNothingAndKeepsTheCurrentList) {
   EXPECT_FALSE(listArea_->ActiveSelf());
 }
 
+TEST_F(LoadoutScreenTest, SelectingASlotItemsCellWearsItAndAStackableCellWearsNothing) {
+  OwnSlot1(3);
+  Engine::Task<void> first = screen_->SelectCategoryAsync(std::string(Keys::kCategory1));
+  CompleteAll();
+  Ref<CatalogueCellView> second = cells_[1]->GetComponent<CatalogueCellView>();
+  ASSERT_TRUE(second->ShownItem());
+  second->Select();
+  EXPECT_EQ(screen_->SelectedItem(0).Get(), second->ShownItem().Get());
+  EXPECT_TRUE(screen_->IsSelected(second->ShownItem()->Id));
+  EXPECT_TRUE(screen_->HasUnsavedChanges());
+  // A second selection of the same cell changes nothing more.
+  second->Select();
+  EXPECT_EQ(screen_->SelectedItem(0).Get(), second->ShownItem().Get());
+
+  // The stackable list's cells are no slot items: their selection puts nothing anywhere.
+  auto rune = MakeItem<StackableItem>("rune", 1);
+  rune->Subkind = std::string(Keys::kStackableKindA);
+  pool_.push_back(rune);
+  state_->Inventory->StackableEntries = Entries({Entry("rune")});
+  Engine::Task<void> runes = screen_->SelectCategoryAsync(std::string(Keys::kStackableTabA));
+  CompleteAll();
+  Ref<CatalogueCellView> runeCell = cells_[0]->GetComponent<CatalogueCellView>();
+  ASSERT_TRUE(runeCell->ShownItem());
+  EXPECT_EQ(runeCell->ShownItem()->Id, "rune");
+  runeCell->Select();
+  EXPECT_EQ(screen_->SelectedItem(0).Get(), second->ShownItem().Get());
+  for (int slot = 1; slot < 5; ++slot) EXPECT_FALSE(screen_->SelectedItem(slot)) << slot;
+}
+
 TEST_F(LoadoutScreenTest, ChangesAreSlotsOrTheColourAndAnEmptySlotFourCountsAsUnchanged) {
   auto sword = MakeItem<Slot1Item>("sword");
   auto other = MakeItem<Slot1Item>("other");
@@ -240,6 +272,51 @@ TEST_F(LoadoutPanelTest, OpeningTwiceOpensOnceAndAStopMidOpenNeverPopsIn) {
   EXPECT_FALSE(content_->ActiveSelf());
   // The screen was cleared by the close and never opened a tab afterwards.
   EXPECT_EQ(screen_->RequestToken(), tokenBefore + 1);
+}
+
+TEST_F(LoadoutPanelTest, AFailedOpenTakesThePanelDownSoNothingIsLeftOverTheHub) {
+  state_->Loadout()->CategoryAId = "sword";
+  Engine::Task<void> open = panel_->OpenAsync();
+  EXPECT_TRUE(panel_->GetGameObject()->ActiveSelf());
+  world_.Step();
+  ASSERT_NE(loads_.Find("item", "sword"), nullptr);
+  loads_.Find("item", "sword")->item->SetException(
+      std::make_exception_ptr(std::runtime_error("content gone")));
+  world_.Step();
+  ASSERT_TRUE(open.IsCompleted());
+  EXPECT_TRUE(open.IsFaulted());
+  EXPECT_FALSE(panel_->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(panel_->IsBusy());
+  EXPECT_FALSE(content_->ActiveSelf());
+  // A later open starts afresh.
+  Engine::Task<void> again = panel_->OpenAsync();
+  EXPECT_TRUE(panel_->IsBusy());
+  EXPECT_TRUE(panel_->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(LoadoutPanelTest, ThePresetListShowsOneLiveCellPerPresetFromItsHiddenTemplate) {
+  ObjectRef host = world_.CreateObject("Presets");
+  ObjectRef content = world_.CreateObject("List");
+  ObjectRef tmpl = world_.CreateObject("CellTemplate");
+  tmpl->AddComponent<PresetCell>();
+  tmpl->SetActive(false);
+  Ref<PresetListPanel> list = host->AddComponent<PresetListPanel>();
+  list->SetParts(content, tmpl);
+  Game::SessionCatalog::SetEntriesC({Game::CatalogEntryC{"p1", "One", nullptr},
+                                     Game::CatalogEntryC{"p2", "Two", nullptr}});
+  list->Open();
+  Ref<Engine::Transform> parent = content->GetTransform();
+  ASSERT_EQ(parent->ChildCount(), 2);
+  for (std::int32_t i = 0; i < parent->ChildCount(); ++i) {
+    ObjectRef cell = parent->GetChild(i)->GetGameObject();
+    EXPECT_TRUE(cell->ActiveSelf()) << i;
+    EXPECT_EQ(cell->GetComponent<PresetCell>()->Key(), i == 0 ? "p1" : "p2");
+  }
+  EXPECT_FALSE(tmpl->ActiveSelf());
+  // Opened again: the cells are rebuilt, not added to.
+  list->Open();
+  world_.Step();
+  EXPECT_EQ(parent->ChildCount(), 2);
 }
 
 TEST_F(LoadoutPanelTest, APresetIsAppliedInsideAScopeThatIsDisposedAndAStopDropsTheRest) {

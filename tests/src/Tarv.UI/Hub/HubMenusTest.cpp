@@ -14,6 +14,7 @@
 #include "Tarv.Managers/SessionValues.h"
 #include "Tarv.UI/DataScreens/CharacterSheetScreen.h"
 #include "Tarv.UI/DataScreens/DataScreenPopupEntries.h"
+#include "Tarv.UI/DataScreens/LoadoutEditorPanel.h"
 #include "Tarv.UI/Hub/HubMenuTexts.h"
 #include "Tarv.UI/Hub/HubStandins.h"
 #include "Tarv.UI/Hub/KeyedMenuButton.h"
@@ -283,12 +284,11 @@ TEST_F(ShortcutMenuTest, EachOwnButtonOpensItsScreen) {
   EXPECT_EQ(scenes_, std::vector<std::string>{"HubLink2"});
 }
 
-TEST_F(ShortcutMenuTest, TheRecordsButtonShowsTheOverlayAtOnceAndTheScreenAfterTheFrame) {
+TEST_F(ShortcutMenuTest, TheRecordsButtonShowsTheOverlayAtOnceAndTheLoadoutEditorOnceLoaded) {
   Click(3);
   EXPECT_TRUE(OverlayOpen());
-  EXPECT_FALSE(IsOpen<RecordListScreen>(PopupNames::kRecordListScreen));
-  ASSERT_TRUE(world_.RunUntil([&] { return !OverlayOpen(); }, 2));
-  EXPECT_TRUE(IsOpen<RecordListScreen>(PopupNames::kRecordListScreen));
+  ASSERT_TRUE(world_.RunUntil([&] { return !OverlayOpen(); }, 5));
+  EXPECT_TRUE(IsOpen<DataScreens::LoadoutEditorPanel>(PopupNames::kDataLoadoutEditorPanel));
 }
 
 TEST_F(ShortcutMenuTest, TheBadgeFollowsTheFlagAtEachRefreshOnly) {
