@@ -205,6 +205,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddHubChoicesRoutes,
     // The character sheet's save
     &Demo::AddDataSheetRoutes,
+    // The data crafting screen's recipes and craft
+    &Demo::AddDataCraftRoutes,
 };
 
 }  // namespace
@@ -267,6 +269,7 @@ class DemoAccount::State : public Demo::Account {
       if (settings.RosterMaterials) Demo::AddHubRosterHoldings(inventory);
       Demo::AddHubChoiceHoldings(data.state);
       AddTeam(data.state);
+      Demo::AddDataCraftHoldings(inventory);
     }
     return data;
   }

@@ -143,6 +143,10 @@ struct DemoAccountSettings {
   bool HubChoiceStatusA = false;
   // The character sheet's save (Patch394) answers 500.
   bool SheetSaveFails = false;
+  // The data crafting screen's failures: its recipe read or its craft answers 500, or the read
+  // sends a requirement without a colon.
+  enum class DataCraftFault { None, ReadServerError, CraftServerError, RequirementWithoutColon };
+  DataCraftFault DataCraftFaults = DataCraftFault::None;
 };
 
 }  // namespace TestSupport
