@@ -269,7 +269,6 @@ class DemoAccount::State : public Demo::Account {
       if (settings.RosterMaterials) Demo::AddHubRosterHoldings(inventory);
       Demo::AddHubChoiceHoldings(data.state);
       AddTeam(data.state);
-      Demo::AddDataCraftHoldings(inventory);
     }
     return data;
   }

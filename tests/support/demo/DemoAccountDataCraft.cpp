@@ -1,7 +1,9 @@
 // The data crafting screen's routes (PlayerDataApi.Get739 and Post740 under the screen's own
 // key, beside the exchange shop's offers under the shop's): five recipe lists, A plain recipes,
-// B an unlock, C a recipe upgrading a base item the entry can wear, D one upgrading a base item
-// it only owns, E a recipe whose product the content does not ship (the screen leaves it out).
+// B an unlock, C a recipe upgrading the first plain recipe's item (to be worn first: the demo
+// wears nothing, as it has no figure parts), D one upgrading the second's (only owned), E a
+// recipe whose product the content does not ship (the screen leaves it out). The bases are the
+// entry's once it crafted them, so the upgrades follow a craft of the plain recipes.
 // Requirements go as "material:amount" texts. A craft refuses an unknown recipe (404), a product
 // the entry owns or a base item it lacks (409) and materials it lacks (400, the not-enough
 // code); otherwise it debits the materials, gives the base item up and adds the product (an
@@ -50,13 +52,13 @@ struct DataRecipe {
 constexpr std::array<DataRecipe, 8> kDataRecipes{{
     {0, DemoTexts::kDataCraftPlainA, Battle::ItemCategoryE, "",
      {{{Battle::StackGroupB1, 2}, {Battle::StackGroupB2, 1}}}},
-    {0, "twosided_35", Battle::ItemCategoryE, "", {{{Battle::StackGroupB3, 1}, {"", 0}}}},
+    {0, DemoTexts::kDataCraftPlainB, Battle::ItemCategoryE, "", {{{Battle::StackGroupB3, 1}, {"", 0}}}},
     {0, "twosided_36", Battle::ItemCategoryE, "", {{{Battle::StackGroupB1, 1}, {"", 0}}}},
     {0, "twosided_37", Battle::ItemCategoryE, "", {{{Battle::StackGroupB2, 9}, {"", 0}}}},
     {1, "res_data_craft", Keys::kDataCraftUnlockKind, "", {{{Battle::StackGroupB1, 1}, {"", 0}}}},
-    {2, "twosided_39", Battle::ItemCategoryE, DemoTexts::kDataCraftWornBase,
+    {2, "twosided_39", Battle::ItemCategoryE, DemoTexts::kDataCraftPlainA,
      {{{Battle::StackGroupB3, 1}, {"", 0}}}},
-    {3, "twosided_41", Battle::ItemCategoryE, DemoTexts::kDataCraftOwnedBase,
+    {3, "twosided_41", Battle::ItemCategoryE, DemoTexts::kDataCraftPlainB,
      {{{Battle::StackGroupB2, 1}, {"", 0}}}},
     {4, "twosided_missing", Battle::ItemCategoryE, "", {{{Battle::StackGroupB1, 1}, {"", 0}}}},
 }};
@@ -132,12 +134,6 @@ SessionAnswer CraftRecipe(Account& account, const SessionRequest& request, Entry
 }
 
 }  // namespace
-
-void AddDataCraftHoldings(Dto::InventoryPartRecord& inventory) {
-  for (const std::string_view base : {DemoTexts::kDataCraftWornBase, DemoTexts::kDataCraftOwnedBase}) {
-    AddItem(inventory.categoryE, std::string(base), 1);
-  }
-}
 
 void AddDataCraftRoutes(Routes& routes) {
   routes.On("GET", CraftPath(Paths::kPlayerData739), Takes::Entry, &ReadRecipes);

@@ -272,9 +272,8 @@ void AddHubChoiceHoldings(Tarv::Dto::StateRecord& state);
 // them (DemoAccountDataSheet.cpp).
 void AddDataSheetRoutes(Routes& routes);
 
-// The data crafting screen's recipe lists and craft, under the screen's own key; the first
-// entry's two base items (DemoAccountDataCraft.cpp).
+// The data crafting screen's recipe lists and craft, under the screen's own key
+// (DemoAccountDataCraft.cpp).
 void AddDataCraftRoutes(Routes& routes);
-void AddDataCraftHoldings(Tarv::Dto::InventoryPartRecord& inventory);
 
 }  // namespace TestSupport::Demo

@@ -898,10 +898,8 @@ inline constexpr std::string_view kDataPresetColourB = "#335577";
 // ---- the character sheet: the failing save's code
 inline constexpr std::string_view kSheetSaveFailed = "ATTRIBUTES_NOT_SAVED";
 
-// ---- the data crafting screen: the first plain recipe's product, and the two base items the
-// first entry owns (the first can be worn; the demo wears nothing, as it has no figure parts)
+// ---- the data crafting screen: the first two plain recipes' items, also the upgrades' bases
 inline constexpr std::string_view kDataCraftPlainA = "twosided_34";
-inline constexpr std::string_view kDataCraftWornBase = "twosided_38";
-inline constexpr std::string_view kDataCraftOwnedBase = "twosided_40";
+inline constexpr std::string_view kDataCraftPlainB = "twosided_35";
 
 }  // namespace TestSupport::DemoTexts

@@ -28,6 +28,9 @@ def rect(x, y, w, h, ax=0.5, ay=None):
 def stretch(w=0, h=0):
     return {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
             "anchoredPosition": [0, 0], "sizeDelta": [w, h]}}
+def bottom_strip(y, h):
+    return {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 0],
+            "anchoredPosition": [0, y], "sizeDelta": [0, h]}}
 def text(t, size, color=WHITE, oid=None, align=514):
     c = {"type": "Text", "fields": {"text": t, "fontSize": size, "alignment": align,
          "raycastTarget": False, "color": color}}
@@ -73,8 +76,9 @@ def item_view(name, x, y, size):
             obj("Amount", rect(0, 22, -8, 36, 0, 0), [text("", 22, oid=amount)]),
             obj("Count", rect(0, 22, -8, 36, 0, 0), [text("", 22, oid=count)]),
         ]),
-        obj("ValueFrame", rect(0, -18, 0, 32, 0, 0), [image([0, 0, 0, 0])], oid=value_frame),
-        obj("Value", rect(0, -18, 0, 32, 0, 0), [text("", 20, oid=value)]),
+        # Along the tile's foot, inside it: the name sits right under the tile.
+        obj("ValueFrame", bottom_strip(18, 32), [image([0, 0, 0, 0])], oid=value_frame),
+        obj("Value", bottom_strip(18, 32), [text("", 20, oid=value)]),
     ])
 CLEAR_WHITE = [1, 1, 1, 0]
 

@@ -316,6 +316,23 @@ TEST_F(DataCraftingScreenTest, TheCellChecksDecideBeforeAnythingIsSent) {
   EXPECT_EQ(RecipeCell::OwnedCount({kOre}, kWood), 0);
 }
 
+// More requirements than material slots: the slots show those that fit, and the checks still
+// count every requirement (the fourth one short here).
+TEST_F(DataCraftingScreenTest, RequirementsBeyondTheSlotsStillCount) {
+  Serve(kGear, {"g1"});
+  SetMaterial(kOre, 1);
+  SetMaterial(kWood, 1);
+  SetMaterial(kDust, 1);
+  AnswerFirst({Offer("g1", {kOre + ":1", kWood + ":1", kDust + ":1", kOre + ":2"})});
+  Open();
+  Engine::Ref<RecipeCell> cell = CellOf("g1");
+  ASSERT_TRUE(cell);
+  ASSERT_EQ(cell->MaterialSlots().size(), 3u);
+  for (const auto& slot : cell->MaterialSlots()) EXPECT_TRUE(slot->ContentObject()->ActiveSelf());
+  EXPECT_EQ(cell->RunChecks(), RecipeCell::Check::Short);
+  Close();
+}
+
 // A confirmed craft debits each material, then adds the item; the unlock kind only unlocks. A
 // base item that is not worn goes and the loadout stays; a worn one is replaced by the item.
 TEST_F(DataCraftingScreenTest, ACraftAppliesItsRecipeToTheLocalState) {
