@@ -515,4 +515,17 @@ inline constexpr std::array<std::string_view, 5> kPaidChoiceKeys = {"attack", "d
                                                                    "scout", "rest"};
 inline constexpr std::array<std::string_view, 5> kPaidChoiceCodes = {"C1", "C2", "C3", "C4", "C5"};
 
+// ---- The settings and data screens: crafting
+// The data crafting screen's key (the variable part of its recipe list and craft paths), the
+// three stackable materials its cells count, and the recipe kind that unlocks instead of adding.
+inline constexpr std::string_view kDataCraftScreenKey = "data-craft";
+inline constexpr std::array<std::string_view, 3> kDataCraftMaterialIds = {
+    BattleKeys::StackGroupB1, BattleKeys::StackGroupB2, BattleKeys::StackGroupB3};
+inline constexpr std::string_view kDataCraftUnlockKind = kGrantOwned;
+// The keyed entry of an item definition that sets the item detail view's marker.
+inline constexpr std::string_view kItemTooltipMarkerKey = "featured";
+// The web page of the featured items panel's links (the first address is for prefab controls).
+inline constexpr std::string_view kFeaturedLinkA = "https://orlith.example/featured";
+inline constexpr std::string_view kFeaturedLinkB = "https://orlith.example/shop";
+
 }  // namespace Tarv::Config::KeyTexts

@@ -3,7 +3,7 @@
 // through the content system in single mode, one opening at a time; built-in scenes load by
 // name; four routed content scenes go to the scene loader for a staged transition when one
 // exists. Both ways show the loading overlay with the target scene's art first, waiting at
-// most 0.4 s of real time for the art. The rest of the system opens scenes through the 76
+// most 0.4 s of real time for the art. The rest of the system opens scenes through the 77
 // entry points, each of which opens one fixed scene.
 // Owned by: its GameObject (single instance, made on first use); the two statics belong to
 // the type. Thread: main thread.
@@ -100,8 +100,9 @@
   X(OpenHubOverlayScene, BuiltIn, Overlay, "HubOverlay")              \
   X(OpenEntryCheckedScene, Content, Overlay, "EntryChecked")        \
   X(OpenTeamBattleLobbyScene, BuiltIn, None, "TeamBattleLobby") \
-  X(OpenModeRunBattleScene, BuiltIn, None, "ModeRunBattle")        \
-  X(OpenPlayerDetailScene, Content, None, "PlayerDetail")
+  X(OpenModeRunBattleScene, BuiltIn, None, "ModeRunBattle")          \
+  X(OpenPlayerDetailScene, Content, None, "PlayerDetail")            \
+  X(OpenDataCraftingScene, BuiltIn, None, "DataCrafting")
 
 namespace Tarv::Core {
 
@@ -139,7 +140,7 @@ class ScreenNavigator final : public SingletonBehaviour<ScreenNavigator> {
   static void OpenKeyedContentScene(std::vector<std::string> extraKeys);
   // Kinds 1 to 5 open the five kind scenes; any other kind does nothing.
   static void OpenSceneByKind(std::int32_t kind);
-  // The 74 entries without an argument, in declaration order.
+  // The 77 entries without an argument, in declaration order.
   static const std::vector<EntryPoint>& EntryPoints();
 
   // ---- The two ways ----

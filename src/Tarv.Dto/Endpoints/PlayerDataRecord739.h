@@ -1,7 +1,9 @@
 #pragma once
 // The answer of PlayerDataApi.Get739: an exchange shop's offers in six lists (each may be
 // absent), read in their order. An offer names its item (id and category), the item it
-// replaces when it has one, and what it costs: stackable materials with amounts.
+// replaces when it has one, and what it costs: stackable materials with amounts. The data
+// crafting screen's recipes read the same records with their requirements as texts
+// ("material:amount").
 // Owned by: the call that builds or decodes it. Thread: any.
 
 #include <cstdint>
@@ -25,11 +27,13 @@ struct ExchangeOfferRecord739 {
   std::optional<std::string> category;
   std::optional<std::string> requiredId;
   std::optional<std::vector<ExchangeCostRecord739>> costs;
+  std::optional<std::vector<std::optional<std::string>>> requirements;
 };
 ENGINE_RECORD(ExchangeOfferRecord739, (id, "aWQ3Mzk=" /* id739 */),
               (category, "Y2F0ZWdvcnk3Mzk=" /* category739 */),
               (requiredId, "cmVxdWlyZWRJZDczOQ==" /* requiredId739 */),
-              (costs, "Y29zdHM3Mzk=" /* costs739 */));
+              (costs, "Y29zdHM3Mzk=" /* costs739 */),
+              (requirements, "cmVxdWlyZW1lbnRzNzM5" /* requirements739 */));
 
 struct PlayerDataRecord739 {
   std::optional<std::vector<ExchangeOfferRecord739>> offersA;

@@ -207,6 +207,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddDataSheetRoutes,
     // The player detail
     &Demo::AddDataDetailRoutes,
+    // The data crafting screen's recipes and craft
+    &Demo::AddDataCraftRoutes,
 };
 
 }  // namespace

@@ -281,5 +281,8 @@ void AddDataLoadoutHoldings(Tarv::Dto::InventoryPartRecord& inventory);
 // The loadout screen's single use of a stackable it lists as usable, on the sale's path: none
 // for any other id (the sale goes on).
 std::optional<SessionAnswer> DataLoadoutUse(Entry& entry, const std::string& id);
+// The data crafting screen's recipe lists and craft, under the screen's own key
+// (DemoAccountDataCraft.cpp).
+void AddDataCraftRoutes(Routes& routes);
 
 }  // namespace TestSupport::Demo

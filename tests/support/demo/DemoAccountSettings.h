@@ -145,6 +145,10 @@ struct DemoAccountSettings {
   bool SheetSaveFails = false;
   // The player detail (ActionPanelApi.Post941) answers 500.
   bool PlayerDetailFails = false;
+  // The data crafting screen's failures: its recipe read or its craft answers 500, or the read
+  // sends a requirement without a colon.
+  enum class DataCraftFault { None, ReadServerError, CraftServerError, RequirementWithoutColon };
+  DataCraftFault DataCraftFaults = DataCraftFault::None;
 };
 
 }  // namespace TestSupport

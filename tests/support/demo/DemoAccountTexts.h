@@ -929,4 +929,8 @@ inline constexpr std::string_view kDataHeldSlot2[] = {
 inline constexpr std::string_view kDataHeldSlot3[] = {"IncludedIdB10"};
 inline constexpr std::string_view kDataHeldSlot4[] = {"visual_a11", "visual_a12"};
 
+// ---- the data crafting screen: the first two plain recipes' items, also the upgrades' bases
+inline constexpr std::string_view kDataCraftPlainA = "twosided_34";
+inline constexpr std::string_view kDataCraftPlainB = "twosided_35";
+
 }  // namespace TestSupport::DemoTexts

@@ -242,8 +242,29 @@ def write(name, doc):
     with open(os.path.join(POPUPS, name + ".prefab.json"), "w") as f:
         json.dump(doc, f, indent=1); f.write("\n")
 
+# ---- the data crafting screen's button: a row of its own under the Crafting section's row (the
+# section's grid lays the row out as its next cell). These objects take ids 55900 onward.
+def place_data_craft_button():
+    with open(HOME) as f: doc = json.load(f)
+    home = next(o for o in doc["objects"] if o["name"] == "Home")
+    buttons = next(c for c in home["children"] if c["name"] == "HubButtons")
+    crafting = next(c for c in buttons["children"] if c["name"] == "Crafting")
+    crafting["children"] = [c for c in crafting["children"] if c["name"] != "DataCraftRow"]
+    link = 55900
+    row = obj("DataCraftRow", rect(0, 0, 340, 70), [], [
+        obj("CraftingButton", stretch(), [
+            image(TILE, raycast=True),
+            {"type": "Button", "fields": {"onClick": {"persistentCalls": [{"target": ref(link), "methodName": "Open"}]}}},
+            {"type": "HubSceneLink", "id": link, "fields": {"entry": "OpenDataCraftingScene"}},
+        ], [obj("Label", stretch(), [text("Workshop", 26, oid=55901)])]),
+    ])
+    crafting["children"].append(row)
+    with open(HOME, "w") as f:
+        json.dump(doc, f, indent=1); f.write("\n")
+
 if __name__ == "__main__":
     place_in_home()
+    place_data_craft_button()
     write("LinksPanel", links_panel())
     for name, component, title, body in STANDINS:
         write(name, window(name, component, title, body))

@@ -69,10 +69,11 @@ class ScreenNavigatorTest : public ContentFixtures::ContentTest {
 // Every entry point without an argument opens its own scene, the way and with the overlay
 // the table gives.
 TEST_F(ScreenNavigatorTest, EveryEntryPointOpensItsSceneTheWayTheTableSays) {
-  // The numbered names' 73 entries, the team battle lobby's, which only the hub opens, and the
-  // two-variant mode's battle, which only its lobby opens, and the player detail, which the
-  // candidate rows open.
-  ASSERT_EQ(ScreenNavigator::EntryPoints().size(), 76u);
+  // The numbered names' 73 entries, the team battle lobby's, which only the hub opens, the
+  // two-variant mode's battle, which only its lobby opens, the player detail, which the
+  // candidate rows open, and the data crafting screen's, which only the hub's crafting button
+  // opens.
+  ASSERT_EQ(ScreenNavigator::EntryPoints().size(), 77u);
   std::set<std::string_view> scenes;
   for (const auto& entry : ScreenNavigator::EntryPoints()) {
     SCOPED_TRACE(std::string(entry.entry));
