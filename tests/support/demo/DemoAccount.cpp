@@ -207,6 +207,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddDataSheetRoutes,
     // The player detail
     &Demo::AddDataDetailRoutes,
+    // The stage battle's data and win report
+    &Demo::AddDataStageRoutes,
 };
 
 }  // namespace

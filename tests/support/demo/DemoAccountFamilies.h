@@ -275,4 +275,8 @@ void AddDataSheetRoutes(Routes& routes);
 // The player detail: two players' details by id, 404 for any other (DemoAccountDataDetail.cpp).
 void AddDataDetailRoutes(Routes& routes);
 
+// The stage battle: one stage's battle data (two units) and its win report, which pays once per
+// fetch and answers the gains and a state (DemoAccountDataStage.cpp).
+void AddDataStageRoutes(Routes& routes);
+
 }  // namespace TestSupport::Demo

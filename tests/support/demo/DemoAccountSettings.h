@@ -145,6 +145,10 @@ struct DemoAccountSettings {
   bool SheetSaveFails = false;
   // The player detail (ActionPanelApi.Post941) answers 500.
   bool PlayerDetailFails = false;
+  // The stage battle: its battle data (PlayerDataApi.Post770) or its win report (Post771)
+  // answers 500.
+  enum class StageBattleFault { None, DataServerError, ReportServerError };
+  StageBattleFault StageBattleFaults = StageBattleFault::None;
 };
 
 }  // namespace TestSupport
