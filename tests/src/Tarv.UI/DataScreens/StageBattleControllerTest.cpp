@@ -4,8 +4,8 @@
 // report (its path and body), the gains credited, the team list reset and the result popup
 // with the answer's player values applied, the endings without a call and the one that shows
 // nothing, every set-up failure (the stage unit without a slot included) told once with the
-// overlay down, a refused report, the presence line of long and short keys, and the battle
-// gains' rule table of the grant applier.
+// overlay down, a refused report, a win whose equipment cannot be read, the presence line of
+// long and short keys, and the battle gains' rule table of the grant applier.
 
 #include <gtest/gtest.h>
 
@@ -238,6 +238,25 @@ TEST_F(StageBattleControllerTest, ARefusedReportIsToldOnceAndShowsNothing) {
     EXPECT_FALSE(OverlayOpen());
     Close();
   }
+}
+
+TEST_F(StageBattleControllerTest, AWinWithoutThePlayersUnitIsToldAndSendsNothing) {
+  // The content never loaded, so the player's unit was never built; a win that still arrives
+  // fails at the equipment read, inside the report's action.
+  failPreload_ = true;
+  auto controller = OpenStage();
+  HideNotices();
+  const int notices = NoticeA();
+  const std::int64_t walletB = state_->WalletValueB();
+  controller->OnKey(std::string(StageKeyTexts::kBattleOutcomeWon), 5);
+  world_.Step();
+  ASSERT_TRUE(world_.RunForSettled(2.0));
+  Settle();
+  EXPECT_EQ(Sent("POST", StageReportPath()), 0u);
+  EXPECT_EQ(NoticeA(), notices + 1);
+  EXPECT_FALSE(OverlayOpen());
+  EXPECT_FALSE(PopupShown());
+  EXPECT_EQ(state_->WalletValueB(), walletB);
 }
 
 TEST(StageBattlePresenceTest, TheKeyLosesItsSuffixUnlessItIsTooShortToHaveOne) {
