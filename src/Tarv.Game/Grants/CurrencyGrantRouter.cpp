@@ -33,6 +33,9 @@ void CurrencyGrantRouter::Credit(GrantCredit credit, std::string_view id, std::i
     case GrantCredit::WalletAPercent:
       if (auto state = Managers::PlayerStateManager::Instance()) state->AddWalletValueAPercent(amount);
       return;
+    case GrantCredit::WalletA:
+      if (auto state = Managers::PlayerStateManager::Instance()) state->AddWalletValueA(amount);
+      return;
   }
 }
 

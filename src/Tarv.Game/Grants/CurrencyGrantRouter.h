@@ -20,6 +20,7 @@ enum class GrantCredit {
   StatusA,  // AccountManager::SetStatusA() (the amount is not applied)
   Owned,    // PlayerStateManager::MarkOwned(id)
   WalletAPercent,  // PlayerStateManager::AddWalletValueAPercent(amount): a percentage of itself
+  WalletA,  // PlayerStateManager::AddWalletValueA(amount)
 };
 
 class CurrencyGrantRouter {

@@ -150,4 +150,15 @@ GrantRules GrantPresets::StepReward(const GrantIcons& icons, Engine::Ref<Engine:
   return rules;
 }
 
+GrantRules GrantPresets::BattleGains() {
+  GrantRules rules;
+  rules.rules = {
+      Rule(GrantPresets::kBattleGainKindA, GrantCredit::WalletA, GrantShow::Hidden),
+      Rule(Keys::kGrantWalletB, GrantCredit::WalletB, GrantShow::Hidden),
+  };
+  rules.creditsItems = false;
+  rules.showDialog = false;
+  return rules;
+}
+
 }  // namespace Tarv::UI

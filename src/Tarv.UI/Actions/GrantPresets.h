@@ -3,6 +3,8 @@
 // use for grant kinds to these roles). A screen picks one and writes no loop of its own.
 // Owned by: stateless. Thread: main thread.
 
+#include <string_view>
+
 #include "Tarv.UI/Actions/GrantApplier.h"
 
 namespace Tarv::UI {
@@ -60,6 +62,12 @@ class GrantPresets {
   // by kind with the icon given; every other kind is a stackable item that is shown and not
   // added (the backend keeps it), a missing one failing the action.
   static GrantRules StepReward(const GrantIcons& icons, Engine::Ref<Engine::Sprite> percentIcon);
+  // The kind a battle's gain A is handed over under (wallet value A, the experience); gain B
+  // goes under KeyTexts::kGrantWalletB. Only BattleGains' table reads it.
+  static constexpr std::string_view kBattleGainKindA = "battle_gain_a";
+  // A battle's two gains (kBattleGainKindA, KeyTexts::kGrantWalletB): wallet values A and B
+  // credited, nothing shown; every other kind is left alone.
+  static GrantRules BattleGains();
 };
 
 }  // namespace Tarv::UI

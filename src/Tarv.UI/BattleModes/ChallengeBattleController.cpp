@@ -44,10 +44,6 @@ void ReturnToPooledList() {
   Core::ScreenNavigator::OpenPooledListScene();
 }
 
-std::string ItemIdOf(const Managers::UnitProfile::Item& item) {
-  return item && item->Id ? *item->Id : std::string();
-}
-
 }  // namespace
 
 ChallengeBattleController::ChallengeBattleController()
@@ -76,12 +72,7 @@ Engine::Task<void> ChallengeBattleController::RunFlowAsync() {
 Engine::Task<void> ChallengeBattleController::PrepareAsync(ChallengeRecord record) {
   Engine::Ref<ChallengeBattleController> self(this);
   battleId_ = record->battleKey.value_or("");
-  if (record->playerSideName) {
-    playerSideName_ = *record->playerSideName;
-  } else {
-    Engine::Ref<Managers::PlayerStateManager> state = Managers::PlayerStateManager::Instance();
-    playerSideName_ = state->Profile ? state->Profile->TextA.value_or("") : std::string();
-  }
+  playerSideName_ = record->playerSideName ? *record->playerSideName : PlayerName();
   opponentSideName_ =
       record->opponentSideName.value_or(std::string(ChallengeTexts::kChallengeDefaultOpponent));
 
@@ -124,24 +115,10 @@ Engine::Task<void> ChallengeBattleController::OpponentSheetInto(
 }
 
 Engine::Task<void> ChallengeBattleController::PreparePartyAsync(MemberList party) {
-  std::optional<std::vector<std::shared_ptr<Dto::AccountRecord395>>> records;
-  records.emplace();
-  for (const MemberRecord& member : party) {
-    records->push_back(member ? std::make_shared<Dto::AccountRecord395>(*member) : nullptr);
-  }
-  const std::vector<Game::BattlePrep::UnitEntryPtr> entries =
-      Game::BattlePrep::UnitEntriesFromWire(records);
-  Game::BattlePrep::BattlePrep::ProfileList profiles =
-      co_await Game::BattlePrep::BattlePrep::BuildUnitsAsync(&entries);
+  Game::BattlePrep::BattlePrep::ProfileList profiles = co_await BuildTeamAsync(std::move(party));
   // A snapshot of an earlier run is replaced as it is (kept: that run's finish gave it back).
   snapshot_ = std::make_unique<PlayerStateSnapshot>(GetGameObject()->GetScene());
-  Engine::Ref<Managers::PlayerStateManager> state = Managers::PlayerStateManager::Instance();
-  state->ResetList();
-  for (const auto& profile : profiles) {
-    const std::size_t count = state->PickList ? state->PickList->size() : 0;
-    if (profile && count < 2) state->AddPickedId(profile->Points);
-  }
-  state->RefreshFrom(&profiles);
+  InstallTeam(profiles);
 }
 
 Engine::Task<void> ChallengeBattleController::PlayIntroAsync() {
@@ -221,18 +198,11 @@ void ChallengeBattleController::OnVictory(std::int64_t value) { ReportVictoryAsy
 void ChallengeBattleController::OnExit(const std::string& key) { ShowExitResult(key); }
 
 void ChallengeBattleController::ReportVictoryAsync(std::int64_t value) {
-  std::string first, second, third;
-  Dto::TextArray texts = std::vector<std::optional<std::string>>();
-  if (playerProfile_) {
-    // The five definitions load in the order 10056, 10050, 10052, 10051, 10049 into the
-    // profile's sources C, A, the body item, the base visual and source B.
-    first = ItemIdOf(playerProfile_->SourceC());
-    second = ItemIdOf(playerProfile_->SourceA());
-    third = ItemIdOf(playerProfile_->SourceB());
-    if (playerProfile_->SkillIds) {
-      for (const std::string& id : *playerProfile_->SkillIds) texts->push_back(id);
-    }
-  }
+  ReportedEquipment equipment = EquipmentOf(playerProfile_);
+  std::string first = std::move(equipment.first);
+  std::string second = std::move(equipment.second);
+  std::string third = std::move(equipment.fifth);
+  Dto::TextArray texts = std::move(equipment.texts);
   Engine::Ref<ChallengeBattleController> self(this);
   auto result = std::make_shared<ChallengeResult>();
   ScreenAction::Run(

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <exception>
+#include <memory>
+#include <optional>
+#include <vector>
 #include <string>
 #include <utility>
 
@@ -18,6 +21,9 @@
 #include "Tarv.Game/BattlePrep/UnitEntryWire.h"
 #include "Tarv.Game/Board/BoardTexts.h"
 #include "Tarv.Game/Errors/ApiErrorHandler.h"
+#include "Tarv.Managers/PlayerState/PlayerProfile.h"
+#include "Tarv.Managers/PlayerState/UnitProfile.h"
+#include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.UI/BattleModes/BattleModeStage.h"
 #include "Tarv.UI/BattleModes/BattleModeTexts.h"
 #include "Tarv.UI/Panels/Launch/BattleModeController.h"
@@ -202,6 +208,53 @@ ScreenActionOptions ModeBattleController::ReportOptions() const {
   return ScreenActionOptions()
       .Id(std::string(Row().logTag) + std::string(BattleModeTexts::kReportActionSuffix))
       .FailWithHandle();
+}
+
+ReportedEquipment ModeBattleController::EquipmentOf(const Profile& player) {
+  auto idOf = [](const Managers::UnitProfile::Item& item) {
+    return item && item->Id ? *item->Id : std::string();
+  };
+  ReportedEquipment equipment;
+  equipment.texts = std::vector<std::optional<std::string>>();
+  if (!player) return equipment;
+  // The five definitions load in the order 10056, 10050, 10052, 10051, 10049 into the
+  // profile's sources C, A, the body item, the base visual and source B.
+  equipment.first = idOf(player->SourceC());
+  equipment.second = idOf(player->SourceA());
+  equipment.fifth = idOf(player->SourceB());
+  if (player->SkillIds) {
+    for (const std::string& id : *player->SkillIds) equipment.texts->push_back(id);
+  }
+  return equipment;
+}
+
+Engine::Task<Game::BattlePrep::BattlePrep::ProfileList> ModeBattleController::BuildTeamAsync(
+    MemberList team) {
+  std::optional<std::vector<std::shared_ptr<Dto::AccountRecord395>>> records;
+  records.emplace();
+  for (const MemberRecord& member : team) {
+    records->push_back(member ? std::make_shared<Dto::AccountRecord395>(*member) : nullptr);
+  }
+  const std::vector<Game::BattlePrep::UnitEntryPtr> entries =
+      Game::BattlePrep::UnitEntriesFromWire(records);
+  Engine::Task<Game::BattlePrep::BattlePrep::ProfileList> built =
+      Game::BattlePrep::BattlePrep::BuildUnitsAsync(&entries);
+  co_return co_await std::move(built);
+}
+
+std::string ModeBattleController::PlayerName() {
+  Engine::Ref<Managers::PlayerStateManager> state = Managers::PlayerStateManager::Instance();
+  return state && state->Profile ? state->Profile->TextA.value_or("") : std::string();
+}
+
+void ModeBattleController::InstallTeam(const Game::BattlePrep::BattlePrep::ProfileList& profiles) {
+  Engine::Ref<Managers::PlayerStateManager> state = Managers::PlayerStateManager::Instance();
+  state->ResetList();
+  for (const auto& profile : profiles) {
+    const std::size_t count = state->PickList ? state->PickList->size() : 0;
+    if (profile && count < 2) state->AddPickedId(profile->Points);
+  }
+  state->RefreshFrom(&profiles);
 }
 
 // ---- Sheets ---------------------------------------------------------------------------------

@@ -28,6 +28,7 @@
 
 #include "Tarv.Core/Content/ContentKeySet.h"
 #include "Tarv.Dto/Endpoints/AccountRecord395.h"
+#include "Tarv.Dto/Endpoints/TextArray.h"
 #include "Tarv.Game/BattlePrep/BattlePrep.h"
 #include "Tarv.Game/BattlePrep/BattleRecords.h"
 #include "Tarv.Game/BattleView/BattleSceneServices.h"
@@ -94,6 +95,15 @@ struct ModeBattleLoaders {
   static ModeBattleLoaders Default();
 };
 
+// What a victory report sends of the player's unit: the ids of its equipment definitions 1, 2
+// and 5 (empty when absent) and its text list.
+struct ReportedEquipment {
+  std::string first;
+  std::string second;
+  std::string fifth;
+  Dto::TextArray texts;
+};
+
 class ModeBattleController : public Game::BattleView::BattleScene {
   ENGINE_ABSTRACT_COMPONENT(ModeBattleController, Game::BattleView::BattleScene)
   ENGINE_FIELDS(stageRoot_, battleSetup_)
@@ -153,6 +163,15 @@ class ModeBattleController : public Game::BattleView::BattleScene {
                            bool hideFirst);
   // The runner's options of the mode's report: its id, the overlay, the error handler.
   ScreenActionOptions ReportOptions() const;
+  // The player's reported equipment; none without a profile (every id empty, no texts).
+  static ReportedEquipment EquipmentOf(const Profile& player);
+  // The team's unit records built into profiles with the default loaders (absent records stay
+  // absent).
+  static Engine::Task<Game::BattlePrep::BattlePrep::ProfileList> BuildTeamAsync(MemberList team);
+  // The built team becomes the player's list: the list reset, the first two picked, refreshed.
+  static void InstallTeam(const Game::BattlePrep::BattlePrep::ProfileList& profiles);
+  // The player's own name, the versus panel's default; empty without a profile.
+  static std::string PlayerName();
 
   // The battle controller of slot 0; NullReferenceError without one.
   static DataGame::BattleHost& Host();

@@ -209,6 +209,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddDataDetailRoutes,
     // The data crafting screen's recipes and craft
     &Demo::AddDataCraftRoutes,
+    // The stage battle's data and win report
+    &Demo::AddDataStageRoutes,
 };
 
 }  // namespace

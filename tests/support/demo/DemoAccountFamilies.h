@@ -285,4 +285,8 @@ std::optional<SessionAnswer> DataLoadoutUse(Entry& entry, const std::string& id)
 // (DemoAccountDataCraft.cpp).
 void AddDataCraftRoutes(Routes& routes);
 
+// The stage battle: one stage's battle data (two units) and its win report, which pays once per
+// fetch and answers the gains and a state (DemoAccountDataStage.cpp).
+void AddDataStageRoutes(Routes& routes);
+
 }  // namespace TestSupport::Demo

@@ -149,6 +149,10 @@ struct DemoAccountSettings {
   // sends a requirement without a colon.
   enum class DataCraftFault { None, ReadServerError, CraftServerError, RequirementWithoutColon };
   DataCraftFault DataCraftFaults = DataCraftFault::None;
+  // The stage battle: its battle data (PlayerDataApi.Post770) or its win report (Post771)
+  // answers 500.
+  enum class StageBattleFault { None, DataServerError, ReportServerError };
+  StageBattleFault StageBattleFaults = StageBattleFault::None;
 };
 
 }  // namespace TestSupport
