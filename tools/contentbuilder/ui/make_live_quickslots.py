@@ -1,5 +1,6 @@
 # Writes the battle scene's quick slots (content/UI/Live/LiveQuickSlots.prefab.json): the
-# quick slot button at the screen's top left and the panel of nine slots it opens beside it.
+# quick slot button at the screen's top left and the panel of nine slots it opens beside it,
+# and the visual a shown slot spawns (content/UI/Live/Slots/slot.prefab.json).
 # Both stand on a canvas drawn by a camera of their own: the slots show sprite visuals, which
 # only a camera draws, and the panel is placed through that canvas's camera. The camera
 # clears to the battle screen's backdrop colour, so the battle screen's overlay canvas (drawn
@@ -90,6 +91,22 @@ def quick_slots():
     return obj("LiveQuickSlots", {"fields": {}}, [], [camera_obj, canvas])
 
 
+def slot_visual():
+    """The visual every shown slot spawns (Live/Slots/slot): the flipbook on its root and the
+    sprite it plays below it."""
+    root = nid(); book = nid(); builder = nid(); sprite = nid(); renderer = nid()
+    return obj("QuickSlotVisual", {"fields": {}}, [
+        {"type": "SpriteMeshBuilder", "id": builder},
+        {"type": "SpriteFlipbook", "id": book, "fields": {"required": ref(root), "visual": ref(sprite),
+         "renderer": ref(renderer), "meshBuilder": ref(builder)}}], [
+        obj("Sprite", {"id": sprite, "fields": {}}, [
+            {"type": "SpriteRenderer", "id": renderer, "fields": {"enabled": False}}])], oid=root)
+
+
+os.makedirs(os.path.join(OUT, "Slots"), exist_ok=True)
+with open(os.path.join(OUT, "Slots", "slot.prefab.json"), "w") as f:
+    json.dump({"objects": [slot_visual()]}, f, indent=1)
+    f.write("\n")
 os.makedirs(OUT, exist_ok=True)
 with open(os.path.join(OUT, "LiveQuickSlots.prefab.json"), "w") as f:
     json.dump({"objects": [quick_slots()]}, f, indent=1)
