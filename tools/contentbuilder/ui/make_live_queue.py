@@ -524,7 +524,9 @@ def battle_screen():
     notice_obj, notice = battle_notice()
     helpers = sys.modules[__name__]
     bar_obj, bar = make_live_board.action_bar(helpers)
-    root = obj("LiveBattle", stretch(), root_canvas() + [image([0.07, 0.08, 0.11, 1], None, False),
+    # No backdrop: the quick slots' camera clears the screen to it (make_live_quickslots.py),
+    # and this overlay, drawn after every camera, would hide what that camera draws.
+    root = obj("LiveBattle", stretch(), root_canvas() + [
         {"type": "OnlineBattleHud", "id": hud, "fields": {"loadBoard": ref(board), "reconnectNotice": ref(banner),
          "statBubbles": ref(bubbles), "stateView": ref(notice), "actionBar": ref(bar)}},
         {"type": "HudStatBubbles", "id": bubbles}], [

@@ -37,6 +37,9 @@
 #include "Tarv.UI/Live/LiveTexts.h"
 #include "Tarv.UI/Live/OnlineBattleHud.h"
 #include "Tarv.UI/Live/OnlineSessionFlow.h"
+#include "Tarv.UI/Live/AnchoredPanelPlacer.h"
+#include "Tarv.UI/Live/QuickSlotButton.h"
+#include "Tarv.UI/Live/QuickSlotTexts.h"
 #include "Tarv.UI/Live/SessionNoticeScreen.h"
 #include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Popups/MessageDialog.h"
@@ -46,7 +49,12 @@
 #include "engine/scene/PrefabData.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/content/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Math/Rect.h"
+#include "engine/scene/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiDriver.h"
 #include "engine/ui/Text.h"
 #include "tests/src/Tarv.UI/Live/FlowFixture.h"
 #include "tests/support/realtime/LiveSessionPeer.h"
@@ -478,6 +486,56 @@ TEST_F(BattleHudTest, TheBattleSceneDocumentPlacesTheHudWithItsParts) {
   EXPECT_TRUE(hud->GetComponent<HudStatBubbles>());
   EXPECT_EQ(opened_, (std::vector<Destination>{Destination::Hub}));
   EXPECT_TRUE(hud->Leaving());
+}
+
+// The quick slots as the battle scene ships them: the panel's placer needs a canvas drawn by a
+// camera (an overlay one it refuses), so the button and the panel stand on a camera canvas of
+// their own. Made available, the button's click opens the panel beside it, right of the
+// button with the top edges level, inside the screen; without saved slots it says so.
+TEST_F(BattleHudTest, TheBattleSceneOpensTheQuickSlotPanelBesideItsButton) {
+  LoadBattleScene();
+  if (HasFatalFailure()) return;
+  world_.StepFrames(2);
+  auto quick = Engine::Object::FindAnyObjectByType<QuickSlotButton>(Engine::FindObjectsInactive::Include);
+  ASSERT_TRUE(quick);
+  auto placer = Engine::Object::FindAnyObjectByType<AnchoredPanelPlacer>(Engine::FindObjectsInactive::Include);
+  ASSERT_TRUE(placer);
+  auto canvas = placer->GetComponent<Engine::Canvas>();
+  ASSERT_TRUE(canvas);
+  EXPECT_EQ(canvas->RootCanvas()->RenderMode(), Engine::RenderMode::ScreenSpaceCamera);
+  const Engine::Ref<Engine::Camera> camera = canvas->WorldCamera();
+  ASSERT_TRUE(camera);
+  // Unavailable until the battle hands it over: hidden, and the panel shut.
+  const std::string button = "LiveQuickSlots/QuickSlotCanvas/QuickSlotButton";
+  const std::string panel = "LiveQuickSlots/QuickSlotCanvas/QuickSlotPanel";
+  EXPECT_FALSE(Engine::UiDriver::IsActive(button));
+  EXPECT_FALSE(placer->PanelRoot()->ActiveSelf());
+
+  quick->SetAvailable(true);
+  world_.StepFrames(2);
+  ASSERT_TRUE(world_.Click(button));
+  ASSERT_TRUE(world_.RunForSettled(0.5));
+  ASSERT_TRUE(placer->PanelRoot()->ActiveSelf());
+  EXPECT_EQ(Engine::UiDriver::TextAt(panel + "/Shown/Label/Text"), QuickSlotTexts::kEmpty);
+
+  const Engine::Rect screen(0, 0, static_cast<float>(Engine::Screen::Width()),
+                            static_cast<float>(Engine::Screen::Height()));
+  const Engine::Rect buttonRect = Engine::UiDriver::ScreenRect(button);
+  const Engine::Rect panelRect = Engine::UiDriver::ScreenRect(panel + "/Shown");
+  EXPECT_GT(panelRect.Width(), 0.0f);
+  EXPECT_GE(panelRect.XMin(), buttonRect.XMax());
+  EXPECT_NEAR(panelRect.YMax(), buttonRect.YMax(), 0.5f);
+  for (const Engine::Rect& r : {buttonRect, panelRect}) {
+    EXPECT_GE(r.XMin(), screen.XMin());
+    EXPECT_LE(r.XMax(), screen.XMax());
+    EXPECT_GE(r.YMin(), screen.YMin());
+    EXPECT_LE(r.YMax(), screen.YMax());
+  }
+
+  // A second click shuts it.
+  ASSERT_TRUE(world_.Click(button));
+  world_.StepFrames(1);
+  EXPECT_FALSE(placer->PanelRoot()->ActiveSelf());
 }
 
 // The battle scene as it ships, over the socket with the scripted opponent: a queue-matched
