@@ -10,11 +10,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,7 +23,6 @@
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "engine/platform/ProtectedPrefs.h"
-#include "engine/platform/SteamApi.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/DateTime.h"
 #include "engine/runtime/Format.h"
@@ -36,12 +32,10 @@
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/InputScript.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
-#include "tests/support/backend/LoopbackBackend.h"
 #include "tests/support/demo/DemoAccount.h"
-#include "tests/support/session/SessionBackend.h"
-#include "tests/support/world/TestWorld.h"
+#include "tests/support/inprocess/InProcessProgram.h"
+#include "tests/support/session/SessionRequest.h"
 
 namespace {
 
@@ -52,24 +46,6 @@ using Engine::LogType;
 
 constexpr const char* kSecret = "4f1c2a9e7b3d5c8e0a6f1b2c3d4e5f60718293a4b5c6d7e8f90a1b2c3d4e5f6";
 constexpr std::uint64_t kStoreUserId = 76561198000004242ull;
-// Bounds a hang only: every wait below is a condition.
-constexpr double kRealSeconds = 240.0;
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The content version of the served catalogue, which the key exchange answers.
-std::string ServedContentVersion() {
-  const std::string catalogue =
-      ReadAll(fs::path(ORLITH_SERVED_CONTENT_DIR) / "content" / "catalog.json");
-  std::smatch found;
-  const std::regex version(R"re("contentVersion"\s*:\s*"([^"]*)")re");
-  return std::regex_search(catalogue, found, version) ? found[1].str() : std::string();
-}
 
 // The session paths in the order the backend received them, each once (the first time).
 std::vector<std::string> FirstSeen(const std::vector<TestSupport::SessionRequest>& journal) {
@@ -87,69 +63,23 @@ std::ptrdiff_t IndexOf(const std::vector<std::string>& paths, std::string_view p
   return found == paths.end() ? -1 : found - paths.begin();
 }
 
-class BootToHubTest : public ::testing::Test {
+class BootToHubTest : public TestSupport::InProcessProgram {
  protected:
-  BootToHubTest() {
-    char folder[] = "/tmp/orlith-boot-to-hub-XXXXXX";
-    root_ = ::mkdtemp(folder) ? fs::path(folder) : fs::path();
-    UseAccount(false);
-    http_.ServeStatic("/", ORLITH_SERVED_CONTENT_DIR);
-  }
+  BootToHubTest()
+      : InProcessProgram("orlith-boot-to-hub", {ORLITH_SERVED_CONTENT_DIR, ORLITH_PLAYER_DATA_DIR, {}},
+                         {kSecret, kStoreUserId}) {}
   // The demo account, with its entries or as a new player's without.
   void UseAccount(bool noEntries) {
-    demo_.reset();
-    TestSupport::DemoAccountSettings settings;
-    settings.StoreTicketSecret = kSecret;
-    settings.StoreUserId = kStoreUserId;
-    settings.ContentVersion = ServedContentVersion();
+    TestSupport::DemoAccountSettings settings = AccountSettings();
     settings.NoEntries = noEntries;
-    demo_ = std::make_unique<TestSupport::DemoAccount>(session_, settings);
-  }
-  ~BootToHubTest() override {
-    world_.reset();
-    std::error_code error;
-    if (!root_.empty()) fs::remove_all(root_, error);
-  }
-
-  // What a process start has: its disk (the same for both starts), the program's built-in
-  // files, the backend's address and key, the content address and the store's settings.
-  void PrepareProcess() {
-    Engine::Application::SetWritableRoot(root_);
-    Engine::Application::SetDataPath(ORLITH_PLAYER_DATA_DIR);
-    ::unsetenv("ORLITH_API_URL");
-    ::unsetenv("ORLITH_SERVER_VERIFICATION_KEY");
-    ::setenv("ORLITH_CONTENT_URL", http_.BaseUrl().c_str(), 1);
-    session_.ConfigureClient();
-    Engine::SteamApi::StandInConfig store;
-    store.configured = true;
-    store.steamId = kStoreUserId;
-    store.ticketSecret = kSecret;
-    Engine::SteamApi::SetConfigForTesting(store);
-    Engine::PlayerPrefs::Reload();
-    Engine::ProtectedPrefs::Reload();
+    InProcessProgram::UseAccount(settings);
   }
 
   // Starts the player and plays the step file to its end (without its quit when stayInHub, so
   // the program stays in the hub); answers the script's failure.
   std::string RunToHub(bool stayInHub = false, const char* script = ORLITH_TO_HUB_SCRIPT) {
-    world_ = std::make_unique<Orlith::Testing::TestWorld>();
-    world_->StartPlayer();
-    std::vector<Engine::InputScript::Step> steps = Engine::InputScript::Load(script);
-    // Pictures are the screen runs' (they need a screenshot folder); the checks stay.
-    std::erase_if(steps, [](const Engine::InputScript::Step& step) {
-      return step.kind == Engine::InputScript::Kind::Screenshot;
-    });
-    if (stayInHub) {
-      std::erase_if(steps, [](const Engine::InputScript::Step& step) {
-        return step.kind == Engine::InputScript::Kind::Quit;
-      });
-    }
-    Engine::InputScript player(std::move(steps));
-    if (!world_->RunUntilRealTime([&] { return player.Done(); }, kRealSeconds)) {
-      return "the script did not end; the active scene is '" +
-             Engine::SceneManager::GetActiveScene().Name() + "'";
-    }
-    return player.FailureMessage();
+    StartProgram();
+    return PlaySteps(Engine::InputScript::Load(script), /*keepQuit=*/!stayInHub);
   }
 
   // Runs until the scene is active, its screen has shown what it loaded (the object at the
@@ -174,13 +104,6 @@ class BootToHubTest : public ::testing::Test {
     Engine::StaticReset::ResetAll();
   }
 
-  std::string TextAt(const char* path) {
-    Engine::Ref<Engine::GameObject> object = Engine::GameObject::Find(path);
-    if (!object) return "<no " + std::string(path) + ">";
-    Engine::Ref<Engine::Text> text = object->GetComponent<Engine::Text>();
-    return text ? text->GetText() : "<no text at " + std::string(path) + ">";
-  }
-
   // Bundle downloads from the served content.
   std::size_t BundleFetches() const {
     std::size_t count = 0;
@@ -201,11 +124,6 @@ class BootToHubTest : public ::testing::Test {
         world_->Logged(LogType::Log, "home: the hub is open for " + name + ", balance " + balance));
   }
 
-  TestSupport::LoopbackBackend http_;
-  TestSupport::SessionBackend session_{http_};
-  std::unique_ptr<TestSupport::DemoAccount> demo_;
-  std::unique_ptr<Orlith::Testing::TestWorld> world_;
-  fs::path root_;
 };
 
 TEST_F(BootToHubTest, TheStepFileLeadsFromLaunchToTheHubAndASecondStartSignsInByItself) {
@@ -262,7 +180,7 @@ TEST_F(BootToHubTest, TheStepFileLeadsFromLaunchToTheHubAndASecondStartSignsInBy
   EXPECT_EQ(Engine::PlayerPrefs::GetString(Keys::kPrefFirstRun), Keys::kFirstRunMarker);
   EXPECT_EQ(Engine::PlayerPrefs::GetString(Keys::kPrefQuality),
             Tarv::Game::DeviceTierProbe::GetTier());
-  EXPECT_EQ(Engine::PlayerPrefs::GetString(Keys::kPrefContentVersion), ServedContentVersion());
+  EXPECT_EQ(Engine::PlayerPrefs::GetString(Keys::kPrefContentVersion), TestSupport::ServedContentVersion(ORLITH_SERVED_CONTENT_DIR));
   EXPECT_GT(BundleFetches(), 0u);
 
   // The tokens live only in the protected store: never in the preferences, never plain on disk.
@@ -276,8 +194,8 @@ TEST_F(BootToHubTest, TheStepFileLeadsFromLaunchToTheHubAndASecondStartSignsInBy
   const fs::path prefsPath = Engine::PlayerPrefs::FilePath();
   const fs::path protectedPath = Engine::ProtectedPrefs::FilePath();
   EndProcess();
-  const std::string prefsFile = ReadAll(prefsPath);
-  const std::string protectedFile = ReadAll(protectedPath);
+  const std::string prefsFile = TestSupport::ReadWholeFile(prefsPath);
+  const std::string protectedFile = TestSupport::ReadWholeFile(protectedPath);
   EXPECT_FALSE(prefsFile.empty());
   EXPECT_FALSE(protectedFile.empty());
   for (const std::string& token : tokens) {

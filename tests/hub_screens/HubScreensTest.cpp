@@ -4,20 +4,15 @@
 // the client's state and the backend's agree.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <functional>
-#include <fstream>
 #include <memory>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "Tarv.Config/KeyTexts.h"
-#include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Dto/StateRecord.h"
 #include "Tarv.Http/Endpoints/AccountApi.h"
 #include "Tarv.Http/Endpoints/BattleFlowApi.h"
@@ -29,47 +24,20 @@
 #include "Tarv.UI/Hub/HubScreen.h"
 #include "Tarv.UI/Popups/RewardListDialog.h"
 #include "Tarv.UI/Roster/RosterStore.h"
-#include "engine/platform/ProtectedPrefs.h"
-#include "engine/platform/SteamApi.h"
 #include "engine/runtime/DateTime.h"
-#include "engine/scene/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PlayerPrefs.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/InputScript.h"
-#include "engine/ui/Text.h"
-#include "tests/support/backend/LoopbackBackend.h"
-#include "tests/support/demo/DemoAccount.h"
+#include "tests/support/inprocess/InProcessProgram.h"
 #include "tests/support/realtime/ChannelBackend.h"
-#include "tests/support/session/SessionBackend.h"
-#include "tests/support/world/TestWorld.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 namespace Keys = Tarv::Config::KeyTexts;
 
 constexpr const char* kSecret = "9a1c2a9e7b3d5c8e0a6f1b2c3d4e5f60718293a4b5c6d7e8f90a1b2c3d4e5f6";
 constexpr std::uint64_t kStoreUserId = 76561198000004343ull;
-// Bounds a hang only: every wait below is a condition.
-constexpr double kRealSeconds = 240.0;
 constexpr std::int32_t kOnline = 12;
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::string ServedContentVersion() {
-  const std::string catalogue =
-      ReadAll(fs::path(ORLITH_SERVED_CONTENT_DIR) / "content" / "catalog.json");
-  std::smatch found;
-  const std::regex version(R"re("contentVersion"\s*:\s*"([^"]*)")re");
-  return std::regex_search(catalogue, found, version) ? found[1].str() : std::string();
-}
 
 Tarv::Models::ChannelFeedEntry Line(std::int32_t id, const char* name, const char* text) {
   Tarv::Models::ChannelFeedEntry entry;
@@ -79,81 +47,30 @@ Tarv::Models::ChannelFeedEntry Line(std::int32_t id, const char* name, const cha
   return entry;
 }
 
-class HubScreensTest : public ::testing::Test {
+class HubScreensTest : public TestSupport::InProcessProgram {
  protected:
-  HubScreensTest() {
-    char folder[] = "/tmp/orlith-hub-screens-XXXXXX";
-    root_ = ::mkdtemp(folder) ? fs::path(folder) : fs::path();
-    TestSupport::DemoAccountSettings settings;
-    settings.StoreTicketSecret = kSecret;
-    settings.StoreUserId = kStoreUserId;
-    settings.ContentVersion = ServedContentVersion();
-    demo_ = std::make_unique<TestSupport::DemoAccount>(session_, settings);
-    http_.ServeStatic("/", ORLITH_SERVED_CONTENT_DIR);
+  HubScreensTest()
+      : InProcessProgram("orlith-hub-screens",
+                         {ORLITH_SERVED_CONTENT_DIR, ORLITH_PLAYER_DATA_DIR, ORLITH_SCRIPTS_DIR},
+                         {kSecret, kStoreUserId}) {
     channel_.OpenChatRoom({Line(1, "Mira", "Good luck, everyone!"), Line(2, "Keeper", "Welcome to the hub chat.")},
                           kOnline, Line(0, "You", ""));
   }
   ~HubScreensTest() override {
+    // The program's chat connection ends before the channel does.
     world_.reset();
-    ::unsetenv("ORLITH_CONTENT_URL");
     ::unsetenv("ORLITH_CHANNEL_URL");
-    std::error_code error;
-    if (!root_.empty()) fs::remove_all(root_, error);
   }
 
   void PrepareProcess() {
-    Engine::Application::SetWritableRoot(root_);
-    Engine::Application::SetDataPath(ORLITH_PLAYER_DATA_DIR);
-    ::unsetenv("ORLITH_API_URL");
-    ::unsetenv("ORLITH_SERVER_VERIFICATION_KEY");
-    ::setenv("ORLITH_CONTENT_URL", http_.BaseUrl().c_str(), 1);
     ::setenv("ORLITH_CHANNEL_URL", channel_.Url().c_str(), 1);
-    session_.ConfigureClient();
-    Engine::SteamApi::StandInConfig store;
-    store.configured = true;
-    store.steamId = kStoreUserId;
-    store.ticketSecret = kSecret;
-    Engine::SteamApi::SetConfigForTesting(store);
-    Engine::PlayerPrefs::Reload();
-    Engine::ProtectedPrefs::Reload();
-  }
-
-  // Plays the steps (a step file's text, includes relative to the scripts folder); answers
-  // the script's failure. Pictures are the screen runs'.
-  std::string Play(const std::string& text, const std::function<void()>& eachFrame = {}) {
-    const fs::path kept = fs::current_path();
-    fs::current_path(fs::path(ORLITH_SCRIPTS_DIR) / "screens");
-    std::vector<Engine::InputScript::Step> steps = Engine::InputScript::Parse(text);
-    fs::current_path(kept);
-    std::erase_if(steps, [](const Engine::InputScript::Step& step) {
-      return step.kind == Engine::InputScript::Kind::Screenshot ||
-             step.kind == Engine::InputScript::Kind::Quit;
-    });
-    Engine::InputScript player(std::move(steps));
-    const bool ended = world_->RunUntilRealTime(
-        [&] {
-          if (eachFrame) eachFrame();
-          return player.Done();
-        },
-        kRealSeconds);
-    if (!ended) {
-      return "the steps did not end; the active scene is '" +
-             Engine::SceneManager::GetActiveScene().Name() + "'";
-    }
-    return player.FailureMessage();
+    InProcessProgram::PrepareProcess();
   }
   std::string ToHub() {
-    world_ = std::make_unique<Orlith::Testing::TestWorld>();
-    world_->StartPlayer();
+    StartProgram();
     return Play("include ../steps/to-hub.steps\n");
   }
 
-  std::string TextAt(const char* path) {
-    Engine::Ref<Engine::GameObject> object = Engine::GameObject::Find(path);
-    if (!object) return "<no " + std::string(path) + ">";
-    Engine::Ref<Engine::Text> text = object->GetComponent<Engine::Text>();
-    return text ? text->GetText() : "<no text at " + std::string(path) + ">";
-  }
   // The backend's balance and the client's, with the header that shows it.
   void ExpectBalanceAgrees() {
     Engine::Ref<Tarv::Managers::AccountManager> account = Tarv::Managers::AccountManager::TryGetInstance();
@@ -161,21 +78,11 @@ class HubScreensTest : public ::testing::Test {
     EXPECT_EQ(account->Balance, demo_->Balance());
     EXPECT_EQ(TextAt("Home/Header/Balance"), std::to_string(demo_->Balance()));
   }
-  static bool OverlayOpen() {
-    Engine::Ref<Tarv::Core::LoadingOverlay> overlay = Tarv::Core::LoadingOverlay::TryGetInstance();
-    return overlay && overlay->IsOpen();
-  }
   // Launch to the hub, ready and settled, with the once-a-day chain closed.
   void Arrive() {
     PrepareProcess();
     ASSERT_EQ(ToHub(), "");
     ASSERT_EQ(Play("include ../steps/hub-ready.steps\ninclude ../steps/hub-settled.steps\n"), "");
-  }
-  // Awaits a call of the client's own endpoints (the backend read again), by condition.
-  template <class T>
-  T Await(Engine::Task<T> task) {
-    EXPECT_TRUE(world_->RunUntilRealTime([&] { return task.IsCompleted(); }, kRealSeconds));
-    return std::move(task).Result();
   }
   std::size_t Sent(std::string_view method, std::string_view path) const {
     return session_.Requests(method, path).size();
@@ -186,12 +93,7 @@ class HubScreensTest : public ::testing::Test {
     return object ? object->GetComponent<T>() : Engine::Ref<T>();
   }
 
-  TestSupport::LoopbackBackend http_;
-  TestSupport::SessionBackend session_{http_};
   TestSupport::ChannelBackend channel_{http_, std::string()};
-  std::unique_ptr<TestSupport::DemoAccount> demo_;
-  std::unique_ptr<Orlith::Testing::TestWorld> world_;
-  fs::path root_;
 };
 
 TEST_F(HubScreensTest, TheHubsScreensAgreeWithTheBackendAfterEachStep) {

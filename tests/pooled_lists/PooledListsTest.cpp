@@ -11,21 +11,17 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Tarv.Config/KeyTexts.h"
-#include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Dto/Endpoints/AccountRequest408.h"
 #include "Tarv.Dto/Endpoints/MessageLinkRequest881.h"
 #include "Tarv.Dto/Endpoints/PlayerDataRequest744.h"
@@ -42,23 +38,14 @@
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.UI/PooledLists/PooledListTexts.h"
 #include "engine/platform/ProtectedPrefs.h"
-#include "engine/platform/SteamApi.h"
 #include "engine/runtime/StaticReset.h"
 #include "engine/runtime/Format.h"
 #include "engine/runtime/Guid.h"
 #include "engine/records/Record.h"
 #include "engine/runtime/Task.h"
-#include "engine/scene/Application.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/PlayerPrefs.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/ui/InputScript.h"
-#include "engine/ui/Text.h"
-#include "tests/support/backend/LoopbackBackend.h"
-#include "tests/support/demo/DemoAccount.h"
-#include "tests/support/session/SessionBackend.h"
+#include "tests/support/inprocess/InProcessProgram.h"
 #include "tests/support/session/SessionRequest.h"
-#include "tests/support/world/TestWorld.h"
 
 namespace {
 
@@ -70,28 +57,11 @@ using TestSupport::SessionRequest;
 
 constexpr const char* kSecret = "5e2b7c9a1d3f4e6a8b0c2d4e6f8a0b1c3d5e7f9a2b4c6d8e0f1a3b5c7d9e1f20";
 constexpr std::uint64_t kStoreUserId = 76561198000004545ull;
-// Bounds a hang only: every wait below is a condition.
-constexpr double kRealSeconds = 240.0;
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::string ServedContentVersion() {
-  const std::string catalogue =
-      ReadAll(fs::path(ORLITH_SERVED_CONTENT_DIR) / "content" / "catalog.json");
-  std::smatch found;
-  const std::regex version(R"re("contentVersion"\s*:\s*"([^"]*)")re");
-  return std::regex_search(catalogue, found, version) ? found[1].str() : std::string();
-}
 
 // The step file's lines that name another step file, in order.
 std::vector<std::string> IncludesOf(const fs::path& stepFile) {
   std::vector<std::string> includes;
-  std::istringstream lines(ReadAll(stepFile));
+  std::istringstream lines(TestSupport::ReadWholeFile(stepFile));
   for (std::string line; std::getline(lines, line);) {
     if (line.rfind("include ", 0) == 0) includes.push_back(line.substr(8));
   }
@@ -112,18 +82,12 @@ bool IsRequestId(const std::optional<std::string>& text) {
   return Engine::Guid::TryParse(*text).has_value();
 }
 
-class PooledListsTest : public ::testing::Test {
+class PooledListsTest : public TestSupport::InProcessProgram {
  protected:
-  PooledListsTest() {
-    char folder[] = "/tmp/orlith-pooled-lists-XXXXXX";
-    root_ = ::mkdtemp(folder) ? fs::path(folder) : fs::path();
-    TestSupport::DemoAccountSettings settings;
-    settings.StoreTicketSecret = kSecret;
-    settings.StoreUserId = kStoreUserId;
-    settings.ContentVersion = ServedContentVersion();
-    demo_ = std::make_unique<TestSupport::DemoAccount>(session_, settings);
-    http_.ServeStatic("/", ORLITH_SERVED_CONTENT_DIR);
-  }
+  PooledListsTest()
+      : InProcessProgram("orlith-pooled-lists",
+                         {ORLITH_SERVED_CONTENT_DIR, ORLITH_PLAYER_DATA_DIR, ORLITH_SCRIPTS_DIR},
+                         {kSecret, kStoreUserId}) {}
   ~PooledListsTest() override {
     // The objects, then every static, as a new process would have: each test is a run of the
     // program of its own.
@@ -131,66 +95,11 @@ class PooledListsTest : public ::testing::Test {
     Engine::ProtectedPrefs::Save();
     world_.reset();
     Engine::StaticReset::ResetAll();
-    ::unsetenv("ORLITH_CONTENT_URL");
-    std::error_code error;
-    if (!root_.empty()) fs::remove_all(root_, error);
   }
 
   void PrepareProcess() {
-    Engine::Application::SetWritableRoot(root_);
-    Engine::Application::SetDataPath(ORLITH_PLAYER_DATA_DIR);
-    ::unsetenv("ORLITH_API_URL");
-    ::unsetenv("ORLITH_SERVER_VERIFICATION_KEY");
-    ::setenv("ORLITH_CONTENT_URL", http_.BaseUrl().c_str(), 1);
-    session_.ConfigureClient();
-    Engine::SteamApi::StandInConfig store;
-    store.configured = true;
-    store.steamId = kStoreUserId;
-    store.ticketSecret = kSecret;
-    Engine::SteamApi::SetConfigForTesting(store);
-    Engine::PlayerPrefs::Reload();
-    Engine::ProtectedPrefs::Reload();
-    world_ = std::make_unique<Orlith::Testing::TestWorld>();
-    world_->StartPlayer();
-  }
-
-  // Plays the steps (a step file's text, includes relative to the screen runs' folder);
-  // answers the script's failure. Pictures are the screen run's.
-  std::string Play(const std::string& text) {
-    const fs::path kept = fs::current_path();
-    fs::current_path(fs::path(ORLITH_SCRIPTS_DIR) / "screens");
-    std::vector<Engine::InputScript::Step> steps = Engine::InputScript::Parse(text);
-    fs::current_path(kept);
-    std::erase_if(steps, [](const Engine::InputScript::Step& step) {
-      return step.kind == Engine::InputScript::Kind::Screenshot ||
-             step.kind == Engine::InputScript::Kind::Quit;
-    });
-    Engine::InputScript player(std::move(steps));
-    if (!world_->RunUntilRealTime([&] { return player.Done(); }, kRealSeconds)) {
-      return "the steps did not end; the active scene is '" +
-             Engine::SceneManager::GetActiveScene().Name() + "'";
-    }
-    return player.FailureMessage();
-  }
-
-  // One backend call through the client's own endpoint, run to its end while the program runs.
-  template <class T>
-  T Read(Engine::Task<T> task) {
-    if (!world_->RunUntilRealTime([&] { return task.IsCompleted(); }, kRealSeconds)) {
-      throw std::runtime_error("a re-read did not end");
-    }
-    return std::move(task).Result();
-  }
-
-  std::string TextAt(const std::string& path) {
-    Engine::Ref<Engine::GameObject> object = Engine::GameObject::Find(path);
-    if (!object) return "<no " + path + ">";
-    Engine::Ref<Engine::Text> text = object->GetComponent<Engine::Text>();
-    return text ? text->GetText() : "<no text at " + path + ">";
-  }
-  static bool OverlayOpen() {
-    Engine::Ref<Tarv::Core::LoadingOverlay> overlay = Tarv::Core::LoadingOverlay::TryGetInstance();
-    return overlay && overlay->IsOpen();
+    InProcessProgram::PrepareProcess();
+    StartProgram();
   }
 
   // The requests since the journal was last cleared; every one answered 2xx and none a retry.
@@ -220,7 +129,7 @@ class PooledListsTest : public ::testing::Test {
     EXPECT_EQ(account->Balance, demo_->Balance());
     EXPECT_EQ(TextAt("Home/Header/Balance"), std::to_string(demo_->Balance()));
 
-    std::shared_ptr<Tarv::Dto::StateRecord> state = Read(Tarv::Http::AccountApi::GetState());
+    std::shared_ptr<Tarv::Dto::StateRecord> state = Await(Tarv::Http::AccountApi::GetState());
     ASSERT_TRUE(state && state->inventory);
     std::map<std::string, std::int64_t> backendStacks;
     if (state->inventory->stackables) {
@@ -254,12 +163,7 @@ class PooledListsTest : public ::testing::Test {
     return found == stacks_.end() ? 0 : found->second;
   }
 
-  TestSupport::LoopbackBackend http_;
-  TestSupport::SessionBackend session_{http_};
-  std::unique_ptr<TestSupport::DemoAccount> demo_;
-  std::unique_ptr<Orlith::Testing::TestWorld> world_;
   std::map<std::string, std::int64_t> stacks_;
-  fs::path root_;
 };
 
 TEST_F(PooledListsTest, EveryWalkOfTheScreenRunAgreesWithTheBackendAfterIt) {
@@ -289,7 +193,7 @@ TEST_F(PooledListsTest, EveryWalkOfTheScreenRunAgreesWithTheBackendAfterIt) {
          EXPECT_EQ(BodyOf<Tarv::Dto::PlayerDataRequest744>(posts[0]).text, "offer-frame");
          EXPECT_EQ(demo_->Balance(), startBalance - 300);
          EXPECT_TRUE(client->IsOwned("frame_gold"));
-         auto offers = Read(Tarv::Http::PooledListApi::Get1206());
+         auto offers = Await(Tarv::Http::PooledListApi::Get1206());
          ASSERT_TRUE(offers);
          for (const auto& offer : *offers) {
            EXPECT_EQ(offer->Purchasable, offer->Id != "offer-frame") << offer->Id.value_or("");
@@ -303,7 +207,7 @@ TEST_F(PooledListsTest, EveryWalkOfTheScreenRunAgreesWithTheBackendAfterIt) {
          EXPECT_EQ(BodyOf<Tarv::Dto::AccountRequest408>(posts[0]).text, "frame_blue");
          EXPECT_EQ(BackendStack(Texts::kTokenItemId), startTokens - 5);
          EXPECT_TRUE(client->IsOwned("frame_blue"));
-         auto list = Read(Tarv::Http::PooledListApi::Get1204());
+         auto list = Await(Tarv::Http::PooledListApi::Get1204());
          ASSERT_TRUE(list && list->Entries);
          for (const auto& entry : *list->Entries) {
            EXPECT_NE(entry->Id, "frame_blue");
@@ -321,7 +225,7 @@ TEST_F(PooledListsTest, EveryWalkOfTheScreenRunAgreesWithTheBackendAfterIt) {
          // Paid with points: the balance stays, the points fall by the price.
          EXPECT_EQ(demo_->Balance(), startBalance - 300);
          EXPECT_EQ(BackendStack(Keys::kPointsItemA), startTickets + 3);
-         auto status = Read(Tarv::Http::PooledListApi::Get1198());
+         auto status = Await(Tarv::Http::PooledListApi::Get1198());
          ASSERT_TRUE(status);
          EXPECT_EQ(status->Points, 70);
        }},
@@ -342,7 +246,7 @@ TEST_F(PooledListsTest, EveryWalkOfTheScreenRunAgreesWithTheBackendAfterIt) {
          EXPECT_TRUE(IsRequestId(body.text)) << body.text.value_or("<none>");
          EXPECT_TRUE(requestIds.insert(body.text.value_or("")).second);
          EXPECT_EQ(BackendStack(Texts::kSpecialItemId), startCharms - 1);
-         auto spot = Read(Tarv::Http::MessageLinkApi::Get885(1));
+         auto spot = Await(Tarv::Http::MessageLinkApi::Get885(1));
          ASSERT_TRUE(spot);
          EXPECT_EQ(spot->FirstValue, 400);
        }},
@@ -351,7 +255,7 @@ TEST_F(PooledListsTest, EveryWalkOfTheScreenRunAgreesWithTheBackendAfterIt) {
          const std::vector<SessionRequest> posts = Posts(journal);
          ASSERT_EQ(posts.size(), 1u);
          EXPECT_EQ(posts[0].Path, Paths::kMessageScreen858);
-         auto lobby = Read(Tarv::Http::MessageScreenApi::Get857());
+         auto lobby = Await(Tarv::Http::MessageScreenApi::Get857());
          ASSERT_TRUE(lobby && lobby->Counts && lobby->Opponent);
          // The lobby keeps its own count: one find spends one of its four charms.
          EXPECT_EQ(lobby->Counts->SpecialItems, 3);
@@ -397,7 +301,7 @@ TEST_F(PooledListsTest, EveryWalkOfTheScreenRunAgreesWithTheBackendAfterIt) {
   EXPECT_TRUE(requestIds.insert(body.text.value_or("")).second) << "the request id was used before";
   ExpectAccountAgrees();
   EXPECT_EQ(BackendStack(Texts::kSpecialItemId), startCharms - 2);
-  auto spot = Read(Tarv::Http::MessageLinkApi::Get885(1));
+  auto spot = Await(Tarv::Http::MessageLinkApi::Get885(1));
   ASSERT_TRUE(spot);
   EXPECT_EQ(spot->FirstValue, 500);
 }
@@ -416,7 +320,7 @@ TEST_F(PooledListsTest, TheEventWalkClaimsOnceAndTheClaimedCellsAgree) {
   ASSERT_EQ(Play("include " + includes[0] + "\n"), "");
   ExpectAccountAgrees();
   const std::int64_t startBalance = demo_->Balance();
-  auto before = Read(Tarv::Http::PooledListApi::Get1214());
+  auto before = Await(Tarv::Http::PooledListApi::Get1214());
   ASSERT_TRUE(before);
 
   session_.ClearJournal();
@@ -438,7 +342,7 @@ TEST_F(PooledListsTest, TheEventWalkClaimsOnceAndTheClaimedCellsAgree) {
   ExpectNoFailureSince(logged);
 
   // The cells read again: only the claimed one changed, to claimed and no longer claimable.
-  auto after = Read(Tarv::Http::PooledListApi::Get1214());
+  auto after = Await(Tarv::Http::PooledListApi::Get1214());
   ASSERT_TRUE(after);
   ASSERT_EQ(after->size(), before->size());
   for (std::size_t i = 0; i < after->size(); ++i) {
