@@ -5,23 +5,10 @@
 # it writes.
 import os
 import json, itertools
-from ui_docs import obj
+from ui_docs import obj, rect, stretch, text
 ids = itertools.count(1000)
 def nid(): return next(ids)
-def rect(x, y, w, h, ax=0.5, ay=None):
-    ay = ax if ay is None else ay
-    return {"type": "RectTransform", "fields": {"anchorMin": [ax, ay], "anchorMax": [ax, ay],
-            "anchoredPosition": [x, y], "sizeDelta": [w, h]}}
-def stretch():
-    return {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
-            "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}}
 WHITE=[1,1,1,1]; DIM=[0.78,0.8,0.84,1]; GOLD=[0.95,0.75,0.3,1]
-def text(t, size, color=WHITE, oid=None, align=514, bold=False):
-    f = {"text": t, "fontSize": size, "alignment": align, "raycastTarget": False, "color": color}
-    if bold: f["fontStyle"] = 1
-    c = {"type": "Text", "fields": f}
-    if oid: c["id"] = oid
-    return c
 def image(color, oid=None, raycast=False, sprite=None):
     f = {"color": color, "raycastTarget": raycast}
     if sprite: f["sprite"] = {"sprite": sprite}; f["preserveAspect"] = True

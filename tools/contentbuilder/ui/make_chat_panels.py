@@ -8,7 +8,7 @@
 import itertools
 import json
 import os
-from ui_docs import obj, ref, overlay_canvas
+from ui_docs import obj, ref, overlay_canvas, rect, text, image, label
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "..")
 
@@ -19,34 +19,16 @@ WHITE = [1, 1, 1, 1]; DIM = [0.78, 0.8, 0.84, 1]; GOLD = [0.95, 0.75, 0.3, 1]
 PANEL = [0.12, 0.14, 0.2, 0.96]; BLUE = [0.25, 0.45, 0.85, 1]; RED = [0.75, 0.25, 0.25, 1]
 DARK = [0.08, 0.09, 0.12, 1]
 
-def rect(x, y, w, h, ax=0.5, ay=None, pivot=None, tid=None):
-    ay = ax if ay is None else ay
-    f = {"anchorMin": [ax, ay], "anchorMax": [ax, ay], "anchoredPosition": [x, y], "sizeDelta": [w, h]}
-    if pivot: f["pivot"] = pivot
-    t = {"type": "RectTransform", "fields": f}
-    if tid: t["id"] = tid
-    return t
 def stretch(tid=None, inset=0):
     t = {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
          "anchoredPosition": [0, 0], "sizeDelta": [-inset, -inset]}}
     if tid: t["id"] = tid
     return t
-def text(t, size, color=WHITE, oid=None, align=514):
-    c = {"type": "Text", "fields": {"text": t, "fontSize": size, "alignment": align,
-         "raycastTarget": False, "color": color}}
-    if oid: c["id"] = oid
-    return c
-def image(color, oid=None, raycast=False):
-    c = {"type": "Image", "fields": {"color": color, "raycastTarget": raycast}}
-    if oid: c["id"] = oid
-    return c
 def button(name, x, y, w, h, label, bid, color=BLUE, size=26):
     img = nid()
     return obj(name, rect(x, y, w, h), [image(color, img, True),
                {"type": "Button", "id": bid, "fields": {"targetGraphic": ref(img)}}],
                [obj("Label", stretch(), [text(label, size)])])
-def label(name, x, y, w, h, t, size, color=WHITE, tid=None, align=514):
-    return obj(name, rect(x, y, w, h), [text(t, size, color, tid, align)])
 def field(name, x, y, w, h, fid):
     tid = nid()
     return obj(name, rect(x, y, w, h), [image(DARK, None, True),

@@ -10,33 +10,19 @@ import copy
 import itertools
 import json
 import os
-from ui_docs import obj, ref, calls
+from ui_docs import obj, ref, calls, rect, text, image
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.join(HERE, "..", "..", "..", "content")
 ids = itertools.count(16010)
 def nid(): return next(ids)
 
-def rect(x, y, w, h, ax=0.5, ay=None):
-    ay = ax if ay is None else ay
-    return {"type": "RectTransform", "fields": {"anchorMin": [ax, ay], "anchorMax": [ax, ay],
-            "anchoredPosition": [x, y], "sizeDelta": [w, h]}}
 def stretch(inset=0):
     return {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
             "anchoredPosition": [0, 0], "sizeDelta": [inset, inset]}}
 WHITE = [1, 1, 1, 1]; DIM = [0.7, 0.74, 0.82, 1]; GOLD = [0.98, 0.8, 0.35, 1]
 GREEN = [0.5, 0.86, 0.52, 1]; PANEL = [0.13, 0.15, 0.21, 1]; BUTTON = [0.2, 0.24, 0.32, 1]
 BUY = [0.2, 0.52, 0.33, 1]
-def text(t, size, color=WHITE, oid=None, align=514, bold=False):
-    f = {"text": t, "fontSize": size, "alignment": align, "raycastTarget": False, "color": color}
-    if bold: f["fontStyle"] = 1
-    c = {"type": "Text", "fields": f}
-    if oid: c["id"] = oid
-    return c
-def image(color, oid=None, raycast=False):
-    c = {"type": "Image", "fields": {"color": color, "raycastTarget": raycast}}
-    if oid: c["id"] = oid
-    return c
 def button(name, x, y, w, h, label, targets=(), color=BUTTON, oid=None, bid=None, size=24, ax=0.5, ay=None):
     img = nid()
     b = {"type": "Button", "fields": {"targetGraphic": ref(img)}}

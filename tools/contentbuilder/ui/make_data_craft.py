@@ -7,7 +7,7 @@
 import itertools
 import json
 import os
-from ui_docs import obj, ref, calls, overlay_canvas
+from ui_docs import obj, ref, calls, overlay_canvas, rect, text, image
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "..")
 OUT = os.path.join(ROOT, "content", "UI", "DataScreens")
@@ -21,25 +21,12 @@ BACKDROP = [0.08, 0.09, 0.12, 1]; CARD = [0.12, 0.13, 0.18, 1]; TILE = [0.16, 0.
 BLUE = [0.25, 0.45, 0.85, 1]; GREEN = [0.3, 0.62, 0.4, 1]; SHADE = [0, 0, 0, 0.6]
 SELECTED = [0.95, 0.75, 0.3, 1]
 
-def rect(x, y, w, h, ax=0.5, ay=None):
-    ay = ax if ay is None else ay
-    return {"type": "RectTransform", "fields": {"anchorMin": [ax, ay], "anchorMax": [ax, ay],
-            "anchoredPosition": [x, y], "sizeDelta": [w, h]}}
 def stretch(w=0, h=0):
     return {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
             "anchoredPosition": [0, 0], "sizeDelta": [w, h]}}
 def bottom_strip(y, h):
     return {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 0],
             "anchoredPosition": [0, y], "sizeDelta": [0, h]}}
-def text(t, size, color=WHITE, oid=None, align=514):
-    c = {"type": "Text", "fields": {"text": t, "fontSize": size, "alignment": align,
-         "raycastTarget": False, "color": color}}
-    if oid: c["id"] = oid
-    return c
-def image(color, oid=None, raycast=False):
-    c = {"type": "Image", "fields": {"color": color, "raycastTarget": raycast}}
-    if oid: c["id"] = oid
-    return c
 def button(name, x, y, w, h, label, bid, color=BLUE, size=28, ax=0.5, ay=None):
     img = nid()
     b = {"type": "Button", "id": bid, "fields": {"targetGraphic": ref(img)}}

@@ -8,7 +8,7 @@
 import itertools
 import json
 import os
-from ui_docs import obj, ref, calls, overlay_canvas, renumbered_copy
+from ui_docs import obj, ref, calls, overlay_canvas, renumbered_copy, rect, stretch, text, image, label
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "..")
 OUT = os.path.join(ROOT, "content", "UI", "DataScreens")
@@ -31,24 +31,6 @@ SLOTS = 4
 ITEMS = 3
 
 
-def rect(x, y, w, h):
-    return {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
-            "anchoredPosition": [x, y], "sizeDelta": [w, h]}}
-def stretch():
-    return {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
-            "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}}
-def text(t, size, color=WHITE, oid=None, align=514):
-    c = {"type": "Text", "fields": {"text": t, "fontSize": size, "alignment": align,
-         "raycastTarget": False, "color": color}}
-    if oid: c["id"] = oid
-    return c
-def image(color, oid=None, raycast=False, extra=None):
-    c = {"type": "Image", "fields": {"color": color, "raycastTarget": raycast}}
-    if extra: c["fields"].update(extra)
-    if oid: c["id"] = oid
-    return c
-def label(name, x, y, w, h, t, size, color=WHITE, tid=None, align=514):
-    return obj(name, rect(x, y, w, h), [text(t, size, color, tid, align)])
 def button(name, x, y, w, h, caption, targets=(), color=BLUE, bid=None, size=28):
     img = nid()
     b = {"type": "Button", "fields": {"targetGraphic": ref(img)}}

@@ -8,7 +8,7 @@
 import itertools
 import json
 import os
-from ui_docs import obj, ref, calls, overlay_canvas, copied_figure
+from ui_docs import obj, ref, calls, overlay_canvas, copied_figure, rect, stretch, text, image, label
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "..")
 OUT = os.path.join(ROOT, "content", "UI", "DataScreens")
@@ -30,23 +30,6 @@ TABS = [("AttackActionKind", "Frames"), ("costume", "Outfits"), ("mount", "Mount
 SWATCHES = ["#FFFFFF", "#F2C14E", "#E4572E", "#76B041", "#2E86AB", "#A23B72"]
 CELLS = 10
 
-def rect(x, y, w, h):
-    return {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
-            "anchoredPosition": [x, y], "sizeDelta": [w, h]}}
-def stretch(inset=0):
-    return {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
-            "anchoredPosition": [0, 0], "sizeDelta": [-inset, -inset]}}
-def text(t, size, color=WHITE, oid=None, align=514):
-    c = {"type": "Text", "fields": {"text": t, "fontSize": size, "alignment": align,
-         "raycastTarget": False, "color": color}}
-    if oid: c["id"] = oid
-    return c
-def image(color, oid=None, raycast=False):
-    c = {"type": "Image", "fields": {"color": color, "raycastTarget": raycast}}
-    if oid: c["id"] = oid
-    return c
-def label(name, x, y, w, h, t, size, color=WHITE, tid=None, align=514, oid=None, active=True):
-    return obj(name, rect(x, y, w, h), [text(t, size, color, tid, align)], oid=oid, active=active)
 def button(name, x, y, w, h, caption, targets=(), color=BLUE, bid=None, size=26, oid=None, active=True):
     img = nid()
     b = {"type": "Button", "fields": {"targetGraphic": ref(img)}}

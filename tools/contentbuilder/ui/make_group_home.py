@@ -8,7 +8,7 @@ import copy
 import itertools
 import json
 import os
-from ui_docs import obj, ref, calls, overlay_canvas
+from ui_docs import obj, ref, calls, overlay_canvas, rect, stretch, text, image, label
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "..")
 OUT = os.path.join(ROOT, "content", "UI", "Groups")
@@ -22,24 +22,6 @@ def nid(): return next(ids)
 WHITE = [1, 1, 1, 1]; DIM = [0.78, 0.8, 0.84, 1]; GOLD = [0.95, 0.75, 0.3, 1]
 PANEL = [0.12, 0.14, 0.2, 1]; ROW = [0.2, 0.24, 0.32, 1]; BLUE = [0.25, 0.45, 0.85, 1]
 
-def rect(x, y, w, h, ax=0.5, ay=None):
-    ay = ax if ay is None else ay
-    return {"type": "RectTransform", "fields": {"anchorMin": [ax, ay], "anchorMax": [ax, ay],
-            "anchoredPosition": [x, y], "sizeDelta": [w, h]}}
-def stretch():
-    return {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
-            "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}}
-def text(t, size, color=WHITE, oid=None, align=514):
-    c = {"type": "Text", "fields": {"text": t, "fontSize": size, "alignment": align,
-         "raycastTarget": False, "color": color}}
-    if oid: c["id"] = oid
-    return c
-def image(color, oid=None, raycast=False, extra=None):
-    f = {"color": color, "raycastTarget": raycast}
-    if extra: f.update(extra)
-    c = {"type": "Image", "fields": f}
-    if oid: c["id"] = oid
-    return c
 def button(name, x, y, w, h, label, bid=None, targets=(), color=BLUE, oid=None, size=26, ax=0.5, ay=None):
     img = nid()
     b = {"type": "Button", "fields": {"targetGraphic": ref(img)}}
@@ -47,8 +29,6 @@ def button(name, x, y, w, h, label, bid=None, targets=(), color=BLUE, oid=None, 
     if bid: b["id"] = bid
     return obj(name, rect(x, y, w, h, ax, ay), [image(color, img, True), b],
                [obj("Label", stretch(), [text(label, size)])], oid=oid)
-def label(name, x, y, w, h, t, size, color=WHITE, tid=None, align=514):
-    return obj(name, rect(x, y, w, h), [text(t, size, color, tid, align)])
 def field(name, x, y, w, h, fid, placeholder_size=26, content_type=None):
     tid = nid()
     f = {"textComponent": ref(tid), "text": ""}

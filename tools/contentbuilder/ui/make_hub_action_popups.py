@@ -6,7 +6,7 @@ import copy
 import itertools
 import json
 import os
-from ui_docs import obj, ref, calls
+from ui_docs import obj, ref, calls, rect, stretch, text, label
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "..")
 HUB = os.path.join(ROOT, "content", "UI", "HubPopups")
@@ -22,25 +22,11 @@ BLUE = [0.25, 0.45, 0.85, 1]; GREY = [0.35, 0.35, 0.4, 1]; SHADE = [0, 0, 0, 0.6
 # The five part keys' pictures, in the key order v1 .. v5.
 PART_SPRITES = ["UI/Icons/coin", "UI/Icons/gem", "UI/Icons/star", "UI/Icons/frame", "UI/Icons/lock"]
 
-def rect(x, y, w, h, ax=0.5, ay=None):
-    ay = ax if ay is None else ay
-    return {"type": "RectTransform", "fields": {"anchorMin": [ax, ay], "anchorMax": [ax, ay],
-            "anchoredPosition": [x, y], "sizeDelta": [w, h]}}
-def stretch():
-    return {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
-            "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}}
-def text(t, size, color=WHITE, oid=None, align=514):
-    c = {"type": "Text", "fields": {"text": t, "fontSize": size, "alignment": align, "raycastTarget": False,
-                                    "color": color}}
-    if oid: c["id"] = oid
-    return c
 def image(color, oid=None, raycast=False, sprite=None):
     c = {"type": "Image", "fields": {"color": color, "raycastTarget": raycast}}
     if sprite: c["fields"]["sprite"] = {"sprite": sprite}
     if oid: c["id"] = oid
     return c
-def label(name, x, y, w, h, t, size, color=WHITE, tid=None, align=514):
-    return obj(name, rect(x, y, w, h), [text(t, size, color, tid, align)])
 def button(name, x, y, w, h, caption, targets=(), color=BLUE, bid=None, size=26, oid=None):
     img = nid()
     b = {"type": "Button", "fields": {"targetGraphic": ref(img)}}

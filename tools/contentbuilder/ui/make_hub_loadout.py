@@ -6,7 +6,7 @@
 import itertools
 import json
 import os
-from ui_docs import obj, ref
+from ui_docs import obj, ref, rect, stretch, text, image, label
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "..")
 HUB = os.path.join(ROOT, "content", "UI", "HubPopups")
@@ -25,23 +25,6 @@ PANEL = [0.12, 0.14, 0.2, 1]; ROW = [0.2, 0.24, 0.32, 1]; LIGHT = [0.32, 0.4, 0.
 BLUE = [0.25, 0.45, 0.85, 1]; GREY = [0.35, 0.35, 0.4, 1]; RED = [0.75, 0.25, 0.25, 1]
 GREEN = [0.3, 0.65, 0.35, 1]; SHADE = [0, 0, 0, 0.6]; FIELD = [0.08, 0.09, 0.12, 1]
 
-def rect(x, y, w, h, ax=0.5, ay=None, pivot=None):
-    ay = ax if ay is None else ay
-    f = {"anchorMin": [ax, ay], "anchorMax": [ax, ay], "anchoredPosition": [x, y], "sizeDelta": [w, h]}
-    if pivot: f["pivot"] = pivot
-    return {"type": "RectTransform", "fields": f}
-def stretch(inset=0):
-    return {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
-            "anchoredPosition": [0, 0], "sizeDelta": [-inset, -inset]}}
-def text(t, size, color=WHITE, oid=None, align=514):
-    c = {"type": "Text", "fields": {"text": t, "fontSize": size, "alignment": align,
-         "raycastTarget": False, "color": color}}
-    if oid: c["id"] = oid
-    return c
-def image(color, oid=None, raycast=False):
-    c = {"type": "Image", "fields": {"color": color, "raycastTarget": raycast}}
-    if oid: c["id"] = oid
-    return c
 def button(name, x, y, w, h, label, targets=(), color=BLUE, bid=None, size=26, oid=None, active=True):
     img = nid()
     b = {"type": "Button", "fields": {"targetGraphic": ref(img)}}
@@ -49,8 +32,6 @@ def button(name, x, y, w, h, label, targets=(), color=BLUE, bid=None, size=26, o
     if bid: b["id"] = bid
     return obj(name, rect(x, y, w, h), [image(color, img, True), b], [obj("Label", stretch(), [text(label, size)])],
                oid=oid, active=active)
-def label(name, x, y, w, h, t, size, color=WHITE, tid=None, align=514, oid=None, active=True):
-    return obj(name, rect(x, y, w, h), [text(t, size, color, tid, align)], oid=oid, active=active)
 def icon_view(name, x, y, size):
     img = nid(); cid = nid(); ph = nid(); anchor = nid()
     return obj(name, rect(x, y, size, size), [image(FIELD),

@@ -7,7 +7,7 @@
 import itertools
 import json
 import os
-from ui_docs import obj, ref, overlay_canvas
+from ui_docs import obj, ref, overlay_canvas, rect, text
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "..")
 HOME = os.path.join(ROOT, "content", "scenes", "Home.scene.json")
@@ -23,19 +23,9 @@ BLUE = [0.25, 0.45, 0.85, 1]; RED = [0.86, 0.25, 0.25, 1]; CLEAR = [1, 1, 1, 0]
 SCREEN = [0.3, 0.5, 0.85, 1]; REWARD = [0.85, 0.62, 0.2, 1]; PLAY = [0.35, 0.7, 0.45, 1]
 SOCIAL = [0.65, 0.4, 0.8, 1]
 
-def rect(x, y, w, h, ax=0.5, ay=None, pivot=None):
-    ay = ax if ay is None else ay
-    f = {"anchorMin": [ax, ay], "anchorMax": [ax, ay], "anchoredPosition": [x, y], "sizeDelta": [w, h]}
-    if pivot: f["pivot"] = pivot
-    return {"type": "RectTransform", "fields": f}
 def stretch(x=0, y=0, w=0, h=0, amin=(0, 0), amax=(1, 1)):
     return {"type": "RectTransform", "fields": {"anchorMin": list(amin), "anchorMax": list(amax),
             "anchoredPosition": [x, y], "sizeDelta": [w, h]}}
-def text(t, size, color=WHITE, oid=None, align=514):
-    c = {"type": "Text", "fields": {"text": t, "fontSize": size, "alignment": align,
-         "raycastTarget": False, "color": color}}
-    if oid: c["id"] = oid
-    return c
 def image(color, oid=None, raycast=False, sprite=None):
     c = {"type": "Image", "fields": {"color": color, "raycastTarget": raycast}}
     if sprite: c["fields"]["sprite"] = {"sprite": sprite}; c["fields"]["preserveAspect"] = True

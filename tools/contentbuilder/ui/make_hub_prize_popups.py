@@ -5,7 +5,7 @@
 import itertools
 import json
 import os
-from ui_docs import obj, ref
+from ui_docs import obj, ref, text, image
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "..")
 OUT = os.path.join(ROOT, "content", "UI", "HubPopups")
@@ -28,15 +28,6 @@ def band(y, h, bottom=True):
     a = 0 if bottom else 1
     return {"type": "RectTransform", "fields": {"anchorMin": [0, a], "anchorMax": [1, a],
             "anchoredPosition": [0, y], "sizeDelta": [-8, h]}}
-def text(t, size, color=WHITE, oid=None, align=514):
-    c = {"type": "Text", "fields": {"text": t, "fontSize": size, "alignment": align,
-         "raycastTarget": False, "color": color}}
-    if oid: c["id"] = oid
-    return c
-def image(color, oid=None, raycast=False):
-    c = {"type": "Image", "fields": {"color": color, "raycastTarget": raycast}}
-    if oid: c["id"] = oid
-    return c
 def button(name, x, y, w, h, label, bid, color=BLUE, size=24, active=True, oid=None, ax=0.5, ay=None):
     img = nid()
     return obj(name, rect(x, y, w, h, ax, ay),

@@ -9,7 +9,7 @@ import itertools
 import json
 import os
 import sys
-from ui_docs import obj, ref, calls, overlay_canvas
+from ui_docs import obj, ref, calls, overlay_canvas, rect, stretch, text, image, label
 import make_live_board
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "..")
@@ -22,22 +22,6 @@ WHITE = [1, 1, 1, 1]; DIM = [0.78, 0.8, 0.84, 1]; GOLD = [0.95, 0.75, 0.3, 1]
 PANEL = [0.12, 0.14, 0.2, 1]; BLUE = [0.25, 0.45, 0.85, 1]; RED = [0.75, 0.25, 0.25, 1]
 SIDE_A = [0.2, 0.32, 0.55, 1]; SIDE_B = [0.55, 0.24, 0.24, 1]; SEAT = [0.16, 0.19, 0.27, 1]
 
-def rect(x, y, w, h, ax=0.5, ay=None):
-    ay = ax if ay is None else ay
-    return {"type": "RectTransform", "fields": {"anchorMin": [ax, ay], "anchorMax": [ax, ay],
-            "anchoredPosition": [x, y], "sizeDelta": [w, h]}}
-def stretch(inset=0):
-    return {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
-            "anchoredPosition": [0, 0], "sizeDelta": [-inset, -inset]}}
-def text(t, size, color=WHITE, oid=None, align=514):
-    c = {"type": "Text", "fields": {"text": t, "fontSize": size, "alignment": align,
-         "raycastTarget": False, "color": color}}
-    if oid: c["id"] = oid
-    return c
-def image(color, oid=None, raycast=False):
-    c = {"type": "Image", "fields": {"color": color, "raycastTarget": raycast}}
-    if oid: c["id"] = oid
-    return c
 def button(name, x, y, w, h, label, bid=None, targets=(), color=BLUE, size=28, ax=0.5, ay=None):
     img = nid()
     b = {"type": "Button", "fields": {"targetGraphic": ref(img)}}
@@ -45,8 +29,6 @@ def button(name, x, y, w, h, label, bid=None, targets=(), color=BLUE, size=28, a
     if bid: b["id"] = bid
     return obj(name, rect(x, y, w, h, ax, ay), [image(color, img, True), b],
                [obj("Label", stretch(), [text(label, size)])])
-def label(name, x, y, w, h, t, size, color=WHITE, tid=None, align=514, active=True):
-    return obj(name, rect(x, y, w, h), [text(t, size, color, tid, align)], active=active)
 def root_canvas():
     return [{"type": "Canvas", "fields": {"renderMode": 0}},
             {"type": "CanvasScaler", "fields": {"uiScaleMode": 1, "referenceResolution": [1920, 1080],

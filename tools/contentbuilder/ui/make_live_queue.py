@@ -12,7 +12,7 @@ import itertools
 import json
 import os
 import sys
-from ui_docs import obj, ref, calls, overlay_canvas
+from ui_docs import obj, ref, calls, overlay_canvas, rect, text, image
 import make_live_board
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "..")
@@ -28,25 +28,11 @@ WHITE = [1, 1, 1, 1]; DIM = [0.78, 0.8, 0.84, 1]; GOLD = [0.95, 0.75, 0.3, 1]
 PANEL = [0.12, 0.14, 0.2, 1]; ROW = [0.2, 0.24, 0.32, 1]; BLUE = [0.25, 0.45, 0.85, 1]
 GREEN = [0.2, 0.65, 0.35, 1]; RED = [0.75, 0.25, 0.25, 1]; SEAT = [0.16, 0.19, 0.27, 1]
 
-def rect(x, y, w, h, ax=0.5, ay=None, pivot=None):
-    ay = ax if ay is None else ay
-    f = {"anchorMin": [ax, ay], "anchorMax": [ax, ay], "anchoredPosition": [x, y], "sizeDelta": [w, h]}
-    if pivot: f["pivot"] = pivot
-    return {"type": "RectTransform", "fields": f}
 def stretch(tid=None, inset=0):
     t = {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
          "anchoredPosition": [0, 0], "sizeDelta": [-inset, -inset]}}
     if tid: t["id"] = tid
     return t
-def text(t, size, color=WHITE, oid=None, align=514):
-    c = {"type": "Text", "fields": {"text": t, "fontSize": size, "alignment": align,
-         "raycastTarget": False, "color": color}}
-    if oid: c["id"] = oid
-    return c
-def image(color, oid=None, raycast=False):
-    c = {"type": "Image", "fields": {"color": color, "raycastTarget": raycast}}
-    if oid: c["id"] = oid
-    return c
 def button(name, x, y, w, h, label, bid=None, targets=(), color=BLUE, oid=None, size=26, ax=0.5, ay=None, active=True,
            gen=None):
     img = (gen or nid)()

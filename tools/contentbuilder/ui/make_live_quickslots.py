@@ -10,7 +10,7 @@
 import itertools
 import json
 import os
-from ui_docs import obj, ref
+from ui_docs import obj, ref, rect, stretch, image
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "..")
 OUT = os.path.join(ROOT, "content", "UI", "Live")
@@ -22,22 +22,6 @@ BACKDROP = [0.07, 0.08, 0.11, 1]
 WHITE = [1, 1, 1, 1]; PANEL = [0.12, 0.14, 0.2, 1]; SLOT = [0.2, 0.24, 0.32, 1]
 BLUE = [0.25, 0.45, 0.85, 1]
 SLOT_SIZE = 56; SLOT_GAP = 8
-
-
-def rect(x, y, w, h, ax, ay):
-    return {"type": "RectTransform", "fields": {"anchorMin": [ax, ay], "anchorMax": [ax, ay],
-            "anchoredPosition": [x, y], "sizeDelta": [w, h]}}
-
-
-def stretch():
-    return {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
-            "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}}
-
-
-def image(color, oid=None, raycast=False):
-    c = {"type": "Image", "fields": {"color": color, "raycastTarget": raycast}}
-    if oid: c["id"] = oid
-    return c
 
 
 def text(t, size, oid=None):

@@ -6,7 +6,7 @@ import copy
 import itertools
 import json
 import os
-from ui_docs import obj, ref
+from ui_docs import obj, ref, rect, stretch, text, image, label
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "..")
 LISTS = os.path.join(ROOT, "content", "UI", "PooledLists")
@@ -19,31 +19,12 @@ WHITE = [1, 1, 1, 1]; DIM = [0.78, 0.8, 0.84, 1]; GOLD = [0.95, 0.75, 0.3, 1]
 PANEL = [0.12, 0.14, 0.2, 1]; ROW = [0.2, 0.24, 0.32, 1]; OWN = [0.26, 0.32, 0.22, 1]
 BLUE = [0.25, 0.45, 0.85, 1]; GREY = [0.35, 0.35, 0.4, 1]; SHADE = [0, 0, 0, 0.6]
 
-def rect(x, y, w, h, ax=0.5, ay=None, pivot=None):
-    ay = ax if ay is None else ay
-    f = {"anchorMin": [ax, ay], "anchorMax": [ax, ay], "anchoredPosition": [x, y], "sizeDelta": [w, h]}
-    if pivot: f["pivot"] = pivot
-    return {"type": "RectTransform", "fields": f}
-def stretch():
-    return {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
-            "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}}
-def text(t, size, color=WHITE, oid=None, align=514):
-    c = {"type": "Text", "fields": {"text": t, "fontSize": size, "alignment": align,
-         "raycastTarget": False, "color": color}}
-    if oid: c["id"] = oid
-    return c
-def image(color, oid=None, raycast=False):
-    c = {"type": "Image", "fields": {"color": color, "raycastTarget": raycast}}
-    if oid: c["id"] = oid
-    return c
 def button(name, x, y, w, h, label, targets=(), color=BLUE, bid=None, size=26):
     img = nid()
     b = {"type": "Button", "fields": {"targetGraphic": ref(img)}}
     if targets: b["fields"]["onClick"] = {"persistentCalls": [{"target": ref(t), "methodName": m} for t, m in targets]}
     if bid: b["id"] = bid
     return obj(name, rect(x, y, w, h), [image(color, img, True), b], [obj("Label", stretch(), [text(label, size)])])
-def label(name, x, y, w, h, t, size, color=WHITE, tid=None, align=514):
-    return obj(name, rect(x, y, w, h), [text(t, size, color, tid, align)])
 def list_column(name, x, y, w, h, oid):
     return obj(name, rect(x, y, w, h, pivot=[0.5, 1]), [{"type": "VerticalLayoutGroup", "fields": {
         "spacing": 6, "childControlWidth": False, "childControlHeight": False, "childAlignment": 1}}], oid=oid)

@@ -9,7 +9,7 @@
 import itertools
 import json
 import os
-from ui_docs import obj, ref, calls, overlay_canvas
+from ui_docs import obj, ref, calls, overlay_canvas, rect, stretch, text, image, label
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "..")
 POPUPS = os.path.join(ROOT, "content", "UI", "HubPopups")
@@ -22,24 +22,6 @@ WHITE = [1, 1, 1, 1]; DIM = [0.78, 0.8, 0.84, 1]; GOLD = [0.95, 0.75, 0.3, 1]; G
 PANEL = [0.12, 0.14, 0.2, 1]; ROW = [0.2, 0.24, 0.32, 1]; BLUE = [0.25, 0.45, 0.85, 1]; RED = [0.75, 0.25, 0.25, 1]
 BG = [0.07, 0.08, 0.11, 0.96]
 
-def rect(x, y, w, h, ax=0.5, ay=None):
-    ay = ax if ay is None else ay
-    return {"type": "RectTransform", "fields": {"anchorMin": [ax, ay], "anchorMax": [ax, ay],
-            "anchoredPosition": [x, y], "sizeDelta": [w, h]}}
-def stretch():
-    return {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
-            "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}}
-def text(t, size, color=WHITE, oid=None, align=514):
-    c = {"type": "Text", "fields": {"text": t, "fontSize": size, "alignment": align,
-         "raycastTarget": False, "color": color}}
-    if oid: c["id"] = oid
-    return c
-def image(color, oid=None, raycast=False, extra=None):
-    f = {"color": color, "raycastTarget": raycast}
-    if extra: f.update(extra)
-    c = {"type": "Image", "fields": f}
-    if oid: c["id"] = oid
-    return c
 def button(name, x, y, w, h, label, bid=None, targets=(), color=BLUE, size=26, active=True, oid=None):
     img = nid()
     b = {"type": "Button", "fields": {"targetGraphic": ref(img)}}
@@ -47,8 +29,6 @@ def button(name, x, y, w, h, label, bid=None, targets=(), color=BLUE, size=26, a
     if bid: b["id"] = bid
     return obj(name, rect(x, y, w, h), [image(color, img, True), b],
                [obj("Label", stretch(), [text(label, size)])], oid=oid, active=active)
-def label(name, x, y, w, h, t, size, color=WHITE, tid=None, align=514, oid=None):
-    return obj(name, rect(x, y, w, h), [text(t, size, color, tid, align)], oid=oid)
 
 # ---- the roster's content: four companions, three skills each
 

@@ -1,7 +1,8 @@
-# The document pieces every generator in this folder writes the same way: an object, a reference
-# to another object's id, a list of persistent calls, an overlay canvas's components and a copy
-# of another document's character figure. The generators keep their own id counters, layouts
-# and styles; what is here has none of those.
+# The document pieces the generators in this folder write the same way: an object, a reference
+# to another object's id, a list of persistent calls, an overlay canvas's components, a copy of
+# another document's character figure, and the plain rect, stretch, text, image and label
+# pieces. The generators keep their own id counters, layouts and styles; what is here has none
+# of those.
 import copy
 import json
 
@@ -75,3 +76,42 @@ def copied_figure(path, name, transform, nid):
     if "id" not in appearance:
         appearance["id"] = nid()
     return cell, appearance["id"]
+
+
+# The layout and graphic pieces most generators write alike. A generator whose own form differs
+# (other defaults, other fields) keeps its own definition.
+WHITE = [1, 1, 1, 1]
+
+
+def rect(x, y, w, h, ax=0.5, ay=None, pivot=None, tid=None):
+    ay = ax if ay is None else ay
+    f = {"anchorMin": [ax, ay], "anchorMax": [ax, ay], "anchoredPosition": [x, y], "sizeDelta": [w, h]}
+    if pivot: f["pivot"] = pivot
+    t = {"type": "RectTransform", "fields": f}
+    if tid: t["id"] = tid
+    return t
+
+
+def stretch(inset=0):
+    return {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+            "anchoredPosition": [0, 0], "sizeDelta": [-inset, -inset]}}
+
+
+def text(t, size, color=WHITE, oid=None, align=514, bold=False):
+    f = {"text": t, "fontSize": size, "alignment": align, "raycastTarget": False, "color": color}
+    if bold: f["fontStyle"] = 1
+    c = {"type": "Text", "fields": f}
+    if oid: c["id"] = oid
+    return c
+
+
+def image(color, oid=None, raycast=False, extra=None):
+    f = {"color": color, "raycastTarget": raycast}
+    if extra: f.update(extra)
+    c = {"type": "Image", "fields": f}
+    if oid: c["id"] = oid
+    return c
+
+
+def label(name, x, y, w, h, t, size, color=WHITE, tid=None, align=514, oid=None, active=True):
+    return obj(name, rect(x, y, w, h), [text(t, size, color, tid, align)], oid=oid, active=active)
