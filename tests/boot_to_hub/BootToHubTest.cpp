@@ -123,7 +123,6 @@ class BootToHubTest : public TestSupport::InProcessProgram {
     EXPECT_TRUE(
         world_->Logged(LogType::Log, "home: the hub is open for " + name + ", balance " + balance));
   }
-
 };
 
 TEST_F(BootToHubTest, TheStepFileLeadsFromLaunchToTheHubAndASecondStartSignsInByItself) {
@@ -180,7 +179,8 @@ TEST_F(BootToHubTest, TheStepFileLeadsFromLaunchToTheHubAndASecondStartSignsInBy
   EXPECT_EQ(Engine::PlayerPrefs::GetString(Keys::kPrefFirstRun), Keys::kFirstRunMarker);
   EXPECT_EQ(Engine::PlayerPrefs::GetString(Keys::kPrefQuality),
             Tarv::Game::DeviceTierProbe::GetTier());
-  EXPECT_EQ(Engine::PlayerPrefs::GetString(Keys::kPrefContentVersion), TestSupport::ServedContentVersion(ORLITH_SERVED_CONTENT_DIR));
+  EXPECT_EQ(Engine::PlayerPrefs::GetString(Keys::kPrefContentVersion),
+            TestSupport::ServedContentVersion(ORLITH_SERVED_CONTENT_DIR));
   EXPECT_GT(BundleFetches(), 0u);
 
   // The tokens live only in the protected store: never in the preferences, never plain on disk.

@@ -9,11 +9,11 @@
 #include "Tarv.Core/Content/LoadingOverlay.h"
 #include "engine/platform/ProtectedPrefs.h"
 #include "engine/platform/SteamApi.h"
+#include "engine/runtime/Errors.h"
 #include "engine/scene/Application.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
 
 namespace TestSupport {
 
@@ -117,10 +117,13 @@ std::string InProcessProgram::Play(std::string_view text, const std::function<vo
 }
 
 std::string InProcessProgram::TextAt(const std::string& path) {
-  Engine::Ref<Engine::GameObject> object = Engine::GameObject::Find(path);
-  if (!object) return "<no " + path + ">";
-  Engine::Ref<Engine::Text> text = object->GetComponent<Engine::Text>();
-  return text ? text->GetText() : "<no text at " + path + ">";
+  // The driver's read-back, its refusal as the text: a comparison then reports what is missing
+  // and the test goes on to its other checks.
+  try {
+    return Engine::UiDriver::TextAt(path);
+  } catch (const Engine::ArgumentError& missing) {
+    return "<" + std::string(missing.what()) + ">";
+  }
 }
 
 bool InProcessProgram::OverlayOpen() {

@@ -79,7 +79,7 @@ class InProcessProgram : public ::testing::Test {
     return std::move(task).Result();
   }
 
-  // The text of the label at the path, or what is missing there.
+  // The text at the path as the UI driver reads it back, or what is missing there.
   static std::string TextAt(const std::string& path);
   static bool OverlayOpen();
 
