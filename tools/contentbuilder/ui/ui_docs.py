@@ -1,7 +1,7 @@
-# The document pieces the generators in this folder write the same way: an object, a reference
+# The document elements the generators in this folder write the same way: an object, a reference
 # to another object's id, a list of persistent calls, an overlay canvas's components, a copy of
 # another document's character figure, and the plain rect, stretch, text, image and label
-# pieces. The generators keep their own id counters, layouts and styles; what is here has none
+# elements. The generators keep their own id counters, layouts and styles; what is here has none
 # of those.
 import copy
 import json
@@ -78,7 +78,7 @@ def copied_figure(path, name, transform, nid):
     return cell, appearance["id"]
 
 
-# The layout and graphic pieces most generators write alike. A generator whose own form differs
+# The layout and graphic elements most generators write alike. A generator whose own form differs
 # (other defaults, other fields) keeps its own definition.
 WHITE = [1, 1, 1, 1]
 
