@@ -331,7 +331,9 @@ Engine::Task<void> BattleBoardPresenter::RebuildFlow(Self self,
     self->defeatFlags_.erase(id);
     if (view) {
       view->GetGameObject()->SetActive(false);
-      Engine::Object::Destroy(view->GetGameObject());
+      // A slot's view belongs to the stage's slot and is shown again for the slot's next
+      // unit: destroying it would take the next unit's view with it.
+      if (!view.As<SlotUnitView>()) Engine::Object::Destroy(view->GetGameObject());
     }
   }
   self->targetId_.clear();

@@ -90,6 +90,11 @@ inline constexpr std::string_view kHudBattleStartLog = "OnlineBattleHud: the bat
 inline constexpr std::string_view kHudTransitionLog = "OnlineBattleHud: the transition did not play: ";
 inline constexpr std::string_view kHudWonMessage = "Victory! You won the battle.";
 inline constexpr std::string_view kHudLostMessage = "Defeat. You lost the battle.";
+// The opponent the flow's intro names: in the mode the first member of the other side that
+// holds a seat (its status is not the vacant one), otherwise the member the service marks as
+// the opponent.
+inline constexpr std::string_view kHudOpponentStatus = "opponent";
+inline constexpr std::string_view kHudNoOpponentError = "the other side holds no opponent";
 
 // ---- the battle board
 inline constexpr std::string_view kBoardNoTemplatesWarning =

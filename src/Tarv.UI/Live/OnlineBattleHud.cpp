@@ -222,7 +222,11 @@ Engine::Task<void> OnlineBattleHud::SetUpAsync(Engine::Ref<OnlineBattleHud> self
     Core::LoadingOverlay::HideShared();
     start = Engine::Time::RealtimeSinceStartup();
   }
-  // The stage comes with the scene's own document today; its load counts into the wait.
+  {
+    auto stage = self->LoadStageAsync();
+    co_await std::move(stage);
+    if (!self) co_return;
+  }
   if (showBoard && self->LoadBoard()) {
     const auto& own = ordered->own;
     const std::string display = own->Text9.value_or(std::string());
@@ -279,6 +283,11 @@ Engine::Task<void> OnlineBattleHud::SetUpAsync(Engine::Ref<OnlineBattleHud> self
     Core::TypeEventBus::Publish(OwnValueAMessage{RoomMemberFields::ValueA(*ordered->own)});
     Core::TypeEventBus::Publish(OwnValueBMessage{RoomMemberFields::ValueB(*ordered->own)});
   }
+  if (flow && !self->fresh_) {
+    auto intro = self->PlayIntroAsync(*ordered);
+    co_await std::move(intro);
+    if (!self) co_return;
+  }
   self->setUpDone_ = true;
   Engine::Ref<OnlineBattleHud> later = self;
   Core::CoroutineHost::RunAfter(
@@ -286,6 +295,31 @@ Engine::Task<void> OnlineBattleHud::SetUpAsync(Engine::Ref<OnlineBattleHud> self
         if (later) later->AfterSetUp();
       },
       kAfterSetUpDelay);
+}
+
+Engine::Task<void> OnlineBattleHud::PlayIntroAsync(const OrderedTeams& teams) {
+  const bool mode = ModeStore::Active();
+  std::shared_ptr<Models::ParticipantRecord> opponent;
+  for (const auto& member : teams.teamB) {
+    if (!member) continue;
+    const std::string status = member->Text17.value_or(std::string());
+    if (mode ? status != Config::KeyTexts::kLiveVacantStatus : status == Texts::kHudOpponentStatus) {
+      opponent = member;
+      break;
+    }
+  }
+  if (!opponent) throw Engine::InvalidOperationError(std::string(Texts::kHudNoOpponentError));
+  if (mode && LoadBoard()) LoadBoard()->GetGameObject()->SetActive(false);
+  auto flow = GetComponent<OnlineSessionFlow>();
+  if (!flow) co_return;
+  // The board's units are interface figures, not prefabs a preview could copy: the intro shows
+  // the two names over the preview's own backdrop.
+  std::string ownName = teams.own ? teams.own->Text1.value_or(std::string()) : std::string();
+  std::string opponentName = opponent->Text1.value_or(std::string());
+  Engine::Task<void> intro = flow->ShowIntroAsync(Engine::Ref<Engine::GameObject>(),
+                                                  Engine::Ref<Engine::GameObject>(),
+                                                  std::move(ownName), std::move(opponentName));
+  co_await std::move(intro);
 }
 
 void OnlineBattleHud::AfterSetUp() {

@@ -76,6 +76,8 @@ class OnlineBattleHud : public OnlineSessionController {
     std::shared_ptr<Models::ParticipantRecord> own;
   };
   static std::optional<OrderedTeams> OrderTeams(Members a, Members b, const std::string& ownId);
+  // The flow's matchup intro before the battle: the opponent the other side names.
+  Engine::Task<void> PlayIntroAsync(const OrderedTeams& teams);
   // The rest of the minimum display, rounded up to whole milliseconds; 0 when it has passed.
   static std::int64_t RemainingDisplayMs(float minimum, float elapsed);
 

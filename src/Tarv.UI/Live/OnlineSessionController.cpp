@@ -298,6 +298,12 @@ Engine::Task<void> OnlineSessionController::PrepareContentAsync() {
 }
 
 Engine::Task<void> OnlineSessionController::LoadStageAsync() {
+  if (ScreenStateStore::FlowMode && !ModeStore::Active()) {
+    if (auto flow = GetComponent<OnlineSessionFlow>()) {
+      co_await flow->LoadStageAsync(stagePlaceholder_, stageRoot_);
+      co_return;
+    }
+  }
   const std::string key = StageKey();
   if (key.empty() || !stageRoot_) co_return;
   Engine::Ref<OnlineSessionController> self(this);

@@ -17,7 +17,13 @@
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.Models/Wire/SessionJoinedPayload.h"
+#include "Tarv.Core/Content/ContentPreparer.h"
+#include "Tarv.Game/BattlePrep/StageDefinitionAsset.h"
+#include "Tarv.Services/ContentGetters.h"
+#include "Tarv.UI/ActionPanels/TransitionEffect.h"
 #include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/PopupNames.h"
+#include "Tarv.UI/Popups/PopupRegistry.h"
 #include "Tarv.UI/Live/BoardTeamRecords.h"
 #include "Tarv.UI/Live/FlowTexts.h"
 #include "Tarv.UI/Live/ModeStore.h"
@@ -28,6 +34,8 @@
 #include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 
 namespace Tarv::UI {
 namespace {
@@ -156,7 +164,7 @@ void OnlineSessionFlow::OpenForContent(const std::string& code) {
   ScreenStateStore::SessionCode = code;
   ScreenStateStore::SessionText.clear();
   ScreenStateStore::SessionRecord->Value.reset();
-  Core::ScreenNavigator::OpenSessionExitScene();
+  Core::ScreenNavigator::OpenLiveDataScene();
 }
 
 bool OnlineSessionFlow::Defer(std::function<void()> callback) {
@@ -309,12 +317,18 @@ void OnlineSessionFlow::ShowError(const std::string& message, std::function<void
   }
   Engine::Debug::LogError(std::string(FlowTexts::kErrorLogPrefix) + message);
   FlowHideOverlay();
-  if (!errorDialog_) {
+  Engine::Ref<MessageDialog> dialog = errorDialog_;
+  if (!dialog) {
+    if (Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance()) {
+      dialog = registry->GetByName<MessageDialog>(PopupNames::kMessageDialog);
+    }
+  }
+  if (!dialog) {
     // No dialog to close: the way out is taken at once rather than leaving the player stuck.
     if (onClose) onClose();
     return;
   }
-  errorDialog_->ShowWithConfirm(std::string(), message, std::move(onClose));
+  dialog->ShowWithConfirm(std::string(), message, std::move(onClose));
 }
 
 void OnlineSessionFlow::FailInModeStore(const std::string& code) {
@@ -345,13 +359,11 @@ void OnlineSessionFlow::ResetState() {
 
 void OnlineSessionFlow::Exit() {
   if (isExiting_) return;
-  const bool mode = ModeStore::Active();
+  // A mode session came from the opponent lobby, which lives in the hub: the hub's link router
+  // opens it again on the mode's ended flag. The message screens' own scene is not built, and
+  // leaving for it would leave the player on the finished battle.
   ResetState();
-  if (mode) {
-    Core::ScreenNavigator::OpenPooledListScene();
-  } else {
-    Core::ScreenNavigator::OpenHomeScene();
-  }
+  Core::ScreenNavigator::OpenHomeScene();
 }
 
 Engine::Task<void> OnlineSessionFlow::FinishSession(bool won) {
@@ -472,6 +484,92 @@ Engine::Task<void> OnlineSessionFlow::WaitForModeResult() {
     Engine::Debug::LogError(std::string(FlowTexts::kModeResultErrorPrefix) + FlowMessageOf(failure));
     self->ShowError(std::string(FlowTexts::kModeResultErrorPrefix) + FlowMessageOf(failure), [] { Exit(); });
   }
+}
+
+Engine::Task<void> OnlineSessionFlow::LoadStageAsync(Engine::Ref<Engine::GameObject> first,
+                                                     Engine::Ref<Engine::GameObject> second) {
+  Engine::Ref<OnlineSessionFlow> self(this);
+  const std::string code = DisplayCode();
+  Engine::Task<Engine::Ref<Services::ContentGetters::OtherDefinition>> definitionLoad =
+      Services::ContentGetters::GetBattleDefinitionAsync(code);
+  Engine::Ref<Services::ContentGetters::OtherDefinition> loaded = co_await std::move(definitionLoad);
+  if (!self) co_return;
+  Engine::Ref<Game::BattlePrep::StageDefinitionAsset> definition =
+      loaded.As<Game::BattlePrep::StageDefinitionAsset>();
+  if (!definition) throw Engine::InvalidOperationError(std::string(FlowTexts::kNoDefinition) + code);
+  const std::int32_t kind = definition->KindNumber;
+  Engine::Ref<Engine::GameObject> stageTemplate;
+  if (kind == 0) {
+    Engine::Task<Engine::Ref<Engine::GameObject>> assetLoad =
+        Services::ContentGetters::GetScopedAsync(code, GetGameObject());
+    Engine::Ref<Engine::GameObject> asset = co_await std::move(assetLoad);
+    if (!self) co_return;
+    if (asset) {
+      if (Engine::Ref<Engine::Transform> child =
+              asset->GetTransform()->Find(std::string(FlowTexts::kStageChild))) {
+        stageTemplate = child->GetGameObject();
+      }
+    }
+  } else {
+    const std::string key = definition->BackdropKey.value_or(std::string());
+    if (key.empty()) throw Engine::InvalidOperationError(std::string(FlowTexts::kNoPrefabKey) + code);
+    std::vector<std::string> keys{key};
+    Engine::Task<bool> prepare =
+        Core::ContentPreparer::PrepareAsync(std::move(keys), destroyed_.Token(), std::string(), true);
+    co_await std::move(prepare);
+    if (!self) co_return;
+    Engine::Task<Engine::Ref<Engine::GameObject>> load =
+        Services::ContentGetters::GetScopedPrefabAsync(key, GetGameObject());
+    stageTemplate = co_await std::move(load);
+    if (!self) co_return;
+  }
+  if (!stageTemplate) throw Engine::InvalidOperationError(std::string(FlowTexts::kNoTemplate) + code);
+  const bool onFirst = kind == Game::BattlePrep::StageDefinitionAsset::kBackdropKind;
+  Engine::Ref<Engine::GameObject> parent = onFirst ? first : second;
+  if (!parent) throw Engine::InvalidOperationError(std::string(FlowTexts::kNoParent));
+  Engine::Ref<Engine::GameObject> stage =
+      Engine::Object::Instantiate(stageTemplate, parent->GetTransform(), false);
+  stage->SetActive(true);
+  stage->GetTransform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
+  if (second) {
+    second->SetActive(!onFirst);
+    // The stage brings its own backdrop: the root's plain one would only be drawn over.
+    if (!onFirst) {
+      if (Engine::Ref<Engine::Image> backdrop = second->GetComponent<Engine::Image>()) {
+        backdrop->SetEnabled(false);
+      }
+    }
+  }
+  const std::string templateName = stageTemplate->Name();
+  const std::string parentName = parent->Name();
+  Engine::Debug::Log(Engine::Format(FlowTexts::kStageLog, code, templateName, kind, parentName));
+}
+
+Engine::Task<void> OnlineSessionFlow::ShowIntroAsync(Engine::Ref<Engine::GameObject> background,
+                                                     Engine::Ref<Engine::GameObject> prefab,
+                                                     std::string title, std::string subtitle) {
+  if (!previewPanel_) throw Engine::InvalidOperationError(std::string(FlowTexts::kNoPreview));
+  Engine::Ref<OnlineSessionFlow> self(this);
+  previewPanel_->ShowOne(background, prefab, std::optional<std::string>(std::move(title)),
+                         std::optional<std::string>(std::move(subtitle)), ModeStore::Active());
+  FlowHideOverlay();
+  Engine::TaskCompletionSource<bool> played;
+  bool playing = false;
+  if (Engine::Ref<TransitionEffect> effect = TransitionEffect::TryGetInstance()) {
+    try {
+      effect->Play([played] { played.TrySetResult(true); });
+      playing = true;
+    } catch (const std::exception& error) {
+      Engine::Debug::LogWarning(std::string(FlowTexts::kErrorLogPrefix) + error.what());
+    }
+  }
+  // No effect that plays: the intro holds for its own time only.
+  if (!playing) played.TrySetResult(true);
+  co_await played.GetTask();
+  co_await Engine::Delay(kIntroHoldSeconds);
+  if (!self) co_return;
+  if (self->previewPanel_) self->previewPanel_->Hide();
+  Engine::Debug::Log(FlowTexts::kIntroLog);
 }
 
 }  // namespace Tarv::UI

@@ -19,6 +19,7 @@
 #include "Tarv.Models/Wire/ParticipantListPayload.h"
 #include "Tarv.UI/Live/MatchResultPanel.h"
 #include "Tarv.UI/Popups/MessageDialog.h"
+#include "Tarv.UI/Widgets/PrefabPreviewPanel.h"
 #include "engine/runtime/Cancellation.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
@@ -28,13 +29,14 @@ namespace Tarv::UI {
 
 class OnlineSessionFlow : public Engine::Behaviour {
   ENGINE_COMPONENT(OnlineSessionFlow, Engine::Behaviour)
-  ENGINE_FIELDS(sessionController_, errorDialog_, resultPanel_)
+  ENGINE_FIELDS(sessionController_, errorDialog_, previewPanel_, resultPanel_)
 
  public:
   // The result fetch: at most this many requests, this far apart.
   static constexpr int kResultAttempts = 5;
   static constexpr double kResultRetrySeconds = 1.0;
   static constexpr double kQuietEndSeconds = 1.0;
+  static constexpr double kIntroHoldSeconds = 1.5;
 
   // How a set-up's units reach the board (the live presenter's rebuild by default).
   using ApplyUnits =
@@ -61,6 +63,15 @@ class OnlineSessionFlow : public Engine::Behaviour {
   void ShowError(const std::string& message, std::function<void()> onClose);
   void FailInModeStore(const std::string& code);
   Engine::Task<void> FinishSession(bool won);
+  // Places the session code's stage: kind 2 under first (second switched off), any other kind
+  // under second, whose backdrop image the stage then covers. InvalidOperationError for a
+  // missing definition, prefab key, template or parent.
+  Engine::Task<void> LoadStageAsync(Engine::Ref<Engine::GameObject> first,
+                                    Engine::Ref<Engine::GameObject> second);
+  // The matchup preview until the transition has played and 1.5 s more.
+  Engine::Task<void> ShowIntroAsync(Engine::Ref<Engine::GameObject> background,
+                                    Engine::Ref<Engine::GameObject> prefab, std::string title,
+                                    std::string subtitle);
   Engine::Task<void> WaitForModeResult();
   // Whether a set-up record may be applied: 0 <= round < count, one to three units, each of
   // the unit kind with an id and a key, the ids distinct.
@@ -68,6 +79,7 @@ class OnlineSessionFlow : public Engine::Behaviour {
 
   void SetParts(Engine::Ref<Engine::Behaviour> controller, Engine::Ref<MessageDialog> dialog,
                 Engine::Ref<MatchResultPanel> resultPanel);
+  void SetPreviewPanel(Engine::Ref<PrefabPreviewPanel> panel) { previewPanel_ = std::move(panel); }
   void SetApplyUnits(ApplyUnits apply) { applyUnits_ = std::move(apply); }
   std::int32_t LastAppliedRound() const { return lastAppliedRound_; }
   bool Applying() const { return applying_; }
@@ -89,6 +101,7 @@ class OnlineSessionFlow : public Engine::Behaviour {
 
   Engine::Ref<Engine::Behaviour> sessionController_;
   Engine::Ref<MessageDialog> errorDialog_;
+  Engine::Ref<PrefabPreviewPanel> previewPanel_;
   Engine::Ref<MatchResultPanel> resultPanel_;
   std::string defaultSessionCode_;
   bool resultShown_ = false;

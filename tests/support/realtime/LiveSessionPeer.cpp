@@ -9,6 +9,7 @@
 #include "Tarv.Config/ProtocolTexts.h"
 #include "Tarv.Models/Wire/ChatTextPayload.h"
 #include "Tarv.Models/Wire/IdlePayload.h"
+#include "Tarv.Models/Wire/JoinSessionRequest.h"
 #include "Tarv.Models/Wire/ParticipantLeftPayload.h"
 #include "Tarv.Models/Wire/PresenterTextPayload.h"
 #include "Tarv.Models/Wire/ProgressNotice.h"
@@ -26,6 +27,7 @@
 #include "Tarv.Models/Wire/SharedStatus.h"
 #include "Tarv.Models/Wire/StatsPayload.h"
 #include "Tarv.Models/Wire/TextPayload.h"
+#include "Tarv.UI/Live/LiveTexts.h"
 
 namespace TestSupport {
 
@@ -254,6 +256,7 @@ Tarv::Models::SessionJoinedPayload LiveSessionPeer::BuildSessionJoinedLocked() c
 Tarv::Models::SessionJoinedPayload LiveSessionPeer::BeginSessionLocked() {
   auto joined = BuildSessionJoinedLocked();
   ++sessions_;
+  flowSession_ = false;
   if (duelOn_) {
     duel_.emplace(joined);
   } else {
@@ -283,7 +286,56 @@ void LiveSessionPeer::StartDuel() {
 
 LiveSessionPeer::Replies LiveSessionPeer::OnClientReady() {
   std::lock_guard lock(mutex_);
+  if (flowSession_ && flowNextRound_ < kFlowRounds) {
+    return {RealtimeBackend::Reply(Types::kParticipantListType, FlowRound(flowNextRound_++))};
+  }
+  if (flowSession_ && flowNextRound_ == kFlowRounds) {
+    ++flowNextRound_;
+    // The battle is fought against the units the last round set.
+    auto joined = flowJoined_;
+    joined.SideB = FlowRound(kFlowRounds - 1).Participants;
+    if (duelOn_) duel_.emplace(joined);
+  }
   return duel_ ? duel_->Start() : Replies{};
+}
+
+Tarv::Models::ParticipantListPayload LiveSessionPeer::FlowRound(std::int32_t round) {
+  auto unit = [](std::int64_t id, const char* name, std::int32_t level) {
+    auto member = std::make_shared<ParticipantRecord>(Member(id, name, level));
+    member->ContentKey = std::string(Keys::kLiveStageKey);  // the unit's content: the stage's
+    member->Text17 = std::string(Tarv::UI::Live::LiveTexts::kHudOpponentStatus);
+    return member;
+  };
+  Tarv::Models::ParticipantListPayload payload;
+  payload.Int0 = round;
+  payload.Int1 = kFlowRounds;
+  payload.Participants.emplace();
+  if (round == 0) {
+    payload.Participants->push_back(unit(kMemberId, kMemberName, kMemberLevel));
+  } else {
+    payload.Participants->push_back(unit(kSecondOpponentId, kSecondOpponentName, kSecondOpponentLevel));
+  }
+  return payload;
+}
+
+LiveSessionPeer::Replies LiveSessionPeer::OnJoinSession(const RealtimeMessage& request) {
+  const auto join = RequestPayload<Tarv::Models::JoinSessionRequest>(request);
+  std::lock_guard lock(mutex_);
+  if (!join || !join->SessionId || join->SessionId->empty()) {
+    return {Failure(Types::kJoinSessionType, request, std::string(Keys::kLiveTicketCodeC))};
+  }
+  room_.reset();
+  auto joined = BeginSessionLocked();
+  // The session's opponent is the one the service names as such.
+  for (auto& member : *joined.SideB) {
+    if (member) member->Text17 = std::string(Tarv::UI::Live::LiveTexts::kHudOpponentStatus);
+  }
+  duel_.reset();
+  flowSession_ = true;
+  flowNextRound_ = 0;
+  flowJoined_ = joined;
+  // The session is the join's answer: only a refusal answers the request itself.
+  return {RealtimeBackend::Reply(Types::kSessionJoinedType, joined)};
 }
 
 LiveSessionPeer::Replies LiveSessionPeer::OnDuelAction(const RealtimeMessage& request) {
@@ -387,9 +439,7 @@ void LiveSessionPeer::Install() {
   on(Types::kProbeType, [](const RealtimeMessage& request) {
     return Replies{Answer(Types::kProbeType, request)};
   });
-  on(Types::kJoinSessionType, [](const RealtimeMessage& request) {
-    return Replies{Answer(Types::kJoinSessionType, request)};
-  });
+  on(Types::kJoinSessionType, [this](const RealtimeMessage& r) { return OnJoinSession(r); });
   on(Types::kBoardSidesType, [this](const RealtimeMessage& request) {
     RealtimeBackend::Responder responder;
     {

@@ -10,6 +10,10 @@
 // or a later script installs (SetBoardSidesResponder, PushParticipantList), or, with the
 // scripted duel on, each session's battle is played by a ScriptedDuel: it starts when the
 // client says it is ready (signal A) and answers the player's actions and target choices.
+// A ticket join (the flow's) is answered with a session of the player against the member; the
+// client's ready signal is answered with board set-up round 0, its acknowledgement with round
+// 1 (another opponent), and the second acknowledgement starts the duel against that round's
+// units. An empty ticket is refused with ticket code C.
 // Owned by: a test (or the local backend program), next to its LoopbackBackend.
 // Thread: public methods from any thread; the requests are answered on the server thread,
 // a timed queue match on the peer's own waiter thread (joined by the destructor).
@@ -53,6 +57,11 @@ class LiveSessionPeer {
   static constexpr const char* kLockedRoomId = "TEAM04";
   static constexpr const char* kLockedPassword = "4242";
   static constexpr const char* kFullRoomId = "TEAM06";
+  // A ticket session's set-up: round 0 sets the member, round 1 the second opponent.
+  static constexpr std::int32_t kFlowRounds = 2;
+  static constexpr std::int64_t kSecondOpponentId = 9;
+  static constexpr const char* kSecondOpponentName = "Wren";
+  static constexpr std::int32_t kSecondOpponentLevel = 10;
   // Created rooms are numbered from this id on ("ROOM01", "ROOM02", ...).
   static constexpr const char* kCreatedRoomPrefix = "ROOM";
 
@@ -121,6 +130,8 @@ class LiveSessionPeer {
   static std::vector<Tarv::Models::RoomListEntry> ListedRooms();
   // Seats a side of the mode has: 1, 2 or 3 (an unknown mode has 1).
   static std::int32_t SeatsOf(const std::string& mode);
+  // The units of a ticket session's set-up round (0 or 1).
+  static Tarv::Models::ParticipantListPayload FlowRound(std::int32_t round);
 
  private:
   using Replies = std::vector<Tarv::Models::RealtimeReply>;
@@ -142,6 +153,7 @@ class LiveSessionPeer {
   // The next session's record; its duel starts over.
   Tarv::Models::SessionJoinedPayload BeginSessionLocked();
   Replies OnClientReady();
+  Replies OnJoinSession(const Tarv::Models::RealtimeMessage& request);
   Replies OnDuelAction(const Tarv::Models::RealtimeMessage& request);
   void WaiterLoop();
 
@@ -162,6 +174,11 @@ class LiveSessionPeer {
   RealtimeBackend::Responder boardSides_;
   bool duelOn_ = false;
   std::optional<ScriptedDuel> duel_;
+  // A ticket session: the round the next signal A answers with (kFlowRounds: the duel's
+  // start), and the session's record the duel is built from.
+  bool flowSession_ = false;
+  std::int32_t flowNextRound_ = 0;
+  Tarv::Models::SessionJoinedPayload flowJoined_;
   std::optional<std::chrono::milliseconds> watchBattleWait_;
   std::optional<std::chrono::steady_clock::time_point> watchBattleAt_;
   std::thread waiter_;

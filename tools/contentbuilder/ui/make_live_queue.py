@@ -485,7 +485,52 @@ def battle_notice():
         {"type": "SessionNoticeScreen", "id": view, "fields": {
             "winLook": ref(win), "lossLook": ref(loss), "messageLabel": ref(message)}}], [window_obj]), view
 
-def battle_screen():
+# The flow's pieces beside the battle screen take ids from 47000 on.
+flow_ids = itertools.count(47000)
+def fid_(): return next(flow_ids)
+
+def intro_panel():
+    """The flow's matchup intro (the preview panel): both names over a dark screen until the
+    battle starts."""
+    comp = fid_(); root = fid_(); backdrop = fid_(); preview = fid_(); title = fid_(); subtitle = fid_()
+    panel = obj("Panel", stretch(), [image([0.05, 0.06, 0.09, 0.96], None, True)], [
+        obj("Backdrop", stretch(), [], oid=backdrop),
+        obj("Preview", rect(0, 0, 10, 10), [], oid=preview),
+        label("Heading", 0, 260, 1000, 70, "Match found", 44, GOLD),
+        label("Title", -420, 0, 640, 90, "", 52, WHITE, title),
+        label("Versus", 0, 0, 200, 100, "VS", 64, GOLD),
+        label("Subtitle", 420, 0, 640, 90, "", 52, WHITE, subtitle)], oid=root, active=False)
+    return obj("Intro", stretch(), overlay_canvas(45) + [
+        {"type": "PrefabPreviewPanel", "id": comp, "fields": {"root": ref(root),
+         "backdropAnchor": ref(backdrop), "previewAnchor": ref(preview),
+         "titleText": ref(title), "subtitleText": ref(subtitle)}}], [panel]), comp
+
+def result_panel():
+    """The mode's match result: the outcome, the rating and tier changes, a bonus, the rewards
+    and a note, closed by its button."""
+    comp = fid_(); window = fid_(); frame = fid_(); close = fid_()
+    t = {k: fid_() for k in ("title", "rating", "tier", "bonus", "grants", "note")}
+    icon = fid_()
+    box = obj("Panel", rect(0, 0, 900, 560), [image(PANEL, None, True)], [
+        label("Title", 0, 210, 820, 80, "", 52, GOLD, t["title"]),
+        label("Rating", 0, 120, 820, 50, "", 32, WHITE, t["rating"]),
+        label("Tier", 0, 60, 820, 50, "", 30, WHITE, t["tier"]),
+        label("Bonus", 0, 0, 820, 50, "", 28, DIM, t["bonus"]),
+        obj("CurrencyIcon", rect(-360, -60, 48, 48), [image(GOLD, icon)], active=False),
+        label("Grants", 0, -60, 620, 50, "", 28, WHITE, t["grants"]),
+        label("Note", 0, -130, 820, 50, "", 26, DIM, t["note"]),
+        button("CloseButton", 0, -220, 240, 70, "OK", bid=close, gen=fid_)], oid=frame)
+    # The window's own close button closes it (once), which runs the panel's callback.
+    win = obj("Window", stretch(), [image([0, 0, 0, 0.55], None, True),
+              {"type": "PopupWindow", "id": window, "fields": {"panel": ref(frame), "closeButton": ref(close)}}],
+              [box], active=False)
+    return obj("ResultPanel", stretch(), overlay_canvas(42) + [
+        {"type": "MatchResultPanel", "id": comp, "fields": {"window": ref(window),
+         "titleText": ref(t["title"]), "ratingText": ref(t["rating"]), "tierText": ref(t["tier"]),
+         "bonusText": ref(t["bonus"]), "grantsText": ref(t["grants"]), "currencyIcon": ref(icon),
+         "noteText": ref(t["note"])}}], [win]), comp
+
+def battle_screen(name="LiveBattle", flow=False):
     hud = bid_(); bubbles = bid_(); board = bid_(); board_obj = bid_()
     cards_a = []; cards_b = []; card_objs = []
     for i in range(3):
@@ -512,14 +557,24 @@ def battle_screen():
     bar_obj, bar = make_live_board.action_bar(helpers)
     # No backdrop: the quick slots' camera clears the screen to it (make_live_quickslots.py),
     # and this overlay, drawn after every camera, would hide what that camera draws.
-    root = obj("LiveBattle", stretch(), root_canvas() + [
+    components = [
         {"type": "OnlineBattleHud", "id": hud, "fields": {"loadBoard": ref(board), "reconnectNotice": ref(banner),
          "statBubbles": ref(bubbles), "stateView": ref(notice), "actionBar": ref(bar)}},
-        {"type": "HudStatBubbles", "id": bubbles}], [
-        label("Title", 0, 480, 800, 64, "Live battle", 44, WHITE),
-        make_live_board.board_area(helpers), bar_obj,
-        load_board, banner_obj, notice_obj])
-    write("LiveBattle", root)
+        {"type": "HudStatBubbles", "id": bubbles}]
+    children = [label("Title", 0, 480, 800, 64, "Ranked match" if flow else "Live battle", 44, WHITE),
+                make_live_board.board_area(helpers), bar_obj, load_board, banner_obj, notice_obj]
+    if flow:
+        # The flow keeps the HUD off until it holds the session's ticket; its stage goes under
+        # the stage root (or the placeholder, for a stage on a backdrop).
+        placeholder = fid_(); stage_root = fid_()
+        components[0]["fields"].update({"stagePlaceholder": ref(placeholder), "stageRoot": ref(stage_root)})
+        intro_obj, intro = intro_panel()
+        result_obj, result = result_panel()
+        components.append({"type": "OnlineSessionFlow", "fields": {"sessionController": ref(hud),
+                           "previewPanel": ref(intro), "resultPanel": ref(result)}})
+        children = [obj("StagePlaceholder", stretch(), [], oid=placeholder),
+                    obj("StageRoot", stretch(), [], oid=stage_root)] + children + [intro_obj, result_obj]
+    write(name, obj(name, stretch(), root_canvas() + components, children))
 
 join_popup()
 create_popup()
@@ -527,3 +582,4 @@ list_popup()
 member_popup()
 queue_screen()
 battle_screen()
+battle_screen("LiveFlow", flow=True)

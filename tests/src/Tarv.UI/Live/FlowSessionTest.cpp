@@ -20,6 +20,9 @@
 #include "Tarv.Http/Endpoints/MessageScreenApi.h"
 #include "Tarv.Http/Endpoints/SessionViewApiB.h"
 #include "Tarv.UI/Live/OnlineSessionFlow.h"
+#include "Tarv.UI/PopupNames.h"
+#include "Tarv.UI/Popups/MessageDialog.h"
+#include "Tarv.UI/Popups/PopupRegistry.h"
 #include "Tarv.UI/Popups/RewardPopup.h"
 #include "engine/ui/Image.h"
 #include "engine/scene/Object.h"
@@ -135,6 +138,16 @@ class FlowSessionTest : public Testing::FlowFixture {
     return world_.RunUntilRealTime([&] { return setups_ > before; }, 10);
   }
   std::size_t Results() const { return session_.Requests("POST", "session-view-b/1130").size(); }
+  // The session error the flow shows in the registry's dialog (the flow here has none of its
+  // own), confirmed as the player would.
+  void ConfirmError() {
+    Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance();
+    ASSERT_TRUE(registry);
+    Engine::Ref<MessageDialog> dialog = registry->GetByName<MessageDialog>(PopupNames::kMessageDialog);
+    ASSERT_TRUE(dialog && dialog->GetGameObject()->ActiveInHierarchy()) << "no error dialog open";
+    EXPECT_FALSE(OnlineSessionFlow::IsExiting()) << "the session ends with the dialog's close";
+    dialog->Confirm();
+  }
 
   TestSupport::LiveSessionPeer peer_;
   Engine::Ref<Game::RealtimeClient> client_;
@@ -221,7 +234,9 @@ TEST_F(FlowSessionTest, DeferredHandlersRunAfterTheApplyAndBeforeTheAcknowledgem
   bool ran = false;
   EXPECT_TRUE(flow_->Defer([&] { ran = true; }));
   held_[1].TrySetResult(true);
-  ASSERT_TRUE(world_.RunUntilRealTime([&] { return OnlineSessionFlow::IsExiting(); }, 10));
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return !flow_->Applying(); }, 10));
+  ConfirmError();
+  EXPECT_TRUE(OnlineSessionFlow::IsExiting());
   EXPECT_FALSE(ran);
   EXPECT_EQ(Acks(), 1u);
   EXPECT_FALSE(flow_->Applying());
@@ -249,6 +264,7 @@ TEST_F(FlowSessionTest, AnInvalidSetupEndsTheSessionOnce) {
   StartConnected();
   auto token = client_->ParticipantListReceived.Add([&](auto) { ++setups_; });
   ASSERT_TRUE(Push(SetupRound(0, 2, {Unit("a"), Unit("b"), Unit("c"), Unit("d")})));
+  ConfirmError();
   EXPECT_TRUE(OnlineSessionFlow::IsExiting());
   EXPECT_TRUE(applied_.empty());
   EXPECT_TRUE(world_.Logged(Engine::LogType::Error, Keys::kLiveCodeInvalidSetup));

@@ -221,9 +221,7 @@ TEST_F(SessionControllerTest, FlowModeJoinsWithTheStoredTicketAndReopensOnASecon
   ScreenStateStore::SessionText = "stored-ticket";
   auto controller = MakeController();
   ASSERT_TRUE(world_.RunUntilRealTime([&] { return Count(Texts::kJoinSessionType) == 1; }, 10));
-  EXPECT_EQ(controller->joined, 0);
-
-  peer_.StartRoomSession();
+  // The service answers the ticket's join with its session.
   ASSERT_TRUE(world_.RunUntilRealTime([&] { return controller->joined == 1; }, 10));
   EXPECT_TRUE(controller->Joined());
   ASSERT_TRUE(OnlineSessionController::StoredRecord());
