@@ -2,7 +2,9 @@
 
 #include <utility>
 
-#include "Tarv.Core/Content/ScreenNavigator.h"
+#include "Tarv.UI/Live/OnlineSessionFlow.h"
+#include "engine/runtime/Errors.h"
+#include "engine/scene/Debug.h"
 #include "Tarv.Managers/ScreenStateStore.h"
 
 namespace Tarv::UI::Panels {
@@ -10,7 +12,11 @@ namespace Tarv::UI::Panels {
 void LiveEntryLauncher::Open(std::string key) {
   Managers::ScreenStateStore::SectionText = std::move(key);
   Managers::ScreenStateStore::Selection->TextB.clear();
-  Core::ScreenNavigator::OpenSessionExitScene();
+  try {
+    OnlineSessionFlow::OpenForContent(Managers::ScreenStateStore::SectionText);
+  } catch (const Engine::ArgumentError& error) {
+    Engine::Debug::LogError(std::string("LiveEntryLauncher: ") + error.what());
+  }
 }
 
 }  // namespace Tarv::UI::Panels

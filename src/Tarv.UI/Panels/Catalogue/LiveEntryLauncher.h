@@ -1,8 +1,8 @@
 #pragma once
 // Hands a live catalogue entry to the live session: the entry's key becomes the context key
-// (ScreenStateStore::SectionText), the context's second text is cleared, and the live
-// session's scene opens (SessionExit, the built-in entry kept for it). A least form: the live
-// session's own screens are not in the build yet.
+// (ScreenStateStore::SectionText), the context's second text is cleared, and the content-driven
+// session opens for the key (OnlineSessionFlow::OpenForContent, its own scene). A blank key is
+// an error line and opens nothing.
 // Owned by: static. Thread: main thread.
 
 #include <string>

@@ -176,13 +176,17 @@ TEST_F(CatalogueScreenTest, LiveEntriesAndRefusedStarts) {
   Engine::Ref<CatalogueEntryDetail> detail = DetailOf(screen);
   session_.ClearJournal();
 
-  // A live entry: the context, then the live session's scene, without a call or the overlay.
+  // A live entry: the context, then the content-driven session for its key in the flow's
+  // scene, without a call.
   screen->ShowEntryDetail(Engine::Ref<Engine::Object>(screen->Catalogue()->List(2)[0]));
   detail->Enter();
   EXPECT_FALSE(detail->Busy());
   EXPECT_EQ(Store::SectionText, "depth_01");
+  EXPECT_EQ(Store::SessionCode, "depth_01");
+  EXPECT_TRUE(Store::SessionText.empty());
   world_.StepFrames(10);
-  EXPECT_TRUE(world_.Logged(Engine::LogType::Error, "Scene 'SessionExit'"));
+  // The tests' catalogue holds no scene content: the navigator names the flow's scene.
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Error, "'LiveData'"));
   // The scene change's overlay went with the scene that is not there.
   EXPECT_FALSE(OverlayOpen());
   world_.ClearLog();
