@@ -64,9 +64,11 @@ echo "run: local backend at $url" >&2
 script=()
 [[ " $* " == *" --input-script "* ]] || script=(--input-script "$root/scripts/to-hub.input")
 code=0
-# The realtime client and the hub chat channel go to the same backend's scripted services.
+# The realtime client and the hub chat channel go to the same backend's scripted services;
+# the online session connection (both its addresses) to its realtime service.
 ORLITH_API_URL="$url" ORLITH_SERVER_VERIFICATION_KEY="$key" ORLITH_CONTENT_URL="$url" \
   ORLITH_REALTIME_URL="ws://${url#http://}/realtime" ORLITH_CHANNEL_URL="ws://${url#http://}/channel" \
+  ORLITH_SESSION_URL="ws://${url#http://}/realtime" ORLITH_SESSION_URL_ALT="ws://${url#http://}/realtime" \
   "$bin/orlith" "${script[@]}" "$@" || code=$?
 echo "run: orlith ended with exit code $code" >&2
 exit "$code"

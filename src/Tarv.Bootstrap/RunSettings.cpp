@@ -76,6 +76,10 @@ void RunSettings::Apply(const Lookup& lookup) {
                  &Config::ConfigValues::SetRealtimeUrl);
   ApplySocketUrl(lookup, kChannelUrlVariable, &Config::ConfigValues::GetChannelUrl,
                  &Config::ConfigValues::SetChannelUrl);
+  ApplySocketUrl(lookup, kSessionUrlVariable, &Config::ConfigValues::GetSessionUrl,
+                 &Config::ConfigValues::SetSessionUrl);
+  ApplySocketUrl(lookup, kSessionUrlAltVariable, &Config::ConfigValues::GetSessionUrlAlt,
+                 &Config::ConfigValues::SetSessionUrlAlt);
   if (std::optional<std::string> key = lookup(kServerKeyVariable)) {
     if (!Config::ServerKeyConfig::SetVerificationKey(*key)) {
       // The text is a public key, but it is not echoed: a mistyped secret may stand there.

@@ -66,6 +66,18 @@ void ConfigValues::SetChannelUrl(std::string channelUrl) {
   state.addresses.channelUrl = std::move(channelUrl);
 }
 
+void ConfigValues::SetSessionUrl(std::string sessionUrl) {
+  auto& state = Shared();
+  std::lock_guard lock(state.mutex);
+  state.addresses.sessionUrl = std::move(sessionUrl);
+}
+
+void ConfigValues::SetSessionUrlAlt(std::string sessionUrlAlt) {
+  auto& state = Shared();
+  std::lock_guard lock(state.mutex);
+  state.addresses.sessionUrlAlt = std::move(sessionUrlAlt);
+}
+
 void ConfigValues::Reset() {
   SetAddressesForTesting(CompiledIn());
   SetExternalLinksAllowedForTesting(true);

@@ -30,12 +30,16 @@ class ConfigValues {
   static std::string GetSessionUrl();
   static std::string GetSessionUrlAlt();
 
-  // The run's base address of the backend API (the run settings read it from the
-  // environment); the other four stay as they are.
   // The realtime client's address (ConnectDefault), for a run pointed at its own backend.
   static void SetRealtimeUrl(std::string realtimeUrl);
   // The hub chat channel's address, for a run pointed at its own backend.
   static void SetChannelUrl(std::string channelUrl);
+  // The online session connection's address (the flow mode's) and its alternative (the
+  // message screens' mode's), for a run pointed at its own backend.
+  static void SetSessionUrl(std::string sessionUrl);
+  static void SetSessionUrlAlt(std::string sessionUrlAlt);
+  // The run's base address of the backend API (the run settings read it from the
+  // environment); the other four stay as they are.
   static void SetBaseUrl(std::string baseUrl);
 
   // The compiled-in texts (ConfigTexts.h).

@@ -12,6 +12,7 @@
 #include "Tarv.Managers/AccountManager.h"
 #include "Tarv.UI/Actions/ScreenAction.h"
 #include "Tarv.UI/Home/HomeSummary.h"
+#include "Tarv.UI/Live/ModeStore.h"
 #include "Tarv.UI/PooledLists/ErrorNotices.h"
 #include "Tarv.UI/PooledLists/ListSteps.h"
 #include "Tarv.UI/PooledLists/PooledListEvents.h"
@@ -30,19 +31,6 @@ namespace {
 namespace Texts = PooledListTexts;
 namespace Keys = Config::KeyTexts;
 using ListSteps::SetTextOf;
-
-struct ContextState {
-  std::string sessionId;
-  bool flag = false;
-  std::string notice;
-  bool returnFlag = false;
-  std::exception_ptr prepareFailure;
-};
-
-ContextState& Context() {
-  static ContextState state;
-  return state;
-}
 
 std::string LobbyFailureText(std::exception_ptr failure) {
   try {
@@ -71,27 +59,6 @@ std::optional<std::string> LobbyCodeOf(std::exception_ptr failure) {
 }
 
 }  // namespace
-
-// ---- live session context
-
-Engine::Task<void> LiveSessionContext::PrepareAsync() {
-  if (std::exception_ptr failure = Context().prepareFailure) std::rethrow_exception(failure);
-  co_return;
-}
-
-void LiveSessionContext::Set(std::string sessionId, bool flag) {
-  Context().sessionId = std::move(sessionId);
-  Context().flag = flag;
-}
-
-std::string LiveSessionContext::TakeNotice() { return std::exchange(Context().notice, std::string()); }
-bool LiveSessionContext::TakeReturnFlag() { return std::exchange(Context().returnFlag, false); }
-void LiveSessionContext::SetNotice(std::string notice) { Context().notice = std::move(notice); }
-void LiveSessionContext::SetReturnFlag(bool flag) { Context().returnFlag = flag; }
-void LiveSessionContext::SetPrepareFailure(std::exception_ptr failure) { Context().prepareFailure = std::move(failure); }
-const std::string& LiveSessionContext::SessionId() { return Context().sessionId; }
-bool LiveSessionContext::Flag() { return Context().flag; }
-void LiveSessionContext::ResetStatics() { Context() = ContextState{}; }
 
 // ---- result panel
 
@@ -316,7 +283,8 @@ void OpponentLobbyScreen::Refresh(bool animateShow, bool silent) {
 Engine::Task<void> OpponentLobbyScreen::ApplyState(std::shared_ptr<Dto::MessageScreenRecord857> state, bool animateShow,
                                                    bool silent, bool& keepOverlay) {
   Engine::Ref<OpponentLobbyScreen> self(this);
-  const bool returned = LiveSessionContext::TakeReturnFlag();
+  // Just back from a session the lobby shows itself: entering again is the player's choice.
+  const bool returned = ModeStore::TakeEndedValue();
   const bool pending = state->PendingSession && state->PendingSession->Id && !state->PendingSession->Id->empty();
   if (!silent && !returned && !shownOnce_ && pending) {
     shownOnce_ = true;
@@ -346,8 +314,9 @@ Engine::Task<void> OpponentLobbyScreen::ApplyState(std::shared_ptr<Dto::MessageS
   Engine::Task<void> player = view_ ? view_->LoadPlayerAppearanceAsync() : Engine::CompletedTask();
   Engine::Task<void> opponent = view_ ? view_->LoadOpponentAppearanceAsync(state->Opponent) : Engine::CompletedTask();
   if (animateShow && showHide_) showHide_->Show();
-  const std::string notice = LiveSessionContext::TakeNotice();
-  if (!notice.empty()) ShowInfo(notice);
+  // A session that failed left the key of what the player is told; each is shown once.
+  const std::optional<std::string> messageKey = ModeStore::TakePendingMessageKey();
+  if (messageKey) ShowInfo(Texts::ModeMessageText(*messageKey));
   co_await std::move(player);
   co_await std::move(opponent);
 }
@@ -500,7 +469,7 @@ void OpponentLobbyScreen::OnFindClicked() {
 }
 
 Engine::Task<void> OpponentLobbyScreen::EnterSessionAsync() {
-  Engine::Task<void> prepare = LiveSessionContext::PrepareAsync();
+  Engine::Task<void> prepare = ModeStore::PrepareContentAsync();
   co_await std::move(prepare);
   std::shared_ptr<Dto::MessageScreenRecord861> entry;
   bool again = false;
@@ -515,8 +484,8 @@ Engine::Task<void> OpponentLobbyScreen::EnterSessionAsync() {
     Engine::Task<std::shared_ptr<Dto::MessageScreenRecord861>> second = Http::MessageScreenApi::Post861();
     entry = co_await std::move(second);
   }
-  LiveSessionContext::Set(entry && entry->Ticket ? *entry->Ticket : std::string(), entry && entry->EntryFlag);
-  Core::ScreenNavigator::OpenSessionExitScene();
+  ModeStore::Enter(entry && entry->Ticket ? *entry->Ticket : std::string(), /*endQuietly=*/entry && entry->EntryFlag);
+  Core::ScreenNavigator::OpenLiveDataScene();
 }
 
 void OpponentLobbyScreen::OnEnterClicked() {

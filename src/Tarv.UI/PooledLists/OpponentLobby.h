@@ -6,11 +6,13 @@
 //                        code to fixed info texts, the shop link, the purchase popup or a reload
 //   OpponentLobbyView    what the screen needs of the lobby's view: its panels' texts and
 //                        the eight action callbacks (set while the screen is enabled)
-//   LiveSessionContext   what the live session scene reads and leaves behind for the lobby
 //   SessionResultPanel   the claim's result with its label, calling back when closed
-// A pending session is entered automatically at most once per Open; a successful entry leaves
-// the overlay up while the session scene loads.
-// Owned by: the lobby's prefab (LiveSessionContext: static values). Thread: main thread.
+// An entry prepares the mode's content, hands the entry's ticket to ModeStore and opens the
+// live flow's scene; the flow leaves its ended value and message key in ModeStore, which the
+// lobby takes when it next shows. A pending session is entered automatically at most once per
+// Open, never right after a session ended; a successful entry leaves the overlay up while the
+// flow's scene loads.
+// Owned by: the lobby's prefab. Thread: main thread.
 
 #include <cstdint>
 #include <exception>
@@ -34,27 +36,6 @@
 #include "engine/ui/Text.h"
 
 namespace Tarv::UI {
-
-class LiveSessionContext {
- public:
-  LiveSessionContext() = delete;
-
-  // Awaited before every entry; a failure passes to the caller.
-  static Engine::Task<void> PrepareAsync();
-  static void Set(std::string sessionId, bool flag);
-  // Read and cleared.
-  static std::string TakeNotice();
-  static bool TakeReturnFlag();
-
-  // What the live session leaves for the lobby (its notice, the return flag), and a test's
-  // failing preparation.
-  static void SetNotice(std::string notice);
-  static void SetReturnFlag(bool flag);
-  static void SetPrepareFailure(std::exception_ptr failure);
-  static const std::string& SessionId();
-  static bool Flag();
-  static void ResetStatics();
-};
 
 class SessionResultPanel final : public Engine::Behaviour {
   ENGINE_COMPONENT(SessionResultPanel, Engine::Behaviour)
@@ -167,8 +148,8 @@ class OpponentLobbyScreen final : public Engine::Behaviour {
   void OnEnterClicked();
   void OnClaimClicked();
   void HandleError(std::exception_ptr failure);
-  // Prepares the live session, asks for the entry (once more after the re-entry refusal),
-  // hands its id and flag on and opens the session scene.
+  // Prepares the mode's content, asks for the entry (once more after the re-entry refusal),
+  // enters the mode with its ticket and flag and opens the live flow's scene.
   static Engine::Task<void> EnterSessionAsync();
 
   // The popups and the panel; missing ones are looked up in the registry when first needed

@@ -359,6 +359,34 @@ inline constexpr std::string_view kLobbyCandidatesFormat = "Candidates: {0}";
 inline constexpr std::string_view kLobbyFoundFormat = "Found {0}, {1} left";
 inline constexpr std::string_view kLobbyUseResultFormat = "Used {0}, {1} left";
 inline constexpr std::string_view kSessionResultFormat = "{0}: {1} points";
+// What the lobby tells the player when the session entered from it failed, by the message
+// key the session left (KeyTexts.h); any other key gets the generic text.
+inline constexpr std::string_view kModeTextTicket = "The match could not be joined. Please try again.";
+inline constexpr std::string_view kModeTextQuietEnd = "The match was called off. Please try again later.";
+inline constexpr std::string_view kModeTextQueue = "Matches are not open right now. Please try again later.";
+inline constexpr std::string_view kModeTextPlayer = "Your account cannot play matches at the moment.";
+inline constexpr std::string_view kModeTextVersion = "Please update the game to play matches.";
+inline constexpr std::string_view kModeTextMaintenance = "Matches are paused for maintenance. Please try again later.";
+inline constexpr std::string_view kModeTextRegion = "Matches are not available in your region.";
+inline constexpr std::string_view kModeTextTaken = "This match is already being played on another device.";
+inline constexpr std::string_view kModeTextGeneric = "Something went wrong in the match. Please try again.";
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kModeMessages = {{
+    {Keys::kModeKeyTicket, kModeTextTicket},
+    {Keys::kModeKeyQuietEnd, kModeTextQuietEnd},
+    {Keys::kModeKeyGroupG, kModeTextQueue},
+    {Keys::kModeKeyGroupH, kModeTextPlayer},
+    {Keys::kModeKeyJ, kModeTextVersion},
+    {Keys::kModeKeyK, kModeTextMaintenance},
+    {Keys::kModeKeyL, kModeTextRegion},
+    {Keys::kModeKeyM, kModeTextTaken},
+    {Keys::kModeKeyGeneric, kModeTextGeneric},
+}};
+constexpr std::string_view ModeMessageText(std::string_view key) {
+  for (const auto& [known, text] : kModeMessages) {
+    if (known == key) return text;
+  }
+  return kModeTextGeneric;
+}
 // ---- spot panels: the detail view's fallback name, relation and percent formats, the
 // countdown and count texts, the background pictures' name prefix (the world objects'
 // pictures are named "spot_bg_01", "spot_bg_02", ...), the panel's log lines and gauge names,

@@ -6,6 +6,7 @@
 #include "Tarv.Core/Hubs/TypeEventBus.h"
 #include "Tarv.Http/Endpoints/PooledListApi.h"
 #include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Live/ModeStore.h"
 #include "Tarv.UI/PooledLists/OfferShopScreen.h"
 #include "Tarv.UI/PooledLists/OwnStatusScreen.h"
 #include "Tarv.UI/PooledLists/PointsShopScreen.h"
@@ -274,6 +275,10 @@ void ScreenLinkRouter::Start() {
       if (lobby) lobby->Hide();
     };
   }
+  // A mode session ends by leaving for the hub; the player entered it from the lobby and lands
+  // there again (the lobby takes the session's ended value and message itself). Here, not in
+  // Awake: the slots place the screens as the scene wakes.
+  if (ModeStore::TakeEndedFlag()) OpenLink(Keys::kLinkOpponentLobby);
 }
 
 void ScreenLinkRouter::OnClaimChosen(std::int32_t choice) {

@@ -70,7 +70,8 @@ class ScreenLinkRouter final : public Engine::Behaviour {
 
  protected:
   // The two-choice prompt's choices: 1 the grant claim screen, 2 the cell claim screen; the
-  // styled list's and the opponent lobby's close hide them.
+  // styled list's and the opponent lobby's close hide them. After a mode session ended
+  // (ModeStore's ended flag, taken) the opponent lobby opens.
   void Start() override;
 
  private:

@@ -45,7 +45,9 @@ TEST_P(RunSettingsTest, TheEnvironmentSetsTheAddressAndTheKeyOrNothing) {
       {std::string(RunSettings::kApiUrlVariable), c.url},
       {std::string(RunSettings::kServerKeyVariable), c.key},
       {std::string(RunSettings::kRealtimeUrlVariable), std::nullopt},
-      {std::string(RunSettings::kChannelUrlVariable), std::nullopt}};
+      {std::string(RunSettings::kChannelUrlVariable), std::nullopt},
+      {std::string(RunSettings::kSessionUrlVariable), std::nullopt},
+      {std::string(RunSettings::kSessionUrlAltVariable), std::nullopt}};
 
   RunSettings::Apply([&](std::string_view name) { return environment.find(name)->second; });
 
@@ -118,7 +120,11 @@ TEST(RunSettingsRealtime, TheSocketAddressesAreTakenOnlyAsAbsoluteSocketAddresse
       {RunSettings::kRealtimeUrlVariable, &Config::ConfigValues::GetRealtimeUrl,
        &Config::ConfigValues::Addresses::realtimeUrl},
       {RunSettings::kChannelUrlVariable, &Config::ConfigValues::GetChannelUrl,
-       &Config::ConfigValues::Addresses::channelUrl}};
+       &Config::ConfigValues::Addresses::channelUrl},
+      {RunSettings::kSessionUrlVariable, &Config::ConfigValues::GetSessionUrl,
+       &Config::ConfigValues::Addresses::sessionUrl},
+      {RunSettings::kSessionUrlAltVariable, &Config::ConfigValues::GetSessionUrlAlt,
+       &Config::ConfigValues::Addresses::sessionUrlAlt}};
   for (const Address& address : addresses) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(address.variable) + " " + c.url);
@@ -130,6 +136,12 @@ TEST(RunSettingsRealtime, TheSocketAddressesAreTakenOnlyAsAbsoluteSocketAddresse
       });
       EXPECT_EQ(address.get(), c.taken ? std::string(c.url) : compiled);
       EXPECT_EQ(Config::ConfigValues::GetBaseUrl(), Config::ConfigValues::CompiledIn().baseUrl);
+      // Each variable sets its own address only.
+      for (const Address& other : addresses) {
+        if (&other != &address) {
+          EXPECT_EQ(other.get(), Config::ConfigValues::CompiledIn().*other.compiled) << other.variable;
+        }
+      }
       EXPECT_EQ(world.LogCount(Engine::LogType::Error), c.taken ? 0u : 1u);
       Config::ConfigValues::Reset();
     }

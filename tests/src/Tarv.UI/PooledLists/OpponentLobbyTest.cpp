@@ -1,19 +1,31 @@
 // The opponent lobby over the loopback backend and from its document: the refill's balance
-// check, the unit price, the automatic entry of a pending session (once per open, never on a
-// silent reload or after a return), the re-entry retry, the busy guard and the error routing.
+// check, the unit price, the entry into the mode (its content prepared from a catalogue served
+// in memory, the ticket handed to ModeStore, the live flow's scene asked for), the automatic
+// entry of a pending session (once per open, never on a silent reload or after a session
+// ended), a failed preparation, the message a failed session left, the re-entry retry, the
+// busy guard and the error routing.
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Tarv.Config/KeyTexts.h"
+#include "Tarv.Core/Content/ContentSceneKeys.h"
 #include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Core/Content/ScreenNavigator.h"
 #include "Tarv.Core/Hubs/TypeEventBus.h"
+#include "Tarv.Managers/ScreenStateStore.h"
+#include "Tarv.UI/Live/ModeStore.h"
+#include "Tarv.UI/Live/SessionTraceSettings.h"
 #include "Tarv.UI/PooledLists/PooledListEvents.h"
 #include "Tarv.UI/PooledLists/OpponentLobby.h"
 #include "Tarv.UI/PooledLists/PooledListTexts.h"
+#include "engine/content/Addressables.h"
+#include "engine/content/ContentPackager.h"
+#include "engine/content/ContentSource.h"
 #include "engine/records/Record.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
@@ -41,16 +53,37 @@ std::string State(bool pending, const std::string& price = R"("price857":{"value
          (price.empty() ? "" : "," + price) + R"(,"costs857":[{"key857":1,"value857":2}]})";
 }
 
+// What an entry leaves behind outside ModeStore's own values (the trace settings and the
+// session store), cleared with them so no other test sees this one's session.
+void ResetModeState() {
+  ModeStore::ResetStatics();
+  SessionTraceSettings::SetTrace(false);
+  SessionTraceSettings::SetWaitLimit(0.0f);
+  Managers::ScreenStateStore::Reset();
+}
+
 class OpponentLobbyTest : public Testing::PooledShopFixture {
  protected:
-  OpponentLobbyTest() {
-    LiveSessionContext::ResetStatics();
-    Core::ScreenNavigator::SetUnavailableSceneHandler([this](const std::string&) { ++scenesAsked_; });
+  // The catalogue holds the mode's content unless told otherwise; it never holds the flow's
+  // scene, so asking for that scene ends in the navigator's line naming its key.
+  explicit OpponentLobbyTest(bool modeContent = true) {
+    ResetModeState();
+    Engine::ContentPackager packager;
+    packager.AddBundle("mode");
+    packager.AddTextFile("mode", "other.txt", "x", "Live/Other");
+    if (modeContent) packager.AddTextFile("mode", "content.txt", "x", std::string(Keys::kModeContentKey));
+    Engine::ContentPackager::PutInto(packager.Build("1.0.0"), *source_);
+    Engine::Addressables::SetContentSource(source_);
+    Core::ScreenNavigator::SetUnavailableSceneHandler(
+        [this](const std::string& scene) { builtInScenesAsked_.push_back(scene); });
     session_.Route("POST", kEntryPath, SessionAnswer::Json(R"({"ticket861":"s-1","entryFlag861":true})"));
   }
   ~OpponentLobbyTest() override {
     Core::ScreenNavigator::SetUnavailableSceneHandler(nullptr);
-    LiveSessionContext::ResetStatics();
+    ResetModeState();
+  }
+  bool FlowSceneAsked() const {
+    return world_.Logged(Engine::LogType::Error, Core::ContentSceneKeys::KeyOf("LiveData"));
   }
   void OpenWith(const std::string& state) {
     session_.Route("GET", kStatePath, SessionAnswer::Json(state));
@@ -63,14 +96,24 @@ class OpponentLobbyTest : public Testing::PooledShopFixture {
     Engine::Ref<Engine::Transform> message = info->GetTransform()->Find("Panel/Message");
     return message ? message->GetGameObject()->GetComponent<Engine::Text>()->GetText() : std::string();
   }
+  // At once, without the popup's hide animation.
+  void HideInfo() {
+    if (Engine::Ref<InfoPopup> info = registry_->Get<InfoPopup>()) info->GetGameObject()->SetActive(false);
+  }
   bool PurchaseOpen() {
     Engine::Ref<SpecialItemPurchasePopup> popup =
         registry_->GetByName<SpecialItemPurchasePopup>(PopupNames::kSpecialItemPurchasePopup);
     return popup && popup->GetGameObject()->ActiveSelf();
   }
 
+  std::shared_ptr<Engine::MemoryContentSource> source_ = std::make_shared<Engine::MemoryContentSource>();
   Engine::Ref<OpponentLobbyScreen> lobby_ = Make<OpponentLobbyScreen>("UI/PooledLists/OpponentLobbyScreen");
-  int scenesAsked_ = 0;
+  std::vector<std::string> builtInScenesAsked_;
+};
+
+class OpponentLobbyWithoutModeContentTest : public OpponentLobbyTest {
+ protected:
+  OpponentLobbyWithoutModeContentTest() : OpponentLobbyTest(false) {}
 };
 
 TEST_F(OpponentLobbyTest, TheStateFillsTheViewAndTheUnitPriceDefaultsToTwenty) {
@@ -118,18 +161,25 @@ TEST_F(OpponentLobbyTest, TheRefillNeedsAHundredGems) {
 TEST_F(OpponentLobbyTest, APendingSessionIsEnteredOncePerOpen) {
   OpenWith(State(true));
   EXPECT_EQ(Sent("POST", kEntryPath), 1u);
-  EXPECT_EQ(LiveSessionContext::SessionId(), "s-1");
-  EXPECT_TRUE(LiveSessionContext::Flag());
+  EXPECT_TRUE(ModeStore::Active());
+  EXPECT_EQ(ModeStore::Ticket(), "s-1");
+  EXPECT_TRUE(ModeStore::EndQuietly()) << "the entry's flag";
+  EXPECT_TRUE(FlowSceneAsked()) << "the live flow's scene is opened";
+  EXPECT_TRUE(builtInScenesAsked_.empty()) << "no other scene is asked for";
   lobby_->Reload();
   Settle();
   EXPECT_EQ(Sent("POST", kEntryPath), 1u) << "a silent reload never enters";
   lobby_->Open();
   Settle();
   EXPECT_EQ(Sent("POST", kEntryPath), 2u) << "a new open enters again";
-  LiveSessionContext::SetReturnFlag(true);
+  ModeStore::SetEndedValue(true);
   lobby_->Open();
   Settle();
   EXPECT_EQ(Sent("POST", kEntryPath), 2u) << "back from the session: no entry";
+  EXPECT_FALSE(ModeStore::EndedValue()) << "the ended value is taken";
+  lobby_->Open();
+  Settle();
+  EXPECT_EQ(Sent("POST", kEntryPath), 3u) << "taken once: the next open enters again";
   EXPECT_FALSE(lobby_->View()->EnterInteractable()) << "a pending session blocks the start";
 }
 
@@ -148,18 +198,76 @@ TEST_F(OpponentLobbyTest, TheReentryRefusalIsRetriedExactlyOnce) {
   };
   for (const Case& c : cases) {
     session_.ClearJournal();
-    LiveSessionContext::ResetStatics();
+    ResetModeState();
     session_.Route("POST", kEntryPath, c.answers);
     lobby_->OnEnterClicked();
     world_.RunUntilRealTime([this] { return !lobby_->Busy(); }, 20);
     world_.RunForSettled(0.5);
     EXPECT_EQ(Sent("POST", kEntryPath), c.calls);
-    EXPECT_EQ(LiveSessionContext::SessionId() == "s-2", c.entered);
+    EXPECT_EQ(ModeStore::Active(), c.entered);
+    EXPECT_EQ(ModeStore::Ticket(), c.entered ? "s-2" : "");
     if (!c.entered) {
       EXPECT_FALSE(OverlayOpen()) << "a failed entry takes the overlay down";
     }
     Core::LoadingOverlay::HideShared();
     HideNotices();
+  }
+}
+
+// A failed preparation passes to the caller: no entry is asked for, the mode stays off and no
+// scene opens, for the automatic entry (the lobby then shows) as for the player's.
+TEST_F(OpponentLobbyWithoutModeContentTest, AFailedPreparationAsksForNoEntryAndOpensNoScene) {
+  OpenWith(State(true));
+  EXPECT_TRUE(lobby_->View()->Opponent()) << "the lobby shows after the failed automatic entry";
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Error, Texts::kLobbyAutoEntryFailedLog));
+  lobby_->OnEnterClicked();
+  world_.RunUntilRealTime([this] { return !lobby_->Busy(); }, 20);
+  Settle();
+  EXPECT_EQ(Sent("POST", kEntryPath), 0u);
+  EXPECT_FALSE(ModeStore::Active());
+  EXPECT_FALSE(FlowSceneAsked());
+  EXPECT_TRUE(builtInScenesAsked_.empty());
+  EXPECT_FALSE(OverlayOpen());
+}
+
+// Every key a failed session can leave has a sentence of its own; anything else the generic one.
+TEST(OpponentLobbyTexts, EachModeMessageKeyHasItsOwnText) {
+  const std::string_view keys[] = {Keys::kModeKeyTicket, Keys::kModeKeyQuietEnd, Keys::kModeKeyGroupG,
+                                   Keys::kModeKeyGroupH, Keys::kModeKeyJ,        Keys::kModeKeyK,
+                                   Keys::kModeKeyL,      Keys::kModeKeyM,        Keys::kModeKeyGeneric};
+  std::set<std::string_view> texts;
+  for (std::string_view key : keys) {
+    const std::string_view text = Texts::ModeMessageText(key);
+    EXPECT_FALSE(text.empty()) << key;
+    EXPECT_TRUE(texts.insert(text).second) << key << " shares its text";
+    EXPECT_EQ(text == Texts::kModeTextGeneric, key == Keys::kModeKeyGeneric) << key;
+  }
+  for (std::string_view other : {"", "mode.error.unknown", "MODE.ERROR.TICKET"}) {
+    EXPECT_EQ(Texts::ModeMessageText(other), Texts::kModeTextGeneric) << other;
+  }
+}
+
+TEST_F(OpponentLobbyTest, TheMessageAFailedSessionLeftIsShownOnce) {
+  struct Case {
+    std::string key;
+    std::string_view text;
+  };
+  const Case cases[] = {
+      {std::string(Keys::kModeKeyK), Texts::kModeTextMaintenance},
+      {"mode.error.unknown", Texts::kModeTextGeneric},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    ModeStore::SetEndedValue(true);
+    ModeStore::SetPendingMessageKey(c.key);
+    OpenWith(State(true));
+    EXPECT_EQ(InfoMessage(), c.text);
+    EXPECT_EQ(Sent("POST", kEntryPath), 0u) << "back from the session: no entry";
+    HideInfo();
+    lobby_->Reload();
+    Settle();
+    EXPECT_FALSE(InfoShown()) << "the key is taken with its first showing";
+    session_.ClearJournal();
   }
 }
 
@@ -206,7 +314,7 @@ TEST_F(OpponentLobbyTest, RefusalsGoByTheirCode) {
     EXPECT_EQ(LinkShown(), c.shopLink) << c.code;
     EXPECT_EQ(PurchaseOpen(), c.purchase) << c.code;
     EXPECT_EQ(NoticeA() > noticesBefore, c.info.empty() && !c.shopLink && !c.purchase) << c.code;
-    if (Engine::Ref<InfoPopup> info = registry_->Get<InfoPopup>()) info->GetGameObject()->SetActive(false);
+    HideInfo();
     HideNotices();
     if (Engine::Ref<LinkPopup> link = registry_->GetByName<LinkPopup>(PopupNames::kLinkPopup)) link->GetGameObject()->SetActive(false);
     if (Engine::Ref<SpecialItemPurchasePopup> popup =

@@ -1,7 +1,8 @@
 // The hub's link router over the loopback backend, with its screens placed as the hub places
 // them: each slot a root that puts a copy of the screen's document in place, hidden, so the
 // screen has never woken when its link is opened. Every route brings its screen up with its
-// list; an unknown key and a route whose slot is missing open nothing and say so.
+// list; an unknown key and a route whose slot is missing open nothing and say so. Back in the
+// hub after a mode session the router opens the opponent lobby once its slot placed it.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.UI/Home/BuiltinPrefabSlot.h"
+#include "Tarv.UI/Live/ModeStore.h"
 #include "Tarv.UI/PooledLists/PooledListTexts.h"
 #include "Tarv.UI/PooledLists/ScreenLinkRouter.h"
 #include "engine/scene/Transform.h"
@@ -44,16 +46,26 @@ class ScreenLinkRouterTest : public Testing::PooledShopFixture {
                    SessionAnswer::Json(R"({"ranking994":{"entries994":[{"name994":"Aria","rank994":1,)"
                                        R"("score994":9820}]}})"));
     router_ = world_.CreateWith<ScreenLinkRouter>("Canvas");
+    ModeStore::ResetStatics();
+  }
+  ~ScreenLinkRouterTest() override { ModeStore::ResetStatics(); }
+
+  static std::string_view AddressOf(std::string_view key) {
+    for (const ScreenLinkRouter::Route& r : ScreenLinkRouter::Routes()) {
+      if (r.key == key) return r.address;
+    }
+    return {};
   }
 
   // A root slot of the address, woken as the hub's are, handed to the router.
-  Engine::Ref<BuiltinPrefabSlot> PlaceSlot(std::string_view address) {
+  Engine::Ref<BuiltinPrefabSlot> PlaceSlot(std::string_view address) { return PlaceSlot(address, router_); }
+  Engine::Ref<BuiltinPrefabSlot> PlaceSlot(std::string_view address, const Engine::Ref<ScreenLinkRouter>& router) {
     Engine::Ref<Engine::GameObject> object = world_.CreateObject("Slot");
     object->SetActive(false);
     Engine::Ref<BuiltinPrefabSlot> slot = object->AddComponent<BuiltinPrefabSlot>();
     slot->SetAddress(std::string(address));
     object->SetActive(true);
-    router_->FindField<std::vector<Engine::Ref<BuiltinPrefabSlot>>>("slots")->push_back(slot);
+    router->FindField<std::vector<Engine::Ref<BuiltinPrefabSlot>>>("slots")->push_back(slot);
     return slot;
   }
 
@@ -128,6 +140,41 @@ TEST_F(ScreenLinkRouterTest, AnUnknownKeyOrAMissingSlotOpensNothingAndSaysSo) {
   EXPECT_FALSE(router_->OpenLink(Keys::kLinkOfferShop));
   EXPECT_TRUE(world_.Logged(Engine::LogType::Warning, PooledListTexts::kRouterNoScreenLog));
   EXPECT_EQ(session_.Requests("GET", "pooled-list/1206").size(), 0u);
+}
+
+// The hub as it loads after a session: the slots place the screens as the scene wakes, the
+// router starts on the first frame after. Only a session's ended flag opens the lobby, once.
+TEST_F(ScreenLinkRouterTest, AfterAModeSessionTheHubOpensTheOpponentLobby) {
+  session_.Route("GET", "message-screen/857", SessionAnswer::Json(R"({"attemptsLeft857":3})"));
+  world_.Step();  // the fixture's router has started: each case's hub has a router of its own
+  struct Case {
+    const char* what;
+    bool ended;
+  };
+  const Case cases[] = {{"a session ended", true}, {"no session", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    session_.ClearJournal();
+    if (c.ended) {
+      // What the flow leaves when the session ends.
+      ModeStore::SetEndedFlag(true);
+      ModeStore::SetEndedValue(true);
+    }
+    Engine::Ref<ScreenLinkRouter> router = world_.CreateWith<ScreenLinkRouter>("Canvas");
+    Engine::Ref<BuiltinPrefabSlot> slot = PlaceSlot(AddressOf(Keys::kLinkOpponentLobby), router);
+    ASSERT_TRUE(slot->Placed());
+    ASSERT_FALSE(slot->Placed()->ActiveSelf());
+    world_.Step();
+    Settle();
+    EXPECT_EQ(Sent("GET", "message-screen/857"), c.ended ? 1u : 0u);
+    EXPECT_EQ(slot->Placed()->ActiveInHierarchy(), c.ended);
+    EXPECT_FALSE(ModeStore::EndedFlag()) << "the flag is taken";
+    EXPECT_FALSE(ModeStore::EndedValue()) << "the lobby took the ended value";
+    world_.StepFrames(10);
+    Settle();
+    EXPECT_EQ(Sent("GET", "message-screen/857"), c.ended ? 1u : 0u) << "opened once";
+  }
+  EXPECT_FALSE(world_.Logged(Engine::LogType::Warning, PooledListTexts::kRouterNoScreenLog));
 }
 
 }  // namespace
