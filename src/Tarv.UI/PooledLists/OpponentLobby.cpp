@@ -104,6 +104,7 @@ void OpponentLobbyView::OnDisable() {
 void OpponentLobbyView::Show(const Dto::MessageScreenRecord857& state, bool required) {
   (void)required;
   SetTextOf(nameText_, HomeSummary::AccountName());
+  if (resultText_ && resultText_->GetText().empty()) resultText_->GetGameObject()->SetActive(false);
   SetTextOf(recordText_, Engine::Format(Texts::kLobbyRecordFormat, static_cast<std::int64_t>(state.Wins),
                                         static_cast<std::int64_t>(state.Losses), static_cast<std::int64_t>(state.Rating)));
   costs_.clear();
@@ -178,13 +179,20 @@ void OpponentLobbyView::SetRequirement(std::shared_ptr<Dto::LobbyRequirement857>
 }
 
 void OpponentLobbyView::SetUseResult(std::int32_t first, std::int32_t second) {
-  SetTextOf(resultText_, Engine::Format(Texts::kLobbyUseResultFormat, static_cast<std::int64_t>(first),
-                                        static_cast<std::int64_t>(second)));
+  ShowResultLine(Engine::Format(Texts::kLobbyUseResultFormat, static_cast<std::int64_t>(first),
+                                static_cast<std::int64_t>(second)));
 }
 
 void OpponentLobbyView::SetFindResult(std::int32_t first, std::int32_t second) {
-  SetTextOf(resultText_, Engine::Format(Texts::kLobbyFoundFormat, static_cast<std::int64_t>(first),
-                                        static_cast<std::int64_t>(second)));
+  ShowResultLine(Engine::Format(Texts::kLobbyFoundFormat, static_cast<std::int64_t>(first),
+                                static_cast<std::int64_t>(second)));
+}
+
+// The line of the last find or use stands only once one happened: a lobby just opened shows
+// no empty line.
+void OpponentLobbyView::ShowResultLine(const std::string& text) {
+  SetTextOf(resultText_, text);
+  if (resultText_) resultText_->GetGameObject()->SetActive(!text.empty());
 }
 
 bool OpponentLobbyView::EnterInteractable() const {

@@ -82,6 +82,7 @@ class OpponentLobbyView final : public Engine::Behaviour {
   void SetRequirement(std::shared_ptr<Dto::LobbyRequirement857> requirement);
   void SetUseResult(std::int32_t first, std::int32_t second);
   void SetFindResult(std::int32_t first, std::int32_t second);
+  void ShowResultLine(const std::string& text);
 
   std::int32_t Attempts() const { return attempts_; }
   const std::shared_ptr<Dto::LobbyRequirement857>& Requirement() const { return requirement_; }

@@ -493,7 +493,11 @@ def intro_panel():
     """The flow's matchup intro (the preview panel): both names over a dark screen until the
     battle starts."""
     comp = fid_(); root = fid_(); backdrop = fid_(); preview = fid_(); title = fid_(); subtitle = fid_()
-    panel = obj("Panel", stretch(), [image([0.05, 0.06, 0.09, 0.96], None, True)], [
+    # Below the screen's title bar, which stays readable; it takes no clicks, so the board
+    # under it is ready the moment it goes.
+    under_title = {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+                   "anchoredPosition": [0, -TITLE_BAR / 2], "sizeDelta": [0, -TITLE_BAR]}}
+    panel = obj("Panel", under_title, [image([0.05, 0.06, 0.09, 0.96], None, False)], [
         obj("Backdrop", stretch(), [], oid=backdrop),
         obj("Preview", rect(0, 0, 10, 10), [], oid=preview),
         label("Heading", 0, 260, 1000, 70, "Match found", 44, GOLD),
@@ -521,7 +525,10 @@ def result_panel():
         label("Note", 0, -130, 820, 50, "", 26, DIM, t["note"]),
         button("CloseButton", 0, -220, 240, 70, "OK", bid=close, gen=fid_)], oid=frame)
     # The window's own close button closes it (once), which runs the panel's callback.
-    win = obj("Window", stretch(), [image([0, 0, 0, 0.55], None, True),
+    # The window dims the board below the title bar, as the battle's notice does.
+    under_title = {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+                   "anchoredPosition": [0, -TITLE_BAR / 2], "sizeDelta": [0, -TITLE_BAR]}}
+    win = obj("Window", under_title, [image([0, 0, 0, 0.55], None, True),
               {"type": "PopupWindow", "id": window, "fields": {"panel": ref(frame), "closeButton": ref(close)}}],
               [box], active=False)
     return obj("ResultPanel", stretch(), overlay_canvas(42) + [
