@@ -24,6 +24,8 @@
 #include "Tarv.UI/Popups/MessageDialog.h"
 #include "Tarv.UI/Popups/PopupRegistry.h"
 #include "Tarv.UI/Popups/RewardPopup.h"
+#include "Tarv.UI/Widgets/PrefabPreviewPanel.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/scene/Object.h"
 #include "tests/src/Tarv.UI/Live/FlowFixture.h"
@@ -371,6 +373,50 @@ TEST_F(FlowSessionTest, ARefusedQuietJoinEndsAfterASecond) {
   EXPECT_NEAR(Now() - start, 1.0, 0.05);
   EXPECT_EQ(ModeStore::TakePendingMessageKey(), std::nullopt);
   EXPECT_TRUE(ModeStore::TakeEndedValue());
+}
+
+TEST_F(FlowSessionTest, TheIntroShowsBothNamesForItsHoldAndAStageNeedsItsDefinition) {
+  // Without a preview panel the intro cannot be shown: the set-up fails with that.
+  {
+    auto intro = flow_->ShowIntroAsync({}, {}, "Demo Player", "Rook");
+    ASSERT_TRUE(world_.RunUntilRealTime([&] { return intro.IsCompleted(); }, 10));
+    EXPECT_THROW(std::move(intro).Result(), Engine::InvalidOperationError);
+  }
+  auto panelObject = world_.CreateObject("Preview");
+  panelObject->SetActive(false);
+  auto panel = panelObject->AddComponent<PrefabPreviewPanel>();
+  panel->root_ = world_.CreateObject("Root");
+  panel->root_->GetTransform()->SetParent(panelObject->GetTransform(), false);
+  panel->titleText_ = panel->root_->AddComponent<Engine::Text>();
+  auto subtitle = world_.CreateObject("Subtitle");
+  subtitle->GetTransform()->SetParent(panel->root_->GetTransform(), false);
+  panel->subtitleText_ = subtitle->AddComponent<Engine::Text>();
+  panel->root_->SetActive(false);
+  panelObject->SetActive(true);
+  flow_->SetPreviewPanel(panel);
+  // No transition in the scene: the intro holds for its own 1.5 s of scaled time.
+  auto intro = flow_->ShowIntroAsync({}, {}, "Demo Player", "Rook");
+  world_.Step();
+  EXPECT_TRUE(panel->root_->ActiveSelf());
+  EXPECT_EQ(panel->titleText_->GetText(), "Demo Player");
+  EXPECT_EQ(panel->subtitleText_->GetText(), "Rook");
+  world_.RunForSettled(OnlineSessionFlow::kIntroHoldSeconds - 0.2);
+  EXPECT_FALSE(intro.IsCompleted());
+  EXPECT_TRUE(panel->root_->ActiveSelf());
+  world_.RunForSettled(0.4);
+  ASSERT_TRUE(intro.IsCompleted());
+  EXPECT_FALSE(panel->root_->ActiveSelf());
+
+  // A code whose stage definition the content does not hold fails the stage's load by name.
+  ScreenStateStore::SessionCode = "no-such-stage";
+  auto stage = flow_->LoadStageAsync(world_.CreateObject("First"), world_.CreateObject("Second"));
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return stage.IsCompleted(); }, 10));
+  try {
+    std::move(stage).Result();
+    ADD_FAILURE() << "a missing definition loaded a stage";
+  } catch (const std::exception& error) {
+    EXPECT_NE(std::string(error.what()).find("no-such-stage"), std::string::npos) << error.what();
+  }
 }
 
 }  // namespace

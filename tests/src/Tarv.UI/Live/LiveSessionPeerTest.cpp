@@ -21,6 +21,7 @@
 #include "Tarv.Models/Wire/RealtimeMessage.h"
 #include "Tarv.Models/Wire/SessionEndedPayload.h"
 #include "Tarv.Models/Wire/SessionJoinedPayload.h"
+#include "Tarv.UI/Live/LiveTexts.h"
 #include "engine/records/Record.h"
 #include "tests/support/backend/LoopbackBackend.h"
 #include "tests/support/realtime/LiveSessionPeer.h"
@@ -426,6 +427,57 @@ TEST_F(LiveSessionPeerTest, TheScriptedDuelPlaysAMatchedSessionToItsEnd) {
   client_->BoardSnapshotReceived.Remove(t2);
   client_->BoardSidesReceived.Remove(t3);
   client_->SessionEnded.Remove(t4);
+}
+
+TEST_F(LiveSessionPeerTest, ATicketJoinIsSetUpInTwoAcknowledgedRoundsThenItsDuelStarts) {
+  peer_.SetScriptedDuel(true);
+  // An empty ticket is refused with the used-ticket code.
+  std::vector<std::string> refused;
+  client_->SendJoinSession(std::string(), [&](const Models::TextOrNil& error) { refused.push_back(error.value_or("")); });
+  ASSERT_TRUE(Pump([&] { return !refused.empty(); }));
+  EXPECT_EQ(refused, (std::vector<std::string>{std::string(Keys::kLiveTicketCodeC)}));
+
+  std::vector<std::shared_ptr<Models::ParticipantListPayload>> rounds;
+  int signals = 0;
+  auto t1 = client_->ParticipantListReceived.Add([&](auto record) { rounds.push_back(record); });
+  auto t2 = client_->SessionSignalReceived.Add([&] { ++signals; });
+  std::shared_ptr<Models::SessionJoinedPayload> joined;
+  auto t3 = client_->SessionJoined.Add([&](auto record) { joined = record; });
+  bool failed = false;
+  client_->SendJoinSession(std::string("demo-mode-1"), [&](const Models::TextOrNil&) { failed = true; });
+  ASSERT_TRUE(Pump([&] { return joined != nullptr; }));
+  EXPECT_FALSE(failed);
+  ASSERT_TRUE(joined->SideB && joined->SideB->size() == 1);
+  EXPECT_EQ((*joined->SideB)[0]->Text17, std::string(Live::LiveTexts::kHudOpponentStatus));
+  client_->SessionJoined.Remove(t3);
+
+  // Ready, then one acknowledgement per round: each answered with the next round, the last
+  // with the battle's start against the second opponent.
+  for (std::int32_t round = 0; round < LiveSessionPeer::kFlowRounds; ++round) {
+    SCOPED_TRACE(round);
+    client_->SendClientSignalA();
+    ASSERT_TRUE(Pump([&] { return rounds.size() == static_cast<std::size_t>(round + 1); }));
+    ASSERT_TRUE(rounds.back() && rounds.back()->Participants && rounds.back()->Participants->size() == 1);
+    EXPECT_EQ(rounds.back()->Int0, round);
+    EXPECT_EQ(rounds.back()->Int1, LiveSessionPeer::kFlowRounds);
+    EXPECT_EQ(signals, 0) << "no battle before the last round is acknowledged";
+  }
+  EXPECT_EQ((*rounds[0]->Participants)[0]->Text1, std::string(LiveSessionPeer::kMemberName));
+  EXPECT_EQ((*rounds[1]->Participants)[0]->Text1, std::string(LiveSessionPeer::kSecondOpponentName));
+  client_->SendClientSignalA();
+  ASSERT_TRUE(Pump([&] { return signals == 1; }));
+  ASSERT_TRUE(peer_.Duel());
+  EXPECT_EQ(peer_.Duel()->Opponents(),
+            (std::vector<std::string>{std::to_string(LiveSessionPeer::kSecondOpponentId)}));
+  // A further signal starts nothing again.
+  client_->SendClientSignalA();
+  client_->SendProbe("sentinel");
+  ASSERT_TRUE(Pump([&] { return !peer_.Received(std::string(Types::kProbeType)).empty(); }));
+  world_.StepFrames(5);
+  EXPECT_EQ(signals, 1);
+  EXPECT_EQ(rounds.size(), static_cast<std::size_t>(LiveSessionPeer::kFlowRounds));
+  client_->ParticipantListReceived.Remove(t1);
+  client_->SessionSignalReceived.Remove(t2);
 }
 
 }  // namespace
