@@ -38,8 +38,9 @@ struct LiveFamily {
   // Per session ticket: the result requests seen; a ticket is spent once it won.
   std::map<std::string, std::int32_t> resultRequests;
   std::set<std::string> spent;
-  // Per mode ticket: the status polls seen.
+  // Per mode ticket: the status polls seen, and the rating change of its finished match.
   std::map<std::string, std::int32_t> polls;
+  std::map<std::string, Dto::ValueChange863> ratingChanges;
 };
 
 bool Blank(const std::optional<std::string>& text) {
@@ -145,7 +146,16 @@ SessionAnswer ModeStatus(const SessionRequest& request, Entry& entry) {
   }
   answer.Status = std::string(DemoLive::kStatusFinished);
   answer.Outcome = std::string(DemoLive::kOutcomeWin);
-  answer.Rating = std::make_shared<Dto::ValueChange863>(Dto::ValueChange863{1000, 1012});
+  // The match counts once, however often its finished status is read again.
+  auto change = family.ratingChanges.find(ticket);
+  if (change == family.ratingChanges.end()) {
+    RankedRecord& ranked = entry.Family<RankedRecord>();
+    const std::int32_t before = ranked.rating;
+    ranked.rating += kRatingPerWin;
+    ++ranked.wins;
+    change = family.ratingChanges.emplace(ticket, Dto::ValueChange863{before, ranked.rating}).first;
+  }
+  answer.Rating = std::make_shared<Dto::ValueChange863>(change->second);
   answer.Tier = std::make_shared<Dto::ValueChange863>(Dto::ValueChange863{2, 3});
   answer.Bonus = std::make_shared<Dto::MatchBonus863>(
       Dto::MatchBonus863{std::string(DemoLive::kBonusLabel), 2});

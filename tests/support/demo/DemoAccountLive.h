@@ -38,3 +38,16 @@ inline constexpr std::string_view kNoCode = "CODE_MISSING";
 inline constexpr std::string_view kUnknownTicket = "NO_SUCH_TICKET";
 
 }  // namespace TestSupport::DemoLive
+
+namespace TestSupport::Demo {
+
+// The player's ranked record: the opponent lobby shows it, and a mode match moves it once, when
+// its status first answers finished (a win and kRatingPerWin points).
+struct RankedRecord {
+  std::int32_t wins = 7;
+  std::int32_t losses = 3;
+  std::int32_t rating = 1040;
+};
+inline constexpr std::int32_t kRatingPerWin = 12;
+
+}  // namespace TestSupport::Demo

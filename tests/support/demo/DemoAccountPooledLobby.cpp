@@ -27,6 +27,7 @@
 #include "Tarv.UI/PooledLists/PooledListTexts.h"
 #include "engine/runtime/Guid.h"
 #include "tests/support/demo/DemoAccountFamilies.h"
+#include "tests/support/demo/DemoAccountLive.h"
 #include "tests/support/demo/DemoAccountTexts.h"
 
 namespace TestSupport::Demo {
@@ -159,9 +160,10 @@ SessionAnswer LobbyStateAnswer(Account&, const SessionRequest&, Entry* entry) {
   record.Price = std::make_shared<Dto::LobbyPrice857>();
   record.Price->Value = kUnitPrice;
   record.Candidates = Candidates(state);
-  record.Wins = 7 + state.claimed;
-  record.Losses = 3;
-  record.Rating = 1040;
+  const RankedRecord& ranked = entry->Family<RankedRecord>();
+  record.Wins = ranked.wins + state.claimed;
+  record.Losses = ranked.losses;
+  record.Rating = ranked.rating;
   auto cost = std::make_shared<Dto::LobbyCost857>();
   cost->Key = Texts::kLobbyItemUseCostKey;
   cost->Value = kItemUseCost;
