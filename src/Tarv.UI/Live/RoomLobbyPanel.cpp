@@ -279,22 +279,30 @@ void RoomLobbyPanel::UpdateSlotButtons() {
 }
 
 void RoomLobbyPanel::ShowHostMarker() {
-  SetActive(hostMarkerA_, false);
-  SetActive(hostMarkerB_, false);
-  std::shared_ptr<Game::RoomState> room = CurrentRoom();
-  if (!room) return;
-  const auto location = room->FindParticipant(room->OwnerId);
-  if (!location) return;
-  const bool sideA = location->side == Config::ProtocolTexts::Realtime::kSideA;
-  const Engine::Ref<Engine::GameObject>& marker = sideA ? hostMarkerA_ : hostMarkerB_;
-  const auto& readyMarkers = sideA ? readyMarkersA_ : readyMarkersB_;
-  const std::int32_t position = MapSlot(location->index);
-  if (!marker || position < 0 || static_cast<std::size_t>(position) >= readyMarkers.size()) return;
-  const auto& readyMarker = readyMarkers[static_cast<std::size_t>(position)];
-  if (!readyMarker) return;
-  Engine::Ref<Engine::Transform> anchor = readyMarker->GetTransform()->Parent();
-  if (marker->GetTransform()->Parent() != anchor) marker->GetTransform()->SetParent(anchor, false);
-  marker->SetActive(true);
+  // The marker that stands, and where: each marker is switched once, to its final state, so a
+  // refresh that leaves the host where it was toggles nothing.
+  Engine::Ref<Engine::GameObject> shown;
+  Engine::Ref<Engine::Transform> anchor;
+  if (std::shared_ptr<Game::RoomState> room = CurrentRoom()) {
+    if (const auto location = room->FindParticipant(room->OwnerId)) {
+      const bool sideA = location->side == Config::ProtocolTexts::Realtime::kSideA;
+      const Engine::Ref<Engine::GameObject>& marker = sideA ? hostMarkerA_ : hostMarkerB_;
+      const auto& readyMarkers = sideA ? readyMarkersA_ : readyMarkersB_;
+      const std::int32_t position = MapSlot(location->index);
+      if (marker && position >= 0 && static_cast<std::size_t>(position) < readyMarkers.size()) {
+        if (const auto& readyMarker = readyMarkers[static_cast<std::size_t>(position)]) {
+          shown = marker;
+          anchor = readyMarker->GetTransform()->Parent();
+        }
+      }
+    }
+  }
+  for (const Engine::Ref<Engine::GameObject>& marker : {hostMarkerA_, hostMarkerB_}) {
+    if (marker && marker != shown) SetActive(marker, false);
+  }
+  if (!shown) return;
+  if (shown->GetTransform()->Parent() != anchor) shown->GetTransform()->SetParent(anchor, false);
+  SetActive(shown, true);
 }
 
 void RoomLobbyPanel::UpdateReadyMarkers() {
