@@ -26,6 +26,12 @@ std::string Read(std::string ConfigValues::Addresses::*member) {
   return state.addresses.*member;
 }
 
+void Write(std::string ConfigValues::Addresses::*member, std::string value) {
+  auto& state = Shared();
+  std::lock_guard lock(state.mutex);
+  state.addresses.*member = std::move(value);
+}
+
 }  // namespace
 
 ENGINE_STATIC_RESET("Tarv::Config::ConfigValues", { ConfigValues::Reset(); })
@@ -48,35 +54,15 @@ void ConfigValues::SetAddressesForTesting(Addresses addresses) {
   state.addresses = std::move(addresses);
 }
 
-void ConfigValues::SetBaseUrl(std::string baseUrl) {
-  auto& state = Shared();
-  std::lock_guard lock(state.mutex);
-  state.addresses.baseUrl = std::move(baseUrl);
-}
+void ConfigValues::SetBaseUrl(std::string baseUrl) { Write(&Addresses::baseUrl, std::move(baseUrl)); }
 
-void ConfigValues::SetRealtimeUrl(std::string realtimeUrl) {
-  auto& state = Shared();
-  std::lock_guard lock(state.mutex);
-  state.addresses.realtimeUrl = std::move(realtimeUrl);
-}
+void ConfigValues::SetRealtimeUrl(std::string realtimeUrl) { Write(&Addresses::realtimeUrl, std::move(realtimeUrl)); }
 
-void ConfigValues::SetChannelUrl(std::string channelUrl) {
-  auto& state = Shared();
-  std::lock_guard lock(state.mutex);
-  state.addresses.channelUrl = std::move(channelUrl);
-}
+void ConfigValues::SetChannelUrl(std::string channelUrl) { Write(&Addresses::channelUrl, std::move(channelUrl)); }
 
-void ConfigValues::SetSessionUrl(std::string sessionUrl) {
-  auto& state = Shared();
-  std::lock_guard lock(state.mutex);
-  state.addresses.sessionUrl = std::move(sessionUrl);
-}
+void ConfigValues::SetSessionUrl(std::string sessionUrl) { Write(&Addresses::sessionUrl, std::move(sessionUrl)); }
 
-void ConfigValues::SetSessionUrlAlt(std::string sessionUrlAlt) {
-  auto& state = Shared();
-  std::lock_guard lock(state.mutex);
-  state.addresses.sessionUrlAlt = std::move(sessionUrlAlt);
-}
+void ConfigValues::SetSessionUrlAlt(std::string sessionUrlAlt) { Write(&Addresses::sessionUrlAlt, std::move(sessionUrlAlt)); }
 
 void ConfigValues::Reset() {
   SetAddressesForTesting(CompiledIn());

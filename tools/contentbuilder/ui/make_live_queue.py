@@ -464,6 +464,11 @@ def hid(): return next(hud_ids)
 # The battle screen's title bar: the strip at the top that the title stands in.
 TITLE_BAR = 120
 
+def under_title_bar():
+    """A rect over the whole screen below its title bar, which stays readable over what it covers."""
+    return {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+            "anchoredPosition": [0, -TITLE_BAR / 2], "sizeDelta": [0, -TITLE_BAR]}}
+
 def battle_notice():
     """The battle's outcome notice (the HUD's state view): a window over the board with a win look
     (a message shows in it), a loss look and a close button that leaves for the queue."""
@@ -476,8 +481,7 @@ def battle_notice():
         button("CloseButton", 0, -125, 220, 64, "OK", bid=close, gen=hid)], oid=panel)
     # The window dims the board below the screen's title bar, which stays readable: the
     # player still sees which screen the result belongs to.
-    under_title = {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
-                   "anchoredPosition": [0, -TITLE_BAR / 2], "sizeDelta": [0, -TITLE_BAR]}}
+    under_title = under_title_bar()
     window_obj = obj("Window", under_title, [image([0, 0, 0, 0.45], None, True),
                      {"type": "PopupWindow", "id": window, "fields": {"panel": ref(panel), "closeButton": ref(close)}}],
                      [frame], active=False)
@@ -495,8 +499,7 @@ def intro_panel():
     comp = fid_(); root = fid_(); backdrop = fid_(); preview = fid_(); title = fid_(); subtitle = fid_()
     # Below the screen's title bar, which stays readable; it takes no clicks, so the board
     # under it is ready the moment it goes.
-    under_title = {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
-                   "anchoredPosition": [0, -TITLE_BAR / 2], "sizeDelta": [0, -TITLE_BAR]}}
+    under_title = under_title_bar()
     panel = obj("Panel", under_title, [image([0.05, 0.06, 0.09, 0.96], None, False)], [
         obj("Backdrop", stretch(), [], oid=backdrop),
         obj("Preview", rect(0, 0, 10, 10), [], oid=preview),
@@ -526,8 +529,7 @@ def result_panel():
         button("CloseButton", 0, -220, 240, 70, "OK", bid=close, gen=fid_)], oid=frame)
     # The window's own close button closes it (once), which runs the panel's callback.
     # The window dims the board below the title bar, as the battle's notice does.
-    under_title = {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
-                   "anchoredPosition": [0, -TITLE_BAR / 2], "sizeDelta": [0, -TITLE_BAR]}}
+    under_title = under_title_bar()
     win = obj("Window", under_title, [image([0, 0, 0, 0.55], None, True),
               {"type": "PopupWindow", "id": window, "fields": {"panel": ref(frame), "closeButton": ref(close)}}],
               [box], active=False)
