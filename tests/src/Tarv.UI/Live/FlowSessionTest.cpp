@@ -25,6 +25,9 @@
 #include "Tarv.UI/Popups/PopupRegistry.h"
 #include "Tarv.UI/Popups/RewardPopup.h"
 #include "Tarv.UI/Widgets/PrefabPreviewPanel.h"
+#include "engine/content/Addressables.h"
+#include "engine/content/ContentPackager.h"
+#include "engine/content/ContentSource.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/scene/Object.h"
@@ -417,6 +420,63 @@ TEST_F(FlowSessionTest, TheIntroShowsBothNamesForItsHoldAndAStageNeedsItsDefinit
   } catch (const std::exception& error) {
     EXPECT_NE(std::string(error.what()).find("no-such-stage"), std::string::npos) << error.what();
   }
+}
+
+// The stage by its definition's kind, from a catalogue of the tests' own: kind 0 takes the code's
+// own prefab's "Stage" child under the stage root, kind 1 the backdrop under the root, kind 2 the
+// backdrop under the placeholder with the root switched off; the root under a stage drops its
+// own backdrop image; a kind without its prefab key fails by name.
+TEST_F(FlowSessionTest, TheStageGoesWhereItsKindSays) {
+  Engine::ContentPackager packager;
+  packager.AddBundle("stages");
+  const auto definition = [&](const std::string& code, const std::string& fields) {
+    packager.AddTextFile("stages", code + ".asset.json",
+                         R"({"type": "StageDefinitionAsset", "fields": )" + fields + "}",
+                         "Battles/" + code + ".def");
+  };
+  definition("kind0", R"({"KindNumber": 0})");
+  definition("kind1", R"({"KindNumber": 1, "BackdropKey": "Stages/back"})");
+  definition("kind2", R"({"KindNumber": 2, "BackdropKey": "Stages/back"})");
+  definition("nokey", R"({"KindNumber": 2})");
+  packager.AddTextFile("stages", "kind0.prefab.json",
+                       R"({"objects": [{"name": "Kind0", "transform": {"fields": {}}, "children": [)"
+                       R"({"name": "Stage", "transform": {"fields": {}}}]}]})",
+                       "Battles/kind0/kind0");
+  packager.AddTextFile("stages", "back.prefab.json",
+                       R"({"objects": [{"name": "Back", "transform": {"fields": {}}}]})", "Stages/back");
+  auto source = std::make_shared<Engine::MemoryContentSource>();
+  Engine::ContentPackager::PutInto(packager.Build("1.0.0"), *source);
+  const std::shared_ptr<Engine::ContentSource> before = Engine::Addressables::GetContentSource();
+  Engine::Addressables::SetContentSource(source);
+  struct Restore {
+    std::shared_ptr<Engine::ContentSource> source;
+    ~Restore() { Engine::Addressables::SetContentSource(source); }
+  } restore{before};
+
+  struct Case {
+    const char* code;
+    bool underFirst;
+  };
+  for (const Case& c : {Case{"kind0", false}, Case{"kind1", false}, Case{"kind2", true}}) {
+    SCOPED_TRACE(c.code);
+    auto first = world_.CreateObject("Placeholder");
+    auto second = world_.CreateObject("StageRoot");
+    auto backdrop = second->AddComponent<Engine::Image>();
+    ScreenStateStore::SessionCode = c.code;
+    auto stage = flow_->LoadStageAsync(first, second);
+    ASSERT_TRUE(world_.RunUntilRealTime([&] { return stage.IsCompleted(); }, 10));
+    ASSERT_NO_THROW(std::move(stage).Result());
+    const auto& parent = c.underFirst ? first : second;
+    ASSERT_EQ(parent->GetTransform()->ChildCount(), 1);
+    EXPECT_EQ((c.underFirst ? second : first)->GetTransform()->ChildCount(), 0);
+    EXPECT_TRUE(parent->GetTransform()->GetChild(0)->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(second->ActiveSelf(), !c.underFirst);
+    EXPECT_EQ(backdrop->Enabled(), c.underFirst) << "the root's own backdrop under a stage";
+  }
+  ScreenStateStore::SessionCode = "nokey";
+  auto stage = flow_->LoadStageAsync(world_.CreateObject("First"), world_.CreateObject("Second"));
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return stage.IsCompleted(); }, 10));
+  EXPECT_THROW(std::move(stage).Result(), Engine::InvalidOperationError);
 }
 
 }  // namespace
