@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "Tarv.UI/DataScreens/LoadoutKeys.h"
 #include "Tarv.UI/DataScreens/LoadoutSlots.h"
 #include "engine/runtime/DateTime.h"
+#include "engine/runtime/TaskBatch.h"
 
 namespace Tarv::UI::DataScreens {
 
@@ -42,6 +44,14 @@ std::shared_ptr<Engine::TaskCompletionSource<void>> Started(Engine::Task<void> w
   auto source = std::make_shared<Engine::TaskCompletionSource<void>>();
   CompleteInto(std::move(work), source).Forget();
   return source;
+}
+
+// The definitions in list order, as WhenAll gives them; without its hook on every load when
+// all have finished already, as loads of cached content have.
+Engine::Task<std::vector<LoadoutContent::Definition>> AllOf(
+    std::vector<Engine::Task<LoadoutContent::Definition>> loads) {
+  if (auto taken = Engine::TryTakeAll(loads)) return Engine::FromResult(std::move(*taken));
+  return Engine::WhenAll(std::move(loads));
 }
 
 bool IsSpent(const std::shared_ptr<Engine::TaskCompletionSource<void>>& source) {
@@ -92,44 +102,78 @@ void OwnedItemCatalogue::MoveToFront(Items* list, const Id& id) {
 
 namespace {
 
-// An item's inventory time in universal time (an id without an entry counts as the oldest; an
-// entry without an id gives the time of items without one).
-std::function<std::int64_t(const OwnedItemCatalogue::Item&)> TimeOfItem(
-    const Managers::InventoryEntries& entries) {
-  auto times = std::make_shared<std::unordered_map<std::string, std::int64_t>>();
-  times->reserve(entries.size());
-  std::optional<std::int64_t> fallback;
-  for (const Managers::InventoryEntryPtr& entry : entries) {
-    if (!entry) continue;
-    if (!entry->Id) {
-      if (!fallback) fallback = UtcTicks(entry->Time);
-      continue;
+// Items' inventory times in universal time, by id: the first entry with an id gives its time,
+// an id without an entry counts as the oldest, and an entry without an id gives the time of
+// items without one. The ids are viewed in the entries, not copied, in a table of open
+// addressing: a category of thousands is looked up once per item, and a node per id would
+// cost more than the sort. Lives no longer than the entries it was made from.
+class EntryTimes {
+ public:
+  explicit EntryTimes(const Managers::InventoryEntries& entries) {
+    std::size_t capacity = 8;
+    while (capacity < entries.size() * 2) capacity *= 2;
+    slots_.resize(capacity);
+    mask_ = capacity - 1;
+    std::optional<std::int64_t> fallback;
+    for (const Managers::InventoryEntryPtr& entry : entries) {
+      if (!entry) continue;
+      if (!entry->Id) {
+        if (!fallback) fallback = UtcTicks(entry->Time);
+        continue;
+      }
+      Slot& slot = slots_[IndexOf(*entry->Id)];
+      if (!slot.used) slot = {*entry->Id, UtcTicks(entry->Time), true};
     }
-    times->emplace(*entry->Id, UtcTicks(entry->Time));
+    noId_ = fallback.value_or(kOldest);
   }
-  const std::int64_t noId = fallback.value_or(Engine::DateTime::MinValue.Ticks());
-  return [times, noId](const OwnedItemCatalogue::Item& item) {
-    if (!item->Id) return noId;
-    auto found = times->find(*item->Id);
-    return found == times->end() ? Engine::DateTime::MinValue.Ticks() : found->second;
+
+  std::int64_t Of(const OwnedItemCatalogue::Item& item) const {
+    if (!item->Id) return noId_;
+    const Slot& slot = slots_[IndexOf(*item->Id)];
+    return slot.used ? slot.time : kOldest;
+  }
+
+ private:
+  static inline const std::int64_t kOldest = Engine::DateTime::MinValue.Ticks();
+  struct Slot {
+    std::string_view id;
+    std::int64_t time = 0;
+    bool used = false;
   };
-}
+
+  // The id's slot, or the free slot where it would go (the table is never full).
+  std::size_t IndexOf(std::string_view id) const {
+    std::size_t index = std::hash<std::string_view>()(id) & mask_;
+    while (slots_[index].used && slots_[index].id != id) index = (index + 1) & mask_;
+    return index;
+  }
+
+  std::vector<Slot> slots_;
+  std::size_t mask_ = 0;
+  std::int64_t noId_ = kOldest;
+};
 
 }  // namespace
 
 OwnedItemCatalogue::Comparison OwnedItemCatalogue::MakeComparison(
     const Managers::InventoryEntries& entries) {
-  auto timeOf = TimeOfItem(entries);
-  return [timeOf](const Item& x, const Item& y) {
+  // The comparison keeps the entries whose ids its table views.
+  struct Kept {
+    explicit Kept(const Managers::InventoryEntries& from) : entries(from), times(entries) {}
+    Managers::InventoryEntries entries;
+    EntryTimes times;
+  };
+  auto kept = std::make_shared<const Kept>(entries);
+  return [kept](const Item& x, const Item& y) {
     if (x->RequiredLevel != y->RequiredLevel) return x->RequiredLevel > y->RequiredLevel;
-    return timeOf(x) > timeOf(y);
+    return kept->times.Of(x) > kept->times.Of(y);
   };
 }
 
 void OwnedItemCatalogue::SortItems(Items& list, const Managers::InventoryEntries& entries) {
   // The keys are looked up once per item, not twice per comparison: a category of thousands
   // would otherwise spend its sort in the time table.
-  const auto timeOf = TimeOfItem(entries);
+  const EntryTimes times(entries);
   struct Keyed {
     std::int64_t level;
     std::int64_t time;
@@ -139,7 +183,7 @@ void OwnedItemCatalogue::SortItems(Items& list, const Managers::InventoryEntries
   keyed.reserve(list.size());
   for (Item& item : list) {
     const std::int64_t level = item->RequiredLevel;
-    const std::int64_t time = timeOf(item);
+    const std::int64_t time = times.Of(item);
     keyed.push_back({level, time, std::move(item)});
   }
   std::sort(keyed.begin(), keyed.end(), [](const Keyed& x, const Keyed& y) {
@@ -238,15 +282,18 @@ Engine::Task<void> OwnedItemCatalogue::LoadCategoryAsync(
       ids = Slot5Ids(*manager->Inventory);
     } else if (const Managers::InventoryArray entries =
                    LoadoutSlots::Entries(*manager->Inventory, slot)) {
+      ids.reserve(entries->size());
       for (const auto& entry : *entries) {
         if (entry) ids.push_back(entry->Id.value_or(std::string()));
       }
     }
     std::vector<Engine::Task<LoadoutContent::Definition>> loads;
+    loads.reserve(ids.size());
     for (std::string& id : ids) {
       loads.push_back(LoadoutContent::Current().LoadSlotDefinition(slot, std::move(id)));
     }
-    std::vector<LoadoutContent::Definition> definitions = co_await Engine::WhenAll(std::move(loads));
+    std::vector<LoadoutContent::Definition> definitions = co_await AllOf(std::move(loads));
+    loaded.reserve(definitions.size());
     for (LoadoutContent::Definition& definition : definitions) {
       // Cached assets: the pointer does not own them.
       loaded.push_back(definition ? LoadoutContent::Item(LoadoutContent::Item(), definition.Get())
@@ -275,7 +322,7 @@ Engine::Task<void> OwnedItemCatalogue::LoadStackablesAsync(Engine::Ref<OwnedItem
   };
   Engine::Task<LoadoutContent::Item> first = counterLoad(counter1, Keys::kCounterItem1);
   Engine::Task<LoadoutContent::Item> second = counterLoad(counter2, Keys::kCounterItem2);
-  std::vector<LoadoutContent::Definition> definitions = co_await Engine::WhenAll(std::move(loads));
+  std::vector<LoadoutContent::Definition> definitions = co_await AllOf(std::move(loads));
   LoadoutContent::Item item1 = co_await std::move(first);
   LoadoutContent::Item item2 = co_await std::move(second);
   if (!self || !self->IsCurrent(generation)) co_return;
@@ -298,7 +345,8 @@ OwnedItemCatalogue::Item OwnedItemCatalogue::Keep(const LoadoutContent::Item& it
   if (!item) return Item();
   Item ref(item.get());
   if (!ref) return Item();
-  held_.push_back(item);
+  // A cached asset comes without an owner and needs no holding.
+  if (item.use_count() > 0) held_.push_back(item);
   return ref;
 }
 
@@ -306,7 +354,7 @@ void OwnedItemCatalogue::FillSlot(std::int32_t slot, const Loaded& loaded) {
   Items& list = slots_[slot];
   list.clear();
   for (const LoadoutContent::Item& item : loaded) {
-    if (Item kept = Keep(item)) list.push_back(kept);
+    if (Item kept = Keep(item)) list.push_back(std::move(kept));
   }
   const Managers::PlayerStateManager* manager = Manager();
   if (!manager || !manager->Inventory) return;

@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -94,6 +98,56 @@ TEST_F(OwnedItemCatalogueTest, UndatedIdsSortAfterEveryDatedItemOfTheirLevel) {
   EXPECT_FALSE(before(u, d));
   EXPECT_TRUE(before(h, d));
   EXPECT_TRUE(before(h, u));
+}
+
+// Hundreds of ids, so the time table's probes run into each other: the first entry of a
+// repeated id gives its time, the first entry without an id gives the time of the item
+// without one, and the order is the one a plain first-wins map gives.
+TEST_F(OwnedItemCatalogueTest, ManyItemsSortByTheFirstEntryOfTheirId) {
+  constexpr int kCount = 600;
+  const auto timeText = [](int minutes) {
+    char text[32];
+    std::snprintf(text, sizeof text, "2024-01-%02dT%02d:%02d:00Z", 1 + minutes / 1440,
+                  minutes / 60 % 24, minutes % 60);
+    return std::string(text);
+  };
+  Pool pool;
+  Managers::InventoryEntries entries;
+  std::map<std::string, int> firstMinutes;
+  for (int i = 0; i < kCount; ++i) {
+    const std::string id = "id-" + std::to_string(i);
+    pool.push_back(MakeItem<Slot1Item>(id, i % 4));
+    entries.push_back(Entry(id, timeText(i * 7 % kCount + kCount)));
+    firstMinutes.emplace(id, i * 7 % kCount + kCount);
+  }
+  // Later entries of the same ids, each newer than every first one, count for nothing.
+  for (int i = 0; i < kCount; i += 3) {
+    entries.push_back(Entry("id-" + std::to_string(i), timeText(3 * kCount + i)));
+  }
+  auto unnamed = MakeItem<Slot1Item>("", 2);
+  unnamed->Id.reset();
+  pool.push_back(unnamed);
+  constexpr int kUnnamed = kCount + kCount / 2;  // amid the first entries' times
+  for (int minutes : {kUnnamed, 5 * kCount}) {
+    auto noId = Entry("", timeText(minutes));
+    noId->Id.reset();
+    entries.push_back(noId);
+  }
+
+  OwnedItemCatalogue::Items list;
+  for (const auto& item : pool) list.emplace_back(item.get());
+  OwnedItemCatalogue::SortItems(list, entries);
+
+  std::vector<std::pair<std::int64_t, int>> expected;  // (level, minutes)
+  for (const auto& item : pool) {
+    expected.emplace_back(item->RequiredLevel, item->Id ? firstMinutes.at(*item->Id) : kUnnamed);
+  }
+  std::sort(expected.begin(), expected.end(), std::greater<>());
+  ASSERT_EQ(list.size(), expected.size());
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const int minutes = list[i]->Id ? firstMinutes.at(*list[i]->Id) : kUnnamed;
+    EXPECT_EQ(std::pair(list[i]->RequiredLevel, minutes), expected[i]) << "at " << i;
+  }
 }
 
 TEST_F(OwnedItemCatalogueTest, CounterItemsLeadListCAndOnlyTheirCountsAreKept) {
