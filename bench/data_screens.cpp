@@ -5,6 +5,11 @@
 //     sort by level and then by newest inventory time; against std::sort of the same 2,000
 //     items as plain structs by (level descending, time in universal time descending)
 //     (goal: within 2x).
+//   BM_MultiListScreenRenderPage / BM_SetTheTenCellsFieldsDirectly: the loadout editing
+//     screen refilling its ten pooled catalogue cells (on the kit's item slot) with the next
+//     page of slot-1 items, pages 1 and 2 in turn; against writing the same fields of the same
+//     cells directly: each cell shown, its marks, its slot's icon and its level text
+//     (goal: within 1.5x).
 
 #include <benchmark/benchmark.h>
 
@@ -16,12 +21,20 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Tarv.UI/DataScreens/CatalogueCellView.h"
 #include "Tarv.UI/DataScreens/LoadoutContent.h"
+#include "Tarv.UI/DataScreens/LoadoutKeys.h"
+#include "Tarv.UI/DataScreens/MultiListScreen.h"
+#include "Tarv.UI/Cells/ItemSlotView.h"
+#include "Tarv.UI/Navigation/TabButton.h"
 #include "Tarv.UI/DataScreens/OwnedItemCatalogue.h"
 #include "Tarv.Managers/PlayerState/PlayerInventory.h"
+#include "engine/content/Resources.h"
 #include "engine/runtime/DateTime.h"
+#include "engine/ui/Text.h"
 #include "engine/runtime/Task.h"
 #include "tests/src/Tarv.UI/DataScreens/LoadoutTestSupport.h"
+#include "tests/src/Tarv.UI/Popups/KitTestSupport.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace {
@@ -113,6 +126,114 @@ void BM_PlainSortOfTheSameItems(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PlainSortOfTheSameItems)->Unit(benchmark::kMicrosecond);
+
+// The screen with ten cells made as the screen's document makes them (the kit's item slot, the
+// three marks, the level text) over a catalogue of two pages of slot-1 items.
+struct ScreenWorld {
+  static constexpr int kPageItems = 10;
+
+  struct Cell {
+    Engine::Ref<Engine::GameObject> object;
+    Engine::Ref<Tarv::UI::ItemSlotView> slot;
+    Engine::Ref<Engine::GameObject> hint, selected, special;
+    Engine::Ref<Engine::Text> level;
+  };
+
+  ScreenWorld() {
+    Tarv::UI::Testing::UseKitResources();
+    state = LoadoutTests::MakePlayerState(60);
+    std::vector<Tarv::Managers::InventoryEntryPtr> entries;
+    for (int i = 0; i < 2 * kPageItems; ++i) {
+      const std::string id = "item_" + std::to_string(i);
+      items.push_back(MakeItem<Slot1Item>(id, 10 + i));
+      entries.push_back(Entry(id, TimeOf(i)));
+    }
+    state->Inventory->CategoryAEntries = Entries(std::move(entries));
+    LoadoutContent& content = LoadoutContent::Current();
+    content.LoadSlotDefinition = [this](std::int32_t, LoadoutContent::Id id) {
+      for (const auto& item : items) {
+        if (item->Id == id) return Engine::FromResult(LoadoutContent::Definition(item.get()));
+      }
+      return Engine::FromResult(LoadoutContent::Definition());
+    };
+    content.GetItem = [](LoadoutContent::Id, LoadoutContent::Id) {
+      return Engine::FromResult(LoadoutContent::Item());
+    };
+    world.CreateObject("Catalogue")->AddComponent<OwnedItemCatalogue>();
+
+    MultiListScreen::Parts parts;
+    parts.pager = world.CreateObject("Pager")->AddComponent<Tarv::UI::PagerControl>();
+    auto slotPrefab = Engine::Resources::Load<Engine::GameObject>("UI/Cells/RewardCell");
+    for (int i = 0; i < kPageItems; ++i) {
+      Cell cell;
+      cell.object = world.CreateObject("Cell" + std::to_string(i));
+      Engine::Ref<Engine::GameObject> slotObject = Engine::Object::Instantiate(slotPrefab);
+      cell.slot = slotObject->GetComponentInChildren<Tarv::UI::ItemSlotView>(true);
+      cell.hint = world.CreateObject("Hint");
+      cell.selected = world.CreateObject("Selected");
+      cell.special = world.CreateObject("Special");
+      cell.level = world.CreateObject("Level")->AddComponent<Engine::Text>();
+      cell.object->AddComponent<CatalogueCellView>()->SetParts(cell.slot, cell.hint, cell.selected,
+                                                               cell.special, cell.level);
+      parts.cells.push_back(cell.object);
+      cells.push_back(cell);
+    }
+    parts.listArea = world.CreateObject("List");
+    parts.secondListArea = world.CreateObject("SecondList");
+    parts.colourPanel = world.CreateObject("Colours");
+    screen = world.CreateObject("Screen")->AddComponent<MultiListScreen>();
+    screen->SetParts(std::move(parts));
+    Engine::Task<void> loaded = OwnedItemCatalogue::Instance()->EnsureLoadedAsync();
+    // Opened as the editor panel opens it: the player's level read, slot 1's list shown.
+    Engine::Task<void> shown = screen->OpenAsync(Engine::CompletedTask());
+    for (int step = 0; step < 8 && !shown.IsCompleted(); ++step) world.Step();
+  }
+  ~ScreenWorld() { LoadoutContent::Current() = LoadoutContent::Defaults(); }
+
+  Orlith::Testing::TestWorld world;
+  Engine::Ref<Tarv::Managers::PlayerStateManager> state;
+  std::vector<std::shared_ptr<Slot1Item>> items;
+  std::vector<Cell> cells;
+  Engine::Ref<MultiListScreen> screen;
+};
+
+void BM_MultiListScreenRenderPage(benchmark::State& state) {
+  ScreenWorld w;
+  if (!w.screen->CurrentList() || w.screen->CurrentList()->size() != w.items.size()) {
+    state.SkipWithError("the screen did not list the items");
+    return;
+  }
+  std::int32_t page = 1;
+  for (auto _ : state) {
+    page = 3 - page;
+    w.screen->ShowPage(page);
+  }
+}
+BENCHMARK(BM_MultiListScreenRenderPage)->Unit(benchmark::kMicrosecond);
+
+void BM_SetTheTenCellsFieldsDirectly(benchmark::State& state) {
+  ScreenWorld w;
+  const MultiListScreen::Items* list = w.screen->CurrentList();
+  if (!list || list->size() != w.items.size()) {
+    state.SkipWithError("the screen did not list the items");
+    return;
+  }
+  std::size_t first = 0;
+  for (auto _ : state) {
+    first = ScreenWorld::kPageItems - first;
+    for (std::size_t i = 0; i < w.cells.size(); ++i) {
+      const ScreenWorld::Cell& cell = w.cells[i];
+      const auto& item = (*list)[first + i];
+      cell.object->SetActive(true);
+      cell.special->SetActive(false);
+      cell.hint->SetActive(true);
+      cell.selected->SetActive(false);
+      cell.slot->Setup(item->Icon, nullptr, nullptr, Tarv::Data::DataDefinition::GetAssetKey(item));
+      cell.level->SetText(std::to_string(item->RequiredLevel));
+    }
+  }
+}
+BENCHMARK(BM_SetTheTenCellsFieldsDirectly)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -37,6 +37,7 @@ void MultiListScreen::SetParts(Parts parts) {
   pager_ = std::move(parts.pager);
   preview_ = std::move(parts.preview);
   cells_ = std::move(parts.cells);
+  cellViews_.clear();
   listArea_ = std::move(parts.listArea);
   secondListArea_ = std::move(parts.secondListArea);
   colourPanel_ = std::move(parts.colourPanel);
@@ -179,22 +180,32 @@ void MultiListScreen::RenderPage() {
       cellObject->SetActive(false);
       continue;
     }
-    Item item = (*currentList_)[static_cast<std::size_t>(index)];
+    const Item& item = (*currentList_)[static_cast<std::size_t>(index)];
     cellObject->SetActive(true);
-    Engine::Ref<CatalogueCellView> cell = cellObject->GetComponent<CatalogueCellView>();
+    Engine::Ref<CatalogueCellView> cell = CellView(i);
     if (!cell || !item) continue;
     cell->Show(item, IsSelected(item->Id), playerLevel_, IsSlotCategory(), GetOwnedCount(item));
-    cell->OnClick().Clear();
-    Engine::Ref<MultiListScreen> self(this);
-    cell->OnClick().Add([self](Item clicked) {
-      if (self) self->OnCellClicked(clicked);
-    });
-    // A cell's selection (raised for slot items only) puts its item into the item's slot.
-    cell->OnSelected().Clear();
-    cell->OnSelected().Add([self](Item selected) {
-      if (self) self->SelectItem(selected);
-    });
   }
+}
+
+Engine::Ref<CatalogueCellView> MultiListScreen::CellView(std::size_t i) {
+  if (cellViews_.size() != cells_.size()) cellViews_.assign(cells_.size(), nullptr);
+  Engine::Ref<CatalogueCellView>& view = cellViews_[i];
+  if (view || !cells_[i]) return view;
+  view = cells_[i]->GetComponent<CatalogueCellView>();
+  if (!view) return view;
+  // The cells are the screen's own: one handler each, which passes on the item the cell shows.
+  Engine::Ref<MultiListScreen> self(this);
+  view->OnClick().Clear();
+  view->OnClick().Add([self](Item clicked) {
+    if (self) self->OnCellClicked(clicked);
+  });
+  // A cell's selection (raised for slot items only) puts its item into the item's slot.
+  view->OnSelected().Clear();
+  view->OnSelected().Add([self](Item selected) {
+    if (self) self->SelectItem(selected);
+  });
+  return view;
 }
 
 void MultiListScreen::SelectItem(const Item& item) {
@@ -315,11 +326,8 @@ void MultiListScreen::Clear() {
   currentList_ = &emptyList_;
   selected_ = {};
   shownIds_ = {};
-  for (const auto& cellObject : cells_) {
-    if (!cellObject) continue;
-    if (Engine::Ref<CatalogueCellView> cell = cellObject->GetComponent<CatalogueCellView>()) {
-      cell->Clear();
-    }
+  for (std::size_t i = 0; i < cells_.size(); ++i) {
+    if (Engine::Ref<CatalogueCellView> cell = CellView(i)) cell->Clear();
   }
   if (preview_) preview_->Reset();
 }

@@ -109,6 +109,8 @@ class MultiListScreen final : public Engine::Behaviour {
   Engine::Ref<OwnedItemCatalogue> Catalogue() const;
   void SetListAreas(bool shown);
   std::array<Id, 6> Selection() const;
+  // The cell view of cell i, its click and selection handlers bound on first use.
+  Engine::Ref<CatalogueCellView> CellView(std::size_t i);
 
   Engine::Ref<KeyedTabStrip> tabStrip_;
   Engine::Ref<PagerControl> pager_;
@@ -117,6 +119,9 @@ class MultiListScreen final : public Engine::Behaviour {
   Engine::Ref<Engine::GameObject> listArea_;
   Engine::Ref<Engine::GameObject> secondListArea_;
   Engine::Ref<Engine::GameObject> colourPanel_;
+  // The views of cells_, found once: a page is refilled on every selection, and looking each
+  // view up and binding its handlers again cost twice the refill itself.
+  std::vector<Engine::Ref<CatalogueCellView>> cellViews_;
 
   std::array<Id, 6> shownIds_;
   std::int64_t playerLevel_ = 0;
