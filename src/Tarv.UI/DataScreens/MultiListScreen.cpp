@@ -349,10 +349,13 @@ bool MultiListScreen::IsSelected(const Id& id) const {
 std::int64_t MultiListScreen::GetOwnedCount(const Item& item) const {
   const Managers::PlayerStateManager* manager = Manager();
   if (!item || !manager) return 0;
-  if (dynamic_cast<const StackableItem*>(item.Get()) != nullptr) {
-    if (manager->Profile && item->Id == Keys::kCounterItem1) return manager->Profile->WalletC;
-    if (manager->Profile && item->Id == Keys::kCounterItem2) return manager->Profile->WalletD;
-    return manager->Inventory ? manager->Inventory->GetAmount(item->Id) : 0;
+  // The counter items' amounts are the profile's; every other item's, a stackable's too, is its
+  // first inventory entry's. The ids are compared first: a failed class test costs more than
+  // the rest of a cell's refill.
+  const bool counter1 = item->Id == Keys::kCounterItem1;
+  if ((counter1 || item->Id == Keys::kCounterItem2) && manager->Profile &&
+      dynamic_cast<const StackableItem*>(item.Get()) != nullptr) {
+    return counter1 ? manager->Profile->WalletC : manager->Profile->WalletD;
   }
   if (!manager->Inventory) return 0;
   const Managers::InventoryEntryPtr entry = manager->Inventory->FindEntryForItem(item);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <exception>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -170,6 +171,47 @@ TEST_F(LoadoutScreenTest, SelectingASlotItemsCellWearsItAndAStackableCellWearsNo
   runeCell->Select();
   EXPECT_EQ(screen_->SelectedItem(0).Get(), second->ShownItem().Get());
   for (int slot = 1; slot < 5; ++slot) EXPECT_FALSE(screen_->SelectedItem(slot)) << slot;
+}
+
+// The count a cell is given: a counter item's is its profile counter, any other item's (a
+// stackable's too) its first inventory entry's amount, and none without an entry.
+TEST_F(LoadoutScreenTest, CellsCountCounterItemsByTheProfileAndOthersByTheirFirstEntry) {
+  OwnSlot1(0);
+  state_->Profile->WalletC = 4;  // counter 1
+  state_->Profile->WalletD = 5;  // counter 2
+  const auto stackable = [&](std::string id) {
+    auto item = MakeItem<StackableItem>(std::move(id), 1);
+    item->Subkind = std::string(Keys::kStackableCategory);
+    pool_.push_back(item);
+  };
+  stackable(std::string(Keys::kCounterItem1));
+  stackable(std::string(Keys::kCounterItem2));
+  stackable("plain");
+  stackable("unowned");
+  // The counter items' own entries are not what they count.
+  state_->Inventory->StackableEntries =
+      Entries({Entry("plain", {}, 3), Entry("plain", {}, 7), Entry("unowned", {}, 0),
+               Entry(std::string(Keys::kCounterItem2), {}, 9)});
+  Engine::Task<void> shown = screen_->SelectCategoryAsync(std::string(Keys::kStackableCategory));
+  CompleteAll();
+  std::map<std::string, std::int64_t> counts;
+  for (const ObjectRef& cell : cells_) {
+    Ref<CatalogueCellView> view = cell->GetComponent<CatalogueCellView>();
+    if (cell->ActiveSelf() && view->ShownItem()) counts[*view->ShownItem()->Id] = view->ShownCount();
+  }
+  EXPECT_EQ(counts, (std::map<std::string, std::int64_t>{{std::string(Keys::kCounterItem1), 4},
+                                                         {std::string(Keys::kCounterItem2), 5},
+                                                         {"plain", 3},
+                                                         {"unowned", 0}}));
+
+  // A slot item counts its first entry's amount too.
+  pool_.push_back(MakeItem<Slot2Item>("cape", 1));
+  state_->Inventory->CategoryBEntries = Entries({Entry("cape", {}, 2), Entry("cape", {}, 6)});
+  Engine::Task<void> capes = screen_->SelectCategoryAsync(std::string(Keys::kCategory2));
+  CompleteAll();
+  Ref<CatalogueCellView> cape = cells_[0]->GetComponent<CatalogueCellView>();
+  ASSERT_TRUE(cape->ShownItem());
+  EXPECT_EQ(cape->ShownCount(), 2);
 }
 
 TEST_F(LoadoutScreenTest, ChangesAreSlotsOrTheColourAndAnEmptySlotFourCountsAsUnchanged) {
