@@ -64,11 +64,6 @@ GuiState& State() {
   return state;
 }
 
-std::function<Ref<FontAsset>()>& FontSource() {
-  static std::function<Ref<FontAsset>()> source;
-  return source;
-}
-
 ENGINE_STATIC_RESET("Engine::GUI", { State() = GuiState(); })
 
 // The mouse as the GUI sees it: screen pixels from the top-left.
@@ -419,15 +414,6 @@ void GUI::QueueEvent(const GUIEvent& event) {
     throw ArgumentError("GUI.QueueEvent: Layout and Repaint events are the GUI's own");
   }
   State().queued.push_back(event);
-}
-
-Ref<FontAsset> GUI::DefaultFont() {
-  const auto& source = FontSource();
-  return source ? source() : Ref<FontAsset>();
-}
-
-void GUI::SetDefaultFontSource(std::function<Ref<FontAsset>()> source) {
-  FontSource() = std::move(source);
 }
 
 // ---- The pass -------------------------------------------------------------------------------
