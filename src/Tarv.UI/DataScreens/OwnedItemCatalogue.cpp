@@ -122,7 +122,7 @@ class EntryTimes {
         continue;
       }
       Slot& slot = slots_[IndexOf(*entry->Id)];
-      if (!slot.used) slot = {*entry->Id, UtcTicks(entry->Time), true};
+      if (!Used(slot)) slot = {*entry->Id, UtcTicks(entry->Time)};
     }
     noId_ = fallback.value_or(kOldest);
   }
@@ -130,7 +130,7 @@ class EntryTimes {
   std::int64_t Of(const OwnedItemCatalogue::Item& item) const {
     if (!item->Id) return noId_;
     const Slot& slot = slots_[IndexOf(*item->Id)];
-    return slot.used ? slot.time : kOldest;
+    return Used(slot) ? slot.time : kOldest;
   }
 
  private:
@@ -138,13 +138,16 @@ class EntryTimes {
   struct Slot {
     std::string_view id;
     std::int64_t time = 0;
-    bool used = false;
   };
+  // A free slot views nothing: an id's view always has its text's address, even when empty.
+  // (No flag beside: the table of a category of thousands stays under the size the allocator
+  // maps fresh pages for on every sort.)
+  static bool Used(const Slot& slot) { return slot.id.data() != nullptr; }
 
   // The id's slot, or the free slot where it would go (the table is never full).
   std::size_t IndexOf(std::string_view id) const {
     std::size_t index = std::hash<std::string_view>()(id) & mask_;
-    while (slots_[index].used && slots_[index].id != id) index = (index + 1) & mask_;
+    while (Used(slots_[index]) && slots_[index].id != id) index = (index + 1) & mask_;
     return index;
   }
 
