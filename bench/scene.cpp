@@ -164,7 +164,7 @@ BENCHMARK(BM_WeakPtrExpired);
 
 class Slot : public Engine::Behaviour {
   ENGINE_COMPONENT(Slot, Engine::Behaviour)
-  ENGINE_FIELDS(target_, weight_, title_)
+  ENGINE_FIELDS_INLINE(target_, weight_, title_)
 
  private:
   Engine::Ref<Engine::GameObject> target_;
@@ -174,7 +174,7 @@ class Slot : public Engine::Behaviour {
 
 class Marker : public Engine::Behaviour {
   ENGINE_COMPONENT(Marker, Engine::Behaviour)
-  ENGINE_FIELDS(slot_, neighbours_, offset_)
+  ENGINE_FIELDS_INLINE(slot_, neighbours_, offset_)
 
  private:
   Engine::Ref<Slot> slot_;

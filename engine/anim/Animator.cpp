@@ -533,3 +533,5 @@ void Animator::CheckTransitions(const AnimatorController& controller) {
 }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::Animator)

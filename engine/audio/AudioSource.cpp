@@ -116,3 +116,5 @@ void AudioSource::OnDisable() {
 void AudioSource::OnDestroy() { AudioOutput::Remove(*this); }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::AudioSource)

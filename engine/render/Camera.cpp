@@ -160,3 +160,5 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 position) const {
 }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::Camera)

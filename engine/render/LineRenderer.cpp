@@ -126,3 +126,5 @@ void LineRenderer::DrawScene(const SceneDrawContext& context) {
 }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::LineRenderer)

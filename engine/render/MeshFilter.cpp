@@ -26,3 +26,5 @@ void MeshFilter::SetMesh(Ref<Engine::Mesh> mesh) {
 }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::MeshFilter)

@@ -53,3 +53,5 @@ void MeshRenderer::DrawScene(const SceneDrawContext& context) {
 }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::MeshRenderer)

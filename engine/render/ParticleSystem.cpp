@@ -368,3 +368,5 @@ void ParticleSystem::ConvertParticlesTo(ParticleSystemSimulationSpace space,
 }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::ParticleSystem)

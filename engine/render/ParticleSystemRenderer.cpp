@@ -93,3 +93,5 @@ void ParticleSystemRenderer::DrawScene(const SceneDrawContext& context) {
 }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::ParticleSystemRenderer)

@@ -108,3 +108,5 @@ void Renderer::DrawTriangles(const SceneDrawContext& context, std::span<const Ve
 }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::Renderer)

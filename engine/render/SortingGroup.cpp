@@ -16,3 +16,5 @@ void SortingGroup::SetSortingLayerID(std::int32_t id) {
 }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::SortingGroup)

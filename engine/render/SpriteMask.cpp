@@ -87,3 +87,5 @@ void SpriteMask::DrawScene(const SceneDrawContext& context) {
 }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::SpriteMask)

@@ -180,3 +180,5 @@ void SpriteRenderer::DrawScene(const SceneDrawContext& context) {
 }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::SpriteRenderer)

@@ -33,3 +33,5 @@ bool SpriteSkin::Deform(const Sprite& sprite, const Matrix4x4& worldToLocal,
 }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::SpriteSkin)

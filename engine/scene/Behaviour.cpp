@@ -153,3 +153,5 @@ CancellationToken Behaviour::DestroyCancellationToken() {
 }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::Behaviour)

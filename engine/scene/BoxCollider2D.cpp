@@ -35,3 +35,5 @@ Engine::Bounds BoxCollider2D::ShapeBounds(const Placement& placement) const {
 }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::BoxCollider2D)

@@ -23,3 +23,5 @@ Engine::Bounds CircleCollider2D::ShapeBounds(const Placement& placement) const {
 }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::CircleCollider2D)

@@ -134,3 +134,5 @@ void Collider2D::OnDisable() {
 }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::Collider2D)

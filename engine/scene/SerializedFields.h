@@ -8,6 +8,13 @@
 //      private:
 //       Ref<GameObject> panel_;  Ref<Button> closeButton_;  bool keepActive_ = false;
 //     };
+// and one source of its library defines the walks over them, at namespace scope:
+//     ENGINE_DEFINE_FIELDS(Tarv::UI::PopupWindow)
+// The walks instantiate the field traits of every member, which costs more to compile than
+// the rest of a typical component's header: declared in the class and defined in one source,
+// they are compiled once instead of in every file that includes the header. A forgotten
+// ENGINE_DEFINE_FIELDS is a link error naming the type. A class template, or a class that
+// only one source sees, writes ENGINE_FIELDS_INLINE(...) instead and nothing else.
 // The data name of a member is its identifier without the trailing underscore ("panel").
 // A plain struct held in a field (or a list of them) declares ENGINE_STRUCT_FIELDS alike.
 // Component::FindField<T>(dataName) finds a declared field by its data name and exact type.
@@ -515,34 +522,58 @@ struct FieldTraits<std::shared_ptr<T>, std::enable_if_t<detail::HasEngineFields<
   }
 
 // The serialized fields of a component; needs ENGINE_COMPONENT (or ENGINE_ABSTRACT_COMPONENT)
-// earlier in the same class. Base-class fields come first.
-#define ENGINE_FIELDS(...)                                                                       \
-  ENGINE_FIELD_TABLE(__VA_ARGS__)                                                                \
-  void CopyFieldsFrom(const ::Engine::Component& source, ::Engine::FieldRemap& remap) override { \
-    static_assert(std::is_same_v<EngineSelf, std::remove_cvref_t<decltype(*this)>>,              \
-                  "ENGINE_FIELDS needs ENGINE_COMPONENT(ThisType, Base) in the same class");     \
-    EngineBase::CopyFieldsFrom(source, remap);                                                   \
-    ::Engine::FieldOps::Copy(EngineFieldRefs(),                                                  \
-                             static_cast<const EngineSelf&>(source).EngineFieldRefs(), remap);   \
-  }                                                                                              \
-  void ReadFields(const ::Engine::FieldValue& data, ::Engine::FieldReadContext& context)         \
-      override {                                                                                 \
-    EngineBase::ReadFields(data, context);                                                       \
-    ::Engine::FieldOps::Read(EngineFieldRefs(), EngineFieldNames(), data, context);              \
-  }                                                                                              \
-  void WriteFields(::Engine::FieldValue& object, ::Engine::FieldWriteContext& context)           \
-      const override {                                                                           \
-    EngineBase::WriteFields(object, context);                                                    \
-    ::Engine::FieldOps::Write(EngineFieldRefs(), EngineFieldNames(), object, context);           \
-  }                                                                                              \
-  void* FindFieldAddress(std::string_view dataName, const std::type_info& type) override {       \
-    if (void* found = ::Engine::FieldOps::FindAddress(EngineFieldRefs(), EngineFieldNames(),     \
-                                                      dataName, type)) {                         \
-      return found;                                                                              \
-    }                                                                                            \
-    return EngineBase::FindFieldAddress(dataName, type);                                         \
-  }                                                                                              \
-                                                                                                 \
+// earlier in the same class. Base-class fields come first. Declares the walks, which
+// ENGINE_DEFINE_FIELDS(Type) defines in one source.
+#define ENGINE_FIELDS(...)                                                                        \
+  ENGINE_FIELD_TABLE(__VA_ARGS__)                                                                 \
+  void CopyFieldsFrom(const ::Engine::Component& source, ::Engine::FieldRemap& remap) override;  \
+  void ReadFields(const ::Engine::FieldValue& data, ::Engine::FieldReadContext& context)          \
+      override;                                                                                   \
+  void WriteFields(::Engine::FieldValue& object, ::Engine::FieldWriteContext& context)            \
+      const override;                                                                             \
+  void* FindFieldAddress(std::string_view dataName, const std::type_info& type) override;        \
+                                                                                                  \
+ public:
+
+// The bodies of the walks, shared by both forms: `Scope` is `Type::` outside the class and
+// empty inside it, `Override` the other way round.
+#define ENGINE_FIELD_WALKS_(Scope, Override)                                                      \
+  void Scope CopyFieldsFrom(const ::Engine::Component& source, ::Engine::FieldRemap& remap)      \
+      Override {                                                                                  \
+    static_assert(std::is_same_v<EngineSelf, std::remove_cvref_t<decltype(*this)>>,               \
+                  "ENGINE_FIELDS needs ENGINE_COMPONENT(ThisType, Base) in the same class");      \
+    EngineBase::CopyFieldsFrom(source, remap);                                                    \
+    ::Engine::FieldOps::Copy(EngineFieldRefs(),                                                   \
+                             static_cast<const EngineSelf&>(source).EngineFieldRefs(), remap);    \
+  }                                                                                               \
+  void Scope ReadFields(const ::Engine::FieldValue& data, ::Engine::FieldReadContext& context)    \
+      Override {                                                                                  \
+    EngineBase::ReadFields(data, context);                                                        \
+    ::Engine::FieldOps::Read(EngineFieldRefs(), EngineFieldNames(), data, context);               \
+  }                                                                                               \
+  void Scope WriteFields(::Engine::FieldValue& object, ::Engine::FieldWriteContext& context)      \
+      const Override {                                                                            \
+    EngineBase::WriteFields(object, context);                                                     \
+    ::Engine::FieldOps::Write(EngineFieldRefs(), EngineFieldNames(), object, context);            \
+  }                                                                                               \
+  void* Scope FindFieldAddress(std::string_view dataName, const std::type_info& type) Override {  \
+    if (void* found = ::Engine::FieldOps::FindAddress(EngineFieldRefs(), EngineFieldNames(),      \
+                                                      dataName, type)) {                          \
+      return found;                                                                               \
+    }                                                                                             \
+    return EngineBase::FindFieldAddress(dataName, type);                                          \
+  }
+
+// The walks of a component that declared ENGINE_FIELDS, in one source of its library, at
+// namespace scope (the global one or an enclosing namespace of the type).
+#define ENGINE_DEFINE_FIELDS(Type) ENGINE_FIELD_WALKS_(Type::, )
+
+// ENGINE_FIELDS with the walks defined in the class: for class templates, and for classes
+// that only one source sees.
+#define ENGINE_FIELDS_INLINE(...)            \
+  ENGINE_FIELD_TABLE(__VA_ARGS__)            \
+  ENGINE_FIELD_WALKS_(, override)            \
+                                             \
  public:
 
 // The fields of a plain struct held in a component's field.

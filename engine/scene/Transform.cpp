@@ -265,3 +265,5 @@ Vector3 Transform::InverseTransformDirection(Vector3 direction) const {
 }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::Transform)

@@ -13,3 +13,5 @@ void Button::OnPointerClick(PointerEventData& eventData) {
 }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::Button)

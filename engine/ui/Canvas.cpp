@@ -216,3 +216,5 @@ bool Canvas::Drive(bool force) {
 }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::Canvas)

@@ -67,3 +67,5 @@ bool CanvasGroup::EffectiveBlocksRaycasts(const GameObject& object) {
 }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::CanvasGroup)

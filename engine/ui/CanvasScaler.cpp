@@ -98,3 +98,5 @@ bool CanvasScaler::Apply(bool force) {
 }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::CanvasScaler)

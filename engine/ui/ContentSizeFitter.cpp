@@ -100,3 +100,5 @@ void ContentSizeFitter::OnDidApplyAnimationProperties() { SetDirty(); }
 void ContentSizeFitter::OnFieldsChanged() { SetDirty(); }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::ContentSizeFitter)

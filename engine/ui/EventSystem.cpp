@@ -119,3 +119,5 @@ void EventSystem::OnDisable() {
 }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::EventSystem)

@@ -16,3 +16,5 @@ void EventTrigger::Run(EventTriggerType type) {
 }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::EventTrigger)

@@ -259,3 +259,5 @@ void Graphic::OnDidApplyAnimationProperties() { SetAllDirty(); }
 void Graphic::OnFieldsChanged() { SetAllDirty(); }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::Graphic)

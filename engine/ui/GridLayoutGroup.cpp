@@ -195,3 +195,5 @@ void GridLayoutGroup::SetLayoutVertical() {
 }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::GridLayoutGroup)

@@ -166,3 +166,5 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
 }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::HorizontalOrVerticalLayoutGroup)

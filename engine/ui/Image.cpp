@@ -398,3 +398,5 @@ bool Image::Raycast(Vector2 screenPoint, const Ref<Camera>& eventCamera) const {
 }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::Image)

@@ -179,3 +179,5 @@ void InputField::OnFieldsChanged() {
 }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::InputField)

@@ -24,3 +24,5 @@ void LayoutElement::OnDidApplyAnimationProperties() { SetDirty(); }
 void LayoutElement::OnFieldsChanged() { SetDirty(); }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::LayoutElement)

@@ -168,3 +168,5 @@ void LayoutGroup::OnDidApplyAnimationProperties() { SetDirty(); }
 void LayoutGroup::OnFieldsChanged() { SetDirty(); }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::LayoutGroup)

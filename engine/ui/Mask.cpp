@@ -49,3 +49,5 @@ void Mask::OnDisable() { MarkDrawListDirty(); }
 void Mask::OnFieldsChanged() { MarkDrawListDirty(); }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::Mask)

@@ -58,3 +58,5 @@ void MaskableGraphic::OnFieldsChanged() {
 }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::MaskableGraphic)

@@ -31,3 +31,5 @@ void RawImage::OnPopulateMesh(VertexHelper& vh) {
 }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::RawImage)

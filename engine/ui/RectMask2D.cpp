@@ -157,3 +157,5 @@ void RectMask2D::OnFieldsChanged() {
 }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::RectMask2D)

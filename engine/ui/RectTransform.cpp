@@ -234,3 +234,5 @@ void RectTransform::Sync(const Engine::Rect& parentRect, std::vector<Ref<GameObj
 }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::RectTransform)

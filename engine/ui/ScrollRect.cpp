@@ -344,3 +344,5 @@ void ScrollRect::LateUpdate() {
 }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::ScrollRect)

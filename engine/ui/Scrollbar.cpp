@@ -123,3 +123,5 @@ void Scrollbar::OnFieldsChanged() {
 void Scrollbar::OnRectTransformDimensionsChange() { UpdateVisuals(); }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::Scrollbar)

@@ -157,3 +157,5 @@ void Selectable::OnFieldsChanged() { UpdateVisualState(); }
 void Selectable::OnTransformParentChanged() { UpdateVisualState(); }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::Selectable)

@@ -179,3 +179,5 @@ void Slider::OnFieldsChanged() {
 void Slider::OnRectTransformDimensionsChange() { UpdateVisuals(); }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::Slider)

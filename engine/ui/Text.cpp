@@ -462,3 +462,5 @@ Ref<Material> Text::FontMaterial(const Ref<FontAsset>& font) {
 }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::Text)

@@ -45,3 +45,5 @@ void Toggle::OnFieldsChanged() {
 }
 
 }  // namespace Engine
+
+ENGINE_DEFINE_FIELDS(Engine::Toggle)

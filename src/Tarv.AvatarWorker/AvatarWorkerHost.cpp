@@ -757,3 +757,5 @@ Engine::Task<void> AvatarWorkerHost::WriteAnimationAsync(Frames frames,
 }
 
 }  // namespace Tarv::AvatarWorker
+
+ENGINE_DEFINE_FIELDS(Tarv::AvatarWorker::AvatarWorkerHost)

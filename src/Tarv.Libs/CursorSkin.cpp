@@ -14,3 +14,5 @@ void CursorSkin::ShowAlternate() {
 }
 
 }  // namespace Tarv::Libs
+
+ENGINE_DEFINE_FIELDS(Tarv::Libs::CursorSkin)

@@ -22,3 +22,5 @@ void OpenUrlButton::OnDestroy() {
 }
 
 }  // namespace Tarv::Libs
+
+ENGINE_DEFINE_FIELDS(Tarv::Libs::OpenUrlButton)

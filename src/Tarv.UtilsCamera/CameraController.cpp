@@ -270,3 +270,5 @@ void CameraController::RefreshBounds() {
 }
 
 }  // namespace Tarv::UtilsCamera
+
+ENGINE_DEFINE_FIELDS(Tarv::UtilsCamera::CameraController)

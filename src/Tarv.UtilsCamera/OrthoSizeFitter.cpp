@@ -53,3 +53,5 @@ void OrthoSizeFitter::CheckScreen() {
 }
 
 }  // namespace Tarv::UtilsCamera
+
+ENGINE_DEFINE_FIELDS(Tarv::UtilsCamera::OrthoSizeFitter)

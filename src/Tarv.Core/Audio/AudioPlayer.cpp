@@ -352,3 +352,5 @@ Engine::Coroutine AudioPlayer::ResetSpatialBlendWhenDone(Ref<AudioSource> source
 }
 
 }  // namespace Tarv::Core
+
+ENGINE_DEFINE_FIELDS(Tarv::Core::AudioPlayer)

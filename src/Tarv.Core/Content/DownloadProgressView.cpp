@@ -76,3 +76,5 @@ Engine::Coroutine DownloadProgressView::HideLater(float seconds) {
 }
 
 }  // namespace Tarv::Core
+
+ENGINE_DEFINE_FIELDS(Tarv::Core::DownloadProgressView)

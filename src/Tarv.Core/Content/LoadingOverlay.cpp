@@ -184,3 +184,5 @@ void WatchOverlayInLayoutChecks() {
 }  // namespace
 
 ENGINE_STARTUP_HOOK(Engine::StartupPhase::BeforeSceneLoad, &WatchOverlayInLayoutChecks)
+
+ENGINE_DEFINE_FIELDS(Tarv::Core::LoadingOverlay)

@@ -42,3 +42,5 @@ Engine::Coroutine SceneFadeCover::FadeOut(std::optional<float> seconds) {
 }
 
 }  // namespace Tarv::Core
+
+ENGINE_DEFINE_FIELDS(Tarv::Core::SceneFadeCover)

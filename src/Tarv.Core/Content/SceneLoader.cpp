@@ -581,3 +581,5 @@ void SceneLoader::LogSceneList(std::string_view label) const {
 }
 
 }  // namespace Tarv::Core
+
+ENGINE_DEFINE_FIELDS(Tarv::Core::SceneLoader)

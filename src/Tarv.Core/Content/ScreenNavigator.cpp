@@ -291,3 +291,5 @@ const std::optional<std::string>& ScreenNavigator::PendingBuiltInName() {
 void ScreenNavigator::ResetNavigatorStatics() { NavState() = NavigatorStatics(); }
 
 }  // namespace Tarv::Core
+
+ENGINE_DEFINE_FIELDS(Tarv::Core::ScreenNavigator)

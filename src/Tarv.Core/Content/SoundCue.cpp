@@ -22,3 +22,5 @@ void SoundCue::Play() {
 void SoundCue::Stop() { StopCurrent(); }
 
 }  // namespace Tarv::Core
+
+ENGINE_DEFINE_FIELDS(Tarv::Core::SoundCue)

@@ -86,3 +86,5 @@ void TransitionArtView::OnArtLoaded(const std::string& name) {
 }
 
 }  // namespace Tarv::Core
+
+ENGINE_DEFINE_FIELDS(Tarv::Core::TransitionArtView)

@@ -62,3 +62,6 @@ void ParticleBlinker::Tick() {
 }
 
 }  // namespace Tarv::Core
+
+ENGINE_DEFINE_FIELDS(Tarv::Core::CanvasAspectFitter)
+ENGINE_DEFINE_FIELDS(Tarv::Core::ParticleBlinker)

@@ -198,3 +198,5 @@ void PresetStyleMaterial::ReleaseAll() {
 }
 
 }  // namespace Tarv::Core
+
+ENGINE_DEFINE_FIELDS(Tarv::Core::PresetStyleMaterial)

@@ -69,3 +69,5 @@ void DelayedScreenCapture::Capture() {
 }
 
 }  // namespace Tarv::Core
+
+ENGINE_DEFINE_FIELDS(Tarv::Core::CameraTargetScreenshot)

@@ -75,3 +75,5 @@ void SpriteGlowHighlight::OnDisable() {
 }
 
 }  // namespace Tarv::Core
+
+ENGINE_DEFINE_FIELDS(Tarv::Core::SpriteGlowHighlight)

@@ -58,3 +58,5 @@ bool SpriteGlowTargets::IsExcluded(const Engine::Ref<Engine::Transform>& t) cons
 }
 
 }  // namespace Tarv::Core
+
+ENGINE_DEFINE_FIELDS(Tarv::Core::SpriteGlowTargets)

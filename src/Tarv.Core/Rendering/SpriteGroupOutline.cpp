@@ -230,3 +230,5 @@ void SpriteGroupOutline::Teardown() {
 }
 
 }  // namespace Tarv::Core
+
+ENGINE_DEFINE_FIELDS(Tarv::Core::SpriteGroupOutline)

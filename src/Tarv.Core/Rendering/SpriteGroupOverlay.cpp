@@ -85,3 +85,5 @@ void SpriteGroupOverlay::Stop() {
 }
 
 }  // namespace Tarv::Core
+
+ENGINE_DEFINE_FIELDS(Tarv::Core::SpriteGroupOverlay)

@@ -259,3 +259,5 @@ void SpriteGroupTrail::ReleaseAll() {
 }
 
 }  // namespace Tarv::Core
+
+ENGINE_DEFINE_FIELDS(Tarv::Core::SpriteGroupTrail)

@@ -179,3 +179,6 @@ void SpriteParamRandomizer::Start() {
 }
 
 }  // namespace Tarv::Core
+
+ENGINE_DEFINE_FIELDS(Tarv::Core::SpriteMaterialStyle)
+ENGINE_DEFINE_FIELDS(Tarv::Core::SpriteParamRandomizer)

@@ -635,3 +635,5 @@ void SpriteMeshBuilder::SetMaskRules(std::shared_ptr<const SpriteTriangleMaskLis
 }
 
 }  // namespace Tarv::Core
+
+ENGINE_DEFINE_FIELDS(Tarv::Core::SpriteMeshBuilder)

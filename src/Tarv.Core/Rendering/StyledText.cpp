@@ -95,3 +95,5 @@ void StyledText::WriteGradientCoordinates(Engine::TextInfo& info,
 }
 
 }  // namespace Tarv::Core
+
+ENGINE_DEFINE_FIELDS(Tarv::Core::StyledText)

@@ -304,3 +304,6 @@ void UiStyleEffect::ModifyMesh(Engine::VertexHelper& vh) {
 }
 
 }  // namespace Tarv::Core
+
+ENGINE_DEFINE_FIELDS(Tarv::Core::UiStyleScope)
+ENGINE_DEFINE_FIELDS(Tarv::Core::UiStyleEffect)

@@ -31,7 +31,7 @@ namespace Tarv::Core {
 template <class T>
 class SingletonBehaviour : public Engine::Behaviour {
   ENGINE_ABSTRACT_COMPONENT(SingletonBehaviour, Engine::Behaviour)
-  ENGINE_FIELDS(persistent_)
+  ENGINE_FIELDS_INLINE(persistent_)
 
  public:
   // ---- Access ----

@@ -145,3 +145,5 @@ void ReorderDragItem::OnEndDrag(Engine::PointerEventData& eventData) {
 }
 
 }  // namespace Tarv::Core
+
+ENGINE_DEFINE_FIELDS(Tarv::Core::ReorderDragItem)

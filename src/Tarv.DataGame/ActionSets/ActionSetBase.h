@@ -162,7 +162,7 @@ class ActionSetBase : public ContentDefinition {
 #define TARV_ACTION_SET_WITH_OBJECTS(Type, Decl, ...)                                       \
   class Type final : public ::Tarv::DataGame::ActionSets::ActionSetBase {                   \
     TARV_ACTION_SET_BODY(Type, Decl)                                                        \
-    ENGINE_FIELDS(__VA_ARGS__)                                                              \
+    ENGINE_FIELDS_INLINE(__VA_ARGS__)                                                       \
     ::Engine::Ref<::Engine::GameObject> ObjectField(std::string_view name) const override { \
       ENGINE_FOR_EACH(TARV_ACTION_SET_OBJECT_FIELD_CASE, __VA_ARGS__)                       \
       return {};                                                                            \

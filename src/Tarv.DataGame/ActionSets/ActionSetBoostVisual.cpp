@@ -73,3 +73,5 @@ void EndBoostVisualMember(ActionSetBase& set, const MemberDecl&, const Engine::I
 void ShowBoostVisualAfterBoost(ActionSetBase& set) { AsBoostVisualSet(set).PlayBoostVisual(); }
 
 }  // namespace Tarv::DataGame::ActionSets
+
+ENGINE_DEFINE_FIELDS(Tarv::DataGame::ActionSets::BoostVisualSet)

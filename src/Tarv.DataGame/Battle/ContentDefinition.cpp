@@ -24,3 +24,5 @@ std::int64_t ContentDefinition::ScaledBase(float multiplier) const {
 }
 
 }  // namespace Tarv::DataGame
+
+ENGINE_DEFINE_FIELDS(Tarv::DataGame::ContentDefinition)

@@ -405,3 +405,5 @@ void EnemyUnit::ShowTargetHighlight() { UnitHighlight::Set(GetBehaviourObject(),
 void EnemyUnit::HideTargetHighlight() { UnitHighlight::Set(GetBehaviourObject(), false, false); }
 
 }  // namespace Tarv::DataGame
+
+ENGINE_DEFINE_FIELDS(Tarv::DataGame::EnemyUnit)

@@ -816,3 +816,5 @@ Engine::Ref<Engine::Transform> PartyUnit::FigureTransform(std::string_view step)
 }
 
 }  // namespace Tarv::DataGame
+
+ENGINE_DEFINE_FIELDS(Tarv::DataGame::PartyUnit)

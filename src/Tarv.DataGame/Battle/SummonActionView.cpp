@@ -539,3 +539,5 @@ void SummonActionView::OnDestroy() {
 }
 
 }  // namespace Tarv::DataGame
+
+ENGINE_DEFINE_FIELDS(Tarv::DataGame::SummonActionView)

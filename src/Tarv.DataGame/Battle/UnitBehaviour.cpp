@@ -392,3 +392,5 @@ bool UnitBehaviour::RollTrait(std::string_view key, Engine::RandomStream& random
 }
 
 }  // namespace Tarv::DataGame
+
+ENGINE_DEFINE_FIELDS(Tarv::DataGame::UnitBehaviour)

@@ -258,3 +258,5 @@ void BoardPlayerView::PlayStateG() { RequireFigure("PlayStateG")->PlayStateG(); 
 void BoardPlayerView::Play(std::string_view stateName) { RequireFigure("Play")->Play(stateName); }
 
 }  // namespace Tarv::DataGame
+
+ENGINE_DEFINE_FIELDS(Tarv::DataGame::BoardPlayerView)

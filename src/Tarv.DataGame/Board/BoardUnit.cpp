@@ -532,3 +532,6 @@ void BoardUnit::SetCounters(std::optional<std::int32_t> a, std::optional<std::in
 }
 
 }  // namespace Tarv::DataGame
+
+ENGINE_DEFINE_FIELDS(Tarv::DataGame::ActionCatalog)
+ENGINE_DEFINE_FIELDS(Tarv::DataGame::BoardUnit)

@@ -210,3 +210,5 @@ void ActionCutIn::LiftTarget() {
 void ActionCutIn::RestoreTarget() { target_->GetTransform()->SetSiblingIndex(savedSiblingIndex_); }
 
 }  // namespace Tarv::DataGame
+
+ENGINE_DEFINE_FIELDS(Tarv::DataGame::ActionCutIn)

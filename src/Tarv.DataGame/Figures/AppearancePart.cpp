@@ -73,3 +73,5 @@ std::int32_t AppearancePart::MaskNone(const Engine::Ref<Engine::GameObject>& roo
 }
 
 }  // namespace Tarv::DataGame
+
+ENGINE_DEFINE_FIELDS(Tarv::DataGame::AppearancePart)

@@ -38,3 +38,5 @@ const PartSet& AppearanceVisual::GetPartSet(std::string_view side) const {
 }
 
 }  // namespace Tarv::DataGame
+
+ENGINE_DEFINE_FIELDS(Tarv::DataGame::AppearanceVisual)

@@ -400,3 +400,5 @@ void CharacterAppearance::HidePlaceholder(const ObjectRef& parent) {
 }
 
 }  // namespace Tarv::DataGame
+
+ENGINE_DEFINE_FIELDS(Tarv::DataGame::CharacterAppearance)

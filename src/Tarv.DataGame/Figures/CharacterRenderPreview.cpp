@@ -157,3 +157,5 @@ void CharacterRenderPreview::Clear() {
 }
 
 }  // namespace Tarv::DataGame
+
+ENGINE_DEFINE_FIELDS(Tarv::DataGame::CharacterRenderPreview)

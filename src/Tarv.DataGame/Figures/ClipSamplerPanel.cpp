@@ -81,3 +81,5 @@ void ClipSamplerPanel::Refresh() {
 }
 
 }  // namespace Tarv::DataGame
+
+ENGINE_DEFINE_FIELDS(Tarv::DataGame::ClipSamplerPanel)

@@ -53,3 +53,5 @@ void SidePose::Apply(std::string_view side) {
 }
 
 }  // namespace Tarv::DataGame
+
+ENGINE_DEFINE_FIELDS(Tarv::DataGame::SidePose)

@@ -202,3 +202,5 @@ Engine::Task<void> SpriteSwapHost::ApplyToAsync(const Engine::Ref<Engine::GameOb
 }
 
 }  // namespace Tarv::DataGame
+
+ENGINE_DEFINE_FIELDS(Tarv::DataGame::SpriteSwapHost)

@@ -23,3 +23,5 @@ void TwoSidedPart::SetSide(std::string_view side) {
 }
 
 }  // namespace Tarv::DataGame
+
+ENGINE_DEFINE_FIELDS(Tarv::DataGame::TwoSidedPart)

@@ -96,3 +96,5 @@ Engine::Task<void> UnitAnimator::ApplyProfileAsync(std::shared_ptr<Managers::Uni
 }
 
 }  // namespace Tarv::DataGame
+
+ENGINE_DEFINE_FIELDS(Tarv::DataGame::UnitAnimator)

@@ -70,3 +70,5 @@ std::shared_ptr<EnemyDefinition> ChoiceScript::ApplyEnemyOverride(
 }
 
 }  // namespace Tarv::DataGame
+
+ENGINE_DEFINE_FIELDS(Tarv::DataGame::ChoiceScript)

@@ -29,3 +29,5 @@ void ChoiceScript47::OnBoost(const ActionSets::LowHpBoostEvent&) {
 }
 
 }  // namespace Tarv::DataGame
+
+ENGINE_DEFINE_FIELDS(Tarv::DataGame::ChoiceScript47)

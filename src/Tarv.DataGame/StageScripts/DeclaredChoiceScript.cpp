@@ -141,3 +141,5 @@ void DeclaredChoiceScript::RunStep(const StepDecl& step) {
 }
 
 }  // namespace Tarv::DataGame
+
+ENGINE_DEFINE_FIELDS(Tarv::DataGame::DeclaredChoiceScript)

@@ -18,3 +18,5 @@ std::shared_ptr<ReportParams> ReportParamsScript::ReportValue() {
 }
 
 }  // namespace Tarv::DataGame
+
+ENGINE_DEFINE_FIELDS(Tarv::DataGame::ReportParamsScript)

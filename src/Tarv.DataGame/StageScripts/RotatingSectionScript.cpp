@@ -123,3 +123,5 @@ void RotatingSectionScript::RerollSections() {
 
 ENGINE_STATIC_RESET("Tarv::DataGame::RotatingSectionScript",
                     { Tarv::DataGame::RotatingSectionScript::SetRandomSourceForTests(nullptr); })
+
+ENGINE_DEFINE_FIELDS(Tarv::DataGame::RotatingSectionScript)

@@ -33,3 +33,5 @@ void ChildReparenter::Detach() {
 }
 
 }  // namespace Tarv::DataGame
+
+ENGINE_DEFINE_FIELDS(Tarv::DataGame::ChildReparenter)

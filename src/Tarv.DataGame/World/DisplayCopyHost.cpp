@@ -103,3 +103,5 @@ ENGINE_STATIC_RESET("Tarv::DataGame::DisplayCopyHost",
                     { Tarv::DataGame::DisplayCopyHost::ResetStatics(); })
 
 }  // namespace Tarv::DataGame
+
+ENGINE_DEFINE_FIELDS(Tarv::DataGame::DisplayCopyHost)

@@ -37,3 +37,5 @@ void DisplayCopySource::RemoveCopy() {
 }
 
 }  // namespace Tarv::DataGame
+
+ENGINE_DEFINE_FIELDS(Tarv::DataGame::DisplayCopySource)

@@ -45,3 +45,5 @@ Engine::Ref<Engine::GameObject> OverlayPanelSlot::DefaultPanel() {
 }
 
 }  // namespace Tarv::DataGame
+
+ENGINE_DEFINE_FIELDS(Tarv::DataGame::OverlayPanelSlot)

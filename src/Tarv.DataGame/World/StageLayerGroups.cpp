@@ -41,3 +41,5 @@ void StageLayerGroups::CreateGroup(Tarv::Core::IAnchorHandlerSlot& focus,
 }
 
 }  // namespace Tarv::DataGame
+
+ENGINE_DEFINE_FIELDS(Tarv::DataGame::StageLayerGroups)

@@ -32,3 +32,5 @@ void StageScaledList::Attach(const Engine::Ref<Engine::GameObject>& object,
 }
 
 }  // namespace Tarv::DataGame
+
+ENGINE_DEFINE_FIELDS(Tarv::DataGame::StageScaledList)

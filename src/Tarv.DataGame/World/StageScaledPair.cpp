@@ -45,3 +45,5 @@ void StageScaledPair::StageObjects() {
 }
 
 }  // namespace Tarv::DataGame
+
+ENGINE_DEFINE_FIELDS(Tarv::DataGame::StageScaledPair)

@@ -39,3 +39,5 @@ void TwoToneGraphic::Apply() {
 }
 
 }  // namespace Tarv::DataGame
+
+ENGINE_DEFINE_FIELDS(Tarv::DataGame::TwoToneGraphic)

@@ -185,3 +185,5 @@ void BattleSeams::SetTurnHooks(ITurnHookRegistry* hooks) {
 }
 
 }  // namespace Tarv::Game
+
+ENGINE_DEFINE_FIELDS(Tarv::Game::EffectDriver)

@@ -184,3 +184,5 @@ std::vector<std::string> TurnTimeline::EntryIds() const {
 }
 
 }  // namespace Tarv::Game
+
+ENGINE_DEFINE_FIELDS(Tarv::Game::TurnTimeline)

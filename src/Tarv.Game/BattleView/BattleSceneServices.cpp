@@ -129,3 +129,6 @@ void BattleScene::OnDisable() {
 }
 
 }  // namespace Tarv::Game::BattleView
+
+ENGINE_DEFINE_FIELDS(Tarv::Game::BattleView::BattleFieldParts)
+ENGINE_DEFINE_FIELDS(Tarv::Game::BattleView::BattleScene)

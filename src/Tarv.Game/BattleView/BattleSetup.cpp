@@ -480,3 +480,5 @@ Engine::Coroutine BattleSetup::StartMove(Engine::Ref<Engine::GameObject> object,
 }
 
 }  // namespace Tarv::Game::BattleView
+
+ENGINE_DEFINE_FIELDS(Tarv::Game::BattleView::BattleSetup)

@@ -245,3 +245,5 @@ void FloatingText::Hide() {
 }
 
 }  // namespace Tarv::Game::BattleView
+
+ENGINE_DEFINE_FIELDS(Tarv::Game::BattleView::FloatingText)

@@ -75,3 +75,5 @@ Engine::Ref<Engine::GameObject> FloatingTextPool::GetFreeObject(std::int32_t kin
 }
 
 }  // namespace Tarv::Game::BattleView
+
+ENGINE_DEFINE_FIELDS(Tarv::Game::BattleView::FloatingTextPool)

@@ -48,3 +48,5 @@ void FloatingTextPreview::SetLabel(std::string_view text) {
 }
 
 }  // namespace Tarv::Game::BattleView
+
+ENGINE_DEFINE_FIELDS(Tarv::Game::BattleView::FloatingTextPreview)

@@ -42,3 +42,5 @@ Engine::Ref<Engine::GameObject> PrefabStage::GetPanel(const std::optional<std::s
 }
 
 }  // namespace Tarv::Game::BattleView
+
+ENGINE_DEFINE_FIELDS(Tarv::Game::BattleView::PrefabStage)

@@ -23,3 +23,8 @@ void UnitVisual::Restart() {
 }
 
 }  // namespace Tarv::Game::BattleView
+
+ENGINE_DEFINE_FIELDS(Tarv::Game::BattleView::SlotAnchor)
+ENGINE_DEFINE_FIELDS(Tarv::Game::BattleView::StageHolder)
+ENGINE_DEFINE_FIELDS(Tarv::Game::BattleView::KindTaggedUnit)
+ENGINE_DEFINE_FIELDS(Tarv::Game::BattleView::SpawnedUnitView)

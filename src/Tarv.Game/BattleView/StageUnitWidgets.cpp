@@ -27,3 +27,5 @@ bool StageUnitWidgets::Apply() {
 }
 
 }  // namespace Tarv::Game::BattleView
+
+ENGINE_DEFINE_FIELDS(Tarv::Game::BattleView::StageUnitWidgets)

@@ -139,3 +139,5 @@ void BoardFeatureGate::OnDisable() {
 }
 
 }  // namespace Tarv::Game::Board
+
+ENGINE_DEFINE_FIELDS(Tarv::Game::Board::BoardFeatureGate)

@@ -61,3 +61,7 @@ Engine::Ref<Engine::GameObject> SortingAnchors::GetAnchor(std::int32_t kind) con
 void SortingAnchors::SetSortingOrder(std::int32_t order) { group_->SetSortingOrder(order); }
 
 }  // namespace Tarv::Game::Board
+
+ENGINE_DEFINE_FIELDS(Tarv::Game::Board::GraphicValueSwitch)
+ENGINE_DEFINE_FIELDS(Tarv::Game::Board::SideObjectLists)
+ENGINE_DEFINE_FIELDS(Tarv::Game::Board::SortingAnchors)

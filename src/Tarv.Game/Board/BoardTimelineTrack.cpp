@@ -128,3 +128,5 @@ Engine::Coroutine BoardTimelineTrack::SlideMarker(Engine::Ref<Engine::GameObject
 void BoardTimelineTrack::RaiseAllDone() { OnAllMovesDone.Invoke(); }
 
 }  // namespace Tarv::Game::Board
+
+ENGINE_DEFINE_FIELDS(Tarv::Game::Board::BoardTimelineTrack)

@@ -38,3 +38,5 @@ void LockToggle::OnPointerExit(Engine::PointerEventData& eventData) {
 }
 
 }  // namespace Tarv::Game::Board
+
+ENGINE_DEFINE_FIELDS(Tarv::Game::Board::LockToggle)

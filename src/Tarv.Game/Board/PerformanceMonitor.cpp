@@ -130,3 +130,5 @@ void PerfMonitor::Hide() {
 }
 
 }  // namespace Tarv::Game::Board
+
+ENGINE_DEFINE_FIELDS(Tarv::Game::Board::PerfMonitor)

@@ -90,3 +90,5 @@ void SystemNoticePanel::Close() {
 }
 
 }  // namespace Tarv::Game
+
+ENGINE_DEFINE_FIELDS(Tarv::Game::SystemNoticePanel)

@@ -195,3 +195,5 @@ void FeatureGate::OnDisable() {
 }
 
 }  // namespace Tarv::Game
+
+ENGINE_DEFINE_FIELDS(Tarv::Game::FeatureGate)

@@ -37,3 +37,5 @@ void PersistentObjectKeeper::OnSessionReset(const Managers::SessionResetEvent&) 
 }
 
 }  // namespace Tarv::Game
+
+ENGINE_DEFINE_FIELDS(Tarv::Game::PersistentObjectKeeper)

@@ -57,3 +57,5 @@ void SessionResetHub::RunCleanups() {
 }
 
 }  // namespace Tarv::Game
+
+ENGINE_DEFINE_FIELDS(Tarv::Game::SessionResetHub)

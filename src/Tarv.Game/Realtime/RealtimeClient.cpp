@@ -476,3 +476,5 @@ void RealtimeClient::SendJoinSession(const Models::TextOrNil& sessionId, ErrorCa
 }
 
 }  // namespace Tarv::Game
+
+ENGINE_DEFINE_FIELDS(Tarv::Game::RealtimeClient)

@@ -15,3 +15,5 @@ void Rotator::Update() {
 }
 
 }  // namespace Tarv::Game
+
+ENGINE_DEFINE_FIELDS(Tarv::Game::Rotator)

@@ -173,3 +173,6 @@ void SpriteFlipbookRepeater::Update() {
 }
 
 }  // namespace Tarv::Game
+
+ENGINE_DEFINE_FIELDS(Tarv::Game::SpriteFlipbook)
+ENGINE_DEFINE_FIELDS(Tarv::Game::SpriteFlipbookRepeater)

@@ -129,3 +129,6 @@ void SpriteSilhouetteFlash::OnDestroy() {
 }
 
 }  // namespace Tarv::Game
+
+ENGINE_DEFINE_FIELDS(Tarv::Game::SpriteShaderMaterial)
+ENGINE_DEFINE_FIELDS(Tarv::Game::SpriteSilhouetteFlash)

@@ -146,3 +146,5 @@ void SpriteOutlineCopy::OnDestroy() {
 }
 
 }  // namespace Tarv::Game
+
+ENGINE_DEFINE_FIELDS(Tarv::Game::SpriteOutlineCopy)

@@ -26,3 +26,5 @@ void ToggleStateView::SetState(bool state) {
 }
 
 }  // namespace Tarv::Game
+
+ENGINE_DEFINE_FIELDS(Tarv::Game::ToggleStateView)

@@ -228,3 +228,7 @@ void SilhouetteTint::Apply() {
 }
 
 }  // namespace Tarv::Items
+
+ENGINE_DEFINE_FIELDS(Tarv::Items::SpriteEffectGroup)
+ENGINE_DEFINE_FIELDS(Tarv::Items::SpriteEffectBinding)
+ENGINE_DEFINE_FIELDS(Tarv::Items::SilhouetteTint)

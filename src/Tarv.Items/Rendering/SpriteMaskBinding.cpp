@@ -144,3 +144,5 @@ void SpriteMaskBinding::Apply() {
 }
 
 }  // namespace Tarv::Items
+
+ENGINE_DEFINE_FIELDS(Tarv::Items::SpriteMaskBinding)

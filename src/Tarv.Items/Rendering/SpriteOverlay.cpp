@@ -230,3 +230,8 @@ void SpriteOverlay::Apply() {
 }
 
 }  // namespace Tarv::Items
+
+ENGINE_DEFINE_FIELDS(Tarv::Items::OverlaySpriteMap)
+ENGINE_DEFINE_FIELDS(Tarv::Items::OverlayScale)
+ENGINE_DEFINE_FIELDS(Tarv::Items::OverlayStyleOverride)
+ENGINE_DEFINE_FIELDS(Tarv::Items::SpriteOverlay)

@@ -185,3 +185,5 @@ void RealtimeChannel::Log(std::string_view text) {
 
 ENGINE_STATIC_RESET("Tarv::Managers::RealtimeChannel key reader",
                     { Tarv::Managers::RealtimeChannel::SetKeyReader({}); })
+
+ENGINE_DEFINE_FIELDS(Tarv::Managers::RealtimeChannel)

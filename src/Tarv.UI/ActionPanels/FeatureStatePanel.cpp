@@ -11,3 +11,5 @@ void FeatureStatePanel::HideStates() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::FeatureStatePanel)

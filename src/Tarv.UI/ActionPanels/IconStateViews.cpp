@@ -104,3 +104,6 @@ Engine::Coroutine PulsingIconStateView::Pulse(float duration) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::IconStateView)
+ENGINE_DEFINE_FIELDS(Tarv::UI::PulsingIconStateView)

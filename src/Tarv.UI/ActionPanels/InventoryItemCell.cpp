@@ -98,3 +98,5 @@ std::optional<Core::DisplayRecord> InventoryItemCell::GetTooltipData() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::InventoryItemCell)

@@ -34,3 +34,5 @@ void TransitionEffect::OnFinished() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::TransitionEffect)

@@ -29,3 +29,5 @@ Engine::Task<void> ActionPopupD::OpenAsync() {
 void ActionPopupD::Close() { GetGameObject()->SetActive(false); }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::ActionPopupD)

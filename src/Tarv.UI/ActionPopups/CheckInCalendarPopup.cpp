@@ -212,3 +212,7 @@ Engine::Task<void> CheckInCalendarPopup::FillMilestonesAsync(
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::CheckInDayCell)
+ENGINE_DEFINE_FIELDS(Tarv::UI::CheckInMilestoneCell)
+ENGINE_DEFINE_FIELDS(Tarv::UI::CheckInCalendarPopup)

@@ -245,3 +245,6 @@ void CodeEntryPopup::OnFailure(std::exception_ptr error) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::RenamePopup)
+ENGINE_DEFINE_FIELDS(Tarv::UI::CodeEntryPopup)

@@ -215,3 +215,5 @@ void EntryRemovalPopup::OpenShop() { Standins::ShopSceneOpener::Open(); }
 void EntryRemovalPopup::Close() { GetGameObject()->SetActive(false); }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::EntryRemovalPopup)

@@ -11,3 +11,5 @@ void KindSlotPopup::Open() {
 void KindSlotPopup::Close() { GetGameObject()->SetActive(false); }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::KindSlotPopup)

@@ -140,3 +140,5 @@ void LinkNoticePopup::Close() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::LinkNoticePopup)

@@ -223,3 +223,6 @@ void PackPurchasePopup::Purchase() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::PackOptionCell)
+ENGINE_DEFINE_FIELDS(Tarv::UI::PackPurchasePopup)

@@ -123,3 +123,5 @@ std::vector<std::shared_ptr<Engine::Texture2D>> Base64ImageView::SliceFrames(
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Base64ImageView)

@@ -233,3 +233,5 @@ void SpinWheelPopup::ApplyResult() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::SpinWheelPopup)

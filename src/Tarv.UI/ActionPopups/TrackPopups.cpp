@@ -257,3 +257,6 @@ void TrackCompletePopup::Show(std::shared_ptr<const Track> track) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::TrackUpgradePopup)
+ENGINE_DEFINE_FIELDS(Tarv::UI::TrackCompletePopup)

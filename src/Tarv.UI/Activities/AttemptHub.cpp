@@ -229,3 +229,5 @@ void AttemptHubScreen::OpenWithId(const std::string& id) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::AttemptHubBase)

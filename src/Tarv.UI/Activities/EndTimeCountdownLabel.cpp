@@ -61,3 +61,5 @@ void EndTimeCountdownLabel::Write(const std::string& days, const std::string& ho
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::EndTimeCountdownLabel)

@@ -353,3 +353,7 @@ void ActivityLinkSetup::Init() {
 void ActivityLinkSetup::Exit() { Texts::OpenLinkExitScene(); }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::MenuButtonBar)
+ENGINE_DEFINE_FIELDS(Tarv::UI::HighlightedMenuBar)
+ENGINE_DEFINE_FIELDS(Tarv::UI::ActivityLinkSetup)

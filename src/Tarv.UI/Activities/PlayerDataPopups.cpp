@@ -77,3 +77,5 @@ Engine::Task<void> PlayerDataPopupB::OpenAsync() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::PlayerDataPopupBase)

@@ -50,3 +50,5 @@ void AnimatorStatePanel::PlayClosing() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::AnimatorStatePanel)

@@ -161,3 +161,5 @@ Engine::Task<void> RewardRevealPanel::ShowRewardAsync() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::RewardRevealPanel)

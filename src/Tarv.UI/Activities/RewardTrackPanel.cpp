@@ -150,3 +150,5 @@ Engine::Task<void> RewardTrackPanel::ClaimStepAsync(Engine::Ref<RewardListView> 
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::RewardTrackPanel)

@@ -332,3 +332,6 @@ void AppearanceOfferPanel::LoadAsync() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::SelectableEntryList)
+ENGINE_DEFINE_FIELDS(Tarv::UI::AppearanceOfferPanel)

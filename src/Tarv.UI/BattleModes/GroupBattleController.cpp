@@ -244,3 +244,5 @@ void GroupBattleController::ShowResult(const Dto::MenuActionsRecord582& record) 
 }
 
 }  // namespace Tarv::UI::BattleModes
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::BattleModes::GroupBattleController)

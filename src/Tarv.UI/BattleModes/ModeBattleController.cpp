@@ -395,3 +395,5 @@ void ModeBattleController::ShowVersusThenBegin(std::optional<std::string> title,
 }
 
 }  // namespace Tarv::UI::BattleModes
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::BattleModes::ModeBattleController)

@@ -116,3 +116,5 @@ void AnnouncementPanel::Next() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::AnnouncementPanel)

@@ -151,3 +151,5 @@ void BattleItemPicker::ClearSlots() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::BattleItemPicker)

@@ -44,3 +44,5 @@ void StatResultPanel::Continue() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::StatResultPanel)

@@ -451,3 +451,5 @@ Engine::Coroutine BootLoadingScreen::PrepareSprites() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::BootLoadingScreen)

@@ -46,3 +46,5 @@ void CountedItemCell::OnPointerClick(Engine::PointerEventData&) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::CountedItemCell)

@@ -12,3 +12,5 @@ std::optional<Core::DisplayRecord> ItemIconCell::GetTooltipData() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::ItemIconCell)

@@ -71,3 +71,5 @@ std::optional<Core::DisplayRecord> ItemIconView::ToDisplayRecord() const {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::ItemIconView)

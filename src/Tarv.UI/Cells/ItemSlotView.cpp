@@ -176,3 +176,5 @@ void ItemSlotView::OnPointerExit(Engine::PointerEventData&) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::ItemSlotView)

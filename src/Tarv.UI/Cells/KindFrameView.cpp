@@ -30,3 +30,5 @@ void KindFrameView::Show(Engine::Ref<Engine::Sprite> sprite, Engine::Ref<Engine:
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::KindFrameView)

@@ -65,3 +65,5 @@ void ProgressItemCell::OnSelect() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::ProgressItemCell)

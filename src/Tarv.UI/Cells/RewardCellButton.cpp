@@ -154,3 +154,5 @@ void RewardCellButton::OnClicked() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::RewardCellButton)

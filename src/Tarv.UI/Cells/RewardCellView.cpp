@@ -104,3 +104,5 @@ void RewardCellView::OnSlotClicked() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::RewardCellView)

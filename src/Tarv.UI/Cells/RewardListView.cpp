@@ -85,3 +85,5 @@ void RewardListView::OnClaimClicked() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::RewardListView)

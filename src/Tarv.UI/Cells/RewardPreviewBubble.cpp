@@ -78,3 +78,5 @@ void RewardPreviewBubble::PlaceAt(std::int32_t slot) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::RewardPreviewBubble)

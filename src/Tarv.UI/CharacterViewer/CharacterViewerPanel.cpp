@@ -187,3 +187,5 @@ Engine::Task<void> CharacterViewerPanel::ApplyProfileAsync() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::CharacterViewerPanel)

@@ -99,3 +99,5 @@ void ScrollToBottom(const Engine::Ref<Engine::Scrollbar>& scrollbar,
 }  // namespace ChatLines
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::ChatLineView)

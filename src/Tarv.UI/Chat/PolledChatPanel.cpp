@@ -195,3 +195,5 @@ Engine::Task<void> PolledChatPanel::SetHeader(Engine::Ref<PolledChatPanel> panel
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::PolledChatPanel)

@@ -162,3 +162,5 @@ void RealtimeEventSubscriber::Show() {
 void RealtimeEventSubscriber::Hide() { Slide(kHiddenPosition, true); }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::RealtimeEventSubscriber)

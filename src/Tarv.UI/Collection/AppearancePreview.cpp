@@ -128,3 +128,5 @@ void AppearancePreview::Apply(Definition definition) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::AppearancePreview)

@@ -300,3 +300,5 @@ Engine::Task<void> CategoryCollectionScreen::RestoreSavedPartAsync(std::size_t s
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::CategoryCollectionScreen)

@@ -138,3 +138,5 @@ void CategoryItemCell::OnDisable() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::CategoryItemCell)

@@ -112,3 +112,5 @@ Engine::Task<void> CollectionCatalogue::LoadAllAsync() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::CollectionCatalogue)

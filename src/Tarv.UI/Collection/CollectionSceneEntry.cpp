@@ -95,3 +95,5 @@ Engine::Task<void> CollectionSceneEntry::LoadSceneAsync(Engine::Ref<CollectionSc
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::CollectionSceneEntry)

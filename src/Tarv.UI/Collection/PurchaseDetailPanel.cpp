@@ -133,3 +133,5 @@ void PurchaseDetailPanel::Confirm() {
 void PurchaseDetailPanel::Hide() { GetGameObject()->SetActive(false); }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::PurchaseDetailPanel)

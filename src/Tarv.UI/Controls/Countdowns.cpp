@@ -140,3 +140,9 @@ void SimpleCountdown::Refresh() {
 void SimpleCountdown::ShowEnded() { view_->SetTitle(ControlTexts::kSimpleEnded); }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::TwoStateStyleView)
+ENGINE_DEFINE_FIELDS(Tarv::UI::CountdownTextView)
+ENGINE_DEFINE_FIELDS(Tarv::UI::LabeledCountdown)
+ENGINE_DEFINE_FIELDS(Tarv::UI::NamedCountdown)
+ENGINE_DEFINE_FIELDS(Tarv::UI::SimpleCountdown)

@@ -45,3 +45,6 @@ void KeyedSpriteView::SetKey(std::string_view key) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::KeyedTextWidget)
+ENGINE_DEFINE_FIELDS(Tarv::UI::KeyedSpriteView)

@@ -190,3 +190,6 @@ std::optional<Core::DisplayRecord> ButtonStateView::GetTooltipData() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::LockableButton)
+ENGINE_DEFINE_FIELDS(Tarv::UI::ButtonStateView)

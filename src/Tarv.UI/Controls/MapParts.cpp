@@ -138,3 +138,9 @@ void NoticeTestTrigger::OnButton() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::NodeStateSwitch)
+ENGINE_DEFINE_FIELDS(Tarv::UI::MapStateKeyRelay)
+ENGINE_DEFINE_FIELDS(Tarv::UI::ProgressRewardCell)
+ENGINE_DEFINE_FIELDS(Tarv::UI::LineLink)
+ENGINE_DEFINE_FIELDS(Tarv::UI::NoticeTestTrigger)

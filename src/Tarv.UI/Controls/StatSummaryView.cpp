@@ -59,3 +59,5 @@ void StatSummaryView::RestoreImage(const Engine::Ref<Engine::Component>& compone
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::StatSummaryView)

@@ -138,3 +138,7 @@ void AlphaPulse::OnDisable() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::QuantityStepper)
+ENGINE_DEFINE_FIELDS(Tarv::UI::OptionCycler)
+ENGINE_DEFINE_FIELDS(Tarv::UI::AlphaPulse)

@@ -66,3 +66,8 @@ void KeyedObjectSwitcher::ShowByAlias(std::string_view text) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::ChildSwitcher)
+ENGINE_DEFINE_FIELDS(Tarv::UI::TierBadge)
+ENGINE_DEFINE_FIELDS(Tarv::UI::ImageSwitcher)
+ENGINE_DEFINE_FIELDS(Tarv::UI::KeyedObjectSwitcher)

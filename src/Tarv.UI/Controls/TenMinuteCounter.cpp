@@ -122,3 +122,6 @@ Engine::Coroutine TenMinuteCounter::Tick(std::uint64_t generation) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::CounterView)
+ENGINE_DEFINE_FIELDS(Tarv::UI::TenMinuteCounter)

@@ -175,3 +175,7 @@ void ToggleObject::Forward(std::int32_t first, std::int32_t second) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::KeyedToggleButton)
+ENGINE_DEFINE_FIELDS(Tarv::UI::SpriteToggleCard)
+ENGINE_DEFINE_FIELDS(Tarv::UI::ToggleObject)

@@ -193,3 +193,5 @@ void CraftingScreen::ApplyCraft(Engine::Ref<CraftingScreen> self,
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::CraftingScreen)

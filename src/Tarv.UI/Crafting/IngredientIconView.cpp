@@ -52,3 +52,5 @@ Engine::Task<void> IngredientIconView::SetFromEntryAsync(Engine::Ref<IngredientI
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::IngredientIconView)

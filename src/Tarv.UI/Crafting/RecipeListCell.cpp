@@ -86,3 +86,5 @@ void RecipeListCell::OnCraftClicked() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::RecipeListCell)

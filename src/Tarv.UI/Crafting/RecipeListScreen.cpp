@@ -193,3 +193,5 @@ void RecipeListScreen::Craft() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::RecipeListScreen)

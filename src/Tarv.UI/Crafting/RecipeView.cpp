@@ -130,3 +130,5 @@ void RecipeView::OnCraftClicked() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::RecipeView)

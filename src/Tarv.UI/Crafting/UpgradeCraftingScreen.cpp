@@ -172,3 +172,5 @@ void UpgradeCraftingScreen::Craft() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::UpgradeCraftingScreen)

@@ -83,3 +83,5 @@ void UpgradeRecipeView::OnCraftClicked() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::UpgradeRecipeView)

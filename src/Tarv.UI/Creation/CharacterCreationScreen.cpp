@@ -396,3 +396,5 @@ void CharacterCreationScreen::ExitToHub() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::CharacterCreationScreen)

@@ -128,3 +128,7 @@ void IndexStepper::Refresh() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::ChoiceSelectCell)
+ENGINE_DEFINE_FIELDS(Tarv::UI::VariantToggle)
+ENGINE_DEFINE_FIELDS(Tarv::UI::IndexStepper)

@@ -134,3 +134,5 @@ Engine::Task<void> AppearancePartLoader::LoadPartAsync(Engine::Ref<AppearancePar
 }
 
 }  // namespace Tarv::UI::DataScreens
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::DataScreens::AppearancePartLoader)

@@ -135,3 +135,5 @@ std::optional<Core::DisplayRecord> CatalogueCellView::GetTooltipData() {
 void CatalogueCellView::SetVisible(bool visible) { GetGameObject()->SetActive(visible); }
 
 }  // namespace Tarv::UI::DataScreens
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::DataScreens::CatalogueCellView)

@@ -123,3 +123,5 @@ Engine::Task<void> CharacterPreviewPanel::LoadItemAsync(Engine::Ref<CharacterPre
 }
 
 }  // namespace Tarv::UI::DataScreens
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::DataScreens::CharacterPreviewPanel)

@@ -511,3 +511,5 @@ ENGINE_STATIC_RESET("Tarv::UI::DataScreens::CharacterSheetScreen", {
   Tarv::UI::DataScreens::CharacterSheetScreen::Sources() =
       &Tarv::UI::DataScreens::LoadSourcesFromContent;
 })
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::DataScreens::CharacterSheetScreen)

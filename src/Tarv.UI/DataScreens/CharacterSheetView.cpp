@@ -172,3 +172,5 @@ const Engine::Ref<KeyedSpriteView>& CharacterSheetView::Icon(int number) const {
 }
 
 }  // namespace Tarv::UI::DataScreens
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::DataScreens::CharacterSheetView)

@@ -360,3 +360,6 @@ CraftingScreen::Entry CraftingScreen::BackEntry() {
 void CraftingScreen::Back() { BackEntry()(); }
 
 }  // namespace Tarv::UI::DataScreens
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::DataScreens::RecipeSlotList)
+ENGINE_DEFINE_FIELDS(Tarv::UI::DataScreens::CraftingScreen)

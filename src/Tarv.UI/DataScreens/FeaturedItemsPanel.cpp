@@ -52,3 +52,5 @@ const Engine::Ref<InventoryItemCell>& FeaturedItemsPanel::Cell(int number) const
 }
 
 }  // namespace Tarv::UI::DataScreens
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::DataScreens::FeaturedItemsPanel)

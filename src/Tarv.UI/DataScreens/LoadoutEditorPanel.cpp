@@ -186,3 +186,5 @@ Engine::Task<void> LoadoutEditorPanel::ShowPresetCore(Engine::Ref<LoadoutEditorP
 }
 
 }  // namespace Tarv::UI::DataScreens
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::DataScreens::LoadoutEditorPanel)

@@ -378,3 +378,5 @@ Engine::Task<void> MultiListScreen::RefreshCore(Engine::Ref<MultiListScreen> sel
 
 
 }  // namespace Tarv::UI::DataScreens
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::DataScreens::MultiListScreen)

@@ -54,3 +54,5 @@ Engine::Coroutine PagerTabButton::Fade(Engine::Ref<PagerTabButton> self, float d
 }
 
 }  // namespace Tarv::UI::DataScreens
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::DataScreens::PagerTabButton)

@@ -204,3 +204,5 @@ ENGINE_STATIC_RESET("Tarv::UI::DataScreens::PlayerDetailContent", {
   Tarv::UI::DataScreens::PlayerDetailContent::Current() =
       Tarv::UI::DataScreens::PlayerDetailContent::Defaults();
 })
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::DataScreens::PlayerDetailPanel)

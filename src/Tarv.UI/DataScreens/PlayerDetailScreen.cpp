@@ -155,3 +155,5 @@ void PlayerDetailScreen::Leave() {
 }
 
 }  // namespace Tarv::UI::DataScreens
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::DataScreens::PlayerDetailScreen)

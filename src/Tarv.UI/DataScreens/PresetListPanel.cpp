@@ -199,3 +199,7 @@ void PresetListPanel::ChangePresetName(const std::string& key, const std::string
 void PresetListPanel::Close() { GetGameObject()->SetActive(false); }
 
 }  // namespace Tarv::UI::DataScreens
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::DataScreens::NameEditDialog)
+ENGINE_DEFINE_FIELDS(Tarv::UI::DataScreens::PresetCell)
+ENGINE_DEFINE_FIELDS(Tarv::UI::DataScreens::PresetListPanel)

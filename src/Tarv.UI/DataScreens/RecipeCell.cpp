@@ -141,3 +141,5 @@ void RecipeCell::OnCraftClicked() {
 }
 
 }  // namespace Tarv::UI::DataScreens
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::DataScreens::RecipeCell)

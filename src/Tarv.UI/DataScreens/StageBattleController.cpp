@@ -209,3 +209,5 @@ void StageBattleController::ShowExitResult(std::string_view key) {
 }
 
 }  // namespace Tarv::UI::DataScreens
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::DataScreens::StageBattleController)

@@ -55,3 +55,5 @@ void StatCounter::SetPart(const Engine::Ref<Engine::GameObject>& part, bool show
 }
 
 }  // namespace Tarv::UI::DataScreens
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::DataScreens::StatCounter)

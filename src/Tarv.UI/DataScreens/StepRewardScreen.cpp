@@ -192,3 +192,5 @@ Engine::Task<void> StepRewardScreen::ApplyLevelUpAsync(std::shared_ptr<Dto::Acco
 }
 
 }  // namespace Tarv::UI::DataScreens
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::DataScreens::StepRewardScreen)

@@ -219,3 +219,7 @@ void StepRewardTrack::SetStep(std::int64_t step, bool claimed) {
 }
 
 }  // namespace Tarv::UI::DataScreens
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::DataScreens::StepRewardCell)
+ENGINE_DEFINE_FIELDS(Tarv::UI::DataScreens::StepMarker)
+ENGINE_DEFINE_FIELDS(Tarv::UI::DataScreens::StepRewardTrack)

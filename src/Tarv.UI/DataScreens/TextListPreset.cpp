@@ -17,3 +17,5 @@ void TextListPreset::Apply() {
 }
 
 }  // namespace Tarv::UI::DataScreens
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::DataScreens::TextListPreset)

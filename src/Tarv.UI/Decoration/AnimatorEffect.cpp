@@ -82,3 +82,5 @@ void AnimatorEffect::PlayDetached(Engine::Ref<AnimatorEffect> effect,
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::AnimatorEffect)

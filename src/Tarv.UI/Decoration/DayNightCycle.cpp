@@ -213,3 +213,6 @@ void NightLights::SetVisible(std::size_t index, bool visible) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::DayNightCycle)
+ENGINE_DEFINE_FIELDS(Tarv::UI::NightLights)

@@ -74,3 +74,6 @@ void AnchoredFollower::LateUpdate() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::DayNightTint)
+ENGINE_DEFINE_FIELDS(Tarv::UI::AnchoredFollower)

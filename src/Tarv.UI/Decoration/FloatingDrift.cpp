@@ -58,3 +58,5 @@ void FloatingDrift::OnDisable() {
 void FloatingDrift::OnDestroy() { Engine::Tweens::Kill(GetTransform()); }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::FloatingDrift)

@@ -180,3 +180,11 @@ void SwayRotation::Update() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::BreathingPulse)
+ENGINE_DEFINE_FIELDS(Tarv::UI::FloatWobble)
+ENGINE_DEFINE_FIELDS(Tarv::UI::NoiseFlicker)
+ENGINE_DEFINE_FIELDS(Tarv::UI::UvScrollShimmer)
+ENGINE_DEFINE_FIELDS(Tarv::UI::HeartbeatPulse)
+ENGINE_DEFINE_FIELDS(Tarv::UI::DoubleFlash)
+ENGINE_DEFINE_FIELDS(Tarv::UI::SwayRotation)

@@ -187,3 +187,7 @@ void PeriodicKeywordToggle::Update() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::PulseEffect)
+ENGINE_DEFINE_FIELDS(Tarv::UI::ShineSweep)
+ENGINE_DEFINE_FIELDS(Tarv::UI::PeriodicKeywordToggle)

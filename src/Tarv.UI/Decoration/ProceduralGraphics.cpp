@@ -115,3 +115,6 @@ void RingGlowGraphic::OnPopulateMesh(Engine::VertexHelper& vh) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::RadialRaysGraphic)
+ENGINE_DEFINE_FIELDS(Tarv::UI::RingGlowGraphic)

@@ -101,3 +101,5 @@ void SpriteGroupPulse::OnDisable() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::SpriteGroupPulse)

@@ -159,3 +159,6 @@ void GarlandSway::OnDisable() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::SpriteSway)
+ENGINE_DEFINE_FIELDS(Tarv::UI::GarlandSway)

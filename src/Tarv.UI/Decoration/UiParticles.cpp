@@ -295,3 +295,7 @@ void MoteEmitter::StepMote(Mote& mote, float dt) const {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::FlockSpawner)
+ENGINE_DEFINE_FIELDS(Tarv::UI::EmberEmitter)
+ENGINE_DEFINE_FIELDS(Tarv::UI::MoteEmitter)

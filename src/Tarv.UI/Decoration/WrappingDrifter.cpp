@@ -109,3 +109,5 @@ void WrappingDrifter::OnValidate() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::WrappingDrifter)

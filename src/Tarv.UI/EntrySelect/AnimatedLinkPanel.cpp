@@ -41,3 +41,5 @@ Engine::Coroutine AnimatedLinkPanel::HideAfterOutAnimation() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::AnimatedLinkPanel)

@@ -355,3 +355,5 @@ void EntrySelectScreen::StoreSessionToken(const std::string& token) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::EntrySelectScreen)

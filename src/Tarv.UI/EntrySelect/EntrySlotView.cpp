@@ -96,3 +96,5 @@ void EntrySlotView::SetScale(float x, float y, float z) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::EntrySlotView)

@@ -50,3 +50,5 @@ void CountdownLabel::UpdateText() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::CountdownLabel)

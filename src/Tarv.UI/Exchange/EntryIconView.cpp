@@ -48,3 +48,5 @@ Engine::Task<void> EntryIconView::SetFromEntryAsync(Engine::Ref<EntryIconView> v
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::EntryIconView)

@@ -141,3 +141,5 @@ void ExchangeItemCell::OnExchangeClicked() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::ExchangeItemCell)

@@ -326,3 +326,5 @@ Engine::Task<void> ExchangePanel::ApplyExchangeAsync(ExchangeEntry entry) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::ExchangePanel)

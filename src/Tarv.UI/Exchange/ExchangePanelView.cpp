@@ -125,3 +125,5 @@ void ExchangePanelView::ShowPage(const std::vector<ExchangeEntry>& entries, std:
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::ExchangePanelView)

@@ -250,3 +250,5 @@ Engine::Task<void> ExchangeShopScreen::ApplyExchangeAsync(Engine::Ref<ExchangeSh
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::ExchangeShopScreen)

@@ -125,3 +125,5 @@ void RequirementCell::OnInfo() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::RequirementCell)

@@ -175,3 +175,6 @@ void NoticeEditorPanel::Save() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::DepositPanel)
+ENGINE_DEFINE_FIELDS(Tarv::UI::NoticeEditorPanel)

@@ -318,3 +318,5 @@ void EnergyRefillPanel::OnRaiseRefused(std::exception_ptr error) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::EnergyRefillPanel)

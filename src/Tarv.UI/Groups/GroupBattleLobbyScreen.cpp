@@ -297,3 +297,5 @@ void GroupBattleLobbyScreen::Launch(const Dto::MenuActionsRecord582& result) {
 
 ENGINE_STARTUP_HOOK(Engine::StartupPhase::BeforeSceneLoad,
                     &Tarv::UI::GroupBattleLobbyScreen::CaptureDeviceValues)
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::GroupBattleLobbyScreen)

@@ -415,3 +415,7 @@ Engine::Coroutine GroupHomeScreen::FinishRoutine() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::GroupTabsPanel)
+ENGINE_DEFINE_FIELDS(Tarv::UI::GroupJoinPanel)
+ENGINE_DEFINE_FIELDS(Tarv::UI::GroupHomeScreen)

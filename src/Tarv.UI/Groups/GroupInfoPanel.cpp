@@ -249,3 +249,5 @@ void GroupInfoPanel::OpenWebPage() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::GroupInfoPanel)

@@ -128,3 +128,7 @@ void GroupContributionCell::Set(const GroupContributionEntry& entry) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::GroupTabButton)
+ENGINE_DEFINE_FIELDS(Tarv::UI::GroupHistoryCell)
+ENGINE_DEFINE_FIELDS(Tarv::UI::GroupContributionCell)

@@ -79,3 +79,5 @@ void GroupHistoryLogPanel::LoadAsync() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::LogListPanel)

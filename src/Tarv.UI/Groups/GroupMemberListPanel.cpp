@@ -265,3 +265,6 @@ void GroupMemberListPanel::TransferAsync() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::GroupMemberCell)
+ENGINE_DEFINE_FIELDS(Tarv::UI::GroupMemberListPanel)

@@ -607,3 +607,5 @@ Engine::Coroutine GroupPanel::SlideTo(Engine::Ref<Engine::GameObject> page, floa
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::GroupPanel)

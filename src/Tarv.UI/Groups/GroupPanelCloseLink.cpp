@@ -23,3 +23,5 @@ void GroupPanelCloseLink::Start() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::GroupPanelCloseLink)

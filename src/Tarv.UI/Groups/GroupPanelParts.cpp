@@ -128,3 +128,6 @@ Engine::Coroutine GroupPanelTab::FadeOut(float duration) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::GroupEntryRow)
+ENGINE_DEFINE_FIELDS(Tarv::UI::GroupPanelTab)

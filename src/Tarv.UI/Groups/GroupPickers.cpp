@@ -361,3 +361,10 @@ void ResultPanel::Close() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::DualSelectCell)
+ENGINE_DEFINE_FIELDS(Tarv::UI::DualSelectPanel)
+ENGINE_DEFINE_FIELDS(Tarv::UI::IdSearchPickerCell)
+ENGINE_DEFINE_FIELDS(Tarv::UI::IdSearchPickerPanel)
+ENGINE_DEFINE_FIELDS(Tarv::UI::ChoiceConfirmPanel)
+ENGINE_DEFINE_FIELDS(Tarv::UI::ResultPanel)

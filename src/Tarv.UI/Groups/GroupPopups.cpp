@@ -71,3 +71,7 @@ void PopupHost::Open() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::GroupNoticePopup)
+ENGINE_DEFINE_FIELDS(Tarv::UI::ValuePopup)
+ENGINE_DEFINE_FIELDS(Tarv::UI::PopupHost)

@@ -196,3 +196,9 @@ Engine::Task<void> GroupOverviewPanel::RefreshAsync() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::GroupFacilitiesPanel)
+ENGINE_DEFINE_FIELDS(Tarv::UI::GroupStatusPanel)
+ENGINE_DEFINE_FIELDS(Tarv::UI::GroupSummaryPanel)
+ENGINE_DEFINE_FIELDS(Tarv::UI::GroupCountdownLabel)
+ENGINE_DEFINE_FIELDS(Tarv::UI::GroupOverviewPanel)

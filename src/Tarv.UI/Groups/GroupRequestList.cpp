@@ -176,3 +176,5 @@ void RecordActionListPanel::ClearAll() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::RecordActionListPanel)

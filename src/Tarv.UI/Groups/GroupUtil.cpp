@@ -98,3 +98,6 @@ void LevelStepView::ShowLevel(std::int64_t level) {
 }  // namespace Tarv::UI
 
 ENGINE_STATIC_RESET("Tarv::UI::GroupUtil", { Tarv::UI::GroupUtil::RegenAppliedFlag = false; })
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::GroupLevelIndicator)
+ENGINE_DEFINE_FIELDS(Tarv::UI::LevelStepView)

@@ -177,3 +177,5 @@ void LevelUpgradePanel::UpgradeAsync() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::LevelUpgradePanel)

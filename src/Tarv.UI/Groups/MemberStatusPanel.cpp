@@ -292,3 +292,5 @@ Engine::Coroutine MemberStatusPanel::TimerRoutine() {
 }  // namespace Tarv::UI
 
 ENGINE_STATIC_RESET("Tarv::UI::MemberStatusPanel", { Tarv::UI::MemberStatusPanel::ResetStatics(); })
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::MemberStatusPanel)

@@ -31,3 +31,5 @@ void BuiltinPrefabSlot::Awake() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::BuiltinPrefabSlot)

@@ -29,3 +29,5 @@ void HomeSummary::Start() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::HomeSummary)

@@ -21,3 +21,5 @@ bool HubSceneLink::OpenEntry(std::string_view entry, const Engine::Object* conte
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::HubSceneLink)

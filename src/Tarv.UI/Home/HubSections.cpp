@@ -30,3 +30,5 @@ void HubSections::Show(const std::string& key) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::HubSections)

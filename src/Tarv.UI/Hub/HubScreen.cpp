@@ -291,3 +291,5 @@ Engine::Coroutine HubScreen::JanitorLoop() {
 }  // namespace Tarv::UI
 
 ENGINE_STATIC_RESET("Tarv::UI::HubScreen", { Tarv::UI::HubScreen::ResetIntroSeen(); })
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::HubScreen)

@@ -24,3 +24,5 @@ void HubStandinWindow::Close() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::HubStandinWindow)

@@ -45,3 +45,5 @@ void KeyedMenuButton::OnPointerExit(Engine::PointerEventData&) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::KeyedMenuButton)

@@ -142,3 +142,5 @@ void LinksPanel::ShowClaimRefusal(std::exception_ptr error) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::LinksPanel)

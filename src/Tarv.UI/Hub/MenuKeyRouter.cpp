@@ -92,3 +92,5 @@ void MenuKeyRouter::Route(std::string key) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::MenuKeyRouter)

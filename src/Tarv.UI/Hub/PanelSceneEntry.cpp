@@ -33,3 +33,5 @@ void PanelSceneEntry::Leave() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::PanelSceneEntry)

@@ -158,3 +158,6 @@ void RankingPanel::OpenReturnScene() { Core::ScreenNavigator::OpenHomeScene(); }
 void RankingPanel::OpenOtherScene() { Core::ScreenNavigator::OpenHubSectionScene1(); }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::RankingRowView)
+ENGINE_DEFINE_FIELDS(Tarv::UI::RankingPanel)

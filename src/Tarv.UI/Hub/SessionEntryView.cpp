@@ -159,3 +159,5 @@ void SessionEntryView::HandleEntryError(const Engine::Ref<SessionEntryView>& vie
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::SessionEntryView)

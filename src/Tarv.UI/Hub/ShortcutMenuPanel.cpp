@@ -75,3 +75,5 @@ void ShortcutMenuPanel::OnDestroy() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::ShortcutMenuPanel)

@@ -161,3 +161,6 @@ void DrawBoardPopup::Draw() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::DrawBoardCell)
+ENGINE_DEFINE_FIELDS(Tarv::UI::DrawBoardPopup)

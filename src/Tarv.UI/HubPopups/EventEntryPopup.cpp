@@ -115,3 +115,5 @@ void EventEntryPopup::EnterModeB() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::EventEntryPopup)

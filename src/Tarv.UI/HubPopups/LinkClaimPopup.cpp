@@ -235,3 +235,7 @@ void LinkClaimPopup::Close() {
 void LinkClaimPopup::HideEffect() { ShowClaimPart(effect_, false); }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::ClaimEffect)
+ENGINE_DEFINE_FIELDS(Tarv::UI::LinkClaimCell)
+ENGINE_DEFINE_FIELDS(Tarv::UI::LinkClaimPopup)

@@ -295,3 +295,6 @@ void MailboxScreen::OnPageChanged(std::int32_t page) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::MailRowView)
+ENGINE_DEFINE_FIELDS(Tarv::UI::MailboxScreen)

@@ -279,3 +279,8 @@ void MilestonePopup::Claim(std::int32_t tier) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::TierStateIcon)
+ENGINE_DEFINE_FIELDS(Tarv::UI::TierCountLabel)
+ENGINE_DEFINE_FIELDS(Tarv::UI::TierRewardPreview)
+ENGINE_DEFINE_FIELDS(Tarv::UI::MilestonePopup)

@@ -184,3 +184,6 @@ void NameColourScreen::Apply() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::NameColourCell)
+ENGINE_DEFINE_FIELDS(Tarv::UI::NameColourScreen)

@@ -135,3 +135,5 @@ void PaidChoicePopup::Purchase(std::string key) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::PaidChoicePopup)

@@ -219,3 +219,5 @@ void PartChangePopup::OpenLink() { Engine::Application::OpenURL(PartTexts::kPart
 void PartChangePopup::OpenContent() { Core::ScreenNavigator::OpenLinkOnlyScene2(); }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::PartChangePopup)

@@ -132,3 +132,6 @@ Engine::Task<void> RewardRecordListScreen::FillCells() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::RewardRecordCell)
+ENGINE_DEFINE_FIELDS(Tarv::UI::RewardRecordListScreen)

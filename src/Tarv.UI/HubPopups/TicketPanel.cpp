@@ -221,3 +221,6 @@ void TicketPrizeListPopup::Load() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::TicketPanel)
+ENGINE_DEFINE_FIELDS(Tarv::UI::TicketPrizeListPopup)

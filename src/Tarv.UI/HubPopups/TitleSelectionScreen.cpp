@@ -205,3 +205,6 @@ void TitleSelectionScreen::Apply() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::TitleRowView)
+ENGINE_DEFINE_FIELDS(Tarv::UI::TitleSelectionScreen)

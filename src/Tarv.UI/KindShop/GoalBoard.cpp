@@ -322,3 +322,7 @@ void GoalBoard::Exit() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::GoalCell)
+ENGINE_DEFINE_FIELDS(Tarv::UI::GoalGroupView)
+ENGINE_DEFINE_FIELDS(Tarv::UI::GoalBoard)

@@ -162,3 +162,5 @@ void KindShopItemDetail::Buy() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::KindShopItemDetail)

@@ -277,3 +277,7 @@ void KindShopItemList::ShowPage(std::int32_t page) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::KindIconView)
+ENGINE_DEFINE_FIELDS(Tarv::UI::KindShopItemCell)
+ENGINE_DEFINE_FIELDS(Tarv::UI::KindShopItemList)

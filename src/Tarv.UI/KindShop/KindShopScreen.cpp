@@ -353,3 +353,7 @@ void KindShopScreen::Exit() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::KindSlotView)
+ENGINE_DEFINE_FIELDS(Tarv::UI::KindSlotBar)
+ENGINE_DEFINE_FIELDS(Tarv::UI::KindShopScreen)

@@ -99,3 +99,6 @@ void SectionListSetup::Apply() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::SectionMenuBar)
+ENGINE_DEFINE_FIELDS(Tarv::UI::SectionListSetup)

@@ -88,3 +88,6 @@ void DaytimeStateToggle::Refresh() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::KeyedStateSwitcher)
+ENGINE_DEFINE_FIELDS(Tarv::UI::DaytimeStateToggle)

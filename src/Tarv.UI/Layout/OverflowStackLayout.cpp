@@ -220,3 +220,5 @@ void OverflowStackLayout::Relayout() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::OverflowStackLayout)

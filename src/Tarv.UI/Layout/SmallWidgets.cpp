@@ -105,3 +105,8 @@ void PopupCloseWrapper::Start() {
 void PopupCloseWrapper::Close() { GetGameObject()->SetActive(false); }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::AlphaFlicker)
+ENGINE_DEFINE_FIELDS(Tarv::UI::PopInPanel)
+ENGINE_DEFINE_FIELDS(Tarv::UI::SingletonContentPanel)
+ENGINE_DEFINE_FIELDS(Tarv::UI::PopupCloseWrapper)

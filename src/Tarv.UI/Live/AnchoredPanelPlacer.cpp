@@ -428,3 +428,5 @@ std::int32_t AnchoredPanelPlacer::VisibleVisualCount() const {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::AnchoredPanelPlacer)

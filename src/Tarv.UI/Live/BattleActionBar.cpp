@@ -474,3 +474,5 @@ void BattleActionBar::OnWatchEndMessage(const HoverEndedMessage& message) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::BattleActionBar)

@@ -171,3 +171,5 @@ void LiveBoardStage::Build() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::LiveBoardStage)

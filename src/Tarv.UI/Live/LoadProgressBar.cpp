@@ -33,3 +33,5 @@ void LoadProgressBar::Show(const Game::ProgressEntry& progress) {
 void LoadProgressBar::Hide() { GetGameObject()->SetActive(false); }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::LoadProgressBar)

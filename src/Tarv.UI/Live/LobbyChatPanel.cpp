@@ -47,3 +47,5 @@ void LobbyChatPanel::SendChat() {
 }
 
 }  // namespace Tarv::UI::Live
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Live::LobbyChatPanel)

@@ -211,3 +211,6 @@ void MatchQueuePanel::OnRoomClosed() {
 }
 
 }  // namespace Tarv::UI::Live
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Live::DotsAnimatedLabel)
+ENGINE_DEFINE_FIELDS(Tarv::UI::Live::MatchQueuePanel)

@@ -210,3 +210,5 @@ Engine::Task<void> MatchResultPanel::ShowCurrencyIconAsync(bool show) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::MatchResultPanel)

@@ -51,3 +51,5 @@ void MemberCardView::HideProgress() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::MemberCardView)

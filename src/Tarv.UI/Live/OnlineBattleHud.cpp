@@ -557,3 +557,5 @@ void OnlineBattleHud::OnDisable() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::OnlineBattleHud)

@@ -351,3 +351,5 @@ void OnlineSessionController::OnDestroy() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::OnlineSessionController)

@@ -573,3 +573,5 @@ Engine::Task<void> OnlineSessionFlow::ShowIntroAsync(Engine::Ref<Engine::GameObj
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::OnlineSessionFlow)

@@ -143,3 +143,5 @@ void QuickSlotButton::UpdatePlacement() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::QuickSlotButton)

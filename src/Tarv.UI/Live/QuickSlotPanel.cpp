@@ -203,3 +203,5 @@ void QuickSlotPanel::Hide() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::QuickSlotPanel)

@@ -296,3 +296,7 @@ void RoomListPopup::OnJoinFailed(const Models::TextOrNil& code) {
 }
 
 }  // namespace Tarv::UI::Live
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Live::RoomMemberIcon)
+ENGINE_DEFINE_FIELDS(Tarv::UI::Live::RoomListCell)
+ENGINE_DEFINE_FIELDS(Tarv::UI::Live::RoomListPopup)

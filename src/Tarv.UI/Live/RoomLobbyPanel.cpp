@@ -388,3 +388,5 @@ void RoomLobbyPanel::SendChat() {
 }
 
 }  // namespace Tarv::UI::Live
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Live::RoomLobbyPanel)

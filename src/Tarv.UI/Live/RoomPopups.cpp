@@ -367,3 +367,10 @@ void MemberSlotPopup::OnMoveFailed(const Models::TextOrNil& code) {
 }
 
 }  // namespace Tarv::UI::Live
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Live::RoomJoinPopup)
+ENGINE_DEFINE_FIELDS(Tarv::UI::Live::CurtainReveal)
+ENGINE_DEFINE_FIELDS(Tarv::UI::Live::RoomPasswordPrompt)
+ENGINE_DEFINE_FIELDS(Tarv::UI::Live::RoomCreatePopup)
+ENGINE_DEFINE_FIELDS(Tarv::UI::Live::MemberSlotButton)
+ENGINE_DEFINE_FIELDS(Tarv::UI::Live::MemberSlotPopup)

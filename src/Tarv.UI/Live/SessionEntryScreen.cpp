@@ -206,3 +206,5 @@ void SessionEntryScreen::OnRoomEnded() {
 }
 
 }  // namespace Tarv::UI::Live
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Live::SessionEntryScreen)

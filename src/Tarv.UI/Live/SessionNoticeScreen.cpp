@@ -54,3 +54,5 @@ void SessionNoticeScreen::OnClosed() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::SessionNoticeScreen)

@@ -190,3 +190,5 @@ void SessionObserverScreen::OnLeaveClicked() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::SessionObserverScreen)

@@ -152,3 +152,7 @@ void ReturnButton::GoBack() {
 }
 
 }  // namespace Tarv::UI::Live
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Live::LatencyLabel)
+ENGINE_DEFINE_FIELDS(Tarv::UI::Live::StatsPanel)
+ENGINE_DEFINE_FIELDS(Tarv::UI::Live::ReturnButton)

@@ -11,3 +11,5 @@ void ShowHidePanel::Hide() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::ShowHidePanel)

@@ -506,3 +506,7 @@ void SlotPickerPanel::Save() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::SlotPickerEntryCell)
+ENGINE_DEFINE_FIELDS(Tarv::UI::SlotPickerView)
+ENGINE_DEFINE_FIELDS(Tarv::UI::SlotPickerPanel)

@@ -200,3 +200,5 @@ Engine::Task<void> TeamLoadBoard::ShowAllAsync(Members a, Members b, Engine::Ref
 void TeamLoadBoard::Hide() { GetGameObject()->SetActive(false); }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::TeamLoadBoard)

@@ -44,3 +44,5 @@ void UnitStatBubble::SetIcons(const std::vector<Engine::Ref<Engine::ScriptableOb
 void UnitStatBubble::Hide() { GetGameObject()->SetActive(false); }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::UnitStatBubble)

@@ -153,3 +153,5 @@ void ItemListCell::OnAnySelected(const LoadoutItem& item) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::ItemListCell)

@@ -236,3 +236,6 @@ void ItemSlotList::ShowKindBadge(const Engine::Ref<KeyedTab>& badge, const std::
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::ItemSlot)
+ENGINE_DEFINE_FIELDS(Tarv::UI::ItemSlotList)

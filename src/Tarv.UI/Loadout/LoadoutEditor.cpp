@@ -411,3 +411,5 @@ Engine::Task<void> LoadoutEditor::TimerFlow(UnlockEntries entries, ValueMap orde
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::LoadoutEditor)

@@ -251,3 +251,7 @@ void PresetListPopup::Rename(const std::optional<std::string>& id, const std::st
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::PresetNamePopup)
+ENGINE_DEFINE_FIELDS(Tarv::UI::PresetCell)
+ENGINE_DEFINE_FIELDS(Tarv::UI::PresetListPopup)

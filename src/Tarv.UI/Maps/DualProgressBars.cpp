@@ -206,3 +206,5 @@ Engine::Ref<Engine::Sprite> DualProgressBars::ShineSprite() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::DualProgressBars)

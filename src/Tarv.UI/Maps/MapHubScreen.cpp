@@ -342,3 +342,5 @@ Engine::Task<void> MapHubScreen::OpenBoardAsync() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::MapHubScreen)

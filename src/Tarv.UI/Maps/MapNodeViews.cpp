@@ -184,3 +184,8 @@ void MapMarkerView::SetLocked(bool value) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::MarkerOverlay)
+ENGINE_DEFINE_FIELDS(Tarv::UI::NodeOverlay)
+ENGINE_DEFINE_FIELDS(Tarv::UI::MapNodeView)
+ENGINE_DEFINE_FIELDS(Tarv::UI::MapMarkerView)

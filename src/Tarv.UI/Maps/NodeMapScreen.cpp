@@ -446,3 +446,5 @@ void NodeMapScreen::BuyRefill() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::NodeMapScreen)

@@ -212,3 +212,5 @@ void RewardPreviewSlot::OnDisable() {
 void RewardPreviewSlot::OnDestroy() { DisposeLease(); }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::RewardPreviewSlot)

@@ -56,3 +56,5 @@ Engine::Task<void> AsyncSpriteImage::SetFromEntryAsync(const Managers::Inventory
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::AsyncSpriteImage)

@@ -39,3 +39,5 @@ void AttemptPurchasePopup::Close() { GetGameObject()->SetActive(false); }
 bool AttemptPurchasePopup::IsOpen() const { return GetGameObject()->ActiveSelf(); }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::AttemptPurchasePopup)

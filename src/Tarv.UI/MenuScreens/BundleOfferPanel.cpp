@@ -306,3 +306,5 @@ std::string_view BundleOfferPanel::OrdinalSuffix(std::int32_t day) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::BundleOfferPanel)

@@ -49,3 +49,8 @@ void KeyListPresetB::Apply() { ApplyKeyList(target_, Texts::kKeyListB); }
 void KeyListPreset::Apply() { ApplyKeyList(target_, Texts::kKeyList); }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::PresetMenuButtonBar)
+ENGINE_DEFINE_FIELDS(Tarv::UI::KeyListHolder)
+ENGINE_DEFINE_FIELDS(Tarv::UI::KeyListPresetB)
+ENGINE_DEFINE_FIELDS(Tarv::UI::KeyListPreset)

@@ -473,3 +473,6 @@ void ModeLobbyPanel::OpenLink() { Engine::Application::OpenURL(Texts::kLobbyAddr
 void ModeLobbyPanel::GoBack() { Core::ScreenNavigator::OpenHomeScene(); }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::ModeRankRowView)
+ENGINE_DEFINE_FIELDS(Tarv::UI::ModeLobbyPanel)

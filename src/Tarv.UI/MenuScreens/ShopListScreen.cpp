@@ -92,3 +92,5 @@ void ShopListScreen::GoHub() { Core::ScreenNavigator::OpenHomeScene(); }
 void ShopListScreen::OpenScene() { Core::ScreenNavigator::OpenLinkOnlyScene1(); }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::ShopListScreen)

@@ -449,3 +449,6 @@ void UpgradeScreen::ConfirmPurchase() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::UpgradeOfferCell)
+ENGINE_DEFINE_FIELDS(Tarv::UI::UpgradeScreen)

@@ -312,3 +312,5 @@ void BundleOfferScreen::OpenExternalLink() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::BundleOfferScreen)

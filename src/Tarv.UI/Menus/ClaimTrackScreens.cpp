@@ -224,3 +224,6 @@ void ClaimTrackScreen::Continue() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::ClaimTrackPopup)
+ENGINE_DEFINE_FIELDS(Tarv::UI::ClaimTrackScreen)

@@ -188,3 +188,6 @@ void EntryDetailPopup::Show(const OptionalStatus& status, const OptionalEntry& e
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::EntryDetailPanel)
+ENGINE_DEFINE_FIELDS(Tarv::UI::EntryDetailPopup)

@@ -205,3 +205,5 @@ void FixedBundleOfferPopup::OpenExternalLink() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::FixedBundleOfferPopup)

@@ -129,3 +129,5 @@ void FixedMenuButtonBar::OpenOfferList() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::FixedMenuButtonBar)

@@ -224,3 +224,6 @@ void GiftClaimScreen::Continue() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::GiftClaimBase)
+ENGINE_DEFINE_FIELDS(Tarv::UI::GiftClaimScreen)

@@ -232,3 +232,6 @@ void OfferListPopup::Rebuild() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::OfferCell)
+ENGINE_DEFINE_FIELDS(Tarv::UI::OfferListPopup)

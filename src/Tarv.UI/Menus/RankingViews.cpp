@@ -183,3 +183,7 @@ void FixedRankingPopup::RefreshSummary() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::RankingListRow)
+ENGINE_DEFINE_FIELDS(Tarv::UI::RankingPopupBase)
+ENGINE_DEFINE_FIELDS(Tarv::UI::RankingPopup)

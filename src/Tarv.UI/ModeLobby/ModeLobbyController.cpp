@@ -304,3 +304,6 @@ void ModeLobbyController::AfterRefill(Engine::Ref<ModeLobbyController> self) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::GraphicMaterialSwitch)
+ENGINE_DEFINE_FIELDS(Tarv::UI::ModeLobbyController)

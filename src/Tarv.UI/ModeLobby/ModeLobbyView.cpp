@@ -271,3 +271,7 @@ void ModeLobbyView::Scroll(std::int32_t delta) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::PipRow)
+ENGINE_DEFINE_FIELDS(Tarv::UI::TrackEntryView)
+ENGINE_DEFINE_FIELDS(Tarv::UI::ModeLobbyView)

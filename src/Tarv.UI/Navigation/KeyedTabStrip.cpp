@@ -127,3 +127,6 @@ void KeyedTabStrip::OnTabClicked(const std::string& key) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::KeyedTab)
+ENGINE_DEFINE_FIELDS(Tarv::UI::KeyedTabStrip)

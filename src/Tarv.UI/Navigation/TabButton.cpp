@@ -111,3 +111,6 @@ void PagerControl::PreviousPage() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::TabButton)
+ENGINE_DEFINE_FIELDS(Tarv::UI::PagerControl)

@@ -28,3 +28,5 @@ std::optional<Core::DisplayRecord> OfferItemCell::GetTooltipData() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::OfferItemCell)

@@ -321,3 +321,5 @@ void OfferPage::SetStatusText(const std::optional<std::string>& requiredTitle,
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::OfferPage)

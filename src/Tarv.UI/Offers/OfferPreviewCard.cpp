@@ -171,3 +171,5 @@ void OfferPreviewCard::OnBuyClicked() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::OfferPreviewCard)

@@ -127,3 +127,5 @@ void OfferTabCard::Update() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::OfferTabCard)

@@ -85,3 +85,5 @@ void OffersPanel::Load(bool showOverlay) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::OffersPanel)

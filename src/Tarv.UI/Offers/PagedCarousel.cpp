@@ -451,3 +451,5 @@ Engine::Task<void> PagedCarousel::LoadTabImage(Engine::Ref<OfferTabCard> tab, st
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::PagedCarousel)

@@ -122,3 +122,5 @@ Engine::Task<void> ConsumableUsePopup::SettleAsync(Engine::Ref<ConsumableUsePopu
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::ConsumableUsePopup)

@@ -148,3 +148,7 @@ void ItemSellPanel::OnSold(const std::string& itemId, std::int32_t quantity) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::PriceButton)
+ENGINE_DEFINE_FIELDS(Tarv::UI::ValueLabel)
+ENGINE_DEFINE_FIELDS(Tarv::UI::ItemSellBase)

@@ -345,3 +345,5 @@ void ObjectPreviewPopup::SetLayerRecursively(const ObjectRef& object, std::int32
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::ObjectPreviewPopup)

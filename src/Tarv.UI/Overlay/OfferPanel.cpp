@@ -190,3 +190,6 @@ void OfferPanel::BuyAsync(bool alternate, std::int32_t price) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::OfferItemView)
+ENGINE_DEFINE_FIELDS(Tarv::UI::OfferPanel)

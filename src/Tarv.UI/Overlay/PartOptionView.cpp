@@ -44,3 +44,6 @@ void PartOptionView::SetUsable() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::PartOptionButton)
+ENGINE_DEFINE_FIELDS(Tarv::UI::PartOptionView)

@@ -34,3 +34,5 @@ Engine::Task<void> PreviewPerformer::PerformAsync(Engine::Ref<PreviewPerformer> 
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::PreviewPerformer)

@@ -129,3 +129,5 @@ PreviewStage::ObjectRef PreviewStage::GetAppearanceObject() const {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::PreviewStage)

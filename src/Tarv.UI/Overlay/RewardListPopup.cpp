@@ -200,3 +200,8 @@ void SimpleOverlayPopup::Close() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::RewardListBuilder)
+ENGINE_DEFINE_FIELDS(Tarv::UI::RewardListPopup)
+ENGINE_DEFINE_FIELDS(Tarv::UI::CloseButtonHolder)
+ENGINE_DEFINE_FIELDS(Tarv::UI::SimpleOverlayPopup)

@@ -584,3 +584,6 @@ void RewardShopPanel::OpenShareCodePopup() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::RewardShopItemView)
+ENGINE_DEFINE_FIELDS(Tarv::UI::RewardShopView)

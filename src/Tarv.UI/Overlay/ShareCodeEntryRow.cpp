@@ -62,3 +62,5 @@ bool ShareCodeEntryRow::IsStatusA(const Dto::ShareCodeEntry926& entry) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::ShareCodeEntryRow)

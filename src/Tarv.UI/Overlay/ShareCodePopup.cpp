@@ -349,3 +349,5 @@ Engine::Task<void> ShareCodePopup::SubmitCode(std::string code) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::ShareCodeView)

@@ -433,3 +433,6 @@ void TimeSkipPanel::UseAsync() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::TimeSkipView)
+ENGINE_DEFINE_FIELDS(Tarv::UI::TimeSkipPanel)

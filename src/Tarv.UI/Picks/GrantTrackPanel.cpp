@@ -226,3 +226,6 @@ void GrantTrackPanel::SlideOut() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::GrantTrackCell)
+ENGINE_DEFINE_FIELDS(Tarv::UI::GrantTrackPanel)

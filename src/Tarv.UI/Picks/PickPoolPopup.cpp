@@ -186,3 +186,5 @@ Engine::Task<void> PickPoolPopup::ShowHeaderAsync(Engine::Ref<PickPoolPopup> pop
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::PickPoolPopup)

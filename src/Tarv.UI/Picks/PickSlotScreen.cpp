@@ -430,3 +430,7 @@ void PickSlotScreen::OpenPool() {
 void PickSlotScreen::PublishNotice() { Core::TypeEventBus::Publish(PickScreenNotice{}); }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::PickStepView)
+ENGINE_DEFINE_FIELDS(Tarv::UI::PickSlotCell)
+ENGINE_DEFINE_FIELDS(Tarv::UI::PickSlotScreen)

@@ -175,3 +175,6 @@ void ProgressRewardPanel::Rebuild() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::ProgressRewardTierCell)
+ENGINE_DEFINE_FIELDS(Tarv::UI::ProgressRewardPanel)

@@ -244,3 +244,6 @@ void AppearanceOfferPopup::Buy() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::BuyButton)
+ENGINE_DEFINE_FIELDS(Tarv::UI::AppearanceOfferPopup)

@@ -296,3 +296,5 @@ void AppearanceShopScreen::OnBuy(const AppearanceShopView::Set& set) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::AppearanceShopView)

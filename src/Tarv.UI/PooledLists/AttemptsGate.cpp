@@ -50,3 +50,5 @@ void AttemptsGate::ShowRecoveryPrompt(std::function<void()> recovery) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::AttemptsRecord)

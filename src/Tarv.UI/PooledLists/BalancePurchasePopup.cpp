@@ -171,3 +171,6 @@ void BalancePurchasePopup::Buy() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::OfferPriceButton)
+ENGINE_DEFINE_FIELDS(Tarv::UI::BalancePurchasePopup)

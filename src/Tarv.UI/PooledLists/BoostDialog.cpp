@@ -166,3 +166,5 @@ void BoostDialog::OnConfirm() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::BoostDialogView)

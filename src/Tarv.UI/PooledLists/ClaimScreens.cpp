@@ -313,3 +313,6 @@ void CellClaimScreen::OnCellClicked(Engine::Ref<RewardListView> cell) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::GrantClaimView)
+ENGINE_DEFINE_FIELDS(Tarv::UI::CellClaimView)

@@ -125,3 +125,6 @@ void CountdownTimer::OnEnded() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::TimerBarView)
+ENGINE_DEFINE_FIELDS(Tarv::UI::CountdownTimer)

@@ -209,3 +209,5 @@ void EntryCounterScreen::EnterEntry(const std::string& entryId) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::EntryCounterView)

@@ -152,3 +152,7 @@ void EntryListPopup::OnEnterConfirmed() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::MarkedEntryRow)
+ENGINE_DEFINE_FIELDS(Tarv::UI::EntryListView)
+ENGINE_DEFINE_FIELDS(Tarv::UI::EntryListPopup)

@@ -400,3 +400,6 @@ Engine::Task<void> ItemSpendScreen::ShowGrants(std::vector<GrantEntry> granted) 
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::PagedRewardView)
+ENGINE_DEFINE_FIELDS(Tarv::UI::ItemSpendView)

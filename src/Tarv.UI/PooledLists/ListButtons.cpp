@@ -108,3 +108,8 @@ void TextPairButton::AddClickListener(std::function<void()> action) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::SelectableTab)
+ENGINE_DEFINE_FIELDS(Tarv::UI::KeyLabelButton)
+ENGINE_DEFINE_FIELDS(Tarv::UI::LabeledButton)
+ENGINE_DEFINE_FIELDS(Tarv::UI::TextPairButton)

@@ -317,3 +317,7 @@ Engine::Task<void> ExchangeEntryCell::SetAsync(const ExchangeListEntry& entry) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::RewardSetCell)
+ENGINE_DEFINE_FIELDS(Tarv::UI::GrantCell)
+ENGINE_DEFINE_FIELDS(Tarv::UI::ExchangeEntryCell)

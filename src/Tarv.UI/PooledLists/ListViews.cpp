@@ -208,3 +208,9 @@ void PointsEntryCell::HideHighlight() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::StatRowView)
+ENGINE_DEFINE_FIELDS(Tarv::UI::StatListView)
+ENGINE_DEFINE_FIELDS(Tarv::UI::ProgressCard)
+ENGINE_DEFINE_FIELDS(Tarv::UI::EntryCard)
+ENGINE_DEFINE_FIELDS(Tarv::UI::PointsEntryCell)

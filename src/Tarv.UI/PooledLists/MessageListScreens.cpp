@@ -247,3 +247,6 @@ void StyledEntryListScreen::Hide() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::TimedRowListView)
+ENGINE_DEFINE_FIELDS(Tarv::UI::StyledEntryListView)

@@ -177,3 +177,6 @@ void TwoChoicePrompt::OnChosen(std::int32_t choice) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::GrantNoticeView)
+ENGINE_DEFINE_FIELDS(Tarv::UI::TwoChoiceView)

@@ -199,3 +199,5 @@ void OfferShopScreen::Buy(const RewardSetRecord& offer) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::OfferShopView)

@@ -601,3 +601,7 @@ void OpponentLobbyScreen::HandleError(std::exception_ptr failure) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::SessionResultPanel)
+ENGINE_DEFINE_FIELDS(Tarv::UI::OpponentLobbyView)
+ENGINE_DEFINE_FIELDS(Tarv::UI::OpponentLobbyScreen)

@@ -287,3 +287,6 @@ void OwnStatusScreen::Open() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::OwnStatusRow)
+ENGINE_DEFINE_FIELDS(Tarv::UI::OwnStatusView)

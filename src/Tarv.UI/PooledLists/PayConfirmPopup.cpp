@@ -146,3 +146,5 @@ void PayConfirmPopup::OnPanelConfirmed() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::PayConfirmPanel)

@@ -258,3 +258,5 @@ void PointsShopScreen::OnBuyRequested(const PointsShopOffer& item, const std::st
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::PointsShopPanel)

@@ -580,3 +580,5 @@ void RankRewardTable::ApplySpecialIcon(const Engine::Ref<Engine::Sprite>& sprite
 
 }  // namespace Tarv::UI
 ENGINE_STATIC_RESET("Tarv::UI::SampleRankRewardSource", { Tarv::UI::SampleRankRewardSource::ResetStatics(); })
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::RankRewardTable)

@@ -351,3 +351,11 @@ void RankingScreen::StopCountdown() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::RewardTierRow)
+ENGINE_DEFINE_FIELDS(Tarv::UI::RewardTierPopup)
+ENGINE_DEFINE_FIELDS(Tarv::UI::SeasonRankingRowView)
+ENGINE_DEFINE_FIELDS(Tarv::UI::RankingRowCell)
+ENGINE_DEFINE_FIELDS(Tarv::UI::RankingPanels)
+ENGINE_DEFINE_FIELDS(Tarv::UI::RankingSeasonCountdown)
+ENGINE_DEFINE_FIELDS(Tarv::UI::RankingScreen)

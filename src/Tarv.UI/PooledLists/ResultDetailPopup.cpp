@@ -268,3 +268,7 @@ void ResultDetailPopup::OnClosed() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::RewardEntryCell)
+ENGINE_DEFINE_FIELDS(Tarv::UI::RewardEntryStrip)
+ENGINE_DEFINE_FIELDS(Tarv::UI::ResultDetailView)

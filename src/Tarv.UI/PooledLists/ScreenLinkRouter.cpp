@@ -330,3 +330,6 @@ void ScreenLinkButton::Open() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::ScreenLinkRouter)
+ENGINE_DEFINE_FIELDS(Tarv::UI::ScreenLinkButton)

@@ -207,3 +207,6 @@ void SpecialItemPurchasePopup::Confirm() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::AmountOptionButton)
+ENGINE_DEFINE_FIELDS(Tarv::UI::SpecialItemPurchaseView)

@@ -479,3 +479,5 @@ void SpotDetailPanel::HandleActionError(std::exception_ptr failure, Engine::Ref<
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::SpotDetailPanel)

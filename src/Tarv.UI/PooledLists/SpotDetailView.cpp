@@ -145,3 +145,5 @@ void SpotDetailView::RemoveListenerIfPresent(const Engine::Ref<Engine::Button>& 
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::SpotDetailView)

@@ -133,3 +133,6 @@ void SpotMapView::OnSpotChanged(std::int32_t spotId, const std::shared_ptr<SpotD
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::SpotMarker)
+ENGINE_DEFINE_FIELDS(Tarv::UI::SpotMapView)

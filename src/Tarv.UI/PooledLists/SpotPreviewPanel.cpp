@@ -159,3 +159,7 @@ void SpotPreviewPanel::OnEnterClicked() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::SpotEntryRow)
+ENGINE_DEFINE_FIELDS(Tarv::UI::SpotPreviewView)
+ENGINE_DEFINE_FIELDS(Tarv::UI::SpotPreviewPanel)

@@ -131,3 +131,6 @@ void TimedSummaryPanel::Close() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::NoticeKindGroups)
+ENGINE_DEFINE_FIELDS(Tarv::UI::TimedSummaryView)

@@ -230,3 +230,5 @@ void TokenExchangeScreen::OnExchange(const ExchangeListEntry& entry) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::TokenExchangeView)

@@ -87,3 +87,5 @@ void AlertPopup::Close() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::AlertPopup)

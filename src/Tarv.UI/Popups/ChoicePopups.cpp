@@ -104,3 +104,6 @@ void TypedConfirmPopup::Confirm() {
 void TypedConfirmPopup::Cancel() { window_->Hide(); }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::ChoicePopup)
+ENGINE_DEFINE_FIELDS(Tarv::UI::TypedConfirmPopup)

@@ -60,3 +60,5 @@ void InputDialog::Cancel() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::InputDialog)

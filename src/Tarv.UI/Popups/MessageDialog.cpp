@@ -101,3 +101,5 @@ void MessageDialog::Confirm() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::MessageDialog)

@@ -181,3 +181,7 @@ void InfoPopup::ShowFor(Engine::Ref<Engine::Transform> opener, std::string title
 void InfoPopup::Close() { showHide_->Hide(); }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::OverlayPopupBase)
+ENGINE_DEFINE_FIELDS(Tarv::UI::NoticePopup)
+ENGINE_DEFINE_FIELDS(Tarv::UI::InfoPopup)

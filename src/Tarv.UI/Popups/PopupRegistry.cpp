@@ -97,3 +97,5 @@ void PopupRegistry::AddKitEntries() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::PopupRegistry)

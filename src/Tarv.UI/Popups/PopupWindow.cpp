@@ -71,3 +71,5 @@ void PopupScreen::SetSortingOrder(std::int32_t order) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::PopupWindow)

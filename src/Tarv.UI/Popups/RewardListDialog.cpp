@@ -113,3 +113,5 @@ Engine::Task<void> RewardListDialog::ShowAsync(Engine::Ref<RewardListDialog> dia
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::RewardListDialog)

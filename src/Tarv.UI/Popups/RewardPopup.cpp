@@ -173,3 +173,5 @@ void RewardPopup::Continue() {
 void RewardPopup::Hide() { root_->SetActive(false); }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::RewardPopup)

@@ -306,3 +306,5 @@ void RegistrationPanel::ShowSuccess() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::RegistrationPanel)

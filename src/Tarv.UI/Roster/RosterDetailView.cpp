@@ -167,3 +167,5 @@ void RosterDetailView::ShowSkills(const std::shared_ptr<RosterUnitEntry>& entry)
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::RosterDetailView)

@@ -157,3 +157,5 @@ void RosterRenamePopup::OpenLink() {
 void RosterRenamePopup::OpenShop() { Core::ScreenNavigator::OpenLinkOnlyScene2(); }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::RosterRenamePopup)

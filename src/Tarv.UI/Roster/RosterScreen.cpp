@@ -402,3 +402,7 @@ void RosterScreen::EnterFromGate() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::RosterCell)
+ENGINE_DEFINE_FIELDS(Tarv::UI::RosterGatePanel)
+ENGINE_DEFINE_FIELDS(Tarv::UI::RosterScreen)

@@ -176,3 +176,5 @@ void SkillLearnPopup::Learn(bool withBalance) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::SkillLearnPopup)

@@ -263,3 +263,5 @@ std::string SettingsScreen::LinkedAccountText() {
 }
 
 }  // namespace Tarv::UI::DataScreens
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::DataScreens::SettingsScreen)

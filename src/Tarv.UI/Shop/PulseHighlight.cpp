@@ -46,3 +46,5 @@ void PulseHighlight::Update() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::PulseHighlight)

@@ -182,3 +182,5 @@ void QuantityPurchasePopup::OnConfirm() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::QuantityPurchasePopup)

@@ -169,3 +169,5 @@ void ShopItemCell::OnDisable() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::ShopItemCell)

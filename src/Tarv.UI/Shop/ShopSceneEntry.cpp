@@ -99,3 +99,5 @@ Engine::Task<void> ShopSceneEntry::LoadAsync(Engine::Ref<ShopSceneEntry> self) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::ShopSceneEntry)

@@ -454,3 +454,5 @@ void ShopScreen::SellAsync(std::int64_t quantity) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::ShopScreen)

@@ -116,3 +116,5 @@ void TryOnPreview::Preview(Definition definition) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::TryOnPreview)

@@ -545,3 +545,5 @@ void CollectionShopPanel::Log(std::string_view text) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::CollectionShopPanel)

@@ -75,3 +75,5 @@ void EntryChoiceScreen::Load() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::EntryChoiceScreen)

@@ -167,3 +167,5 @@ Engine::Task<void> RewardTableScreen::ShowPageAsync(Engine::Ref<RewardTableScree
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::RewardTableScreen)

@@ -62,3 +62,7 @@ void AmountLabel::SetValue(std::int64_t value) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::DefinitionDetailView)
+ENGINE_DEFINE_FIELDS(Tarv::UI::KeyedSpriteBadge)
+ENGINE_DEFINE_FIELDS(Tarv::UI::AmountLabel)

@@ -230,3 +230,6 @@ Engine::Task<void> TicketShopScreen::ShowPurchaseRewardsAsync(Engine::Ref<Ticket
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::PurchaseButtons)
+ENGINE_DEFINE_FIELDS(Tarv::UI::TicketShopScreen)

@@ -303,3 +303,5 @@ void SignInPanel::ShowAlert(std::string_view title, std::string_view message) co
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::SignInPanel)

@@ -54,3 +54,5 @@ void SplashScreen::LoadNextScene() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::SplashScreen)

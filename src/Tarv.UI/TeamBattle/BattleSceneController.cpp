@@ -333,3 +333,6 @@ Engine::Task<void> BattleSceneController::ShowGrantedItemsAsync(GrantedItems ite
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::BattleReportData)
+ENGINE_DEFINE_FIELDS(Tarv::UI::BattleSceneController)

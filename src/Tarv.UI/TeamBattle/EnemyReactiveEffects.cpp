@@ -127,3 +127,5 @@ void EnemyReactiveEffects::Stop() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::EnemyReactiveEffects)

@@ -118,3 +118,5 @@ void EncounterBattleController::RefreshBeforeLaunch(const Dto::PlayerDataRecord7
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::TeamBattleController)

@@ -202,3 +202,5 @@ void TeamBattleLobby::Back() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::TeamBattleLobby)

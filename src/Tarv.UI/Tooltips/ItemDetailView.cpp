@@ -106,3 +106,6 @@ std::string ItemDetailView::GetKindCaption(const Core::DisplayRecord& record) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::ItemDetailView)
+ENGINE_DEFINE_FIELDS(Tarv::UI::ItemDetailHost)

@@ -97,3 +97,5 @@ void LongPressTrigger::StopHover() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::LongPressTrigger)

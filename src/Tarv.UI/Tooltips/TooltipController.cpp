@@ -69,3 +69,6 @@ void TooltipTextSource::OnPointerEnter(Engine::PointerEventData&) {
 void TooltipTextSource::OnPointerExit(Engine::PointerEventData&) { TooltipController::Hide(); }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::TooltipController)
+ENGINE_DEFINE_FIELDS(Tarv::UI::TooltipTextSource)

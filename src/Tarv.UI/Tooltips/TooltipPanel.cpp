@@ -55,3 +55,5 @@ void TooltipPanel::FollowPointer() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::TooltipPanel)

@@ -77,3 +77,5 @@ void TooltipTrigger::ClearTexts() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::TooltipTrigger)

@@ -40,3 +40,5 @@ void UnlockDetailView::Show(const std::shared_ptr<const UnlockEntry>& entry,
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::UnlockDetailView)

@@ -216,3 +216,5 @@ void UnlockOverviewPanel::Exit() {
 void UnlockOverviewPanel::OpenThirdScene() { Core::ScreenNavigator::OpenHubOverlayScene(); }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::UnlockOverviewPanel)

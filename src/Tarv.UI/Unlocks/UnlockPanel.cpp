@@ -400,3 +400,6 @@ void UnlockPanel::Exit() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::UnlockEntryCell)
+ENGINE_DEFINE_FIELDS(Tarv::UI::UnlockPanel)

@@ -113,3 +113,5 @@ void HubListPopup::Show() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::UnlockPopupBase)

@@ -213,3 +213,5 @@ std::optional<Core::DisplayRecord> UnlockSubRecordCard::GetTooltipData() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::UnlockSubRecordCard)

@@ -82,3 +82,5 @@ void MaterialSwapCache::OnDestroy() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::MaterialSwapCache)

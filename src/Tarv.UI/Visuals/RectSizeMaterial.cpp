@@ -98,3 +98,5 @@ void RectSizeMaterial::OnDisable() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::RectSizeMaterial)

@@ -260,3 +260,5 @@ void SpawnedVisualHost::OnDisable() {
 void SpawnedVisualHost::OnDestroy() { ReleaseAll(); }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::SpawnedVisualHost)

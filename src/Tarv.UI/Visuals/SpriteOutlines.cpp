@@ -120,3 +120,6 @@ void SpriteOutline::SetStrength(float value) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::SpriteOutlineLive)
+ENGINE_DEFINE_FIELDS(Tarv::UI::SpriteOutline)

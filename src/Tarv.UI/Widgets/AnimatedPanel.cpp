@@ -48,3 +48,5 @@ void AnimatedPanel::Hide() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::AnimatedPanel)

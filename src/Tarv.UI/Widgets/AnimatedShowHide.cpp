@@ -55,3 +55,5 @@ void AnimatedShowHide::StopAndReset() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::AnimatedShowHide)

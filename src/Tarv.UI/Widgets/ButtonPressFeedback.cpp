@@ -165,3 +165,7 @@ void HoverScaleButton::OnPointerExit(Engine::PointerEventData&) {
 void HoverScaleButton::OnPointerClick(Engine::PointerEventData&) { onClick_.Invoke(); }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::ButtonPressFeedback)
+ENGINE_DEFINE_FIELDS(Tarv::UI::PressScaleTween)
+ENGINE_DEFINE_FIELDS(Tarv::UI::HoverScaleButton)

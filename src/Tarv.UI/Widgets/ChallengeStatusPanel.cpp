@@ -389,3 +389,5 @@ Engine::Coroutine ChallengeStatusPanel::BadgeRoutine() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::ChallengeStatusPanel)

@@ -40,3 +40,5 @@ Engine::Coroutine CountdownView::Tick(std::uint64_t generation) {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::CountdownView)

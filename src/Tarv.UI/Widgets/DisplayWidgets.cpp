@@ -91,3 +91,8 @@ void BobbingMotion::OnDisable() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::OptionalLabel)
+ENGINE_DEFINE_FIELDS(Tarv::UI::DigitSpriteImage)
+ENGINE_DEFINE_FIELDS(Tarv::UI::SpriteGroupAlpha)
+ENGINE_DEFINE_FIELDS(Tarv::UI::BobbingMotion)

@@ -102,3 +102,6 @@ void ItemRecordCell::OnDestroy() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::ItemRecordTexts)
+ENGINE_DEFINE_FIELDS(Tarv::UI::ItemRecordCell)

@@ -128,3 +128,7 @@ void KeyedToggleGroup::OnDestroy() {
 }
 
 }  // namespace Tarv::UI::KeyedToggles
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::KeyedToggles::ToggleButtonVisual)
+ENGINE_DEFINE_FIELDS(Tarv::UI::KeyedToggles::KeyedToggleButton)
+ENGINE_DEFINE_FIELDS(Tarv::UI::KeyedToggles::KeyedToggleGroup)

@@ -59,3 +59,5 @@ void MilestoneProgressView::Refresh() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::MilestoneProgressView)

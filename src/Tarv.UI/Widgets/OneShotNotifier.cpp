@@ -29,3 +29,5 @@ void OneShotNotifier::Trigger() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::OneShotNotifier)

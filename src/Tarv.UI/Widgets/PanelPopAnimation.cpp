@@ -149,3 +149,6 @@ void PanelSlideAnimation::ResetHidden() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::PanelPopAnimation)
+ENGINE_DEFINE_FIELDS(Tarv::UI::PanelSlideAnimation)

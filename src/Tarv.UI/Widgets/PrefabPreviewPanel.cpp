@@ -200,3 +200,5 @@ std::int32_t PrefabPreviewPanel::GetParentSortingOrder(const Engine::Ref<Engine:
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::PrefabPreviewPanel)

@@ -230,3 +230,5 @@ void ProfileSummaryPanel::RefreshSecondPool() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::ProfileSummaryPanel)

@@ -187,3 +187,5 @@ void ShapeMaterialEffect::OnValidate() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::ShapeMaterialEffect)

@@ -238,3 +238,5 @@ void SpawnedVisualView::Awake() {
 void SpawnedVisualView::OnDestroy() { Clear(); }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::SpawnedVisualView)

@@ -271,3 +271,5 @@ void TextStyleGallery::RefreshSampleMesh() {
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::TextStyleGallery)

@@ -148,3 +148,6 @@ void TimedEntryRow::Set(std::int32_t iconIndex, const std::string& label,
 }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::TimedEntryRow)
+ENGINE_DEFINE_FIELDS(Tarv::UI::TimedEntryList)

@@ -142,3 +142,12 @@ void NumberListCountLabel::OnEnable() { Follow(this, &NumberListCountLabel::OnCh
 void NumberListCountLabel::OnDisable() { Follow(this, &NumberListCountLabel::OnChanged, false); }
 
 }  // namespace Tarv::UI
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::InventoryCountLabelA)
+ENGINE_DEFINE_FIELDS(Tarv::UI::InventoryCountLabelB)
+ENGINE_DEFINE_FIELDS(Tarv::UI::NumberLabel)
+ENGINE_DEFINE_FIELDS(Tarv::UI::CountMessageLabel)
+ENGINE_DEFINE_FIELDS(Tarv::UI::WalletValueBLabel)
+ENGINE_DEFINE_FIELDS(Tarv::UI::WalletValueFLabel)
+ENGINE_DEFINE_FIELDS(Tarv::UI::AccountBalanceLabel)
+ENGINE_DEFINE_FIELDS(Tarv::UI::NumberListCountLabel)

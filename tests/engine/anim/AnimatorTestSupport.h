@@ -41,7 +41,7 @@ class Token final : public Object {
 
 class Puppet : public Behaviour {
   ENGINE_COMPONENT(Puppet, Behaviour)
-  ENGINE_FIELDS(alpha_, offset_, tint_, shown_, token_, count_)
+  ENGINE_FIELDS_INLINE(alpha_, offset_, tint_, shown_, token_, count_)
 
  public:
   float alpha_ = 0.0f;

@@ -17,7 +17,7 @@ namespace {
 // A component that shapes something with a curve, as the game's components do.
 class CurveHolder : public Behaviour {
   ENGINE_COMPONENT(CurveHolder, Behaviour)
-  ENGINE_FIELDS(curve_)
+  ENGINE_FIELDS_INLINE(curve_)
 
  public:
   AnimationCurve curve_ = AnimationCurve::Linear(0, 0, 1, 1);

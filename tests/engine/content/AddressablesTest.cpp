@@ -34,7 +34,7 @@ class ContentItemAsset final : public Engine::ScriptableObject {
 
 class ContentSpriteHolder final : public Engine::Behaviour {
   ENGINE_COMPONENT(ContentSpriteHolder, Engine::Behaviour)
-  ENGINE_FIELDS(sprite_)
+  ENGINE_FIELDS_INLINE(sprite_)
  public:
   Ref<Engine::Sprite> Sprite() const { return sprite_; }
   int awakened = 0;

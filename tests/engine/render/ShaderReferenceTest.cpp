@@ -21,7 +21,7 @@ using Engine::Shader;
 
 class ShaderHolder final : public Engine::Behaviour {
   ENGINE_COMPONENT(ShaderHolder, Behaviour)
-  ENGINE_FIELDS(shader_, passes_, target_)
+  ENGINE_FIELDS_INLINE(shader_, passes_, target_)
 
  public:
   Ref<Shader> shader_;

@@ -18,7 +18,7 @@ struct NamedTally : Tally {};
 
 class LookupPanel : public Behaviour {
   ENGINE_COMPONENT(LookupPanel, Behaviour)
-  ENGINE_FIELDS(title_, clicks_, Weight)
+  ENGINE_FIELDS_INLINE(title_, clicks_, Weight)
 
  public:
   const std::string& Title() const { return title_; }

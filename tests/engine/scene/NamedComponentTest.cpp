@@ -15,7 +15,7 @@ namespace Engine::SceneTests {
 namespace first {
 class Probe : public Behaviour {
   ENGINE_COMPONENT(Probe, Behaviour)
-  ENGINE_FIELDS(value_)
+  ENGINE_FIELDS_INLINE(value_)
 
  public:
   int value_ = 0;
@@ -24,7 +24,7 @@ class Probe : public Behaviour {
 namespace second {
 class Probe : public Behaviour {
   ENGINE_COMPONENT_NAMED(Probe, Behaviour, "SecondProbe")
-  ENGINE_FIELDS(label_)
+  ENGINE_FIELDS_INLINE(label_)
 
  public:
   std::string label_;

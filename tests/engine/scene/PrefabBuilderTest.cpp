@@ -23,7 +23,7 @@ struct BuilderEntry {
 // One field of every kind a builder writes.
 class BuilderKinds final : public Behaviour {
   ENGINE_COMPONENT(BuilderKinds, Behaviour)
-  ENGINE_FIELDS(flag_, level_, ratio_, label_, mode_, position_, cell_, tint_, tint32_, area_,
+  ENGINE_FIELDS_INLINE(flag_, level_, ratio_, label_, mode_, position_, cell_, tint_, tint32_, area_,
                 names_, limit_, entry_, target_, part_, targets_, asset_)
 
  public:
@@ -49,7 +49,7 @@ class BuilderKinds final : public Behaviour {
 // A transform type of its own, as a RectTransform is.
 class BuilderTransform final : public Transform {
   ENGINE_COMPONENT(BuilderTransform, Transform)
-  ENGINE_FIELDS(depth_)
+  ENGINE_FIELDS_INLINE(depth_)
 
  public:
   float depth_ = 0.0f;

@@ -33,7 +33,7 @@ class Journal {
 
 class Recorder : public Behaviour {
   ENGINE_COMPONENT(Recorder, Behaviour)
-  ENGINE_FIELDS(label_)
+  ENGINE_FIELDS_INLINE(label_)
   ENGINE_INVOKABLE(Ping, Say)
 
  public:
@@ -91,7 +91,7 @@ class Recorder : public Behaviour {
 // A component with one field of each kind the scene tests copy and read.
 class Holder : public Behaviour {
   ENGINE_COMPONENT(Holder, Behaviour)
-  ENGINE_FIELDS(target_, other_, targets_, count_, speed_, title_, offset_)
+  ENGINE_FIELDS_INLINE(target_, other_, targets_, count_, speed_, title_, offset_)
 
  public:
   Ref<GameObject> target_;

@@ -24,7 +24,7 @@ struct Entry {
 template <class T>
 class Keeper : public Behaviour {
   ENGINE_ABSTRACT_COMPONENT(Keeper, Behaviour)
-  ENGINE_FIELDS(persistent_)
+  ENGINE_FIELDS_INLINE(persistent_)
 
  public:
   bool persistent_ = false;
@@ -32,7 +32,7 @@ class Keeper : public Behaviour {
 
 class Table final : public Keeper<Table> {
   ENGINE_COMPONENT(Table, Keeper<Table>)
-  ENGINE_FIELDS(entries_, mood_, tint_, cell_, bytes_)
+  ENGINE_FIELDS_INLINE(entries_, mood_, tint_, cell_, bytes_)
 
  public:
   std::vector<Entry> entries_;

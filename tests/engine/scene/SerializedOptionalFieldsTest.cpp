@@ -22,7 +22,7 @@ struct Slot {
 // Content lists hold entries by pointer and texts that may be absent.
 class Shelf final : public Behaviour {
   ENGINE_COMPONENT(Shelf, Behaviour)
-  ENGINE_FIELDS(label_, count_, slots_)
+  ENGINE_FIELDS_INLINE(label_, count_, slots_)
 
  public:
   std::optional<std::string> label_ = "unset";

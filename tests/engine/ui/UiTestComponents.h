@@ -30,7 +30,7 @@ class UiReceiver final : public Behaviour {
 
 class UiEventHolder final : public Behaviour {
   ENGINE_COMPONENT(UiEventHolder, Behaviour)
-  ENGINE_FIELDS(clicked, picked, toggled, moved)
+  ENGINE_FIELDS_INLINE(clicked, picked, toggled, moved)
 
  public:
   UiEvent clicked;

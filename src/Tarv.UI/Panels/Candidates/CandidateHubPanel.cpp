@@ -204,3 +204,5 @@ void CandidateHubLink::OpenFixed() {
 }
 
 }  // namespace Tarv::UI::Panels
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::CandidateHubPanel)

@@ -301,3 +301,6 @@ void CandidateListPanel::DismissCandidate(Engine::Ref<CandidateListPanel> panel,
 }
 
 }  // namespace Tarv::UI::Panels
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::CandidateRowCell)
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::CandidateListPanel)

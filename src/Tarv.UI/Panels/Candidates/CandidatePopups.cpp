@@ -332,3 +332,6 @@ void IdEntryPopup::HandleError(std::exception_ptr failure) {
 }
 
 }  // namespace Tarv::UI::Panels
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::SummaryPagePopup)
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::IdEntryPopup)

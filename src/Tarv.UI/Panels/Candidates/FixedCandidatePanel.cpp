@@ -206,3 +206,6 @@ void FixedCandidatePanel::BuyAsync(Engine::Ref<FixedCandidatePanel> panel,
 }
 
 }  // namespace Tarv::UI::Panels
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::FixedCandidateCell)
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::FixedCandidatePanel)

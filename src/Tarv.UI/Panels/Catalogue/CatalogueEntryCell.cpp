@@ -103,3 +103,6 @@ void CatalogueEntryCell::OnClick() {
 }
 
 }  // namespace Tarv::UI::Panels
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::CatalogueEntryCellView)
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::CatalogueEntryCell)

@@ -107,3 +107,5 @@ void CatalogueEntryDetail::Enter() {
 }
 
 }  // namespace Tarv::UI::Panels
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::CatalogueEntryDetail)

@@ -207,3 +207,7 @@ void LockableChip::OnPointerClick(Engine::PointerEventData&) {
 }
 
 }  // namespace Tarv::UI::Panels
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::CatalogueEntryPager)
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::CatalogueKindHeader)
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::LockableChip)

@@ -227,3 +227,5 @@ void CatalogueScreen::ShowEntryDetail(Engine::Ref<Engine::Object> entry) {
 }
 
 }  // namespace Tarv::UI::Panels
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::CatalogueScreen)

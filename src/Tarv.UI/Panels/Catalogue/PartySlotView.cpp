@@ -96,3 +96,5 @@ Engine::Task<void> PartySlotView::ShowUnitAsync(std::shared_ptr<Managers::UnitPr
 }
 
 }  // namespace Tarv::UI::Panels
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::PartySlotView)

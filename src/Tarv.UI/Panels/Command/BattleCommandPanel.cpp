@@ -924,3 +924,5 @@ std::size_t BattleCommandPanel::CollectHighlightTargets(
 }
 
 }  // namespace Tarv::UI::Panels
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::BattleCommandPanel)

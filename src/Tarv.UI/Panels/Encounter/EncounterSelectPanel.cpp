@@ -336,3 +336,5 @@ void EncounterSelectPanel::OpenHub() {
 }
 
 }  // namespace Tarv::UI::Panels
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::EncounterSelectPanel)

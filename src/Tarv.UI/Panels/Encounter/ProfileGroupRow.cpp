@@ -24,3 +24,5 @@ void ProfileGroupRow::Set(std::string_view name, std::string_view text, std::str
 }
 
 }  // namespace Tarv::UI::Panels
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::ProfileGroupRow)

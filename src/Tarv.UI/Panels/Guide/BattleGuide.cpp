@@ -405,3 +405,5 @@ Engine::Rect BattleGuide::GetEnemyScreenRect() {
 }
 
 }  // namespace Tarv::UI::Panels
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::BattleGuide)

@@ -488,3 +488,5 @@ std::int32_t GuideSpotlightOverlay::DescribeOverlaps(std::string* builder) const
 }
 
 }  // namespace Tarv::UI::Panels
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::GuideSpotlightOverlay)

@@ -121,3 +121,5 @@ void ProfileSummaryPopup::Awake() {
 }
 
 }  // namespace Tarv::UI::Panels
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::PlayerProfileSummary)

@@ -113,3 +113,5 @@ void ProfileCardPopup::Open() {
 }
 
 }  // namespace Tarv::UI::Panels
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::ProfileCard)

@@ -86,3 +86,5 @@ void TabbedInfoScreen::ShowTabC() {
 void TabbedInfoScreenStarter::Start() { TabbedInfoScreen::Instance()->ApplyStartTab(); }
 
 }  // namespace Tarv::UI::Panels
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::TabbedInfoScreen)

@@ -338,3 +338,5 @@ void BattleModeController::ShowEnding(const std::string& kind) {
 }
 
 }  // namespace Tarv::UI::Panels
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::BattleModeController)

@@ -146,3 +146,5 @@ Engine::Task<BattleModeController::ResultAnswer> SeriesBattleC::ReportResultCall
 }
 
 }  // namespace Tarv::UI::Panels
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::SeriesFinaleBattle)

@@ -128,3 +128,5 @@ void CoursePreviewPanel::Reapply() {
 }
 
 }  // namespace Tarv::UI::Panels
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::CoursePreviewPanel)

@@ -40,3 +40,5 @@ void OptionPickPopup::Close() {
 }
 
 }  // namespace Tarv::UI::Panels
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::OptionPickPopup)

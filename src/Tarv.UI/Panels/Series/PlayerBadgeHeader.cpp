@@ -59,3 +59,5 @@ void PlayerBadgeHeader::ShowSeriesBadge(std::string_view key) {
 }
 
 }  // namespace Tarv::UI::Panels
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::PlayerBadgeHeader)

@@ -624,3 +624,6 @@ void SeriesEntryPanelC::EnterAsync() {
 }
 
 }  // namespace Tarv::UI::Panels
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::ModeEntryPanel)
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::SeriesEntryPanelC)

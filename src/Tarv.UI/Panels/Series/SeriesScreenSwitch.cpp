@@ -36,3 +36,6 @@ void SeriesScreenSwitch::Awake() {
 }
 
 }  // namespace Tarv::UI::Panels
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::SeriesLaunchLink)
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::SeriesScreenSwitch)

@@ -133,3 +133,7 @@ void CourseTabSwitch::EnableTab(std::string_view key) {
 }
 
 }  // namespace Tarv::UI::Panels
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::SeriesStepMarker)
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::CourseTabButton)
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::CourseTabSwitch)

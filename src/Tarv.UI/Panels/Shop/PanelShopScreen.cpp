@@ -411,3 +411,7 @@ void ShopSceneController::InitAsync() {
 }
 
 }  // namespace Tarv::UI::Panels
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::ShopEntryCell)
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::PanelShopScreen)
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::ShopSceneController)

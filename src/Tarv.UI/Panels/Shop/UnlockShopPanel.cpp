@@ -269,3 +269,6 @@ void UnlockShopPanel::BuyAsync(std::string key) {
 }
 
 }  // namespace Tarv::UI::Panels
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::EntryRowCell)
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::UnlockShopPanel)

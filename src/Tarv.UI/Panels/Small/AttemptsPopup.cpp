@@ -129,3 +129,5 @@ void AttemptsPopup::OpenExternalPage() {
 }
 
 }  // namespace Tarv::UI::Panels
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::AttemptsPopup)

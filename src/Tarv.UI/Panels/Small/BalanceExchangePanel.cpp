@@ -148,3 +148,5 @@ void BalanceExchangePanel::ExchangeAsync(std::int64_t amount) {
 }
 
 }  // namespace Tarv::UI::Panels
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::BalanceExchangePanel)

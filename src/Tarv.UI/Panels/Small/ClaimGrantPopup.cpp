@@ -149,3 +149,5 @@ Engine::Task<void> ClaimGrantPopup::RefreshAsync() {
 }
 
 }  // namespace Tarv::UI::Panels
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::ClaimGrantPopup)

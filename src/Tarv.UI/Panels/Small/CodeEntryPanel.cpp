@@ -108,3 +108,5 @@ void CodeEntryPanel::SubmitAsync() {
 }
 
 }  // namespace Tarv::UI::Panels
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::CodeEntryPanel)

@@ -28,3 +28,5 @@ void SmallPanelLink::Open() {
 }
 
 }  // namespace Tarv::UI::Panels
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::SmallPanelLink)

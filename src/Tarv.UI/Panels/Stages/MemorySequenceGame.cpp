@@ -443,3 +443,5 @@ void MemorySequenceGame::SetCountdownLabel(std::int32_t n) {
 }
 
 }  // namespace Tarv::UI::Panels
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::MemorySequenceGame)

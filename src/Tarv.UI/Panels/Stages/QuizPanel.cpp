@@ -218,3 +218,7 @@ void QuizPanel::Restart() {
 }
 
 }  // namespace Tarv::UI::Panels
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::QuizOptionToggle)
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::AnswerRowView)
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::QuizPanel)

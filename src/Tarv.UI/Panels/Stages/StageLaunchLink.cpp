@@ -57,3 +57,5 @@ void StageLaunchLink::Open() {
 }
 
 }  // namespace Tarv::UI::Panels
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::Panels::StageLaunchLink)

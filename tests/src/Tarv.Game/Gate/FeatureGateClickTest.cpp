@@ -33,7 +33,7 @@ class GateClickReceiver final : public Engine::Behaviour {
 // A component that reports a click with a text through the gate's text click field.
 class GateLinkText final : public Engine::Behaviour {
   ENGINE_COMPONENT(GateLinkText, Engine::Behaviour)
-  ENGINE_FIELDS(onClicked)
+  ENGINE_FIELDS_INLINE(onClicked)
 
  public:
   Engine::UiEvent1<std::string> onClicked;

@@ -41,7 +41,7 @@ class PointerGateReceiver final : public Engine::Behaviour {
 // A link that reports a pointer click on it with its text through the gate's text click field.
 class PointerGateLink final : public Engine::Behaviour, public Engine::IPointerClickHandler {
   ENGINE_COMPONENT(PointerGateLink, Engine::Behaviour)
-  ENGINE_FIELDS(onClicked)
+  ENGINE_FIELDS_INLINE(onClicked)
 
  public:
   Engine::UiEvent1<std::string> onClicked;

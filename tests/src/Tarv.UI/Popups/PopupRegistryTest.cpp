@@ -30,7 +30,7 @@ namespace {
 
 class RegistryProbeA final : public Engine::Behaviour {
   ENGINE_COMPONENT(RegistryProbeA, Engine::Behaviour)
-  ENGINE_FIELDS(tag_)
+  ENGINE_FIELDS_INLINE(tag_)
 
  public:
   std::string tag_;

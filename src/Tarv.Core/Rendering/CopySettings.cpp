@@ -1,0 +1,3 @@
+#include "Tarv.Core/Rendering/CopySettings.h"
+
+ENGINE_DEFINE_FIELDS(Tarv::Core::CopySettings)

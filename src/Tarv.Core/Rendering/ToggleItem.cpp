@@ -1,0 +1,3 @@
+#include "Tarv.Core/Rendering/ToggleItem.h"
+
+ENGINE_DEFINE_FIELDS(Tarv::Core::ToggleItem)
