@@ -174,25 +174,41 @@ OwnedItemCatalogue::Comparison OwnedItemCatalogue::MakeComparison(
 
 void OwnedItemCatalogue::SortItems(Items& list, const Managers::InventoryEntries& entries) {
   // The keys are looked up once per item, not twice per comparison: a category of thousands
-  // would otherwise spend its sort in the time table.
+  // would otherwise spend its sort in the time table. The sort moves plain keys with the
+  // item's place, and the items move once afterwards, each to its place: a handle is three
+  // words to move on every swap of the sort. The comparisons are the keys' alone, so the order
+  // is the one a sort of the items themselves gives.
   const EntryTimes times(entries);
   struct Keyed {
     std::int64_t level;
     std::int64_t time;
-    Item item;
+    std::size_t from;
   };
   std::vector<Keyed> keyed;
   keyed.reserve(list.size());
-  for (Item& item : list) {
-    const std::int64_t level = item->RequiredLevel;
-    const std::int64_t time = times.Of(item);
-    keyed.push_back({level, time, std::move(item)});
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const Item& item = list[i];
+    keyed.push_back({item->RequiredLevel, times.Of(item), i});
   }
   std::sort(keyed.begin(), keyed.end(), [](const Keyed& x, const Keyed& y) {
     if (x.level != y.level) return x.level > y.level;
     return x.time > y.time;
   });
-  for (std::size_t i = 0; i < keyed.size(); ++i) list[i] = std::move(keyed[i].item);
+  // Place i takes the item from keyed[i].from: follow each cycle of that permutation once,
+  // marking a place done by pointing it at itself.
+  for (std::size_t start = 0; start < keyed.size(); ++start) {
+    if (keyed[start].from == start) continue;
+    Item first = std::move(list[start]);
+    std::size_t place = start;
+    while (keyed[place].from != start) {
+      const std::size_t from = keyed[place].from;
+      list[place] = std::move(list[from]);
+      keyed[place].from = place;
+      place = from;
+    }
+    list[place] = std::move(first);
+    keyed[place].from = place;
+  }
 }
 
 std::vector<std::string> OwnedItemCatalogue::Slot5Ids(const Managers::PlayerInventory& inventory) {

@@ -136,7 +136,16 @@ TEST_F(OwnedItemCatalogueTest, ManyItemsSortByTheFirstEntryOfTheirId) {
 
   OwnedItemCatalogue::Items list;
   for (const auto& item : pool) list.emplace_back(item.get());
+  OwnedItemCatalogue::Items byComparison = list;
   OwnedItemCatalogue::SortItems(list, entries);
+
+  // Every item once, in the very order a sort of the items by the comparison gives, ties
+  // (same level and time) included.
+  std::sort(byComparison.begin(), byComparison.end(), OwnedItemCatalogue::MakeComparison(entries));
+  ASSERT_EQ(list.size(), byComparison.size());
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    EXPECT_EQ(list[i].Get(), byComparison[i].Get()) << "at " << i;
+  }
 
   std::vector<std::pair<std::int64_t, int>> expected;  // (level, minutes)
   for (const auto& item : pool) {
