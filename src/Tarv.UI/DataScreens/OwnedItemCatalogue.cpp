@@ -126,9 +126,9 @@ class EntryTimes {
     noId_ = fallback.value_or(kOldest);
   }
 
-  std::int64_t Of(const OwnedItemCatalogue::Item& item) const {
-    if (!item->Id) return noId_;
-    const Slot& slot = slots_[IndexOf(*item->Id)];
+  std::int64_t Of(const Data::DataDefinition& item) const {
+    if (!item.Id) return noId_;
+    const Slot& slot = slots_[IndexOf(*item.Id)];
     return Used(slot) ? slot.time : kOldest;
   }
 
@@ -168,7 +168,7 @@ OwnedItemCatalogue::Comparison OwnedItemCatalogue::MakeComparison(
   auto kept = std::make_shared<const Kept>(entries);
   return [kept](const Item& x, const Item& y) {
     if (x->RequiredLevel != y->RequiredLevel) return x->RequiredLevel > y->RequiredLevel;
-    return kept->times.Of(x) > kept->times.Of(y);
+    return kept->times.Of(*x) > kept->times.Of(*y);
   };
 }
 
@@ -187,8 +187,8 @@ void OwnedItemCatalogue::SortItems(Items& list, const Managers::InventoryEntries
   std::vector<Keyed> keyed;
   keyed.reserve(list.size());
   for (std::size_t i = 0; i < list.size(); ++i) {
-    const Item& item = list[i];
-    keyed.push_back({item->RequiredLevel, times.Of(item), i});
+    const Data::DataDefinition& item = *list[i];
+    keyed.push_back({item.RequiredLevel, times.Of(item), i});
   }
   std::sort(keyed.begin(), keyed.end(), [](const Keyed& x, const Keyed& y) {
     if (x.level != y.level) return x.level > y.level;
@@ -295,20 +295,21 @@ Engine::Task<void> OwnedItemCatalogue::LoadCategoryAsync(
     Core::LeaseScopeRestorer restorer = scope->Enter();
     const Managers::PlayerStateManager* manager = Manager();
     if (!manager || !manager->Inventory) co_return;
-    std::vector<std::string> ids;
+    const LoadoutContent& content = LoadoutContent::Current();
+    std::vector<Engine::Task<LoadoutContent::Definition>> loads;
     if (slot == 4) {
-      ids = Slot5Ids(*manager->Inventory);
+      std::vector<std::string> ids = Slot5Ids(*manager->Inventory);
+      loads.reserve(ids.size());
+      for (std::string& id : ids) loads.push_back(content.LoadSlotDefinition(slot, std::move(id)));
     } else if (const Managers::InventoryArray entries =
                    LoadoutSlots::Entries(*manager->Inventory, slot)) {
-      ids.reserve(entries->size());
+      // Each id is copied once, into its request.
+      loads.reserve(entries->size());
       for (const auto& entry : *entries) {
-        if (entry) ids.push_back(entry->Id.value_or(std::string()));
+        if (!entry) continue;
+        loads.push_back(
+            content.LoadSlotDefinition(slot, entry->Id ? *entry->Id : std::string()));
       }
-    }
-    std::vector<Engine::Task<LoadoutContent::Definition>> loads;
-    loads.reserve(ids.size());
-    for (std::string& id : ids) {
-      loads.push_back(LoadoutContent::Current().LoadSlotDefinition(slot, std::move(id)));
     }
     std::vector<LoadoutContent::Definition> definitions = co_await AllOf(std::move(loads));
     loaded.reserve(definitions.size());
