@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -103,54 +105,99 @@ namespace {
 
 // Items' inventory times in universal time, by id: the first entry with an id gives its time,
 // an id without an entry counts as the oldest, and an entry without an id gives the time of
-// items without one. The ids are viewed in the entries, not copied, in a table of open
-// addressing: a category of thousands is looked up once per item, and a node per id would
-// cost more than the sort. Lives no longer than the entries it was made from.
+// items without one. A table of open addressing names, per id, its first entry and a tag of
+// the id's hash: eight bytes a slot, so the table of a category of thousands stays in the
+// nearest cache, and the ids are compared in the entries only when the tags agree. Each entry
+// keeps the time its id resolves to, so an item known to come from an entry (its source) is
+// answered by one compare of the ids, without hashing. Lives no longer than the entries it was
+// made from.
 class EntryTimes {
  public:
-  explicit EntryTimes(const Managers::InventoryEntries& entries) {
+  explicit EntryTimes(const Managers::InventoryEntries& entries) : entries_(entries) {
     std::size_t capacity = 8;
     while (capacity < entries.size() * 2) capacity *= 2;
     slots_.resize(capacity);
     mask_ = capacity - 1;
+    resolved_.resize(entries.size(), kOldest);
     std::optional<std::int64_t> fallback;
-    for (const Managers::InventoryEntryPtr& entry : entries) {
-      if (!entry) continue;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const Managers::InventoryEntry* entry = entries[i].get();
+      if (entry == nullptr) continue;
       if (!entry->Id) {
         if (!fallback) fallback = UtcTicks(entry->Time);
         continue;
       }
-      Slot& slot = slots_[IndexOf(*entry->Id)];
-      if (!Used(slot)) slot = {*entry->Id, UtcTicks(entry->Time)};
+      const std::uint64_t hash = HashOf(*entry->Id);
+      Slot& slot = slots_[IndexOf(*entry->Id, hash)];
+      if (slot.entry == 0) {
+        slot = {static_cast<std::uint32_t>(i + 1), Tag(hash)};
+        resolved_[i] = UtcTicks(entry->Time);
+      } else {
+        resolved_[i] = resolved_[slot.entry - 1];
+      }
     }
     noId_ = fallback.value_or(kOldest);
   }
 
   std::int64_t Of(const Data::DataDefinition& item) const {
     if (!item.Id) return noId_;
-    const Slot& slot = slots_[IndexOf(*item.Id)];
-    return Used(slot) ? slot.time : kOldest;
+    const Slot& slot = slots_[IndexOf(*item.Id, HashOf(*item.Id))];
+    return slot.entry != 0 ? resolved_[slot.entry - 1] : kOldest;
+  }
+
+  // The same answer, for an item loaded for the entry at `source` (or -1 when unknown).
+  std::int64_t Of(const Data::DataDefinition& item, std::int32_t source) const {
+    if (source >= 0 && static_cast<std::size_t>(source) < entries_.size() && item.Id) {
+      const Managers::InventoryEntry* entry = entries_[source].get();
+      if (entry != nullptr && entry->Id && *entry->Id == *item.Id) return resolved_[source];
+    }
+    return Of(item);
   }
 
  private:
   static inline const std::int64_t kOldest = Engine::DateTime::MinValue.Ticks();
   struct Slot {
-    std::string_view id;
-    std::int64_t time = 0;
+    std::uint32_t entry = 0;  // the first entry's index + 1; 0 for a free slot
+    std::uint32_t tag = 0;
   };
-  // A free slot views nothing: an id's view always has its text's address, even when empty.
-  // (No flag beside: the table of a category of thousands stays under the size the allocator
-  // maps fresh pages for on every sort.)
-  static bool Used(const Slot& slot) { return slot.id.data() != nullptr; }
+  static std::uint32_t Tag(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
+
+  // Ids are short texts: eight bytes at a time through a multiply and a fold, inline (the
+  // library's string hash is a call per id and walks the bytes more slowly). The low bits pick
+  // the slot and the high ones make the tag, so the last step mixes both ways.
+  static std::uint64_t HashOf(std::string_view id) {
+    std::uint64_t hash = 0x9E3779B97F4A7C15ull ^ id.size();
+    std::size_t at = 0;
+    for (; at + 8 <= id.size(); at += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, id.data() + at, 8);
+      hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
+      hash ^= hash >> 32;
+    }
+    if (at < id.size()) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, id.data() + at, id.size() - at);
+      hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
+      hash ^= hash >> 32;
+    }
+    hash *= 0xC4CEB9FE1A85EC53ull;
+    return hash ^ (hash >> 29);
+  }
 
   // The id's slot, or the free slot where it would go (the table is never full).
-  std::size_t IndexOf(std::string_view id) const {
-    std::size_t index = std::hash<std::string_view>()(id) & mask_;
-    while (Used(slots_[index]) && slots_[index].id != id) index = (index + 1) & mask_;
+  std::size_t IndexOf(std::string_view id, std::uint64_t hash) const {
+    const std::uint32_t tag = Tag(hash);
+    std::size_t index = hash & mask_;
+    while (slots_[index].entry != 0 &&
+           (slots_[index].tag != tag || *entries_[slots_[index].entry - 1]->Id != id)) {
+      index = (index + 1) & mask_;
+    }
     return index;
   }
 
+  const Managers::InventoryEntries& entries_;
   std::vector<Slot> slots_;
+  std::vector<std::int64_t> resolved_;
   std::size_t mask_ = 0;
   std::int64_t noId_ = kOldest;
 };
@@ -172,7 +219,8 @@ OwnedItemCatalogue::Comparison OwnedItemCatalogue::MakeComparison(
   };
 }
 
-void OwnedItemCatalogue::SortItems(Items& list, const Managers::InventoryEntries& entries) {
+void OwnedItemCatalogue::SortItems(Items& list, const Managers::InventoryEntries& entries,
+                                   std::span<const std::int32_t> sources) {
   // The keys are looked up once per item, not twice per comparison: a category of thousands
   // would otherwise spend its sort in the time table. The sort moves plain keys with the
   // item's place, and the items move once afterwards, each to its place: a handle is three
@@ -188,7 +236,8 @@ void OwnedItemCatalogue::SortItems(Items& list, const Managers::InventoryEntries
   keyed.reserve(list.size());
   for (std::size_t i = 0; i < list.size(); ++i) {
     const Data::DataDefinition& item = *list[i];
-    keyed.push_back({item.RequiredLevel, times.Of(item), i});
+    const std::int32_t source = i < sources.size() ? sources[i] : -1;
+    keyed.push_back({item.RequiredLevel, times.Of(item, source), i});
   }
   std::sort(keyed.begin(), keyed.end(), [](const Keyed& x, const Keyed& y) {
     if (x.level != y.level) return x.level > y.level;
@@ -290,7 +339,9 @@ Engine::Task<void> OwnedItemCatalogue::LoadCategoryAsync(
   }
   const std::int32_t slot = SlotOfCategory(key);
   if (slot < 0) co_return;
-  Loaded loaded;
+  std::vector<LoadoutContent::Definition> definitions;
+  // The entry each load was asked for (slot 5's ids are not the entries' own list).
+  std::vector<std::int32_t> sources;
   {
     Core::LeaseScopeRestorer restorer = scope->Enter();
     const Managers::PlayerStateManager* manager = Manager();
@@ -305,22 +356,19 @@ Engine::Task<void> OwnedItemCatalogue::LoadCategoryAsync(
                    LoadoutSlots::Entries(*manager->Inventory, slot)) {
       // Each id is copied once, into its request.
       loads.reserve(entries->size());
-      for (const auto& entry : *entries) {
+      sources.reserve(entries->size());
+      for (std::size_t i = 0; i < entries->size(); ++i) {
+        const Managers::InventoryEntryPtr& entry = (*entries)[i];
         if (!entry) continue;
         loads.push_back(
-            content.LoadSlotDefinition(slot, entry->Id ? *entry->Id : std::string()));
+            content.LoadSlotDefinition(slot, entry->Id ? Id(entry->Id) : Id(std::string())));
+        sources.push_back(static_cast<std::int32_t>(i));
       }
     }
-    std::vector<LoadoutContent::Definition> definitions = co_await AllOf(std::move(loads));
-    loaded.reserve(definitions.size());
-    for (LoadoutContent::Definition& definition : definitions) {
-      // Cached assets: the pointer does not own them.
-      loaded.push_back(definition ? LoadoutContent::Item(LoadoutContent::Item(), definition.Get())
-                                  : nullptr);
-    }
+    definitions = co_await AllOf(std::move(loads));
   }
   if (!self || !self->IsCurrent(generation)) co_return;
-  self->FillSlot(slot, loaded);
+  self->FillSlot(slot, std::move(definitions), std::move(sources));
 }
 
 Engine::Task<void> OwnedItemCatalogue::LoadStackablesAsync(Engine::Ref<OwnedItemCatalogue> self,
@@ -369,16 +417,25 @@ OwnedItemCatalogue::Item OwnedItemCatalogue::Keep(const LoadoutContent::Item& it
   return ref;
 }
 
-void OwnedItemCatalogue::FillSlot(std::int32_t slot, const Loaded& loaded) {
+void OwnedItemCatalogue::FillSlot(std::int32_t slot,
+                                  std::vector<LoadoutContent::Definition> definitions,
+                                  std::vector<std::int32_t> sources) {
+  // Definitions are cached assets: the handles themselves are kept, nothing is held. The
+  // sources stay beside the items they were loaded for.
   Items& list = slots_[slot];
   list.clear();
-  for (const LoadoutContent::Item& item : loaded) {
-    if (Item kept = Keep(item)) list.push_back(std::move(kept));
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < definitions.size(); ++i) {
+    if (!definitions[i]) continue;
+    list.push_back(std::move(definitions[i]));
+    if (i < sources.size()) sources[kept] = sources[i];
+    ++kept;
   }
+  sources.resize(std::min(kept, sources.size()));
   const Managers::PlayerStateManager* manager = Manager();
   if (!manager || !manager->Inventory) return;
   const Managers::InventoryArray entries = LoadoutSlots::Entries(*manager->Inventory, slot);
-  SortItems(list, entries ? *entries : Managers::InventoryEntries());
+  SortItems(list, entries ? *entries : Managers::InventoryEntries(), sources);
   if (manager->Loadout()) MoveToFront(&list, LoadoutSlots::EquippedId(*manager->Loadout(), slot));
 }
 

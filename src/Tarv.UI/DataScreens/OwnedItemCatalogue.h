@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -74,8 +75,11 @@ class OwnedItemCatalogue final : public Core::SingletonBehaviour<OwnedItemCatalo
   // Higher level first; equal levels newer inventory time first (compared in universal
   // time); an id without an entry counts as the oldest. Not a stable order.
   static Comparison MakeComparison(const Managers::InventoryEntries& entries);
-  // Sorts the list in that order, each item's keys read once.
-  static void SortItems(Items& list, const Managers::InventoryEntries& entries);
+  // Sorts the list in that order, each item's keys read once. `sources`, when given, holds for
+  // each item the index of the entry it was loaded for (-1 for none): a hint that spares the
+  // look-up by id when the entry's id is the item's; the order is the same without it.
+  static void SortItems(Items& list, const Managers::InventoryEntries& entries,
+                        std::span<const std::int32_t> sources = {});
   // The slot-5 ids to load: the owned ones, plus, for status-A accounts, the default ids of
   // the player's variant, each id once.
   static std::vector<std::string> Slot5Ids(const Managers::PlayerInventory& inventory);
@@ -97,7 +101,8 @@ class OwnedItemCatalogue final : public Core::SingletonBehaviour<OwnedItemCatalo
                                                 std::int32_t generation);
   bool IsCurrent(std::int32_t generation) const { return generation == generation_; }
   Item Keep(const LoadoutContent::Item& item);
-  void FillSlot(std::int32_t slot, const std::vector<LoadoutContent::Item>& loaded);
+  void FillSlot(std::int32_t slot, std::vector<LoadoutContent::Definition> definitions,
+                std::vector<std::int32_t> sources);
   void FillStackables(const std::vector<LoadoutContent::Item>& loaded);
 
   std::array<Items, 5> slots_;

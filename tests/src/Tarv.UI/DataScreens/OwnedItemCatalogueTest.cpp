@@ -157,6 +157,31 @@ TEST_F(OwnedItemCatalogueTest, ManyItemsSortByTheFirstEntryOfTheirId) {
     const int minutes = list[i]->Id ? firstMinutes.at(*list[i]->Id) : kUnnamed;
     EXPECT_EQ(std::pair(list[i]->RequiredLevel, minutes), expected[i]) << "at " << i;
   }
+
+  // The entry each item was loaded for is only a hint: right ones, a later entry of the same
+  // id (whose own time must not count), another id's entry, an entry without an id and
+  // indexes outside the entries all give the same order as no hint.
+  OwnedItemCatalogue::Items hinted;
+  std::vector<std::int32_t> sources;
+  for (int i = 0; i < kCount; ++i) {
+    hinted.emplace_back(pool[i].get());
+    const int laterOfSameId = kCount + i / 3;
+    switch (i % 6) {
+      case 0: sources.push_back(laterOfSameId); break;
+      case 1: sources.push_back((i + 1) % kCount); break;
+      case 2: sources.push_back(static_cast<std::int32_t>(entries.size())); break;
+      case 3: sources.push_back(laterOfSameId); break;
+      case 4: sources.push_back(-1); break;
+      default: sources.push_back(i); break;
+    }
+  }
+  hinted.emplace_back(unnamed.get());
+  sources.push_back(static_cast<std::int32_t>(entries.size()) - 1);
+  OwnedItemCatalogue::SortItems(hinted, entries, sources);
+  ASSERT_EQ(hinted.size(), byComparison.size());
+  for (std::size_t i = 0; i < hinted.size(); ++i) {
+    EXPECT_EQ(hinted[i].Get(), byComparison[i].Get()) << "hinted, at " << i;
+  }
 }
 
 TEST_F(OwnedItemCatalogueTest, CounterItemsLeadListCAndOnlyTheirCountsAreKept) {
