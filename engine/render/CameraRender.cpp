@@ -14,6 +14,7 @@
 #include "engine/render/raster/Draw.h"
 #include "engine/render/raster/FrameDamage.h"
 #include "engine/render/raster/Screen.h"
+#include "engine/scene/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -72,6 +73,53 @@ SortingGroup* GroupOn(const GameObject& object) {
   return nullptr;
 }
 
+// The active behaviours in hierarchy order. The screen's frame finds them once for all of its
+// cameras and its overlays (a walk over every object and component, with a type test each);
+// a camera drawn on its own walks for itself. Sharing the list relies on drawing making,
+// destroying, activating or enabling no behaviour: the drawables are the engine's own
+// renderers and canvases, and none does. Builds with assertions walk again and report a
+// drawable that broke this.
+class FrameBehaviours {
+ public:
+  FrameBehaviours() : previous_(current_), list_(Object::FindObjectsByType<Behaviour>()) {
+    current_ = this;
+  }
+  ~FrameBehaviours() { current_ = previous_; }
+  FrameBehaviours(const FrameBehaviours&) = delete;
+  FrameBehaviours& operator=(const FrameBehaviours&) = delete;
+
+  // The frame's list while one is open, else `own` filled by a walk of its own.
+  static const std::vector<Ref<Behaviour>>& Get(std::vector<Ref<Behaviour>>& own) {
+    if (current_ == nullptr) {
+      own = Object::FindObjectsByType<Behaviour>();
+      return own;
+    }
+#ifndef NDEBUG
+    own = Object::FindObjectsByType<Behaviour>();
+    if (!SameObjects(own, current_->list_)) {
+      Debug::LogError("A scene draw made, destroyed or (de)activated behaviours: the frame's "
+                      "list of them was stale");
+      return own;
+    }
+#endif
+    return current_->list_;
+  }
+
+ private:
+  static bool SameObjects(const std::vector<Ref<Behaviour>>& a,
+                          const std::vector<Ref<Behaviour>>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (a[i].Identity() != b[i].Identity()) return false;
+    }
+    return true;
+  }
+
+  static inline FrameBehaviours* current_ = nullptr;
+  FrameBehaviours* previous_;
+  std::vector<Ref<Behaviour>> list_;
+};
+
 class SceneDraw {
  public:
   explicit SceneDraw(const Camera& camera)
@@ -96,10 +144,11 @@ class SceneDraw {
 
   void Collect() {
     // One walk gives the hierarchy position of drawables and groups alike.
-    const std::vector<Ref<Behaviour>> behaviours = Object::FindObjectsByType<Behaviour>();
-    for (std::size_t i = 0; i < behaviours.size(); ++i) hierarchy_[behaviours[i].Get()] = i;
-    for (const Ref<Behaviour>& behaviour : behaviours) {
-      auto* drawable = dynamic_cast<SceneDrawable*>(behaviour.Get());
+    std::vector<Ref<Behaviour>> own;
+    const std::vector<Ref<Behaviour>>& behaviours = FrameBehaviours::Get(own);
+    for (std::size_t i = 0; i < behaviours.size(); ++i) {
+      Behaviour* behaviour = behaviours[i].Get();
+      auto* drawable = dynamic_cast<SceneDrawable*>(behaviour);
       if (drawable == nullptr || !Draws(*behaviour, *drawable)) continue;
       const float distance = DistanceOf(*behaviour->GetTransform());
       if (!(distance >= camera_.NearClipPlane() && distance <= camera_.FarClipPlane())) continue;
@@ -107,17 +156,29 @@ class SceneDraw {
       item.drawable = drawable;
       item.path.push_back({drawable,
                            SortingLayer::GetLayerValueFromID(drawable->DrawSortingLayerID()),
-                           drawable->DrawSortingOrder(), distance, hierarchy_[behaviour.Get()]});
+                           drawable->DrawSortingOrder(), distance, i});
       for (Ref<Transform> at = behaviour->GetTransform(); at; at = at->Parent()) {
         SortingGroup* group = GroupOn(*at->GetGameObject());
         if (group == nullptr) continue;
         item.path.push_back({group, SortingLayer::GetLayerValueFromID(group->SortingLayerID()),
-                             group->SortingOrder(), DistanceOf(*at), hierarchy_[group]});
+                             group->SortingOrder(), DistanceOf(*at),
+                             HierarchyOf(behaviours, group)});
         if (group->SortAtRoot()) break;
       }
       std::reverse(item.path.begin(), item.path.end());
       items_.push_back(std::move(item));
     }
+  }
+
+  // A group's place in the walk; the table is made on the first group met (most scenes
+  // have none).
+  std::size_t HierarchyOf(const std::vector<Ref<Behaviour>>& behaviours, const void* group) {
+    if (hierarchy_.empty()) {
+      hierarchy_.reserve(behaviours.size());
+      for (std::size_t i = 0; i < behaviours.size(); ++i) hierarchy_[behaviours[i].Get()] = i;
+    }
+    const auto found = hierarchy_.find(group);
+    return found != hierarchy_.end() ? found->second : 0;
   }
 
   bool Draws(const Behaviour& behaviour, const SceneDrawable& drawable) const {
@@ -192,6 +253,7 @@ void RecordScreen(Raster::Target& screen) {
   // The mask starts every frame empty too, so that what a pixel receives never depends on
   // an earlier frame: a pixel left as it was must be what drawing it again would give.
   screen.FillMask(screen.Bounds(), 0);
+  const FrameBehaviours behaviours;
   for (const Ref<Camera>& camera : CamerasByDepth(false)) {
     if (Camera* live = camera.Get(); live != nullptr && live->IsActiveAndEnabled()) live->Render();
   }
@@ -239,10 +301,12 @@ void RenderOverlays(Raster::Target& screen) {
     SortNode key;
   };
   std::vector<Overlay> overlays;
-  const std::vector<Ref<Behaviour>> behaviours = Object::FindObjectsByType<Behaviour>();
+  std::vector<Ref<Behaviour>> own;
+  const std::vector<Ref<Behaviour>>& behaviours = FrameBehaviours::Get(own);
   for (std::size_t i = 0; i < behaviours.size(); ++i) {
-    auto* drawable = dynamic_cast<SceneDrawable*>(behaviours[i].Get());
-    if (drawable == nullptr || !behaviours[i]->IsActiveAndEnabled() ||
+    Behaviour* behaviour = behaviours[i].Get();
+    auto* drawable = dynamic_cast<SceneDrawable*>(behaviour);
+    if (drawable == nullptr || !behaviour->IsActiveAndEnabled() ||
         !drawable->DrawsOverScreen()) {
       continue;
     }
