@@ -207,6 +207,7 @@ function(orlith_test name)
   endif()
   orlith_batches(sources ${name} ${sources})
   add_executable(${name} ${sources})
+  set_property(TARGET ${name} PROPERTY JOB_POOL_COMPILE orlith_test_compile)
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
   orlith_link_whole(${name} PRIVATE ${ARG_LIBS})
   target_link_libraries(${name} PRIVATE ${ARG_SUPPORT}
