@@ -3,7 +3,12 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <cstddef>
 #include <ostream>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/runtime/Errors.h"
 
@@ -245,7 +250,9 @@ Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
 }
 
 // Every transform's world matrix is a chain of these: the elements by name (no checked
-// indexing), each the same four products summed left to right.
+// indexing), each the same four products summed left to right. (Four lanes at a time, as the
+// vector product below, measured a little slower on the board's frame, whose transforms
+// chain them.)
 Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
   Matrix4x4 result;
   result.m00 = a.m00 * b.m00 + a.m01 * b.m10 + a.m02 * b.m20 + a.m03 * b.m30;
@@ -267,12 +274,45 @@ Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
   return result;
 }
 
+// Every vertex stage runs this per vertex. Each component is the same four products summed left
+// to right; four lanes at a time they are the columns': lane i of a column times a number is
+// component i's product, and the columns are added in the order of the scalar sums, so the bits
+// are the same (no fused multiply-add: the build turns contraction off).
+#if defined(__SSE2__)
+static_assert(sizeof(Matrix4x4) == 16 * sizeof(float) && offsetof(Matrix4x4, m10) == 4 &&
+                  offsetof(Matrix4x4, m01) == 16 && offsetof(Matrix4x4, m33) == 60,
+              "the columns are loaded as four floats each");
+
+namespace {
+
+__m128 ColumnOf(const Matrix4x4& m, int column) {
+  return _mm_loadu_ps(reinterpret_cast<const float*>(&m) + 4 * column);
+}
+
+// The columns weighted by the four numbers, summed in order.
+__m128 Combine(const __m128 (&columns)[4], float w0, float w1, float w2, float w3) {
+  __m128 sum = _mm_mul_ps(columns[0], _mm_set1_ps(w0));
+  sum = _mm_add_ps(sum, _mm_mul_ps(columns[1], _mm_set1_ps(w1)));
+  sum = _mm_add_ps(sum, _mm_mul_ps(columns[2], _mm_set1_ps(w2)));
+  return _mm_add_ps(sum, _mm_mul_ps(columns[3], _mm_set1_ps(w3)));
+}
+
+}  // namespace
+
+Vector4 operator*(const Matrix4x4& m, Vector4 v) {
+  const __m128 columns[4] = {ColumnOf(m, 0), ColumnOf(m, 1), ColumnOf(m, 2), ColumnOf(m, 3)};
+  alignas(16) float out[4];
+  _mm_store_ps(out, Combine(columns, v.x, v.y, v.z, v.w));
+  return {out[0], out[1], out[2], out[3]};
+}
+#else
 Vector4 operator*(const Matrix4x4& m, Vector4 v) {
   return {m.m00 * v.x + m.m01 * v.y + m.m02 * v.z + m.m03 * v.w,
           m.m10 * v.x + m.m11 * v.y + m.m12 * v.z + m.m13 * v.w,
           m.m20 * v.x + m.m21 * v.y + m.m22 * v.z + m.m23 * v.w,
           m.m30 * v.x + m.m31 * v.y + m.m32 * v.z + m.m33 * v.w};
 }
+#endif
 
 bool operator==(const Matrix4x4& a, const Matrix4x4& b) {
   for (int c = 0; c < 4; ++c) {
