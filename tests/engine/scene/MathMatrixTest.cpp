@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
+
 #include "engine/runtime/Errors.h"
 #include "engine/scene/Math/Matrix4x4.h"
 
@@ -70,6 +75,27 @@ TEST(MathMatrixTest, DeterminantOfScaleAndRotation) {
   EXPECT_NEAR(Matrix4x4::Rotate(Quaternion::Euler(33, 44, 55)).Determinant(), 1.0f, 1e-5f);
   EXPECT_NEAR(Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(0, 90, 0), {2, 2, 2}).Determinant(), 8.0f,
               1e-4f);
+}
+
+// Pictures and traces depend on the products' bits: each component is the four products summed
+// left to right, whatever the code does four lanes at a time. Values of every magnitude and
+// sign, so that a sum taken in another order rounds differently somewhere.
+TEST(MathMatrixTest, TheVectorProductSumsEachRowLeftToRightBitForBit) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+  std::uniform_int_distribution<int> exponent(-20, 20);
+  const auto value = [&] { return std::ldexp(unit(random), exponent(random)); };
+  for (int round = 0; round < 2000; ++round) {
+    Matrix4x4 m;
+    for (int i = 0; i < 16; ++i) m[i] = value();
+    const Vector4 v(value(), value(), value(), value());
+    const Vector4 product = m * v;
+    for (int row = 0; row < 4; ++row) {
+      const float expected = m(row, 0) * v.x + m(row, 1) * v.y + m(row, 2) * v.z + m(row, 3) * v.w;
+      ASSERT_EQ(std::bit_cast<std::uint32_t>(product[row]), std::bit_cast<std::uint32_t>(expected))
+          << "row " << row << " of round " << round;
+    }
+  }
 }
 
 }  // namespace
