@@ -54,7 +54,11 @@ void StepRewardCell::SetLabelColour(std::string_view colour) {
 }
 
 void StepRewardCell::SetIcon(Engine::Ref<Engine::Sprite> sprite) {
-  if (icon_) icon_->SetSprite(std::move(sprite));
+  if (!icon_) return;
+  // An image without a sprite draws a white box: a reward whose item has no icon (or is not
+  // loaded yet) shows its amount alone.
+  icon_->SetEnabled(static_cast<bool>(sprite));
+  icon_->SetSprite(std::move(sprite));
 }
 
 void StepRewardCell::SetText(const std::string& text) {

@@ -181,7 +181,7 @@ TEST_F(StepRewardScreenTest, EachKindOfRewardShowsItsCell) {
       {2, "20", true, Texts::kPendingColours[0]},
       {3, "5%", true, Texts::kPendingColours[0]},
       {4, "", true, Texts::kPendingColours[0]},
-      // An item that names no id keeps its amount and shows no icon.
+      // An item that names no id keeps its amount and shows no icon (not a white box).
       {5, "3", false, Texts::kPendingColours[0]},
   };
   for (const auto& c : cases) {
@@ -193,6 +193,7 @@ TEST_F(StepRewardScreenTest, EachKindOfRewardShowsItsCell) {
       EXPECT_EQ(cell->AmountLabel()->GetText(), c.label);
     }
     EXPECT_EQ(static_cast<bool>(cell->Icon()->Sprite()), c.icon);
+    EXPECT_EQ(cell->Icon()->Enabled(), c.icon);
     EXPECT_EQ(cell->PartColour(0), Html(c.part0));
   }
   // Step 6 has no cell and the missing entry nothing to show: both skipped with a warning.
