@@ -101,12 +101,16 @@ def step_cell(i, oid):
     ], [
         obj("Highlight", rect(0, 0, 250, 300), [image([1, 0.9, 0.5, 0.9])], oid=highlight, active=False),
         obj("Frame", rect(0, 0, 230, 280), [image(ROW)], oid=part1),
-        obj("Face", rect(0, 20, 200, 200), [image(ROW)], oid=part2),
-        obj("Icon", rect(0, 40, 130, 130), [{"type": "Image", "id": icon, "fields": {
+        # The face stops below the day's label, so the label stands on the frame.
+        obj("Face", rect(0, 10, 200, 180), [image(ROW)], oid=part2),
+        obj("Icon", rect(0, 15, 130, 130), [{"type": "Image", "id": icon, "fields": {
             "color": WHITE, "raycastTarget": False, "preserveAspect": True}}]),
         obj("Strip", rect(0, -110, 230, 56), [image(ROW)], oid=part3),
         obj("Amount", rect(0, -110, 220, 50), [text("", 32, WHITE, amount)]),
-        label("Step", 0, 115, 220, 40, "Day %d" % (i + 1), 26, DIM),
+        # A dark strip under the day's label, as under the amount: the frame's colour changes
+        # with the cell's state (gold once claimed), the label stays readable on every one.
+        obj("DayStrip", rect(0, 119, 230, 40), [image(PANEL)]),
+        label("Step", 0, 119, 220, 40, "Day %d" % (i + 1), 26, DIM),
     ])
 
 def step_marker(i, oid):
