@@ -57,26 +57,6 @@ void RectTransform::SetSizeDelta(Vector2 value) {
   ValuesChanged();
 }
 
-void RectTransform::SetAnchoredPosition(Vector2 value) {
-  if (Same(value, anchoredPosition_)) return;
-  anchoredPosition_ = value;
-  if (!synced_) {
-    ValuesChanged();
-    return;
-  }
-  // Moved in a synced rect (texts rising, markers sliding, every frame): a move changes
-  // neither the rect nor anything below it, so only the local position follows, the sum a
-  // whole sync forms (its anchor reference plus the anchored position, per axis: bit for bit
-  // the same values).
-  const Vector2 local(syncedOrigin_.x + value.x, syncedOrigin_.y + value.y);
-  Vector3 position = LocalPosition();
-  position.x = local.x;
-  position.y = local.y;
-  SetLocalPositionQuietly(position);
-  SceneChanges::Mark();
-  syncedLocal_ = local;
-}
-
 void RectTransform::SetOffsetMin(Vector2 value) {
   const Vector2 offset = value - OffsetMin();
   const Vector2 sizeDelta = sizeDelta_ - offset;

@@ -26,6 +26,7 @@
 #include "engine/scene/Math/Rect.h"
 #include "engine/scene/Math/Vector2.h"
 #include "engine/scene/Math/Vector3.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
@@ -49,7 +50,25 @@ class RectTransform final : public Transform {
   Vector2 SizeDelta() const { return sizeDelta_; }
   void SetSizeDelta(Vector2 value);
   Vector2 AnchoredPosition() const { return anchoredPosition_; }
-  void SetAnchoredPosition(Vector2 value);
+  // Inline: texts rising and markers sliding move every frame.
+  void SetAnchoredPosition(Vector2 value) {
+    if (value.x == anchoredPosition_.x && value.y == anchoredPosition_.y) return;
+    anchoredPosition_ = value;
+    if (!synced_) {
+      ValuesChanged();
+      return;
+    }
+    // Moved in a synced rect: a move changes neither the rect nor anything below it, so only
+    // the local position follows, the sum a whole sync forms (its anchor reference plus the
+    // anchored position, per axis: bit for bit the same values).
+    const Vector2 local(syncedOrigin_.x + value.x, syncedOrigin_.y + value.y);
+    Vector3 position = LocalPosition();
+    position.x = local.x;
+    position.y = local.y;
+    SetLocalPositionQuietly(position);
+    SceneChanges::Mark();
+    syncedLocal_ = local;
+  }
 
   // ---- Derived values ----
   // Setting an offset rewrites the size delta and the anchored position so that the

@@ -132,8 +132,27 @@ void Digest::Add(const void* data, std::size_t size) {
     bytes += 8;
     size -= 8;
   }
+  // The last 0 to 7 bytes, taken in one load of four, two and one each as the length has
+  // them, and shifted into place: the word a copy of them would hold. A copy of a variable
+  // length writes the word on the stack a byte at a time, and the whole-word read after it
+  // waited for those stores on every call (most calls feed a few small values).
   std::uint64_t word = 0;
-  if (size > 0) std::memcpy(&word, bytes, size);
+  unsigned shift = 0;
+  if (size & 4) {
+    std::uint32_t four;
+    std::memcpy(&four, bytes, 4);
+    word = four;
+    bytes += 4;
+    shift = 32;
+  }
+  if (size & 2) {
+    std::uint16_t two;
+    std::memcpy(&two, bytes, 2);
+    word |= static_cast<std::uint64_t>(two) << shift;
+    bytes += 2;
+    shift += 16;
+  }
+  if (size & 1) word |= static_cast<std::uint64_t>(*bytes) << shift;
   h3 = (h3 ^ word ^ (static_cast<std::uint64_t>(size) << 56) ^ length_) * kPrime;
   h3 ^= h3 >> 32;
   lanes_[0] = h0;

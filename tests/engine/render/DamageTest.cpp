@@ -91,5 +91,39 @@ TEST(Damage, OnlyChangedOrReorderedCommandsDamage) {
   EXPECT_TRUE(swapped == std::vector<PixelRect>{b} || swapped == std::vector<PixelRect>{c});
 }
 
+// Every byte fed counts, at every length and wherever a run's tail falls: a byte the digest
+// dropped would let a changed draw pass for the old one and keep stale pixels on screen.
+TEST(Damage, DigestTakesEveryByteOfEveryLength) {
+  std::vector<unsigned char> bytes(48);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<unsigned char>(i * 37 + 11);
+  const auto digest = [](const std::vector<unsigned char>& data, std::size_t size) {
+    Digest d;
+    d.Add(data.data(), size);
+    return d.Value();
+  };
+  for (std::size_t size = 0; size <= bytes.size(); ++size) {
+    SCOPED_TRACE(size);
+    const std::uint64_t base = digest(bytes, size);
+    EXPECT_EQ(base, digest(bytes, size));
+    if (size > 0) {
+      EXPECT_NE(base, digest(bytes, size - 1));
+    }
+    for (std::size_t at = 0; at < size; ++at) {
+      for (const unsigned flip : {0x01u, 0x80u}) {
+        std::vector<unsigned char> changed = bytes;
+        changed[at] ^= static_cast<unsigned char>(flip);
+        EXPECT_NE(base, digest(changed, size)) << "byte " << at << " ^ " << flip;
+      }
+    }
+  }
+  // The same bytes fed in runs of other lengths still differ (the lengths are mixed in).
+  Digest whole;
+  whole.Add(bytes.data(), 12);
+  Digest split;
+  split.Add(bytes.data(), 5);
+  split.Add(bytes.data() + 5, 7);
+  EXPECT_NE(whole.Value(), split.Value());
+}
+
 }  // namespace
 }  // namespace Engine::Raster
