@@ -200,6 +200,10 @@ class TextureSampler {
   // Only each sample's alpha, out[i].a, as SampleSpan gives it (bit for bit, except that a
   // zero may come as +0 for -0); the other channels are left undefined.
   void SampleAlphaSpan(const FragmentSpan& span, int uvSlot, Engine::Color* out) const;
+  // The same alphas into alphas[0..count), side by side; scratch (count colours) may be
+  // written.
+  void SampleAlphaSpan(const FragmentSpan& span, int uvSlot, float* alphas,
+                       Engine::Color* scratch) const;
 
   std::int32_t Width() const { return view_.width; }
   std::int32_t Height() const { return view_.height; }

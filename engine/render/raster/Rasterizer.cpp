@@ -336,17 +336,31 @@ __attribute__((target("avx2"))) inline std::int32_t BlendUniformAlphaLoop(Color3
   const __m256 r = _mm256_mul_ps(_mm256_set1_ps(s[0]), alpha);
   const __m256 g = _mm256_mul_ps(_mm256_set1_ps(s[1]), alpha);
   const __m256 b = _mm256_mul_ps(_mm256_set1_ps(s[2]), alpha);
+  // Under a panel the target is mostly a flat colour too (the clear colour, another panel), so
+  // eight pixels often hold what the last eight held: their result is the same function of
+  // the same bytes, taken as it came instead of blended again.
+  __m256i lastIn = _mm256_setzero_si256();
+  __m256i lastOut = _mm256_setzero_si256();
+  bool haveLast = false;
   std::int32_t i = 0;
   for (; i + 8 <= count; i += 8) {
     auto* bytes = reinterpret_cast<__m256i*>(dst + i);
     const __m256i pixels = _mm256_loadu_si256(bytes);
+    if (haveLast && _mm256_movemask_epi8(_mm256_cmpeq_epi32(pixels, lastIn)) == -1) {
+      _mm256_storeu_si256(bytes, lastOut);
+      continue;
+    }
     const __m256i outR = QuantiseChannel8As<Clamp>(_mm256_add_ps(r, _mm256_mul_ps(ChannelOf8(pixels, 0), inverse)));
     const __m256i outG = QuantiseChannel8As<Clamp>(_mm256_add_ps(g, _mm256_mul_ps(ChannelOf8(pixels, 8), inverse)));
     const __m256i outB =
         QuantiseChannel8As<Clamp>(_mm256_add_ps(b, _mm256_mul_ps(ChannelOf8(pixels, 16), inverse)));
     const __m256i outA =
         QuantiseChannel8As<Clamp>(_mm256_add_ps(alpha, _mm256_mul_ps(ChannelOf8(pixels, 24), inverse)));
-    _mm256_storeu_si256(bytes, Pack8(outR, outG, outB, outA));
+    const __m256i out = Pack8(outR, outG, outB, outA);
+    _mm256_storeu_si256(bytes, out);
+    lastIn = pixels;
+    lastOut = out;
+    haveLast = true;
   }
   return i;
 }

@@ -347,8 +347,25 @@ bool SampleSpanIn(const Raster::TexelView& view, Engine::FilterMode filter, Text
 // operations on the alpha lane (the rows' blend per column, the column step, the fraction),
 // so it has the same bits; four pixels share one vector instead of four channels one.
 // Answers false (nothing written) where the column path does not apply.
+// Where the alphas go: each colour's alpha, or an array of them side by side.
+struct ColourAlphas {
+  Engine::Color* out;
+  ENGINE_SAMPLER_INLINE void Set(std::int32_t i, float alpha) const { out[i].a = alpha; }
+  ENGINE_SAMPLER_INLINE void SetFour(std::int32_t i, F4 alphas) const {
+    for (int k = 0; k < 4; ++k) out[i + k].a = alphas[k];
+  }
+};
+struct PlainAlphas {
+  float* out;
+  ENGINE_SAMPLER_INLINE void Set(std::int32_t i, float alpha) const { out[i] = alpha; }
+  ENGINE_SAMPLER_INLINE void SetFour(std::int32_t i, F4 alphas) const {
+    std::memcpy(out + i, &alphas, sizeof(alphas));
+  }
+};
+
+template <class Alphas>
 bool SampleAlphaRow(const Raster::TexelView& view, TextureWrapMode wrap, const FragmentSpan& span,
-                    int uvSlot, Engine::Color* out) {
+                    int uvSlot, Alphas out) {
   const std::int32_t count = span.count;
   const Axis ay = BilinearAxis(span.Varying(uvSlot + 1, 0), view.height, wrap);
   const Axis firstX = BilinearAxis(span.Varying(uvSlot, 0), view.width, wrap);
@@ -403,7 +420,7 @@ bool SampleAlphaRow(const Raster::TexelView& view, TextureWrapMode wrap, const F
   if (!anyShown) {
     // Every column 0 (the gap between glyphs): each pixel adds a zero step to 0 (the full read
     // may give -0 there; both are no coverage).
-    for (std::int32_t i = 0; i < count; ++i) out[i].a = 0.0f;
+    for (std::int32_t i = 0; i < count; ++i) out.Set(i, 0.0f);
     return true;
   }
   const float width = static_cast<float>(view.width);
@@ -422,14 +439,13 @@ bool SampleAlphaRow(const Raster::TexelView& view, TextureWrapMode wrap, const F
     }
     F4 fraction;
     std::memcpy(&fraction, split.fraction, sizeof(fraction));
-    const F4 alpha = base + slope * fraction;
-    for (int k = 0; k < 4; ++k) out[i + k].a = alpha[k];
+    out.SetFour(i, base + slope * fraction);
   }
   for (; i < count; ++i) {
     const float u = origin + du * static_cast<float>(span.x + i);
     const Raster::FloorSplit one = Raster::SplitFloor(Guard(u * width - 0.5f));
     const std::int32_t j = one.whole - low;
-    out[i].a = column[j] + step[j] * one.fraction;
+    out.Set(i, column[j] + step[j] * one.fraction);
   }
   return true;
 }
@@ -495,9 +511,19 @@ void TextureSampler::SampleAlphaSpan(const FragmentSpan& span, int uvSlot,
                                      Engine::Color* out) const {
   if (span.count <= 0) return;
   if (view_.layout == TexelLayout::Rgba8 && filter_ == Engine::FilterMode::Bilinear &&
-      span.IsConstant(uvSlot + 1) && SampleAlphaRow(view_, wrap_, span, uvSlot, out))
+      span.IsConstant(uvSlot + 1) && SampleAlphaRow(view_, wrap_, span, uvSlot, ColourAlphas{out}))
     return;
   SampleSpanIn<false>(view_, filter_, wrap_, span, uvSlot, Raster::Splat(1.0f), out);
+}
+
+void TextureSampler::SampleAlphaSpan(const FragmentSpan& span, int uvSlot, float* alphas,
+                                     Engine::Color* scratch) const {
+  if (span.count <= 0) return;
+  if (view_.layout == TexelLayout::Rgba8 && filter_ == Engine::FilterMode::Bilinear &&
+      span.IsConstant(uvSlot + 1) && SampleAlphaRow(view_, wrap_, span, uvSlot, PlainAlphas{alphas}))
+    return;
+  SampleSpanIn<false>(view_, filter_, wrap_, span, uvSlot, Raster::Splat(1.0f), scratch);
+  for (std::int32_t i = 0; i < span.count; ++i) alphas[i] = scratch[i].a;
 }
 
 }  // namespace Engine

@@ -142,18 +142,37 @@ FragmentStage TextFragment() {
     return [texture = context.GetTexture(UiShaders::Ids().mainTex),
             clip = ClipTest::Of(context)](FragmentSpan& span) {
       // Only the coverage is read: the sampler blends the alpha lane alone.
-      texture.SampleAlphaSpan(span, FragmentSpan::kUv, span.output);
-      if (ColourIsConstant(span) && span.alpha != nullptr) {
-        // A label's one colour: only the alphas differ, handed over as they are.
+      if (span.alpha != nullptr && ColourIsConstant(span)) {
+        // A label's one colour: only the alphas differ, handed over as they are (the coverage
+        // comes side by side into the alphas, and each is scaled where it lies).
+        texture.SampleAlphaSpan(span, FragmentSpan::kUv, span.alpha, span.output);
         const Color colour = span.ColorAt(0);
-        for (std::int32_t i = 0; i < span.count; ++i) {
-          const float alpha = colour.a * span.output[i].a;
+        std::int32_t i = 0;
+#if defined(__SSE2__)
+        // Four at a time; a comparison with not-a-number is false, as below.
+        const __m128 scale = _mm_set1_ps(colour.a);
+        for (; i + 4 <= span.count; i += 4) {
+          const __m128 alpha = _mm_mul_ps(scale, _mm_loadu_ps(span.alpha + i));
+          _mm_storeu_ps(span.alpha + i, alpha);
+          const int shown = _mm_movemask_ps(_mm_cmpgt_ps(alpha, _mm_setzero_ps()));
+          if (shown == 0xF) continue;
+          for (int k = 0; k < 4; ++k) {
+            if ((shown >> k & 1) == 0) span.keep[i + k] = 0;
+          }
+        }
+#endif
+        for (; i < span.count; ++i) {
+          const float alpha = colour.a * span.alpha[i];
           span.alpha[i] = alpha;
           if (!(alpha > 0.0f)) span.keep[i] = 0;
         }
         span.output[0] = colour;
         span.oneColour = true;
-      } else if (ColourIsConstant(span)) {
+        clip.Apply(span);
+        return;
+      }
+      texture.SampleAlphaSpan(span, FragmentSpan::kUv, span.output);
+      if (ColourIsConstant(span)) {
         // A label's one colour: every pixel's interpolated colour is the first one's.
         const Color colour = span.ColorAt(0);
         for (std::int32_t i = 0; i < span.count; ++i) {

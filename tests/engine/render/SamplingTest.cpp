@@ -326,4 +326,39 @@ TEST_F(SamplingTest, OneColourOverEveryTargetByteBlendsAsVaryingColoursDoAtTheRa
   }
 }
 
+// A one-colour span over runs of equal pixels, where a run breaks at a single pixel: each
+// pixel's bytes are its own blend, whatever the pixels beside it held (the blend reuses the
+// result of eight pixels equal to the last eight). The single pixels fall at every place of
+// an eight-pixel step across the two starts of the span.
+TEST_F(SamplingTest, OneColourOverRunsOfEqualPixelsBlendsEachPixelAsItsOwn) {
+  constexpr int kWidth = 336;
+  const Color32 run(40, 90, 200, 160);
+  const Color32 single(200, 90, 20, 255);
+  std::vector<Color32> texels(kWidth, run);
+  for (int block = 1; block < kWidth / 8 - 1; block += 3)
+    texels[static_cast<std::size_t>(8 * block + (block / 3) % 8)] = single;
+  auto pattern = Texture2D::Create(kWidth, 1, "runs");
+  pattern->SetFilterMode(FilterMode::Point);
+  pattern->SetPixels32(texels);
+  auto uniform = Engine::Material::Create(Engine::Shader::Find("Tests/VertexColour"));
+  auto varying = Engine::Material::Create(Engine::Shader::Find("Tests/VertexColourOddRecoloured"));
+  for (const float start : {0.0f, 1.0f}) {
+    SCOPED_TRACE(testing::Message() << "from column " << start);
+    auto first = RenderTexture::Create(kWidth, 1);
+    auto second = RenderTexture::Create(kWidth, 1);
+    Engine::Graphics::Blit(pattern.get(), first);
+    Engine::Graphics::Blit(pattern.get(), second);
+    auto mesh = RenderTests::MakeMesh(
+        {{start, 0.0f, 0.0f}, {kWidth, 0.0f, 0.0f}, {kWidth, 1.0f, 0.0f}, {start, 1.0f, 0.0f}},
+        {0, 1, 2, 0, 2, 3}, std::vector<Color>(4, Color(0.8f, 0.3f, 0.1f, 0.45f)),
+        {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    RenderTests::DrawPixels(first, mesh, uniform);
+    RenderTests::DrawPixels(second, mesh, varying);
+    const std::vector<Color32> a = RenderTests::ReadBack(first);
+    const std::vector<Color32> b = RenderTests::ReadBack(second);
+    for (std::size_t i = 0; i < a.size(); i += 2) EXPECT_EQ(a[i], b[i]) << "column " << i;
+    EXPECT_NE(a[8], a[10]);  // a single pixel's blend differs from its run's
+  }
+}
+
 }  // namespace
