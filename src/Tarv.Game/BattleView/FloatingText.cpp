@@ -198,10 +198,20 @@ bool FloatingText::Tick(float deltaSeconds) {
   const float t = elapsed_ / duration_;
   // The text's own rect: it lives as long as the object checked above.
   ownRect_->SetAnchoredPosition(Engine::Vector2(start_.x, start_.y + t * kRiseUnits));
-  // On the plateau the fade is 1 without computing it (most of a text's life).
-  const float fade = elapsed_ >= plateauStart_ && elapsed_ < plateauEnd_
-                         ? 1.0f
-                         : FadeOf(t);
+  // On the plateau the fade is 1 without computing it (most of a text's life). Before it the
+  // fade out is still whole (its part is at least 1 up to the plateau's end, which lies
+  // after), and after it the fade in is, so each ramp computes only its own part: the
+  // minimum with a clamped 1 is the other part, bit for bit.
+  float fade;
+  if (elapsed_ < plateauStart_) {
+    fade = Engine::Mathf::Clamp01(t / kFadeInPart);
+  } else if (elapsed_ < plateauEnd_) {
+    fade = 1.0f;
+  } else if (plateauStart_ < plateauEnd_) {
+    fade = Engine::Mathf::Clamp01((1.0f - t) / kFadeOutPart);
+  } else {
+    fade = FadeOf(t);  // no plateau: both parts
+  }
   // Between the fade in and the fade out the fade holds still: nothing is read or written
   // then (the texts' objects are not even touched).
   if (fade != mainFade_) {

@@ -343,7 +343,7 @@ TEST_F(FloatingTextTest, APlainTextRisesAndFadesByItsKnownCurve) {
 // A text on its plateau skips the fade's arithmetic and takes 1: the plateau must be exactly
 // where the curve gives 1, to the float, or a text would jump to full colour a step early or
 // hold it a step too long. Checked at the float on either side of both edges, for short and
-// long lives, and through ticks that land on each edge.
+// long lives, through ticks that land on each edge, and along both ramps.
 TEST_F(FloatingTextTest, ThePlateauIsExactlyWhereTheFadeCurveIsOne) {
   for (const float duration : {0.4f, 1.0f, 1.6f, 2.7f, 1.0e6f}) {
     SCOPED_TRACE(duration);
@@ -370,6 +370,14 @@ TEST_F(FloatingTextTest, ThePlateauIsExactlyWhereTheFadeCurveIsOne) {
                  Engine::Vector2());
       ASSERT_TRUE(text->Tick(at));
       ASSERT_EQ(text->Elapsed(), at);
+      EXPECT_EQ(main->Color().a, fadeAt(at)) << at;
+    }
+    // Through both ramps (where each computes only its own part) the curve's value too.
+    for (int step = 1; step < 100; ++step) {
+      const float at = duration * static_cast<float>(step) / 100.0f;
+      text->Show(head_, pool_->Container(), "5", "#ffffff", false, false, duration,
+                 Engine::Vector2());
+      ASSERT_TRUE(text->Tick(at));
       EXPECT_EQ(main->Color().a, fadeAt(at)) << at;
     }
     text->Hide();
