@@ -135,9 +135,13 @@ void Object::ForEachSceneObject(bool includeInactive, const std::function<bool(O
       if (!node->IsAlive()) continue;
       if (!includeInactive && !node->ActiveInHierarchy()) continue;
       if (!visit(*node)) return;
-      for (const Ref<Component>& component : node->AllComponents()) {
-        if (!component) continue;
-        if (!visit(*component.Get())) {
+      // The components in place, by index (the frame's walk runs this over every object: a
+      // copy of each list of handles was an allocation and two counts a component). A visitor
+      // that adds a component to the object sees it too; none of the engine's does.
+      for (std::size_t i = 0; i < node->components_.size(); ++i) {
+        Component* component = node->components_[i].get();
+        if (component == nullptr || !component->IsAlive()) continue;
+        if (!visit(*component)) {
           goOn = false;
           break;
         }
