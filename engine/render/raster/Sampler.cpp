@@ -343,10 +343,6 @@ bool SampleSpanIn(const Raster::TexelView& view, Engine::FilterMode filter, Text
                                                   fillFlat);
 }
 
-// SampleRow's alpha alone, for Rgba8 texels: each pixel's alpha is the same chain of
-// operations on the alpha lane (the rows' blend per column, the column step, the fraction),
-// so it has the same bits; four pixels share one vector instead of four channels one.
-// Answers false (nothing written) where the column path does not apply.
 // Where the alphas go: each colour's alpha, or an array of them side by side.
 struct ColourAlphas {
   Engine::Color* out;
@@ -363,6 +359,10 @@ struct PlainAlphas {
   }
 };
 
+// SampleRow's alpha alone, for Rgba8 texels: each pixel's alpha is the same chain of
+// operations on the alpha lane (the rows' blend per column, the column step, the fraction),
+// so it has the same bits; four pixels share one vector instead of four channels one.
+// Answers false (nothing written) where the column path does not apply.
 template <class Alphas>
 bool SampleAlphaRow(const Raster::TexelView& view, TextureWrapMode wrap, const FragmentSpan& span,
                     int uvSlot, Alphas out) {
@@ -520,7 +520,8 @@ void TextureSampler::SampleAlphaSpan(const FragmentSpan& span, int uvSlot, float
                                      Engine::Color* scratch) const {
   if (span.count <= 0) return;
   if (view_.layout == TexelLayout::Rgba8 && filter_ == Engine::FilterMode::Bilinear &&
-      span.IsConstant(uvSlot + 1) && SampleAlphaRow(view_, wrap_, span, uvSlot, PlainAlphas{alphas}))
+      span.IsConstant(uvSlot + 1) &&
+      SampleAlphaRow(view_, wrap_, span, uvSlot, PlainAlphas{alphas}))
     return;
   SampleSpanIn<false>(view_, filter_, wrap_, span, uvSlot, Raster::Splat(1.0f), scratch);
   for (std::int32_t i = 0; i < span.count; ++i) alphas[i] = scratch[i].a;
