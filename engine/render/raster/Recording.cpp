@@ -289,12 +289,11 @@ bool RecordFillMask(Target& target, const PixelRect& area, std::uint8_t value) {
   return true;
 }
 
-void RecordDraw(Target& target, const RasterState& state, std::vector<Varyings> vertices,
-                std::span<const std::int32_t> indices, FragmentProgram fragment) {
-  if (!fragment) return;
-  RasterState narrowed = state;
-  narrowed.clip = RowsReached(state, vertices, indices).Intersect(target.Bounds());
-  if (narrowed.clip.IsEmpty()) return;
+namespace {
+
+// Keeps a draw whose clip is already narrowed to what it can reach.
+void RecordReachingDraw(Target& target, const RasterState& narrowed, std::vector<Varyings> vertices,
+                        std::span<const std::int32_t> indices, FragmentProgram fragment) {
   Command command;
   command.kind = CommandKind::Draw;
   command.state = narrowed;
@@ -303,7 +302,18 @@ void RecordDraw(Target& target, const RasterState& state, std::vector<Varyings> 
   command.fragment = std::move(fragment);
   std::vector<Command>& pending = PendingOf(target);
   pending.push_back(std::move(command));
-  if (state.mask.UsesMask()) State().pendingUsesMask = true;
+  if (narrowed.mask.UsesMask()) State().pendingUsesMask = true;
+}
+
+}  // namespace
+
+void RecordDraw(Target& target, const RasterState& state, std::vector<Varyings> vertices,
+                std::span<const std::int32_t> indices, FragmentProgram fragment) {
+  if (!fragment) return;
+  RasterState narrowed = state;
+  narrowed.clip = RowsReached(state, vertices, indices).Intersect(target.Bounds());
+  if (narrowed.clip.IsEmpty()) return;
+  RecordReachingDraw(target, narrowed, std::move(vertices), indices, std::move(fragment));
 }
 
 bool IsTrackedFrame(const Target& target) { return State().tracked == &target; }
@@ -318,10 +328,12 @@ void RecordTrackedDraw(Target& target, const RasterState& state, std::vector<Var
   if (bounds.IsEmpty()) return;  // it reaches no pixel
   NoteDrawn(recordings, target, reads.digest, bounds);
   // Clipped to the columns it reaches as well as the rows: a damaged rectangle beside it
-  // then skips it without walking its edges.
+  // then skips it without walking its edges. The box's rows lie within those RecordDraw would
+  // find (its vertices are a subset of theirs, and it is already within the target), so
+  // they need not be found again.
   RasterState narrowed = state;
   narrowed.clip = state.clip.Intersect(bounds);
-  RecordDraw(target, narrowed, std::move(vertices), indices, std::move(fragment));
+  RecordReachingDraw(target, narrowed, std::move(vertices), indices, std::move(fragment));
 }
 
 void ForgetRecordings(const Target& target) {
