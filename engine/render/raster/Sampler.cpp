@@ -507,21 +507,30 @@ bool TextureSampler::SampleSpanOrFlat(const FragmentSpan& span, int uvSlot, Engi
   return SampleSpanIn<true>(view_, filter_, wrap_, span, uvSlot, Raster::Load(tint), out, false);
 }
 
+namespace {
+
+// The alpha row where it applies (Rgba8 texels, bilinear, v constant along the span).
+template <class Alphas>
+bool SampleAlphaRowWhereItApplies(const Raster::TexelView& view, Engine::FilterMode filter,
+                                  TextureWrapMode wrap, const FragmentSpan& span, int uvSlot,
+                                  Alphas out) {
+  return view.layout == TexelLayout::Rgba8 && filter == Engine::FilterMode::Bilinear &&
+         span.IsConstant(uvSlot + 1) && SampleAlphaRow(view, wrap, span, uvSlot, out);
+}
+
+}  // namespace
+
 void TextureSampler::SampleAlphaSpan(const FragmentSpan& span, int uvSlot,
                                      Engine::Color* out) const {
   if (span.count <= 0) return;
-  if (view_.layout == TexelLayout::Rgba8 && filter_ == Engine::FilterMode::Bilinear &&
-      span.IsConstant(uvSlot + 1) && SampleAlphaRow(view_, wrap_, span, uvSlot, ColourAlphas{out}))
-    return;
+  if (SampleAlphaRowWhereItApplies(view_, filter_, wrap_, span, uvSlot, ColourAlphas{out})) return;
   SampleSpanIn<false>(view_, filter_, wrap_, span, uvSlot, Raster::Splat(1.0f), out);
 }
 
 void TextureSampler::SampleAlphaSpan(const FragmentSpan& span, int uvSlot, float* alphas,
                                      Engine::Color* scratch) const {
   if (span.count <= 0) return;
-  if (view_.layout == TexelLayout::Rgba8 && filter_ == Engine::FilterMode::Bilinear &&
-      span.IsConstant(uvSlot + 1) &&
-      SampleAlphaRow(view_, wrap_, span, uvSlot, PlainAlphas{alphas}))
+  if (SampleAlphaRowWhereItApplies(view_, filter_, wrap_, span, uvSlot, PlainAlphas{alphas}))
     return;
   SampleSpanIn<false>(view_, filter_, wrap_, span, uvSlot, Raster::Splat(1.0f), scratch);
   for (std::int32_t i = 0; i < span.count; ++i) alphas[i] = scratch[i].a;

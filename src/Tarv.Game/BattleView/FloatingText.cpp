@@ -43,10 +43,17 @@ float FirstWhere(const Test& reached, float guess) {
 
 }  // namespace FloatingTextFade
 
-float FloatingText::FadeOf(float t) {
-  return std::min(Engine::Mathf::Clamp01(t / kFadeInPart),
-                  Engine::Mathf::Clamp01((1.0f - t) / kFadeOutPart));
+namespace {
+
+// The curve's two parts, each clamped: the fade is the smaller.
+float FadeInPart(float t) { return Engine::Mathf::Clamp01(t / FloatingText::kFadeInPart); }
+float FadeOutPart(float t) {
+  return Engine::Mathf::Clamp01((1.0f - t) / FloatingText::kFadeOutPart);
 }
+
+}  // namespace
+
+float FloatingText::FadeOf(float t) { return std::min(FadeInPart(t), FadeOutPart(t)); }
 
 void FloatingText::FindPlateau() {
   plateauStart_ = 0.0f;
@@ -204,11 +211,11 @@ bool FloatingText::Tick(float deltaSeconds) {
   // minimum with a clamped 1 is the other part, bit for bit.
   float fade;
   if (elapsed_ < plateauStart_) {
-    fade = Engine::Mathf::Clamp01(t / kFadeInPart);
+    fade = FadeInPart(t);
   } else if (elapsed_ < plateauEnd_) {
     fade = 1.0f;
   } else if (plateauStart_ < plateauEnd_) {
-    fade = Engine::Mathf::Clamp01((1.0f - t) / kFadeOutPart);
+    fade = FadeOutPart(t);
   } else {
     fade = FadeOf(t);  // no plateau: both parts
   }
