@@ -70,7 +70,11 @@ def character_sheet():
     b_amount = nid(); b_reset = nid(); b_colours = nid(); b_titles = nid(); b_key = nid()
     keyed_object = nid(); keyed = nid(); keyed_text = nid()
     rows = [stat_row(i, *a) for i, a in enumerate(ATTRIBUTES)]
-    character, appearance = figure("Character", rect(-470, -60, 260, 380))
+    # The figure's art is drawn at its own size whatever its box: at four fifths it ends above the
+    # experience block (value, bar, caption), which stands over the item icons.
+    shown = rect(-470, -15, 260, 380)
+    shown["fields"]["localScale"] = [0.8, 0.8, 1]
+    character, appearance = figure("Character", shown)
 
     badge_objects = []
     for i, b in enumerate(badges):
@@ -126,10 +130,10 @@ def character_sheet():
             obj("FlagOff", rect(-230, 230, 40, 40), [image(GREY)], oid=flag_off),
             *badge_objects,
             character,
-            label("ExperienceCaption", -470, -270, 400, 36, "Experience", 22, DIM),
-            obj("ExperienceBar", rect(-470, -232, 400, 20), [image(ROW)], [
+            label("ExperienceCaption", -470, -271, 400, 36, "Experience", 22, DIM),
+            obj("ExperienceBar", rect(-470, -241, 400, 20), [image(ROW)], [
                 obj("Fill", stretch(), [image(BLUE, bar, False, {"type": 3, "fillMethod": 0, "fillAmount": 0})])]),
-            label("Experience", -470, -200, 400, 36, "", 22, WHITE, experience),
+            label("Experience", -470, -213, 400, 36, "", 22, WHITE, experience),
             *icon_objects,
             obj("Keyed", rect(-170, -330, 200, 50), [], [label("Text", 0, 0, 200, 50, "", 24, GOLD, keyed_text)],
                 oid=keyed_object, active=False),
