@@ -14,6 +14,7 @@
 #include "engine/render/raster/Draw.h"
 #include "engine/render/raster/FrameDamage.h"
 #include "engine/render/raster/Screen.h"
+#include "engine/scene/CastMemo.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -79,11 +80,21 @@ SortingGroup* GroupOn(const GameObject& object) {
 // destroying, activating or enabling no behaviour: the drawables are the engine's own
 // renderers and canvases, and none does. Builds with assertions walk again and report a
 // drawable that broke this.
+// Every behaviour of the loaded scenes' active objects, in the order (and the very list)
+// Object::FindObjectsByType<Behaviour> gives, with each type's cast asked once.
+std::vector<Ref<Behaviour>> SceneBehaviours() {
+  std::vector<Ref<Behaviour>> found;
+  CastMemo<Behaviour, Object> behaviours;
+  Object::ForEachSceneObject(false, [&](Object& object) {
+    if (Behaviour* behaviour = behaviours.Cast(object)) found.emplace_back(behaviour);
+    return true;
+  });
+  return found;
+}
+
 class FrameBehaviours {
  public:
-  FrameBehaviours() : previous_(current_), list_(Object::FindObjectsByType<Behaviour>()) {
-    current_ = this;
-  }
+  FrameBehaviours() : previous_(current_), list_(SceneBehaviours()) { current_ = this; }
   ~FrameBehaviours() { current_ = previous_; }
   FrameBehaviours(const FrameBehaviours&) = delete;
   FrameBehaviours& operator=(const FrameBehaviours&) = delete;
@@ -91,14 +102,15 @@ class FrameBehaviours {
   // The frame's list while one is open, else `own` filled by a walk of its own.
   static const std::vector<Ref<Behaviour>>& Get(std::vector<Ref<Behaviour>>& own) {
     if (current_ == nullptr) {
-      own = Object::FindObjectsByType<Behaviour>();
+      own = SceneBehaviours();
       return own;
     }
 #ifndef NDEBUG
-    own = Object::FindObjectsByType<Behaviour>();
+    own = SceneBehaviours();
     if (!SameObjects(own, current_->list_)) {
-      Debug::LogError("A scene draw made, destroyed or (de)activated behaviours: the frame's "
-                      "list of them was stale");
+      Debug::LogError(
+          "A scene draw made, destroyed or (de)activated behaviours: the frame's "
+          "list of them was stale");
       return own;
     }
 #endif
@@ -146,9 +158,11 @@ class SceneDraw {
     // One walk gives the hierarchy position of drawables and groups alike.
     std::vector<Ref<Behaviour>> own;
     const std::vector<Ref<Behaviour>>& behaviours = FrameBehaviours::Get(own);
+    CastMemo<SceneDrawable, Behaviour> drawables;
     for (std::size_t i = 0; i < behaviours.size(); ++i) {
       Behaviour* behaviour = behaviours[i].Get();
-      auto* drawable = dynamic_cast<SceneDrawable*>(behaviour);
+      if (behaviour == nullptr) continue;
+      auto* drawable = drawables.Cast(*behaviour);
       if (drawable == nullptr || !Draws(*behaviour, *drawable)) continue;
       const float distance = DistanceOf(*behaviour->GetTransform());
       if (!(distance >= camera_.NearClipPlane() && distance <= camera_.FarClipPlane())) continue;
@@ -303,11 +317,12 @@ void RenderOverlays(Raster::Target& screen) {
   std::vector<Overlay> overlays;
   std::vector<Ref<Behaviour>> own;
   const std::vector<Ref<Behaviour>>& behaviours = FrameBehaviours::Get(own);
+  CastMemo<SceneDrawable, Behaviour> drawables;
   for (std::size_t i = 0; i < behaviours.size(); ++i) {
     Behaviour* behaviour = behaviours[i].Get();
-    auto* drawable = dynamic_cast<SceneDrawable*>(behaviour);
-    if (drawable == nullptr || !behaviour->IsActiveAndEnabled() ||
-        !drawable->DrawsOverScreen()) {
+    if (behaviour == nullptr) continue;
+    auto* drawable = drawables.Cast(*behaviour);
+    if (drawable == nullptr || !behaviour->IsActiveAndEnabled() || !drawable->DrawsOverScreen()) {
       continue;
     }
     overlays.push_back(

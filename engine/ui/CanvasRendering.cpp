@@ -22,6 +22,7 @@
 #include "engine/render/shaders/UiShaders.h"
 #include "engine/render/text/GlyphCache.h"
 #include "engine/runtime/StaticReset.h"
+#include "engine/scene/CastMemo.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -364,7 +365,7 @@ class ListDraw {
                      item.stencilOp == StencilOp::Push ? 1.0f : 0.0f);
 
     std::vector<DrawRun> runs;
-    if (const Text* text = dynamic_cast<const Text*>(graphic)) {
+    if (const Text* text = texts_.Cast(*graphic)) {
       runs = TextRuns(*text, item);
     } else {
       DrawRun run{item.material, item.texture, {}};
@@ -401,6 +402,7 @@ class ListDraw {
 
   const SceneDrawContext& context_;
   const CanvasDrawList& list_;
+  CastMemo<const Text, Graphic> texts_;
   Matrix4x4 toPixels_;
   Matrix4x4 rootToWorld_ = Matrix4x4::Identity();
   Matrix4x4 worldToRoot_ = Matrix4x4::Identity();

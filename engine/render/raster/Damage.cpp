@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <unordered_map>
+#include <span>
+#include <vector>
 
 namespace Engine::Raster {
 namespace {
@@ -80,6 +81,57 @@ std::vector<PixelRect> OnGrid(const std::vector<PixelRect>& rects, const PixelRe
   for (PixelRect& r : out) r = r.Intersect(screen);
   return out;
 }
+
+// The old commands of each digest, first to last, in flat arrays: an open-addressed table of
+// digests, each slot heading a chain through the commands (a frame pairs about a thousand of
+// them, and a map of lists was two allocations each).
+class OldCommandsByDigest {
+ public:
+  explicit OldCommandsByDigest(std::span<const DrawnCommand> before) : next_(before.size(), -1) {
+    std::size_t slots = 16;
+    while (slots < before.size() * 2) slots *= 2;
+    slots_.resize(slots);
+    mask_ = slots - 1;
+    for (std::size_t j = 0; j < before.size(); ++j) {
+      Slot& slot = Find(before[j].digest);
+      const auto index = static_cast<std::int32_t>(j);
+      if (slot.tail < 0) {
+        slot.digest = before[j].digest;
+        slot.head = index;
+      } else {
+        next_[static_cast<std::size_t>(slot.tail)] = index;
+      }
+      slot.tail = index;
+    }
+  }
+
+  // The first old command of the digest not taken yet, now taken; -1 when none is left.
+  std::int32_t TakeFirst(std::uint64_t digest) {
+    Slot& slot = Find(digest);
+    const std::int32_t first = slot.head;
+    if (first >= 0) slot.head = next_[static_cast<std::size_t>(first)];
+    return first;
+  }
+
+ private:
+  struct Slot {
+    std::uint64_t digest = 0;
+    std::int32_t head = -1;  // the first not taken; -1 when free or all are taken
+    std::int32_t tail = -1;  // the last; -1 when free
+  };
+
+  // The digest's slot, or the free one where it would go.
+  Slot& Find(std::uint64_t digest) {
+    for (std::size_t at = Mix(digest) & mask_;; at = (at + 1) & mask_) {
+      Slot& slot = slots_[at];
+      if (slot.tail < 0 || slot.digest == digest) return slot;
+    }
+  }
+
+  std::vector<Slot> slots_;
+  std::vector<std::int32_t> next_;
+  std::size_t mask_ = 0;
+};
 
 ReadLog*& CurrentLog() {
   static ReadLog* log = nullptr;
@@ -220,18 +272,9 @@ std::vector<PixelRect> MergeDamage(std::vector<PixelRect> rects, const PixelRect
 std::vector<PixelRect> DamageBetween(std::span<const DrawnCommand> before,
                                      std::span<const DrawnCommand> now, const PixelRect& screen) {
   // Pair each new command with the first unpaired old one of the same digest.
-  std::unordered_map<std::uint64_t, std::vector<std::int32_t>> byDigest;
-  byDigest.reserve(before.size());
-  for (std::size_t j = before.size(); j-- > 0;) {
-    byDigest[before[j].digest].push_back(static_cast<std::int32_t>(j));  // last = first old
-  }
+  OldCommandsByDigest olds(before);
   std::vector<std::int32_t> pair(now.size(), -1);
-  for (std::size_t i = 0; i < now.size(); ++i) {
-    const auto found = byDigest.find(now[i].digest);
-    if (found == byDigest.end() || found->second.empty()) continue;
-    pair[i] = found->second.back();
-    found->second.pop_back();
-  }
+  for (std::size_t i = 0; i < now.size(); ++i) pair[i] = olds.TakeFirst(now[i].digest);
   // The longest chain of pairs in the same order on both sides stays; patience sorting.
   std::vector<std::int32_t> tails;  // new index ending the best chain of each length
   std::vector<std::int32_t> previous(now.size(), -1);

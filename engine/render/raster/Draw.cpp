@@ -1,6 +1,8 @@
 #include "engine/render/raster/Draw.h"
 
+#include <new>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/render/Shader.h"
@@ -31,6 +33,12 @@ void CheckIndices(const DrawRequest& request) {
                           " vertices");
     }
   }
+}
+
+// The vertices a recorded pass keeps: the last pass takes them over, an earlier one a copy (the
+// next pass's stage writes over them in place).
+std::vector<Varyings> Handed(std::vector<Varyings>& transformed, bool last) {
+  return last ? std::move(transformed) : transformed;
 }
 
 }  // namespace
@@ -89,8 +97,12 @@ void Draw(Target& target, const DrawRequest& request) {
     ReadLog log;
     const ReadLogScope logging(tracked ? &log : nullptr);
     const VertexProgram vertex = pass.vertex(context);
+    // Each vertex is made in its place: the program's result is the element itself, where
+    // an assignment would go through a temporary whose wide reloads wait on the program's
+    // narrow stores (a store-forwarding stall a vertex, most of this loop's time).
+    static_assert(std::is_trivially_destructible_v<Varyings>);
     for (std::size_t i = 0; i < request.vertices.size(); ++i) {
-      transformed[i] = vertex(request.vertices[i]);
+      ::new (static_cast<void*>(&transformed[i])) Varyings(vertex(request.vertices[i]));
     }
     RasterState state;
     state.blend = pass.blend;
@@ -119,9 +131,11 @@ void Draw(Target& target, const DrawRequest& request) {
       digest.AddValue(state.clip);
       digest.Add(transformed.data(), transformed.size() * sizeof(Varyings));
       digest.Add(request.indices.data(), request.indices.size() * sizeof(std::int32_t));
-      RecordTrackedDraw(target, state, transformed, request.indices, std::move(fragment), log);
+      RecordTrackedDraw(target, state, Handed(transformed, index == last), request.indices,
+                        std::move(fragment), log);
     } else if (recording) {
-      RecordDraw(target, state, transformed, request.indices, pass.fragment(context));
+      RecordDraw(target, state, Handed(transformed, index == last), request.indices,
+                 pass.fragment(context));
     } else {
       DrawTriangles(target, state, transformed, request.indices, pass.fragment(context));
     }

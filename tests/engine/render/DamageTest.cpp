@@ -85,6 +85,21 @@ TEST(Damage, OnlyChangedOrReorderedCommandsDamage) {
     std::sort(want.begin(), want.end(), order);
     EXPECT_EQ(got, want);
   }
+  // Equal commands (one digest, one box) drawn more than once pair in order, first with first,
+  // in lists long enough that the digests share the pairing table's slots.
+  const PixelRect d{200, 200, 10, 10};
+  const std::vector<DrawnCommand> repeated = {{1, a}, {2, b}, {1, a}, {3, c}, {1, a}};
+  EXPECT_EQ(DamageBetween(repeated, std::vector<DrawnCommand>{{1, a}, {1, a}, {3, c}, {1, a}},
+                          kDamageScreen),
+            std::vector<PixelRect>{b});
+  std::vector<DrawnCommand> many;
+  for (std::uint64_t i = 0; i < 90; ++i) many.push_back({i % 7 == 0 ? 1 : 100 + i, a});
+  many.push_back({5, d});
+  std::vector<DrawnCommand> manyNow = many;
+  manyNow.erase(manyNow.begin() + 60);
+  manyNow.pop_back();
+  EXPECT_EQ(DamageBetween(many, many, kDamageScreen), std::vector<PixelRect>{});
+  EXPECT_EQ(DamageBetween(many, manyNow, kDamageScreen), MergeDamage({a, d}, kDamageScreen));
   // Two swapped: either may be the one taken as moved, not both, nothing else.
   const std::vector<PixelRect> swapped =
       DamageBetween(before, std::vector<DrawnCommand>{{1, a}, {3, c}, {2, b}}, kDamageScreen);
