@@ -209,13 +209,18 @@ std::vector<DrawRun> TextRuns(const Text& text, const CanvasDrawItem& item) {
     if (!(mark >= 0.0f) || mark >= static_cast<float>(info.meshInfo.size())) continue;
     const auto sub = static_cast<std::int32_t>(mark);
     const TextMeshInfo& mesh = info.meshInfo[static_cast<std::size_t>(sub)];
-    Ref<Material> material = sub == 0 ? item.material : text.SubMeshMaterial(sub);
-    if (!material) material = item.material;
-    Ref<Texture> texture;
+    // Handles are made only for a new run: each copy of one is an atomic count, and a text
+    // has a triangle pair a glyph.
+    Ref<Material> subMaterial;
+    if (sub != 0) subMaterial = text.SubMeshMaterial(sub);
+    const Ref<Material>& material = subMaterial ? subMaterial : item.material;
+    Ref<Texture> spriteTexture;
+    Texture* texture = nullptr;
     VertexInput triangle[3];
     bool draws = true;
     if (mesh.spriteAsset) {
-      texture = text.SubMeshTexture(sub);
+      spriteTexture = text.SubMeshTexture(sub);
+      texture = spriteTexture.Get();
       for (int k = 0; k < 3; ++k) triangle[k] = ToInput(stream[t + k], item.alpha);
     } else if (mesh.fontAsset) {
       const FontAsset& asset = *mesh.fontAsset;
@@ -228,7 +233,7 @@ std::vector<DrawRun> TextRuns(const Text& text, const CanvasDrawItem& item) {
           break;
         }
         entry = &found;
-        texture = Ref<Texture>(found.page.get());
+        texture = found.page.get();
         triangle[k] = ToInput(vertex, item.alpha);
       }
       if (draws) WidenGlyph(stream, t, *entry, triangle);
@@ -237,8 +242,8 @@ std::vector<DrawRun> TextRuns(const Text& text, const CanvasDrawItem& item) {
     }
     if (!draws) continue;
     if (runs.empty() || runs.back().material.Get() != material.Get() ||
-        runs.back().texture.Get() != texture.Get()) {
-      runs.push_back({material, texture, {}});
+        runs.back().texture.Get() != texture) {
+      runs.push_back({material, Ref<Texture>(texture), {}});
     }
     runs.back().vertices.insert(runs.back().vertices.end(), triangle, triangle + 3);
   }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <ostream>
 
 #if defined(__SSE2__)
@@ -49,6 +50,27 @@ void CheckVectorIndex(const char* what, int index) {
 }  // namespace
 
 Matrix4x4 Matrix4x4::TRS(Vector3 position, Quaternion rotation, Vector3 scale) {
+  // Unturned (most of a 2D scene, the whole of a canvas): the rotation's terms are all +0 and
+  // its diagonal 1, so the result is the scale's products with them, without the rotation's
+  // thirty operations. Compared by bits: a -0 in the quaternion gives -0 terms.
+  static constexpr float kUnturned[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+  if (std::memcmp(&rotation, kUnturned, sizeof kUnturned) == 0) {
+    Matrix4x4 m;
+    m.m00 = 1.0f * scale.x;
+    m.m10 = 0.0f * scale.x;
+    m.m20 = 0.0f * scale.x;
+    m.m01 = 0.0f * scale.y;
+    m.m11 = 1.0f * scale.y;
+    m.m21 = 0.0f * scale.y;
+    m.m02 = 0.0f * scale.z;
+    m.m12 = 0.0f * scale.z;
+    m.m22 = 1.0f * scale.z;
+    m.m03 = position.x;
+    m.m13 = position.y;
+    m.m23 = position.z;
+    m.m33 = 1.0f;
+    return m;
+  }
   Matrix4x4 m = Rotate(rotation);
   m.m00 *= scale.x;
   m.m10 *= scale.x;

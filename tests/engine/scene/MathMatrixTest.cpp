@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 
 #include "engine/runtime/Errors.h"
@@ -94,6 +95,35 @@ TEST(MathMatrixTest, TheVectorProductSumsEachRowLeftToRightBitForBit) {
       const float expected = m(row, 0) * v.x + m(row, 1) * v.y + m(row, 2) * v.z + m(row, 3) * v.w;
       ASSERT_EQ(std::bit_cast<std::uint32_t>(product[row]), std::bit_cast<std::uint32_t>(expected))
           << "row " << row << " of round " << round;
+    }
+  }
+}
+
+// An unturned transform's matrix is built without the rotation's arithmetic; every element
+// must keep the bits the rotation's columns times the scale give, signs of zero and
+// non-finite scales included (a -0 in the rotation goes the whole way).
+TEST(MathMatrixTest, AnUnturnedTrsKeepsTheBitsOfTheRotatedOne) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const Vector3 scales[] = {{1, 1, 1},     {2, -0.5f, 3},  {-1, -1, -1},
+                            {0, -0.0f, 0}, {inf, -inf, 1}, {nan, 1, -2}};
+  const Quaternion rotations[] = {Quaternion::Identity(), Quaternion(-0.0f, 0, 0, 1),
+                                  Quaternion(0, 0, -0.0f, 1)};
+  for (const Quaternion& rotation : rotations) {
+    for (const Vector3& scale : scales) {
+      const Vector3 position(7, -0.0f, 2.5f);
+      Matrix4x4 expected = Matrix4x4::Rotate(rotation);
+      for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) expected(row, column) *= scale[column];
+      }
+      expected(0, 3) = position.x;
+      expected(1, 3) = position.y;
+      expected(2, 3) = position.z;
+      const Matrix4x4 got = Matrix4x4::TRS(position, rotation, scale);
+      for (int i = 0; i < 16; ++i) {
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(got[i]), std::bit_cast<std::uint32_t>(expected[i]))
+            << "element " << i << " at scale " << scale << ", rotation " << rotation;
+      }
     }
   }
 }
