@@ -118,8 +118,11 @@ struct DrawRun {
   std::vector<VertexInput> vertices;
 };
 
-VertexInput ToInput(const UIVertex& vertex, float alpha) {
-  VertexInput input;
+// Every member written in its place: a vertex returned and copied was read back in wide loads
+// that waited on its narrow stores (a store-forwarding stall a vertex, most of an image's cost
+// here).
+__attribute__((always_inline)) inline void ToInput(const UIVertex& vertex, float alpha,
+                                                   VertexInput& input) {
   input.position = vertex.position;
   Color colour = vertex.color;
   colour.a *= alpha;
@@ -127,7 +130,6 @@ VertexInput ToInput(const UIVertex& vertex, float alpha) {
   input.uv = {vertex.uv0.x, vertex.uv0.y};
   // The second uv set (the handlers') reaches the programs as uv2.
   input.uv2 = {vertex.uv1.x, vertex.uv1.y};
-  return input;
 }
 
 // A glyph triangle (uv0 across the ink box, 0..1) widened to the whole rasterised coverage:
@@ -221,7 +223,7 @@ std::vector<DrawRun> TextRuns(const Text& text, const CanvasDrawItem& item) {
     if (mesh.spriteAsset) {
       spriteTexture = text.SubMeshTexture(sub);
       texture = spriteTexture.Get();
-      for (int k = 0; k < 3; ++k) triangle[k] = ToInput(stream[t + k], item.alpha);
+      for (int k = 0; k < 3; ++k) ToInput(stream[t + k], item.alpha, triangle[k]);
     } else if (mesh.fontAsset) {
       const FontAsset& asset = *mesh.fontAsset;
       const GlyphAtlasEntry* entry = nullptr;
@@ -234,7 +236,7 @@ std::vector<DrawRun> TextRuns(const Text& text, const CanvasDrawItem& item) {
         }
         entry = &found;
         texture = found.page.get();
-        triangle[k] = ToInput(vertex, item.alpha);
+        ToInput(vertex, item.alpha, triangle[k]);
       }
       if (draws) WidenGlyph(stream, t, *entry, triangle);
     } else {
@@ -374,9 +376,10 @@ class ListDraw {
       runs = TextRuns(*text, item);
     } else {
       DrawRun run{item.material, item.texture, {}};
-      run.vertices.reserve(item.vertices->size());
-      for (const UIVertex& vertex : *item.vertices)
-        run.vertices.push_back(ToInput(vertex, item.alpha));
+      const std::vector<UIVertex>& stream = *item.vertices;
+      run.vertices.resize(stream.size());
+      for (std::size_t i = 0; i < stream.size(); ++i)
+        ToInput(stream[i], item.alpha, run.vertices[i]);
       runs.push_back(std::move(run));
     }
 
