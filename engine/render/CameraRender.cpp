@@ -74,12 +74,6 @@ SortingGroup* GroupOn(const GameObject& object) {
   return nullptr;
 }
 
-// The active behaviours in hierarchy order. The screen's frame finds them once for all of its
-// cameras and its overlays (a walk over every object and component, with a type test each);
-// a camera drawn on its own walks for itself. Sharing the list relies on drawing making,
-// destroying, activating or enabling no behaviour: the drawables are the engine's own
-// renderers and canvases, and none does. Builds with assertions walk again and report a
-// drawable that broke this.
 // Every behaviour of the loaded scenes' active objects, in the order (and the very list)
 // Object::FindObjectsByType<Behaviour> gives, with each type's cast asked once.
 std::vector<Ref<Behaviour>> SceneBehaviours() {
@@ -92,6 +86,12 @@ std::vector<Ref<Behaviour>> SceneBehaviours() {
   return found;
 }
 
+// The active behaviours in hierarchy order. The screen's frame finds them once for all of its
+// cameras and its overlays (a walk over every object and component, with a type test each);
+// a camera drawn on its own walks for itself. Sharing the list relies on drawing making,
+// destroying, activating or enabling no behaviour: the drawables are the engine's own
+// renderers and canvases, and none does. Builds with assertions walk again and report a
+// drawable that broke this.
 class FrameBehaviours {
  public:
   FrameBehaviours() : previous_(current_), list_(SceneBehaviours()) { current_ = this; }

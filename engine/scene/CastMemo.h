@@ -5,7 +5,7 @@
 // To (even across multiple or virtual inheritance: the layout of a complete object is fixed by
 // its type), so each type pays the library's cast once and then a table look-up. A failed cast
 // is the costly case there: it walks the whole class tree comparing type names.
-// Owned by: the walk that makes it (a few hundred bytes, kept no longer than the walk: a type
+// Owned by: the walk that makes it (1.5 KiB, kept no longer than the walk: a type
 // is learnt again by the next one). Thread: the owner's; objects must be fully constructed.
 
 #include <array>
