@@ -142,6 +142,10 @@ ReadLog*& CurrentLog() {
 
 ReadLog* CurrentReadLog() { return CurrentLog(); }
 
+void PromiseOpaqueProgram() {
+  if (ReadLog* log = CurrentLog()) log->opaqueProgram = true;
+}
+
 ReadLogScope::ReadLogScope(ReadLog* log) : previous_(CurrentLog()) { CurrentLog() = log; }
 
 ReadLogScope::~ReadLogScope() { CurrentLog() = previous_; }

@@ -49,15 +49,23 @@ class Digest {
 };
 
 // What a tracked draw's stages read while they build their programs: the digest the
-// property lookups feed (ShaderContext), and whether any read the time or a render texture
-// (which change without a mark, so the next frame cannot be taken as unchanged).
+// property lookups feed (ShaderContext), whether any read the time or a render texture
+// (which change without a mark, so the next frame cannot be taken as unchanged), and whether
+// the fragment program promised to be opaque (PromiseOpaqueProgram).
 struct ReadLog {
   Digest digest;
   bool readsTime = false;
   bool readsRenderTexture = false;
+  bool opaqueProgram = false;
 };
 // The log of the draw being built, or null outside tracked frames.
 ReadLog* CurrentReadLog();
+// Said by a fragment stage of the program it builds: the program keeps every pixel whose
+// interpolated colour has alpha exactly 1 (the vertices' values all finite) and gives it
+// alpha exactly 1, whatever the target held. A screen frame's list then skips, under such a
+// draw, what earlier commands would have drawn there (raster/Recording.cpp). Nothing outside
+// tracked frames.
+void PromiseOpaqueProgram();
 class ReadLogScope {
  public:
   explicit ReadLogScope(ReadLog* log);

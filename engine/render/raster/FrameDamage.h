@@ -24,6 +24,10 @@ namespace Engine::Raster {
 void SetFullRedraw(bool on);
 bool FullRedraw();
 
+// Whether a frame's list leaves out what its later opaque draws and fills cover (on by
+// default; the static reset turns it back on). Tests turn it off to compare the bytes.
+void AllowOcclusion(bool allowed);
+
 // What the last screen frame drew.
 struct FrameDamageReport {
   bool unchanged = false;  // nothing drawn: the kept frame was current

@@ -32,6 +32,9 @@ struct Command {
   PixelRect area;  // a fill's
   Color32 colour;
   std::uint8_t maskValue = 0;
+  // Pixels it writes whatever they held before (a fill's area, an opaque draw's rectangle):
+  // nothing an earlier command draws there can show. Empty for most draws.
+  PixelRect hides;
 };
 
 struct OpenScope {
@@ -66,6 +69,7 @@ struct Recordings {
   KeptFrame kept;
   FrameDamageReport report;
   bool fullRedraw = false;
+  bool occlusion = true;
 };
 
 Recordings& State() {
@@ -98,12 +102,151 @@ void DrawCommand(Target& target, const Command& command, const PixelRect& band) 
   }
 }
 
+// What of a command is left to draw once the opaque commands after it are taken away.
+struct Visible {
+  enum class Kind : std::uint8_t { Whole, Hidden, Pieces };
+  Kind kind = Kind::Whole;
+  std::uint32_t first = 0;  // its pieces, in Occlusion::pieces
+  std::uint32_t count = 0;
+};
+
+// Pieces at most a command is cut into: each is drawn on its own (the triangles' set-up
+// again), so past this the rest is drawn rather than cut finer.
+constexpr std::size_t kMaxPieces = 24;
+
+// `box` less each rectangle, as rectangles that do not overlap, in `out` (cleared); at most
+// kMaxPieces of them (the rectangles past that are not taken away).
+void Subtract(const PixelRect& box, std::span<const PixelRect> holes, std::vector<PixelRect>& out,
+              std::vector<PixelRect>& scratch) {
+  out.assign(1, box);
+  for (const PixelRect& hole : holes) {
+    scratch.clear();
+    for (const PixelRect& piece : out) {
+      const PixelRect inside = piece.Intersect(hole);
+      if (inside.IsEmpty()) {
+        scratch.push_back(piece);
+        continue;
+      }
+      // Below and above the hole across the piece's width, then left and right of it.
+      const auto add = [&](std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
+        if (w > 0 && h > 0) scratch.push_back({x, y, w, h});
+      };
+      add(piece.x, piece.y, piece.width, inside.y - piece.y);
+      add(piece.x, inside.YMax(), piece.width, piece.YMax() - inside.YMax());
+      add(piece.x, inside.y, inside.x - piece.x, inside.height);
+      add(inside.XMax(), inside.y, piece.XMax() - inside.XMax(), inside.height);
+    }
+    if (scratch.size() > kMaxPieces) return;  // `out` stands without this hole
+    out.swap(scratch);
+    if (out.empty()) return;
+  }
+}
+
+// What each command leaves visible: a pixel an opaque command writes later, whatever it held,
+// receives from every earlier command nothing that can show, so those are not drawn there.
+// A pixel's bytes then come from the last command that hides it and the ones after, as when
+// drawing everything. Commands that write the mask are drawn whole: later commands test it.
+struct Occlusion {
+  std::vector<Visible> visible;
+  std::vector<PixelRect> pieces;
+
+  Occlusion(const std::vector<Command>& commands, const std::vector<PixelRect>& rects) {
+    std::vector<std::size_t> hiders;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+      if (!commands[i].hides.IsEmpty()) hiders.push_back(i);
+    }
+    if (hiders.empty() || !State().occlusion) return;
+    visible.resize(commands.size());
+    std::vector<PixelRect> holes;
+    std::vector<PixelRect> out;
+    std::vector<PixelRect> scratch;
+    std::size_t later = 0;  // hiders[later..] come after the command
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+      while (later < hiders.size() && hiders[later] <= i) ++later;
+      if (later == hiders.size()) break;
+      const Command& command = commands[i];
+      if (WritesMask(command)) continue;
+      const PixelRect box = Reach(command);
+      if (std::none_of(rects.begin(), rects.end(),
+                       [&](const PixelRect& r) { return !r.Intersect(box).IsEmpty(); })) {
+        continue;  // drawn nowhere this frame
+      }
+      holes.clear();
+      bool hidden = false;
+      for (std::size_t h = later; h < hiders.size() && !hidden; ++h) {
+        const PixelRect hole = commands[hiders[h]].hides.Intersect(box);
+        if (hole.IsEmpty()) continue;
+        hidden = hole == box;
+        holes.push_back(hole);
+      }
+      Visible& v = visible[i];
+      if (hidden) {
+        v.kind = Visible::Kind::Hidden;
+        continue;
+      }
+      if (holes.empty()) continue;
+      // The largest first: they take the most with the fewest cuts.
+      std::sort(holes.begin(), holes.end(), [](const PixelRect& a, const PixelRect& b) {
+        return static_cast<std::int64_t>(a.width) * a.height >
+               static_cast<std::int64_t>(b.width) * b.height;
+      });
+      Subtract(box, holes, out, scratch);
+      if (out.empty()) {
+        v.kind = Visible::Kind::Hidden;
+      } else if (out.size() > 1 || !(out.front() == box)) {
+        v.kind = Visible::Kind::Pieces;
+        v.first = static_cast<std::uint32_t>(pieces.size());
+        v.count = static_cast<std::uint32_t>(out.size());
+        pieces.insert(pieces.end(), out.begin(), out.end());
+      }
+    }
+  }
+
+  static bool WritesMask(const Command& command) {
+    switch (command.kind) {
+      case CommandKind::Fill:
+        return false;
+      case CommandKind::FillMask:
+        return true;
+      case CommandKind::Draw:
+        return command.state.mask.operation != MaskOperation::Keep &&
+               command.state.mask.writeMask != 0;
+    }
+    return true;
+  }
+
+  static PixelRect Reach(const Command& command) {
+    return command.kind == CommandKind::Draw ? command.state.clip : command.area;
+  }
+
+  // Draws the command within clip, less what later commands hide.
+  void Draw(Target& target, const std::vector<Command>& commands, std::size_t i,
+            const PixelRect& clip) const {
+    const Command& command = commands[i];
+    if (visible.empty()) return DrawCommand(target, command, clip);
+    const Visible& v = visible[i];
+    switch (v.kind) {
+      case Visible::Kind::Whole:
+        return DrawCommand(target, command, clip);
+      case Visible::Kind::Hidden:
+        return;
+      case Visible::Kind::Pieces:
+        for (std::uint32_t p = v.first; p < v.first + v.count; ++p) {
+          const PixelRect part = pieces[p].Intersect(clip);
+          if (!part.IsEmpty()) DrawCommand(target, command, part);
+        }
+        return;
+    }
+  }
+};
+
 // Draws the list within the rectangles (which do not overlap), in bands of rows.
 void ExecuteIn(Target& target, const std::vector<Command>& commands, bool usesMask,
                const std::vector<PixelRect>& rects) {
   if (commands.empty() || rects.empty()) return;
   // Made here, on one thread: bands must not race to make it.
   if (usesMask) target.MakeMask();
+  const Occlusion occlusion(commands, rects);
   const std::vector<std::int32_t> starts = BandStarts(target.Height());
   const auto bands = static_cast<std::int32_t>(starts.size());
   std::vector<std::exception_ptr> errors(starts.size());
@@ -114,9 +257,9 @@ void ExecuteIn(Target& target, const std::vector<Command>& commands, bool usesMa
     for (const PixelRect& rect : rects) {
       const PixelRect clip = rect.Intersect(rows);
       if (clip.IsEmpty()) continue;
-      for (const Command& command : commands) {
+      for (std::size_t i = 0; i < commands.size(); ++i) {
         try {
-          DrawCommand(target, command, clip);
+          occlusion.Draw(target, commands, i, clip);
         } catch (...) {
           if (!errors[index]) errors[index] = std::current_exception();
         }
@@ -230,6 +373,7 @@ ENGINE_STATIC_RESET("Raster::Recordings", {
   state.kept = KeptFrame();
   state.report = FrameDamageReport();
   state.fullRedraw = false;
+  state.occlusion = true;
 })
 
 void SettleRecordings() {
@@ -262,6 +406,7 @@ bool RecordFill(Target& target, const PixelRect& area, Color32 colour) {
   command.kind = CommandKind::Fill;
   command.area = inside;
   command.colour = colour;
+  command.hides = inside;
   PendingOf(target).push_back(std::move(command));
   Digest digest;
   digest.AddValue(static_cast<std::int32_t>(CommandKind::Fill));
@@ -291,11 +436,78 @@ bool RecordFillMask(Target& target, const PixelRect& area, std::uint8_t value) {
 
 namespace {
 
+// The pixels an opaque program's draw writes whatever they held: for two triangles that make
+// an axis-aligned rectangle, of vertex colours with alpha 1 and values all finite, with a
+// blend in which a source of alpha 1 leaves nothing of the target, the pixels whose centres
+// lie inside the rectangle by more than snapping moves a side (1/512 pixel), within the clip.
+// Empty for every other draw.
+PixelRect Hidden(const RasterState& state, std::span<const Varyings> vertices,
+                 std::span<const std::int32_t> indices) {
+  if (!state.colorWrite || state.mask.compare != MaskCompare::Always || indices.size() != 6)
+    return {};
+  if (state.blend != BlendMode::Replace && state.blend != BlendMode::Alpha &&
+      state.blend != BlendMode::Premultiplied) {
+    return {};
+  }
+  // Within the square the rasteriser snaps without clipping first, values far from overflow.
+  constexpr double kGuard = 1048576.0;
+  constexpr float kLargest = 16777216.0f;
+  double xs[6];
+  double ys[6];
+  for (std::size_t i = 0; i < 6; ++i) {
+    const Varyings& v = vertices[static_cast<std::size_t>(indices[i])];
+    if (v.color.a != 1.0f) return {};
+    const float values[] = {v.color.r, v.color.g,  v.color.b,  v.uv.x,     v.uv.y,    v.uv2.x,
+                            v.uv2.y,   v.custom.x, v.custom.y, v.custom.z, v.custom.w};
+    for (const float value : values) {
+      if (!(std::fabs(value) <= kLargest)) return {};
+    }
+    const double w = v.position.w;
+    if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y) || !(w > 0.0) ||
+        !std::isfinite(w)) {
+      return {};
+    }
+    xs[i] = state.viewport.X() + (v.position.x / w + 1.0) * 0.5 * state.viewport.Width();
+    ys[i] = state.viewport.Y() + (v.position.y / w + 1.0) * 0.5 * state.viewport.Height();
+    if (!(std::fabs(xs[i]) < kGuard) || !(std::fabs(ys[i]) < kGuard)) return {};
+  }
+  const double x0 = *std::min_element(xs, xs + 6);
+  const double x1 = *std::max_element(xs, xs + 6);
+  const double y0 = *std::min_element(ys, ys + 6);
+  const double y1 = *std::max_element(ys, ys + 6);
+  // Every vertex a corner, each triangle three different corners, the two sharing a diagonal.
+  unsigned corners[2] = {0, 0};
+  for (std::size_t i = 0; i < 6; ++i) {
+    const bool onX = xs[i] == x0 || xs[i] == x1;
+    const bool onY = ys[i] == y0 || ys[i] == y1;
+    if (!onX || !onY) return {};
+    const unsigned corner = 1u << ((xs[i] == x1 ? 1 : 0) | (ys[i] == y1 ? 2 : 0));
+    unsigned& of = corners[i / 3];
+    if ((of & corner) != 0) return {};
+    of |= corner;
+  }
+  const unsigned shared = corners[0] & corners[1];
+  if ((corners[0] | corners[1]) != 0xFu || (shared != 0x9u && shared != 0x6u)) return {};
+  // A centre c is inside when x0 < c < x1 with room to spare: columns from
+  // ceil(x0 + margin - 0.5) to floor(x1 - margin - 0.5).
+  constexpr double kMargin = 1.0 / 64.0;
+  const double left = std::ceil(x0 + kMargin - 0.5);
+  const double right = std::floor(x1 - kMargin - 0.5) + 1.0;
+  const double bottom = std::ceil(y0 + kMargin - 0.5);
+  const double top = std::floor(y1 - kMargin - 0.5) + 1.0;
+  if (!(left < right) || !(bottom < top)) return {};
+  return state.clip.Intersect({static_cast<std::int32_t>(left), static_cast<std::int32_t>(bottom),
+                               static_cast<std::int32_t>(right - left),
+                               static_cast<std::int32_t>(top - bottom)});
+}
+
 // Keeps a draw whose clip is already narrowed to what it can reach.
 void RecordReachingDraw(Target& target, const RasterState& narrowed, std::vector<Varyings> vertices,
-                        std::span<const std::int32_t> indices, FragmentProgram fragment) {
+                        std::span<const std::int32_t> indices, FragmentProgram fragment,
+                        bool opaque = false) {
   Command command;
   command.kind = CommandKind::Draw;
+  if (opaque) command.hides = Hidden(narrowed, vertices, indices);
   command.state = narrowed;
   command.vertices = std::move(vertices);
   command.indices.assign(indices.begin(), indices.end());
@@ -333,7 +545,8 @@ void RecordTrackedDraw(Target& target, const RasterState& state, std::vector<Var
   // they need not be found again.
   RasterState narrowed = state;
   narrowed.clip = state.clip.Intersect(bounds);
-  RecordReachingDraw(target, narrowed, std::move(vertices), indices, std::move(fragment));
+  RecordReachingDraw(target, narrowed, std::move(vertices), indices, std::move(fragment),
+                     reads.opaqueProgram);
 }
 
 void ForgetRecordings(const Target& target) {
@@ -386,6 +599,8 @@ DrawRecording::~DrawRecording() {
 void SetFullRedraw(bool on) { State().fullRedraw = on; }
 
 bool FullRedraw() { return State().fullRedraw; }
+
+void AllowOcclusion(bool allowed) { State().occlusion = allowed; }
 
 std::int64_t FrameDamageReport::Pixels() const {
   std::int64_t pixels = 0;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/render/Shader.h"
+#include "engine/render/raster/Damage.h"
 #include "engine/render/raster/Simd.h"
 #include "engine/render/shaders/BuiltinShaders.h"
 
@@ -92,7 +93,11 @@ FragmentStage DefaultFragment() {
     // sampled, bilinear or not: the span is that texel times the colour.
     const bool single = texture.Width() == 1 && texture.Height() == 1;
     const Color texel = single ? texture.Fetch(0, 0) : Color();
-    return [texture, single, texel, clip = ClipTest::Of(context)](FragmentSpan& span) {
+    const ClipTest clip = ClipTest::Of(context);
+    // An opaque texel under a colour of alpha 1 is alpha 1 on every pixel (times 1, sampled
+    // anywhere finite), and nothing of it is discarded unless the clip rect does.
+    if (single && texel.a == 1.0f && !clip.enabled) Raster::PromiseOpaqueProgram();
+    return [texture, single, texel, clip](FragmentSpan& span) {
       if (single && ColourIsConstant(span)) {
         Color colour;
         Raster::Store(colour, Raster::Load(texel) * Raster::Load(span.ColorAt(0)));

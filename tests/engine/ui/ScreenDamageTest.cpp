@@ -5,6 +5,7 @@
 // screen.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cctype>
 #include <cstdint>
 #include <functional>
@@ -16,7 +17,9 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/ScenePass.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -48,6 +51,22 @@ std::vector<Color32> ScreenPixels() {
   const Raster::Target& screen = Raster::ScreenTarget();
   return screen.Pixels();
 }
+
+// The vertex colour, counting the pixels it shades (on every render thread).
+std::atomic<int> shadedPixels{0};
+const bool kCountingDeclared = [] {
+  ShaderDeclaration declaration;
+  declaration.properties = {ShaderProperty::Texture("_MainTex")};
+  ShaderPass pass;
+  pass.fragment = [](const ShaderContext&) {
+    return PerPixel([](Fragment& f) {
+      shadedPixels.fetch_add(1, std::memory_order_relaxed);
+      return f.color;
+    });
+  };
+  declaration.passes = {pass};
+  return Shader::Register("Tests/Damage/Counting", std::move(declaration));
+}();
 
 // Draws a white square from OnGUI while `draw` is set (a plain member: no change is marked
 // when it flips), and counts the Repaints it gets.
@@ -151,17 +170,28 @@ class ScreenDamageTest : public testing::Test {
     ScenePass::RenderScreen();
   }
 
-  // The frame just drawn against the same frame drawn whole.
+  // The frame just drawn against the same frame drawn whole, and against it drawn whole
+  // with every command drawn everywhere (nothing left out under the opaque ones).
   void ExpectSameAsFullRedraw() {
     const std::vector<Color32> partial = ScreenPixels();
     TestWorld::SetFullRedraw(true);
     ScenePass::RenderScreen();
-    TestWorld::SetFullRedraw(false);
     const std::vector<Color32> full = ScreenPixels();
-    ASSERT_EQ(partial.size(), full.size());
-    for (std::size_t i = 0; i < full.size(); ++i) {
-      if (partial[i] != full[i]) {
-        ADD_FAILURE() << "pixel (" << i % kWidth << ", " << i / kWidth << ") differs";
+    Raster::AllowOcclusion(false);
+    ScenePass::RenderScreen();
+    Raster::AllowOcclusion(true);
+    const std::vector<Color32> everything = ScreenPixels();
+    TestWorld::SetFullRedraw(false);
+    ExpectSamePixels(partial, full, "the partial frame");
+    ExpectSamePixels(full, everything, "the frame less what is hidden");
+  }
+
+  static void ExpectSamePixels(const std::vector<Color32>& got, const std::vector<Color32>& want,
+                               const char* what) {
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+      if (got[i] != want[i]) {
+        ADD_FAILURE() << what << ": pixel (" << i % kWidth << ", " << i / kWidth << ") differs";
         return;
       }
     }
@@ -277,7 +307,7 @@ TEST_F(ScreenDamageTest, WhatOnGuiDrawsIsSeenWithoutAMarkAndItGetsOneRepaintAFra
   ExpectSameAsFullRedraw();
   painter->draw = false;
   Frame();
-  EXPECT_EQ(painter->repaints, before + 3);  // the full redraw's Repaint, then this frame's
+  EXPECT_EQ(painter->repaints, before + 4);  // the two full redraws' Repaints, then this frame's
   ExpectSameAsFullRedraw();
 }
 
@@ -322,6 +352,58 @@ INSTANTIATE_TEST_SUITE_P(Changes, ScreenDamageChangeTest, testing::ValuesIn(AllC
                            return name;
                          });
 
+// The sprite behind the canvas covers columns 16..39 and rows 20..43; an image over it hides
+// the pixels whose centres it surely covers when it is opaque, a rectangle, unmasked.
+TEST_F(ScreenDamageTest, WhatAnOpaqueImageCoversIsNotDrawnUnderIt) {
+  ASSERT_TRUE(kCountingDeclared);
+  const std::shared_ptr<Material> counting =
+      Material::Create(Shader::Find("Tests/Damage/Counting"));
+  behind_->SetSharedMaterial(Ref<Material>(counting.get()));
+  struct Case {
+    const char* name;
+    std::vector<float> box;
+    Color colour;
+    float turn;
+    int shaded;
+  };
+  const Case cases[] = {
+      {"all of it", {16, 20, 24, 24}, Color(0.2f, 0.4f, 0.6f, 1), 0, 0},
+      {"its left half", {16, 20, 12, 24}, Color(0.2f, 0.4f, 0.6f, 1), 0, 12 * 24},
+      {"beyond it", {0, 0, 90, 60}, Color(1, 1, 1, 1), 0, 0},
+      {"translucent", {16, 20, 24, 24}, Color(0.2f, 0.4f, 0.6f, 0.99f), 0, 24 * 24},
+      // A side through the first column's centres: that column may not be covered.
+      {"half a pixel in", {16.5f, 20, 24, 24}, Color(0.2f, 0.4f, 0.6f, 1), 0, 24},
+      {"turned", {16, 20, 24, 24}, Color(0.2f, 0.4f, 0.6f, 1), 30, 24 * 24},
+  };
+  // The mask's graphic lies over part of the sprite too.
+  maskImage_->GetGameObject()->SetActive(false);
+  Ref<Image> cover = MakeImage("Cover", {0, 0, 1, 1}, Color(1, 1, 1, 1), canvas_->GetGameObject());
+  cover->RectTransform()->SetPivot({0.5f, 0.5f});  // turned about its centre
+  // A first frame makes what graphics share (their white texture): a texture made mid-frame
+  // draws what was recorded before it at once.
+  Frame();
+  TestWorld::SetFullRedraw(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    cover->RectTransform()->SetSizeDelta({c.box[2], c.box[3]});
+    cover->RectTransform()->SetAnchoredPosition({c.box[0] + c.box[2] / 2, c.box[1] + c.box[3] / 2});
+    cover->GetTransform()->SetLocalEulerAngles({0, 0, c.turn});
+    cover->SetColor(c.colour);
+    world_.Step();
+    shadedPixels = 0;
+    ScenePass::RenderScreen();
+    EXPECT_EQ(shadedPixels.load(), c.shaded);
+    Raster::AllowOcclusion(false);
+    shadedPixels = 0;
+    ScenePass::RenderScreen();
+    Raster::AllowOcclusion(true);
+    EXPECT_EQ(shadedPixels.load(), 24 * 24) << "with nothing left out";
+  }
+  TestWorld::SetFullRedraw(false);
+  Frame();
+  ExpectSameAsFullRedraw();
+}
+
 TEST_F(ScreenDamageTest, RandomSequencesOfChangesRedrawTheBytesOfAFullRedraw) {
   std::mt19937 random(7);
   std::uniform_real_distribution<float> unit(0.0f, 1.0f);
@@ -330,7 +412,20 @@ TEST_F(ScreenDamageTest, RandomSequencesOfChangesRedrawTheBytesOfAFullRedraw) {
       [&] {
         first_->RectTransform()->SetAnchoredPosition({unit(random) * 70, unit(random) * 50});
       },
-      [&] { second_->SetColor(Color(unit(random), unit(random), unit(random), unit(random))); },
+      [&] {
+        // Opaque half the time: an opaque image hides what lies under it.
+        second_->SetColor(Color(unit(random), unit(random), unit(random),
+                                unit(random) < 0.5f ? 1.0f : unit(random)));
+      },
+      [&] {
+        // Turned images are no rectangle on the screen; a half turn is one again.
+        const float turns[] = {0.0f, 90.0f, 180.0f, 30.0f};
+        first_->GetTransform()->SetLocalEulerAngles(
+            {0, 0, turns[static_cast<std::size_t>(unit(random) * 4) % 4]});
+      },
+      [&] {
+        second_->RectTransform()->SetSizeDelta({unit(random) * 60 + 0.5f, unit(random) * 40});
+      },
       [&] { label_->SetText(std::to_string(static_cast<int>(unit(random) * 3) * 1000 + 12)); },
       [&] { mask_->SetShowMaskGraphic(unit(random) < 0.5f); },
       [&] {
