@@ -328,8 +328,7 @@ __attribute__((target("avx2"))) inline __m256i QuantiseChannel8As(__m256 v) {
 }
 
 template <bool Clamp>
-__attribute__((target("avx2"))) inline std::int32_t BlendUniformAlphaLoop(Color32* dst, F4 s,
-                                                                          F4 sa,
+__attribute__((target("avx2"))) inline std::int32_t BlendUniformAlphaLoop(Color32* dst, F4 s, F4 sa,
                                                                           std::int32_t count) {
   const __m256 alpha = _mm256_set1_ps(sa[0]);
   const __m256 inverse = _mm256_sub_ps(_mm256_set1_ps(1.0f), alpha);
@@ -350,12 +349,14 @@ __attribute__((target("avx2"))) inline std::int32_t BlendUniformAlphaLoop(Color3
       _mm256_storeu_si256(bytes, lastOut);
       continue;
     }
-    const __m256i outR = QuantiseChannel8As<Clamp>(_mm256_add_ps(r, _mm256_mul_ps(ChannelOf8(pixels, 0), inverse)));
-    const __m256i outG = QuantiseChannel8As<Clamp>(_mm256_add_ps(g, _mm256_mul_ps(ChannelOf8(pixels, 8), inverse)));
+    const __m256i outR =
+        QuantiseChannel8As<Clamp>(_mm256_add_ps(r, _mm256_mul_ps(ChannelOf8(pixels, 0), inverse)));
+    const __m256i outG =
+        QuantiseChannel8As<Clamp>(_mm256_add_ps(g, _mm256_mul_ps(ChannelOf8(pixels, 8), inverse)));
     const __m256i outB =
         QuantiseChannel8As<Clamp>(_mm256_add_ps(b, _mm256_mul_ps(ChannelOf8(pixels, 16), inverse)));
-    const __m256i outA =
-        QuantiseChannel8As<Clamp>(_mm256_add_ps(alpha, _mm256_mul_ps(ChannelOf8(pixels, 24), inverse)));
+    const __m256i outA = QuantiseChannel8As<Clamp>(
+        _mm256_add_ps(alpha, _mm256_mul_ps(ChannelOf8(pixels, 24), inverse)));
     const __m256i out = Pack8(outR, outG, outB, outA);
     _mm256_storeu_si256(bytes, out);
     lastIn = pixels;
@@ -420,8 +421,7 @@ __attribute__((target("avx2"))) std::int32_t BlendSpanAlphaWide(Color32* dst, co
       // Some pixels discarded (a glyph's edge): they keep the target's bytes; what was
       // computed for them (from whatever their colours held) is dropped.
       const __m128i flags = _mm_cvtsi64_si128(static_cast<long long>(kept));
-      const __m256i shown =
-          _mm256_cmpgt_epi32(_mm256_cvtepu8_epi32(flags), _mm256_setzero_si256());
+      const __m256i shown = _mm256_cmpgt_epi32(_mm256_cvtepu8_epi32(flags), _mm256_setzero_si256());
       blended = _mm256_blendv_epi8(pixels, blended, shown);
     }
     _mm256_storeu_si256(bytes, blended);
@@ -459,8 +459,7 @@ __attribute__((target("avx2"))) std::int32_t BlendColourAlphasWide(Color32* dst,
     __m256i blended = Pack8(outR, outG, outB, outA);
     if (kept != 0x0101010101010101ull) {
       const __m128i flags = _mm_cvtsi64_si128(static_cast<long long>(kept));
-      const __m256i shown =
-          _mm256_cmpgt_epi32(_mm256_cvtepu8_epi32(flags), _mm256_setzero_si256());
+      const __m256i shown = _mm256_cmpgt_epi32(_mm256_cvtepu8_epi32(flags), _mm256_setzero_si256());
       blended = _mm256_blendv_epi8(pixels, blended, shown);
     }
     _mm256_storeu_si256(bytes, blended);
@@ -659,6 +658,9 @@ class TriangleWriter {
  public:
   TriangleWriter(Target& target, const RasterState& state, const FragmentProgram& fragment)
       : target_(target), state_(state), fragment_(fragment) {}
+
+  // Where the next triangles may write (within the target).
+  void SetClip(const PixelRect& clip) { state_.clip = clip; }
 
   // Covers one triangle (already within the guard square) with the given planes.
   void Cover(const Point& p0, const Point& p1, const Point& p2, const Planes& planes) {
@@ -894,7 +896,7 @@ class TriangleWriter {
   }
 
   Target& target_;
-  const RasterState& state_;
+  RasterState state_;
   const FragmentProgram& fragment_;
   FragmentSpan span_;
   Color output_[kChunk];
@@ -972,15 +974,38 @@ std::vector<Point> ClipSide(const std::vector<Point>& polygon, bool onX, double 
 
 void DrawTriangles(Target& target, const RasterState& state, std::span<const Varyings> vertices,
                    std::span<const std::int32_t> indices, const FragmentProgram& fragment) {
-  const PixelRect clip = state.clip.Intersect(target.Bounds());
-  if (clip.IsEmpty() || !fragment) return;
-  RasterState clipped = state;
-  clipped.clip = clip;
-  std::vector<ScreenVertex> screen(vertices.size());
+  DrawTrianglesIn(target, state, std::span<const PixelRect>(&state.clip, 1), vertices, indices,
+                  fragment);
+}
+
+void DrawTrianglesIn(Target& target, const RasterState& state, std::span<const PixelRect> clips,
+                     std::span<const Varyings> vertices, std::span<const std::int32_t> indices,
+                     const FragmentProgram& fragment) {
+  if (!fragment) return;
+  // At most a few rectangles (the pieces an opaque draw leaves of one below it).
+  constexpr std::size_t kMostClips = 32;
+  PixelRect inside[kMostClips];
+  std::size_t count = 0;
+  for (const PixelRect& given : clips) {
+    const PixelRect clip = given.Intersect(target.Bounds());
+    if (clip.IsEmpty()) continue;
+    if (count == kMostClips) {
+      DrawTrianglesIn(target, state, clips.subspan(static_cast<std::size_t>(&given - clips.data())),
+                      vertices, indices, fragment);
+      break;
+    }
+    inside[count++] = clip;
+  }
+  if (count == 0) return;
+  // Each thread's own, kept: a draw of a few vertices would otherwise spend as long in the
+  // allocator as in mapping them.
+  thread_local std::vector<ScreenVertex> screen;
+  screen.resize(vertices.size());
   for (std::size_t i = 0; i < vertices.size(); ++i)
     screen[i] = ToScreen(vertices[i], state.viewport);
 
-  TriangleWriter writer(target, clipped, fragment);
+  TriangleWriter writer(target, state, fragment);
+  const std::span<const PixelRect> within(inside, count);
   const auto vertex = [&](std::size_t i) -> const ScreenVertex& {
     return screen[static_cast<std::size_t>(indices[i])];
   };
@@ -999,14 +1024,22 @@ void DrawTriangles(Target& target, const RasterState& state, std::span<const Var
       if (d.drawable && e.drawable && f.drawable && InsideGuard(d) && InsideGuard(e) &&
           InsideGuard(f) && OnPlanes(planes, d) && OnPlanes(planes, e) && OnPlanes(planes, f) &&
           HasArea(d, e, f)) {
-        writer.CoverPair({{a.x, a.y}, {b.x, b.y}, {c.x, c.y}}, {{d.x, d.y}, {e.x, e.y}, {f.x, f.y}},
-                         planes);
+        // A triangle's pixels in every rectangle before the next triangle's: where two of a
+        // mesh overlap, each pixel still gets them in order.
+        for (const PixelRect& clip : within) {
+          writer.SetClip(clip);
+          writer.CoverPair({{a.x, a.y}, {b.x, b.y}, {c.x, c.y}},
+                           {{d.x, d.y}, {e.x, e.y}, {f.x, f.y}}, planes);
+        }
         t += 3;
         continue;
       }
     }
     if (guarded) {
-      writer.Cover({a.x, a.y}, {b.x, b.y}, {c.x, c.y}, planes);
+      for (const PixelRect& clip : within) {
+        writer.SetClip(clip);
+        writer.Cover({a.x, a.y}, {b.x, b.y}, {c.x, c.y}, planes);
+      }
       continue;
     }
     std::vector<Point> polygon = {{a.x, a.y}, {b.x, b.y}, {c.x, c.y}};
@@ -1015,8 +1048,11 @@ void DrawTriangles(Target& target, const RasterState& state, std::span<const Var
         if (polygon.size() >= 3) polygon = ClipSide(polygon, onX, sign);
       }
     }
-    for (std::size_t i = 1; i + 1 < polygon.size(); ++i) {
-      writer.Cover(polygon[0], polygon[i], polygon[i + 1], planes);
+    for (const PixelRect& clip : within) {
+      writer.SetClip(clip);
+      for (std::size_t i = 1; i + 1 < polygon.size(); ++i) {
+        writer.Cover(polygon[0], polygon[i], polygon[i + 1], planes);
+      }
     }
   }
 }

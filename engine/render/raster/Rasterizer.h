@@ -33,6 +33,12 @@ struct RasterState {
 void DrawTriangles(Target& target, const RasterState& state, std::span<const Varyings> vertices,
                    std::span<const std::int32_t> indices, const FragmentProgram& fragment);
 
+// The same within each of the rectangles (which must not overlap) instead of state.clip: the
+// vertices are mapped once, and every pixel is drawn as one call with its rectangle would.
+void DrawTrianglesIn(Target& target, const RasterState& state, std::span<const PixelRect> clips,
+                     std::span<const Varyings> vertices, std::span<const std::int32_t> indices,
+                     const FragmentProgram& fragment);
+
 // Whether blends may take the eight-pixel path where the processor has one (on by default).
 // Tests turn it off to hold it against the four-pixel path; main thread, between draws.
 void AllowWideBlend(bool allowed);

@@ -151,9 +151,13 @@ struct Occlusion {
   std::vector<PixelRect> pieces;
 
   Occlusion(const std::vector<Command>& commands, const std::vector<PixelRect>& rects) {
+    // Side by side, the commands' rectangles are read in a run rather than a line a command.
     std::vector<std::size_t> hiders;
+    std::vector<PixelRect> covers;
     for (std::size_t i = 0; i < commands.size(); ++i) {
-      if (!commands[i].hides.IsEmpty()) hiders.push_back(i);
+      if (commands[i].hides.IsEmpty()) continue;
+      hiders.push_back(i);
+      covers.push_back(commands[i].hides);
     }
     if (hiders.empty() || !State().occlusion) return;
     visible.resize(commands.size());
@@ -174,7 +178,7 @@ struct Occlusion {
       holes.clear();
       bool hidden = false;
       for (std::size_t h = later; h < hiders.size() && !hidden; ++h) {
-        const PixelRect hole = commands[hiders[h]].hides.Intersect(box);
+        const PixelRect hole = covers[h].Intersect(box);
         if (hole.IsEmpty()) continue;
         hidden = hole == box;
         holes.push_back(hole);
@@ -230,12 +234,25 @@ struct Occlusion {
         return DrawCommand(target, command, clip);
       case Visible::Kind::Hidden:
         return;
-      case Visible::Kind::Pieces:
+      case Visible::Kind::Pieces: {
+        // A draw's vertices are mapped once for all its pieces.
+        PixelRect parts[kMaxPieces];
+        std::size_t count = 0;
+        const PixelRect reach =
+            command.kind == CommandKind::Draw ? command.state.clip.Intersect(clip) : clip;
         for (std::uint32_t p = v.first; p < v.first + v.count; ++p) {
-          const PixelRect part = pieces[p].Intersect(clip);
-          if (!part.IsEmpty()) DrawCommand(target, command, part);
+          const PixelRect part = pieces[p].Intersect(reach);
+          if (!part.IsEmpty()) parts[count++] = part;
         }
+        if (count == 0) return;
+        if (command.kind != CommandKind::Draw) {
+          for (std::size_t p = 0; p < count; ++p) DrawCommand(target, command, parts[p]);
+          return;
+        }
+        DrawTrianglesIn(target, command.state, std::span<const PixelRect>(parts, count),
+                        command.vertices, command.indices, command.fragment);
         return;
+      }
     }
   }
 };
