@@ -1057,6 +1057,14 @@ void DrawTrianglesIn(Target& target, const RasterState& state, std::span<const P
   }
 }
 
+bool UseWidePaths() {
+#if defined(ENGINE_RASTER_WIDE)
+  return UseWideBlend();
+#else
+  return false;
+#endif
+}
+
 void AllowWideBlend(bool allowed) {
 #if defined(ENGINE_RASTER_WIDE)
   WideBlendAllowed() = allowed;

@@ -10,6 +10,10 @@
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/raster/Simd.h"
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace Engine {
 namespace {
 
@@ -149,6 +153,58 @@ ENGINE_SAMPLER_INLINE void SplitFour(float origin, float step, std::int32_t colu
   std::memcpy(out.whole, &whole, sizeof(whole));
   std::memcpy(out.fraction, &fraction, sizeof(fraction));
 }
+
+#if defined(__x86_64__) || defined(__i386__)
+#define ENGINE_SAMPLER_WIDE 1
+// SampleRow's last step eight pixels at a time, two to a register: each lane runs SplitFour's
+// operations and then the pixel's, in the same order (no fused multiply-add: the build turns
+// contraction off and this enables no FMA), so every pixel has the bits the four-pixel loop
+// gives it. Answers how many pixels it did (a multiple of eight).
+template <bool Tinted>
+__attribute__((target("avx2"))) std::int32_t PixelsFromColumnsWide(
+    const F4* column, const F4* step, std::int32_t low, float origin, float du, std::int32_t x,
+    float width, F4 tint, Engine::Color* out, std::int32_t count) {
+  const __m256 offsets = _mm256_setr_ps(0.0f, 1.0f, 2.0f, 3.0f, 0.0f, 1.0f, 2.0f, 3.0f);
+  const __m256 start = _mm256_set1_ps(origin);
+  const __m256 slope = _mm256_set1_ps(du);
+  const __m256 size = _mm256_set1_ps(width);
+  const __m256 half = _mm256_set1_ps(0.5f);
+  const __m256 lowest = _mm256_set1_ps(-kCoordinateGuard);
+  const __m256 highest = _mm256_set1_ps(kCoordinateGuard);
+  const __m128 tint4 = static_cast<__m128>(tint);
+  const __m256 tints = _mm256_set_m128(tint4, tint4);
+  alignas(32) std::int32_t whole[8];
+  alignas(32) float fraction[8];
+  std::int32_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    // Each half as SplitFour makes its four: the group's first column, then 0..3 added.
+    const __m256 columns = _mm256_add_ps(_mm256_set_m128(_mm_set1_ps(static_cast<float>(x + i + 4)),
+                                                         _mm_set1_ps(static_cast<float>(x + i))),
+                                         offsets);
+    __m256 t = _mm256_sub_ps(
+        _mm256_mul_ps(_mm256_add_ps(start, _mm256_mul_ps(slope, columns)), size), half);
+    t = _mm256_blendv_ps(lowest, t, _mm256_cmp_ps(t, lowest, _CMP_GE_OQ));
+    t = _mm256_blendv_ps(t, highest, _mm256_cmp_ps(t, highest, _CMP_GT_OQ));
+    __m256i truncated = _mm256_cvttps_epi32(t);
+    const __m256 over = _mm256_cmp_ps(_mm256_cvtepi32_ps(truncated), t, _CMP_GT_OQ);
+    truncated = _mm256_add_epi32(truncated, _mm256_castps_si256(over));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(whole), truncated);
+    _mm256_store_ps(fraction, _mm256_sub_ps(t, _mm256_cvtepi32_ps(truncated)));
+    for (int k = 0; k < 8; k += 2) {
+      const auto* c0 = reinterpret_cast<const float*>(&column[whole[k] - low]);
+      const auto* c1 = reinterpret_cast<const float*>(&column[whole[k + 1] - low]);
+      const auto* s0 = reinterpret_cast<const float*>(&step[whole[k] - low]);
+      const auto* s1 = reinterpret_cast<const float*>(&step[whole[k + 1] - low]);
+      const __m256 f = _mm256_set_m128(_mm_set1_ps(fraction[k + 1]), _mm_set1_ps(fraction[k]));
+      __m256 sample =
+          _mm256_add_ps(_mm256_loadu2_m128(c1, c0), _mm256_mul_ps(_mm256_loadu2_m128(s1, s0), f));
+      if constexpr (Tinted) sample = _mm256_mul_ps(sample, tints);
+      _mm256_storeu_ps(&out[i + k].r, sample);
+    }
+  }
+  return i;
+}
+#endif
 
 // Every sample times the tint, or as it is.
 template <bool Tinted>
@@ -291,6 +347,12 @@ bool SampleRow(const Raster::TexelView& view, TextureWrapMode wrap, const Fragme
   const float origin = span.origin[uvSlot];
   const float du = span.step[uvSlot];
   std::int32_t i = 0;
+#if defined(ENGINE_SAMPLER_WIDE)
+  if (Raster::UseWidePaths()) {
+    i = PixelsFromColumnsWide<Tinted>(column, step, low, origin, du, span.x, width, tint, out,
+                                      count);
+  }
+#endif
   Split4 split;
   for (; i + 4 <= count; i += 4) {
     SplitFour(origin, du, span.x + i, width, split);

@@ -101,4 +101,8 @@ inline FloorSplit SplitFloor(float t) {
   return {whole, t - static_cast<float>(whole)};
 }
 
+// Whether the eight-lane paths may run: the processor has AVX2 (asked once) and
+// AllowWideBlend (raster/Rasterizer.h) has not turned them off.
+bool UseWidePaths();
+
 }  // namespace Engine::Raster

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/render/Shader.h"
+#include "engine/render/raster/Rasterizer.h"
 #include "engine/render/shaders/BuiltinShaders.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/support/world/TestWorld.h"
@@ -161,79 +162,85 @@ TEST_F(SamplingTest, TheBuiltInShadersFastPathsGiveTheSameBytesAsOneSamplePerPix
   ASSERT_TRUE(kReferencesDeclared);
   // Noise, and blocks of 9 x 6 equal texels (some clear) whose magnified insides read as flat
   // runs of one colour.
-  for (const FastPath& path : kFastPaths) {
-    for (const bool blocks : {false, true}) {
-      SCOPED_TRACE(std::string(path.shader) + (blocks ? ", blocks" : ", noise"));
-      std::mt19937 random(20240611u);
-      std::uniform_int_distribution<int> byte(0, 255);
-      std::uniform_real_distribution<float> unit(0.0f, 1.0f);
-      auto texture = Texture2D::Create(37, 23, "noise");
-      std::vector<Color32> texels(37 * 23);
-      for (Color32& texel : texels) {
-        texel = Color32(
-            static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random)),
-            static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random)));
-      }
-      if (blocks) {
-        const std::vector<Color32> noise = texels;
-        for (int y = 0; y < 23; ++y) {
-          for (int x = 0; x < 37; ++x) {
-            Color32 block = noise[static_cast<std::size_t>((y / 6) * 37 + x / 9)];
-            if ((x / 9 + y / 6) % 3 == 2) block.a = 0;
-            texels[static_cast<std::size_t>(y * 37 + x)] = block;
+  // The eight-lane paths where the processor has them, and the four-lane ones.
+  for (const bool wide : {true, false}) {
+    Engine::Raster::AllowWideBlend(wide);
+    for (const FastPath& path : kFastPaths) {
+      for (const bool blocks : {false, true}) {
+        SCOPED_TRACE(std::string(path.shader) + (blocks ? ", blocks" : ", noise") +
+                     (wide ? ", wide" : ", narrow"));
+        std::mt19937 random(20240611u);
+        std::uniform_int_distribution<int> byte(0, 255);
+        std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+        auto texture = Texture2D::Create(37, 23, "noise");
+        std::vector<Color32> texels(37 * 23);
+        for (Color32& texel : texels) {
+          texel = Color32(
+              static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random)),
+              static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random)));
+        }
+        if (blocks) {
+          const std::vector<Color32> noise = texels;
+          for (int y = 0; y < 23; ++y) {
+            for (int x = 0; x < 37; ++x) {
+              Color32 block = noise[static_cast<std::size_t>((y / 6) * 37 + x / 9)];
+              if ((x / 9 + y / 6) % 3 == 2) block.a = 0;
+              texels[static_cast<std::size_t>(y * 37 + x)] = block;
+            }
           }
         }
-      }
-      texture->SetPixels32(texels);
+        texture->SetPixels32(texels);
 
-      auto fast = Engine::Material::Create(Engine::Shader::Find(path.shader));
-      auto plain = Engine::Material::Create(Engine::Shader::Find(path.reference));
-      for (auto& material : {fast, plain}) {
-        material->SetTexture("_MainTex", texture.get());
-        material->SetColor(Color(0.9f, 0.7f, 1.0f, 0.8f));
-      }
-      auto first = RenderTexture::Create(64, 64);
-      auto second = RenderTexture::Create(64, 64);
-      for (int round = 0; round < 4; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
-        texture->SetWrapMode(round % 2 == 0 ? TextureWrapMode::Clamp : TextureWrapMode::Repeat);
-        texture->SetFilterMode(round < 3 ? FilterMode::Bilinear : FilterMode::Point);
-        RenderTests::Clear(first, Color(0.2f, 0.3f, 0.4f, 0.5f));
-        RenderTests::Clear(second, Color(0.2f, 0.3f, 0.4f, 0.5f));
-        for (int quad = 0; quad < 60; ++quad) {
-          // Axis-aligned quads (v constant along rows, the span path's shortcut) and turned
-          // ones, magnified and minified, uvs reaching beyond 0..1, constant and varying colours.
-          const float angle = quad % 3 == 0 ? unit(random) * 6.2831853f : 0.0f;
-          const float sx = 2.0f + unit(random) * 60.0f;
-          const float sy = 2.0f + unit(random) * 60.0f;
-          const float cx = unit(random) * 64.0f;
-          const float cy = unit(random) * 64.0f;
-          const float c = std::cos(angle), s = std::sin(angle);
-          std::vector<Engine::Vector3> corners;
-          for (const auto& [u, v] : std::vector<std::pair<float, float>>{
-                   {-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}) {
-            corners.push_back({cx + c * u * sx - s * v * sy, cy + s * u * sx + c * v * sy, 0.0f});
-          }
-          const float u0 = unit(random) * 2.0f - 0.5f, v0 = unit(random) * 2.0f - 0.5f;
-          const float u1 = u0 + (unit(random) - 0.3f) * 2.0f, v1 = v0 + unit(random) * 1.5f;
-          std::vector<Color> colours(4,
-                                     Color(unit(random), unit(random), unit(random), unit(random)));
-          if (quad % 4 == 1)
-            colours[2] = Color(unit(random), unit(random), unit(random), unit(random));
-          auto mesh = RenderTests::MakeMesh(corners, {0, 1, 2, 0, 2, 3}, colours,
-                                            {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}});
-          RenderTests::DrawPixels(first, mesh, fast);
-          RenderTests::DrawPixels(second, mesh, plain);
+        auto fast = Engine::Material::Create(Engine::Shader::Find(path.shader));
+        auto plain = Engine::Material::Create(Engine::Shader::Find(path.reference));
+        for (auto& material : {fast, plain}) {
+          material->SetTexture("_MainTex", texture.get());
+          material->SetColor(Color(0.9f, 0.7f, 1.0f, 0.8f));
         }
-        const std::vector<Color32> a = RenderTests::ReadBack(first);
-        const std::vector<Color32> b = RenderTests::ReadBack(second);
-        int differing = 0;
-        for (std::size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i] ? 1 : 0;
-        EXPECT_EQ(differing, 0);
-        EXPECT_NE(a, std::vector<Color32>(a.size(), a.front()));  // something was drawn
+        auto first = RenderTexture::Create(64, 64);
+        auto second = RenderTexture::Create(64, 64);
+        for (int round = 0; round < 4; ++round) {
+          SCOPED_TRACE("round " + std::to_string(round));
+          texture->SetWrapMode(round % 2 == 0 ? TextureWrapMode::Clamp : TextureWrapMode::Repeat);
+          texture->SetFilterMode(round < 3 ? FilterMode::Bilinear : FilterMode::Point);
+          RenderTests::Clear(first, Color(0.2f, 0.3f, 0.4f, 0.5f));
+          RenderTests::Clear(second, Color(0.2f, 0.3f, 0.4f, 0.5f));
+          for (int quad = 0; quad < 60; ++quad) {
+            // Axis-aligned quads (v constant along rows, the span path's shortcut) and turned
+            // ones, magnified and minified, uvs reaching beyond 0..1, constant and varying colours.
+            const float angle = quad % 3 == 0 ? unit(random) * 6.2831853f : 0.0f;
+            const float sx = 2.0f + unit(random) * 60.0f;
+            const float sy = 2.0f + unit(random) * 60.0f;
+            const float cx = unit(random) * 64.0f;
+            const float cy = unit(random) * 64.0f;
+            const float c = std::cos(angle), s = std::sin(angle);
+            std::vector<Engine::Vector3> corners;
+            for (const auto& [u, v] : std::vector<std::pair<float, float>>{
+                     {-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}) {
+              corners.push_back({cx + c * u * sx - s * v * sy, cy + s * u * sx + c * v * sy, 0.0f});
+            }
+            const float u0 = unit(random) * 2.0f - 0.5f, v0 = unit(random) * 2.0f - 0.5f;
+            const float u1 = u0 + (unit(random) - 0.3f) * 2.0f, v1 = v0 + unit(random) * 1.5f;
+            std::vector<Color> colours(
+                4, Color(unit(random), unit(random), unit(random), unit(random)));
+            if (quad % 4 == 1)
+              colours[2] = Color(unit(random), unit(random), unit(random), unit(random));
+            auto mesh = RenderTests::MakeMesh(corners, {0, 1, 2, 0, 2, 3}, colours,
+                                              {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}});
+            RenderTests::DrawPixels(first, mesh, fast);
+            RenderTests::DrawPixels(second, mesh, plain);
+          }
+          const std::vector<Color32> a = RenderTests::ReadBack(first);
+          const std::vector<Color32> b = RenderTests::ReadBack(second);
+          int differing = 0;
+          for (std::size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i] ? 1 : 0;
+          EXPECT_EQ(differing, 0);
+          EXPECT_NE(a, std::vector<Color32>(a.size(), a.front()));  // something was drawn
+        }
       }
     }
   }
+  Engine::Raster::AllowWideBlend(true);
 }
 
 TEST_F(SamplingTest, OneColourAlongARowBlendsAsTheSameColourVaryingWouldOnEveryPixel) {
@@ -283,8 +290,7 @@ TEST_F(SamplingTest, OneColourOverEveryTargetByteBlendsAsVaryingColoursDoAtTheRa
   // them, which keep the clamp), over targets holding every byte value in every channel.
   const float below1 = std::nextafter(1.0f, 0.0f);
   const float above0 = std::nextafter(0.0f, 1.0f);
-  const std::vector<float> alphas = {above0, 5.96e-8f, 1.0f / 255.0f, 0.25f, 0.5f,
-                                     0.999f, below1};
+  const std::vector<float> alphas = {above0, 5.96e-8f, 1.0f / 255.0f, 0.25f, 0.5f, 0.999f, below1};
   const std::vector<Color> colours = {Color(1.0f, 1.0f, 1.0f, 1.0f), Color(0.0f, 0.0f, 0.0f, 1.0f),
                                       Color(below1, 0.5f, above0, 1.0f),
                                       Color(1.2f, -0.1f, 0.75f, 1.0f)};
@@ -304,8 +310,8 @@ TEST_F(SamplingTest, OneColourOverEveryTargetByteBlendsAsVaryingColoursDoAtTheRa
   auto varying = Engine::Material::Create(Engine::Shader::Find("Tests/VertexColourOddRecoloured"));
   for (const Color& colour : colours) {
     for (const float alpha : alphas) {
-      SCOPED_TRACE(testing::Message() << "colour " << colour.r << " " << colour.g << " "
-                                      << colour.b << ", alpha " << alpha);
+      SCOPED_TRACE(testing::Message() << "colour " << colour.r << " " << colour.g << " " << colour.b
+                                      << ", alpha " << alpha);
       auto first = RenderTexture::Create(kWidth, 1);
       auto second = RenderTexture::Create(kWidth, 1);
       Engine::Graphics::Blit(pattern.get(), first);
