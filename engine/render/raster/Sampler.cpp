@@ -204,6 +204,40 @@ __attribute__((target("avx2"))) std::int32_t PixelsFromColumnsWide(
   }
   return i;
 }
+
+// SampleRow's columns j.. two at a time while both lie inside the texture: each is blended
+// between the rows as the four-lane loop blends it (the bytes as floats times 1 / 255, then
+// top + (bottom - top) * weight), and then the steps between the columns made, each the same
+// difference. Answers the next column to make.
+__attribute__((target("avx2"))) std::int32_t ColumnsWide(const std::uint8_t* row0,
+                                                         const std::uint8_t* row1, std::int32_t low,
+                                                         std::int32_t j, std::int32_t n,
+                                                         std::int32_t width, float weight,
+                                                         F4* column, F4* step) {
+  const std::int32_t from = j;
+  const __m256 scale = _mm256_set1_ps(Raster::kByteToFloat);
+  const __m256 w = _mm256_set1_ps(weight);
+  for (; j + 2 <= n && low + j + 2 <= width; j += 2) {
+    const std::size_t at = static_cast<std::size_t>(low + j) * 4;
+    const __m256 top = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(_mm_loadl_epi64(
+                                         reinterpret_cast<const __m128i*>(row0 + at)))),
+                                     scale);
+    const __m256 bottom = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(_mm_loadl_epi64(
+                                            reinterpret_cast<const __m128i*>(row1 + at)))),
+                                        scale);
+    _mm256_storeu_ps(reinterpret_cast<float*>(&column[j]),
+                     _mm256_add_ps(top, _mm256_mul_ps(_mm256_sub_ps(bottom, top), w)));
+  }
+  // The steps once the columns are stored: a load across two stores just made would wait.
+  std::int32_t k = from > 0 ? from - 1 : 0;
+  for (; k + 2 < j; k += 2) {
+    const __m256 here = _mm256_loadu_ps(reinterpret_cast<const float*>(&column[k]));
+    const __m256 next = _mm256_loadu_ps(reinterpret_cast<const float*>(&column[k + 1]));
+    _mm256_storeu_ps(reinterpret_cast<float*>(&step[k]), _mm256_sub_ps(next, here));
+  }
+  for (; k + 1 < j; ++k) step[k] = column[k + 1] - column[k];
+  return j;
+}
 #endif
 
 // Every sample times the tint, or as it is.
@@ -315,6 +349,10 @@ bool SampleRow(const Raster::TexelView& view, TextureWrapMode wrap, const Fragme
       const std::int32_t x = WrapIndex(low + j, view.width, wrap);
       blend(j, TexelAt<Layout>(row0, x), TexelAt<Layout>(row1, x));
     }
+#if defined(ENGINE_SAMPLER_WIDE)
+    if (Raster::UseWidePaths())
+      j = ColumnsWide(row0, row1, low, j, n, view.width, ay.weight, column, step);
+#endif
     for (; j + 4 <= n && low + j + 4 <= view.width; j += 4) {
       F4 top[4];
       F4 bottom[4];
