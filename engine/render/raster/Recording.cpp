@@ -142,6 +142,38 @@ void Subtract(const PixelRect& box, std::span<const PixelRect> holes, std::vecto
   }
 }
 
+// `box` less every hole, however many pieces that takes: strips of rows between the holes'
+// edges, and in each the runs of columns no hole crosses.
+void SubtractInStrips(const PixelRect& box, std::span<const PixelRect> holes,
+                      std::vector<PixelRect>& out) {
+  out.clear();
+  std::vector<std::int32_t> edges = {box.y, box.YMax()};
+  for (const PixelRect& hole : holes) {
+    edges.push_back(hole.y);
+    edges.push_back(hole.YMax());
+  }
+  std::sort(edges.begin(), edges.end());
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  std::vector<std::pair<std::int32_t, std::int32_t>> runs;
+  for (std::size_t e = 0; e + 1 < edges.size(); ++e) {
+    const std::int32_t y0 = edges[e];
+    const std::int32_t y1 = edges[e + 1];
+    if (y0 < box.y || y1 > box.YMax()) continue;
+    // Every hole either spans the strip's rows or misses them (its edges are among the strip's).
+    runs.clear();
+    for (const PixelRect& hole : holes) {
+      if (hole.y <= y0 && hole.YMax() >= y1) runs.emplace_back(hole.x, hole.XMax());
+    }
+    std::sort(runs.begin(), runs.end());
+    std::int32_t x = box.x;
+    for (const auto& [from, to] : runs) {
+      if (from > x) out.push_back({x, y0, from - x, y1 - y0});
+      x = std::max(x, to);
+    }
+    if (x < box.XMax()) out.push_back({x, y0, box.XMax() - x, y1 - y0});
+  }
+}
+
 // What each command leaves visible: a pixel an opaque command writes later, whatever it held,
 // receives from every earlier command nothing that can show, so those are not drawn there.
 // A pixel's bytes then come from the last command that hides it and the ones after, as when
@@ -161,6 +193,13 @@ struct Occlusion {
     }
     if (hiders.empty() || !State().occlusion) return;
     visible.resize(commands.size());
+    PixelRect drawn = rects.front();
+    for (const PixelRect& r : rects) {
+      const std::int32_t x0 = std::min(drawn.x, r.x);
+      const std::int32_t y0 = std::min(drawn.y, r.y);
+      drawn = {x0, y0, std::max(drawn.XMax(), r.XMax()) - x0,
+               std::max(drawn.YMax(), r.YMax()) - y0};
+    }
     std::vector<PixelRect> holes;
     std::vector<PixelRect> out;
     std::vector<PixelRect> scratch;
@@ -170,9 +209,12 @@ struct Occlusion {
       if (later == hiders.size()) break;
       const Command& command = commands[i];
       if (WritesMask(command)) continue;
-      const PixelRect box = Reach(command);
-      if (std::none_of(rects.begin(), rects.end(),
-                       [&](const PixelRect& r) { return !r.Intersect(box).IsEmpty(); })) {
+      // Only what this frame draws of it is cut: a clear under a damaged label is cut around
+      // the label's box, not the screen's.
+      const PixelRect box = Reach(command).Intersect(drawn);
+      if (box.IsEmpty() || std::none_of(rects.begin(), rects.end(), [&](const PixelRect& r) {
+            return !r.Intersect(box).IsEmpty();
+          })) {
         continue;  // drawn nowhere this frame
       }
       holes.clear();
@@ -189,12 +231,17 @@ struct Occlusion {
         continue;
       }
       if (holes.empty()) continue;
-      // The largest first: they take the most with the fewest cuts.
-      std::sort(holes.begin(), holes.end(), [](const PixelRect& a, const PixelRect& b) {
-        return static_cast<std::int64_t>(a.width) * a.height >
-               static_cast<std::int64_t>(b.width) * b.height;
-      });
-      Subtract(box, holes, out, scratch);
+      if (command.kind == CommandKind::Fill) {
+        // A fill costs nothing to cut (a clear under a whole screen of panels): all of it.
+        SubtractInStrips(box, holes, out);
+      } else {
+        // The largest first: they take the most with the fewest cuts.
+        std::sort(holes.begin(), holes.end(), [](const PixelRect& a, const PixelRect& b) {
+          return static_cast<std::int64_t>(a.width) * a.height >
+                 static_cast<std::int64_t>(b.width) * b.height;
+        });
+        Subtract(box, holes, out, scratch);
+      }
       if (out.empty()) {
         v.kind = Visible::Kind::Hidden;
       } else if (out.size() > 1 || !(out.front() == box)) {
@@ -235,20 +282,22 @@ struct Occlusion {
       case Visible::Kind::Hidden:
         return;
       case Visible::Kind::Pieces: {
+        if (command.kind != CommandKind::Draw) {
+          for (std::uint32_t p = v.first; p < v.first + v.count; ++p) {
+            const PixelRect part = pieces[p].Intersect(clip);
+            if (!part.IsEmpty()) DrawCommand(target, command, part);
+          }
+          return;
+        }
         // A draw's vertices are mapped once for all its pieces.
         PixelRect parts[kMaxPieces];
         std::size_t count = 0;
-        const PixelRect reach =
-            command.kind == CommandKind::Draw ? command.state.clip.Intersect(clip) : clip;
+        const PixelRect reach = command.state.clip.Intersect(clip);
         for (std::uint32_t p = v.first; p < v.first + v.count; ++p) {
           const PixelRect part = pieces[p].Intersect(reach);
           if (!part.IsEmpty()) parts[count++] = part;
         }
         if (count == 0) return;
-        if (command.kind != CommandKind::Draw) {
-          for (std::size_t p = 0; p < count; ++p) DrawCommand(target, command, parts[p]);
-          return;
-        }
         DrawTrianglesIn(target, command.state, std::span<const PixelRect>(parts, count),
                         command.vertices, command.indices, command.fragment);
         return;
