@@ -200,11 +200,42 @@ struct Occlusion {
       drawn = {x0, y0, std::max(drawn.XMax(), r.XMax()) - x0,
                std::max(drawn.YMax(), r.YMax()) - y0};
     }
+    // In runs of commands on the render threads, each with pieces of its own, joined after.
+    const std::size_t threads = static_cast<std::size_t>(std::max(1, RenderThreads()));
+    const std::size_t runs =
+        commands.size() < kCommandsARun ? 1 : std::min(threads * 2, commands.size() / 128);
+    std::vector<std::vector<PixelRect>> found(runs);
+    RunOnRenderThreads(static_cast<std::int32_t>(runs), [&](std::int32_t run) {
+      const std::size_t from = commands.size() * static_cast<std::size_t>(run) / runs;
+      const std::size_t to = commands.size() * (static_cast<std::size_t>(run) + 1) / runs;
+      Find(commands, rects, drawn, hiders, covers, from, to, found[static_cast<std::size_t>(run)]);
+    });
+    for (std::size_t run = 0; run < runs; ++run) {
+      const auto offset = static_cast<std::uint32_t>(pieces.size());
+      const std::size_t from = commands.size() * run / runs;
+      const std::size_t to = commands.size() * (run + 1) / runs;
+      for (std::size_t i = from; i < to; ++i) {
+        if (visible[i].kind == Visible::Kind::Pieces) visible[i].first += offset;
+      }
+      pieces.insert(pieces.end(), found[run].begin(), found[run].end());
+    }
+  }
+
+  // Commands under this many are looked at on one thread.
+  static constexpr std::size_t kCommandsARun = 256;
+
+  // What commands [from, to) leave visible, their pieces into `found`.
+  void Find(const std::vector<Command>& commands, const std::vector<PixelRect>& rects,
+            const PixelRect& drawn, const std::vector<std::size_t>& hiders,
+            const std::vector<PixelRect>& covers, std::size_t from, std::size_t to,
+            std::vector<PixelRect>& found) {
     std::vector<PixelRect> holes;
     std::vector<PixelRect> out;
     std::vector<PixelRect> scratch;
-    std::size_t later = 0;  // hiders[later..] come after the command
-    for (std::size_t i = 0; i < commands.size(); ++i) {
+    // hiders[later..] come after the command.
+    auto later = static_cast<std::size_t>(std::lower_bound(hiders.begin(), hiders.end(), from) -
+                                          hiders.begin());
+    for (std::size_t i = from; i < to; ++i) {
       while (later < hiders.size() && hiders[later] <= i) ++later;
       if (later == hiders.size()) break;
       const Command& command = commands[i];
@@ -246,9 +277,9 @@ struct Occlusion {
         v.kind = Visible::Kind::Hidden;
       } else if (out.size() > 1 || !(out.front() == box)) {
         v.kind = Visible::Kind::Pieces;
-        v.first = static_cast<std::uint32_t>(pieces.size());
+        v.first = static_cast<std::uint32_t>(found.size());
         v.count = static_cast<std::uint32_t>(out.size());
-        pieces.insert(pieces.end(), out.begin(), out.end());
+        found.insert(found.end(), out.begin(), out.end());
       }
     }
   }
