@@ -982,7 +982,7 @@ void DrawTrianglesIn(Target& target, const RasterState& state, std::span<const P
                      std::span<const Varyings> vertices, std::span<const std::int32_t> indices,
                      const FragmentProgram& fragment) {
   if (!fragment) return;
-  // At most a few rectangles (the pieces an opaque draw leaves of one below it).
+  // At most a few rectangles (the parts an opaque draw leaves of one below it).
   constexpr std::size_t kMostClips = 32;
   PixelRect inside[kMostClips];
   std::size_t count = 0;

@@ -104,45 +104,45 @@ void DrawCommand(Target& target, const Command& command, const PixelRect& band) 
 
 // What of a command is left to draw once the opaque commands after it are taken away.
 struct Visible {
-  enum class Kind : std::uint8_t { Whole, Hidden, Pieces };
+  enum class Kind : std::uint8_t { Whole, Hidden, Cut };
   Kind kind = Kind::Whole;
-  std::uint32_t first = 0;  // its pieces, in Occlusion::pieces
+  std::uint32_t first = 0;  // its parts, in Occlusion::parts
   std::uint32_t count = 0;
 };
 
-// Pieces at most a command is cut into: each is drawn on its own (the triangles' set-up
+// Parts at most a command is cut into: each is drawn on its own (the triangles' set-up
 // again), so past this the rest is drawn rather than cut finer.
-constexpr std::size_t kMaxPieces = 24;
+constexpr std::size_t kMostParts = 24;
 
 // `box` less each rectangle, as rectangles that do not overlap, in `out` (cleared); at most
-// kMaxPieces of them (the rectangles past that are not taken away).
+// kMostParts of them (the rectangles past that are not taken away).
 void Subtract(const PixelRect& box, std::span<const PixelRect> holes, std::vector<PixelRect>& out,
               std::vector<PixelRect>& scratch) {
   out.assign(1, box);
   for (const PixelRect& hole : holes) {
     scratch.clear();
-    for (const PixelRect& piece : out) {
-      const PixelRect inside = piece.Intersect(hole);
+    for (const PixelRect& part : out) {
+      const PixelRect inside = part.Intersect(hole);
       if (inside.IsEmpty()) {
-        scratch.push_back(piece);
+        scratch.push_back(part);
         continue;
       }
-      // Below and above the hole across the piece's width, then left and right of it.
+      // Below and above the hole across the part's width, then left and right of it.
       const auto add = [&](std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
         if (w > 0 && h > 0) scratch.push_back({x, y, w, h});
       };
-      add(piece.x, piece.y, piece.width, inside.y - piece.y);
-      add(piece.x, inside.YMax(), piece.width, piece.YMax() - inside.YMax());
-      add(piece.x, inside.y, inside.x - piece.x, inside.height);
-      add(inside.XMax(), inside.y, piece.XMax() - inside.XMax(), inside.height);
+      add(part.x, part.y, part.width, inside.y - part.y);
+      add(part.x, inside.YMax(), part.width, part.YMax() - inside.YMax());
+      add(part.x, inside.y, inside.x - part.x, inside.height);
+      add(inside.XMax(), inside.y, part.XMax() - inside.XMax(), inside.height);
     }
-    if (scratch.size() > kMaxPieces) return;  // `out` stands without this hole
+    if (scratch.size() > kMostParts) return;  // `out` stands without this hole
     out.swap(scratch);
     if (out.empty()) return;
   }
 }
 
-// `box` less every hole, however many pieces that takes: strips of rows between the holes'
+// `box` less every hole, however many parts that takes: strips of rows between the holes'
 // edges, and in each the runs of columns no hole crosses.
 void SubtractInStrips(const PixelRect& box, std::span<const PixelRect> holes,
                       std::vector<PixelRect>& out) {
@@ -180,7 +180,7 @@ void SubtractInStrips(const PixelRect& box, std::span<const PixelRect> holes,
 // drawing everything. Commands that write the mask are drawn whole: later commands test it.
 struct Occlusion {
   std::vector<Visible> visible;
-  std::vector<PixelRect> pieces;
+  std::vector<PixelRect> parts;
 
   Occlusion(const std::vector<Command>& commands, const std::vector<PixelRect>& rects) {
     // Side by side, the commands' rectangles are read in a run rather than a line a command.
@@ -200,7 +200,7 @@ struct Occlusion {
       drawn = {x0, y0, std::max(drawn.XMax(), r.XMax()) - x0,
                std::max(drawn.YMax(), r.YMax()) - y0};
     }
-    // In runs of commands on the render threads, each with pieces of its own, joined after.
+    // In runs of commands on the render threads, each with parts of its own, joined after.
     const std::size_t threads = static_cast<std::size_t>(std::max(1, RenderThreads()));
     const std::size_t runs =
         commands.size() < kCommandsARun ? 1 : std::min(threads * 2, commands.size() / 128);
@@ -211,20 +211,20 @@ struct Occlusion {
       Find(commands, rects, drawn, hiders, covers, from, to, found[static_cast<std::size_t>(run)]);
     });
     for (std::size_t run = 0; run < runs; ++run) {
-      const auto offset = static_cast<std::uint32_t>(pieces.size());
+      const auto offset = static_cast<std::uint32_t>(parts.size());
       const std::size_t from = commands.size() * run / runs;
       const std::size_t to = commands.size() * (run + 1) / runs;
       for (std::size_t i = from; i < to; ++i) {
-        if (visible[i].kind == Visible::Kind::Pieces) visible[i].first += offset;
+        if (visible[i].kind == Visible::Kind::Cut) visible[i].first += offset;
       }
-      pieces.insert(pieces.end(), found[run].begin(), found[run].end());
+      parts.insert(parts.end(), found[run].begin(), found[run].end());
     }
   }
 
   // Commands under this many are looked at on one thread.
   static constexpr std::size_t kCommandsARun = 256;
 
-  // What commands [from, to) leave visible, their pieces into `found`.
+  // What commands [from, to) leave visible, their parts into `found`.
   void Find(const std::vector<Command>& commands, const std::vector<PixelRect>& rects,
             const PixelRect& drawn, const std::vector<std::size_t>& hiders,
             const std::vector<PixelRect>& covers, std::size_t from, std::size_t to,
@@ -276,7 +276,7 @@ struct Occlusion {
       if (out.empty()) {
         v.kind = Visible::Kind::Hidden;
       } else if (out.size() > 1 || !(out.front() == box)) {
-        v.kind = Visible::Kind::Pieces;
+        v.kind = Visible::Kind::Cut;
         v.first = static_cast<std::uint32_t>(found.size());
         v.count = static_cast<std::uint32_t>(out.size());
         found.insert(found.end(), out.begin(), out.end());
@@ -312,24 +312,24 @@ struct Occlusion {
         return DrawCommand(target, command, clip);
       case Visible::Kind::Hidden:
         return;
-      case Visible::Kind::Pieces: {
+      case Visible::Kind::Cut: {
         if (command.kind != CommandKind::Draw) {
           for (std::uint32_t p = v.first; p < v.first + v.count; ++p) {
-            const PixelRect part = pieces[p].Intersect(clip);
+            const PixelRect part = parts[p].Intersect(clip);
             if (!part.IsEmpty()) DrawCommand(target, command, part);
           }
           return;
         }
-        // A draw's vertices are mapped once for all its pieces.
-        PixelRect parts[kMaxPieces];
+        // A draw's vertices are mapped once for all its parts.
+        PixelRect within[kMostParts];
         std::size_t count = 0;
         const PixelRect reach = command.state.clip.Intersect(clip);
         for (std::uint32_t p = v.first; p < v.first + v.count; ++p) {
-          const PixelRect part = pieces[p].Intersect(reach);
-          if (!part.IsEmpty()) parts[count++] = part;
+          const PixelRect part = parts[p].Intersect(reach);
+          if (!part.IsEmpty()) within[count++] = part;
         }
         if (count == 0) return;
-        DrawTrianglesIn(target, command.state, std::span<const PixelRect>(parts, count),
+        DrawTrianglesIn(target, command.state, std::span<const PixelRect>(within, count),
                         command.vertices, command.indices, command.fragment);
         return;
       }
