@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -436,4 +437,71 @@ TEST_F(RasterizerTest, ATriangleFarBeyondTheTargetStillCoversItExactly) {
     EXPECT_EQ(pixel, Color32(255, 0, 0, 255));
 }
 
+}  // namespace
+
+namespace {
+namespace clips {
+
+// A draw within several rectangles at once gives, in each, the bytes of the draw clipped to
+// it alone, and nothing outside them: translucent triangles that overlap (each pixel must get
+// them in order), turned and reaching past the target; more rectangles than one call takes
+// at a time too.
+TEST(RasterizerClipsTest, ADrawWithinSeveralRectanglesIsTheDrawWithinEachAlone) {
+  constexpr int kWidth = 41;
+  constexpr int kHeight = 29;
+  std::mt19937 random(23);
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  const Engine::FragmentProgram colour =
+      Engine::PerPixel([](Engine::Fragment& fragment) { return fragment.color; });
+  Engine::Raster::RasterState state;
+  state.blend = BlendMode::Alpha;
+  state.viewport = Engine::Rect(0, 0, kWidth, kHeight);
+  for (const int cells : {3, 7}) {
+    SCOPED_TRACE(std::to_string(cells) + " cells a side");
+    for (int round = 0; round < 20; ++round) {
+      std::vector<Engine::Varyings> vertices;
+      std::vector<std::int32_t> indices;
+      for (int t = 0; t < 8; ++t) {
+        const Color tint(unit(random), unit(random), unit(random), 0.3f + 0.6f * unit(random));
+        for (int k = 0; k < 3; ++k) {
+          Engine::Varyings v;
+          v.position = {unit(random) * 2.6f - 1.3f, unit(random) * 2.6f - 1.3f, 0.0f, 1.0f};
+          v.color = tint;
+          indices.push_back(static_cast<std::int32_t>(vertices.size()));
+          vertices.push_back(v);
+        }
+      }
+      // A grid of cells with uneven edges, some of them taken.
+      const auto edges = [&](int size) {
+        std::vector<std::int32_t> at = {0, size};
+        for (int i = 1; i < cells; ++i)
+          at.push_back(static_cast<std::int32_t>(unit(random) * size));
+        std::sort(at.begin(), at.end());
+        return at;
+      };
+      const std::vector<std::int32_t> xs = edges(kWidth);
+      const std::vector<std::int32_t> ys = edges(kHeight);
+      std::vector<Engine::Raster::PixelRect> clips;
+      for (int i = 0; i < cells; ++i) {
+        for (int j = 0; j < cells; ++j) {
+          if (cells == 3 && unit(random) < 0.4f) continue;
+          clips.push_back({xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]});
+        }
+      }
+      Engine::Raster::Target together(kWidth, kHeight);
+      Engine::Raster::Target alone(kWidth, kHeight);
+      together.Fill(together.Bounds(), Color32(20, 40, 60, 255));
+      alone.Fill(alone.Bounds(), Color32(20, 40, 60, 255));
+      Engine::Raster::DrawTrianglesIn(together, state, clips, vertices, indices, colour);
+      for (const Engine::Raster::PixelRect& clip : clips) {
+        Engine::Raster::RasterState one = state;
+        one.clip = clip;
+        Engine::Raster::DrawTriangles(alone, one, vertices, indices, colour);
+      }
+      ASSERT_EQ(together.Pixels(), alone.Pixels()) << "round " << round;
+    }
+  }
+}
+
+}  // namespace clips
 }  // namespace
