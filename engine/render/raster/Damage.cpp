@@ -22,13 +22,6 @@ std::int64_t Area(const PixelRect& r) {
   return r.IsEmpty() ? 0 : static_cast<std::int64_t>(r.width) * r.height;
 }
 
-PixelRect Union(const PixelRect& a, const PixelRect& b) {
-  const std::int32_t x0 = std::min(a.x, b.x);
-  const std::int32_t y0 = std::min(a.y, b.y);
-  const std::int32_t x1 = std::max(a.XMax(), b.XMax());
-  const std::int32_t y1 = std::max(a.YMax(), b.YMax());
-  return {x0, y0, x1 - x0, y1 - y0};
-}
 
 bool Overlap(const PixelRect& a, const PixelRect& b) { return !a.Intersect(b).IsEmpty(); }
 
@@ -139,6 +132,14 @@ ReadLog*& CurrentLog() {
 }
 
 }  // namespace
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+  const std::int32_t x0 = std::min(a.x, b.x);
+  const std::int32_t y0 = std::min(a.y, b.y);
+  const std::int32_t x1 = std::max(a.XMax(), b.XMax());
+  const std::int32_t y1 = std::max(a.YMax(), b.YMax());
+  return {x0, y0, x1 - x0, y1 - y0};
+}
 
 ReadLog* CurrentReadLog() { return CurrentLog(); }
 

@@ -32,6 +32,9 @@ std::vector<PixelRect> DamageBetween(std::span<const DrawnCommand> before,
 inline constexpr std::size_t kMaxDamageRects = 8;
 std::vector<PixelRect> MergeDamage(std::vector<PixelRect> rects, const PixelRect& screen);
 
+// The smallest rectangle holding both.
+PixelRect Union(const PixelRect& a, const PixelRect& b);
+
 // A 64-bit digest of bytes, fed a run at a time.
 class Digest {
  public:

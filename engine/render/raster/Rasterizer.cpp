@@ -328,7 +328,8 @@ __attribute__((target("avx2"))) inline __m256i QuantiseChannel8As(__m256 v) {
 }
 
 template <bool Clamp>
-__attribute__((target("avx2"))) inline std::int32_t BlendUniformAlphaLoop(Color32* dst, F4 s, F4 sa,
+__attribute__((target("avx2"))) inline std::int32_t BlendUniformAlphaLoop(Color32* dst, F4 s,
+                                                                          F4 sa,
                                                                           std::int32_t count) {
   const __m256 alpha = _mm256_set1_ps(sa[0]);
   const __m256 inverse = _mm256_sub_ps(_mm256_set1_ps(1.0f), alpha);
@@ -349,14 +350,12 @@ __attribute__((target("avx2"))) inline std::int32_t BlendUniformAlphaLoop(Color3
       _mm256_storeu_si256(bytes, lastOut);
       continue;
     }
-    const __m256i outR =
-        QuantiseChannel8As<Clamp>(_mm256_add_ps(r, _mm256_mul_ps(ChannelOf8(pixels, 0), inverse)));
-    const __m256i outG =
-        QuantiseChannel8As<Clamp>(_mm256_add_ps(g, _mm256_mul_ps(ChannelOf8(pixels, 8), inverse)));
+    const __m256i outR = QuantiseChannel8As<Clamp>(_mm256_add_ps(r, _mm256_mul_ps(ChannelOf8(pixels, 0), inverse)));
+    const __m256i outG = QuantiseChannel8As<Clamp>(_mm256_add_ps(g, _mm256_mul_ps(ChannelOf8(pixels, 8), inverse)));
     const __m256i outB =
         QuantiseChannel8As<Clamp>(_mm256_add_ps(b, _mm256_mul_ps(ChannelOf8(pixels, 16), inverse)));
-    const __m256i outA = QuantiseChannel8As<Clamp>(
-        _mm256_add_ps(alpha, _mm256_mul_ps(ChannelOf8(pixels, 24), inverse)));
+    const __m256i outA =
+        QuantiseChannel8As<Clamp>(_mm256_add_ps(alpha, _mm256_mul_ps(ChannelOf8(pixels, 24), inverse)));
     const __m256i out = Pack8(outR, outG, outB, outA);
     _mm256_storeu_si256(bytes, out);
     lastIn = pixels;
@@ -421,7 +420,8 @@ __attribute__((target("avx2"))) std::int32_t BlendSpanAlphaWide(Color32* dst, co
       // Some pixels discarded (a glyph's edge): they keep the target's bytes; what was
       // computed for them (from whatever their colours held) is dropped.
       const __m128i flags = _mm_cvtsi64_si128(static_cast<long long>(kept));
-      const __m256i shown = _mm256_cmpgt_epi32(_mm256_cvtepu8_epi32(flags), _mm256_setzero_si256());
+      const __m256i shown =
+          _mm256_cmpgt_epi32(_mm256_cvtepu8_epi32(flags), _mm256_setzero_si256());
       blended = _mm256_blendv_epi8(pixels, blended, shown);
     }
     _mm256_storeu_si256(bytes, blended);
@@ -459,7 +459,8 @@ __attribute__((target("avx2"))) std::int32_t BlendColourAlphasWide(Color32* dst,
     __m256i blended = Pack8(outR, outG, outB, outA);
     if (kept != 0x0101010101010101ull) {
       const __m128i flags = _mm_cvtsi64_si128(static_cast<long long>(kept));
-      const __m256i shown = _mm256_cmpgt_epi32(_mm256_cvtepu8_epi32(flags), _mm256_setzero_si256());
+      const __m256i shown =
+          _mm256_cmpgt_epi32(_mm256_cvtepu8_epi32(flags), _mm256_setzero_si256());
       blended = _mm256_blendv_epi8(pixels, blended, shown);
     }
     _mm256_storeu_si256(bytes, blended);

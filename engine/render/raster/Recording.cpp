@@ -194,12 +194,7 @@ struct Occlusion {
     if (hiders.empty() || !State().occlusion) return;
     visible.resize(commands.size());
     PixelRect drawn = rects.front();
-    for (const PixelRect& r : rects) {
-      const std::int32_t x0 = std::min(drawn.x, r.x);
-      const std::int32_t y0 = std::min(drawn.y, r.y);
-      drawn = {x0, y0, std::max(drawn.XMax(), r.XMax()) - x0,
-               std::max(drawn.YMax(), r.YMax()) - y0};
-    }
+    for (const PixelRect& r : rects) drawn = Union(drawn, r);
     // In runs of commands on the render threads, each with parts of its own, joined after.
     const std::size_t threads = static_cast<std::size_t>(std::max(1, RenderThreads()));
     const std::size_t runs =

@@ -290,7 +290,8 @@ TEST_F(SamplingTest, OneColourOverEveryTargetByteBlendsAsVaryingColoursDoAtTheRa
   // them, which keep the clamp), over targets holding every byte value in every channel.
   const float below1 = std::nextafter(1.0f, 0.0f);
   const float above0 = std::nextafter(0.0f, 1.0f);
-  const std::vector<float> alphas = {above0, 5.96e-8f, 1.0f / 255.0f, 0.25f, 0.5f, 0.999f, below1};
+  const std::vector<float> alphas = {above0, 5.96e-8f, 1.0f / 255.0f, 0.25f, 0.5f,
+                                     0.999f, below1};
   const std::vector<Color> colours = {Color(1.0f, 1.0f, 1.0f, 1.0f), Color(0.0f, 0.0f, 0.0f, 1.0f),
                                       Color(below1, 0.5f, above0, 1.0f),
                                       Color(1.2f, -0.1f, 0.75f, 1.0f)};
@@ -310,8 +311,8 @@ TEST_F(SamplingTest, OneColourOverEveryTargetByteBlendsAsVaryingColoursDoAtTheRa
   auto varying = Engine::Material::Create(Engine::Shader::Find("Tests/VertexColourOddRecoloured"));
   for (const Color& colour : colours) {
     for (const float alpha : alphas) {
-      SCOPED_TRACE(testing::Message() << "colour " << colour.r << " " << colour.g << " " << colour.b
-                                      << ", alpha " << alpha);
+      SCOPED_TRACE(testing::Message() << "colour " << colour.r << " " << colour.g << " "
+                                      << colour.b << ", alpha " << alpha);
       auto first = RenderTexture::Create(kWidth, 1);
       auto second = RenderTexture::Create(kWidth, 1);
       Engine::Graphics::Blit(pattern.get(), first);
