@@ -43,18 +43,6 @@ float FirstWhere(const Test& reached, float guess) {
 
 }  // namespace FloatingTextFade
 
-namespace {
-
-// The curve's two parts, each clamped: the fade is the smaller.
-float FadeInPart(float t) { return Engine::Mathf::Clamp01(t / FloatingText::kFadeInPart); }
-float FadeOutPart(float t) {
-  return Engine::Mathf::Clamp01((1.0f - t) / FloatingText::kFadeOutPart);
-}
-
-}  // namespace
-
-float FloatingText::FadeOf(float t) { return std::min(FadeInPart(t), FadeOutPart(t)); }
-
 void FloatingText::FindPlateau() {
   plateauStart_ = 0.0f;
   plateauEnd_ = 0.0f;
@@ -150,6 +138,7 @@ void FloatingText::Show(const Engine::Ref<Engine::Transform>& parent,
       secondText_->SetColor(secondColour_);
     }
     mainFade_ = 1.0f;
+    HoldMainColour();
     secondFade_ = secondColour_.a;
     GetGameObject()->SetActive(true);
     animator_->SetEnabled(true);
@@ -177,6 +166,7 @@ void FloatingText::Show(const Engine::Ref<Engine::Transform>& parent,
   GetGameObject()->SetActive(true);
   if (mainText_) mainText_->SetColor(Engine::Color(colour_.r, colour_.g, colour_.b, 0.0f));
   mainFade_ = 0.0f;
+  HoldMainColour();
   secondFade_ = kSecondColor.a;
   FindPlateau();
 }
@@ -190,25 +180,18 @@ void FloatingText::SetContent(const std::string& text, const std::string& colorT
   mainText_->SetText(text);
   mainText_->SetColor(colour_);
   mainFade_ = 1.0f;
+  HoldMainColour();
   mainText_->SetFontSize(fontSize);
 }
 
-bool FloatingText::Tick(float deltaSeconds) {
-  // Runs for every shown text every frame: the owner is read without a checked handle.
-  if (!active_ || OwnerUnchecked() == nullptr || !OwnerUnchecked()->ActiveSelf()) return false;
-  elapsed_ += deltaSeconds;
-  if (duration_ <= elapsed_) {
-    Hide();
-    return false;
-  }
-  if (animated_) return true;
-  const float t = elapsed_ / duration_;
-  // The text's own rect: it lives as long as the object checked above.
-  ownRect_->SetAnchoredPosition(Engine::Vector2(start_.x, start_.y + t * kRiseUnits));
-  // On the plateau the fade is 1 without computing it (most of a text's life). Before it the
-  // fade out is still whole (its part is at least 1 up to the plateau's end, which lies
-  // after), and after it the fade in is, so each ramp computes only its own part: the
-  // minimum with a clamped 1 is the other part, bit for bit.
+void FloatingText::HoldMainColour() {
+  if (const Engine::Text* text = mainText_.Get()) mainHeld_ = text->Color();
+}
+
+void FloatingText::TickFade(float t) {
+  // Before the plateau the fade out is still whole (its part is at least 1 up to the
+  // plateau's end, which lies after), and after it the fade in is, so each ramp computes only
+  // its own part: the minimum with a clamped 1 is the other part, bit for bit.
   float fade;
   if (elapsed_ < plateauStart_) {
     fade = FadeInPart(t);
@@ -222,10 +205,16 @@ bool FloatingText::Tick(float deltaSeconds) {
   // Between the fade in and the fade out the fade holds still: nothing is read or written
   // then (the texts' objects are not even touched).
   if (fade != mainFade_) {
-    // The graphic itself ignores a colour within its own tolerance of the one it holds (most
-    // ticks of a fade): no comparison of our own ahead of it.
-    if (Engine::Text* text = mainText_.Get())
-      text->SetColor(Engine::Color(colour_.r, colour_.g, colour_.b, colour_.a * fade));
+    // The graphic ignores a colour within its tolerance of the one it holds, which is what
+    // most ticks of a fade give. The same test is made here against the colour it was left
+    // with, so such a tick touches neither the graphic nor its handle.
+    const Engine::Color faded(colour_.r, colour_.g, colour_.b, colour_.a * fade);
+    if (!(faded == mainHeld_)) {
+      if (Engine::Text* text = mainText_.Get()) {
+        text->SetColor(faded);
+        mainHeld_ = text->Color();
+      }
+    }
     mainFade_ = fade;
   }
   if (fade != secondFade_) {
@@ -237,7 +226,6 @@ bool FloatingText::Tick(float deltaSeconds) {
       secondFade_ = fade;
     }
   }
-  return true;
 }
 
 void FloatingText::OnAnimationEnd() {

@@ -5,17 +5,20 @@
 // instead and ends with it (its animation end event, or its lane's tick past the clip).
 // Owned by: its GameObject (pooled under the pool's container while hidden). Thread: main.
 
+#include <algorithm>
 #include <string>
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Math/Color.h"
+#include "engine/scene/Math/Mathf.h"
 #include "engine/scene/Math/Vector2.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace Engine {
 class Animator;
 class GameObject;
-class RectTransform;
 class Transform;
 }  // namespace Engine
 
@@ -57,7 +60,8 @@ class FloatingText final : public Engine::Behaviour {
   // Sets text, colour (white fallback), home and font size without starting anything.
   void SetContent(const std::string& text, const std::string& colorText,
                   const Engine::Ref<Engine::Transform>& home, float fontSize);
-  // One frame of the text; false once it has ended (it is hidden then).
+  // One frame of the text; false once it has ended (it is hidden then). Inline: every lane
+  // runs it for every text it shows, every frame.
   bool Tick(float deltaSeconds);
   // The animation end event: hides an animated text (or one no longer shown).
   void OnAnimationEnd();
@@ -76,7 +80,7 @@ class FloatingText final : public Engine::Behaviour {
   Engine::Ref<Engine::RectTransform> Rect() const { return rect_; }
   // A plain text's fade at t (its elapsed part of its life): in over the first 8 %, out over
   // the last 22 %.
-  static float FadeOf(float t);
+  static float FadeOf(float t) { return std::min(FadeInPart(t), FadeOutPart(t)); }
   // The elapsed times between which the shown plain text's fade is exactly 1 (start
   // included, end not); both 0 when there are none.
   float PlateauStart() const { return plateauStart_; }
@@ -87,41 +91,74 @@ class FloatingText final : public Engine::Behaviour {
   void OnEnable() override { Init(); }
 
  private:
+  // The fade curve's two parts, each clamped: the fade is the smaller.
+  static float FadeInPart(float t) { return Engine::Mathf::Clamp01(t / kFadeInPart); }
+  static float FadeOutPart(float t) { return Engine::Mathf::Clamp01((1.0f - t) / kFadeOutPart); }
+  // Notes the colour the main text holds after this text set it.
+  void HoldMainColour();
+  // The tick's fade at t (the elapsed part of the text's life) and the colours that follow it.
+  void TickFade(float t);
   static Engine::Color ParseColour(const std::string& colorText);
   // Sets the plateau for the current duration.
   void FindPlateau();
 
-  Engine::Ref<Engine::Text> mainText_;
-  Engine::Ref<Engine::Transform> home_;
-  Engine::Ref<Engine::RectTransform> rect_;
-  // The same rect for the tick: the object's own transform, alive while this component is
-  // (its object is checked first), so the tick reads no handle for it.
+  // What every tick reads first, together (next to the component's own owner pointer), so a
+  // text on its plateau touches as few cache lines as it can.
+  // The same rect as rect_: the object's own transform, alive while this component is (its
+  // object is checked first), so the tick reads no handle for it.
   Engine::RectTransform* ownRect_ = nullptr;
-  Engine::Ref<Engine::Animator> animator_;
-  Engine::Ref<Engine::Text> secondText_;
-  Engine::Ref<Engine::GameObject> secondObject_;  // read every frame: held, not fetched
-  Engine::Color colour_ = Engine::Color::White();
   Engine::Vector2 start_;
   float elapsed_ = 0.0f;
   float duration_ = 0.0f;
-  bool active_ = false;
-  bool big_ = false;
-  bool animated_ = false;
-  float clipLength_ = 0.0f;
-  Engine::Vector2 baseSize_;
-  Engine::Vector2 secondBaseSize_;
-  Engine::Color secondColour_ = Engine::Color::White();
-  // The fade each text was last given (its alpha over the base colour's): a tick whose fade
-  // equals it reads and writes neither text. The texts are the floating text's own while it
-  // is shown, so what it wrote is what they hold.
-  float mainFade_ = 0.0f;
-  float secondFade_ = 1.0f;
   // The elapsed times between which a plain text's fade is exactly 1 (from the first at
   // which the fade in is complete to the first at which the fade out has begun), found when
   // it is shown: a tick in between computes no fade. Empty (both 0) otherwise.
   float plateauStart_ = 0.0f;
   float plateauEnd_ = 0.0f;
+  // The fade each text was last given (its alpha over the base colour's): a tick whose fade
+  // equals it reads and writes neither text. The texts are the floating text's own while it
+  // is shown, so what it wrote is what they hold.
+  float mainFade_ = 0.0f;
+  float secondFade_ = 1.0f;
+  bool active_ = false;
+  bool big_ = false;
+  bool animated_ = false;
+  // The colour the main text holds, as this text last left it (read back after each write,
+  // so it is what the graphic kept, tolerance and all).
+  Engine::Color mainHeld_;
+  Engine::Color colour_ = Engine::Color::White();
+  Engine::Ref<Engine::Text> mainText_;
+  Engine::Ref<Engine::Transform> home_;
+  Engine::Ref<Engine::RectTransform> rect_;
+  Engine::Ref<Engine::Animator> animator_;
+  Engine::Ref<Engine::Text> secondText_;
+  Engine::Ref<Engine::GameObject> secondObject_;  // read every frame: held, not fetched
+  float clipLength_ = 0.0f;
+  Engine::Vector2 baseSize_;
+  Engine::Vector2 secondBaseSize_;
+  Engine::Color secondColour_ = Engine::Color::White();
   bool initialised_ = false;
 };
+
+inline bool FloatingText::Tick(float deltaSeconds) {
+  // Runs for every shown text every frame: the owner is read without a checked handle.
+  if (!active_ || OwnerUnchecked() == nullptr || !OwnerUnchecked()->ActiveSelf()) return false;
+  elapsed_ += deltaSeconds;
+  if (duration_ <= elapsed_) {
+    Hide();
+    return false;
+  }
+  if (animated_) return true;
+  const float t = elapsed_ / duration_;
+  // The text's own rect: it lives as long as the object checked above.
+  ownRect_->SetAnchoredPosition(Engine::Vector2(start_.x, start_.y + t * kRiseUnits));
+  // On the plateau the fade is 1 without computing it (most of a text's life): the rest of
+  // the tick is out of line.
+  if (elapsed_ < plateauStart_ || elapsed_ >= plateauEnd_ || mainFade_ != 1.0f ||
+      secondFade_ != 1.0f) {
+    TickFade(t);
+  }
+  return true;
+}
 
 }  // namespace Tarv::Game::BattleView

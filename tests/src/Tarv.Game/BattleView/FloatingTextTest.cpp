@@ -411,6 +411,46 @@ TEST_F(FloatingTextTest, TheSecondStyleSizesItsLabelAndABadColourShowsWhite) {
 // The texts are written only when their fade changes; a text shown again (pooled texts come
 // back used) starts from its fade-in whatever fade it had, and its label follows the same
 // fade, a frame of no time included.
+// A tick gives the text a colour only when the graphic would take it (outside its tolerance of
+// the one it holds). Through small steps over both ramps, the first ones moving the alpha by
+// less than that tolerance, the text must hold exactly what it would hold had every tick's
+// colour been handed to it.
+TEST_F(FloatingTextTest, TheTextHoldsWhatEveryTicksColourWouldHaveLeftIt) {
+  const Engine::Color orange(1.0f, 128.0f / 255.0f, 0.0f, 1.0f);
+  Ref<FloatingText> text = pool_->GetFree(0);
+  ASSERT_TRUE(text);
+  const Ref<Engine::Text> main = text->MainText();
+  text->Show(head_, pool_->Container(), "9", "#ff8000", false, false, 1.0f, Engine::Vector2());
+  // The graphic's own rule, applied to every colour it is handed: the show's two, then every
+  // tick's.
+  Engine::Color held = main->Color();
+  const auto take = [&held](Engine::Color colour) {
+    if (!(colour == held)) held = colour;
+  };
+  ASSERT_EQ(held.a, 0.0f);
+  float elapsed = 0.0f;
+  const auto tickTo = [&](float until, float step) {
+    while (elapsed + step <= until) {
+      ASSERT_TRUE(text->Tick(step));
+      elapsed += step;
+      const float fade = FloatingText::FadeOf(elapsed / 1.0f);
+      take(Engine::Color(orange.r, orange.g, orange.b, orange.a * fade));
+      const Engine::Color now = main->Color();
+      ASSERT_TRUE(now.r == held.r && now.g == held.g && now.b == held.b && now.a == held.a)
+          << "at " << elapsed << ": alpha " << now.a << ", expected " << held.a;
+    }
+  };
+  const std::pair<float, float> phases[] = {
+      {1e-4f, 1e-7f}, {0.1f, 1.0f / 4096.0f}, {0.75f, 1.0f / 64.0f}, {0.99f, 1.0f / 8192.0f}};
+  for (const auto& [until, step] : phases) {
+    tickTo(until, step);
+    if (HasFatalFailure()) return;
+  }
+  EXPECT_GT(held.a, 0.0f);
+  EXPECT_LT(held.a, 0.1f);
+  text->Hide();
+}
+
 TEST_F(FloatingTextTest, ATextShownAgainAndItsLabelFollowTheFadeFromTheStart) {
   Ref<FloatingText> text = pool_->GetFree(1);
   ASSERT_TRUE(text && text->SecondText());
