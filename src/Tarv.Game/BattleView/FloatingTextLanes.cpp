@@ -109,8 +109,10 @@ void FloatingTextLanes::Tick(float deltaSeconds) {
       ClearLane(lane);
       continue;
     }
+    // The array never moves (sized once): held here, not read again after each text's tick.
+    const Engine::Ref<FloatingText>* const active = lane.active_.data();
     for (std::int32_t i = lane.activeCount_ - 1; i >= 0; --i) {
-      FloatingText* text = lane.active_[static_cast<std::size_t>(i)].Get();
+      FloatingText* text = active[i].Get();
       if (text != nullptr && text->Tick(deltaSeconds)) continue;
       for (std::int32_t j = i; j + 1 < lane.activeCount_; ++j) {
         lane.active_[static_cast<std::size_t>(j)] = lane.active_[static_cast<std::size_t>(j + 1)];
