@@ -246,6 +246,10 @@ std::vector<DrawRun> TextRuns(const Text& text, const CanvasDrawItem& item) {
     if (runs.empty() || runs.back().material.Get() != material.Get() ||
         runs.back().texture.Get() != texture) {
       runs.push_back({material, Ref<Texture>(texture), {}});
+      // Most texts are one run: room for the rest of the mesh at once, not grown a glyph at
+      // a time. Later runs (a sprite amid the glyphs) grow as they go, so texts that switch
+      // often do not keep room for the whole mesh in every run.
+      if (runs.size() == 1) runs.back().vertices.reserve(stream.size() - t);
     }
     runs.back().vertices.insert(runs.back().vertices.end(), triangle, triangle + 3);
   }
