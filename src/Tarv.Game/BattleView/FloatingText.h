@@ -18,7 +18,6 @@
 
 namespace Engine {
 class Animator;
-class GameObject;
 class Transform;
 }  // namespace Engine
 
