@@ -2,6 +2,7 @@
 
 #include "engine/render/Shader.h"
 #include "engine/render/raster/Simd.h"
+#include "engine/render/shaders/SpanTests.h"
 
 namespace Engine {
 namespace {
@@ -14,13 +15,6 @@ std::int32_t MainTexId() {
 std::int32_t ColorId() {
   static const std::int32_t id = Shader::PropertyToID(BuiltinShaders::kColor);
   return id;
-}
-
-bool ColourIsConstant(const FragmentSpan& span) {
-  for (int k = 0; k < 4; ++k) {
-    if (!span.IsConstant(FragmentSpan::kColor + k)) return false;
-  }
-  return true;
 }
 
 // The texture only, for copies.

@@ -13,16 +13,10 @@
 #include "engine/render/raster/Damage.h"
 #include "engine/render/raster/Simd.h"
 #include "engine/render/shaders/BuiltinShaders.h"
+#include "engine/render/shaders/SpanTests.h"
 
 namespace Engine {
 namespace {
-
-bool ColourIsConstant(const FragmentSpan& span) {
-  for (int k = 0; k < 4; ++k) {
-    if (!span.IsConstant(FragmentSpan::kColor + k)) return false;
-  }
-  return true;
-}
 
 // The clip as the fragment programs test it: the root canvas position comes in `custom`.
 struct ClipTest {
