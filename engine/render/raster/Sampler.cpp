@@ -162,7 +162,7 @@ ENGINE_SAMPLER_INLINE void SplitFour(float origin, float step, std::int32_t colu
 // gives it. Answers how many pixels it did (a multiple of eight).
 template <bool Tinted>
 __attribute__((target("avx2"))) std::int32_t PixelsFromColumnsWide(
-    const F4* column, const F4* step, std::int32_t low, float origin, float du, std::int32_t x,
+    const F4* column, std::int32_t low, float origin, float du, std::int32_t x,
     float width, F4 tint, Engine::Color* out, std::int32_t count) {
   const __m256 offsets = _mm256_setr_ps(0.0f, 1.0f, 2.0f, 3.0f, 0.0f, 1.0f, 2.0f, 3.0f);
   const __m256 start = _mm256_set1_ps(origin);
@@ -193,11 +193,10 @@ __attribute__((target("avx2"))) std::int32_t PixelsFromColumnsWide(
     for (int k = 0; k < 8; k += 2) {
       const auto* c0 = reinterpret_cast<const float*>(&column[whole[k] - low]);
       const auto* c1 = reinterpret_cast<const float*>(&column[whole[k + 1] - low]);
-      const auto* s0 = reinterpret_cast<const float*>(&step[whole[k] - low]);
-      const auto* s1 = reinterpret_cast<const float*>(&step[whole[k + 1] - low]);
+      const __m256 here = _mm256_loadu2_m128(c1, c0);
+      const __m256 slopes = _mm256_sub_ps(_mm256_loadu2_m128(c1 + 4, c0 + 4), here);
       const __m256 f = _mm256_set_m128(_mm_set1_ps(fraction[k + 1]), _mm_set1_ps(fraction[k]));
-      __m256 sample =
-          _mm256_add_ps(_mm256_loadu2_m128(c1, c0), _mm256_mul_ps(_mm256_loadu2_m128(s1, s0), f));
+      __m256 sample = _mm256_add_ps(here, _mm256_mul_ps(slopes, f));
       if constexpr (Tinted) sample = _mm256_mul_ps(sample, tints);
       _mm256_storeu_ps(&out[i + k].r, sample);
     }
@@ -207,14 +206,12 @@ __attribute__((target("avx2"))) std::int32_t PixelsFromColumnsWide(
 
 // SampleRow's columns j.. two at a time while both lie inside the texture: each is blended
 // between the rows as the four-lane loop blends it (the bytes as floats times 1 / 255, then
-// top + (bottom - top) * weight), and then the steps between the columns made, each the same
-// difference. Answers the next column to make.
+// top + (bottom - top) * weight). Answers the next column to make.
 __attribute__((target("avx2"))) std::int32_t ColumnsWide(const std::uint8_t* row0,
                                                          const std::uint8_t* row1, std::int32_t low,
                                                          std::int32_t j, std::int32_t n,
                                                          std::int32_t width, float weight,
-                                                         F4* column, F4* step) {
-  const std::int32_t from = j;
+                                                         F4* column) {
   const __m256 scale = _mm256_set1_ps(Raster::kByteToFloat);
   const __m256 w = _mm256_set1_ps(weight);
   for (; j + 2 <= n && low + j + 2 <= width; j += 2) {
@@ -228,14 +225,6 @@ __attribute__((target("avx2"))) std::int32_t ColumnsWide(const std::uint8_t* row
     _mm256_storeu_ps(reinterpret_cast<float*>(&column[j]),
                      _mm256_add_ps(top, _mm256_mul_ps(_mm256_sub_ps(bottom, top), w)));
   }
-  // The steps once the columns are stored: a load across two stores just made would wait.
-  std::int32_t k = from > 0 ? from - 1 : 0;
-  for (; k + 2 < j; k += 2) {
-    const __m256 here = _mm256_loadu_ps(reinterpret_cast<const float*>(&column[k]));
-    const __m256 next = _mm256_loadu_ps(reinterpret_cast<const float*>(&column[k + 1]));
-    _mm256_storeu_ps(reinterpret_cast<float*>(&step[k]), _mm256_sub_ps(next, here));
-  }
-  for (; k + 1 < j; ++k) step[k] = column[k + 1] - column[k];
   return j;
 }
 #endif
@@ -251,8 +240,8 @@ ENGINE_SAMPLER_INLINE F4 Tint(F4 sample, F4 tint) {
   }
 }
 
-// Whether the first n blended columns all hold the same finite values (then every step between
-// them is exactly zero).
+// Whether the first n blended columns all hold the same finite values (then every difference
+// between neighbours is exactly zero).
 ENGINE_SAMPLER_INLINE bool SameColumns(const F4* column, std::int32_t n) {
   const F4 first = column[0];
   for (int c = 0; c < 4; ++c) {
@@ -327,20 +316,14 @@ bool SampleRow(const Raster::TexelView& view, TextureWrapMode wrap, const Fragme
     }
   }
 
-  // column[j]: texel column low + j blended between the two rows; step[j]: column[j + 1]
-  // minus column[j], the same difference Bilinear takes.
-  // One array, the steps 64 bytes off a multiple of 4 KiB from their columns: a load of
-  // column[j] right after the store of step[j] would otherwise wait on it (the processor
-  // matches pending stores by the address's low 12 bits first).
-  F4 columnsAndSteps[2 * kColumnCache + 4];
-  F4* const column = columnsAndSteps;
-  F4* const step = columnsAndSteps + kColumnCache + 4;
+  // column[j]: texel column low + j blended between the two rows. A pixel between columns j
+  // and j + 1 takes column[j] + (column[j + 1] - column[j]) * fraction, as Bilinear does; the
+  // difference is made where it is used (j + 1 < n always: n = high - low + 2), which costs
+  // less than storing it beside the columns and reading it back.
+  F4 column[kColumnCache];
   const F4 weightY = Raster::Splat(ay.weight);
   const auto n = static_cast<std::int32_t>(columns);
-  const auto blend = [&](std::int32_t j, F4 c0, F4 c1) {
-    column[j] = c0 + (c1 - c0) * weightY;
-    if (j > 0) step[j - 1] = column[j] - column[j - 1];
-  };
+  const auto blend = [&](std::int32_t j, F4 c0, F4 c1) { column[j] = c0 + (c1 - c0) * weightY; };
   std::int32_t j = 0;
   if constexpr (Layout == TexelLayout::Rgba8) {
     // Where four columns in a row lie inside the texture, their texels come in one load.
@@ -351,7 +334,7 @@ bool SampleRow(const Raster::TexelView& view, TextureWrapMode wrap, const Fragme
     }
 #if defined(ENGINE_SAMPLER_WIDE)
     if (Raster::UseWidePaths())
-      j = ColumnsWide(row0, row1, low, j, n, view.width, ay.weight, column, step);
+      j = ColumnsWide(row0, row1, low, j, n, view.width, ay.weight, column);
 #endif
     for (; j + 4 <= n && low + j + 4 <= view.width; j += 4) {
       F4 top[4];
@@ -367,8 +350,8 @@ bool SampleRow(const Raster::TexelView& view, TextureWrapMode wrap, const Fragme
   }
 
   // Every column the same (the flat middle of a stretched slice, a solid run of a glyph page):
-  // each pixel's column[j] + step[j] * fraction adds a zero step to that one colour, so every
-  // pixel is that colour, bit for bit, without splitting its coordinate.
+  // each pixel's column[j] + (column[j + 1] - column[j]) * fraction adds a zero to that one
+  // colour, so every pixel is that colour, bit for bit, without splitting its coordinate.
   if (mayBeFlat && SameColumns(column, n)) {
     const F4 only = Tint<Tinted>(column[0], tint);
     Engine::Color colour;
@@ -387,8 +370,7 @@ bool SampleRow(const Raster::TexelView& view, TextureWrapMode wrap, const Fragme
   std::int32_t i = 0;
 #if defined(ENGINE_SAMPLER_WIDE)
   if (Raster::UseWidePaths()) {
-    i = PixelsFromColumnsWide<Tinted>(column, step, low, origin, du, span.x, width, tint, out,
-                                      count);
+    i = PixelsFromColumnsWide<Tinted>(column, low, origin, du, span.x, width, tint, out, count);
   }
 #endif
   Split4 split;
@@ -397,14 +379,18 @@ bool SampleRow(const Raster::TexelView& view, TextureWrapMode wrap, const Fragme
     for (int k = 0; k < 4; ++k) {
       const std::int32_t j = split.whole[k] - low;
       Raster::Store(out[i + k],
-                    Tint<Tinted>(column[j] + step[j] * Raster::Splat(split.fraction[k]), tint));
+                    Tint<Tinted>(column[j] + (column[j + 1] - column[j]) *
+                                                 Raster::Splat(split.fraction[k]),
+                                 tint));
     }
   }
   for (; i < count; ++i) {
     const float u = origin + du * static_cast<float>(span.x + i);
     const Raster::FloorSplit one = Raster::SplitFloor(Guard(u * width - 0.5f));
     const std::int32_t j = one.whole - low;
-    Raster::Store(out[i], Tint<Tinted>(column[j] + step[j] * Raster::Splat(one.fraction), tint));
+    Raster::Store(out[i], Tint<Tinted>(column[j] + (column[j + 1] - column[j]) *
+                                                       Raster::Splat(one.fraction),
+                                       tint));
   }
   return false;
 }
@@ -460,8 +446,9 @@ struct PlainAlphas {
 };
 
 // SampleRow's alpha alone, for Rgba8 texels: each pixel's alpha is the same chain of
-// operations on the alpha lane (the rows' blend per column, the column step, the fraction),
-// so it has the same bits; four pixels share one vector instead of four channels one.
+// operations on the alpha lane (the rows' blend per column, the difference to the next
+// column, the fraction), so it has the same bits; four pixels share one vector instead of
+// four channels one.
 // Answers false (nothing written) where the column path does not apply.
 template <class Alphas>
 bool SampleAlphaRow(const Raster::TexelView& view, TextureWrapMode wrap, const FragmentSpan& span,
@@ -477,9 +464,8 @@ bool SampleAlphaRow(const Raster::TexelView& view, TextureWrapMode wrap, const F
   const std::uint8_t* row0 = RowAt<TexelLayout::Rgba8>(view, ay.first);
   const std::uint8_t* row1 = RowAt<TexelLayout::Rgba8>(view, ay.second);
   const auto n = static_cast<std::int32_t>(columns);
-  // column[j], step[j]: the alpha lanes of SampleRow's arrays.
+  // The alpha lanes of SampleRow's columns.
   alignas(16) float column[kColumnCache];
-  alignas(16) float step[kColumnCache];
   const auto blendColumn = [&](std::int32_t j) {
     const std::size_t x = static_cast<std::size_t>(WrapIndex(low + j, view.width, wrap)) * 4 + 3;
     const float c0 = static_cast<float>(row0[x]) * Raster::kByteToFloat;
@@ -506,19 +492,12 @@ bool SampleAlphaRow(const Raster::TexelView& view, TextureWrapMode wrap, const F
   bool anyShown = false;
   j = 0;
 #if defined(__SSE2__)
-  for (; j + 5 <= n; j += 4) {
-    const __m128 here = _mm_loadu_ps(column + j);
-    const __m128 next = _mm_loadu_ps(column + j + 1);
-    _mm_storeu_ps(step + j, _mm_sub_ps(next, here));
-    anyShown |= _mm_movemask_ps(_mm_cmpneq_ps(here, _mm_setzero_ps())) != 0;
-  }
+  for (; j + 4 <= n; j += 4)
+    anyShown |= _mm_movemask_ps(_mm_cmpneq_ps(_mm_load_ps(column + j), _mm_setzero_ps())) != 0;
 #endif
-  for (; j < n; ++j) {
-    anyShown |= column[j] != 0.0f;
-    if (j + 1 < n) step[j] = column[j + 1] - column[j];
-  }
+  for (; j < n; ++j) anyShown |= column[j] != 0.0f;
   if (!anyShown) {
-    // Every column 0 (the gap between glyphs): each pixel adds a zero step to 0 (the full read
+    // Every column 0 (the gap between glyphs): each pixel adds a zero to 0 (the full read
     // may give -0 there; both are no coverage).
     for (std::int32_t i = 0; i < count; ++i) out.Set(i, 0.0f);
     return true;
@@ -531,21 +510,21 @@ bool SampleAlphaRow(const Raster::TexelView& view, TextureWrapMode wrap, const F
   for (; i + 4 <= count; i += 4) {
     SplitFour(origin, du, span.x + i, width, split);
     F4 base;
-    F4 slope;
+    F4 next;
     for (int k = 0; k < 4; ++k) {
       const std::int32_t j = split.whole[k] - low;
       base[k] = column[j];
-      slope[k] = step[j];
+      next[k] = column[j + 1];
     }
     F4 fraction;
     std::memcpy(&fraction, split.fraction, sizeof(fraction));
-    out.SetFour(i, base + slope * fraction);
+    out.SetFour(i, base + (next - base) * fraction);
   }
   for (; i < count; ++i) {
     const float u = origin + du * static_cast<float>(span.x + i);
     const Raster::FloorSplit one = Raster::SplitFloor(Guard(u * width - 0.5f));
     const std::int32_t j = one.whole - low;
-    out.Set(i, column[j] + step[j] * one.fraction);
+    out.Set(i, column[j] + (column[j + 1] - column[j]) * one.fraction);
   }
   return true;
 }
