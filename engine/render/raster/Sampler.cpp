@@ -191,10 +191,13 @@ __attribute__((target("avx2"))) std::int32_t PixelsFromColumnsWide(
     _mm256_store_si256(reinterpret_cast<__m256i*>(whole), truncated);
     _mm256_store_ps(fraction, _mm256_sub_ps(t, _mm256_cvtepi32_ps(truncated)));
     for (int k = 0; k < 8; k += 2) {
-      const auto* c0 = reinterpret_cast<const float*>(&column[whole[k] - low]);
-      const auto* c1 = reinterpret_cast<const float*>(&column[whole[k + 1] - low]);
-      const __m256 here = _mm256_loadu2_m128(c1, c0);
-      const __m256 slopes = _mm256_sub_ps(_mm256_loadu2_m128(c1 + 4, c0 + 4), here);
+      // Each pixel's column and the next in one load; the pair's columns, and their next
+      // ones, side by side.
+      const __m256 a0 = _mm256_loadu_ps(reinterpret_cast<const float*>(&column[whole[k] - low]));
+      const __m256 a1 =
+          _mm256_loadu_ps(reinterpret_cast<const float*>(&column[whole[k + 1] - low]));
+      const __m256 here = _mm256_permute2f128_ps(a0, a1, 0x20);
+      const __m256 slopes = _mm256_sub_ps(_mm256_permute2f128_ps(a0, a1, 0x31), here);
       const __m256 f = _mm256_set_m128(_mm_set1_ps(fraction[k + 1]), _mm_set1_ps(fraction[k]));
       __m256 sample = _mm256_add_ps(here, _mm256_mul_ps(slopes, f));
       if constexpr (Tinted) sample = _mm256_mul_ps(sample, tints);
