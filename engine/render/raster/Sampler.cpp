@@ -162,8 +162,8 @@ ENGINE_SAMPLER_INLINE void SplitFour(float origin, float step, std::int32_t colu
 // gives it. Answers how many pixels it did (a multiple of eight).
 template <bool Tinted>
 __attribute__((target("avx2"))) std::int32_t PixelsFromColumnsWide(
-    const F4* column, std::int32_t low, float origin, float du, std::int32_t x,
-    float width, F4 tint, Engine::Color* out, std::int32_t count) {
+    const F4* column, std::int32_t low, float origin, float du, std::int32_t x, float width,
+    F4 tint, Engine::Color* out, std::int32_t count) {
   const __m256 offsets = _mm256_setr_ps(0.0f, 1.0f, 2.0f, 3.0f, 0.0f, 1.0f, 2.0f, 3.0f);
   const __m256 start = _mm256_set1_ps(origin);
   const __m256 slope = _mm256_set1_ps(du);
@@ -381,19 +381,18 @@ bool SampleRow(const Raster::TexelView& view, TextureWrapMode wrap, const Fragme
     SplitFour(origin, du, span.x + i, width, split);
     for (int k = 0; k < 4; ++k) {
       const std::int32_t j = split.whole[k] - low;
-      Raster::Store(out[i + k],
-                    Tint<Tinted>(column[j] + (column[j + 1] - column[j]) *
-                                                 Raster::Splat(split.fraction[k]),
-                                 tint));
+      Raster::Store(out[i + k], Tint<Tinted>(column[j] + (column[j + 1] - column[j]) *
+                                                             Raster::Splat(split.fraction[k]),
+                                             tint));
     }
   }
   for (; i < count; ++i) {
     const float u = origin + du * static_cast<float>(span.x + i);
     const Raster::FloorSplit one = Raster::SplitFloor(Guard(u * width - 0.5f));
     const std::int32_t j = one.whole - low;
-    Raster::Store(out[i], Tint<Tinted>(column[j] + (column[j + 1] - column[j]) *
-                                                       Raster::Splat(one.fraction),
-                                       tint));
+    Raster::Store(
+        out[i],
+        Tint<Tinted>(column[j] + (column[j + 1] - column[j]) * Raster::Splat(one.fraction), tint));
   }
   return false;
 }
