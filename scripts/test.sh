@@ -11,8 +11,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 presets="${ORLITH_TEST_PRESETS:-default asan}"
 for preset in $presets; do
-  echo "== $preset: build" >&2
-  ./scripts/build.sh "$preset"
+  # The build's phases print one line each (the full output goes to build/<preset>/build.log).
+  ORLITH_PHASE_PREFIX="== $preset" ./scripts/build.sh "$preset"
   echo "== $preset: test" >&2
   ctest --preset "$preset" -j "$(nproc)"
   if [[ "$preset" == default ]]; then
