@@ -75,6 +75,9 @@ inline constexpr std::string_view kHighlightState = "Highlight";
 // The three keys the first sub-panel builds from the bar's prefix.
 inline constexpr std::string_view kPrefixSuffixes[3] = {"-title", "-body", "-action"};
 inline constexpr std::string_view kHubActivityKey = "hub";
+// The hub event's three stages (the detail panel's keys: this prefix and the key suffixes),
+// each played as a team battle.
+inline constexpr std::string_view kHubStagePrefix = "event-stage";
 // The hub bar's bundle pair is Menus/BundleOfferTable.h's (the content builder writes its items).
 inline constexpr std::string_view kBarBActivityKey = "arena";
 inline constexpr std::string_view kBarAPrefix = "guild-bar";

@@ -294,6 +294,10 @@ void HubMenuBar::Init() {
   pair.BalanceBundle.AlternateBundle->OutfitId = Text(BundleOfferTable::kBalanceAlternateOutfit);
   pair.WalletBundle = TableBundle(BundleOfferTable::kWalletBundle);
   SetSubPanelRecord(std::move(pair));
+  // The detail panel's stages: the panel stores the chosen stage as the pending battle key,
+  // then the team battle plays it.
+  SetPrefix(std::string(Texts::kHubStagePrefix));
+  SetSubPanelData([] { Texts::OpenActivityViewScene(); });
   Engine::Ref<HubMenuBar> self(this);
   OnLoaded = [self] {
     if (self) self->PlayHighlight();

@@ -96,7 +96,12 @@ void FixedMenuButtonBar::OpenPendingOffer() {
 
 void FixedMenuButtonBar::GoHome() { Core::ScreenNavigator::OpenHomeScene(); }
 
-void FixedMenuButtonBar::OpenSecondScene() { Core::ScreenNavigator::OpenStatePanelScene(); }
+void FixedMenuButtonBar::OpenSecondScene() {
+  // The encounter battle starts the pending encounter and opens Home without one: the strip
+  // names its own, so its button always leads into a battle.
+  Managers::ScreenStateStore::EncounterKey = std::string(MenuTexts::kFixedBarEncounterKey);
+  Core::ScreenNavigator::OpenStatePanelScene();
+}
 
 void FixedMenuButtonBar::OpenDetail() {
   if (auto* popup = PanelOr<EntryDetailPopupTarget>(detailPopup_, "detail")) {

@@ -18,5 +18,7 @@ inline constexpr std::string_view kFixedBarMissingButtonLog =
     "FixedMenuButtonBar: this scene has no button for: ";
 inline constexpr std::string_view kFixedBarMissingPanelLog =
     "FixedMenuButtonBar: this scene has no panel for: ";
+// The encounter the strip's Encounter button starts (the encounter battle scene's pending key).
+inline constexpr std::string_view kFixedBarEncounterKey = "strip-encounter";
 
 }  // namespace Tarv::UI::MenuTexts

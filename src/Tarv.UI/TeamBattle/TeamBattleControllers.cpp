@@ -7,6 +7,7 @@
 #include "Tarv.Http/Endpoints/PlayerDataApi.h"
 #include "Tarv.Http/Endpoints/PlayerScreenApi.h"
 #include "Tarv.Managers/ScreenStateStore.h"
+#include "Tarv.UI/Activities/ActivityRecords.h"
 #include "Tarv.UI/Boot/PresenceHelper.h"
 #include "Tarv.UI/TeamBattle/OpponentTables.h"
 #include "Tarv.UI/TeamBattle/TeamBattleTexts.h"
@@ -79,6 +80,12 @@ void TeamBattleController::RefreshTeamUnitsForAsync(const std::string& id,
                                                     std::function<void()> onDone) {
   RefreshWith([id] { return Http::AccountApi::Get396(id); }, true, std::move(onDone));
 }
+
+// ---- AttemptBattleController
+
+std::string AttemptBattleController::PendingKey() const { return LaunchSelection::Id(); }
+
+void AttemptBattleController::ReleasePendingKey() { LaunchSelection::SetId(std::string()); }
 
 // ---- EncounterBattleController
 

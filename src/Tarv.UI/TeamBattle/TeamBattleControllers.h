@@ -6,6 +6,9 @@
 //                              picks the refresh: the fixed mode rebuilds the units of this
 //                              battle id, pruning a team of fewer than two, any other the
 //                              account's units (none when the team list is empty)
+//   AttemptBattleController    the attempt hub's activity scene (HubSection3): a team battle
+//                              whose pending key is the launch selection's id (the hub's
+//                              start button writes it), cleared by the first outcome
 //   EncounterBattleController  the encounter a launcher stored in ScreenStateStore's encounter
 //                              key; the key survives the battle, so opening the scene again
 //                              starts the same encounter
@@ -17,7 +20,7 @@
 
 namespace Tarv::UI {
 
-class TeamBattleController final : public BattleSceneController {
+class TeamBattleController : public BattleSceneController {
   ENGINE_COMPONENT(TeamBattleController, BattleSceneController)
   ENGINE_FIELDS(battleId_)
 
@@ -46,6 +49,17 @@ class TeamBattleController final : public BattleSceneController {
 
  private:
   std::string battleId_;
+};
+
+class AttemptBattleController final : public TeamBattleController {
+  ENGINE_COMPONENT(AttemptBattleController, TeamBattleController)
+
+ public:
+  AttemptBattleController() = default;
+
+ protected:
+  std::string PendingKey() const override;
+  void ReleasePendingKey() override;
 };
 
 class EncounterBattleController final : public BattleSceneController {

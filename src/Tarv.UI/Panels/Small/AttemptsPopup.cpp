@@ -87,7 +87,9 @@ void AttemptsPopup::ShowNoAttempts() {
 void AttemptsPopup::Enter(std::string_view key) {
   if (!HasAttempts()) return;
   Core::LoadingOverlay::Instance()->Show();
-  Managers::ScreenStateStore::PanelHolder->Text = std::string(key);
+  // The mode's battle scene (StatePanel's encounter battle) starts the encounter this key
+  // names.
+  Managers::ScreenStateStore::EncounterKey = std::string(key);
   Core::ScreenNavigator::OpenStatePanelScene();
 }
 

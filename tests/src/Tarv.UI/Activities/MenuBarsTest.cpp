@@ -115,16 +115,19 @@ TEST_F(MenuBarsTest, EachBarLoadsItsEntryAndRunsItsActions) {
     const char* first;   // the scene the first action opens
     const char* second;  // the scene the second action opens, or none
     std::string prefix;
+    const char* stage;  // the scene the detail panel's stages open, or none
   };
   const std::vector<Case> cases = {
+      // The hub's stages are team battles (the team battle reads the key the panel stores).
       {"hub", [](MenuBarsTest& t) -> Engine::Ref<MenuButtonBar> { return t.Make<HubMenuBar>(); },
-       std::string(Texts::kHubActivityKey), "StartupLink2", nullptr, ""},
+       std::string(Texts::kHubActivityKey), "StartupLink2", nullptr, "event-stage", "HubLink3"},
       {"bar A",
        [](MenuBarsTest& t) -> Engine::Ref<MenuButtonBar> { return t.Make<ActivityMenuBarA>(); },
-       std::string(GroupTexts::kActivityKey), "StartupLink2", "StartupLink3", "guild-bar"},
+       std::string(GroupTexts::kActivityKey), "StartupLink2", "StartupLink3", "guild-bar",
+       "HubSection6"},
       {"bar B",
        [](MenuBarsTest& t) -> Engine::Ref<MenuButtonBar> { return t.Make<ActivityMenuBarB>(); },
-       std::string(Texts::kBarBActivityKey), "HubSection4", nullptr, "arena-bar"},
+       std::string(Texts::kBarBActivityKey), "HubSection4", nullptr, "arena-bar", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -150,9 +153,10 @@ TEST_F(MenuBarsTest, EachBarLoadsItsEntryAndRunsItsActions) {
     }
     bar->Buttons()[MenuButtonBar::kHome]->Press();
     EXPECT_TRUE(Opened("Home"));
-    if (bar->SubPanelData()) {
+    EXPECT_EQ(static_cast<bool>(bar->SubPanelData()), c.stage != nullptr);
+    if (bar->SubPanelData() && c.stage) {
       bar->SubPanelData()();
-      EXPECT_TRUE(Opened("HubSection6"));
+      EXPECT_TRUE(Opened(c.stage));
     }
     Engine::Object::Destroy(bar->GetGameObject());
     world_.Step();
@@ -173,7 +177,6 @@ TEST_F(MenuBarsTest, TheConfiguredBundlePairsHoldTheirIds) {
   EXPECT_EQ(pair.WalletBundle.FifthItemId, std::optional<std::string>("bundle_obsidian_frame"));
   EXPECT_FALSE(pair.WalletBundle.OwnedContentId);
   EXPECT_FALSE(pair.WalletBundle.AlternateBundle);
-  EXPECT_FALSE(bar->SubPanelData());
   EXPECT_FALSE(bar->SecondAction);
 }
 

@@ -125,9 +125,12 @@ TEST_F(FixedMenuButtonBarTest, EachButtonReachesItsPanelWithTheLoadedRecords) {
   }
   buttons_["homeButton"]->Press();
   EXPECT_TRUE(Opened("Home"));
-  // The second scene is the encounter battle's.
+  // The second scene is the encounter battle's, with the strip's encounter pending (without
+  // one the scene would go straight back to Home).
+  Managers::ScreenStateStore::EncounterKey.clear();
   buttons_["secondSceneButton"]->Press();
   EXPECT_TRUE(Opened("StatePanel"));
+  EXPECT_EQ(Managers::ScreenStateStore::EncounterKey, std::string(MenuTexts::kFixedBarEncounterKey));
 }
 
 TEST_F(FixedMenuButtonBarTest, APendingOfferOpensOnceAndNotAfterAFailedLoad) {

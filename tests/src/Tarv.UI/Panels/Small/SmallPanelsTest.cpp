@@ -349,11 +349,11 @@ TEST_F(SmallPanelsTest, AttemptsEnterNeedsAnAttemptAndTheFlag) {
   EXPECT_FALSE(popup->EnterButton()->GetGameObject()->ActiveSelf());
   popup->Show(std::make_shared<AttemptRecord>(), AttemptOptions{true});
   EXPECT_TRUE(popup->EnterButton()->GetGameObject()->ActiveSelf());
-  Managers::ScreenStateStore::PanelHolder->Text = "before";
+  Managers::ScreenStateStore::EncounterKey = "before";
   popup->Enter(Texts::kAttemptsModeKey);
   world_.StepFrames(5);
   EXPECT_EQ(AlertMessage(), std::string(Texts::kNoAttemptsMessage));
-  EXPECT_EQ(Managers::ScreenStateStore::PanelHolder->Text, "before");
+  EXPECT_EQ(Managers::ScreenStateStore::EncounterKey, "before");
   EXPECT_FALSE(world_.Logged(Engine::LogType::Error, "StatePanel"));
   CloseAlert();
 
@@ -362,7 +362,9 @@ TEST_F(SmallPanelsTest, AttemptsEnterNeedsAnAttemptAndTheFlag) {
   popup->Show(attempts, AttemptOptions{true});
   popup->Enter(Texts::kAttemptsModeKey);
   world_.StepFrames(10);
-  EXPECT_EQ(Managers::ScreenStateStore::PanelHolder->Text, std::string(Texts::kAttemptsModeKey));
+  // Stored where the encounter battle reads its pending key; the team battle's is left alone.
+  EXPECT_EQ(Managers::ScreenStateStore::EncounterKey, std::string(Texts::kAttemptsModeKey));
+  EXPECT_EQ(Managers::ScreenStateStore::PanelHolder->Text, "");
   // The tests have no such scene: the navigator's request ends in the error line naming it.
   EXPECT_TRUE(world_.Logged(Engine::LogType::Error, "Scene 'StatePanel'"));
   if (auto overlay = Core::LoadingOverlay::TryGetInstance()) overlay->Hide();
