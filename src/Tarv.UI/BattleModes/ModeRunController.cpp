@@ -44,7 +44,9 @@ ModeRunController::ModeRunController() : preload_(BattleLaunchLoaders::Default()
 const ModeRow& ModeRunController::Row() const { return kModeRunRow; }
 
 bool ModeRunController::ReadPending() {
-  modeKey_ = Store::ModeText.value_or("");
+  // The hub's own button stores no variant: the lobby then shows the first, and so does its
+  // start (the same default as ModeLobbyPanel's).
+  modeKey_ = Store::ModeText.value_or(std::string(Keys::kModeKeyFirst));
   contentKey_ = Store::StageKey;
   return !modeKey_.empty() && !contentKey_.empty();
 }

@@ -144,8 +144,15 @@ void RewardPopup::FillFromTuples(const std::vector<RewardTupleEntry>* entries) {
   if (!entries || entries->empty()) return;
   if (!tupleGrid_ || tupleCells_.empty()) {
     SetShown(slotGroup_, false);
-    SetShown(singleValueGroup_, true);
-    singleValueText_->SetText(std::to_string(entries->front().Amount()));
+    if (singleValueText_) {
+      SetShown(singleValueGroup_, true);
+      singleValueText_->SetText(std::to_string(entries->front().Amount()));
+    } else if (valueTextC_) {
+      // A battle field's result shows its numbers only: the reward goes in the third one, so
+      // a mode's single reward is still shown instead of failing the victory.
+      valueTextC_->SetText(std::to_string(entries->front().Amount()));
+      SetShown(valueCFrame_, true);
+    }
     return;
   }
   for (RewardTupleCell& cell : tupleCells_) cell.Hide();

@@ -273,8 +273,10 @@ void CandidateListPanel::SelectCandidate(Engine::Ref<CandidateRowCell> cell) {
 
 void CandidateListPanel::OpenDetailA(Engine::Ref<CandidateRowCell> cell) {
   if (!cell) return;
+  // The entry's detail is the duel against that candidate: the duel reads the stored id. (The
+  // collection shop, which the same content entry number also names, has its own hub button.)
   Managers::ScreenStateStore::PendingId = cell->Record().id;
-  Core::ScreenNavigator::OpenPanelDetailScene();
+  Core::ScreenNavigator::OpenSessionTabScene1();
 }
 
 void CandidateListPanel::ConfirmDismiss(Engine::Ref<CandidateRowCell> cell) {

@@ -146,19 +146,30 @@ class ModeRunControllerTest : public UI::Testing::ActivityFixture {
   bool stageLoads_ = true;
 };
 
-TEST_F(ModeRunControllerTest, WithoutAModeOrContentKeyTheSceneReturnsToTheLobbyAndAsksNothing) {
-  for (int missing = 0; missing < 2; ++missing) {
-    SCOPED_TRACE(missing == 0 ? "no mode key" : "no content key");
-    Store::ModeText = missing == 0 ? std::optional<std::string>() : std::string("mode-a");
-    Store::StageKey = missing == 0 ? "team-stage-1" : "";
-    Open();
-    EXPECT_TRUE(ContentOpened("MenuItem1"));
-    EXPECT_TRUE(session_.Journal().empty());
-    EXPECT_TRUE(preloaded_.empty());
-    EXPECT_FALSE(controller_->StageInstance());
-    Engine::Object::Destroy(controller_->GetGameObject());
-    world_.Step();
-  }
+TEST_F(ModeRunControllerTest, WithoutAContentKeyTheSceneReturnsToTheLobbyAndAsksNothing) {
+  Store::StageKey = "";
+  Open();
+  EXPECT_TRUE(ContentOpened("MenuItem1"));
+  EXPECT_TRUE(session_.Journal().empty());
+  EXPECT_TRUE(preloaded_.empty());
+  EXPECT_FALSE(controller_->StageInstance());
+}
+
+// The hub's own button to the lobby stores no variant and no stage: the run starts the first
+// variant, as the lobby shows it, on the content the default key names.
+TEST_F(ModeRunControllerTest, WithNothingStoredTheRunStartsTheFirstVariantOnTheDefaultStage) {
+  Store::ModeText.reset();
+  Store::StageKey = std::string(Managers::ManagerTexts::kDefaultStageKey);
+  Open();
+  const auto starts = session_.Requests("POST", kModeRunStart);
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_NE(starts[0].Json.find("\"" + std::string(Config::KeyTexts::kModeKeyFirst) + "\""),
+            std::string::npos)
+      << starts[0].Json;
+  ASSERT_FALSE(preloaded_.empty());
+  EXPECT_EQ(preloaded_.front(), Managers::ManagerTexts::kDefaultStageKey);
+  EXPECT_TRUE(controller_->StageInstance()) << "the stage is placed";
+  EXPECT_FALSE(ContentOpened("MenuItem1"));
 }
 
 TEST_F(ModeRunControllerTest, TheStartPlacesTheModesStageWithTheRunAndItsEntries) {
@@ -318,14 +329,15 @@ TEST_F(ModeRunControllerTest, LeavingWhileTheContentLoadsShowsNothing) {
 }
 
 // The shipped documents: each holds its mode's controller on the battle field; entered without
-// what its entry screen leaves, each goes back to its own scene (the stage run asks for run 0,
-// which the demo refuses).
+// what its entry screen leaves, each goes back to its own scene (the mode run without a stage
+// key: a variant it always has; the stage run asks for run 0, which the demo refuses).
 TEST_F(ModeRunControllerTest, TheShippedBattleScenesHoldTheirControllersAndLeaveWithoutAPendingRun) {
   struct Case {
     const char* document;
     const char* back;
   };
   Store::ModeText.reset();
+  Store::StageKey.clear();
   Store::ListNumber->Number = 0;
   Store::ListPair->TextB.clear();
   for (const Case& c : {Case{"UI/BattleModes/ModeRunBattle", "MenuItem1"},

@@ -309,5 +309,29 @@ TEST_F(SmallPopupsTest, RewardPopupTitlesByKindAndFillsItsKeyedCells) {
   EXPECT_EQ(icon->Sprite().Get(), prefabSprite.get()) << "the prefab's sprite comes back";
 }
 
+// The battle field's result popup has its three numbers only: no tuple grid, no single value.
+TEST_F(SmallPopupsTest, RewardPopupWithoutTupleCellsShowsTheRewardInItsThirdNumber) {
+  std::string json = kRewardPopupJson;
+  const std::string extra = R"("singleValueGroup": {"ref": 8},
+    "singleValueText": {"ref": 9}, "tupleGrid": {"ref": 10},
+    "tupleCells": [{"key": 1, "root": {"ref": 11}, "amountText": {"ref": 12}, "icon": {"ref": 13}},
+                   {"key": 2, "root": {"ref": 14}, "amountText": {"ref": 15}}])";
+  const std::size_t at = json.find(extra);
+  ASSERT_NE(at, std::string::npos);
+  json.replace(at, extra.size(), R"("slots": [])");
+  Engine::Ref<RewardPopup> popup = world_.InstantiateJson(json)->GetComponent<RewardPopup>();
+  const RewardResultRecord record{30, 0, 120};
+  popup->Show("ignored", std::string(UiKitTexts::kRewardKindB), &record, nullptr, false);
+  const Engine::Ref<Engine::Transform> frame = popup->GetTransform()->Find("Root/CFrame");
+  ASSERT_TRUE(frame);
+  EXPECT_FALSE(frame->GetGameObject()->ActiveSelf());
+  const std::vector<RewardTupleEntry> entries = {{0, 3, {}}};
+  popup->FillFromTuples(&entries);
+  EXPECT_EQ(popup->GetTransform()->Find("Root/C")->GetComponent<Engine::Text>()->GetText(), "3");
+  EXPECT_TRUE(frame->GetGameObject()->ActiveSelf()) << "the reward's number is shown";
+  EXPECT_EQ(popup->GetTransform()->Find("Root/A")->GetComponent<Engine::Text>()->GetText(), "120")
+      << "the wallet numbers stay";
+}
+
 }  // namespace
 }  // namespace Tarv::UI

@@ -17,7 +17,9 @@
 #include "Tarv.Dto/Endpoints/ActionPanelRecord949.h"
 #include "Tarv.Dto/Endpoints/ActionPanelRequest954.h"
 #include "Tarv.Dto/Endpoints/ActionPopupRequest718.h"
+#include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Managers/ManagerTexts.h"
+#include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/Panels/Candidates/CandidateHubPanel.h"
 #include "Tarv.UI/Panels/Candidates/CandidateTexts.h"
 #include "tests/src/Tarv.UI/Activities/ActivityFixture.h"
@@ -190,6 +192,37 @@ TEST_F(CandidateHubTest, SelectChecksAnswerWithAlertsBeforeAnyRequest) {
     }
     EXPECT_FALSE(OverlayOpen());
   }
+}
+
+// A row's Duel is the duel against that candidate: its id is stored for the duel scene, which
+// opens; the collection shop (the other scene of that content entry number) is not asked for.
+TEST_F(CandidateHubTest, ARowsDuelStoresItsIdAndOpensTheDuelNotTheCollectionShop) {
+  OpenList();
+  const auto opened = [&](std::string_view scene) {
+    const std::string fragment = "'" + std::string(scene) + "'";
+    for (const auto& entry : world_.Logs()) {
+      if (entry.text.find("ScreenNavigator") != std::string::npos &&
+          entry.text.find(fragment) != std::string::npos) {
+        return true;
+      }
+    }
+    return false;
+  };
+  for (std::size_t row : {std::size_t{0}, std::size_t{3}}) {
+    SCOPED_TRACE(row);
+    Managers::ScreenStateStore::PendingId = 0;
+    world_.ClearLog();
+    Engine::Ref<CandidateRowCell> cell = List()->RowCells()[row];
+    ASSERT_TRUE(cell->DetailButtonA());
+    const std::int64_t id = cell->Record().id;
+    cell->DetailButtonA()->Press();
+    world_.StepFrames(10);
+    EXPECT_EQ(Managers::ScreenStateStore::PendingId, id);
+    EXPECT_TRUE(opened("SessionTab1"));
+    EXPECT_FALSE(opened("PanelDetail"));
+    if (auto overlay = Core::LoadingOverlay::TryGetInstance()) overlay->Hide();
+  }
+  Managers::ScreenStateStore::PendingId = 0;
 }
 
 TEST_F(CandidateHubTest, OneConfirmationDismissesOnceAndAnUnconfirmedDialogNothing) {
