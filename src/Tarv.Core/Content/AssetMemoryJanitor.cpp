@@ -8,6 +8,7 @@
 #include "engine/runtime/StaticReset.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Debug.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 
@@ -29,23 +30,34 @@ JanitorState& State() {
 
 std::int32_t ActiveSceneHandle() { return Engine::SceneManager::GetActiveScene().Handle(); }
 
+void (*passHook)() = nullptr;
+
 Engine::Task<void> RunPass(std::int32_t generation) {
-  co_await Engine::NextFrame();
   JanitorState& state = State();
-  while (Engine::Application::IsPlaying() && state.generation == generation &&
-         ActiveSceneHandle() == state.sceneHandle) {
-    if (state.unloadOperation && !state.unloadOperation->IsDone()) {
-      co_await Engine::NextFrame();
-      continue;
+  // A fault in one pass (a trim that throws) is logged and ends only that pass: the exit step
+  // still runs, so the next Start begins a pass again instead of finding one "running" for
+  // the rest of the run.
+  try {
+    co_await Engine::NextFrame();
+    while (Engine::Application::IsPlaying() && state.generation == generation &&
+           ActiveSceneHandle() == state.sceneHandle) {
+      if (state.unloadOperation && !state.unloadOperation->IsDone()) {
+        co_await Engine::NextFrame();
+        continue;
+      }
+      const float remaining = AssetMemoryJanitor::kPassIntervalSeconds -
+                              (Engine::Time::RealtimeSinceStartup() - state.lastUnloadTime);
+      if (remaining <= 0.0f) {
+        if (passHook) passHook();
+        AssetCache::TrimToBudget();
+        AssetMemoryJanitor::UnloadUnusedIfDue(0.0f);
+        break;
+      }
+      co_await Engine::Delay(remaining);
     }
-    const float remaining = AssetMemoryJanitor::kPassIntervalSeconds -
-                            (Engine::Time::RealtimeSinceStartup() - state.lastUnloadTime);
-    if (remaining <= 0.0f) {
-      AssetCache::TrimToBudget();
-      AssetMemoryJanitor::UnloadUnusedIfDue(0.0f);
-      break;
-    }
-    co_await Engine::Delay(remaining);
+  } catch (...) {
+    Engine::Debug::LogError("AssetMemoryJanitor: a memory pass failed");
+    Engine::Debug::LogException(std::current_exception());
   }
   AssetMemoryJanitor::FinishLoop(generation);
 }
@@ -59,6 +71,8 @@ void AssetMemoryJanitor::Start() {
   state.running = true;
   RunPass(state.generation).Forget();
 }
+
+void AssetMemoryJanitor::SetPassHookForTesting(void (*hook)()) { passHook = hook; }
 
 void AssetMemoryJanitor::ResetState() {
   JanitorState& state = State();
@@ -109,5 +123,7 @@ std::int32_t AssetMemoryJanitor::SceneHandle() { return State().sceneHandle; }
 
 ENGINE_STARTUP_HOOK(Engine::StartupPhase::SubsystemRegistration,
                     &Tarv::Core::AssetMemoryJanitor::ResetState)
-ENGINE_STATIC_RESET("Tarv::Core::AssetMemoryJanitor",
-                    { Tarv::Core::AssetMemoryJanitor::ResetState(); })
+ENGINE_STATIC_RESET("Tarv::Core::AssetMemoryJanitor", {
+  Tarv::Core::AssetMemoryJanitor::ResetState();
+  Tarv::Core::AssetMemoryJanitor::SetPassHookForTesting(nullptr);
+})

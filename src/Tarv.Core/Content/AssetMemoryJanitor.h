@@ -45,6 +45,9 @@ class AssetMemoryJanitor {
   static void SetRunning(bool running);
   static std::int32_t Generation();
   static std::int32_t SceneHandle();
+
+  // Runs at each trim of a pass, before it (a test makes it throw).
+  static void SetPassHookForTesting(void (*hook)());
 };
 
 }  // namespace Tarv::Core

@@ -245,7 +245,7 @@ void MailboxScreen::Claim() {
   ScreenAction::Run(
       this, ScreenActionOptions().Id("mail claim").HideInline().FailWithReport(),
       [id = mail.Id] { return Http::ActionPopupApiC::Post720(id); },
-      [self, mail]() -> Engine::Task<void> {
+      [self, mail](ScreenActionScope& scope) -> Engine::Task<void> {
         if (self) self->ShowList();
         if (mail.Attachment) {
           std::vector<GrantEntry> entries{GrantEntry{mail.Attachment->Kind, mail.Attachment->Id,
@@ -257,7 +257,9 @@ void MailboxScreen::Claim() {
         if (!self) co_return;
         self->selected_ = {};
         self->page_ = 1;
-        // The reload hides the overlay this claim showed.
+        // The reload hides the overlay this claim showed, once it has answered: until then the
+        // old page's rows stay covered, so a claimed mail cannot be claimed a second time.
+        scope.KeepOverlay();
         self->Refresh(false);
         if (Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance()) {
           if (Engine::Ref<AlertPopup> alert = registry->GetByName<AlertPopup>(PopupNames::kAlertPopup)) {
@@ -274,11 +276,13 @@ void MailboxScreen::Delete() {
   ScreenAction::Run(
       this, ScreenActionOptions().Id("mail delete").HideInline().FailWithReport(),
       [id = selected_->Record().Id] { return Http::ActionPopupApiC::Post721(id); },
-      [self] {
+      [self](ScreenActionScope& scope) {
         if (!self) return;
         self->selected_ = {};
         self->ShowList();
         self->page_ = 1;
+        // As after a claim: the reload takes the overlay down when it has answered.
+        scope.KeepOverlay();
         self->Refresh(false);
       })
       .Forget();

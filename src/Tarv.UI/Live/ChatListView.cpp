@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/runtime/Delegate.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Math/Mathf.h"
 #include "engine/scene/Object.h"
@@ -16,9 +15,14 @@ void ChatListView::Bind(Engine::Behaviour& host, Parts parts) {
   if (bound_) return;
   bound_ = true;
   if (parts_.scroll && parts_.scroll->VerticalScrollbar()) {
-    parts_.scroll->VerticalScrollbar()->OnValueChanged().AddListener(
-        Engine::Delegate<float>([this](float value) { OnScrolled(value); }));
+    listenedBar_ = parts_.scroll->VerticalScrollbar();
+    scrollListener_ = Engine::Delegate<float>([this](float value) { OnScrolled(value); });
+    listenedBar_->OnValueChanged().AddListener(scrollListener_);
   }
+}
+
+ChatListView::~ChatListView() {
+  if (listenedBar_) listenedBar_->OnValueChanged().RemoveListener(scrollListener_);
 }
 
 void ChatListView::FillPool(std::vector<Engine::Ref<Engine::Text>>& lines) const {

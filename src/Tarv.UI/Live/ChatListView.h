@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Tarv.Models/Wire/WireTypes.h"
+#include "engine/runtime/Delegate.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Coroutine.h"
 #include "engine/scene/Ref.h"
@@ -36,6 +37,13 @@ class ChatListView {
     Engine::Ref<Engine::Transform> content;
     Engine::Ref<Engine::Text> linePrefab;
   };
+
+  ChatListView() = default;
+  // The scrollbar's listener points at this view: a copy would share it, and the view takes it
+  // off the scrollbar when it goes, so that a scroll after its host is gone calls nothing.
+  ChatListView(const ChatListView&) = delete;
+  ChatListView& operator=(const ChatListView&) = delete;
+  ~ChatListView();
 
   // Binds the view to its host and parts; adds the scrollbar listener once.
   void Bind(Engine::Behaviour& host, Parts parts);
@@ -74,6 +82,9 @@ class ChatListView {
   bool userScrolledUp_ = false;
   Engine::CoroutineHandle scrollRoutine_;
   Engine::CoroutineHandle sendCooldown_;
+  // The scrollbar the listener was added to, and the listener (to remove the same one).
+  Engine::Ref<Engine::Scrollbar> listenedBar_;
+  Engine::Delegate<float> scrollListener_;
 };
 
 }  // namespace Tarv::UI::Live

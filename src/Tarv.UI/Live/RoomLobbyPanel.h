@@ -102,6 +102,7 @@ class RoomLobbyPanel final : public Engine::Behaviour {
   const Engine::Ref<Engine::Text>& NumberLabel() const { return numberLabel_; }
   const Engine::Ref<Engine::Text>& ModeLabel() const { return modeLabel_; }
   const ChatListView& Chat() const { return chat_; }
+  const Engine::Ref<Engine::ScrollRect>& ChatScroll() const { return chatScroll_; }
   // The member slot popup: the document's, else the registry's.
   Engine::Ref<MemberSlotPopup> MemberPopup();
   // The seat plates' work, replaceable by a test that fails it.

@@ -170,6 +170,10 @@ void TimeSkipPanel::ResetView() {
 }
 
 void TimeSkipPanel::OpenAsync(bool keepShown) {
+  // An open during a load is refused before it touches the generation: raised here, it would
+  // keep the running load's clean-up from clearing the flag, and the panel would refuse every
+  // later open.
+  if (loading_) return;
   const std::int64_t generation = ++generation_;
   count_ = 1;
   selected_ = nullptr;

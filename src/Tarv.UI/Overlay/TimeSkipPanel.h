@@ -118,6 +118,7 @@ class TimeSkipPanel final : public OverlayPopupBase {
   const Engine::Ref<TimeSkipView>& View() const { return view_; }
   const std::vector<Engine::Ref<RewardCellView>>& BoosterCells() const { return boosterCells_; }
   bool Busy() const { return busy_; }
+  bool Loading() const { return loading_; }
 
   Engine::Ref<QuantityStepper> stepper_;
   Engine::Ref<RewardCellView> targetCell_;

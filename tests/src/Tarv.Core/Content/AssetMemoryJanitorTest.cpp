@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "Tarv.Core/Content/AssetCache.h"
 #include "Tarv.Core/Content/AssetCacheSettings.h"
 #include "Tarv.Core/Content/AssetMemoryJanitor.h"
@@ -32,6 +34,21 @@ TEST_F(AssetMemoryJanitorTest, TheFirstPassTrimsAtOnceAndOnePassRunsAtATime) {
   world_.StepFrames(3);
   EXPECT_EQ(Unloads(), before + 1);
   EXPECT_FALSE(AssetMemoryJanitor::IsRunning());
+}
+
+// One failed pass is logged, and the passes go on: the next Start trims again.
+TEST_F(AssetMemoryJanitorTest, AFailedPassIsLoggedAndTheNextPassRuns) {
+  AssetMemoryJanitor::SetPassHookForTesting([] { throw std::runtime_error("trim failed"); });
+  const int before = Unloads();
+  AssetMemoryJanitor::Start();
+  world_.StepFrames(3);
+  AssetMemoryJanitor::SetPassHookForTesting(nullptr);
+  EXPECT_FALSE(AssetMemoryJanitor::IsRunning());
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Error, "AssetMemoryJanitor: a memory pass failed"));
+  EXPECT_EQ(Unloads(), before);
+  AssetMemoryJanitor::Start();
+  world_.StepFrames(3);
+  EXPECT_EQ(Unloads(), before + 1);
 }
 
 TEST_F(AssetMemoryJanitorTest, APassSoonAfterAnUnloadWaitsOutTheTwentySeconds) {

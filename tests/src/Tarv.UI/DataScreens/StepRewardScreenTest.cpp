@@ -22,6 +22,7 @@
 #include "Tarv.UI/DataScreens/StepRewardScreen.h"
 #include "Tarv.UI/DataScreens/StepRewardTexts.h"
 #include "Tarv.UI/PopupNames.h"
+#include "Tarv.UI/Popups/PopupSorting.h"
 #include "Tarv.UI/Popups/RewardListDialog.h"
 #include "engine/content/ContentSource.h"
 #include "engine/runtime/Errors.h"
@@ -265,8 +266,14 @@ TEST_P(StepRewardCurrencyTest, TheKindIsCreditedOnceAndShownInOneLine) {
     EXPECT_EQ(entry.text.find("step reward claim"), std::string::npos) << entry.text;
   }
   EXPECT_EQ(NoticeA(), 0);
-  // At the kit's reward order at least, and above the screen that opened it.
-  EXPECT_GE(Dialog()->DialogCanvas()->SortingOrder(), 20);
+  // Exactly the reward order 20, unless the screen that opened it already draws at or above
+  // it: then two above that screen, so the reward is never hidden under its own screen.
+  const Engine::Ref<Engine::Canvas> screenCanvas = PopupSorting::SortingCanvasOf(*screen_->GetTransform());
+  ASSERT_TRUE(screenCanvas);
+  const std::int32_t expectedOrder = screenCanvas->SortingOrder() >= 20
+                                         ? screenCanvas->SortingOrder() + PopupSorting::kStep
+                                         : 20;
+  EXPECT_EQ(Dialog()->DialogCanvas()->SortingOrder(), expectedOrder);
   EXPECT_FALSE(OverlayOpen());
 
   // The second claim reaches the backend, which refuses it: nothing more is credited.

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
+#include <atomic>
+#include <chrono>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -137,6 +142,51 @@ TEST_F(MailboxScreenTest, AClaimCreditsOnceAndReturnsToPageOneWithoutASecondOver
   Settle();
   EXPECT_EQ(account_->Balance, 100);
   EXPECT_TRUE(screen_->DetailView()->ActiveSelf()) << "a refused claim leaves the detail open";
+}
+
+// After a claim or a delete the overlay stays until the page read again has answered, so the
+// old page's rows cannot be clicked in between (a claimed mail claimed twice). The page's
+// answer is held back until the test has looked.
+class MailboxReloadTest : public MailboxScreenTest {
+ protected:
+  void ExpectTheOverlayHeldUntilTheReload(void (MailboxScreen::*act)()) {
+    Begin();
+    screen_->Open();
+    Settle();
+    ClickRow(0);
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    auto asked = std::make_shared<std::atomic<bool>>(false);
+    session_.Route("POST", "action-popup-c/718", [released, asked](const TestSupport::SessionRequest&) {
+      *asked = true;
+      released.wait();
+      return TestSupport::SessionAnswer::Json("{}");
+    });
+    ((*screen_).*act)();
+    // Frames run until the held read has reached the backend (a short settle each time, since a
+    // full one would wait for the held answer); 20 s bound a hang only.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!asked->load() && std::chrono::steady_clock::now() < deadline) {
+      world_.SettleNetwork(0.05);
+      world_.Step();
+    }
+    const bool reloading = asked->load();
+    EXPECT_TRUE(reloading);
+    EXPECT_TRUE(OverlayOpen()) << "the reload has not answered yet";
+    release.set_value();
+    if (!reloading) return;
+    Settle();
+    EXPECT_FALSE(OverlayOpen());
+    EXPECT_TRUE(screen_->ListView()->ActiveSelf());
+  }
+};
+
+TEST_F(MailboxReloadTest, AClaimKeepsTheOverlayUntilThePageIsReadAgain) {
+  ExpectTheOverlayHeldUntilTheReload(&MailboxScreen::Claim);
+}
+
+TEST_F(MailboxReloadTest, ADeleteKeepsTheOverlayUntilThePageIsReadAgain) {
+  ExpectTheOverlayHeldUntilTheReload(&MailboxScreen::Delete);
 }
 
 TEST_F(MailboxScreenTest, AStackableAttachmentShowsInTheItemCellAndIsAddedToTheInventory) {

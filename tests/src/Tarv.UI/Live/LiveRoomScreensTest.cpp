@@ -211,6 +211,21 @@ TEST_F(LiveRoomScreensTest, TheRoomChatShowsTheNewestFiftyLines) {
   EXPECT_EQ(ChatListView::FirstShown(60, 50), 10u);
 }
 
+// The chat's scrollbar may outlive the panel that listens to it (the panel taken off its object,
+// the object kept): a scroll then must reach nothing of the panel's (the sanitizer build sees a
+// call into the freed panel).
+TEST_F(LiveRoomScreensTest, AScrollAfterTheLobbyPanelIsGoneReachesNothingOfIt) {
+  OpenQueueAndWait();
+  CreateRoom(Keys::kLiveModeDuel);
+  Engine::Ref<Engine::Scrollbar> bar = Lobby()->ChatScroll() ? Lobby()->ChatScroll()->VerticalScrollbar() : nullptr;
+  ASSERT_TRUE(bar);
+  Engine::Object::DestroyImmediate(Lobby());
+  RunFor(0.1);
+  ASSERT_TRUE(bar) << "the scrollbar stays";
+  bar->SetValue(0.7f);
+  bar->SetValue(0.0f);
+}
+
 TEST_F(LiveRoomScreensTest, ChatSendsTrimmedWithACooldownAndNothingBlank) {
   OpenQueueAndWait();
   CreateRoom(Keys::kLiveModeDuel);

@@ -158,6 +158,22 @@ TEST_F(ItemSellPopupActionsTest, SalesSellWhatIsOwnedForWalletValueD) {
   }
 }
 
+// A second open while the first load runs is refused, and the panel opens again afterwards.
+TEST_F(ItemSellPopupActionsTest, AnOpenDuringALoadLeavesThePanelOpenableAfterwards) {
+  Ref<TimeSkipPanel> panel = Open<TimeSkipPanel>();
+  ASSERT_TRUE(panel);
+  panel->Open();
+  panel->Open();
+  Settle();
+  EXPECT_FALSE(panel->Loading()) << "the first load's clean-up clears the flag";
+  EXPECT_FALSE(panel->Entries().empty());
+  panel->Open();
+  EXPECT_TRUE(panel->Loading()) << "a later open loads again";
+  Settle();
+  EXPECT_FALSE(panel->Loading());
+  EXPECT_FALSE(panel->Entries().empty());
+}
+
 TEST_F(ItemSellPopupActionsTest, TheTimeSkipSpendsBoostersOnTheFirstTimer) {
   struct Case {
     const char* name;
