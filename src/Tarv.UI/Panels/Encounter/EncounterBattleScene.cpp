@@ -19,7 +19,6 @@
 #include "Tarv.UI/Panels/Encounter/EncounterTexts.h"
 #include "Tarv.UI/Popups/RewardPopup.h"
 #include "Tarv.UI/TeamBattle/BattleSceneController.h"
-#include "Tarv.UI/TeamBattle/OpponentTables.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/StaticReset.h"
 #include "engine/scene/Debug.h"
@@ -34,14 +33,68 @@ Dto::TextArray EncounterTextsOf(const std::vector<std::string>& texts) {
   return std::vector<std::optional<std::string>>(texts.begin(), texts.end());
 }
 
+EncounterBattleScene::ContentPreparer& Preparer() {
+  static EncounterBattleScene::ContentPreparer preparer;
+  return preparer;
+}
+
+// The content an encounter needs: the stage (its key), the record's opponents and the
+// companion of the two-opponent encounter.
+BattleLaunchLoaders::OpponentIds ContentOpponents(const std::string& key,
+                                                  const std::vector<DataGame::EnemyOverride>& overrides) {
+  BattleLaunchLoaders::OpponentIds ids;
+  for (const DataGame::EnemyOverride& entry : overrides) {
+    bool seen = false;
+    for (const auto& id : ids) seen = seen || id == entry.Key;
+    if (!seen) ids.emplace_back(entry.Key);
+  }
+  for (std::string& companion : EncounterBattleScene::CompanionKeysFor(key)) {
+    ids.emplace_back(std::move(companion));
+  }
+  return ids;
+}
+
 }  // namespace
 
-ENGINE_STATIC_RESET("Tarv::UI::Panels::EncounterBattleScene",
-                    { EncounterBattleScene::Pending().reset(); })
+ENGINE_STATIC_RESET("Tarv::UI::Panels::EncounterBattleScene", {
+  EncounterBattleScene::Pending().reset();
+  Preparer() = nullptr;
+})
 
 std::optional<PendingEncounter>& EncounterBattleScene::Pending() {
   static std::optional<PendingEncounter> pending;
   return pending;
+}
+
+void EncounterBattleScene::SetContentPreparer(ContentPreparer preparer) {
+  Preparer() = std::move(preparer);
+}
+
+std::vector<std::string> EncounterBattleScene::CompanionKeysFor(std::string_view encounterKey) {
+  if (encounterKey == Texts::kTwoOpponentKey) return {std::string(Texts::kCompanionKey)};
+  return {};
+}
+
+std::vector<DataGame::EnemyOverride> EncounterBattleScene::OverridesOf(
+    const Dto::MarkerPanelRecord1034& record) {
+  std::vector<DataGame::EnemyOverride> overrides;
+  if (!record.opponents) return overrides;
+  for (const Dto::OpponentStatEntry& entry : *record.opponents) {
+    if (!entry.id || entry.id->empty()) continue;
+    overrides.push_back(DataGame::EnemyOverride{*entry.id, entry.value3, entry.value4});
+  }
+  return overrides;
+}
+
+std::shared_ptr<DataGame::EnemyDefinition> EncounterBattleScene::ApplyOpponentOverride(
+    std::shared_ptr<DataGame::EnemyDefinition> definition) const {
+  if (!definition) throw Engine::NullReferenceError("encounter battle: no opponent definition");
+  for (const DataGame::EnemyOverride& entry : overrides_) {
+    if (entry.Key != definition->Key) continue;
+    DataGame::EnemyDefinition::ApplyOverride(*definition, entry);
+    break;
+  }
+  return definition;
 }
 
 Engine::Task<void> EncounterBattleScene::PreloadEncounterAsync(
@@ -63,6 +116,11 @@ Engine::Task<void> EncounterBattleScene::PreloadEncounterAsync(
     cancellation.ThrowIfCancellationRequested();
     Managers::PlayerStateManager::Instance()->RefreshFrom(&units);
   }
+  // The encounter's content, so the scene starts without preparing anything.
+  if (!record) throw Engine::NullReferenceError(std::string(Texts::kNoRecord));
+  ContentPreparer prepare = Preparer() ? Preparer() : BattleLaunchLoaders::Default().Preload;
+  co_await prepare(id, ContentOpponents(id, OverridesOf(*record)), cancellation);
+  cancellation.ThrowIfCancellationRequested();
   Pending() = PendingEncounter{std::move(id), std::move(record)};
 }
 
@@ -116,6 +174,7 @@ Engine::Task<void> EncounterBattleScene::RequestAsync(std::string key) {
 void EncounterBattleScene::TakeRecord(Record record, const std::string& key) {
   if (!record) throw Engine::NullReferenceError(std::string(Texts::kNoRecord));
   record_ = std::move(record);
+  overrides_ = OverridesOf(*record_);
   // A record without its id is still the selected encounter's.
   encounterId_ = record_->encounterId.value_or(key);
   SetBattleId(encounterId_);
@@ -123,18 +182,29 @@ void EncounterBattleScene::TakeRecord(Record record, const std::string& key) {
 }
 
 std::shared_ptr<BattleModeController::OpponentTable> EncounterBattleScene::StageOpponents() {
-  if (record_ && record_->opponents && !record_->opponents->empty()) {
-    std::vector<std::string> duplicates;
-    std::shared_ptr<OpponentTable> table =
-        OpponentTables::Encounter(record_->opponents, &duplicates);
-    for (const std::string& key : duplicates) {
-      Engine::Debug::LogWarning("encounter battle: a second override for " + key + " ignored");
+  if (!overrides_.empty()) {
+    // One definition per kind the record names, with that kind's first override.
+    auto table = std::make_shared<OpponentTable>();
+    for (const DataGame::EnemyOverride& entry : overrides_) {
+      if (table->contains(entry.Key)) {
+        Engine::Debug::LogWarning(std::string(Texts::kDuplicateOverrideLog) + entry.Key);
+        continue;
+      }
+      auto definition = std::make_shared<DataGame::EnemyDefinition>();
+      definition->Key = entry.Key;
+      table->emplace(entry.Key, ApplyOpponentOverride(std::move(definition)));
     }
     return table;
   }
   // Without overrides of its own the battle keeps the stage script's opponents.
   DataGame::ChoiceScript* script = StageScript();
   return script ? script->EnemyOverrides : nullptr;
+}
+
+Engine::Task<void> EncounterBattleScene::PreloadStageAsync() {
+  if (preloaded_) co_return;
+  co_await Loaders().Preload(ContentKey(), ContentOpponents(ContentKey(), overrides_),
+                             DestroyCancellationToken());
 }
 
 Engine::Task<BattleModeController::ResultAnswer> EncounterBattleScene::ReportResultCall(

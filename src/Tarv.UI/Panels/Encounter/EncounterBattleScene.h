@@ -1,10 +1,13 @@
 #pragma once
 // The battle scene of one encounter (DownloadDetail): the battle run of the launch family with a
 // start of its own. The encounter is the screen state's section text; its start record (the
-// encounter id and the opponents' values) comes from the selection screen's preload when the
-// ids match, else from the backend here, after which the team is refreshed. The stage is the
-// encounter's, placed and bound like the series battles' (the party order, the matchup preview
-// and the fight are the stage flow's). A victory reports the result (MarkerPanelApiC::Post1035),
+// encounter id and the opponents' overrides) comes from the selection screen's preload when
+// the ids match, with the encounter's content prepared already, else from the backend here,
+// after which the team is refreshed and the content prepared. Each opponent definition takes
+// the first override of its key (EnemyDefinition::ApplyOverride); the two-opponent encounter
+// prepares its companion's content with its own. The stage is the encounter's, placed and
+// bound like the series battles' (the party order, the matchup preview and the fight are the
+// stage flow's). A victory reports the result (MarkerPanelApiC::Post1035),
 // credits wallet values A and B, resets the pick list and, after the transition, shows the
 // reward popup (B, 0, A) and grants the reward items into it; an ending shows the ending popup.
 // Owned by: its GameObject; the pending encounter is static. Thread: main thread.
@@ -15,9 +18,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Tarv.Dto/Endpoints/MarkerPanelRecord1034.h"
 #include "Tarv.Dto/Endpoints/PlayerDataRecord743.h"
+#include "Tarv.DataGame/StageScripts/EnemyDefinition.h"
 #include "Tarv.UI/Panels/Launch/BattleModeController.h"
 #include "engine/runtime/Cancellation.h"
 #include "engine/runtime/Task.h"
@@ -44,6 +49,23 @@ class EncounterBattleScene final : public BattleModeController {
   static Engine::Task<void> PreloadEncounterAsync(std::string id,
                                                   Engine::CancellationToken cancellation);
   static std::optional<PendingEncounter>& Pending();
+  // What the preload prepares the encounter's content with (the battle scenes' content
+  // preloader unless a test installs another; an empty one restores it).
+  using ContentPreparer = std::function<Engine::Task<void>(
+      std::string key, std::vector<std::optional<std::string>> opponents,
+      Engine::CancellationToken cancellation)>;
+  static void SetContentPreparer(ContentPreparer preparer);
+
+  // The opponent keys of an encounter's content: none of its own, but the two-opponent
+  // encounter adds its companion's.
+  static std::vector<std::string> CompanionKeysFor(std::string_view encounterKey);
+  // The record's opponents as overrides, in the record's order (entries without a key left out).
+  static std::vector<DataGame::EnemyOverride> OverridesOf(const Dto::MarkerPanelRecord1034& record);
+
+  // The first override of the definition's key applied to it (none: unchanged); the same
+  // definition back. NullReferenceError for no definition.
+  std::shared_ptr<DataGame::EnemyDefinition> ApplyOpponentOverride(
+      std::shared_ptr<DataGame::EnemyDefinition> definition) const;
 
   // The selected encounter's start: the pending record when its id matches (the pending one
   // is cleared in every case), else the backend's and a team refresh; then the run.
@@ -69,6 +91,9 @@ class EncounterBattleScene final : public BattleModeController {
   std::function<void()> OnSpecialVictory() override { return nullptr; }
   Engine::Task<ResultAnswer> ReportResultCall(std::string, LaunchReportIds, std::int64_t) override;
   std::shared_ptr<OpponentTable> StageOpponents() override;
+  // Nothing after a preload (it prepared the content); else the stage, its opponents' and the
+  // companion's content.
+  Engine::Task<void> PreloadStageAsync() override;
   // The endings go straight to their popup, without announcements.
   int EndingListFor(std::string_view) const override { return LaunchSteps::kNoList; }
 
@@ -78,6 +103,7 @@ class EncounterBattleScene final : public BattleModeController {
 
   std::string encounterId_;
   Record record_;
+  std::vector<DataGame::EnemyOverride> overrides_;
   bool preloaded_ = false;
 };
 

@@ -47,4 +47,10 @@ inline constexpr std::string_view kBattleResultAction = "encounter.battle.result
 inline constexpr std::string_view kNoRecord = "encounter battle: no start record";
 inline constexpr std::string_view kNoResult = "encounter battle: no result";
 inline constexpr std::string_view kMissingItem = "encounter battle: no item definition for ";
+// The one encounter fought against two opponents, and the key of its second opponent (its
+// content is prepared with the encounter's).
+inline constexpr std::string_view kTwoOpponentKey = "enc_ridge";
+inline constexpr std::string_view kCompanionKey = "enc_ridge_warden";
+inline constexpr std::string_view kDuplicateOverrideLog =
+    "encounter battle: a second override ignored for ";
 }  // namespace Tarv::UI::Panels::EncounterTexts

@@ -204,10 +204,96 @@ TEST_F(EncounterBattleTest, TheStartTakesOnlyTheSelectedEncountersPreloadAndClea
     ASSERT_TRUE(scene_->StageInstance());
     EXPECT_EQ(scene_->StageInstance()->GetTransform()->Parent(), root_->GetTransform());
     EXPECT_EQ(stageKeys_, std::vector<std::string>{"enc_shore"});
-    EXPECT_EQ(preloaded_, (std::vector<std::string>{"enc_shore", "wolf"}));
+    // A preloaded encounter's content was prepared by the preload: the scene prepares nothing.
+    const std::vector<std::string> prepared =
+        c.asks ? std::vector<std::string>{"enc_shore", "wolf"} : std::vector<std::string>();
+    EXPECT_EQ(preloaded_, prepared);
     EXPECT_EQ(WolfHp(), c.hp) << "the record's value3 is the opponent's HP";
     EXPECT_EQ(Testing::FailuresBesideFonts(world_), 0u);
   }
+}
+
+// An override is copied onto its kind's definition: the health into max HP and the integer
+// after it, the last value into the last integer; everything else stays, a 0 included.
+TEST(EnemyDefinitionTest, ApplyOverrideCopiesTheHealthAndTheLastValueOnly) {
+  struct Case {
+    const char* name;
+    DataGame::EnemyOverride override;
+    std::int32_t maxHp, furtherA, furtherD;
+  };
+  const Case cases[] = {
+      {"both values", {"wolf", 120, 9}, 120, 120, 9},
+      {"zeros are values", {"wolf", 0, 0}, 0, 0, 0},
+      {"another key's override still copies (the caller matches keys)", {"bat", 40, 2}, 40, 40, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DataGame::EnemyDefinition definition;
+    definition.Key = "wolf";
+    definition.FirstValue = 3;
+    definition.Speed = 11;
+    definition.MaxHp = 50;
+    definition.FurtherA = 50;
+    definition.FurtherB = 6;
+    definition.FurtherC = 7;
+    definition.FurtherD = 8;
+    definition.LargeA = 99;
+    definition.List = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"x"});
+    DataGame::EnemyDefinition::ApplyOverride(definition, c.override);
+    EXPECT_EQ(definition.MaxHp, c.maxHp);
+    EXPECT_EQ(definition.FurtherA, c.furtherA);
+    EXPECT_EQ(definition.FurtherD, c.furtherD);
+    EXPECT_EQ(definition.Key, "wolf");
+    EXPECT_EQ(definition.FirstValue, 3);
+    EXPECT_EQ(definition.Speed, 11);
+    EXPECT_EQ(definition.FurtherB, 6);
+    EXPECT_EQ(definition.FurtherC, 7);
+    EXPECT_EQ(definition.LargeA, 99);
+    ASSERT_TRUE(definition.List);
+    EXPECT_EQ(*definition.List, std::vector<std::string>{"x"});
+  }
+}
+
+// The scene's opponents: each kind the record names takes its first override (a second one for
+// the same kind is ignored with a warning), a definition of a kind without one stays as it is,
+// and only the two-opponent encounter prepares its companion's content with its own.
+TEST_F(EncounterBattleTest, EachOpponentTakesItsFirstOverrideAndOnlyTheTwoOpponentEncounterItsCompanion) {
+  struct Case {
+    const char* key;
+    std::vector<std::string> prepared;
+  };
+  const Case cases[] = {
+      {"enc_shore", {"enc_shore", "wolf", "bat"}},
+      {"enc_ridge", {"enc_ridge", "wolf", "bat", "enc_ridge_warden"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    preloaded_.clear();
+    Store::SectionText = c.key;
+    session_.Route("POST", kBattleStartPath,
+                   SessionAnswer::Json(std::string(R"({"encounterId1034":")") + c.key +
+                                       R"(","opponents1034":[)"
+                                       R"({"opponentId742":"wolf","value3_742":30,"value4_742":4},)"
+                                       R"({"opponentId742":"bat","value3_742":12},)"
+                                       R"({"opponentId742":"wolf","value3_742":99}]})"));
+    Open();
+    EXPECT_EQ(preloaded_, c.prepared);
+    DataGame::ChoiceScript* script = scene_->StageScript();
+    ASSERT_TRUE(script && script->EnemyOverrides);
+    ASSERT_EQ(script->EnemyOverrides->size(), 2u);
+    EXPECT_EQ(script->EnemyOverrides->at("wolf")->MaxHp, 30) << "the first override of a kind";
+    EXPECT_EQ(script->EnemyOverrides->at("wolf")->FurtherD, 4);
+    EXPECT_EQ(script->EnemyOverrides->at("bat")->MaxHp, 12);
+    EXPECT_TRUE(world_.Logged(Engine::LogType::Warning, "a second override ignored for wolf"));
+    auto boar = std::make_shared<DataGame::EnemyDefinition>();
+    boar->Key = "boar";
+    boar->MaxHp = 70;
+    EXPECT_EQ(scene_->ApplyOpponentOverride(boar)->MaxHp, 70) << "no override of its kind";
+    world_.ClearLog();
+  }
+  EXPECT_EQ(EncounterBattleScene::CompanionKeysFor("enc_ridge"),
+            std::vector<std::string>{"enc_ridge_warden"});
+  EXPECT_TRUE(EncounterBattleScene::CompanionKeysFor("enc_meadow").empty());
 }
 
 TEST_F(EncounterBattleTest, AStartThatCannotGoOnLeavesNoOverlayAndNoBattle) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,13 @@ class EncounterSelectTest : public Testing::SessionScreenFixture {
       item("DefinitionKind7", "Items/EquipmentA/", id);
     }
     Engine::ContentPackager::PutInto(packager.Build("1.0.0"), *source_);
+    EncounterBattleScene::SetContentPreparer(
+        [this](std::string key, std::vector<std::optional<std::string>> opponents,
+               Engine::CancellationToken) -> Engine::Task<void> {
+          prepared_.push_back(key);
+          for (const auto& id : opponents) prepared_.push_back(id.value_or(""));
+          co_return;
+        });
     StartSession();
     state_->SetWalletValueE(10);
     Managers::ScreenStateStore::SectionText.clear();
@@ -116,6 +124,11 @@ class EncounterSelectTest : public Testing::SessionScreenFixture {
   std::shared_ptr<Engine::MemoryContentSource> source_ =
       std::make_shared<Engine::MemoryContentSource>();
   Engine::Ref<EncounterSelectPanel> panel_;
+  // What the preload prepared: each encounter's key, then its opponents' keys.
+  std::vector<std::string> prepared_;
+
+ public:
+  ~EncounterSelectTest() override { EncounterBattleScene::SetContentPreparer(nullptr); }
 };
 
 TEST_F(EncounterSelectTest, FirstLoadShowsTheFirstPageAndTheFirstEncounter) {
@@ -217,6 +230,8 @@ TEST_F(EncounterSelectTest, TheStartRecordsTheEncounterOnceAndOnlyWithAStartLeft
   EXPECT_EQ(Managers::ScreenStateStore::SectionText, Key(1));
   ASSERT_TRUE(EncounterBattleScene::Pending());
   EXPECT_EQ(EncounterBattleScene::Pending()->id, Key(1));
+  // The preload prepared the encounter's content (the start record names no opponents).
+  EXPECT_EQ(prepared_, std::vector<std::string>{Key(1)});
   // The overlay stays up into the encounter scene.
   EXPECT_TRUE(OverlayOpen());
 }
