@@ -29,6 +29,9 @@
 namespace Tarv::DataGame {
 class BattleUnit;
 }
+namespace Tarv::Models {
+struct SessionJoinedPayload;
+}
 
 namespace Tarv::Game::BattlePrep {
 
@@ -148,6 +151,11 @@ class BattleContent {
   static Engine::Task<Keys> PrepareRecordListsAsync(std::shared_ptr<const EncounterUnitList> a,
                                                     std::shared_ptr<const EncounterUnitList> b,
                                                     Engine::CancellationToken token);
+
+  // A live session's keys over its stored record's members, side A then side B: each
+  // member's appearance keys and the unit-kind members' unit content, each once. No record: an empty set. A cancelled token ends it with OperationCanceledError.
+  static Engine::Task<Keys> BuildSessionKeysAsync(
+      std::shared_ptr<const Models::SessionJoinedPayload> record, Engine::CancellationToken token);
 
   // ---- Expansion passes: each visits the keys present when it starts.
   static Engine::Task<void> AddExtraPartKeysAsync(Keys& keys, Engine::CancellationToken token);

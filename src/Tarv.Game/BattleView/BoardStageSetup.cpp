@@ -50,6 +50,26 @@ Engine::Ref<DataGame::EnemyUnit> BoardStageSetup::CreateOpponentUnitAt(const std
   return unit;
 }
 
+Engine::Ref<SlotMarker> BoardStageSetup::CreateMarkerAt(const std::string& sideText,
+                                                        std::int32_t slot) {
+  const std::int32_t index = SlotIndex(sideText, slot);
+  const Engine::Ref<Engine::Transform> point = GetSpawnPoint(sideText, slot)->GetTransform();
+  const bool second = IsSecondSide(sideText);
+  creating_ = second ? markerPrefab2_ : markerPrefab1_;
+  Engine::Ref<SlotMarker> marker;
+  try {
+    marker = slotInstances_.GetOrCreateSlotInstance<SlotMarker>(point, sideText, slot);
+  } catch (...) {
+    creating_ = Engine::Ref<Engine::GameObject>();
+    throw;
+  }
+  creating_ = Engine::Ref<Engine::GameObject>();
+  marker->Place(sideText, slot);
+  MarkerSlots(second)[static_cast<std::size_t>(index)] = marker;
+  spawnedBySlot_[SpawnIndex(sideText, slot)] = marker->GetGameObject();
+  return marker;
+}
+
 void BoardStageSetup::Awake() {
   // The board's lists start empty (three entries each) and fill as units are created.
   partySlots_.assign(kSlotsPerSide, {});

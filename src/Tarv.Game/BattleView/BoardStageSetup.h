@@ -13,6 +13,7 @@
 #include <map>
 
 #include "Tarv.Game/BattleView/BattleSetup.h"
+#include "Tarv.Game/BattleView/SlotMarker.h"
 #include "Tarv.Game/Board/BoardSlotInstances.h"
 #include "Tarv.Game/Board/UnitViewSpawner.h"
 
@@ -33,6 +34,10 @@ class BoardStageSetup final : public BattleSetup, public Board::UnitViewSpawnSit
   void SetOpponentUnitPrefab(Engine::Ref<Engine::GameObject> prefab) {
     opponentUnitPrefab_ = std::move(prefab);
   }
+  // The marker prefab of each board side (secondSide false: the first).
+  void SetMarkerPrefab(bool secondSide, Engine::Ref<Engine::GameObject> prefab) {
+    (secondSide ? markerPrefab2_ : markerPrefab1_) = std::move(prefab);
+  }
 
   // The unit of (side, slot): the one created there before, or a new copy of the prefab under
   // the spawn point, given its side and slot and stored in that side's list (party units in
@@ -43,6 +48,9 @@ class BoardStageSetup final : public BattleSetup, public Board::UnitViewSpawnSit
                                                      std::int32_t slot);
   Engine::Ref<DataGame::EnemyUnit> CreateOpponentUnitAt(const std::string& sideText,
                                                         std::int32_t slot);
+  // The marker of (side, slot), made from that side's marker prefab like the units above and
+  // stored in that side's marker list.
+  Engine::Ref<SlotMarker> CreateMarkerAt(const std::string& sideText, std::int32_t slot);
 
   void SetSpawnPoint(std::int32_t index, Engine::Ref<Engine::GameObject> point) {
     spawnPoints_.at(static_cast<std::size_t>(index)) = std::move(point);
@@ -93,6 +101,8 @@ class BoardStageSetup final : public BattleSetup, public Board::UnitViewSpawnSit
   std::map<std::int32_t, Engine::Ref<Engine::GameObject>> spawnedBySlot_;
   Engine::Ref<Engine::GameObject> partyUnitPrefab_;
   Engine::Ref<Engine::GameObject> opponentUnitPrefab_;
+  Engine::Ref<Engine::GameObject> markerPrefab1_;
+  Engine::Ref<Engine::GameObject> markerPrefab2_;
   // The prefab of the create operation running now (the slot instances' template).
   Engine::Ref<Engine::GameObject> creating_;
   Engine::Ref<Engine::GameObject> boardUnitViewPrefab_;

@@ -63,7 +63,8 @@ void LiveBoardFigure::Run(const Step& step) {
     return;
   }
   if (!defeatAnimating) animation = defeated ? "down" : "idle";
-  if (reactionDone) reactionDone();
+  // A copy runs: the callback may replace itself.
+  if (Callback done = reactionDone) done();
 }
 
 void LiveBoardFigure::Flush() {
@@ -120,10 +121,19 @@ void LiveBoardViewBase<Base>::Update() {
       if (!home_) home_ = rect->AnchoredPosition();
       const float direction = side_ == Game::BoardTexts::kSecondSideKey ? -1.0f : 1.0f;
       rect->SetAnchoredPosition(Engine::Vector2(home_->x + figure_.Offset(direction), home_->y));
+      // Each side faces the other.
+      const Engine::Vector3 scale = rect->LocalScale();
+      if (scale.x * direction < 0.0f) rect->SetLocalScale(Engine::Vector3(-scale.x, scale.y, scale.z));
     }
   }
-  if (auto fill = PartComponent<Engine::Image>("Health/Fill")) {
-    fill->SetFillAmount(std::clamp(figure_.health, 0.0f, 1.0f));
+  const float health = std::clamp(figure_.health, 0.0f, 1.0f);
+  if (auto fill = PartComponent<Engine::Image>("Health/Fill")) fill->SetFillAmount(health);
+  // The board hands over fractions of the maximum: the label reads them as a share of it,
+  // rounded up so that a unit still standing never reads 0.
+  if (auto value = PartComponent<Engine::Text>("Health/Value")) {
+    const int percent = figure_.defeated ? 0 : static_cast<int>(std::ceil(health * 100.0f - 1e-3f));
+    std::string text = "HP " + std::to_string(percent) + "%";
+    if (value->GetText() != text) value->SetText(std::move(text));
   }
   if (Engine::Ref<Engine::GameObject> target = Part("Target")) {
     const bool shown = figure_.marked && !figure_.defeated;

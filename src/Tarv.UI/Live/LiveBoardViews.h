@@ -20,6 +20,7 @@
 #include "Tarv.Game/Board/BoardPresenter.h"
 #include "Tarv.Game/Board/BoardUnitView.h"
 #include "Tarv.Game/Board/UnitViewSpawner.h"
+#include "Tarv.UI/Live/LossAppearance.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Math/Color.h"
@@ -38,6 +39,8 @@ struct LiveBoardTimings {
   static constexpr float kWait = 0.3f;
   static constexpr float kDefeat = 0.8f;
   static constexpr float kTurn = 20.0f;
+  // The replay of the own unit's appearance when a session ends as a loss.
+  static constexpr float kAppearance = 0.6f;
   // How far an attack carries the figure towards the other side (canvas units).
   static constexpr float kLunge = 60.0f;
   static constexpr float kShake = 8.0f;
@@ -59,6 +62,9 @@ class LiveBoardFigure {
   // one (a moment lost would leave the board waiting for a completion that never comes).
   void Play(std::string name, float seconds, float resultsAt);
   void PlayDefeat();
+  // Drops the running animation's moments without running them (the animation is stopped,
+  // not cut short).
+  void Stop() { steps_.clear(); }
   // Advances by dt seconds and runs the moments that are due.
   void Tick(float dt);
   // The figure's colour for its state, and its offset from home along x (direction +1 for
@@ -176,10 +182,12 @@ class LiveBoardViewBase : public Base {
 
 // The slot's own view of a unit of a side; the own unit's carries the turn countdown. It
 // keeps its slot when a companion is spawned there.
-class LiveSlotView final : public LiveBoardViewBase<Game::Board::SlotUnitView> {
+class LiveSlotView final : public LiveBoardViewBase<Game::Board::SlotUnitView>,
+                           public ILossAppearance {
   ENGINE_COMPONENT(LiveSlotView, Game::Board::SlotUnitView)
 
  public:
+  using Callback = std::function<void()>;
   LiveSlotView() = default;
 
   bool KeepInSlot() const override { return true; }
@@ -196,6 +204,20 @@ class LiveSlotView final : public LiveBoardViewBase<Game::Board::SlotUnitView> {
   void ResetTransient() override { StopTurnCountdown(); }
   // The profile's name, else the board stage's name of the unit, goes on the name label.
   Engine::Task<void> LoadAsync(std::shared_ptr<Managers::UnitProfile> profile) override;
+
+  // ---- The loss sequence's appearance
+  void StopRoutineAndHide() override {
+    StopTurnCountdown();
+    figure_.Stop();
+  }
+  void ResetStateValue() override { figure_.animation = "idle"; }
+  void SetAppearanceDone(Callback done) override { figure_.reactionDone = std::move(done); }
+  void ReplayAppearanceState() override {
+    figure_.Play(figure_.animation, LiveBoardTimings::kAppearance, -1.0f);
+  }
+  void HideAppearance() override {
+    if (Engine::Ref<Engine::GameObject> figure = Part("Figure")) figure->SetActive(false);
+  }
 
   bool CountdownRunning() const { return countdownRunning_; }
   float CountdownLeft() const { return countdownLeft_; }

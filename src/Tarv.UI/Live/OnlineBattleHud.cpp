@@ -206,6 +206,11 @@ Engine::Task<void> OnlineBattleHud::SetUpAsync(Engine::Ref<OnlineBattleHud> self
   self->teamA_ = ordered->teamA;
   self->teamB_ = ordered->teamB;
   const bool showBoard = !flow || ModeStore::Active();
+  {
+    auto content = self->PrepareContentAsync();
+    co_await std::move(content);
+    if (!self) co_return;
+  }
   self->reporter_->SetStage(std::string(Texts::kHudStageBoard));
 
   auto board = self->LoadBoard();

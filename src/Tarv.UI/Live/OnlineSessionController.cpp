@@ -1,5 +1,10 @@
 #include "Tarv.UI/Live/OnlineSessionController.h"
 
+#include "Tarv.Core/Content/AssetLeaseScope.h"
+#include "Tarv.Core/Content/ContentKeySet.h"
+#include "Tarv.Core/Content/LeaseScopeRestorer.h"
+#include "Tarv.Game/BattlePrep/BattleContent.h"
+
 #include <string_view>
 #include <utility>
 
@@ -290,11 +295,35 @@ std::string OnlineSessionController::StageKey() {
 }
 
 Engine::Task<void> OnlineSessionController::PrepareContentAsync() {
-  const std::string key = StageKey();
-  if (key.empty()) co_return;
-  Engine::Task<bool> preparation =
-      Core::ContentPreparer::PrepareAsync({key}, DestroyCancellationToken(), std::string(), false);
-  co_await std::move(preparation);
+  Engine::Ref<OnlineSessionController> self(this);
+  const Engine::CancellationToken token = DestroyCancellationToken();
+  // What the session loads while preparing stays leased to this screen.
+  const std::shared_ptr<Core::AssetLeaseScope> leases =
+      Core::AssetLeaseScope::ForGameObject(GetGameObject());
+  const Core::LeaseScopeRestorer entered = leases->Enter();
+  using Content = Game::BattlePrep::BattleContent;
+  Engine::Task<Core::ContentKeySet> build = Content::BuildSessionKeysAsync(StoredRecord(), token);
+  Core::ContentKeySet keys = co_await std::move(build);
+  if (!self) co_return;
+  if (ScreenStateStore::FlowMode && !ModeStore::Active()) {
+    const std::string& code = ScreenStateStore::SessionCode;
+    if (code.find_first_not_of(" \t\r\n") != std::string::npos) {
+      keys.Add(Content::DefinitionKey(Game::BattlePrep::KeyFamily::Stage, code));
+      keys.Add(Content::PrefabKey(Game::BattlePrep::KeyFamily::Stage, code));
+    }
+  } else {
+    const std::string key = StageKey();
+    if (!key.empty()) {
+      keys.Add(key);
+      keys.Add(Content::PrefabKey(Game::BattlePrep::KeyFamily::Stage, key));
+    }
+  }
+  if (keys.Keys().empty()) co_return;
+  Engine::Task<bool> preparation = keys.PrepareAsync(token);
+  (void)co_await std::move(preparation);
+  if (!self) co_return;
+  Engine::Task<void> preload = Content::PreloadVisualsAsync(keys, token);
+  co_await std::move(preload);
 }
 
 Engine::Task<void> OnlineSessionController::LoadStageAsync() {

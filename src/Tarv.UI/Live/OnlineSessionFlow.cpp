@@ -10,6 +10,7 @@
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Core/Content/ScreenNavigator.h"
+#include "Tarv.Core/Registry/SceneReferenceRegistry.h"
 #include "Tarv.Game/Board/BoardPresenter.h"
 #include "Tarv.Game/Realtime/RealtimeClient.h"
 #include "Tarv.Http/Endpoints/MessageScreenApi.h"
@@ -26,6 +27,7 @@
 #include "Tarv.UI/Popups/PopupRegistry.h"
 #include "Tarv.UI/Live/BoardTeamRecords.h"
 #include "Tarv.UI/Live/FlowTexts.h"
+#include "Tarv.UI/Live/LiveBoardViews.h"
 #include "Tarv.UI/Live/ModeStore.h"
 #include "Tarv.UI/Live/SessionTraceSettings.h"
 #include "Tarv.UI/Popups/RewardPopup.h"
@@ -76,7 +78,14 @@ Engine::Task<void> FlowRebuildOnPresenter(const Models::RecordList<Models::Parti
 }  // namespace
 
 OnlineSessionFlow::OnlineSessionFlow()
-    : defaultSessionCode_(Config::KeyTexts::kLiveDefaultSessionCode), applyUnits_(FlowRebuildOnPresenter) {}
+    : defaultSessionCode_(Config::KeyTexts::kLiveDefaultSessionCode),
+      applyUnits_(FlowRebuildOnPresenter),
+      lossUnitSource_([]() -> ILossAppearance* {
+        Engine::Ref<Game::Board::BattleBoardPresenter> presenter =
+            Game::Board::BattleBoardPresenter::Instance();
+        if (!presenter || !presenter->OwnView()) return nullptr;
+        return dynamic_cast<ILossAppearance*>(presenter->OwnView().Get());
+      }) {}
 
 void OnlineSessionFlow::SetParts(Engine::Ref<Engine::Behaviour> controller,
                                  Engine::Ref<MessageDialog> dialog,
@@ -307,7 +316,31 @@ void OnlineSessionFlow::EndWithLoss() {
           Game::RealtimeClient::TryGetInstance()) {
     client->Disconnect();
   }
-  FinishSession(false).Forget();
+  // The action bar closes as it does when a step of the board ends.
+  if (auto* panel = dynamic_cast<Game::Board::IBoardActionPanel*>(
+          Core::SceneReferenceRegistry::GetSlot12().Get())) {
+    panel->Hide();
+  }
+  ILossAppearance* unit = lossUnitSource_ ? lossUnitSource_() : nullptr;
+  if (unit == nullptr) {
+    FinishSession(false).Forget();
+    return;
+  }
+  unit->StopRoutineAndHide();
+  unit->ResetStateValue();
+  Engine::Ref<OnlineSessionFlow> self(this);
+  unit->SetAppearanceDone([self, unit] {
+    if (!self || isExiting_ || self->resultShown_) return;
+    // Taken first: the next line replaces this very callback.
+    Engine::Ref<OnlineSessionFlow> flow = self;
+    ILossAppearance* appearance = unit;
+    // A second completion of the same animation finds nothing left to do.
+    static const ILossAppearance::Callback kNothing = [] {};
+    appearance->SetAppearanceDone(kNothing);
+    appearance->HideAppearance();
+    flow->FinishSession(false).Forget();
+  });
+  unit->ReplayAppearanceState();
 }
 
 void OnlineSessionFlow::ShowError(const std::string& message, std::function<void()> onClose) {

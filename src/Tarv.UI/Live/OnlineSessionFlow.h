@@ -17,6 +17,7 @@
 
 #include "Tarv.Dto/Endpoints/AccountRecord415.h"
 #include "Tarv.Models/Wire/ParticipantListPayload.h"
+#include "Tarv.UI/Live/LossAppearance.h"
 #include "Tarv.UI/Live/MatchResultPanel.h"
 #include "Tarv.UI/Popups/MessageDialog.h"
 #include "Tarv.UI/Widgets/PrefabPreviewPanel.h"
@@ -41,6 +42,10 @@ class OnlineSessionFlow : public Engine::Behaviour {
   // How a set-up's units reach the board (the live presenter's rebuild by default).
   using ApplyUnits =
       std::function<Engine::Task<void>(const Models::RecordList<Models::ParticipantRecord>&)>;
+
+  // The unit whose appearance the loss sequence plays out (the live presenter's own unit view
+  // by default); none: the loss finishes at once.
+  using LossUnitSource = std::function<ILossAppearance*()>;
 
   OnlineSessionFlow();
 
@@ -81,6 +86,8 @@ class OnlineSessionFlow : public Engine::Behaviour {
                 Engine::Ref<MatchResultPanel> resultPanel);
   void SetPreviewPanel(Engine::Ref<PrefabPreviewPanel> panel) { previewPanel_ = std::move(panel); }
   void SetApplyUnits(ApplyUnits apply) { applyUnits_ = std::move(apply); }
+  void SetLossUnitSource(LossUnitSource source) { lossUnitSource_ = std::move(source); }
+  bool LossStarted() const { return lossStarted_; }
   std::int32_t LastAppliedRound() const { return lastAppliedRound_; }
   bool Applying() const { return applying_; }
   bool ResultShown() const { return resultShown_; }
@@ -113,6 +120,7 @@ class OnlineSessionFlow : public Engine::Behaviour {
   std::deque<std::function<void()>> deferred_;
   bool joinRetried_ = false;
   ApplyUnits applyUnits_;
+  LossUnitSource lossUnitSource_;
   Engine::EventToken setupToken_;
   bool subscribed_ = false;
   Engine::CancellationTokenSource destroyed_;

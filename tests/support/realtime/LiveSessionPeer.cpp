@@ -326,6 +326,9 @@ LiveSessionPeer::Replies LiveSessionPeer::OnJoinSession(const RealtimeMessage& r
   }
   room_.reset();
   auto joined = BeginSessionLocked();
+  // A ticket session is fought against the units its last set-up round brings: the session
+  // names that opponent, so the matchup and the board show one name.
+  joined.SideB = FlowRound(kFlowRounds - 1).Participants;
   // The session's opponent is the one the service names as such.
   for (auto& member : *joined.SideB) {
     if (member) member->Text17 = std::string(Tarv::UI::Live::LiveTexts::kHudOpponentStatus);
@@ -562,6 +565,7 @@ LiveSessionPeer::Replies LiveSessionPeer::OnRoomLeave() {
   room_.reset();
   watchStartAt_.reset();
   watchBattleAt_.reset();
+  watchRoundAt_.reset();
   return {};
 }
 
@@ -685,6 +689,7 @@ void LiveSessionPeer::WaiterLoop() {
     std::optional<std::chrono::steady_clock::time_point> next = matchAt_;
     if (watchStartAt_ && (!next || *watchStartAt_ < *next)) next = watchStartAt_;
     if (watchBattleAt_ && (!next || *watchBattleAt_ < *next)) next = watchBattleAt_;
+    if (watchRoundAt_ && (!next || *watchRoundAt_ < *next)) next = watchRoundAt_;
     if (!next) {
       wake_.wait(lock);
       continue;
@@ -708,6 +713,16 @@ void LiveSessionPeer::WaiterLoop() {
       lock.unlock();
       StartDuel();
       lock.lock();
+      if (duel_ && duel_->Started()) watchRoundAt_ = now + kWatchRoundWait;
+    }
+    if (watchRoundAt_ && now >= *watchRoundAt_) {
+      watchRoundAt_.reset();
+      Replies round = duel_ ? duel_->PlayOwnRound() : Replies{};
+      const bool more = duel_ && !duel_->Ended();
+      lock.unlock();
+      for (const auto& reply : round) realtime_.Push(reply);
+      lock.lock();
+      if (more && room_) watchRoundAt_ = std::chrono::steady_clock::now() + kWatchRoundWait;
     }
   }
 }

@@ -62,6 +62,8 @@ class LiveSessionPeer {
   static constexpr std::int64_t kSecondOpponentId = 9;
   static constexpr const char* kSecondOpponentName = "Wren";
   static constexpr std::int32_t kSecondOpponentLevel = 10;
+  // How far apart a watched room's battle plays its rounds.
+  static constexpr std::chrono::milliseconds kWatchRoundWait{1500};
   // Created rooms are numbered from this id on ("ROOM01", "ROOM02", ...).
   static constexpr const char* kCreatedRoomPrefix = "ROOM";
 
@@ -181,6 +183,8 @@ class LiveSessionPeer {
   Tarv::Models::SessionJoinedPayload flowJoined_;
   std::optional<std::chrono::milliseconds> watchBattleWait_;
   std::optional<std::chrono::steady_clock::time_point> watchBattleAt_;
+  // A watched room's battle plays its rounds by itself, one each kWatchRoundWait.
+  std::optional<std::chrono::steady_clock::time_point> watchRoundAt_;
   std::thread waiter_;
 };
 

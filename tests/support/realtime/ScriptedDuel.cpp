@@ -135,6 +135,15 @@ std::vector<RealtimeReply> ScriptedDuel::Start() {
   return {RealtimeBackend::Reply(Types::kSessionSignalType), State(own_)};
 }
 
+std::vector<RealtimeReply> ScriptedDuel::PlayOwnRound() {
+  Tarv::Models::BoardSidesRequest attack;
+  attack.TextA = std::string(Board::kBasicActionKind);
+  Tarv::Models::RealtimeMessage request;
+  request.SetPayload(attack);
+  request.Id.reset();  // no one asked: the round is pushed
+  return Act(request);
+}
+
 std::vector<RealtimeReply> ScriptedDuel::Act(const Tarv::Models::RealtimeMessage& request) {
   if (!started_ || ended_ || !ownTurn_) return {};
   std::string kind;

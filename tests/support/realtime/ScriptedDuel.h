@@ -38,6 +38,11 @@ class ScriptedDuel {
   // before the start, after the end or outside the own unit's turn.
   std::vector<Tarv::Models::RealtimeReply> Act(const Tarv::Models::RealtimeMessage& request);
 
+  // The own unit's round played without a player (a watched room's battle): a basic attack
+  // on the first standing opponent and what follows it, pushed rather than answered; nothing
+  // outside the own unit's turn.
+  std::vector<Tarv::Models::RealtimeReply> PlayOwnRound();
+
   bool Started() const { return started_; }
   bool Ended() const { return ended_; }
   std::int32_t HealthOf(const std::string& unit) const;

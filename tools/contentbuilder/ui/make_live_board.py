@@ -17,35 +17,59 @@ def use_ids(start):
     ids = itertools.count(start)
 
 FIGURE_A = [0.55, 0.75, 1.0, 1]; FIGURE_B = [1.0, 0.62, 0.5, 1]
+WAIT = [0.3, 0.34, 0.42, 1]
+# The field the two sides stand on.
+FIELD = [0.16, 0.21, 0.17, 1]
 BAR_BACK = [0.1, 0.1, 0.12, 1]; BAR_FILL = [0.3, 0.85, 0.4, 1]; MARK = [0.95, 0.8, 0.2, 1]
 
 
-def view_template(h, name, component, colour):
-    """A unit view: its root button, figure, name, health bar, target mark and countdown. It
-    fits within one slot's step of the stage (170 units), so the three rows of a side never
-    overlap; the countdown stands beside the figure."""
+SKIN = [0.93, 0.78, 0.62, 1]; HAIR = [0.35, 0.22, 0.12, 1]; CLOTH = [0.22, 0.22, 0.28, 1]
+STEEL = [0.86, 0.88, 0.92, 1]; HILT = [0.55, 0.4, 0.2, 1]; EYE = [0.1, 0.1, 0.12, 1]
+
+
+def figure_parts(h, facing):
+    """A fighter drawn from plain shapes around the figure's body (the part the unit's state
+    tints): head, hair and eye, arms and legs, and a blade held to the front; facing 1 looks
+    right, -1 left (the views mirror the second side's figure themselves)."""
+    f = facing
+    return [obj("ArmBack", h.rect(-26 * f, 2, 10, 36), [h.image(CLOTH)]),
+            obj("LegBack", h.rect(-10, -38, 13, 28), [h.image(CLOTH)]),
+            obj("LegFront", h.rect(10, -38, 13, 28), [h.image(CLOTH)]),
+            obj("Head", h.rect(0, 38, 32, 32), [h.image(SKIN)]),
+            obj("Hair", h.rect(0, 52, 34, 8), [h.image(HAIR)]),
+            obj("Eye", h.rect(8 * f, 40, 5, 5), [h.image(EYE)]),
+            obj("Blade", h.rect(38 * f, 18, 7, 58), [h.image(STEEL)]),
+            obj("Hilt", h.rect(38 * f, -10, 18, 5), [h.image(HILT)]),
+            obj("ArmFront", h.rect(26 * f, 2, 10, 36), [h.image(SKIN)])]
+
+
+def view_template(h, name, component, colour, facing):
+    """A unit view: its root button, figure, name, health bar with its value, target mark and
+    countdown. It fits within one slot's step of the stage (170 units), so the three rows of a
+    side never overlap; the countdown stands beside the figure."""
     view = nid(); back = nid(); fill = nid()
     return obj(name, h.rect(0, 0, 190, 166), [h.image([0, 0, 0, 0.01], back, True),
         {"type": "Button", "fields": {"targetGraphic": ref(back)}},
         {"type": component, "id": view}], [
         obj("Target", h.rect(0, 76, 40, 10), [h.image(MARK)], active=False),
-        obj("Figure", h.rect(0, 14, 110, 110), [h.image(colour)]),
+        obj("Figure", h.rect(0, 20, 40, 48), [h.image(colour)], figure_parts(h, facing)),
         obj("Countdown", h.rect(90, 14, 56, 40), [h.text("", 30, MARK)], active=False),
-        h.label("Name", 0, -56, 190, 30, "", 24),
-        obj("Health", h.rect(0, -76, 150, 12), [h.image(BAR_BACK)], [
+        h.label("Name", 0, -46, 190, 26, "", 22),
+        obj("Health", h.rect(0, -64, 150, 10), [h.image(BAR_BACK)], [
             obj("Fill", h.stretch(), [{"type": "Image", "id": fill, "fields": {
                 "color": BAR_FILL, "raycastTarget": False, "type": 3, "fillMethod": 0,
-                "fillAmount": 1}}])])], active=False)
+                "fillAmount": 1}}]),
+            h.label("Value", 0, -12, 190, 14, "HP 100%", 14)])], active=False)
 
 
 def board_area(h, spectating=False):
     """The board: the stage component over the screen's middle with its two templates; a
     spectating board watches both sides."""
     stage = nid()
-    slot_view = view_template(h, "SlotViewTemplate", "LiveSlotView", FIGURE_A)
-    unit_view = view_template(h, "UnitViewTemplate", "LiveUnitView", FIGURE_B)
+    slot_view = view_template(h, "SlotViewTemplate", "LiveSlotView", FIGURE_A, 1)
+    unit_view = view_template(h, "UnitViewTemplate", "LiveUnitView", FIGURE_B, 1)
     slot_view["id"] = nid(); unit_view["id"] = nid()
-    return obj("BoardArea", h.rect(0, 40, 1400, 700), [
+    return obj("BoardArea", h.rect(0, 40, 1400, 700), [h.image(FIELD),
         {"type": "LiveBoardStage", "id": stage, "fields": dict({
             "slotViewTemplate": ref(slot_view["id"]), "unitViewTemplate": ref(unit_view["id"])},
             **({"spectating": True} if spectating else {}))}],
@@ -66,8 +90,15 @@ def action_bar(h):
         obj("Icon", h.rect(-80, 0, 64, 64), [h.image([1, 1, 1, 1], icon)]),
         h.label("Label", 30, 0, 160, 60, "Strike", 30),
         h.label("Lock", 100, 30, 40, 30, "", 22, h.GOLD, lock)], active=False)
+    # The bar's wait command: the own turn passed without a strike.
+    wait_back = nid()
+    wait_button = obj("WaitButton", h.rect(250, 0, 150, 80), [h.image(WAIT, wait_back, True),
+        {"type": "Button", "fields": {"targetGraphic": ref(wait_back),
+         "onClick": calls((bar, "SendCommandB"))}}], [
+        h.label("Label", 0, 0, 140, 60, "Wait", 28)])
     first = obj("ActionPanel", h.rect(0, 0, 700, 130), [h.image(h.PANEL, None, True)], [
-        h.label("Prompt", -220, 0, 220, 60, "Your turn", 28, h.GOLD), main_button], oid=panel, active=False)
+        h.label("Prompt", -220, 0, 220, 60, "Your turn", 28, h.GOLD), main_button, wait_button],
+        oid=panel, active=False)
     return obj("ActionBar", h.rect(0, -440, 700, 130, 0.5), overlay_canvas(15) + [
         {"type": "BattleActionBar", "id": bar, "fields": {"firstPanel": ref(panel),
          "mainButton": ref(main)}}], [first]), bar

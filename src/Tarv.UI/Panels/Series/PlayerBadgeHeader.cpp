@@ -4,6 +4,9 @@
 #include <string>
 
 #include "Tarv.Core/Scheduling/CoroutineHost.h"
+#include "Tarv.DataGame/Figures/AppearancePart.h"
+#include "Tarv.Services/ContentGetters.h"
+#include "engine/scene/Object.h"
 #include "Tarv.Data/TextUtil.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.UI/Panels/Series/SeriesTexts.h"
@@ -30,6 +33,59 @@ void PlayerBadgeHeader::Refresh() {
   const Managers::PlayerProfile& profile = *manager->Profile;
   nameLabel_->SetText(profile.TextA.value_or(std::string()));
   tierLabel_->SetText(std::string(Data::TextUtil::LiteralForCodePair(profile.NumberA)));
+  LoadAvatarAsync().Forget();
+  ShowAvatar();
+}
+
+PlayerBadgeHeader::AvatarLoader& PlayerBadgeHeader::Loader() {
+  static AvatarLoader loader = [](std::optional<std::string> id) {
+    return Services::ContentGetters::GetBodyPartPrefabAsync(std::move(id));
+  };
+  return loader;
+}
+
+void PlayerBadgeHeader::ResetStatics() {
+  Loader() = [](std::optional<std::string> id) {
+    return Services::ContentGetters::GetBodyPartPrefabAsync(std::move(id));
+  };
+}
+
+Engine::Task<void> PlayerBadgeHeader::LoadAvatarAsync() {
+  const Engine::Ref<PlayerBadgeHeader> self(this);
+  if (avatarInstance_) Engine::Object::Destroy(avatarInstance_);
+  avatarInstance_ = {};
+  const std::uint64_t version = ++avatarVersion_;
+  Engine::Ref<Managers::PlayerStateManager> manager =
+      Managers::PlayerStateManager::TryGetInstance();
+  std::optional<std::string> id;
+  if (manager && manager->Loadout()) id = manager->Loadout()->TextA;
+  Engine::Ref<Engine::GameObject> prefab = co_await Loader()(std::move(id));
+  // A newer load owns the result; a destroyed header has none.
+  if (!self || version != avatarVersion_) co_return;
+  avatarPrefab_ = std::move(prefab);
+  // The header was shown with the prefab it held when the load began: the loaded one now.
+  if (avatarPrefab_) ShowAvatar();
+}
+
+void PlayerBadgeHeader::ShowAvatar() {
+  Engine::Ref<Managers::PlayerStateManager> manager =
+      Managers::PlayerStateManager::TryGetInstance();
+  const bool variantB = manager && manager->Profile && manager->Profile->IsVariantB();
+  const Engine::Ref<Engine::GameObject>& anchor = variantB ? avatarAnchorB_ : avatarAnchorA_;
+  const Engine::Ref<Engine::GameObject>& holder = variantB ? avatarHolderB_ : avatarHolderA_;
+  // A header placed without avatar anchors (a text-only header) shows no avatar.
+  if (!anchor) return;
+  if (holder) holder->SetActive(true);
+  if (!avatarPrefab_) return;  // nothing loaded yet, or no prefab for the id
+  // One avatar at a time: a second showing replaces the first.
+  if (avatarInstance_) Engine::Object::Destroy(avatarInstance_);
+  avatarInstance_ = Engine::Object::Instantiate(avatarPrefab_, anchor->GetTransform());
+  if (const auto part = avatarInstance_->GetComponent<DataGame::AppearancePart>()) {
+    const std::shared_ptr<Managers::UnitLoadout>& loadout =
+        manager ? manager->Loadout() : std::shared_ptr<Managers::UnitLoadout>();
+    part->SetColours(loadout ? loadout->LabelC.value_or(std::string()) : std::string());
+    part->HideExtraObject();
+  }
 }
 
 void PlayerBadgeHeader::SetTiers(std::int32_t from, std::int32_t to) {

@@ -11,6 +11,8 @@
 #include "Tarv.Game/BattlePrep/BattleContent.h"
 #include "Tarv.Game/BattlePrep/BattleSideKeys.h"
 #include "Tarv.Game/Board/BoardTexts.h"
+#include "Tarv.Config/KeyTexts.h"
+#include "Tarv.Models/Wire/SessionJoinedPayload.h"
 #include "engine/content/ScriptableObject.h"
 #include "engine/runtime/Errors.h"
 #include "tests/support/world/TestWorld.h"
@@ -273,6 +275,45 @@ TEST_F(BattleContentFlowTest, RecordListsWithoutExpandableKeysPrepareTheirKeys) 
   auto task = BattleContent::PrepareRecordListsAsync(a, nullptr, {});
   ASSERT_TRUE(world_.RunUntil([&] { return task.IsCompleted(); }, 5.0));
   EXPECT_EQ(std::move(task).Result().Keys(), (Keys{Prefab(KeyFamily::Model, "m1")}));
+}
+
+// A session's keys come from both sides' members, side A first: their appearance keys and the
+// unit members' own content (only the unit kind's), each once; blank keys and absent members
+// or lists add nothing.
+TEST_F(BattleContentFlowTest, SessionKeysComeFromBothSidesMembersInOrder) {
+  using Tarv::Models::ParticipantDetails;
+  using Tarv::Models::ParticipantRecord;
+  const std::string unitKind(Tarv::Config::KeyTexts::kLiveUnitKind);
+  auto member = [](Text kind, Text content, std::vector<Text> looks) {
+    auto m = std::make_shared<ParticipantRecord>();
+    m->KindText = std::move(kind);
+    m->ContentKey = std::move(content);
+    m->Details = std::make_shared<ParticipantDetails>();
+    m->Details->ContentKeys = std::move(looks);
+    return m;
+  };
+  auto record = std::make_shared<Tarv::Models::SessionJoinedPayload>();
+  record->SideA.emplace();
+  record->SideA->push_back(member(unitKind, "unit-a", {"look-a", " ", std::nullopt}));
+  record->SideA->push_back(nullptr);
+  record->SideB.emplace();
+  record->SideB->push_back(member("other", "not-a-unit", {"look-b", "look-a"}));
+  record->SideB->push_back(member(unitKind, "unit-b", {}));
+
+  auto task = BattleContent::BuildSessionKeysAsync(record, {});
+  ASSERT_TRUE(world_.RunUntil([&] { return task.IsCompleted(); }, 5.0));
+  EXPECT_EQ(std::move(task).Result().Keys(),
+            (Keys{"look-a", "unit-a", "look-b", "unit-b"}));
+
+  auto none = BattleContent::BuildSessionKeysAsync(nullptr, {});
+  ASSERT_TRUE(world_.RunUntil([&] { return none.IsCompleted(); }, 5.0));
+  EXPECT_TRUE(std::move(none).Result().Keys().empty());
+
+  Engine::CancellationTokenSource cancelled;
+  cancelled.Cancel();
+  auto stopped = BattleContent::BuildSessionKeysAsync(record, cancelled.Token());
+  ASSERT_TRUE(world_.RunUntil([&] { return stopped.IsCompleted(); }, 5.0));
+  EXPECT_THROW(std::move(stopped).Result(), Engine::OperationCanceledError);
 }
 
 }  // namespace

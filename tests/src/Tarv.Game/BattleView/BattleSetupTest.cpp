@@ -353,6 +353,66 @@ TEST_F(BoardStageSetupTest, CreatesUnitsAtSpawnPointsOncePerSlotIntoThatSidesLis
   EXPECT_THROW(stage_->CreatePartyUnitAt(kSecond, 2), Engine::InvalidOperationError);
 }
 
+// Markers come from the prefab of their own side, know their slot, land in that side's
+// marker list and are made once per spawn point; a marker asked for where a unit stands, or a
+// prefab without the marker component, is refused.
+TEST_F(BoardStageSetupTest, CreateMarkerAtUsesTheSidesPrefabAndStoresTheMarkerBySlot) {
+  Start();
+  std::vector<Ref<Engine::GameObject>> points;
+  for (int i = 0; i < 6; ++i) {
+    points.push_back(Child(stageObject_, "Point" + std::to_string(i)));
+    stage_->SetSpawnPoint(i, points.back());
+  }
+  EXPECT_THROW(stage_->CreateMarkerAt(kFirst, 1), Engine::InvalidOperationError);  // no prefab
+  Ref<Engine::GameObject> first = world_.CreateObject("Marker A");
+  first->SetActive(false);
+  first->AddComponent<SlotMarker>();
+  Ref<Engine::GameObject> second = world_.CreateObject("Marker B");
+  second->SetActive(false);
+  second->AddComponent<SlotMarker>();
+  stage_->SetMarkerPrefab(false, first);
+  EXPECT_THROW(stage_->CreateMarkerAt(kSecond, 1), Engine::InvalidOperationError)
+      << "the second side has no prefab of its own yet";
+  stage_->SetMarkerPrefab(true, second);
+
+  struct Case {
+    const std::string& side;
+    std::int32_t slot;
+    std::size_t point;
+    const char* prefabName;
+  };
+  const Case cases[] = {{kFirst, 2, 1, "Marker A"}, {kSecond, 3, 5, "Marker B"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.side + " " + std::to_string(c.slot));
+    const Ref<SlotMarker> marker = stage_->CreateMarkerAt(c.side, c.slot);
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(marker->SlotNumber(), c.slot);
+    EXPECT_EQ(marker->SideText(), c.side);
+    EXPECT_EQ(marker->GetTransform()->Parent(), points[c.point]->GetTransform());
+    const bool secondSide = &c.side == &kSecond;
+    EXPECT_EQ(stage_->MarkerSlots(secondSide)[static_cast<std::size_t>(c.slot - 1)],
+              Ref<Engine::Component>(marker));
+    EXPECT_EQ(stage_->SpawnedBySlot().at(static_cast<std::int32_t>(c.point)),
+              marker->GetGameObject());
+    EXPECT_EQ(stage_->CreateMarkerAt(c.side, c.slot), marker) << "reused, not copied again";
+    EXPECT_EQ(points[c.point]->GetTransform()->ChildCount(), 1);
+  }
+  EXPECT_FALSE(stage_->MarkerSlots(false)[0]);
+  EXPECT_FALSE(stage_->MarkerSlots(true)[1]);
+  EXPECT_FALSE(first->ActiveSelf());
+
+  // A unit already stands at the first side's slot 1: no marker there.
+  Ref<Engine::GameObject> opponent = world_.CreateObject("Opponent prefab");
+  opponent->SetActive(false);
+  opponent->AddComponent<EnemyUnit>();
+  stage_->SetOpponentUnitPrefab(opponent);
+  stage_->CreateOpponentUnitAt(kFirst, 1);
+  EXPECT_THROW(stage_->CreateMarkerAt(kFirst, 1), Engine::InvalidOperationError);
+  // A prefab without the marker component.
+  stage_->SetMarkerPrefab(true, opponent);
+  EXPECT_THROW(stage_->CreateMarkerAt(kSecond, 1), Engine::InvalidOperationError);
+}
+
 // A figure that does nothing, for party units made from a prefab.
 class StageSlotFigure final : public Engine::Behaviour, public DataGame::UnitFigure {
   ENGINE_COMPONENT(StageSlotFigure, Engine::Behaviour)

@@ -112,7 +112,9 @@ TEST_F(FlowRoadTest, ATicketsMatchIsSetUpInRoundsWonAndItsPolledResultLeavesForT
   ASSERT_TRUE(flow);
   ASSERT_TRUE(Pump([] { return Active("LiveFlow/Intro/Panel"); })) << "the matchup intro";
   EXPECT_EQ(Engine::UiDriver::TextAt("LiveFlow/Intro/Panel/Title"), LiveSessionPeer::kOwnName);
-  EXPECT_EQ(Engine::UiDriver::TextAt("LiveFlow/Intro/Panel/Subtitle"), LiveSessionPeer::kMemberName);
+  // The matchup names the opponent the board then shows.
+  EXPECT_EQ(Engine::UiDriver::TextAt("LiveFlow/Intro/Panel/Subtitle"),
+            LiveSessionPeer::kSecondOpponentName);
   auto bar = BattleActionBar::TryGetInstance();
   ASSERT_TRUE(bar);
   ASSERT_TRUE(Pump([&] { return bar->IsOpen(); })) << testing::PrintToString(Sent());

@@ -19,6 +19,9 @@
 #include "Tarv.Game/Realtime/RealtimeClient.h"
 #include "Tarv.Http/Endpoints/MessageScreenApi.h"
 #include "Tarv.Http/Endpoints/SessionViewApiB.h"
+#include "Tarv.Core/Registry/SceneReferenceRegistry.h"
+#include "Tarv.Game/Board/BoardPresenter.h"
+#include "Tarv.UI/Live/LiveBoardViews.h"
 #include "Tarv.UI/Live/OnlineSessionFlow.h"
 #include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Popups/MessageDialog.h"
@@ -60,6 +63,18 @@ ParticipantListPayload SetupRound(std::int32_t round, std::int32_t count,
   payload.Participants = std::move(units);
   return payload;
 }
+
+
+// The action bar of the scene as the loss sequence sees it: slot 12, told to close.
+class LossActionPanel final : public Engine::Behaviour,
+                              public Core::IFeaturePanelSlot,
+                              public Game::Board::IBoardActionPanel {
+  ENGINE_COMPONENT(LossActionPanel, Engine::Behaviour)
+
+ public:
+  void Hide() override { ++hides; }
+  int hides = 0;
+};
 
 TEST(FlowSetupValidity, OnlyOneToThreeDistinctWellFormedUnitsInRange) {
   struct Case {
@@ -331,6 +346,69 @@ TEST_F(FlowSessionTest, ALossShowsZerosAndAsksNothing) {
   EXPECT_TRUE(flow_->ResultShown());
   EXPECT_EQ(Results(), 0u);
   EXPECT_FALSE(OverlayOpen());
+}
+
+// A loss closes the action bar, stops the own unit, replays its appearance and only then
+// shows the result; the unit is hidden, and a second loss or a late completion does nothing.
+TEST_F(FlowSessionTest, ALossPlaysTheOwnUnitsAppearanceOutBeforeTheResult) {
+  StartConnected();
+  Engine::Ref<LossActionPanel> panel = world_.CreateWith<LossActionPanel>("Action bar");
+  Core::SceneReferenceRegistry::SetSlot12(Core::SlotRef<Core::IFeaturePanelSlot>(panel.Get()));
+  Engine::Ref<Engine::GameObject> unitObject = world_.CreateObject("Own unit");
+  Engine::Ref<Engine::GameObject> figure = world_.CreateObject("Figure");
+  figure->GetTransform()->SetParent(unitObject->GetTransform(), false);
+  Engine::Ref<LiveSlotView> unit = unitObject->AddComponent<LiveSlotView>();
+  bool timedOut = false;
+  unit->StartTurnCountdown([&] { timedOut = true; });
+  unit->PlayAnimation("attack");  // cut off by the loss: its completion never runs
+  flow_->SetLossUnitSource([&]() -> ILossAppearance* { return unit.Get(); });
+
+  flow_->EndWithLoss();
+  EXPECT_TRUE(flow_->LossStarted());
+  EXPECT_FALSE(controller_->Enabled());
+  EXPECT_EQ(client_->State(), Game::RealtimeConnectionState::Disconnected);
+  EXPECT_EQ(panel->hides, 1);
+  EXPECT_FALSE(unit->CountdownRunning());
+  EXPECT_EQ(unit->Figure().animation, "idle") << "the unit replays its first state";
+  EXPECT_FALSE(flow_->ResultShown()) << "the result waits for the replay";
+  EXPECT_TRUE(figure->ActiveSelf());
+
+  flow_->EndWithLoss();  // runs once
+  EXPECT_EQ(panel->hides, 1);
+  world_.StepFrames(10);  // 0.17 s of the replay
+  EXPECT_FALSE(flow_->ResultShown());
+  ASSERT_TRUE(world_.RunUntil([&] { return flow_->ResultShown(); }, 2.0));
+  EXPECT_FALSE(figure->ActiveSelf()) << "the unit's appearance is hidden at the end";
+  EXPECT_FALSE(timedOut);
+  EXPECT_EQ(Results(), 0u) << "a loss asks nothing";
+
+  // The appearance reporting done again (a second replay) changes nothing.
+  figure->SetActive(true);
+  unit->ReplayAppearanceState();
+  world_.RunForSettled(1.0);
+  EXPECT_TRUE(figure->ActiveSelf());
+  Core::SceneReferenceRegistry::SetSlot12({});
+}
+
+// While the session is leaving the loss starts nothing; without a unit of its own on the
+// board it shows the result at once.
+TEST_F(FlowSessionTest, ALossWaitsForNoUnitItDoesNotHaveAndNeverStartsWhileLeaving) {
+  StartConnected();
+  Engine::Ref<LossActionPanel> panel = world_.CreateWith<LossActionPanel>("Action bar");
+  Core::SceneReferenceRegistry::SetSlot12(Core::SlotRef<Core::IFeaturePanelSlot>(panel.Get()));
+  flow_->SetLossUnitSource([]() -> ILossAppearance* { return nullptr; });
+  OnlineSessionFlow::SetIsExiting(true);
+  flow_->EndWithLoss();
+  EXPECT_FALSE(flow_->LossStarted());
+  EXPECT_TRUE(controller_->Enabled());
+  EXPECT_EQ(panel->hides, 0);
+
+  OnlineSessionFlow::SetIsExiting(false);
+  flow_->EndWithLoss();
+  world_.RunForSettled(0.1);
+  EXPECT_EQ(panel->hides, 1);
+  EXPECT_TRUE(flow_->ResultShown());
+  Core::SceneReferenceRegistry::SetSlot12({});
 }
 
 TEST_F(FlowSessionTest, TheModeResultIsPolledIntoTheResultPanel) {

@@ -1,0 +1,22 @@
+#pragma once
+// The own unit's appearance as a session that ends as a loss plays it out: stopped, reset to its
+// first state, replayed once, and hidden when the replay reports done.
+// Owned by: the view that implements it. Thread: main thread.
+
+#include <functional>
+
+namespace Tarv::UI {
+
+class ILossAppearance {
+ public:
+  using Callback = std::function<void()>;
+  virtual ~ILossAppearance() = default;
+  // Stops the running routine (the turn countdown and the animation) and hides the countdown.
+  virtual void StopRoutineAndHide() = 0;
+  virtual void ResetStateValue() = 0;
+  virtual void SetAppearanceDone(Callback done) = 0;
+  virtual void ReplayAppearanceState() = 0;
+  virtual void HideAppearance() = 0;
+};
+
+}  // namespace Tarv::UI
