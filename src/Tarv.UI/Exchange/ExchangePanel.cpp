@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Tarv.Config/KeyTexts.h"
+#include "Tarv.Core/Audio/AudioPlayer.h"
 #include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Core/Content/ScreenNavigator.h"
 #include "Tarv.Dto/Endpoints/PlayerDataRecord739.h"
@@ -72,6 +73,9 @@ void ExchangePanel::Awake() {
 }
 
 void ExchangePanel::Start() {
+  if (music_) {
+    if (Engine::Ref<Core::AudioPlayer> audio = Core::AudioPlayer::Instance()) audio->PlayMusic(music_);
+  }
   LoadEndTimeAsync();
   LoadCatalogueAsync();
 }

@@ -20,6 +20,7 @@
 #include "Tarv.UI/Exchange/ExchangePanelView.h"
 #include "Tarv.UI/Menus/MenuEntryService.h"
 #include "Tarv.UI/ModeLobby/ModeLobbyNeighbours.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
@@ -40,7 +41,7 @@ struct ExchangePanelReward {
 
 class ExchangePanel final : public Engine::Behaviour {
   ENGINE_COMPONENT(ExchangePanel, Engine::Behaviour)
-  ENGINE_FIELDS(entryId_, entryCode_, title_, rewards_, previewPopup_)
+  ENGINE_FIELDS(entryId_, entryCode_, title_, rewards_, music_, previewPopup_)
 
  public:
   ExchangePanel() = default;
@@ -49,6 +50,7 @@ class ExchangePanel final : public Engine::Behaviour {
   void SetService(std::shared_ptr<IMenuEntryService> service) { service_ = std::move(service); }
   void SetEntryId(std::string id) { entryId_ = std::move(id); }
   void SetRewards(std::vector<ExchangePanelReward> rewards) { rewards_ = std::move(rewards); }
+  void SetMusic(Engine::Ref<Engine::AudioClip> music) { music_ = std::move(music); }
 
   void ShowPage(std::string key, std::int32_t page);
   void RefreshOwned();
@@ -100,6 +102,8 @@ class ExchangePanel final : public Engine::Behaviour {
   std::string entryCode_;
   std::string title_;
   std::vector<ExchangePanelReward> rewards_;
+  // The entry's own music, played when the panel starts; none keeps what plays.
+  Engine::Ref<Engine::AudioClip> music_;
   Engine::Ref<ObjectPreviewPopup> previewPopup_;
 
   std::vector<ExchangeEntry> entries_;

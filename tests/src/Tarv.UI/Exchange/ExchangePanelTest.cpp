@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Tarv.Core/Audio/AudioPlayer.h"
 #include "Tarv.UI/Exchange/ExchangePanel.h"
 #include "Tarv.UI/Exchange/ExchangePanelTexts.h"
 #include "Tarv.UI/ModeLobby/OverlayPopupEntries.h"
@@ -25,11 +26,12 @@ class ExchangePanelTest : public ExchangeFixture {
   ExchangePanelTest() { AddOverlayPopupEntries(*registry_); }
 
   // Makes the panel from its document (its Start reads the end time and the catalogue).
-  void OpenPanel() {
+  void OpenPanel(Engine::Ref<Engine::AudioClip> music = nullptr) {
     auto prefab = Engine::Resources::Load<Engine::GameObject>(PanelTexts::kPanelPrefab);
     ASSERT_TRUE(prefab);
     panel_ = Engine::Object::Instantiate(prefab)->GetComponent<ExchangePanel>();
     ASSERT_TRUE(panel_);
+    panel_->SetMusic(std::move(music));
     Settle();
   }
   std::vector<std::string> FilteredIds() const {
@@ -98,6 +100,22 @@ TEST_F(ExchangePanelTest, TheCatalogueIsBuiltInListOrderFilteredAndPaged) {
 }
 
 // Nothing to trade: one page, the empty marker, no cell shown.
+// The entry's music takes over when the panel starts; an entry without music keeps what plays.
+TEST_F(ExchangePanelTest, TheEntrysMusicPlaysWhenThePanelStarts) {
+  AnswerOffers({});
+  const std::shared_ptr<Engine::AudioClip> hub = Engine::AudioClip::Create("hub", 30000, 1, 1000);
+  const std::shared_ptr<Engine::AudioClip> trades =
+      Engine::AudioClip::Create("trades", 30000, 1, 1000);
+  Engine::Ref<Core::AudioPlayer> audio = Core::AudioPlayer::Instance();
+  ASSERT_TRUE(audio);
+  audio->PlayMusic(Engine::Ref<Engine::AudioClip>(hub));
+  world_.Step();
+  OpenPanel();
+  EXPECT_TRUE(audio->CurrentMusicClip() == Engine::Ref<Engine::AudioClip>(hub));
+  OpenPanel(Engine::Ref<Engine::AudioClip>(trades));
+  EXPECT_TRUE(audio->CurrentMusicClip() == Engine::Ref<Engine::AudioClip>(trades));
+}
+
 TEST_F(ExchangePanelTest, AnEmptyCatalogueShowsOnePageAndTheEmptyMarker) {
   AnswerOffers({});
   OpenPanel();
