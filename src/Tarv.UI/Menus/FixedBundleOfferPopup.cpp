@@ -194,6 +194,7 @@ void FixedBundleOfferPopup::Purchase() {
             self->status_->BoughtWithBalance = true;
             self->RefreshBalanceOffer();
           }
+          if (self->statusSink_) self->statusSink_(*self->status_);
         }
         scope.HideOverlay();
       })

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,9 @@ class FixedBundleOfferPopup final : public PopupScreen, public EntryStatusTarget
   FixedBundleOfferPopup();
 
   void Show(const OptionalStatus& status) override;
+  void SetStatusSink(std::function<void(const Models::EntryStatus&)> sink) override {
+    statusSink_ = std::move(sink);
+  }
   void RefreshWalletOffer();
   void RefreshBalanceOffer();
   void ConfirmWalletPurchase();
@@ -89,6 +93,8 @@ class FixedBundleOfferPopup final : public PopupScreen, public EntryStatusTarget
   std::vector<std::string> balanceIds_;
 
   OptionalStatus status_;
+  // The opener's record: a purchase marks it bought too, so a reopen offers the bundle no more.
+  std::function<void(const Models::EntryStatus&)> statusSink_;
   bool statusA_ = false;
   std::string chosenPayment_;
 };

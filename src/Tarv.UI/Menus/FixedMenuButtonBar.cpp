@@ -91,7 +91,7 @@ void FixedMenuButtonBar::OpenPendingOffer() {
   if (!pending || !pending->Flag) return;
   // Cleared first: the offer opens once per request.
   pending->Flag = false;
-  if (auto* popup = PanelOr<EntryStatusTarget>(offerPopup_, "bundle offer")) popup->Show(Status);
+  OpenOffer();
 }
 
 void FixedMenuButtonBar::GoHome() { Core::ScreenNavigator::OpenHomeScene(); }
@@ -110,7 +110,14 @@ void FixedMenuButtonBar::OpenDetail() {
 }
 
 void FixedMenuButtonBar::OpenOffer() {
-  if (auto* popup = PanelOr<EntryStatusTarget>(offerPopup_, "bundle offer")) popup->Show(Status);
+  auto* popup = PanelOr<EntryStatusTarget>(offerPopup_, "bundle offer");
+  if (!popup) return;
+  // A purchase marks the bar's own status bought: the record the popup was shown with.
+  Engine::Ref<FixedMenuButtonBar> self(this);
+  popup->SetStatusSink([self](const Models::EntryStatus& status) {
+    if (self) self->Status = status;
+  });
+  popup->Show(Status);
 }
 
 void FixedMenuButtonBar::OpenGift() {

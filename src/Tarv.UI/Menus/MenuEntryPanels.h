@@ -79,6 +79,10 @@ class EntryStatusTarget {
  public:
   virtual ~EntryStatusTarget() = default;
   virtual void Show(const OptionalStatus& status) = 0;
+  // Where a purchase reports the status it changed (the bar's own record), or none.
+  virtual void SetStatusSink(std::function<void(const Models::EntryStatus&)> sink) {
+    (void)sink;
+  }
 };
 
 class EntryDetailPopupTarget {

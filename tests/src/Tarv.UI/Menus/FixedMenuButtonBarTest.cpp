@@ -12,6 +12,7 @@
 
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Managers/ScreenStateStore.h"
+#include "Tarv.UI/Menus/FixedBundleOfferPopup.h"
 #include "Tarv.UI/Menus/FixedMenuButtonBar.h"
 #include "Tarv.UI/Menus/MenuTexts.h"
 #include "engine/scene/GameObject.h"
@@ -173,6 +174,43 @@ TEST_F(FixedMenuButtonBarTest, AMissingButtonOrPanelIsLoggedAndTheRestWorks) {
                             std::string(MenuTexts::kFixedBarMissingPanelLog) + "gift"));
   buttons_["offerListButton"]->Press();
   EXPECT_EQ(panels_["offerListPopup"]->forms.size(), 1u);
+}
+
+// The offer popup marks the bar's own record bought: reopened before the bar reloads, the bought
+// bundle is not offered again.
+TEST_F(FixedMenuButtonBarTest, ABundleBoughtThroughTheOfferStaysBoughtOnReopen) {
+  session_.Route("GET", kPath, SessionAnswer::Json(R"({"info733":{"id733":"wk","open733":true},
+      "state733":{"numberA735":90}})"));
+  session_.Route("POST", "player-screen/1009", SessionAnswer::Empty());
+  Engine::Ref<FixedMenuButtonBar> bar = Make();
+  world_.Step();
+  Settle();
+  Engine::Ref<FixedBundleOfferPopup> popup =
+      Instantiate<FixedBundleOfferPopup>("UI/Menus/FixedBundleOfferPopup");
+  ASSERT_TRUE(popup);
+  *bar->FindField<Engine::Ref<Engine::Behaviour>>("offerPopup") =
+      Engine::Ref<Engine::Behaviour>(popup.Get());
+  account_->SetBalance(5000);
+  buttons_["offerButton"]->Press();
+  world_.Step();
+  EXPECT_TRUE(popup->BalanceOfferGroup()->ActiveSelf());
+  popup->BalanceBuyButton()->Press();
+  world_.Step();
+  ASSERT_TRUE(Dialog());
+  Dialog()->Confirm();
+  Settle();
+  EXPECT_EQ(Sent("POST", "player-screen/1009"), 1u);
+  ASSERT_TRUE(bar->Status);
+  EXPECT_TRUE(bar->Status->BoughtWithBalance);
+  EXPECT_EQ(bar->Status->Score, 90);
+
+  popup->Close();
+  world_.Step();
+  buttons_["offerButton"]->Press();
+  world_.Step();
+  EXPECT_FALSE(popup->BalanceOfferGroup()->ActiveSelf());
+  EXPECT_TRUE(popup->BalanceBoughtMarker()->ActiveSelf());
+  EXPECT_TRUE(popup->WalletBuyButton()->GetGameObject()->ActiveSelf());
 }
 
 }  // namespace
