@@ -62,6 +62,19 @@ std::string PlayerName() {
   return state && state->Profile ? state->Profile->TextA.value_or(std::string()) : std::string();
 }
 
+// The members' names other than the player's, in list order.
+std::string OtherMembers(const std::vector<Dto::GroupMemberRecord>& members,
+                         const std::string& playerName) {
+  std::string joined;
+  for (const Dto::GroupMemberRecord& member : members) {
+    const std::string name = member.name.value_or(std::string());
+    if (name == playerName) continue;
+    if (!joined.empty()) joined += Texts::kOtherMembersSeparator;
+    joined += name;
+  }
+  return joined.empty() ? std::string(Texts::kNoOtherMembers) : joined;
+}
+
 bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // The rows a fill made are marked with this name; the rows of an earlier fill keep theirs
@@ -192,6 +205,7 @@ void GroupPanel::RefreshAsync(bool reloadLists) {
           SetText(self->groupNameText_, record->name.value_or(std::string()));
           SetText(self->memberCountText_, std::to_string(count));
           SetText(self->numberText_, std::to_string(record->number));
+          SetText(self->otherMembersText_, OtherMembers(*record->members, PlayerName()));
         } else {
           self->hasGroup_ = false;
           self->isLeader_ = false;

@@ -1,6 +1,6 @@
 #pragma once
 // The hub panel of the player's group: the current group (name, leader, member count, a
-// number) or the offer to found one; leave for every member and two leader-only actions; a
+// number, the other members' names) or the offer to found one; leave for every member and two leader-only actions; a
 // search whose rows let a player without a group ask to join; and two lists of pending
 // entries with accept and decline. Pages slide sideways when a tab is chosen.
 //
@@ -41,7 +41,8 @@ class GroupPanel final : public Engine::Behaviour {
   ENGINE_COMPONENT(GroupPanel, Engine::Behaviour)
   ENGINE_FIELDS(closeButton_, backButton_, exitButton_, exitScene_, tabs_, pages_, slideDuration_,
                 pageWidth_, searchResults_, pendingListA_, pendingListB_, rowPrefab_, searchField_,
-                groupNameText_, leaderNameText_, memberCountText_, numberText_, createButton_,
+                groupNameText_, leaderNameText_, memberCountText_, numberText_, otherMembersText_,
+                createButton_,
                 playerIdButton_, leaderActionButton_, leaveButton_, activityKey_, capacity_, groupInfo_,
                 noGroupNotice_)
 
@@ -114,6 +115,8 @@ class GroupPanel final : public Engine::Behaviour {
   Engine::Ref<Engine::GameObject> searchResults_, pendingListA_, pendingListB_, rowPrefab_;
   Engine::Ref<Engine::InputField> searchField_;
   Engine::Ref<Engine::Text> groupNameText_, leaderNameText_, memberCountText_, numberText_;
+  // The names of the members other than the player, or a placeholder when alone.
+  Engine::Ref<Engine::Text> otherMembersText_;
   Engine::Ref<Engine::Button> createButton_, playerIdButton_, leaderActionButton_, leaveButton_;
   // The own group's fields, and the notice shown in their place while the player has none
   // (either may be left unset).

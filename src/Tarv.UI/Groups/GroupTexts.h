@@ -53,6 +53,9 @@ inline constexpr std::string_view kDeclineTitleK = "Request declined";
 inline constexpr std::string_view kDeclineTextK = "The player's request was declined.";
 inline constexpr std::string_view kDeclineTitleO = "Invitation declined";
 inline constexpr std::string_view kDeclineTextO = "The invitation was declined.";
+// The other members' names, joined; the placeholder when the player is alone.
+inline constexpr std::string_view kOtherMembersSeparator = ", ";
+inline constexpr std::string_view kNoOtherMembers = "-";
 // Also the start of the error log line of a failed refresh.
 inline constexpr std::string_view kErrorTitle = "Group error";
 inline constexpr std::string_view kListFailurePrefix = "GroupPanel: a list did not load: ";

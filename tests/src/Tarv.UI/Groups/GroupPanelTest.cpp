@@ -117,6 +117,7 @@ class GroupPanelTest : public Testing::SessionScreenFixture {
     panel_->leaderNameText_ = NodeText(root_, "Leader");
     panel_->memberCountText_ = NodeText(root_, "Members");
     panel_->numberText_ = NodeText(root_, "Number");
+    panel_->otherMembersText_ = NodeText(root_, "Others");
     panel_->createButton_ = NodeButton(root_, "Create");
     panel_->playerIdButton_ = NodeButton(root_, "Invite");
     panel_->leaderActionButton_ = NodeButton(root_, "Disband");
@@ -200,6 +201,29 @@ TEST_F(GroupPanelTest, ARefreshShowsTheButtonsAndTextsOfTheGroupState) {
     EXPECT_EQ(panel_->IsFull(), c.full);
   }
   EXPECT_EQ(Sent("GET", kSearch), 1u) << "only the opening refresh reloads the lists";
+}
+
+// The members other than the player, in the group's order; alone, the placeholder.
+TEST_F(GroupPanelTest, TheOtherMembersTextNamesEveryoneButThePlayer) {
+  struct Case {
+    const char* members;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {R"([{"name":"Me"}])", std::string(Texts::kNoOtherMembers)},
+      {R"([{"name":"Ann"},{"name":"Me"},{"name":"Bo"}])", "Ann, Bo"},
+      {R"([{"name":"Ann"}])", "Ann"},
+      {R"([])", std::string(Texts::kNoOtherMembers)},
+  };
+  Build();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.members);
+    Route(SessionAnswer::Json(R"({"name758":"Wolves","leaderNumber758":77,"leaderName758":"Boss",)"
+                              R"("members758":)" + std::string(c.members) + R"(,"number758":7})"));
+    panel_->RefreshAsync(false);
+    ASSERT_TRUE(world_.RunForSettled(0.5));
+    EXPECT_EQ(panel_->otherMembersText_->GetText(), c.shown);
+  }
 }
 
 TEST_F(GroupPanelTest, AFailedRefreshReportsHidesTheOverlayAndKeepsWhatItHadSet) {
