@@ -30,8 +30,6 @@ inline constexpr std::string_view kLinkAddress = "https://orlith.example/activit
 // The number format of the four parts, and the text they show without an end time.
 inline constexpr std::string_view kEndTimeNumberFormat = "00";
 inline constexpr std::string_view kEndTimePlaceholder = "00";
-inline constexpr std::string_view kEndTimeUnparsableLog =
-    "EndTimeCountdownLabel: the end time does not read as a date and time: ";
 
 // ---- Reward track
 inline constexpr std::string_view kProgressFormat = "{0}";

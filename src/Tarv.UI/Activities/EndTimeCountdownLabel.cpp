@@ -28,10 +28,9 @@ void EndTimeCountdownLabel::SetEndTime(std::string_view text) {
     endTime_.reset();
     return;
   }
-  endTime_ = Engine::DateTime::TryParse(text);
-  if (!endTime_) {
-    Engine::Debug::LogWarning(std::string(Texts::kEndTimeUnparsableLog) + std::string(text), this);
-  }
+  // A text that does not read as a date and time is the caller's to report: the FormatError
+  // leaves here and the end time stays what it was.
+  endTime_ = Engine::DateTime::Parse(text);
 }
 
 void EndTimeCountdownLabel::ShowEmpty() {

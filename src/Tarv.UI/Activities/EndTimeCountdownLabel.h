@@ -2,8 +2,9 @@
 // EndTimeCountdownLabel shows the time left until an end date and time as four numbers (days,
 // hours, minutes, seconds), rewritten at most once per second of unscaled time. Screens hand it
 // the end time as a date-time text read with the invariant culture; without an end time (none
-// given, an empty text, or a text that does not read as a date and time, which is also logged)
-// the four numbers show the placeholder. A past end time shows zero everywhere.
+// given, or an empty text) the four numbers show the placeholder. A text that does not read as
+// a date and time is a FormatError to the caller, and the end time stays what it was. A past
+// end time shows zero everywhere.
 // An end time with "Z" is an instant, counted against UTC now; one without a zone is local.
 // Owned by: its GameObject. Thread: main thread.
 
@@ -25,6 +26,7 @@ class EndTimeCountdownLabel : public Engine::Behaviour {
  public:
   EndTimeCountdownLabel() = default;
 
+  // FormatError for a text that is neither empty nor a date and time.
   void SetEndTime(std::string_view text);
   void SetEndTimeText(std::string_view text) { SetEndTime(text); }
   void ShowEmpty();

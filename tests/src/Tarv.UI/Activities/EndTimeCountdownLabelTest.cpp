@@ -1,6 +1,7 @@
 // The end-time label: days, hours, minutes and seconds left in the fixed two-digit format,
-// zeros once the end has passed, the placeholder without an end time (also for a text that is
-// no date and time, which is logged), and at most one rewrite per second of unscaled time.
+// zeros once the end has passed, the placeholder without an end time, a text that is no date and
+// time raised to the caller with the old end kept, and at most one rewrite per second of
+// unscaled time.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 
 #include "Tarv.UI/Activities/EndTimeCountdownLabel.h"
 #include "engine/runtime/Clock.h"
+#include "engine/runtime/Errors.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace Tarv::UI {
@@ -61,14 +63,21 @@ TEST_F(EndTimeCountdownLabelTest, ShowsTheTimeLeftInFourParts) {
   }
 }
 
-TEST_F(EndTimeCountdownLabelTest, AnUnreadableEndTimeIsLoggedAndShowsThePlaceholder) {
+// An unreadable text is the caller's error and the label counts on to the end it had; an empty
+// text clears it.
+TEST_F(EndTimeCountdownLabelTest, AnUnreadableEndTimeIsRaisedAndTheOldOneKept) {
   label_->SetEndTime("12/29/2026 12:03:04");
   world_.Step(1.1);
-  label_->SetEndTime("soon");
-  EXPECT_TRUE(world_.Logged(Engine::LogType::Warning, "soon"));
-  EXPECT_FALSE(label_->EndTime());
+  const Parts before = Shown();
+  const std::optional<Engine::DateTime> end = label_->EndTime();
+  ASSERT_TRUE(end);
+  EXPECT_THROW(label_->SetEndTime("soon"), Engine::FormatError);
+  EXPECT_TRUE(label_->EndTime() == end);
   world_.Step(1.1);
-  EXPECT_EQ(Shown(), (Parts{"00", "00", "00", "00"}));
+  EXPECT_NE(Shown(), (Parts{"00", "00", "00", "00"}));
+  EXPECT_EQ(Shown()[0], before[0]);
+  label_->SetEndTime("");
+  EXPECT_FALSE(label_->EndTime());
 }
 
 TEST_F(EndTimeCountdownLabelTest, RewritesAtMostOncePerSecond) {

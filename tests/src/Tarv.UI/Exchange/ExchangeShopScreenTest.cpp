@@ -153,7 +153,8 @@ TEST_F(ExchangeShopScreenTest, AFailedOfferReadShowsTheNoticeAndHidesTheOverlay)
 }
 
 // The end time reaches the countdown when present; without one, unreadable, or when the
-// read fails, the label shows nothing and only a failure leaves one plain log line.
+// read fails, the label shows nothing; a failed read or a text the label refuses leaves one plain
+// log line.
 TEST_F(ExchangeShopScreenTest, TheEndTimeReachesTheCountdown) {
   struct Case {
     const char* name;
@@ -167,7 +168,8 @@ TEST_F(ExchangeShopScreenTest, TheEndTimeReachesTheCountdown) {
   const std::vector<Case> cases = {
       {"present", SessionAnswer::Json(Engine::ToJson(present)), true, false},
       {"absent", SessionAnswer::Json(Engine::ToJson(absent)), false, false},
-      {"unreadable", SessionAnswer::Json(Engine::ToJson(unreadable)), false, false},
+      // The label refuses the text: the read ends as a failure does.
+      {"unreadable", SessionAnswer::Json(Engine::ToJson(unreadable)), false, true},
       {"failed", SessionAnswer::Error(400, "DOWN", "x"), false, true},
   };
   AnswerOffers({});
