@@ -122,7 +122,9 @@ Engine::Ref<Engine::GameObject> MemorySequenceGame::Visual(std::int32_t number) 
 }
 
 void MemorySequenceGame::Start() {
-  if (!Managers::ScreenStateStore::Selection) {
+  // Without the pending battle an entry writes (its battle id) the stage has nothing to play.
+  const std::shared_ptr<Managers::ScreenSelection>& pending = Managers::ScreenStateStore::Selection;
+  if (!pending || pending->TextA.empty()) {
     Core::ScreenNavigator::OpenHomeScene();
     return;
   }
@@ -174,6 +176,10 @@ std::size_t MemorySequenceGame::SequenceLength() const {
 
 void MemorySequenceGame::ShowSequence() {
   if (puzzles_.empty() || acceptingInput_) return;
+  if (static_cast<std::size_t>(puzzleIndex_) >= puzzles_.size()) {
+    Engine::Debug::LogWarning(Texts::kNoPuzzleLeftLog, this);
+    return;
+  }
   SetMemoryActive(readyObject_, false);
   SetMemoryActive(sequenceObject_, true);
   ShowSequenceStep(0);
@@ -182,6 +188,7 @@ void MemorySequenceGame::ShowSequence() {
 void MemorySequenceGame::ShowSequenceStep(std::size_t i) {
   Engine::Ref<MemorySequenceGame> self(this);
   const std::int64_t attempt = attempt_;
+  if (static_cast<std::size_t>(puzzleIndex_) >= puzzles_.size()) return;
   const std::vector<std::int32_t>& sequence = puzzles_[static_cast<std::size_t>(puzzleIndex_)].sequence;
   if (i >= sequence.size()) {
     Core::CoroutineHost::RunAfter(
@@ -253,7 +260,11 @@ void MemorySequenceGame::BeginInput() {
 void MemorySequenceGame::OnSymbolPressed(std::int32_t index) {
   const std::size_t length = SequenceLength();
   if (!acceptingInput_ || input_.size() >= length) return;
-  if (index < 0 || static_cast<std::size_t>(index) >= permutation_.size()) return;
+  if (index < 0 || static_cast<std::size_t>(index) >= permutation_.size() ||
+      static_cast<std::size_t>(index) >= symbolButtons_.size()) {
+    Engine::Debug::LogWarning(std::string(Texts::kNoSuchButtonLog) + std::to_string(index), this);
+    return;
+  }
   input_.push_back(permutation_[static_cast<std::size_t>(index)]);
   const auto slot = static_cast<std::size_t>(inputIndex_);
   if (slot < sequenceSlots_.size() && sequenceSlots_[slot]) sequenceSlots_[slot]->ShowIconPlain();

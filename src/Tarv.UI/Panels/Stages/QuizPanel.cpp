@@ -96,7 +96,9 @@ void QuizPanel::Start() {
 }
 
 void QuizPanel::Init() {
-  if (!Managers::ScreenStateStore::Selection) {
+  // Without the pending battle an entry writes (its battle id) there is nothing to report.
+  const std::shared_ptr<Managers::ScreenSelection>& pending = Managers::ScreenStateStore::Selection;
+  if (!pending || pending->TextA.empty()) {
     Core::ScreenNavigator::OpenHomeScene();
     return;
   }

@@ -91,6 +91,11 @@ inline constexpr std::string_view kUnreadableMessage =
     "This stage has no puzzles to play. Back to the hub.";
 inline constexpr std::string_view kUnreadableLog =
     "MemorySequenceGame: the stage's puzzles are missing or not usable";
+// A press or a start the board cannot hold: logged and ignored, nothing read past the lists.
+inline constexpr std::string_view kNoSuchButtonLog =
+    "MemorySequenceGame: a symbol press names no symbol button: ";
+inline constexpr std::string_view kNoPuzzleLeftLog =
+    "MemorySequenceGame: there is no puzzle left to show";
 inline constexpr std::string_view kMemoryReportId = "memory game report";
 
 // ---- the launcher's way into a stage

@@ -116,6 +116,14 @@ TEST_F(QuizTest, OnlyTheRightAnswersReportOnceWithTheAnswersAttached) {
   EXPECT_NE(body.find(R"("d415":null)"), std::string::npos) << body;
 }
 
+// Opened without the pending battle an entry writes, the quiz goes back to the hub.
+TEST_F(QuizTest, WithoutAPendingBattleTheQuizReturnsToTheHub) {
+  Managers::ScreenStateStore::Selection->TextA.clear();
+  Engine::Ref<QuizPanel> quiz = OpenQuiz();
+  ASSERT_TRUE(quiz);
+  EXPECT_TRUE(OpenedHub());
+}
+
 TEST_F(QuizTest, OneOptionAtATimeAndSubmittingNothingAsksForOne) {
   Engine::Ref<QuizPanel> quiz = OpenQuiz();
   ASSERT_TRUE(quiz);
@@ -303,6 +311,48 @@ TEST_F(MemoryGameTest, UnusablePuzzlesAlertAndReturnToTheHubWithoutAReport) {
     Engine::Object::Destroy(announcements_->GetGameObject());
     world_.Step();
   }
+}
+
+// Opened without the pending battle an entry writes, the game goes back to the hub before any
+// intro line shows.
+TEST_F(MemoryGameTest, WithoutAPendingBattleTheGameReturnsToTheHubFirst) {
+  Managers::ScreenStateStore::Selection->TextA.clear();
+  Managers::ScreenStateStore::Selection->TextB = R"([{"sequence":[3],"reward":7}])";
+  announcements_ = Instantiate<AnnouncementPanel>("UI/BattlePanels/AnnouncementPanel");
+  Engine::Ref<MemorySequenceGame> game =
+      Instantiate<MemorySequenceGame>(std::string(Texts::kFolder) + "MemorySequenceGame");
+  ASSERT_TRUE(game);
+  world_.Step();
+  EXPECT_FALSE(announcements_->Root()->ActiveSelf());
+  EXPECT_TRUE(OpenedHub());
+}
+
+// A press naming no button of the board, and a start after the last puzzle, are logged and read
+// nothing past the lists.
+TEST_F(MemoryGameTest, PressesAndStartsBeyondTheBoardAreLoggedAndIgnored) {
+  session_.Route("POST", std::string(Paths::kActionPanelB1072), SessionAnswer::Json(kReportAnswer));
+  Engine::Ref<MemorySequenceGame> game = OpenGame(R"([{"sequence":[3,1],"reward":7}])");
+  ASSERT_TRUE(game);
+  // A board of six buttons under a ten-symbol arrangement.
+  auto* buttons = game->FindField<std::vector<Engine::Ref<IconStateView>>>("symbolButtons");
+  ASSERT_TRUE(buttons && buttons->size() > 6u);
+  std::vector<Engine::Ref<IconStateView>> all = *buttons;
+  buttons->resize(6);
+  game->ShowSequence();
+  ASSERT_TRUE(world_.RunForSettled(0.7 * 2 + 0.5 + 21.0));
+  ASSERT_TRUE(game->AcceptingInput());
+  world_.ClearLog();
+  game->OnSymbolPressed(8);
+  EXPECT_TRUE(game->Input().empty());
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Warning, Texts::kNoSuchButtonLog));
+  *buttons = all;
+  Play(game, {3, 1});
+  ASSERT_TRUE(world_.RunForSettled(2.1));
+  EXPECT_EQ(game->PuzzleIndex(), 1);  // past the last puzzle: the success line is up
+  world_.ClearLog();
+  game->ShowSequence();
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Warning, Texts::kNoPuzzleLeftLog));
+  world_.StepFrames(3);
 }
 
 TEST_F(MemoryGameTest, AFailedReportHidesTheOverlayAndShowsTheNotice) {
