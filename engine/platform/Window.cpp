@@ -9,6 +9,7 @@
 
 #include "engine/platform/internal/SdlKeyMap.h"
 #include "engine/platform/internal/SdlNativeWindow.h"
+#include "engine/platform/internal/SdlTouch.h"
 #include "engine/render/ScenePass.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/StaticReset.h"
@@ -227,6 +228,20 @@ void OnEvent(const SDL_Event& event) {
     case SDL_TEXTINPUT:
       Input::FeedText(event.text.text);
       break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      int width = 0;
+      int height = 0;
+      SDL_GetWindowSize(State().window, &width, &height);
+      const TouchPhase phase = event.type == SDL_FINGERDOWN   ? TouchPhase::Began
+                               : event.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                            : TouchPhase::Moved;
+      PlatformInternal::FeedSdlFinger({static_cast<std::int64_t>(event.tfinger.fingerId),
+                                       event.tfinger.x, event.tfinger.y, event.tfinger.pressure},
+                                      phase, width, height);
+      break;
+    }
     default:
       break;
   }

@@ -34,6 +34,8 @@ struct TouchEvent {
   std::int32_t fingerId;
   Vector2 position;
   TouchPhase phase;
+  float pressure;
+  float radius;
 };
 struct TextEvent {
   std::string text;
@@ -119,6 +121,8 @@ void Apply(FrameState& frame, const TouchEvent& event) {
     touch.fingerId = event.fingerId;
     touch.position = event.position;
     touch.phase = TouchPhase::Began;
+    touch.pressure = event.pressure;
+    touch.radius = event.radius;
     if (it != frame.touches.end()) {
       *it = touch;
     } else {
@@ -131,6 +135,8 @@ void Apply(FrameState& frame, const TouchEvent& event) {
     return;
   it->deltaPosition += event.position - it->position;
   it->position = event.position;
+  it->pressure = event.pressure;
+  it->radius = event.radius;
   if (event.phase == TouchPhase::Stationary) return;
   // A finger that began this frame keeps reading Began, so the press is seen.
   if (it->phase == TouchPhase::Began) {
@@ -226,8 +232,9 @@ void Input::FeedMousePosition(Vector2 position) { Push(MouseMoveEvent{position})
 
 void Input::FeedScroll(Vector2 delta) { Push(ScrollEvent{delta}); }
 
-void Input::FeedTouch(std::int32_t fingerId, Vector2 position, TouchPhase phase) {
-  Push(TouchEvent{fingerId, position, phase});
+void Input::FeedTouch(std::int32_t fingerId, Vector2 position, TouchPhase phase, float pressure,
+                      float radius) {
+  Push(TouchEvent{fingerId, position, phase, pressure, radius});
 }
 
 void Input::SetTouchSupported(bool supported) { State().touchSupported = supported; }

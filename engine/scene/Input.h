@@ -181,6 +181,10 @@ struct Touch {
   Vector2 deltaPosition;
   std::int32_t tapCount = 1;
   TouchPhase phase = TouchPhase::Began;
+  // As the device reports them: pressure (1 is an average press), radius in pixels; 0 where
+  // the device reports none.
+  float pressure = 0.0f;
+  float radius = 0.0f;
 };
 
 class Input {
@@ -224,8 +228,10 @@ class Input {
   static void FeedScroll(Vector2 delta);
   // Began adds a finger (replacing one with the same id); Moved, Stationary, Ended and
   // Canceled update it. A finger that is not down ignores all but Began. A touch that
-  // begins and ends between two frames reads Began for one frame, then Ended.
-  static void FeedTouch(std::int32_t fingerId, Vector2 position, TouchPhase phase);
+  // begins and ends between two frames reads Began for one frame, then Ended. Pressure and
+  // radius are the device's latest (0 where it reports none).
+  static void FeedTouch(std::int32_t fingerId, Vector2 position, TouchPhase phase,
+                        float pressure = 0.0f, float radius = 0.0f);
   static void SetTouchSupported(bool supported);
   // Characters a window's text events (or a test) typed. Ill-formed UTF-8 is kept as U+FFFD
   // per ill-formed part, so InputString is always well-formed.

@@ -79,10 +79,14 @@ std::vector<Dto::MenuActionsEntry> InputActivityTracker::TakeSample() {
   sample.IntF = Narrow(static_cast<double>(Milliseconds(now, lastSampleTime_)));
   sample.IntG = Round32(distance_);
   sample.IntH = Narrow(static_cast<double>(Milliseconds(now, lastMoveTime_)));
-  // The engine's touches report neither pressure nor radius, so a touch sample carries 0 for
-  // both, as a pointer sample does.
-  sample.FloatA = 0.0f;
-  sample.FloatB = 0.0f;
+  if (touches > 0) {
+    const Engine::Touch first = Engine::Input::GetTouch(0);
+    sample.FloatA = first.pressure;
+    sample.FloatB = first.radius;
+  } else {
+    sample.FloatA = 0.0f;
+    sample.FloatB = 0.0f;
+  }
 
   lastSampleTime_ = now;
   lastMoveTime_ = now;

@@ -121,12 +121,13 @@ TEST_F(InputActivityTrackerTest, APressStartsTheDistanceOver) {
 }
 
 // With a finger down the touch is the pointer: its position and the touch kind; the mouse,
-// elsewhere, is ignored, and a touch that begins counts as a press.
+// elsewhere, is ignored, a touch that begins counts as a press, and the touch's pressure and
+// radius go with the sample.
 TEST_F(InputActivityTrackerTest, ATouchTakesTheMousesPlace) {
   Engine::Input::FeedMousePosition({500.0f, 500.0f});
   world_.Step(kFrame);
   InputActivityTracker tracker("android", 1080, 1920);
-  Engine::Input::FeedTouch(0, {40.4f, 60.6f}, Engine::TouchPhase::Began);
+  Engine::Input::FeedTouch(0, {40.4f, 60.6f}, Engine::TouchPhase::Began, 0.75f, 9.5f);
   world_.Step(kFrame);
   tracker.Tick();
   EXPECT_TRUE(InputActivityTracker::TouchBegan());
@@ -138,6 +139,8 @@ TEST_F(InputActivityTrackerTest, ATouchTakesTheMousesPlace) {
   EXPECT_EQ(sample.TextB, GroupTexts::kInputKindTouch);
   EXPECT_EQ(sample.IntC, 250) << "the touch's beginning was a press a frame ago";
   EXPECT_EQ(sample.IntG, 0) << "the jump from the mouse to the finger came before the press";
+  EXPECT_FLOAT_EQ(sample.FloatA, 0.75f) << "the first touch's pressure";
+  EXPECT_FLOAT_EQ(sample.FloatB, 9.5f) << "the first touch's radius";
 }
 
 // Milliseconds round to the nearest whole one, either way of zero.
