@@ -223,9 +223,12 @@ void EnergyRefillPanel::RefillAsync() {
               [self, step](std::exception_ptr error) {
                 Engine::Debug::LogError(Engine::Format(EnergyTexts::kLogFailureFormat, *step,
                                                        DescribeFailure(error)));
-                if (self) self->OnRefillRefused(error);
-              })
-          .FailWithOnly(400),
+                if (self) {
+                  self->OnRefillRefused(error);
+                } else {
+                  Game::ApiErrorHandler::Handle(error);
+                }
+              }),
       [step] {
         Engine::Debug::Log(EnergyTexts::kLogStart);
         *step = EnergyTexts::kStepCalled;
@@ -266,7 +269,8 @@ void EnergyRefillPanel::RefillAsync() {
 
 void EnergyRefillPanel::OnRefillRefused(std::exception_ptr error) {
   const std::string code = RefusalCode(error);
-  if (code == Config::KeyTexts::kGroupEnergyFundsCode || code == Config::KeyTexts::kGroupEnergyPassCode) {
+  if (Game::ApiErrorHandler::ExtractError(error).status == 400 &&
+      (code == Config::KeyTexts::kGroupEnergyFundsCode || code == Config::KeyTexts::kGroupEnergyPassCode)) {
     Notice(EnergyTexts::kShortageTitle, InsufficientText());
     return;
   }

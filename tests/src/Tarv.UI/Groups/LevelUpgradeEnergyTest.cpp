@@ -13,6 +13,7 @@
 #include "Tarv.UI/Groups/EnergyRefillPanel.h"
 #include "Tarv.UI/Groups/GroupTexts.h"
 #include "Tarv.UI/Groups/LevelUpgradePanel.h"
+#include "engine/runtime/Format.h"
 #include "engine/ui/Image.h"
 #include "tests/src/Tarv.UI/Groups/GroupPanelsFixture.h"
 
@@ -270,11 +271,16 @@ TEST_F(EnergyRefillTest, RefusalsShowTheirNoticesAndTheRestGoesToTheHandler) {
   for (const Case& c : refills) {
     SCOPED_TRACE(c.answer.Body + c.answer.ErrorCode);
     HideNotices();
+    world_.ClearLog();
     const int before = NoticeA();
     session_.Route("POST", "menu-actions/579", c.answer);
     panel_->Open();
     panel_->ConfirmRefill();
     Confirm("ConfirmDialog");
+    // Every failure names the step it came in.
+    EXPECT_TRUE(world_.Logged(Engine::LogType::Error,
+                              Engine::Format(EnergyTexts::kLogFailureFormat,
+                                             EnergyTexts::kStepCalled, "")));
     EXPECT_EQ(DialogText("InfoDialog"), c.notice);
     EXPECT_EQ(NoticeA() - before, c.handled);
     EXPECT_FALSE(OverlayOpen());
