@@ -122,9 +122,10 @@ Engine::Ref<Engine::GameObject> MemorySequenceGame::Visual(std::int32_t number) 
 }
 
 void MemorySequenceGame::Start() {
-  // Without the pending battle an entry writes (its battle id) the stage has nothing to play.
+  // Every way into the stage names it in the pending context (its content key); without one
+  // the stage was opened with nothing pending.
   const std::shared_ptr<Managers::ScreenSelection>& pending = Managers::ScreenStateStore::Selection;
-  if (!pending || pending->TextA.empty()) {
+  if (!pending || pending->TextC.empty()) {
     Core::ScreenNavigator::OpenHomeScene();
     return;
   }

@@ -96,9 +96,10 @@ void QuizPanel::Start() {
 }
 
 void QuizPanel::Init() {
-  // Without the pending battle an entry writes (its battle id) there is nothing to report.
+  // Every way into the stage names it in the pending context (its content key); without one
+  // the stage was opened with nothing pending.
   const std::shared_ptr<Managers::ScreenSelection>& pending = Managers::ScreenStateStore::Selection;
-  if (!pending || pending->TextA.empty()) {
+  if (!pending || pending->TextC.empty()) {
     Core::ScreenNavigator::OpenHomeScene();
     return;
   }

@@ -36,6 +36,7 @@ class StagesTest : public UI::Testing::SessionScreenFixture {
     StartSession();
     Managers::ScreenStateStore::Selection = std::make_shared<Managers::ScreenSelection>();
     Managers::ScreenStateStore::Selection->TextA = "run-7";
+    Managers::ScreenStateStore::Selection->TextC = "stage-content";
   }
   ~StagesTest() override {
     Managers::ScreenStateStore::Selection = std::make_shared<Managers::ScreenSelection>();
@@ -116,9 +117,9 @@ TEST_F(QuizTest, OnlyTheRightAnswersReportOnceWithTheAnswersAttached) {
   EXPECT_NE(body.find(R"("d415":null)"), std::string::npos) << body;
 }
 
-// Opened without the pending battle an entry writes, the quiz goes back to the hub.
-TEST_F(QuizTest, WithoutAPendingBattleTheQuizReturnsToTheHub) {
-  Managers::ScreenStateStore::Selection->TextA.clear();
+// Opened with nothing pending (no stage named in the context), the quiz goes back to the hub.
+TEST_F(QuizTest, WithoutAPendingStageTheQuizReturnsToTheHub) {
+  Managers::ScreenStateStore::Selection->TextC.clear();
   Engine::Ref<QuizPanel> quiz = OpenQuiz();
   ASSERT_TRUE(quiz);
   EXPECT_TRUE(OpenedHub());
@@ -313,10 +314,10 @@ TEST_F(MemoryGameTest, UnusablePuzzlesAlertAndReturnToTheHubWithoutAReport) {
   }
 }
 
-// Opened without the pending battle an entry writes, the game goes back to the hub before any
-// intro line shows.
-TEST_F(MemoryGameTest, WithoutAPendingBattleTheGameReturnsToTheHubFirst) {
-  Managers::ScreenStateStore::Selection->TextA.clear();
+// Opened with nothing pending (no stage named in the context), the game goes back to the hub
+// before any intro line shows.
+TEST_F(MemoryGameTest, WithoutAPendingStageTheGameReturnsToTheHubFirst) {
+  Managers::ScreenStateStore::Selection->TextC.clear();
   Managers::ScreenStateStore::Selection->TextB = R"([{"sequence":[3],"reward":7}])";
   announcements_ = Instantiate<AnnouncementPanel>("UI/BattlePanels/AnnouncementPanel");
   Engine::Ref<MemorySequenceGame> game =
