@@ -33,6 +33,8 @@ Engine::Task<void> RewardListView::FillAsync(RewardTrackEntry entry) {
   } else if (owned) {
     Engine::Ref<Getters::OtherDefinition> loaded =
         co_await Getters::GetSkillDefinitionAsync(entry.itemId);
+    // A cell destroyed while its reward loaded (its list closed) has nothing left to show.
+    if (!self) co_return;
     Engine::Ref<Data::DataDefinition> definition = loaded.As<Data::DataDefinition>();
     if (!definition) {
       Engine::Debug::LogWarning(std::string(Texts::kMissingEntry) + entry.itemId);
@@ -41,11 +43,12 @@ Engine::Task<void> RewardListView::FillAsync(RewardTrackEntry entry) {
     }
   } else {
     Getters::Item item = co_await Getters::GetItemAsync(entry.kind, entry.itemId);
+    if (!self) co_return;
     if (!item || !item->IsAlive()) {
       Engine::Debug::LogWarning(std::string(Texts::kMissingItem) + entry.kind +
                                 std::string(Texts::kMissingItemSeparator) + entry.itemId);
     } else {
-      self->rewardCell_->Show(Engine::Ref<Data::DataDefinition>(item.get()), entry.itemId,
+      self->rewardCell_->Show(Engine::Ref<Data::DataDefinition>(item.get()), entry.kind,
                               entry.amount);
     }
   }

@@ -164,6 +164,16 @@ TEST_F(RewardListViewTest, AMissingDefinitionWarnsAndTheStepStaysClaimable) {
   EXPECT_FALSE(LabelShown());
 }
 
+// A cell destroyed while its reward loads (its list closed) ends its fill quietly.
+TEST_F(RewardListViewTest, ACellDestroyedWhileItsRewardLoadsEndsItsFillQuietly) {
+  Engine::Task<void> fill = view_->FillAsync(Step(1, kStackable, "gem", 4, true, false));
+  ASSERT_FALSE(fill.IsCompleted()) << "the item loads across frames";
+  Engine::Object::Destroy(view_->GetGameObject());
+  world_.Step();
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return fill.IsCompleted(); }, 10));
+  EXPECT_FALSE(fill.IsFaulted());
+}
+
 // A click hides the button and the label and raises the event once with the cell, however
 // often the cell was filled; ShowEmpty then gives the claimed look and leaves the reward.
 TEST_F(RewardListViewTest, AClickRaisesTheEventOnceAndShowEmptyMarksTheStepClaimed) {
