@@ -162,6 +162,21 @@ Dto::AccountRecord395 Unit(std::string name, std::int32_t level) {
   return unit;
 }
 
+// The opposing group's members: young fighters of few points, so that the player's leader
+// wins a group battle in a few turns (their HP, 30 x the fifth attribute + 40 x the level +
+// 60, is 100 to 180).
+Dto::AccountRecord395 OpposingUnit(std::string name, std::int32_t level) {
+  Dto::AccountRecord395 unit;
+  unit.name = std::move(name);
+  unit.level = level;
+  unit.attribute0 = 2;
+  unit.attribute1 = 2;
+  unit.attribute2 = 2;
+  unit.attribute3 = 2;
+  unit.attribute4 = 0;
+  return unit;
+}
+
 SessionAnswer Start(Account& account, const SessionRequest& request, Entry& entry) {
   const auto body = Body<Dto::MenuActionsRequest583>(request);
   GroupsState& state = Groups(account, entry);
@@ -187,8 +202,8 @@ SessionAnswer Start(Account& account, const SessionRequest& request, Entry& entr
   result.energy = state.energy;
   result.battleId = "group-battle-" + std::to_string(lobby.battles);
   for (std::size_t i = 0; i < Texts::kGroupBattleOpponents.size(); ++i) {
-    result.opponents.push_back(Unit(std::string(Texts::kGroupBattleOpponents[i]),
-                                    static_cast<std::int32_t>(5 + i)));
+    result.opponents.push_back(OpposingUnit(std::string(Texts::kGroupBattleOpponents[i]),
+                                            static_cast<std::int32_t>(1 + i)));
   }
   result.facilityLevels.assign(state.battleLevels.begin(), state.battleLevels.end());
   return Answer(result);

@@ -29,6 +29,23 @@ def renumber(node, base):
             renumber(item, base)
 
 
+# Each opposing member's robe in its own colour, so that the three read as three fighters.
+ROBE_TINTS = [[0.95, 0.5, 0.45, 1], [0.5, 0.62, 0.98, 1], [0.95, 0.82, 0.4, 1]]
+
+
+def tint(node, color):
+    if isinstance(node, dict):
+        if node.get("name") == "Robe":
+            for component in node.get("components", []):
+                if component.get("type") == "Image":
+                    component["fields"]["color"] = color
+        for value in node.values():
+            tint(value, color)
+    elif isinstance(node, list):
+        for item in node:
+            tint(item, color)
+
+
 def child(node, name):
     return next(c for c in node["children"] if c["name"] == name)
 
@@ -48,6 +65,7 @@ def main():
         member["active"] = True
         member["transform"]["fields"]["anchoredPosition"] = opponent["transform"]["fields"]["anchoredPosition"]
         child(member, "Figure")["transform"]["fields"]["localScale"] = [-1, 1, 1]
+        tint(member, ROBE_TINTS[index % len(ROBE_TINTS)])
         members.append(member)
     side_b["children"] = members
     setup = next(c for c in root["components"] if c["type"] == "BattleSetup")
