@@ -10,6 +10,8 @@
 #include "Tarv.Core/Content/ScreenNavigator.h"
 #include "Tarv.Core/Scheduling/CoroutineHost.h"
 #include "Tarv.DataGame/Battle/PartyUnit.h"
+#include "Tarv.Game/BattleView/BattleSceneServices.h"
+#include "Tarv.Game/BattleView/BattleSetup.h"
 #include "Tarv.Http/Endpoints/AccountApi.h"
 #include "Tarv.Http/Endpoints/ActionPanelApi.h"
 #include "Tarv.Managers/PlayerState/UnitProfile.h"
@@ -49,8 +51,20 @@ bool DuelModeController::ReadPending() {
 
 void DuelModeController::LeaveAtOnce() { ReturnToHub(); }
 
+void DuelModeController::MountFighters() {
+  // The duel loads no stage: its two fighters are the scene's own, and stand on the battle
+  // field where a stage would (under its stage root, so the field's panels stay above them).
+  Engine::Ref<Game::BattleView::BattleSetup> setup = Game::BattleView::BattleSetup::TryGetInstance();
+  Engine::Ref<Game::BattleView::BattleFieldParts> field =
+      Game::BattleView::BattleFieldParts::Near(*this);
+  if (!setup || !field || !field->StageRoot()) return;
+  if (setup->GetTransform()->Parent() == field->StageRoot()) return;
+  setup->GetTransform()->SetParent(field->StageRoot(), false);
+}
+
 Engine::Task<void> DuelModeController::RunFlowAsync() {
   Engine::Ref<DuelModeController> self(this);
+  MountFighters();
   const std::int64_t target = target_;
   co_await Http::ActionPanelApi::Post942(target);
   if (!self) co_return;

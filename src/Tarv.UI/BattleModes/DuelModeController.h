@@ -32,6 +32,8 @@ class DuelModeController final : public ModeBattleController {
   const Profile& PlayerProfile() const { return playerProfile_; }
   const Profile& OpponentProfile() const { return opponentProfile_; }
   std::int64_t Target() const { return target_; }
+  // The scene's fighters (its battle setup) onto the battle field's stage root, once.
+  void MountFighters();
 
  protected:
   const ModeRow& Row() const override;

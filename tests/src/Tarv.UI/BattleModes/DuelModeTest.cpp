@@ -12,6 +12,7 @@
 
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Core/Content/ScreenNavigator.h"
+#include "Tarv.Game/BattleView/BattleSceneServices.h"
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/BattleModes/DuelModeController.h"
 #include "tests/src/Tarv.UI/BattleModes/ModeBattleFixture.h"
@@ -74,6 +75,22 @@ TEST_F(DuelModeTest, ATargetIsRegisteredFetchedAndFoughtWithBothProfilesApplied)
   ASSERT_TRUE(world_.RunForSettled(2.0));
   EXPECT_EQ(host_.begun, 1);
   EXPECT_EQ(NoticeA(), 0);
+}
+
+// The duel loads no stage: the scene's own fighters are stood on the battle field's stage root
+// (where a stage would go, under the field's popups) before the duel is set up, once.
+TEST_F(DuelModeTest, TheScenesFightersStandOnTheBattleFieldsStageRoot) {
+  auto field = world_.CreateWith<Game::BattleView::BattleFieldParts>("BattleField");
+  auto fieldRoot = world_.CreateObject("FieldStageRoot");
+  fieldRoot->GetTransform()->SetParent(field->GetTransform(), false);
+  field->SetStageRoot(fieldRoot->GetTransform());
+  Store::PendingId = 4242;
+  Engine::Ref<DuelModeController> duel = Open<DuelModeController>();
+  EXPECT_EQ(setup_->GetTransform()->Parent(), fieldRoot->GetTransform());
+  ASSERT_TRUE(duel->OpponentProfile()) << "the duel is set up on the mounted fighters";
+  duel->MountFighters();
+  EXPECT_EQ(setup_->GetTransform()->Parent(), fieldRoot->GetTransform());
+  EXPECT_EQ(fieldRoot->GetTransform()->ChildCount(), 1);
 }
 
 TEST_F(DuelModeTest, TheFinishShowsItsPopupAndReportsNothing) {
