@@ -1,5 +1,8 @@
 #include "Tarv.UI/Live/BattleActionBar.h"
 
+#include "Tarv.DataGame/Battle/SkillSetBuilder.h"
+#include "Tarv.DataGame/DataGameTexts.h"
+
 #include <algorithm>
 #include <exception>
 #include <utility>
@@ -392,6 +395,89 @@ void BattleActionBar::PlaceAction(std::size_t index, Skill skill, Engine::Ref<En
   const std::string key = KeyOf(skill);
   slots_[key] = ActionBarSlot{{}, button, false};
   counts_[key] = 0;
+}
+
+// ---- the party's actions
+
+namespace {
+
+Engine::Task<BattleActionBar::PartyActions> BuildPartyActions(
+    std::vector<BattleActionBar::PartyMember> members) {
+  std::vector<DataGame::SkillSetBuilder::Item> items;
+  for (auto& member : members) {
+    auto item = std::make_shared<DataGame::EquippedItem>();
+    item->Id = member.id;
+    item->Kind = member.role;
+    for (auto& [key, level] : member.entries) item->SkillLevels.push_back({key, level});
+    items.push_back(std::move(item));
+  }
+  DataGame::SkillSet set = co_await DataGame::SkillSetBuilder::BuildAsync(std::move(items), 0);
+  BattleActionBar::PartyActions actions;
+  actions.hasContent = set.HasMainItem || set.HasSideItems;
+  actions.first = std::move(set.MainSkills);
+  actions.second = std::move(set.SideSkills);
+  for (const auto& [key, text] : set.SkillDescriptions) actions.details[key] = text;
+  for (const auto* list : {&actions.first, &actions.second}) {
+    for (const auto& skill : *list) {
+      const std::string key = KeyOf(skill);
+      if (key.empty() || actions.icons.contains(key)) continue;
+      auto definition =
+          (co_await Services::ContentGetters::GetSkillDefinitionAsync(key)).As<Data::DataDefinition>();
+      if (definition && definition->Icon) actions.icons[key] = definition->Icon;
+    }
+  }
+  co_return actions;
+}
+
+Engine::Task<std::string> MemberKind(std::string memberId) {
+  auto definition =
+      (co_await Services::ContentGetters::GetUnitDefinitionAsync(memberId)).As<Data::DataDefinition>();
+  co_return definition && definition->KindKey ? *definition->KindKey : std::string();
+}
+
+}  // namespace
+
+Engine::Task<void> BattleActionBar::LoadPartyActionsAsync(std::vector<PartyMember> members) {
+  if (members.empty()) co_return;
+  Engine::Ref<BattleActionBar> self(this);
+  const PartyActionsBuilder build = partyBuilder_ ? partyBuilder_ : PartyActionsBuilder(BuildPartyActions);
+  const MemberKindSource kinds = memberKinds_ ? memberKinds_ : MemberKindSource(MemberKind);
+  PartyActions actions = co_await build(members);
+  if (!self) co_return;
+  if (actions.hasContent) {
+    const auto lead = std::find_if(members.begin(), members.end(), [](const PartyMember& m) {
+      return m.role == DataGame::DataGameTexts::kMainItemKind;
+    });
+    if (lead != members.end()) {
+      const std::string kind = co_await kinds(lead->id);
+      if (!self) co_return;
+      if (kindIcon_) kindIcon_->SetSprite(GetKindSprite(kind));
+    }
+  }
+  for (const auto& button : actionButtons_) {
+    if (button) button->SetVisible(false);
+  }
+  auto place = [&](const std::vector<Skill>& group, std::size_t first) {
+    std::size_t index = first;
+    for (const Skill& skill : group) {
+      if (index >= first + 4 || index >= actionButtons_.size()) break;
+      if (!skill) continue;
+      const std::string key = KeyOf(skill);
+      if (!key.empty() && !skill->IsKindInGroup()) continue;
+      // An action without a key (a level the member lacks) keeps its place, hidden.
+      if (!key.empty()) {
+        const auto icon = actions.icons.find(key);
+        PlaceAction(index, skill, icon != actions.icons.end() ? icon->second : Engine::Ref<Engine::Sprite>());
+        const auto detail = actions.details.find(key);
+        if (detail != actions.details.end() && actionButtons_[index]) {
+          actionButtons_[index]->SetDescription(detail->second);
+        }
+      }
+      ++index;
+    }
+  };
+  place(actions.first, 0);
+  place(actions.second, 4);
 }
 
 // ---- loading

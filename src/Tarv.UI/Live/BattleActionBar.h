@@ -97,6 +97,35 @@ class BattleActionBar final : public Core::SingletonBehaviour<BattleActionBar>,
   Engine::Ref<Engine::Sprite> GetKindSprite(const std::string& kind) const;
   void Refresh();
   void UpdateMainButton();
+  // ---- The party's actions
+  // A party member as its actions are asked for: its id, its role (the lead's is the main item
+  // kind) and its (action key, level) entries.
+  struct PartyMember {
+    std::string id;
+    std::string role;
+    std::vector<std::pair<std::string, std::int32_t>> entries;
+  };
+  // The party's actions: the lead's group and the others', each action's icon and detail by key.
+  struct PartyActions {
+    bool hasContent = false;
+    std::vector<Skill> first;
+    std::vector<Skill> second;
+    std::map<std::string, Engine::Ref<Engine::Sprite>, std::less<>> icons;
+    std::map<std::string, std::string, std::less<>> details;
+  };
+  using PartyActionsBuilder = std::function<Engine::Task<PartyActions>(std::vector<PartyMember>)>;
+  // The kind text of a member's definition (the kind icon's).
+  using MemberKindSource = std::function<Engine::Task<std::string>(std::string memberId)>;
+  // Both sources default to the content's (the party's skills built from the members' levels).
+  void SetPartyActionSources(PartyActionsBuilder builder, MemberKindSource kinds) {
+    partyBuilder_ = std::move(builder);
+    memberKinds_ = std::move(kinds);
+  }
+  // Fills the action buttons: all eight hidden, then the in-group actions of the first group
+  // on buttons 0-3 and of the second on 4-7, in order, at most four each; an action without a
+  // key (a level the member lacks) keeps its button hidden and its place. With content the lead
+  // member's kind gives the kind icon. Nothing for no members.
+  Engine::Task<void> LoadPartyActionsAsync(std::vector<PartyMember> members);
   // A party action on one of the action buttons (index 0-7): shown with its icon, count 0.
   void PlaceAction(std::size_t index, Skill skill, Engine::Ref<Engine::Sprite> icon);
 
@@ -192,6 +221,8 @@ class BattleActionBar final : public Core::SingletonBehaviour<BattleActionBar>,
   std::vector<Skill> buttonSkills_;
   Engine::EventToken mainToken_;
   bool mainSubscribed_ = false;
+  PartyActionsBuilder partyBuilder_;
+  MemberKindSource memberKinds_;
   ActionChoiceHandler choiceHandler_;
   Engine::EventToken choiceToken_;
   bool choiceSubscribed_ = false;

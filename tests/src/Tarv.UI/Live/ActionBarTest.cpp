@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Tarv.Config/BattleKeys.h"
+#include "Tarv.DataGame/DataGameTexts.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -96,7 +99,8 @@ class ActionBarTest : public testing::Test {
     auto main = lockable(third.Child("Main"), false);
     auto highlight = third.Child("Highlight");
     std::vector<Engine::PrefabBuilder::Handle> actions;
-    for (int i = 0; i < 2; ++i) actions.push_back(lockable(first.Child("Action" + std::to_string(i)), true));
+    // The bar's eight action buttons: 0-3 the first group's, 4-7 the second's.
+    for (int i = 0; i < 8; ++i) actions.push_back(lockable(first.Child("Action" + std::to_string(i)), true));
     bar.Set("firstPanel", first.GetHandle())
         .Set("secondPanel", second.GetHandle())
         .Set("thirdPanel", third.GetHandle())
@@ -271,6 +275,60 @@ TEST_F(ActionBarTest, TheLockDimsTheWiredControlsAndLetsOnlyTheLockProofCommandT
   sent_.clear();
   Control("CommandA")->OnClick().Invoke();
   EXPECT_EQ(sent_, (std::vector<std::pair<std::string, std::string>>{{std::string(ActionBarTexts::kCommandA), "-"}}));
+}
+
+// The party's actions fill two groups of four: hidden first, the in-group actions in list
+// order, at most four each, the second group from button 4; an action without a key keeps its
+// place hidden; the lead member's kind gives the kind icon; no members change nothing.
+TEST_F(ActionBarTest, PartyActionsFillTwoGroupsOfFourInOrder) {
+  auto action = [](std::string key, std::string_view kind) {
+    auto skill = SkillWithKey(std::move(key));
+    skill->SetKind(std::string(kind));
+    return skill;
+  };
+  namespace Keys = Config::BattleKeys;
+  std::vector<std::string> kindsAsked;
+  std::vector<BattleActionBar::PartyMember> asked;
+  BattleActionBar::PartyActions actions;
+  actions.hasContent = true;
+  actions.first = {action("a1", Keys::SkillKindDefault), action("off-group", "NotAGroupKind"),
+                   std::make_shared<Data::SkillRecord>(),  // a level the lead lacks
+                   action("a3", Keys::SkillKindB), action("a4", Keys::SkillKindC),
+                   action("a5", Keys::SkillKindSingle)};
+  actions.second = {action("b1", Keys::SkillKindDefault)};
+  bar_->SetPartyActionSources(
+      [&](std::vector<BattleActionBar::PartyMember> members) -> Engine::Task<BattleActionBar::PartyActions> {
+        asked = members;
+        co_return actions;
+      },
+      [&](std::string id) -> Engine::Task<std::string> {
+        kindsAsked.push_back(id);
+        co_return std::string();
+      });
+  for (const auto& button : actions_) button->SetVisible(true);
+
+  auto empty = bar_->LoadPartyActionsAsync({});
+  ASSERT_TRUE(empty.IsCompleted());
+  EXPECT_TRUE(asked.empty());
+  EXPECT_TRUE(actions_[7]->Visible()) << "no members: the buttons stay as they were";
+
+  const std::vector<BattleActionBar::PartyMember> members = {
+      {"side-1", "SideItemKind", {{"b1", 1}}},
+      {"lead-1", std::string(DataGame::DataGameTexts::kMainItemKind), {{"a1", 2}}}};
+  auto task = bar_->LoadPartyActionsAsync(members);
+  ASSERT_TRUE(task.IsCompleted());
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[1].entries, (std::vector<std::pair<std::string, std::int32_t>>{{"a1", 2}}));
+  EXPECT_EQ(kindsAsked, std::vector<std::string>{"lead-1"});
+
+  std::vector<bool> shown;
+  for (const auto& button : actions_) shown.push_back(button->Visible());
+  EXPECT_EQ(shown, (std::vector<bool>{true, false, true, true, true, false, false, false}));
+  EXPECT_EQ(bar_->CountOf("a1"), 0);
+  EXPECT_EQ(bar_->CountOf("a5"), std::nullopt) << "a fifth action of a group finds no button";
+  EXPECT_EQ(bar_->CountOf("off-group"), std::nullopt);
+  EXPECT_EQ(bar_->CountOf("b1"), 0);
+  EXPECT_TRUE(bar_->FindSkill("b1"));
 }
 
 TEST_F(ActionBarTest, ACooldownOfTwoCountsDownOverTwoTicks) {
