@@ -330,6 +330,11 @@ Engine::Task<void> ModeBattleController::PlaceStageAsync(std::string key) {
   if (!prefab) {
     throw Engine::InvalidOperationError(std::string(BattleModeTexts::kNoStageLog) + key);
   }
+  PlaceLoadedStage(prefab);
+}
+
+void ModeBattleController::PlaceLoadedStage(const Engine::Ref<Engine::GameObject>& prefab) {
+  DestroyStage();
   stageInstance_ = Engine::Object::Instantiate(prefab, StageParent(stageRoot_));
 }
 

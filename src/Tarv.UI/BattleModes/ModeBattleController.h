@@ -148,6 +148,8 @@ class ModeBattleController : public Game::BattleView::BattleScene {
   // Destroys the previous stage and backdrop, then loads the stage prefab and places it under
   // the stage root. A key without a prefab is an InvalidOperationError.
   Engine::Task<void> PlaceStageAsync(std::string key);
+  // A prefab loaded already, placed the same way (the previous stage and backdrop destroyed).
+  void PlaceLoadedStage(const Engine::Ref<Engine::GameObject>& prefab);
   void DestroyStage();
   // The mode's backdrop of this run (destroyed with the stage).
   void SetBackdrop(Engine::Ref<Engine::GameObject> backdrop) { backdrop_ = std::move(backdrop); }

@@ -179,8 +179,9 @@ Engine::Task<void> StageRunModeController::StartStageAsync(
     RestoreParty();
     co_return;
   }
-  co_await PlaceStageAsync(stageId);
-  if (!self) co_return;
+  // The prefab just loaded is the one placed: a second load of the same key would lease it
+  // twice.
+  PlaceLoadedStage(prefab);
   co_await LoadBackdropAsync(stageId);
   if (!self) throw Engine::OperationCanceledError("the stage run's scene was left");
 

@@ -127,6 +127,8 @@ TEST_F(StageRunModeControllerTest, TheRunsStageIsPlacedWithItsRecordAndModeId) {
   EXPECT_EQ(preloads_, std::vector<std::string>{std::string(Demo::kStageRunStage) + " " +
                                                 std::string(Demo::kStageRunOpponent)});
   ASSERT_TRUE(controller->StageInstance());
+  // One load of the run's stage: the prefab it loaded is the one placed.
+  EXPECT_EQ(stageKeys_, std::vector<std::string>{std::string(Demo::kStageRunStage)});
   ASSERT_TRUE(StageTable());
   EXPECT_EQ(StageTable()->size(), 1u);
   EXPECT_EQ(StageTable()->at(std::string(Demo::kStageRunOpponent))->MaxHp,
