@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -159,11 +160,21 @@ fs::path HomeFolder() {
 
 // An XDG base folder: the variable when it holds an absolute path (relative values
 // are invalid and ignored), else the fallback under the home folder.
-fs::path XdgFolder(const char* variable, const char* fallbackUnderHome) {
-  if (const char* value = std::getenv(variable); value != nullptr && value[0] == '/') {
-    return value;
+// A relative value is named once, in note, the first time it is passed over.
+fs::path XdgFolder(const char* variable, const char* fallbackUnderHome, std::string& note) {
+  const char* value = std::getenv(variable);
+  if (value != nullptr && value[0] == '/') return value;
+  fs::path fallback = HomeFolder() / fallbackUnderHome;
+  if (value != nullptr && value[0] != '\0') {
+    static std::mutex mutex;
+    static std::set<std::string> named;
+    std::lock_guard lock(mutex);
+    if (named.insert(std::string(variable) + '=' + value).second) {
+      note = std::string(variable) + " '" + value +
+             "' is not an absolute path: it is ignored and " + fallback.string() + " used";
+    }
   }
-  return HomeFolder() / fallbackUnderHome;
+  return fallback;
 }
 
 fs::path EnsureFolder(fs::path folder) {
@@ -183,12 +194,13 @@ fs::path WritableFolder(bool cache) {
   auto& s = State();
   fs::path folder;
   std::string failure;
+  std::string note;
   {
     std::lock_guard lock(s.mutex);
     switch (s.rootMode) {
       case RootMode::Xdg:
-        folder = cache ? XdgFolder("XDG_CACHE_HOME", ".cache") / kFolderName
-                       : XdgFolder("XDG_DATA_HOME", ".local/share") / kFolderName;
+        folder = cache ? XdgFolder("XDG_CACHE_HOME", ".cache", note) / kFolderName
+                       : XdgFolder("XDG_DATA_HOME", ".local/share", note) / kFolderName;
         break;
       case RootMode::Explicit:
         folder = s.explicitRoot / (cache ? "cache" : "data");
@@ -200,6 +212,7 @@ fs::path WritableFolder(bool cache) {
     }
   }
   if (!failure.empty()) Debug::LogError(failure);
+  if (!note.empty()) Debug::LogWarning("Application: " + note);
   return EnsureFolder(std::move(folder));
 }
 

@@ -44,6 +44,8 @@ struct PrefsState {
   std::mutex mutex;
   bool loaded = false;
   bool dirty = false;
+  // The last save failed and said so; the next failures stay quiet until one succeeds.
+  bool failing = false;
   Values values;
   std::function<void(PlayerPrefs::SaveStep)> saveHook;
 };
@@ -352,7 +354,10 @@ void SetValue(std::string_view key, T value) {
   if (it == s.values.end()) {
     s.values.emplace(std::string(key), Value(std::move(value)));
   } else {
-    it->second = Value(std::move(value));
+    // The same value again is no change: nothing new to save.
+    Value next(std::move(value));
+    if (it->second == next) return;
+    it->second = std::move(next);
   }
   s.dirty = true;
 }
@@ -428,7 +433,14 @@ void PlayerPrefs::Save() {
   EnsureLoaded(s, log);
   if (!s.dirty) return;
   const std::string error = SaveLocked(s, log);
-  if (!error.empty()) log.Add(LogType::Error, "PlayerPrefs: save failed: " + error);
+  if (error.empty()) {
+    if (s.failing) log.Add(LogType::Log, "PlayerPrefs: saved again after failed saves");
+    s.failing = false;
+    return;
+  }
+  // A full or read-only disk fails every save alike: one line says so, not one a save.
+  if (!s.failing) log.Add(LogType::Error, "PlayerPrefs: save failed: " + error);
+  s.failing = true;
 }
 
 std::filesystem::path PlayerPrefs::FilePath() { return PrefsFile(); }
@@ -438,6 +450,7 @@ void PlayerPrefs::Reload() {
   std::lock_guard lock(s.mutex);
   s.loaded = false;
   s.dirty = false;
+  s.failing = false;
   s.values.clear();
 }
 

@@ -187,6 +187,7 @@ constexpr Grammar kGrammar[] = {
     {"expect-count", InputScript::Kind::ExpectCount, 2, 3},
     {"expect-scene", InputScript::Kind::ExpectScene, 1, 1},
     {"screenshot", InputScript::Kind::Screenshot, 1, 1},
+    {"wait-file", InputScript::Kind::WaitFile, 1, 2},
 };
 
 // Not a step of its own: the included file's steps take its place when the script is read.
@@ -263,6 +264,7 @@ std::vector<InputScript::Step> Reader::Read(std::string_view text) {
     switch (step.kind) {
       case Kind::WaitScene:
       case Kind::WaitActive:
+      case Kind::WaitFile:
         step.target = args[0];
         step.seconds = arguments == 2 ? Seconds(args[1]) : InputScript::kDefaultTimeoutSeconds;
         break;
@@ -558,6 +560,12 @@ bool InputScript::Play(Step& step) {
     }
     case Kind::WaitActive:
       return static_cast<bool>(activeObject());
+    case Kind::WaitFile: {
+      std::error_code ignored;
+      if (std::filesystem::exists(step.target, ignored)) return true;
+      timedOut("there is still no file '" + step.target + "'");
+      return false;
+    }
     case Kind::Click:
     case Kind::Type:
       if (!inputQueued_) {

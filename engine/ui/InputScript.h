@@ -58,13 +58,14 @@ class InputScript {
     ExpectText,
     ExpectCount,
     ExpectScene,
-    Screenshot
+    Screenshot,
+    WaitFile
   };
 
   struct Step {
     Kind kind = Kind::Wait;
     // The scene's name (WaitScene, ExpectScene), the object's path (WaitActive, Click, Type,
-    // ExpectText, ExpectCount) or the picture's name (Screenshot).
+    // ExpectText, ExpectCount), the picture's name (Screenshot) or a file's path (WaitFile).
     std::string target;
     // The text to type (Type) or to find shown (ExpectText).
     std::string text;

@@ -1,6 +1,13 @@
 #include "tools/localbackend/DemoService.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <memory>
+#include <mutex>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -23,7 +30,103 @@ std::string Variable(const char* name) {
   return value == nullptr ? std::string() : std::string(value);
 }
 
+constexpr const char* kStateFileName = "demo-account.json";
+
+// Writes text to path whole or not at all: a temporary file beside it, flushed, renamed over
+// it, the folder flushed. The failure's text, empty on success.
+std::string WriteAtomically(const std::filesystem::path& path, const std::string& text) {
+  const std::string temp = path.string() + ".tmp";
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return "create " + temp + ": " + std::strerror(errno);
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) {
+      const std::string why = std::strerror(errno);
+      ::close(fd);
+      ::unlink(temp.c_str());
+      return "write " + temp + ": " + why;
+    }
+    done += static_cast<std::size_t>(wrote);
+  }
+  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    const std::string why = std::strerror(errno);
+    ::unlink(temp.c_str());
+    return "flush " + temp + ": " + why;
+  }
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    const std::string why = std::strerror(errno);
+    ::unlink(temp.c_str());
+    return "rename " + temp + ": " + why;
+  }
+  if (const int folder = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      folder >= 0) {
+    ::fsync(folder);
+    ::close(folder);
+  }
+  return {};
+}
+
+// What the state file last held, so an answer that changed nothing writes nothing, and
+// whether the last write failed (said once until one succeeds).
+struct StateWriter {
+  std::mutex mutex;
+  std::filesystem::path file;
+  std::string written;
+  bool failing = false;
+
+  void Write(const std::string& text) {
+    std::lock_guard lock(mutex);
+    if (text == written) return;
+    const std::string failure = WriteAtomically(file, text);
+    if (failure.empty()) {
+      written = text;
+      if (failing) std::fprintf(stderr, "orlith-localbackend: the state file is written again\n");
+      failing = false;
+    } else if (!failing) {
+      std::fprintf(stderr, "orlith-localbackend: the state file is not written: %s\n",
+                   failure.c_str());
+      failing = true;
+    }
+  }
+};
+
 }  // namespace
+
+std::filesystem::path DemoStateFile(const std::filesystem::path& folder) {
+  return folder / kStateFileName;
+}
+
+void KeepDemoState(TestSupport::DemoAccount& account, const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec || !std::filesystem::is_directory(folder)) {
+    throw std::runtime_error("--data-dir '" + folder.string() +
+                             "' is not a folder that can be made: " + ec.message());
+  }
+  const std::filesystem::path file = DemoStateFile(folder);
+  if (std::filesystem::exists(file, ec)) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    try {
+      if (!in) throw std::runtime_error("it cannot be read");
+      account.LoadState(text.str());
+      std::fprintf(stderr, "orlith-localbackend: the demo account's state is read from %s\n",
+                   file.c_str());
+    } catch (const std::exception& e) {
+      const std::filesystem::path aside = file.string() + ".unreadable";
+      std::filesystem::rename(file, aside, ec);
+      std::fprintf(stderr, "orlith-localbackend: %s: %s; it is kept as %s and the account starts "
+                   "afresh\n", file.c_str(), e.what(), aside.c_str());
+    }
+  }
+  auto writer = std::make_shared<StateWriter>();
+  writer->file = file;
+  writer->Write(account.SaveState());
+  account.OnChange([writer, &account] { writer->Write(account.SaveState()); });
+}
 
 std::optional<std::string> ServedContentVersion(const std::filesystem::path& folder) {
   std::ifstream file(folder / kServedCatalogue, std::ios::binary);

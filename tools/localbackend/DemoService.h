@@ -42,4 +42,15 @@ std::optional<std::string> ServedContentVersion(const std::filesystem::path& fol
 std::unique_ptr<TestSupport::DemoAccount> InstallDemoAccount(TestSupport::SessionBackend& session,
                                                              const DemoOptions& options);
 
+// --data-dir: the account's tokens and progress survive a restart of the program. The state
+// file in folder is read now (one that does not read is set aside as <file>.unreadable and
+// the account starts afresh), then written after every change, whole or not at all (a
+// temporary file renamed over it). Sessions are not kept: a restarted backend answers the
+// old session with the expiry answer, and the client renews it. Throws std::runtime_error
+// when the folder cannot be made.
+void KeepDemoState(TestSupport::DemoAccount& account, const std::filesystem::path& folder);
+
+// The file KeepDemoState keeps in folder.
+std::filesystem::path DemoStateFile(const std::filesystem::path& folder);
+
 }  // namespace LocalBackend

@@ -4,7 +4,7 @@
 //
 //   orlith-localbackend [--port N] [--static DIR] [--jobs FILE [--lease-seconds N] [--uploads DIR]]
 //                       [--demo [--demo-notice a|b] [--demo-failing-prefetch] [--demo-no-entries]
-//                        [--demo-balance N] [--demo-content-version TEXT]]
+//                        [--demo-balance N] [--demo-content-version TEXT] [--data-dir DIR]]
 //
 // With --jobs it also serves the avatar worker's job API over the jobs of FILE; the token it
 // accepts is read from ORLITH_WORKER_TOKEN (the worker's own variable), never from a flag
@@ -12,7 +12,9 @@
 //
 // With --demo it also serves the demo account (tests/support/demo) behind the session
 // protocol; the store ticket secret and user id come from the store stand-in's own variables
-// ORLITH_STORE_TICKET_SECRET and ORLITH_STORE_USER_ID, for the same reason.
+// ORLITH_STORE_TICKET_SECRET and ORLITH_STORE_USER_ID, for the same reason. With --data-dir
+// the demo account's tokens and progress are kept in that folder, so a restart on the same
+// port goes on where it stopped.
 
 #include <signal.h>
 
@@ -48,6 +50,7 @@ struct Options {
   std::optional<std::filesystem::path> staticFolder;
   std::optional<std::filesystem::path> jobsFile;
   std::optional<std::filesystem::path> uploadsFolder;
+  std::optional<std::filesystem::path> dataFolder;  // --data-dir
   double leaseSeconds = 300;
   bool demo = false;
   bool demoOption = false;  // any --demo-... flag
@@ -62,7 +65,8 @@ constexpr const char* kUsage =
     "                           [--demo [--demo-notice a|b] [--demo-failing-prefetch] "
     "[--demo-no-entries] [--demo-balance N] [--demo-content-version TEXT]\n"
     "                            [--demo-group-fault NAME] [--demo-in-group] "
-    "[--demo-shop-fault NAME] [--demo-pooled-fault FAMILY:CODE]]\n"
+    "[--demo-shop-fault NAME] [--demo-pooled-fault FAMILY:CODE]\n"
+    "                            [--data-dir DIR]]\n"
     "  --port N           listen on 127.0.0.1:N (0, the default, picks a free port)\n"
     "  --static DIR       serve the files of DIR at the root for GET requests\n"
     "  --jobs FILE        serve the avatar job API over the jobs of FILE (token: "
@@ -85,7 +89,8 @@ constexpr const char* kUsage =
     "  --demo-pooled-fault FAMILY:CODE  a pooled list failure: FAMILY screens, ranking, events,\n"
     "                     lobby or spots; CODE 500 (every route), an error code of the list\n"
     "                     screens or the lobby (every action refused with it) or reentry (the\n"
-    "                     family's first action answers the lobby's re-entry code)\n";
+    "                     family's first action answers the lobby's re-entry code)\n"
+    "  --data-dir DIR     keep the demo account's tokens and progress in DIR across restarts\n";
 
 std::optional<Options> Parse(int argc, char** argv) {
   Options options;
@@ -97,7 +102,8 @@ std::optional<Options> Parse(int argc, char** argv) {
     }
     const bool takesValue = arg == "--port" || arg == "--static" || arg == "--jobs" ||
                             arg == "--lease-seconds" || arg == "--uploads" ||
-                            arg == "--demo-notice" || arg == "--demo-content-version";
+                            arg == "--demo-notice" || arg == "--demo-content-version" ||
+                            arg == "--data-dir";
     if (takesValue && i + 1 >= argc) {
       std::fprintf(stderr, "orlith-localbackend: %s needs a value\n", arg.c_str());
       return std::nullopt;
@@ -202,6 +208,9 @@ std::optional<Options> Parse(int argc, char** argv) {
     } else if (arg == "--demo-content-version") {
       options.demoOptions.contentVersion = argv[++i];
       options.demoOption = true;
+    } else if (arg == "--data-dir") {
+      options.dataFolder = std::filesystem::absolute(argv[++i]);
+      options.demoOption = true;
 #endif
     } else {
       std::fprintf(stderr, "orlith-localbackend: unknown option '%s'\n%s", arg.c_str(), kUsage);
@@ -213,7 +222,7 @@ std::optional<Options> Parse(int argc, char** argv) {
     return std::nullopt;
   }
   if (options.demoOption && !options.demo) {
-    std::fprintf(stderr, "orlith-localbackend: the --demo-... options need --demo\n");
+    std::fprintf(stderr, "orlith-localbackend: the --demo-... options and --data-dir need --demo\n");
     return std::nullopt;
   }
 #ifdef ORLITH_LOCALBACKEND_DEMO
@@ -271,6 +280,7 @@ int main(int argc, char** argv) {
 #ifdef ORLITH_LOCALBACKEND_DEMO
     std::unique_ptr<TestSupport::DemoAccount> demo;
     if (options->demo) demo = LocalBackend::InstallDemoAccount(*session, options->demoOptions);
+    if (demo && options->dataFolder) LocalBackend::KeepDemoState(*demo, *options->dataFolder);
 #endif
 #ifdef ORLITH_LOCALBACKEND_REALTIME
     auto realtime = LocalBackend::InstallRealtimeService(backend);  // /realtime and /channel

@@ -11,6 +11,7 @@
 #include "Tarv.Http/ApiTexts.h"
 #include "Tarv.Http/JsonTextCodec.h"
 #include "Tarv.Managers/SessionValues.h"
+#include "engine/runtime/Errors.h"
 #include "engine/runtime/LogText.h"
 #include "engine/scene/Debug.h"
 
@@ -32,6 +33,16 @@ void LogFailure(const std::exception_ptr& exception) {
   } catch (...) {
   }
   Engine::Debug::LogWarning("backend call failed: " + Engine::AddressesWithoutQueries(why));
+}
+
+std::string MessageText(const std::exception_ptr& exception) {
+  try {
+    if (exception) std::rethrow_exception(ApiErrorHandler::Unwrap(exception));
+  } catch (const std::exception& error) {
+    return error.what();
+  } catch (...) {
+  }
+  return "an unknown failure";
 }
 
 // The entry under the key, or null.
@@ -85,6 +96,19 @@ std::string Scrubbed(std::string value) {
 
 void SetTag(std::string_view key, std::string value) {
   Core::CrashReport::SetTag(key, Scrubbed(std::move(value)));
+}
+
+// No answer at all (refused, reset, timed out): the network or the backend is away, which
+// the player is told and the log says; it is no fault of the program to report.
+bool IsTransportFailure(const std::exception_ptr& exception) {
+  if (!exception) return false;
+  try {
+    std::rethrow_exception(exception);
+  } catch (const Engine::HttpRequestError&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
 }
 
 }  // namespace
@@ -159,6 +183,11 @@ void ApiErrorHandler::ReportAndShow(std::exception_ptr exception) {
   Engine::Ref<SystemNoticePanel> panel = SystemNoticePanel::Instance();
   if (!panel) return;
   panel->ShowNoticeA();
+  if (IsTransportFailure(Unwrap(exception))) {
+    Engine::Debug::LogWarning("backend unreachable, not reported: " +
+                              Engine::AddressesWithoutQueries(MessageText(exception)));
+    return;
+  }
   if (Managers::SessionValues::SignedIn()) {
     Core::CrashReport::SetScopeValue(Scrubbed(Managers::SessionValues::PlayerId()));
     SetTag(GameTexts::kTagLoginName, Managers::SessionValues::LoginName());

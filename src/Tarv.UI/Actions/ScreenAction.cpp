@@ -1,6 +1,7 @@
 #include "Tarv.UI/Actions/ScreenAction.h"
 
 #include <string>
+#include <string_view>
 
 #include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Core/Ui/UiTime.h"
@@ -20,6 +21,22 @@ std::string MessageOf(const std::exception_ptr& error) {
   } catch (...) {
     return std::string(UiKitTexts::kUnknownFailure);
   }
+}
+
+// The action as the failure line names it. Screens often give their own log prefix as the
+// id ("Team battle lobby: loading the event failed: "); its own "failed:" would stand twice
+// in a line that says "failed:" itself, so a trailing one is dropped.
+std::string ActionLabel(std::string_view id) {
+  constexpr std::string_view kFailed = " failed";
+  const auto trimmed = [&id] {
+    while (!id.empty() && (id.back() == ' ' || id.back() == ':')) id.remove_suffix(1);
+  };
+  trimmed();
+  if (id.ends_with(kFailed)) {
+    id.remove_suffix(kFailed.size());
+    trimmed();
+  }
+  return std::string(id);
 }
 
 void ShowOverlay() {
@@ -114,17 +131,17 @@ void ScreenActionScope::Fail(std::exception_ptr error) {
   }
   switch (form) {
     case ActionFailure::Handle:
-      Engine::Debug::LogErrorFormat(UiKitTexts::kActionFailedLog, options_.actionId,
+      Engine::Debug::LogErrorFormat(UiKitTexts::kActionFailedLog, ActionLabel(options_.actionId),
                                     MessageOf(error));
       Game::ApiErrorHandler::Handle(error);
       return;
     case ActionFailure::ReportAndShow:
-      Engine::Debug::LogErrorFormat(UiKitTexts::kActionFailedForLog, options_.actionId,
+      Engine::Debug::LogErrorFormat(UiKitTexts::kActionFailedForLog, ActionLabel(options_.actionId),
                                     MessageOf(error));
       Game::ApiErrorHandler::ReportAndShow(error);
       return;
     case ActionFailure::Screen:
-      Engine::Debug::LogErrorFormat(UiKitTexts::kActionFailedLog, options_.actionId,
+      Engine::Debug::LogErrorFormat(UiKitTexts::kActionFailedLog, ActionLabel(options_.actionId),
                                     MessageOf(error));
       options_.screenFailure(error);
       return;

@@ -82,6 +82,12 @@ TEST_F(ApplicationTest, RelativeXdgVariablesAreIgnoredForTheHomeFolder) {
   Application::SetWritableRoot({});
   EXPECT_EQ(Application::PersistentDataPath(), (home / ".local/share/orlith").string());
   EXPECT_EQ(Application::TemporaryCachePath(), (home / ".cache/orlith").string());
+  EXPECT_EQ(Application::PersistentDataPath(), (home / ".local/share/orlith").string());
+  // One line names the value passed over, however often the folder is asked for.
+  EXPECT_EQ(log_.Count(LogType::Warning), 1u);
+  EXPECT_TRUE(log_.Contains(LogType::Warning,
+                            "XDG_DATA_HOME 'relative/share' is not an absolute path: it is "
+                            "ignored and " + (home / ".local/share").string() + " used"));
 }
 
 TEST_F(ApplicationTest, AnExplicitRootHoldsDataAndCache) {

@@ -180,6 +180,41 @@ TEST_F(PlayerPrefsTest, ACrashBeforeTheRenameKeepsThePreviousSaveWhole) {
   EXPECT_EQ(log_.Count(LogType::Error), 0u);
 }
 
+// A disk that takes no save (full, read-only; here a folder in the file's place, so the
+// rename fails): every save fails, the last good file stays, and the log says so once until
+// a save works.
+TEST_F(PlayerPrefsTest, FailingSavesAreLoggedOnceAndTheSameValueIsNoChange) {
+  PlayerPrefs::SetInt("seconds", 10);
+  PlayerPrefs::SetString("scene", "Home");
+  PlayerPrefs::Save();
+  const fs::path file = PlayerPrefs::FilePath();
+  const fs::path away = file.string() + ".away";
+  fs::rename(file, away);
+  fs::create_directories(file / "blocker");
+
+  // Setting what is already there is no change, so nothing is saved or logged.
+  PlayerPrefs::SetString("scene", "Home");
+  PlayerPrefs::Save();
+  EXPECT_EQ(log_.Count(LogType::Error), 0u);
+  for (int second = 11; second <= 21; ++second) {
+    PlayerPrefs::SetInt("seconds", second);
+    PlayerPrefs::Save();
+  }
+  EXPECT_EQ(log_.Count(LogType::Error), 1u);
+  EXPECT_TRUE(log_.Contains(LogType::Error, "PlayerPrefs: save failed: "));
+
+  fs::remove_all(file);
+  fs::rename(away, file);
+  EXPECT_EQ(PlayerPrefs::GetInt("seconds"), 21);
+  Restart();
+  EXPECT_EQ(PlayerPrefs::GetInt("seconds"), 10);  // the earlier file, whole
+  PlayerPrefs::SetInt("seconds", 22);
+  PlayerPrefs::Save();
+  Restart();
+  EXPECT_EQ(PlayerPrefs::GetInt("seconds"), 22);
+  EXPECT_EQ(log_.Count(LogType::Error), 1u);
+}
+
 TEST_F(PlayerPrefsTest, ACrashAfterTheRenameKeepsTheNewSave) {
   PlayerPrefs::SetInt("seconds", 10);
   PlayerPrefs::Save();

@@ -1,12 +1,15 @@
 #include "tests/support/demo/DemoAccount.h"
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <deque>
 #include <functional>
 #include <iterator>
 #include <limits>
 #include <map>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -362,7 +365,7 @@ class DemoAccount::State : public Demo::Account {
     record.ItemKey1B = std::string(offer.itemKey1A);  // the same item for either variant
     record.ItemKey3 = std::string(offer.itemKey3);
     record.Price = offer.price;
-    record.EndTime = std::string(Texts::kOfferEndTime);
+    record.EndTime = Demo::TimeFromNow(Texts::kOfferEndSeconds);
     record.RequiredOfferKey = std::string(offer.requiredKey);
     return record;
   }
@@ -399,14 +402,139 @@ class DemoAccount::State : public Demo::Account {
   }
 
   SessionAnswer Run(const SessionRequest& request, Takes takes, const Action& action) {
-    std::lock_guard lock(mutex);
-    EntryData* entry = nullptr;
-    if (auto refusal = Authorize(request, takes, entry)) return *refusal;
-    try {
-      return action(*this, request, entry);
-    } catch (const BadBody& e) {
-      return Refused(400, Texts::kBadRequest, std::string("the body does not read: ") + e.what());
+    std::function<void()> changed;
+    SessionAnswer answer = [&] {
+      std::lock_guard lock(mutex);
+      changed = onChange;
+      EntryData* entry = nullptr;
+      if (auto refusal = Authorize(request, takes, entry)) return *refusal;
+      try {
+        return action(*this, request, entry);
+      } catch (const BadBody& e) {
+        return Refused(400, Texts::kBadRequest, std::string("the body does not read: ") + e.what());
+      }
+    }();
+    if (changed) changed();
+    return answer;
+  }
+
+  // ---- the saved state: tokens and what the entries hold (DemoAccount::SaveState)
+
+  std::string SaveLocked() const {
+    nlohmann::ordered_json saved = {{"version", 1},
+                                    {"accountToken", accountToken},
+                                    {"balance", balance},
+                                    {"registered", registered},
+                                    {"nextGroupId", nextGroupId}};
+    nlohmann::ordered_json created = nlohmann::ordered_json::array();
+    for (const Texts::Entry& entry : createdEntries) {
+      created.push_back({{"id", entry.id},
+                         {"variant", entry.variant},
+                         {"number", entry.number},
+                         {"name", entry.name}});
     }
+    saved["created"] = std::move(created);
+    nlohmann::ordered_json tokens = nlohmann::ordered_json::array();
+    for (const std::string& token : tokenOrder) {
+      if (auto found = entryTokens.find(token); found != entryTokens.end()) {
+        tokens.push_back({token, found->second});
+      }
+    }
+    saved["entryTokens"] = std::move(tokens);
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const auto& [id, data] : entries) {
+      list.push_back(
+          {{"id", id},
+           {"state", nlohmann::ordered_json::parse(Engine::ToJson(data.state))},
+           {"attempts", data.attempts},
+           {"revealed", data.revealed},
+           {"claimedTrack", data.claimedTrack},
+           {"group", data.group ? nlohmann::ordered_json::parse(Engine::ToJson(*data.group))
+                                : nlohmann::ordered_json()},
+           {"joinRequestOpen", data.joinRequestOpen},
+           {"inviteOpen", data.inviteOpen},
+           {"purchasedOffers", data.purchasedOffers},
+           {"ownedUnlocks", data.ownedUnlocks},
+           {"ownedAppearances", data.ownedAppearances}});
+      nlohmann::ordered_json families = nlohmann::ordered_json::object();
+      for (const Demo::KeptFamily& family : Demo::KeptFamilies()) {
+        const std::string text = family.save(const_cast<EntryData&>(data));
+        if (!text.empty()) families[family.name] = text;
+      }
+      list.back()["families"] = std::move(families);
+    }
+    saved["entries"] = std::move(list);
+    return saved.dump();
+  }
+
+  void LoadLocked(std::string_view text) {
+    const nlohmann::json saved = nlohmann::json::parse(text);
+    if (saved.at("version").get<int>() != 1) throw std::runtime_error("unknown state version");
+    std::string token = saved.at("accountToken").get<std::string>();
+    if (token.empty()) throw std::runtime_error("no account token");
+    std::map<std::uint64_t, EntryData> loaded;
+    std::deque<Texts::Entry> made;
+    std::deque<std::string> madeTexts;
+    for (const auto& entry : saved.at("created")) {
+      const std::string& name = madeTexts.emplace_back(entry.at("name").get<std::string>());
+      const std::string& variant = madeTexts.emplace_back(entry.at("variant").get<std::string>());
+      made.push_back(Texts::Entry{entry.at("id").get<std::uint64_t>(), variant,
+                                  entry.at("number").get<std::int32_t>(), name, 0, 0, 1});
+    }
+    for (const auto& item : saved.at("entries")) {
+      const auto id = item.at("id").get<std::uint64_t>();
+      const Texts::Entry* texts = nullptr;
+      for (const Texts::Entry& known : Texts::kEntries) {
+        if (known.id == id) texts = &known;
+      }
+      for (const Texts::Entry& known : made) {
+        if (known.id == id) texts = &known;
+      }
+      if (texts == nullptr) throw std::runtime_error("entry " + std::to_string(id) + " is unknown");
+      EntryData data = NewEntry(*texts);
+      data.state = Engine::FromJson<Dto::StateRecord>(item.at("state").dump());
+      if (!data.state.profile || !data.state.inventory) {
+        throw std::runtime_error("entry " + std::to_string(id) + " has no profile or inventory");
+      }
+      data.attempts = item.at("attempts").get<std::int32_t>();
+      data.revealed = item.at("revealed").get<bool>();
+      data.claimedTrack = item.at("claimedTrack").get<std::set<std::int32_t>>();
+      if (!item.at("group").is_null()) {
+        data.group = Engine::FromJson<Dto::PlayerDataRecord758>(item.at("group").dump());
+      }
+      data.joinRequestOpen = item.at("joinRequestOpen").get<bool>();
+      data.inviteOpen = item.at("inviteOpen").get<bool>();
+      data.purchasedOffers = item.at("purchasedOffers").get<std::set<std::string>>();
+      data.ownedUnlocks = item.at("ownedUnlocks").get<std::set<std::string>>();
+      data.ownedAppearances = item.at("ownedAppearances").get<std::set<std::string>>();
+      if (item.contains("families")) {
+        for (const Demo::KeptFamily& family : Demo::KeptFamilies()) {
+          if (item["families"].contains(family.name)) {
+            family.load(data, item["families"][family.name].get<std::string>());
+          }
+        }
+      }
+      loaded.emplace(id, std::move(data));
+    }
+    std::map<std::string, std::uint64_t> tokens;
+    std::vector<std::string> order;
+    for (const auto& pair : saved.at("entryTokens")) {
+      const auto id = pair.at(1).get<std::uint64_t>();
+      if (!loaded.contains(id)) continue;
+      order.push_back(pair.at(0).get<std::string>());
+      tokens.emplace(order.back(), id);
+    }
+    // Everything read: only now does the account take it, so a bad file changes nothing.
+    // The created entries' texts move with their deques, which keep their elements in place.
+    accountToken = std::move(token);
+    balance = saved.at("balance").get<std::int64_t>();
+    registered = saved.at("registered").get<std::vector<std::string>>();
+    nextGroupId = saved.at("nextGroupId").get<std::int64_t>();
+    createdEntries = std::move(made);
+    createdTexts = std::move(madeTexts);
+    entries = std::move(loaded);
+    entryTokens = std::move(tokens);
+    tokenOrder = std::move(order);
   }
 
   // ---- account routes
@@ -653,7 +781,7 @@ class DemoAccount::State : public Demo::Account {
       answer.info->id = std::string(Texts::kAttemptId);
       answer.info->reference = std::string(Texts::kAttemptId);
       answer.info->open = true;
-      answer.info->endTime = std::string(Texts::kAttemptEndTime);
+      answer.info->endTime = Demo::TimeFromNow(Texts::kAttemptEndSeconds);
       answer.state = ActivityState(data);
       Demo::MarkBundleStatus(data, PlayerKey(request), *answer.state);
       return Answer(answer);
@@ -662,7 +790,7 @@ class DemoAccount::State : public Demo::Account {
     if (sub == Paths::kPlayerData748) return MenuEntryOffers();
     if (sub == Paths::kPlayerData734) {
       Dto::PlayerDataRecord734 answer;
-      answer.endTime = std::string(Texts::kOfferEndTime);
+      answer.endTime = Demo::TimeFromNow(Texts::kOfferEndSeconds);
       return Answer(answer);
     }
     if (sub == Paths::kPlayerData735) {
@@ -790,10 +918,10 @@ class DemoAccount::State : public Demo::Account {
     answer.info->id = std::string(Texts::kAttemptId);
     answer.info->reference = std::string(Texts::kAttemptId);
     answer.info->open = true;
-    answer.info->endTime = std::string(Texts::kMenuEntryEndTime);
+    answer.info->endTime = Demo::TimeFromNow(Texts::kMenuEntryEndSeconds);
     // The ranking ends with the entry: the standings count down to it.
     answer.info->hasSecondTime = true;
-    answer.info->secondTime = std::string(Texts::kMenuEntryEndTime);
+    answer.info->secondTime = answer.info->endTime;
     answer.info->furtherReference = std::string(Texts::kMenuEntryState);
     answer.state = ActivityState(data);
     answer.state->numberA = Texts::kOwnScore;
@@ -1126,8 +1254,8 @@ class DemoAccount::State : public Demo::Account {
        [](State& s, const SessionRequest& r, EntryData* e) { return s.Trade(r, *e, false); });
     on("GET", Paths::kWidgetData497, Takes::Entry, [](State&, const SessionRequest&, EntryData*) {
       std::vector<Dto::WidgetDataRecord497> list{
-          {std::string(Texts::kTimedKey), Texts::kTimedLevel, std::string(Texts::kTimedStart),
-           std::string(Texts::kTimedEnd), Texts::kTimedRemainingSeconds}};
+          {std::string(Texts::kTimedKey), Texts::kTimedLevel, Demo::TimeFromNow(Texts::kTimedStartSeconds),
+           Demo::TimeFromNow(Texts::kTimedRemainingSeconds), Texts::kTimedRemainingSeconds}};
       return Answer(list);
     });
     for (const char* method : {"GET", "POST", "DELETE"}) {
@@ -1172,6 +1300,7 @@ class DemoAccount::State : public Demo::Account {
   std::vector<std::string> tokenOrder;
   std::vector<std::string> registered;
   std::int64_t nextGroupId = Texts::kFirstOwnGroupId;
+  std::function<void()> onChange;  // DemoAccount::OnChange
 };
 
 DemoAccount::DemoAccount(SessionBackend& backend, DemoAccountSettings settings)
@@ -1196,5 +1325,53 @@ std::vector<std::string> DemoAccount::EntryTokens() const {
 }
 
 const DemoAccountSettings& DemoAccount::Settings() const { return state_->settings; }
+
+namespace {
+std::mutex keptMutex;
+std::vector<Demo::KeptFamily>& Kept() {
+  static std::vector<Demo::KeptFamily> kept;
+  return kept;
+}
+}  // namespace
+
+void Demo::KeepFamily(KeptFamily family) {
+  std::lock_guard lock(keptMutex);
+  std::erase_if(Kept(), [&](const KeptFamily& known) { return known.name == family.name; });
+  Kept().push_back(std::move(family));
+}
+
+std::vector<Demo::KeptFamily> Demo::KeptFamilies() {
+  std::lock_guard lock(keptMutex);
+  return Kept();
+}
+
+std::string Demo::TimeFromNow(std::int64_t seconds) {
+  const std::time_t at = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()) +
+                         static_cast<std::time_t>(seconds);
+  std::tm utc{};
+  gmtime_r(&at, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return text;
+}
+
+std::string DemoAccount::SaveState() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->SaveLocked();
+}
+
+void DemoAccount::LoadState(std::string_view text) {
+  std::lock_guard lock(state_->mutex);
+  try {
+    state_->LoadLocked(text);
+  } catch (const std::exception& e) {
+    throw std::runtime_error(std::string("the saved demo account does not read: ") + e.what());
+  }
+}
+
+void DemoAccount::OnChange(std::function<void()> changed) {
+  std::lock_guard lock(state_->mutex);
+  state_->onChange = std::move(changed);
+}
 
 }  // namespace TestSupport

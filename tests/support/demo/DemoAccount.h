@@ -13,9 +13,11 @@
 // Thread: every public method from any thread; the routes run on the backend's thread.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/support/demo/DemoAccountSettings.h"
@@ -38,6 +40,16 @@ class DemoAccount {
   // The entry tokens handed out so far, oldest first.
   std::vector<std::string> EntryTokens() const;
   const DemoAccountSettings& Settings() const;
+
+  // What a restarted backend needs to know the account again: its tokens, balance,
+  // registrations and entries with their player state (the families' own extras start
+  // afresh). SaveState's JSON text is what LoadState takes; LoadState throws
+  // std::runtime_error naming the fault and then leaves the account as it was.
+  std::string SaveState() const;
+  void LoadState(std::string_view text);
+  // Called after every request a route of the account answered, outside the account's lock
+  // (so it may call SaveState); on the backend's thread.
+  void OnChange(std::function<void()> changed);
 
  private:
   class State;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,25 @@ SessionAnswer UnitEntries() {
 }  // namespace
 
 void AddBattlesRoutes(Routes& routes) {
+  // A battle started before a restart of the backend is still finished after it: "next"
+  // on the first line, then one "run credited" line a run.
+  KeepFamily({"battles",
+              [](Entry& entry) {
+                const BattleRuns& runs = entry.Family<BattleRuns>();
+                std::string text = std::to_string(runs.next) + "\n";
+                for (const auto& [run, credited] : runs.credited) {
+                  text += run + (credited ? " 1\n" : " 0\n");
+                }
+                return text;
+              },
+              [](Entry& entry, std::string_view text) {
+                BattleRuns& runs = entry.Family<BattleRuns>();
+                std::istringstream lines{std::string(text)};
+                lines >> runs.next;
+                std::string run;
+                int credited = 0;
+                while (lines >> run >> credited) runs.credited[run] = credited != 0;
+              }});
   routes.Player("POST", std::string(Paths::kPlayerData742),
                 [](Account&, const SessionRequest& request, Entry* entry) {
                   return StartBattle(request, *entry);

@@ -83,6 +83,22 @@ class Account {
 
 using Handler = std::function<SessionAnswer(Account&, const SessionRequest&, Entry*)>;
 
+// A family whose per-entry state must outlive a restart of the local backend (a battle
+// started before it and finished after it) names itself and writes and reads its state as
+// text; DemoAccount::SaveState keeps that text per entry. Registering a name again replaces
+// it. Families not kept start afresh after a restart.
+struct KeptFamily {
+  std::string name;
+  std::function<std::string(Entry&)> save;  // "" when there is nothing to keep
+  std::function<void(Entry&, std::string_view)> load;
+};
+void KeepFamily(KeptFamily family);
+std::vector<KeptFamily> KeptFamilies();
+
+// The time this many seconds from now (negative: ago), as the backend writes times
+// ("2027-01-04T07:00:00Z"): for the demo's event starts and ends.
+std::string TimeFromNow(std::int64_t seconds);
+
 class Routes {
  public:
   virtual ~Routes() = default;

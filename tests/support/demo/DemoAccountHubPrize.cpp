@@ -170,12 +170,12 @@ SessionAnswer UseTicket(Account& account, const SessionRequest&, Entry* entry) {
   return Answer(granted);
 }
 
-// The arena event: running until the end of 2099, two entries for its scene.
+// The arena event: begun two days ago, running twelve more, two entries for its scene.
 SessionAnswer Event(Account&, const SessionRequest&, Entry*) {
   Tarv::Dto::MenuPanelRecord501 event;
   event.id = "arena-event";
-  event.startTime = "2025-01-01T00:00:00Z";
-  event.endTime = "2099-12-31T00:00:00Z";
+  event.startTime = TimeFromNow(-2 * DemoTexts::kDay);
+  event.endTime = TimeFromNow(12 * DemoTexts::kDay);
   event.running = true;
   event.entries = std::vector<std::string>{"arena-1", "arena-2"};
   return Answer(event);
@@ -203,7 +203,7 @@ SessionAnswer Milestone(Account&, const SessionRequest&, Entry* entry) {
   answer.milestone->id = std::string(kMilestoneId);
   answer.milestone->text = "Spring run";
   answer.milestone->progress = kMilestoneProgress;
-  answer.milestone->endTime = "2099-12-31T00:00:00Z";
+  answer.milestone->endTime = TimeFromNow(10 * DemoTexts::kDay + 9 * 3600);
   answer.milestone->tiers.emplace();
   answer.claims.emplace();
   for (std::size_t i = 0; i < kTiers.size(); ++i) {

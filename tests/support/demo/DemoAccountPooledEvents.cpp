@@ -165,7 +165,7 @@ SessionAnswer Refill(Account& account, const SessionRequest&, Entry* entry) {
 
 SessionAnswer TimedSummary(Account&, const SessionRequest&, Entry*) {
   Dto::MessageLinkRecord884 record;
-  record.EndTime = std::string(DemoTexts::kPooledExchangeEnd);
+  record.EndTime = TimeFromNow(DemoTexts::kPooledExchangeEndSeconds);
   record.ImageKey = std::string(DemoTexts::kPooledSummaryImage);
   record.Title = std::string(DemoTexts::kPooledSummaryTitle);
   record.NumberA = 12;

@@ -114,7 +114,7 @@ SessionAnswer HubResults(Account&, const SessionRequest&, Entry* entry) {
   record.Position = 5 + state.claimed;
   record.HeaderFirst = 3;
   record.HeaderSecond = 12;
-  record.EndTime = std::string(DemoTexts::kTimedRowsEnd);
+  record.EndTime = TimeFromNow(DemoTexts::kTimedRowsEndSeconds);
   auto& entries = record.Entries.emplace();
   for (std::size_t i = 0; i < DemoTexts::kHubEntryNames.size(); ++i) {
     auto item = std::make_shared<Dto::ResultEntry883>();

@@ -118,7 +118,7 @@ SessionAnswer BuyOffer(Account& account, const SessionRequest& request, Entry* e
 SessionAnswer ExchangeList(Account&, const SessionRequest&, Entry* entry) {
   PooledScreensState& state = StateOf(*entry);
   Dto::PooledListRecord1204 record;
-  record.EndTime = std::string(DemoTexts::kPooledExchangeEnd);
+  record.EndTime = TimeFromNow(DemoTexts::kPooledExchangeEndSeconds);
   auto& entries = record.Entries.emplace();
   for (const Exchange& exchange : kExchanges) {
     if (state.sold.contains(std::string(exchange.id))) continue;
@@ -191,7 +191,7 @@ SessionAnswer EventStatus(Account&, const SessionRequest&, Entry* entry) {
   record.Event = std::make_shared<Dto::EventInfo1198>();
   record.Event->Name = std::string(DemoTexts::kPooledEventName);
   record.Event->Key = std::string(Texts::kRouterEventKey);
-  record.Event->EndTime = std::string(DemoTexts::kPooledExchangeEnd);
+  record.Event->EndTime = TimeFromNow(DemoTexts::kPooledExchangeEndSeconds);
   record.Event->Number = DemoTexts::kPooledEventNumber;
   return Answer(record);
 }

@@ -119,7 +119,7 @@ Dto::MessageLinkRecord885 RecordOf(Entry& entry, const Spot& spot) {
   record.RefA = std::string(spot.text.title);
   record.RefC = OwnerIdOf(entry, spot);
   record.OwnerName = OwnerNameOf(entry, spot);
-  record.EndTime = std::string(DemoTexts::kPooledSpotEnd);
+  record.EndTime = TimeFromNow(DemoTexts::kPooledSpotEndSeconds);
   auto& entries = record.Entries.emplace();
   for (const DemoTexts::PooledSpotEntryText& text : DemoTexts::kPooledSpotEntries) {
     auto line = std::make_shared<Dto::SpotEntry885>();
@@ -144,7 +144,7 @@ std::shared_ptr<Dto::SpotChange891> ChangeOf(Entry& entry, const Spot& spot) {
   change->SecondValue = spot.secondValue;
   change->SecondMaximum = spot.text.secondMaximum;
   change->Version = spot.version;
-  change->EndTime = std::string(DemoTexts::kPooledSpotEnd);
+  change->EndTime = TimeFromNow(DemoTexts::kPooledSpotEndSeconds);
   return change;
 }
 

@@ -100,7 +100,11 @@ inline constexpr std::array<Offer, 2> kOffers{{
     {"offer_starter", "Starter pack", 50, "visual_a01", "twosided_01", ""},
     {"offer_follow_up", "Follow-up pack", 120, "visual_b01", "twosided_02", "offer_starter"},
 }};
-inline constexpr std::string_view kOfferEndTime = "2030-01-01T00:00:00Z";
+// The demo's offers and events start and end this far from the backend's clock (now), so
+// their countdowns read as a player would meet them: days for a week's event, hours for a
+// day's (Demo::TimeFromNow writes the time).
+inline constexpr std::int64_t kDay = 86400;
+inline constexpr std::int64_t kOfferEndSeconds = 3 * kDay + 4 * 3600;
 
 // ---- unlock entries (Get1167): key, title, type, price; the currency kind is the balance grant
 // kind. The first two belong to neither set of the unlock screens and carry one sub-record
@@ -123,7 +127,7 @@ inline constexpr std::int32_t kUnlockLevels = 3;
 
 // ---- activities (Get733, Get735, Get738, Get745)
 inline constexpr std::string_view kAttemptId = "attempt-1";
-inline constexpr std::string_view kAttemptEndTime = "2030-01-01T00:00:00Z";
+inline constexpr std::int64_t kAttemptEndSeconds = 5 * kDay + 7 * 3600;  // a weekly event
 inline constexpr std::int32_t kStartingAttempts = 3;
 inline constexpr std::int32_t kActivityProgress = 40;
 // The reward an activity reveals (Get738) once: kind is the balance grant kind.
@@ -191,14 +195,13 @@ inline constexpr std::string_view kAppearanceVisualB = "visual_a03";
 inline constexpr std::string_view kAppearanceTwoSided = "twosided_01";
 inline constexpr std::string_view kTimedKey = "daily";
 inline constexpr std::int32_t kTimedLevel = 1;
-inline constexpr std::string_view kTimedStart = "2026-01-01T00:00:00Z";
-inline constexpr std::string_view kTimedEnd = "2030-01-01T00:00:00Z";
-inline constexpr std::int64_t kTimedRemainingSeconds = 3600;
+inline constexpr std::int64_t kTimedStartSeconds = -2 * kDay;
+inline constexpr std::int64_t kTimedRemainingSeconds = 3600;  // and so its end
 
 // ---- the hub's menu entry (Get733 under the hub bar's key)
 // The key the hub's menu bar loads; equal to the bar's own.
 inline constexpr std::string_view kMenuEntryKey = "hub";
-inline constexpr std::string_view kMenuEntryEndTime = "2030-01-01T00:00:00Z";
+inline constexpr std::int64_t kMenuEntryEndSeconds = 6 * kDay;
 inline constexpr std::string_view kMenuEntryState = "running";
 // The grant part's number and the standing's references.
 inline constexpr std::int32_t kMenuEntryGrantNumber = 1;
@@ -820,7 +823,7 @@ inline constexpr std::string_view kUpgradeFunds = "INSUFFICIENT_FUNDS";
 inline constexpr std::string_view kUpgradeKind = "UNKNOWN_KIND";
 
 // The end of the pooled list screens' token exchange (far ahead, so it never closes).
-inline constexpr std::string_view kPooledExchangeEnd = "2099-12-31T00:00:00Z";
+inline constexpr std::int64_t kPooledExchangeEndSeconds = 9 * kDay + 5 * 3600;
 // The current event of the pooled list screens' event status (its key is the exchange's).
 inline constexpr std::string_view kPooledEventName = "Harvest festival";
 inline constexpr std::int32_t kPooledEventNumber = 4;
@@ -835,7 +838,7 @@ inline constexpr std::string_view kPooledNotClaimable = "NOT_CLAIMABLE";
 
 // The message lists and the opponent lobby: the timed rows' and the hub results' names, the
 // opponent found, the lobby's refusals.
-inline constexpr std::string_view kTimedRowsEnd = "2099-12-31T00:00:00Z";
+inline constexpr std::int64_t kTimedRowsEndSeconds = 2 * kDay + 3 * 3600;
 inline constexpr std::array<std::string_view, 3> kTimedRowNames = {"Aria", "Bram", "Cato"};
 inline constexpr std::array<std::string_view, 3> kHubEntryNames = {"Harbour run", "Forest run", "Summit run"};
 inline constexpr std::string_view kLobbyOpponentId = "demo-rival-1";
@@ -855,7 +858,7 @@ inline constexpr std::array<PooledSpotText, 2> kPooledSpots{{
     {1, "Harbour Watch", true, 300, 1000, 500, 800},
     {2, "Old Mill", false, 700, 1000, 400, 600},
 }};
-inline constexpr std::string_view kPooledSpotEnd = "2099-12-31T00:00:00Z";
+inline constexpr std::int64_t kPooledSpotEndSeconds = kDay + 5 * 3600 + 27 * 60;  // a day's map
 inline constexpr std::string_view kPooledRivalId = "rival-7";
 inline constexpr std::string_view kPooledRivalName = "Brin";
 inline constexpr std::int32_t kPooledStartingSpecialItems = 3;

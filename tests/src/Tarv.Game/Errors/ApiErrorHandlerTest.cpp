@@ -129,6 +129,13 @@ TEST(ApiErrorHandlerCases, EachFailureShowsOneNoticeAndReportsWithTheRightTags) 
        false,
        true,
        {}},
+      // No answer at all: the player is told, the log says so, nothing is reported.
+      {"a refused connection",
+       [] { return std::make_exception_ptr(Engine::HttpRequestError("Connection refused")); },
+       true,
+       false,
+       false,
+       {}},
       {"an error text that is not an error body",
        [] { return Api(502, std::nullopt, "<html>gateway</html>"); },
        false,

@@ -25,6 +25,7 @@
 #include "Tarv.UI/Exchange/ExchangeTexts.h"
 #include "engine/platform/SteamTicket.h"
 #include "tests/src/Tarv.Http/DemoAccount/DemoAccountFixture.h"
+#include "tests/support/demo/DemoAccountFamilies.h"
 #include "tests/support/demo/DemoShopPrices.h"
 
 namespace Tarv::Http::Testing {
@@ -425,7 +426,11 @@ TEST_F(DemoAccountTest, TheHubsMenuEntryCarriesItsGrantAndStanding) {
   auto entry = Await(PlayerDataApi::Get733(std::string(Demo::kMenuEntryKey)));
   ASSERT_TRUE(entry && entry->info && entry->state && entry->grant && entry->standing);
   EXPECT_TRUE(entry->info->open);
-  EXPECT_EQ(entry->info->endTime, std::string(Demo::kMenuEntryEndTime));
+  // Its end is days ahead of the backend's clock, as a running event's is.
+  const std::string soonest = TestSupport::Demo::TimeFromNow(Demo::kMenuEntryEndSeconds - 60);
+  const std::string latest = TestSupport::Demo::TimeFromNow(Demo::kMenuEntryEndSeconds + 60);
+  EXPECT_GE(entry->info->endTime.value_or(""), soonest);
+  EXPECT_LE(entry->info->endTime.value_or(""), latest);
   EXPECT_EQ(entry->info->furtherReference, std::string(Demo::kMenuEntryState));
   EXPECT_EQ(entry->grant->number, Demo::kMenuEntryGrantNumber);
   EXPECT_EQ(entry->standing->rank, std::optional<std::int32_t>(Demo::kOwnRank));

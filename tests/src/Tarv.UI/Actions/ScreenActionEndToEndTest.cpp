@@ -381,6 +381,11 @@ TEST_F(ScreenActionEndToEndTest, EachFailureFormEndsWithItsOwnLogLine) {
            .FailWith(screen, ActionFailure::ReportAndShow)
            .FailWithOnly(409),
        1, 0, Engine::LogType::Error, "the action for buy failed"},
+      // A screen's log prefix as the id: the line says "failed:" once.
+      {"report, a log prefix as the id",
+       ScreenActionOptions().Id("Shop: the purchase failed: ").FailWithReport(), 1, 0,
+       Engine::LogType::Error,
+       "ScreenAction: the action for Shop: the purchase failed: backend call failed"},
       {"none", ScreenActionOptions().Id("buy").FailUnhandled(), 0, 0, Engine::LogType::Exception,
        "HTTP status 400"},
       // The quiet forms: the handler's notice without the runner's line.
