@@ -30,6 +30,16 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# A relative value is no XDG folder (the base directory rules ignore it): passed on, the
+# program would fall back to the home folder, where an earlier run's remembered sign-in
+# waits. Such a value is set aside for this run's own folder, with a line saying so.
+for variable in XDG_DATA_HOME XDG_CACHE_HOME XDG_CONFIG_HOME; do
+  value=${!variable:-}
+  if [[ -n "$value" && "$value" != /* ]]; then
+    echo "run: $variable '$value' is not an absolute path: it is ignored" >&2
+    unset "$variable"
+  fi
+done
 export XDG_DATA_HOME="${XDG_DATA_HOME:-$work/data}"
 export XDG_CACHE_HOME="${XDG_CACHE_HOME:-$work/cache}"
 # One secret and one user id per run, the same for the store stand-in and the backend.

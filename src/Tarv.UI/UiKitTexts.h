@@ -15,6 +15,10 @@ inline constexpr std::string_view kUnknownFailure = "unknown failure";
 inline constexpr std::string_view kActionFailedLog = "ScreenAction {0}: the action failed: {1}";
 inline constexpr std::string_view kActionFailedForLog =
     "ScreenAction: the action for {0} failed: {1}";
+// A refusal the screen said it takes (its status or code filter matched): a state the screen
+// shows, such as "not in a group", and no error.
+inline constexpr std::string_view kActionRefusalTakenLog =
+    "ScreenAction {0}: the screen takes the refusal: {1}";
 
 // ---- grants
 inline constexpr std::string_view kMissingItemErrorLog =

@@ -35,16 +35,6 @@ void LogFailure(const std::exception_ptr& exception) {
   Engine::Debug::LogWarning("backend call failed: " + Engine::AddressesWithoutQueries(why));
 }
 
-std::string MessageText(const std::exception_ptr& exception) {
-  try {
-    if (exception) std::rethrow_exception(ApiErrorHandler::Unwrap(exception));
-  } catch (const std::exception& error) {
-    return error.what();
-  } catch (...) {
-  }
-  return "an unknown failure";
-}
-
 // The entry under the key, or null.
 const Http::ApiException::DataValue* Entry(const Http::ApiException::DataMap& data,
                                            std::string_view key) {
@@ -183,11 +173,8 @@ void ApiErrorHandler::ReportAndShow(std::exception_ptr exception) {
   Engine::Ref<SystemNoticePanel> panel = SystemNoticePanel::Instance();
   if (!panel) return;
   panel->ShowNoticeA();
-  if (IsTransportFailure(Unwrap(exception))) {
-    Engine::Debug::LogWarning("backend unreachable, not reported: " +
-                              Engine::AddressesWithoutQueries(MessageText(exception)));
-    return;
-  }
+  // The failure's own warning line (Handle's, or the caller's) is all the log needs.
+  if (IsTransportFailure(Unwrap(exception))) return;
   if (Managers::SessionValues::SignedIn()) {
     Core::CrashReport::SetScopeValue(Scrubbed(Managers::SessionValues::PlayerId()));
     SetTag(GameTexts::kTagLoginName, Managers::SessionValues::LoginName());

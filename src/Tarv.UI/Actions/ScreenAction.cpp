@@ -116,6 +116,7 @@ void ScreenActionScope::Fail(std::exception_ptr error) {
     return;
   }
   ActionFailure form = options_.failure;
+  bool filteredIn = false;
   if (form == ActionFailure::Screen) {
     bool matches = static_cast<bool>(options_.screenFailure);
     if (matches && (options_.failureStatus || options_.failureErrorCode)) {
@@ -128,6 +129,7 @@ void ScreenActionScope::Fail(std::exception_ptr error) {
       }
     }
     if (!matches) form = options_.fallback;
+    filteredIn = matches && (options_.failureStatus || options_.failureErrorCode);
   }
   switch (form) {
     case ActionFailure::Handle:
@@ -141,8 +143,13 @@ void ScreenActionScope::Fail(std::exception_ptr error) {
       Game::ApiErrorHandler::ReportAndShow(error);
       return;
     case ActionFailure::Screen:
-      Engine::Debug::LogErrorFormat(UiKitTexts::kActionFailedLog, ActionLabel(options_.actionId),
-                                    MessageOf(error));
+      if (filteredIn) {
+        Engine::Debug::LogFormat(UiKitTexts::kActionRefusalTakenLog,
+                                 ActionLabel(options_.actionId), MessageOf(error));
+      } else {
+        Engine::Debug::LogErrorFormat(UiKitTexts::kActionFailedLog,
+                                      ActionLabel(options_.actionId), MessageOf(error));
+      }
       options_.screenFailure(error);
       return;
     case ActionFailure::HandleQuiet:

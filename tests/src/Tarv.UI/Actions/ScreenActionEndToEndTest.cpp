@@ -374,7 +374,7 @@ TEST_F(ScreenActionEndToEndTest, EachFailureFormEndsWithItsOwnLogLine) {
        "ScreenAction buy: the action failed"},
       {"screen, filtered in",
        ScreenActionOptions().Id("buy").FailWith(screen).FailWithOnly(400, "SOLD_OUT"), 0, 1,
-       Engine::LogType::Error, "the action failed"},
+       Engine::LogType::Log, "ScreenAction buy: the screen takes the refusal"},
       {"screen, filtered out",
        ScreenActionOptions()
            .Id("buy")
