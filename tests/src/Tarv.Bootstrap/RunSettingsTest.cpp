@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <utility>
 #include <map>
 #include <optional>
 #include <string>
@@ -144,6 +146,41 @@ TEST(RunSettingsRealtime, TheSocketAddressesAreTakenOnlyAsAbsoluteSocketAddresse
       }
       EXPECT_EQ(world.LogCount(Engine::LogType::Error), c.taken ? 0u : 1u);
       Config::ConfigValues::Reset();
+    }
+  }
+}
+
+// An operator learns the variables from the README's table: every variable the settings read
+// has its row there, with the address the build uses when it is unset.
+TEST(RunSettingsReadme, TheBackendSettingsTableListsEveryVariable) {
+  std::ifstream file(std::string(ORLITH_SOURCE_DIR) + "/README.md");
+  ASSERT_TRUE(file) << "README.md";
+  std::vector<std::string> rows;
+  std::string line;
+  bool inTable = false;
+  while (std::getline(file, line)) {
+    if (line.rfind("### Backend settings", 0) == 0) {
+      inTable = true;
+      continue;
+    }
+    if (inTable && line.rfind("#", 0) == 0) break;
+    if (inTable && line.rfind("| `", 0) == 0) rows.push_back(line);
+  }
+  const std::pair<std::string_view, std::string> variables[] = {
+      {RunSettings::kApiUrlVariable, Config::ConfigValues::CompiledIn().baseUrl},
+      {RunSettings::kServerKeyVariable, ""},
+      {RunSettings::kRealtimeUrlVariable, Config::ConfigValues::CompiledIn().realtimeUrl},
+      {RunSettings::kChannelUrlVariable, Config::ConfigValues::CompiledIn().channelUrl},
+      {RunSettings::kSessionUrlVariable, Config::ConfigValues::CompiledIn().sessionUrl},
+      {RunSettings::kSessionUrlAltVariable, Config::ConfigValues::CompiledIn().sessionUrlAlt}};
+  for (const auto& [variable, unset] : variables) {
+    SCOPED_TRACE(std::string(variable));
+    const std::string head = "| `" + std::string(variable) + "` |";
+    auto row = std::find_if(rows.begin(), rows.end(),
+                            [&](const std::string& r) { return r.rfind(head, 0) == 0; });
+    ASSERT_NE(row, rows.end()) << "no row for the variable";
+    if (!unset.empty()) {
+      EXPECT_NE(row->find("`" + unset + "` |"), std::string::npos) << *row;
     }
   }
 }
