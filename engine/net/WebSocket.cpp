@@ -157,6 +157,14 @@ void WebSocket::SetNoMessageTimeout(double seconds) {
   impl_->noMessageTimeout = seconds;
 }
 
+void WebSocket::SetMaxMessageBytes(std::size_t bytes) {
+  if (bytes == 0 || bytes > MaxMessageBytes) {
+    throw ArgumentError("WebSocket: the message limit must be 1 to " +
+                        std::to_string(MaxMessageBytes) + " bytes, not " + std::to_string(bytes));
+  }
+  impl_->maxMessageBytes = bytes;
+}
+
 void WebSocket::SetCloseTimeout(double seconds) {
   CheckSeconds(seconds, "the close time-out");
   impl_->closeTimeout = seconds;

@@ -30,7 +30,8 @@ class WebSocket : public std::enable_shared_from_this<WebSocket> {
   static constexpr std::uint16_t NoStatusReceived = 1005;
   // Close code sent and reported when the peer sends a message over MaxMessageBytes.
   static constexpr std::uint16_t MessageTooBig = 1009;
-  // The largest incoming message accepted (realtime envelopes are far smaller).
+  // The largest incoming message accepted (realtime envelopes are far smaller); a
+  // connection may set a smaller limit of its own.
   static constexpr std::size_t MaxMessageBytes = 16 * 1024 * 1024;
 
   // Throws ArgumentError unless url is a ws:// or wss:// address.
@@ -50,6 +51,10 @@ class WebSocket : public std::enable_shared_from_this<WebSocket> {
   void SetNoMessageTimeout(double seconds);  // default 5 s
   // Limit for our closing handshake; the connection is cut after it. Default 5 s.
   void SetCloseTimeout(double seconds);
+  // The largest incoming message this connection accepts, at most (and by default)
+  // MaxMessageBytes; a larger one fails the connection with MessageTooBig as described there.
+  // ArgumentError for 0 or more than MaxMessageBytes.
+  void SetMaxMessageBytes(std::size_t bytes);
 
   // ---- Queries ----
   const std::string& Url() const { return url_; }

@@ -267,6 +267,38 @@ inline constexpr std::string_view kSendTextRefusedPrefix =
 inline constexpr std::string_view kSendTextInvalid =
     "RealtimeClient: session text refused: blank or longer than 128 characters";
 inline constexpr std::string_view kSendTextSentPrefix = "RealtimeClient: session text sent: ";
+// The link's own lines: one for each close, reconnect attempt, give-up and end, never one
+// per frame. {0} is the close code, {1} its reason.
+inline constexpr std::string_view kLinkClosedFormat = "RealtimeClient: connection closed ({0}: {1})";
+inline constexpr std::string_view kLinkLostFormat =
+    "RealtimeClient: connection lost ({0}: {1}), reconnecting";
+inline constexpr std::string_view kLinkRefusedFormat =
+    "RealtimeClient: connection closed ({0}: {1}), not reconnecting";
+// {0} the attempt, {1} the attempts allowed, {2} the wait in seconds.
+inline constexpr std::string_view kReconnectAttemptFormat =
+    "RealtimeClient: reconnect attempt {0} of {1} in {2} s";
+inline constexpr std::string_view kReconnectedText = "RealtimeClient: reconnected";
+// {0} the attempts made, {1} the last close code, {2} its reason.
+inline constexpr std::string_view kReconnectGaveUpFormat =
+    "RealtimeClient: gave up reconnecting after {0} attempts (last close {1}: {2})";
+inline constexpr std::string_view kLinkEndedPrefix = "RealtimeClient: session link ended: ";
+inline constexpr std::string_view kEndedByDisconnect = "the client disconnected";
+inline constexpr std::string_view kEndedByNormalClose = "the service closed it normally";
+inline constexpr std::string_view kEndedByRefusal = "the service does not want the client back";
+inline constexpr std::string_view kEndedByNoReconnect = "reconnecting is switched off";
+inline constexpr std::string_view kEndedByGiveUp = "the reconnect attempts are used up";
+// {0} the end record's number.
+inline constexpr std::string_view kSessionEndedByServiceFormat =
+    "RealtimeClient: the service ended the session ({0})";
+// Warnings of one kind past their share: {0} how many, {1} the kind.
+inline constexpr std::string_view kWarningsHeldFormat =
+    "RealtimeClient: {0} more warnings of the kind \"{1}\" were not written";
+// {0} the message's bytes, {1} the limit, {2} its first bytes in hex.
+inline constexpr std::string_view kMessageOverLimitFormat =
+    "RealtimeClient: dropped a message: {0} bytes, over the limit of {1} bytes ({2})";
+// {0} the update's room id, {1} the current room's.
+inline constexpr std::string_view kForeignRoomFormat =
+    "RealtimeClient: ignored updates for room '{0}' while in room '{1}'";
 }  // namespace RealtimeClientTexts
 
 namespace Channel {

@@ -76,6 +76,7 @@ class WebSocket::Impl {
   double pingInterval = 1.0;
   double noMessageTimeout = 5.0;
   double closeTimeout = 5.0;
+  std::size_t maxMessageBytes = WebSocket::MaxMessageBytes;
 
   WebSocketState state = WebSocketState::New;
   int32_t latencyMs = 0;

@@ -244,7 +244,7 @@ class Session final : public WebSocket::Impl {
     timeouts.keep_alive_pings = false;
     ws_.set_option(timeouts);
     // Checked against each frame's header, before its payload is buffered.
-    ws_.read_message_max(WebSocket::MaxMessageBytes);
+    ws_.read_message_max(maxMessageBytes);
     ws_.control_callback([this](websocket::frame_type kind, beast::string_view payload) {
       Clock::time_point now = Clock::now();
       lastReceived_ = now;
@@ -293,7 +293,7 @@ class Session final : public WebSocket::Impl {
     if (ec == websocket::error::message_too_big) {
       // Beast has sent the peer a 1009 close frame and cut the connection.
       const std::string text =
-          "message over the limit of " + std::to_string(WebSocket::MaxMessageBytes) + " bytes";
+          "message over the limit of " + std::to_string(maxMessageBytes) + " bytes";
       return Finish("WebSocket " + Url().label + ": read: " + text, WebSocket::MessageTooBig,
                     "read: " + text);
     }

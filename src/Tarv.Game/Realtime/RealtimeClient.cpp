@@ -21,6 +21,7 @@
 #include "engine/net/WebSocket.h"
 #include "engine/runtime/Dispatcher.h"
 #include "engine/runtime/Errors.h"
+#include "engine/runtime/Format.h"
 #include "engine/runtime/PercentEncoding.h"
 #include "engine/runtime/Utf8.h"
 #include "engine/scene/Debug.h"
@@ -77,9 +78,12 @@ void RealtimeClient::Connect(const std::string& url) {
   // A Disconnect switched automatic reconnects off for that connection only; a new
   // connection asked for by the caller gets them back.
   stopRequested_ = false;
+  endLogged_ = false;
 
   auto socket = Engine::WebSocket::Create(TokenAddress(url_, *token));
   socket->SetPingEnabled(true);
+  // Refused on the frame's header, before its payload is buffered (closes with 1009).
+  socket->SetMaxMessageBytes(kMaxMessageBytes);
   std::weak_ptr<Engine::Object> self = weak_from_this();
   auto alive = [self]() -> RealtimeClient* {
     auto object = self.lock();
@@ -97,7 +101,8 @@ void RealtimeClient::Connect(const std::string& url) {
   // The service speaks binary only; a text frame is a fault of the peer.
   socket->OnText.Add([alive](Engine::WebSocket&, const std::string&) {
     if (auto* client = alive()) {
-      Engine::Debug::LogWarning(std::string(Texts::kDropWarningPrefix) + "a text frame", client);
+      client->warnings_.Warn("text frame", std::string(Texts::kDropWarningPrefix) + "a text frame",
+                             client);
     }
   });
   socket->OnClose.Add(
@@ -113,6 +118,7 @@ void RealtimeClient::HandleOpen(Engine::WebSocket& socket) {
   if (socket_.get() != &socket) return;
   Opened.Invoke();
   if (IsReconnecting()) {
+    Engine::Debug::Log(Texts::kReconnectedText, this);
     StopLoopHandle();
     stopRequested_ = false;
     ReconnectFinished.Invoke(true);
@@ -133,6 +139,19 @@ void RealtimeClient::HandleClose(Engine::WebSocket& socket, std::uint16_t code,
   state_ = RealtimeConnectionState::Disconnected;
   DetachSocket();
   session_.reset();
+  warnings_.Flush(this);
+  const std::string reasonText = RealtimeWarnings::Cut(reason, 128);
+  if (normal) {
+    Engine::Debug::Log(Engine::Format(Texts::kLinkClosedFormat, code, reasonText), this);
+    LogLinkEnded(Texts::kEndedByNormalClose);
+  } else if (ShouldReconnect(code, reason)) {
+    Engine::Debug::LogWarning(Engine::Format(Texts::kLinkLostFormat, code, reasonText), this);
+  } else {
+    Engine::Debug::LogWarning(Engine::Format(Texts::kLinkRefusedFormat, code, reasonText), this);
+    LogLinkEnded(stopRequested_  ? Texts::kEndedByDisconnect
+                 : autoReconnect_ ? Texts::kEndedByRefusal
+                                  : Texts::kEndedByNoReconnect);
+  }
   Closed.Invoke(code, reason);
   if (normal) return;
   if (ShouldReconnect(code, reason)) {
@@ -141,6 +160,12 @@ void RealtimeClient::HandleClose(Engine::WebSocket& socket, std::uint16_t code,
     StopLoopHandle();
     ReconnectFinished.Invoke(false);
   }
+}
+
+void RealtimeClient::LogLinkEnded(std::string_view why) {
+  if (endLogged_) return;
+  endLogged_ = true;
+  Engine::Debug::Log(std::string(Texts::kLinkEndedPrefix) + std::string(why), this);
 }
 
 void RealtimeClient::DetachSocket() {
@@ -153,6 +178,11 @@ void RealtimeClient::DetachSocket() {
 }
 
 void RealtimeClient::Disconnect() {
+  // Only a link that existed ends here; screens also call this with nothing connected.
+  if (socket_ || IsReconnecting()) {
+    warnings_.Flush(this);
+    LogLinkEnded(Texts::kEndedByDisconnect);
+  }
   joinRequested_ = false;
   state_ = RealtimeConnectionState::Disconnected;
   lastFingerprint_.clear();
@@ -211,14 +241,24 @@ bool RealtimeClient::ShouldReconnect(std::uint16_t code,
 Engine::Coroutine RealtimeClient::ReconnectLoop() {
   stopRequested_ = false;
   std::int32_t attempt = 1;
+  const std::int32_t attempts = std::max(maxReconnectAttempts_, 1);
   while (true) {
-    if (attempt > std::max(maxReconnectAttempts_, 1)) break;
+    if (attempt > attempts) {
+      Engine::Debug::LogWarning(
+          Engine::Format(Texts::kReconnectGaveUpFormat, attempts, lastCloseCode_,
+                         RealtimeWarnings::Cut(lastCloseReason_, 128)),
+          this);
+      LogLinkEnded(Texts::kEndedByGiveUp);
+      break;
+    }
     if (SocketOpen()) {
       FinishLoop(true);
       co_return;
     }
     const float delay = std::min(
         std::pow(2.0f, static_cast<float>(attempt - 1)) * reconnectBaseDelay_, reconnectMaxDelay_);
+    Engine::Debug::Log(Engine::Format(Texts::kReconnectAttemptFormat, attempt, attempts, delay),
+                       this);
     ReconnectScheduled.Invoke(attempt, delay);
     co_yield Engine::WaitForSecondsRealtime(delay);
     if (stopRequested_ || SocketOpen()) break;
@@ -281,13 +321,52 @@ void RealtimeClient::ApplyRoom(const Models::RealtimeReply& reply) {
   if (!payload)
     throw Engine::NullReferenceError("RealtimeClient.ApplyRoom: the room payload is nil");
   if (!session_) session_ = std::make_shared<RealtimeSessionState>();
+  BoundRoomTexts(*payload);
   session_->ApplyRoom(*payload);
+  foreignRoomLogged_.clear();
 }
 
 bool RealtimeClient::RefreshRoom(const Models::RealtimeReply& reply) {
   auto payload = Models::RealtimeMessage::GetPayload<Models::RoomPayload>(reply);
   if (!payload || !session_) return false;
+  if (!IsCurrentRoom(*payload)) return false;
+  BoundRoomTexts(*payload);
   return session_->RefreshRoom(*payload);
+}
+
+bool RealtimeClient::IsCurrentRoom(const Models::RoomPayload& payload) {
+  const std::string current =
+      session_ && session_->Room ? session_->Room->RoomId.value_or("") : std::string();
+  const std::string named = payload.RoomId.value_or("");
+  // A late update of a room just left (or a hostile one) must not put strangers in the
+  // lobby; outside any room there is nothing to update.
+  if (!current.empty() && named == current) return true;
+  if (foreignRoomLogged_ != named || foreignRoomLogged_.empty()) {
+    foreignRoomLogged_ = named.empty() ? std::string(" ") : named;
+    Engine::Debug::LogWarning(Engine::Format(Texts::kForeignRoomFormat,
+                                             RealtimeWarnings::Cut(named, 64),
+                                             RealtimeWarnings::Cut(current, 64)),
+                              this);
+  }
+  return false;
+}
+
+void RealtimeClient::BoundRoomTexts(Models::RoomPayload& payload) {
+  if (payload.Texts) payload.Texts = BoundedLines(payload.Texts);
+}
+
+Models::TextOrNil RealtimeClient::BoundedText(const Models::TextOrNil& text) {
+  if (!text || text->size() <= kMaxTextLineBytes) return text;
+  return RealtimeWarnings::Cut(*text, kMaxTextLineBytes);
+}
+
+std::vector<Models::TextOrNil> RealtimeClient::BoundedLines(const Models::TextList& lines) {
+  std::vector<Models::TextOrNil> kept;
+  if (!lines) return kept;
+  const std::size_t first = lines->size() > kMaxTextLines ? lines->size() - kMaxTextLines : 0;
+  kept.reserve(lines->size() - first);
+  for (std::size_t i = first; i < lines->size(); ++i) kept.push_back(BoundedText((*lines)[i]));
+  return kept;
 }
 
 // ---- sends

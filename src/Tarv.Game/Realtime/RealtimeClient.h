@@ -20,6 +20,7 @@
 
 #include "Tarv.Core/Singletons/SingletonBehaviour.h"
 #include "Tarv.Game/Realtime/RealtimeConnectionState.h"
+#include "Tarv.Game/Realtime/RealtimeWarnings.h"
 #include "Tarv.Game/Session/RealtimeSessionState.h"
 #include "Tarv.Models/Wire/BoardSidesPayload.h"
 #include "Tarv.Models/Wire/BoardSnapshot.h"
@@ -55,6 +56,21 @@ class RealtimeClient final : public Core::SingletonBehaviour<RealtimeClient> {
 
   RealtimeClient();
   ~RealtimeClient() override;
+
+  // ---- what one message may bring (a peer's message is bounded by what a screen shows)
+  // A larger message is dropped with a warning before it is decoded: a few hundred bytes
+  // of MessagePack can stand for a record each, so the bytes bound the decoded form.
+  static constexpr std::size_t kMaxMessageBytes = 128 * 1024;
+  // Text lists (the session's text log, a room's lines) keep their newest lines up to this.
+  static constexpr std::size_t kMaxTextLines = 100;
+  // A received text line (chat, text log, room line, session text) is cut at this many
+  // bytes, on a character boundary.
+  static constexpr std::size_t kMaxTextLineBytes = 512;
+  // A room list keeps its first entries up to this.
+  static constexpr std::size_t kMaxRoomListEntries = 100;
+  // A received text cut at kMaxTextLineBytes; the newest kMaxTextLines of a list, each cut.
+  static Models::TextOrNil BoundedText(const Models::TextOrNil& text);
+  static std::vector<Models::TextOrNil> BoundedLines(const Models::TextList& lines);
 
   // ---- settings
   bool AutoReconnect() const { return autoReconnect_; }
@@ -211,6 +227,16 @@ class RealtimeClient final : public Core::SingletonBehaviour<RealtimeClient> {
   std::uint16_t lastCloseCode_ = 0;
   std::string lastCloseReason_;
   bool joinRequested_ = false;
+  RealtimeWarnings warnings_;
+  // The foreign room whose updates were last reported, so that each is logged once.
+  std::string foreignRoomLogged_;
+  // The link's end was logged since the last Connect.
+  bool endLogged_ = false;
+  void LogLinkEnded(std::string_view why);
+  // Whether a room update is for the room the player is in (logs a foreign one once).
+  bool IsCurrentRoom(const Models::RoomPayload& payload);
+  // The room's lines bounded as every received text list is.
+  static void BoundRoomTexts(Models::RoomPayload& payload);
 };
 
 }  // namespace Tarv::Game

@@ -19,6 +19,7 @@
 #include "Tarv.Models/Wire/TextPayload.h"
 #include "Tarv.Models/Wire/WelcomePayload.h"
 #include "engine/runtime/Errors.h"
+#include "engine/runtime/Format.h"
 #include "engine/runtime/Utf8.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/Time.h"
@@ -70,16 +71,30 @@ std::string RealtimeClient::PayloadFingerprint(std::span<const std::uint8_t> byt
 }
 
 void RealtimeClient::OnMessage(std::span<const std::uint8_t> bytes) {
+  // Judged before anything else is done with the bytes: not hashed, not copied, not decoded.
+  if (bytes.size() > kMaxMessageBytes) {
+    warnings_.Warn("over the size limit",
+                   Engine::Format(Texts::kMessageOverLimitFormat,
+                                  static_cast<std::int64_t>(bytes.size()),
+                                  static_cast<std::int64_t>(kMaxMessageBytes),
+                                  RealtimeWarnings::HexHead(bytes.data(), bytes.size())),
+                   this);
+    return;
+  }
   const std::string fingerprint = PayloadFingerprint(bytes);
   if (bytes.empty()) return;
   try {
     Dispatch(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), fingerprint);
   } catch (const std::exception& failure) {
     // A bad message (or a failing event handler) costs that message only; the connection
-    // stays usable.
-    Engine::Debug::LogWarning(std::string(Texts::kDropWarningPrefix) + failure.what(), this);
+    // stays usable. Its size and what failed are written, never the message itself.
+    warnings_.Warn("dropped",
+                   std::string(Texts::kDropWarningPrefix) +
+                       RealtimeWarnings::Cut(failure.what(), 400) + std::string(Texts::kSeparator) +
+                       std::to_string(bytes.size()) + " bytes",
+                   this);
   } catch (...) {
-    Engine::Debug::LogWarning(std::string(Texts::kDropWarningPrefix) + "unknown error", this);
+    warnings_.Warn("dropped", std::string(Texts::kDropWarningPrefix) + "unknown error", this);
   }
 }
 
@@ -153,6 +168,8 @@ void RealtimeClient::Dispatch(const std::vector<std::uint8_t>& bytes,
           Engine::Utf8::IsNullOrWhiteSpace(line->Line)) {
         return;
       }
+      line->Sender = BoundedText(line->Sender);
+      line->Line = BoundedText(line->Line);
       SessionTextReceived.Invoke(line);
     }
     return;
@@ -175,13 +192,13 @@ void RealtimeClient::Dispatch(const std::vector<std::uint8_t>& bytes,
   if (reply.IsTextLogType()) {
     auto payload = Decode<Models::TextLogPayload>(reply);
     auto& lines = Require(payload, "text-log").Lines;
-    session.TextLog = lines ? *lines : std::vector<Models::TextOrNil>{};
+    session.TextLog = BoundedLines(lines);
     TextLogReplaced.Invoke();
     return;
   }
   if (reply.IsTextLineType()) {
     auto payload = Decode<Models::TextPayload>(reply);
-    session.AppendTextLine(Require(payload, "text-line").Text);
+    session.AppendTextLine(BoundedText(Require(payload, "text-line").Text));
     TextLineAdded.Invoke();
     return;
   }
@@ -230,6 +247,7 @@ void RealtimeClient::Dispatch(const std::vector<std::uint8_t>& bytes,
   if (reply.IsSessionEndedType()) {
     auto payload = Decode<Models::SessionEndedPayload>(reply);
     if (!payload) return;
+    Engine::Debug::Log(Engine::Format(Texts::kSessionEndedByServiceFormat, payload->Int2), this);
     session.SessionId = std::string();
     session.RoomFlag = false;
     session.Progress.Clear();
@@ -255,9 +273,10 @@ void RealtimeClient::Dispatch(const std::vector<std::uint8_t>& bytes,
   }
   if (reply.IsRoomListType()) {
     auto payload = Decode<Models::RoomListPayload>(reply);
-    const std::vector<Record<Models::RoomListEntry>> entries =
+    std::vector<Record<Models::RoomListEntry>> entries =
         payload && payload->Entries ? *payload->Entries
                                     : std::vector<Record<Models::RoomListEntry>>{};
+    if (entries.size() > kMaxRoomListEntries) entries.resize(kMaxRoomListEntries);
     RoomListReceived.Invoke(entries);
     return;
   }
@@ -335,7 +354,7 @@ void RealtimeClient::Dispatch(const std::vector<std::uint8_t>& bytes,
     auto payload = Decode<Models::RoomTextsPayload>(reply);
     auto& texts = Require(payload, "room-texts");
     if (session.Room) {
-      session.Room->Texts = texts.Texts ? *texts.Texts : std::vector<Models::TextOrNil>{};
+      session.Room->Texts = BoundedLines(texts.Texts);
       RoomTextsChanged.Invoke();
     }
     return;
@@ -344,9 +363,10 @@ void RealtimeClient::Dispatch(const std::vector<std::uint8_t>& bytes,
     StatsReceived.Invoke(Decode<Models::StatsPayload>(reply));
     return;
   }
-  Engine::Debug::LogWarning(
-      std::string(Texts::kDropWarningPrefix) + "unknown type " + reply.Type.value_or("<nil>"),
-      this);
+  warnings_.Warn("unknown type",
+                 std::string(Texts::kDropWarningPrefix) + "unknown type " +
+                     RealtimeWarnings::Cut(reply.Type.value_or("<nil>"), 64),
+                 this);
 }
 
 }  // namespace Tarv::Game

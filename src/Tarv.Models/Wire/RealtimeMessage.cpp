@@ -1,5 +1,6 @@
 #include "Tarv.Models/Wire/RealtimeMessage.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "Tarv.Models/ModelTexts.h"
@@ -12,16 +13,23 @@ namespace Tarv::Models {
 
 namespace {
 
-// "01-AB-FF": the payload as upper-case hex pairs joined by hyphens.
+// At most this many of a payload's bytes go into a failure's text: a peer's 1 MB message
+// must not become a 3 MB log line.
+constexpr std::size_t kHexHeadBytes = 64;
+
+// "01-AB-FF": the payload's first bytes as upper-case hex pairs joined by hyphens, "..."
+// after them when there are more (the text names the length before).
 std::string HyphenatedHex(std::span<const std::uint8_t> bytes) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
+  const std::size_t shown = std::min(bytes.size(), kHexHeadBytes);
   std::string text;
-  text.reserve(bytes.size() * 3);
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
+  text.reserve(shown * 3 + 3);
+  for (std::size_t i = 0; i < shown; ++i) {
     if (i > 0) text.push_back('-');
     text.push_back(kDigits[bytes[i] >> 4]);
     text.push_back(kDigits[bytes[i] & 0x0F]);
   }
+  if (bytes.size() > shown) text += "...";
   return text;
 }
 

@@ -25,7 +25,7 @@ namespace Detail {
 std::string NewMessageId();
 [[noreturn]] void ThrowNoPayload();
 // Wraps `failure` (the current exception) into an InvalidOperationError whose message
-// names the record, the failure, the payload length and the payload bytes in hex.
+// names the record, the failure, the payload length and the payload's first 64 bytes in hex.
 [[noreturn]] void ThrowPayloadFailure(bool serializerError, std::string_view recordName,
                                       std::string_view failureMessage,
                                       std::span<const std::uint8_t> payload);

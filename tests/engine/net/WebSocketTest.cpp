@@ -168,6 +168,25 @@ TEST_F(WebSocketTest, AMessageOverTheLimitClosesWith1009AndAnError) {
   }
 }
 
+// A connection's own smaller limit works the same way; limits outside 1..MaxMessageBytes are
+// refused before anything is changed.
+TEST_F(WebSocketTest, AConnectionsOwnLimitIsTheOneJudged) {
+  auto socket = WebSocket::Create(backend_.SocketUrl("/rt"));
+  EXPECT_THROW(socket->SetMaxMessageBytes(0), Engine::ArgumentError);
+  EXPECT_THROW(socket->SetMaxMessageBytes(WebSocket::MaxMessageBytes + 1), Engine::ArgumentError);
+  socket->SetMaxMessageBytes(1000);
+  auto recorder = std::make_unique<Recorder>(*socket);
+  socket->Connect();
+  ASSERT_TRUE(PumpUntil([&] { return socket->IsOpen(); }));
+  const int peer = backend_.LastPeerId();
+  backend_.Push(peer, SocketMessage::Binary(std::string(1000, 'm')));
+  ASSERT_TRUE(PumpUntil([&] { return recorder->binaries.size() == 1; }));
+  backend_.Push(peer, SocketMessage::Binary(std::string(1001, 'm')));
+  ASSERT_TRUE(PumpUntil([&] { return recorder->Closed(); }));
+  EXPECT_EQ(recorder->closeCode, WebSocket::MessageTooBig);
+  EXPECT_EQ(recorder->closeReason, "read: message over the limit of 1000 bytes");
+}
+
 // The realtime address carries the session token in its query: no error text shows it.
 TEST_F(WebSocketTest, ErrorTextsLeaveOutTheQuery) {
   std::vector<std::string> texts;

@@ -120,7 +120,7 @@ TEST_F(RealtimeReceiveTest, ARoomSideLongerThanTheBoundIsDroppedAndTheRoomStays)
   Receive(OpenRoom());
   const auto room = client_->Session()->Room;
   Tarv::Models::RoomPayload tooLong;
-  tooLong.RoomId = std::string("r2");
+  tooLong.RoomId = std::string("r1");  // an update of the room the player is in
   tooLong.SideA = std::vector<std::shared_ptr<Tarv::Models::ParticipantRecord>>(kMax + 1);
   for (std::string_view type : {Types::kRoomJoinedType, Types::kRoomRefreshType}) {
     SCOPED_TRACE(type);
