@@ -158,6 +158,9 @@ std::int32_t BattleBoardPresenter::ExpectedCompletions(const BoardRound& round) 
   std::int32_t expected = IsFourKinds(round.actionKind) ? 1 : 0;
   const bool companionActor = IsCompanionView(GetView(round.actorId));
   for (const BoardResult& result : round.results) {
+    // A unit the battle does not have never reports: counting it would hold the round (and
+    // every state after it, the player's turn with them) for good.
+    if (!GetView(result.unitId)) continue;
     const bool isActor = result.unitId == round.actorId;
     if (!(isActor || !result.defeated) || !(result.hit || result.secondReaction)) continue;
     if (isActor && companionActor) continue;
@@ -170,6 +173,21 @@ std::int32_t BattleBoardPresenter::ExpectedCompletions(const BoardRound& round) 
 
 void BattleBoardPresenter::EnqueueViewAction(std::optional<BoardRoundScript> script) {
   if (!script || script->scriptId.empty() || ending_) return;
+  // A round the service sends again (late, or replayed by a hostile peer) must not play a
+  // second time: its completions would be counted against the battle's next turn.
+  if (playedScripts_.count(script->scriptId) != 0) {
+    if (replaysLogged_.insert(script->scriptId).second) {
+      WarnSkipped(BoardTexts::kWarnReplayedScript, script->scriptId);
+    }
+    return;
+  }
+  playedScripts_.insert(script->scriptId);
+  playedOrder_.push_back(script->scriptId);
+  if (playedOrder_.size() > kPlayedScriptsKept) {
+    playedScripts_.erase(playedOrder_.front());
+    replaysLogged_.erase(playedOrder_.front());
+    playedOrder_.pop_front();
+  }
   actionQueue_.push_back([this, script = std::move(*script)] {
     scriptPlaying_ = true;
     PlayRoundScript(script);

@@ -27,6 +27,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "Tarv.Core/Registry/SceneSlotInterfaces.h"
@@ -306,6 +307,12 @@ class BattleBoardPresenter : public Engine::Behaviour {
   Engine::Ref<SlotUnitView> ownView_;
   std::string ownUnitId_;
   std::set<std::string> defeatedIds_;
+  // The round scripts this battle has played, by id (bounded: the oldest go first), and the
+  // replays already reported, so that a script played again is ignored and logged once.
+  static constexpr std::size_t kPlayedScriptsKept = 4096;
+  std::unordered_set<std::string> playedScripts_;
+  std::deque<std::string> playedOrder_;
+  std::unordered_set<std::string> replaysLogged_;
   Engine::OrderedMap<std::string, ViewRef> views_;
   std::unordered_map<std::string, bool> defeatFlags_;
   std::unordered_map<std::string, std::uint64_t> clickHandlers_;

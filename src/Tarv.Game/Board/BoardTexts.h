@@ -75,6 +75,8 @@ inline constexpr std::string_view kMessageAttackRestricted = "Only skills can be
 inline constexpr std::string_view kWarnNoView = "board: no view for unit id, entry skipped";
 inline constexpr std::string_view kWarnBadStatus = "board: status text without '|', entry skipped";
 inline constexpr std::string_view kWarnEmptyScriptId = "board: round script without an id ignored";
+inline constexpr std::string_view kWarnReplayedScript =
+    "board: round script already played in this battle ignored";
 inline constexpr std::string_view kWarnSecondCompanion = "board: a second companion";
 inline constexpr std::string_view kWarnOwnerlessCompanion = "board: companion without an owner";
 inline constexpr std::string_view kWarnSettleTimeout = "board: settle wait timed out";

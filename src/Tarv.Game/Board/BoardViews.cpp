@@ -170,6 +170,9 @@ std::shared_ptr<IBoardViewSource> BattleBoardPresenter::RequireViewSource() cons
 
 void BattleBoardPresenter::ResetSession() {
   defeatedIds_.clear();
+  playedScripts_.clear();
+  playedOrder_.clear();
+  replaysLogged_.clear();
   defeatFlags_.clear();
   endRecord_.reset();
   ending_ = false;

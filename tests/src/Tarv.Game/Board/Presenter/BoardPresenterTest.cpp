@@ -34,6 +34,8 @@ TEST_F(ExpectedCompletionsTest, CountsTheActionAndEachReactingResult) {
       {"a companion actor's own result does not count",
        Round("skill", "c1", "e1", {{"c1", true}, {"e1", true}}), 2},
       {"kind D with a hit", Round("wait", "e2", "e2", {{"e2", true}}), 2},
+      {"a hit on a unit the battle lacks does not count",
+       Round("attack", "p1", "e1", {{"ghost", true}, {"e1", true}}), 2},
   };
   for (const ExpectedCase& c : cases)
     EXPECT_EQ(presenter->ExpectedCompletions(c.round), c.expected) << c.name;
@@ -131,12 +133,11 @@ TEST_F(BoardQueueTest, EntriesTheBoardCannotApplyAreSkippedAndStillCounted) {
   presenter->EnqueueViewAction(Script({Round(
       "attack", "p2", "e1",
       {{"ghost", true}, {"e1", true, false, false, 0.5f, {"poison|3", "broken", "shield|9|x"}}})}));
-  // ghost's hit counts as an expected completion though it has no view.
-  EXPECT_EQ(presenter->ExpectedTotal(), 3);
+  // ghost has no view, so its hit is no completion to wait for (none would ever come).
+  EXPECT_EQ(presenter->ExpectedTotal(), 2);
   Slot("p2").resultsMoment();
   EXPECT_EQ(Unit("e1").log.Count("Status(3,status)"), 1u);
   EXPECT_EQ(Unit("e1").log.Count("StatusA(9)"), 1u);
-  presenter->NotifyUnitDone("ghost");
   Slot("p2").Done();
   EXPECT_TRUE(presenter->ScriptFinished());
   EXPECT_TRUE(world.Logged(Engine::LogType::Warning, "ghost"));
