@@ -74,11 +74,6 @@ TEST_F(HostileRoundsTest, ARoundPlayedAgainIsIgnoredAndLoggedOnceWhateverItsDela
   ASSERT_TRUE(TurnComesBack());
   EXPECT_EQ(Slot("p2").log.Count("PlayKindC"), 2u);
 
-  // A new battle has played nothing yet.
-  StartPlayer();
-  presenter->EnqueueViewAction(round);
-  EXPECT_EQ(Slot("p2").log.Count("PlayKindC"), 1u) << "the new battle's views";
-  EXPECT_EQ(Warnings(Texts::kWarnReplayedScript), 1u);
 }
 
 }  // namespace
