@@ -10,6 +10,7 @@
 #include "Tarv.Core/Registry/SceneReferenceRegistry.h"
 #include "Tarv.Core/StatusEntry.h"
 #include "Tarv.Data/StatLine.h"
+#include "Tarv.Data/WeaponDefinition.h"
 #include "Tarv.DataGame/Battle/AutoSkillPicker.h"
 #include "Tarv.DataGame/Battle/SkillSetBuilder.h"
 #include "Tarv.DataGame/Battle/StatFormulas.h"
@@ -34,6 +35,23 @@
 
 namespace Tarv::DataGame {
 namespace {
+
+// The weapon the item of the weapon slot (the profile's SourceC) makes: its attack numbers and
+// presentation, the item's id as the effect prefab's content key; none for no item or an item
+// that is no weapon (an empty slot's stand-in among them), which arms nobody.
+std::optional<WeaponRecord> WeaponOfItem(const Data::EffectSource* source) {
+  const auto* item = dynamic_cast<const Data::WeaponDefinition*>(source);
+  if (item == nullptr) return std::nullopt;
+  WeaponRecord weapon;
+  weapon.BaseDamage = item->BaseDamage;
+  weapon.LevelScaled = item->LevelScaled;
+  weapon.RequiredLevel = item->RequiredLevel;
+  weapon.ContentKey = item->Id.value_or(std::string());
+  weapon.WeaponKind = item->WeaponKind;
+  weapon.HasEffectPrefab = item->HasEffectPrefab;
+  weapon.PresentationKey = item->PresentationKey;
+  return weapon;
+}
 
 namespace Keys = Config::BattleKeys;
 namespace Texts = DataGameTexts;
@@ -157,6 +175,7 @@ Engine::Task<void> PartyUnit::SetProfileAsync(std::shared_ptr<Managers::UnitProf
   widgets_.Badge->SetIndex(bound.BadgeIndex);
   cachedDefinitions_ =
       StatFormulas::GatherEffects(bound.SourceC(), bound.SourceB(), bound.SourceA());
+  weapon_ = WeaponOfItem(bound.SourceC().Get());
   if (skillPicker_) co_await skillPicker_->InitAsync(this);
   isReady_ = true;
   UnitHighlight::Set(highlightObject_, false, false);

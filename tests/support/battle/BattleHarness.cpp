@@ -17,6 +17,7 @@
 #include "Tarv.Data/EffectDefinition.h"
 #include "Tarv.Data/EffectRecord.h"
 #include "Tarv.Data/SkillRecord.h"
+#include "Tarv.Data/WeaponDefinition.h"
 #include "Tarv.DataGame/Battle/AutoSkillPicker.h"
 #include "Tarv.DataGame/Battle/ContentDefinition.h"
 #include "Tarv.DataGame/Battle/EnemyStats.h"
@@ -446,24 +447,28 @@ void BattleHarness::Impl::BuildParty() {
       profile->SkillIds = std::move(ids);
       unit->SetSkillPicker(object->AddComponent<Tarv::DataGame::AutoSkillPicker>());
     }
-    // Every item slot holds a source (the rules read them all); the passives sit in source B.
+    // Every item slot holds a source (the rules read them all); the passives sit in source B,
+    // the weapon is the item of source C, as the program equips it: binding the profile makes
+    // the unit's weapon from it.
     for (std::size_t slot = 0; slot < profile->Assets.size(); ++slot) {
-      auto item = Engine::ScriptableObject::CreateInstance<Tarv::Data::EffectSource>();
+      std::shared_ptr<Tarv::Data::EffectSource> item;
+      if (slot == Tarv::Managers::UnitProfile::SlotSourceC && source.Weapon) {
+        auto weapon = Engine::ScriptableObject::CreateInstance<Tarv::Data::WeaponDefinition>();
+        weapon->BaseDamage = source.Weapon->BaseDamage;
+        weapon->LevelScaled = source.Weapon->LevelScaled;
+        weapon->RequiredLevel = source.Weapon->RequiredLevel;
+        weapon->WeaponKind = source.Weapon->Kind;
+        weapon->HasEffectPrefab = source.Weapon->Presentation.has_value();
+        weapon->PresentationKey = source.Weapon->Presentation.value_or("");
+        weapon->Id = source.Weapon->Presentation;
+        item = weapon;
+      } else {
+        item = Engine::ScriptableObject::CreateInstance<Tarv::Data::EffectSource>();
+      }
       if (slot == Tarv::Managers::UnitProfile::SlotSourceB)
         item->Effects = MakeEffects(source.Passives);
       assets.push_back(item);
       profile->Assets[slot] = Engine::Ref<Engine::Object>(item.get());
-    }
-    if (source.Weapon) {
-      Tarv::DataGame::WeaponRecord weapon;
-      weapon.BaseDamage = source.Weapon->BaseDamage;
-      weapon.LevelScaled = source.Weapon->LevelScaled;
-      weapon.RequiredLevel = source.Weapon->RequiredLevel;
-      weapon.WeaponKind = source.Weapon->Kind;
-      weapon.HasEffectPrefab = source.Weapon->Presentation.has_value();
-      weapon.PresentationKey = source.Weapon->Presentation.value_or("");
-      weapon.ContentKey = source.Weapon->Presentation.value_or("");
-      unit->SetWeapon(weapon);
     }
     unit->SetVisualKey(name);
 

@@ -295,6 +295,7 @@ class DemoAccount::State : public Demo::Account {
     loadout.ids = std::vector<std::string>(std::begin(Texts::kLoadoutIds),
                                            std::end(Texts::kLoadoutIds));
     state.profile->equipped = std::string(Texts::kBattleItem);
+    loadout.equippedE = std::string(Texts::kLeaderWeapon);
     Dto::StateActionRecord source;
     source.effects.emplace().push_back(
         {std::string(Texts::kEffectSourceKey), Texts::kEffectSourceAmount});

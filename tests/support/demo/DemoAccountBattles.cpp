@@ -82,7 +82,7 @@ SessionAnswer SubmitResult(Account& account, const SessionRequest& request, Entr
   return Answer(answer);
 }
 
-// The entry's team members as unit entries: names, a level and the attributes.
+// The entry's team members as unit entries: names, a level, the attributes and the weapon.
 SessionAnswer UnitEntries() {
   std::vector<Tarv::Dto::AccountRecord395> units;
   for (std::size_t i = 0; i < Texts::kTeam.size(); ++i) {
@@ -90,6 +90,7 @@ SessionAnswer UnitEntries() {
     unit.largeValue = Texts::kTeam[i];
     unit.level = 5;
     unit.name = std::string(Texts::kTeamNames[i]);
+    unit.partId1 = std::string(Texts::kTeamWeapons[i]);
     unit.attribute0 = 5;
     unit.attribute2 = 5;
     unit.attribute3 = 5;

@@ -44,14 +44,19 @@ inline constexpr std::array<Entry, 2> kEntries{{
 // player's own units can be prepared: five attributes (slots 0 to 4), the name colour, the
 // items the character carries (the loadout's ids) and the one it brings to every battle, one
 // effect source, and the two team members (the pick list's ids, which the label table names):
-// the player's character and two members, three units. The loadout's equipment slots stay
-// empty: the hub's figure and the entry select dress from them, and the content ships no
-// figure parts for the demo.
+// the player's character and two members, three units. Of the loadout's equipment slots only
+// the weapon slot (E, the two-sided part) holds an item: the leader's weapon, whose base
+// damage its basic attack deals (content/battles/demo_blade). The content ships it as a
+// definition only, no figure part: the hub's figure and the entry select, which dress from
+// the slots, show no part for it.
 inline constexpr std::array<std::int32_t, 5> kAttributes{6, 4, 5, 3, 8};
 // The name colour is one of the named colours the battle's name labels read (an unknown name
 // fails the label); the interface's tints take any name.
 inline constexpr std::string_view kNameColour = "gold";
 inline constexpr std::string_view kBattleItem = "demo_tonic";
+inline constexpr std::string_view kLeaderWeapon = "demo_blade";
+// The weapon's base damage as the content gives it (the leader is above its required level).
+inline constexpr std::int64_t kLeaderWeaponDamage = 40;
 inline constexpr std::string_view kEffectSourceKey = "demo_spark";
 inline constexpr std::int32_t kEffectSourceAmount = 2;
 inline constexpr std::array<std::int64_t, 2> kTeam{101, 102};
@@ -319,6 +324,8 @@ inline constexpr BattleOpponent kBattleOpponents[] = {{"enemy_024", 4, 120, 100,
 inline constexpr std::string_view kBattleRunPrefix = "demo-run-";
 // The team members' names as their unit entries carry them (kTeam's order).
 inline constexpr std::string_view kTeamNames[] = {"Brannoc", "Sefa"};
+// Their weapons (the entries' two-sided part: the weapon slot), content/battles.
+inline constexpr std::string_view kTeamWeapons[] = {"demo_hatchet", "demo_bow"};
 inline constexpr std::string_view kBattleMode = "open";
 // What a won battle pays: wallet A (experience), wallet B, and one item of the stackables.
 inline constexpr std::int64_t kBattleAmountA = 140;

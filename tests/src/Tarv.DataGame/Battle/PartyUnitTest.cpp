@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Tarv.Config/BattleKeys.h"
+#include "Tarv.Data/WeaponDefinition.h"
 #include "Tarv.Core/Hubs/TypeEventBus.h"
 #include "Tarv.Core/Registry/SceneReferenceRegistry.h"
 #include "Tarv.DataGame/Battle/AutoSkillPicker.h"
@@ -144,6 +145,37 @@ TEST_F(PartyUnitTest, BindingAProfileFillsPoolsLabelBadgeAndMarksTheUnitReady) {
   EXPECT_FLOAT_EQ(bar_->Fill, 1.0f);
   EXPECT_EQ(badge_->Index, 3);
   EXPECT_TRUE(unit_->GetIsReady());
+}
+
+TEST_F(PartyUnitTest, BindingAProfileArmsTheUnitWithTheWeaponOfItsWeaponSlot) {
+  // An item that is no weapon (the empty slot's stand-in) arms nobody.
+  Bind();
+  EXPECT_EQ(unit_->GetWeapon(), nullptr);
+
+  auto weapon = Engine::ScriptableObject::CreateInstance<Data::WeaponDefinition>();
+  weapon->Id = "blade";
+  weapon->BaseDamage = 40;
+  weapon->LevelScaled = true;
+  weapon->RequiredLevel = 9;
+  weapon->WeaponKind = "WeaponKindC";
+  weapon->HasEffectPrefab = true;
+  weapon->PresentationKey = "slash";
+  profile_->SetSourceC(Managers::UnitProfile::Item(weapon.get()));
+  Bind();
+  const WeaponRecord* armed = unit_->GetWeapon();
+  ASSERT_NE(armed, nullptr);
+  EXPECT_EQ(armed->BaseDamage, 40);
+  EXPECT_TRUE(armed->LevelScaled);
+  EXPECT_EQ(armed->RequiredLevel, 9);
+  EXPECT_EQ(armed->WeaponKind, "WeaponKindC");
+  EXPECT_TRUE(armed->HasEffectPrefab);
+  EXPECT_EQ(armed->PresentationKey, "slash");
+  EXPECT_EQ(armed->ContentKey, "blade");
+
+  // A profile without a weapon item takes the weapon away again.
+  profile_->SetSourceC(Managers::UnitProfile::Item());
+  Bind();
+  EXPECT_EQ(unit_->GetWeapon(), nullptr);
 }
 
 TEST_F(PartyUnitTest, AMissingBadgeFailsTheBindingAfterPoolsAndLabelAreSet) {

@@ -181,6 +181,10 @@ TEST(LocalStageBattle, TheDemoTeamPlaysTheStageToItsGoldenTrace) {
   for (const char* member : {"P2", "P3"})
     EXPECT_NE(run.trace.find(" action " + std::string(member) + " "), std::string::npos)
         << member;
+  // Every basic attack of the party hurts its target: each unit carries its weapon.
+  for (const std::string& attack : AttacksThatChangedNothing(run.trace))
+    ADD_FAILURE() << "an attack that changed nothing: " << attack;
+  EXPECT_NE(run.trace.find(" action P1 AttackActionKind"), std::string::npos);
   // The leader carries the actor's glow from its first command phase; the target's glow is
   // on the opponent it chose and moves on to the second once the first has fallen.
   EXPECT_NE(run.trace.find(" glow actor P1 target -"), std::string::npos);

@@ -587,6 +587,11 @@ TEST(LocalStageScene, TheDemoTeamPlaysTheStageOnTheBattleStageToItsGoldenTraceAn
     EXPECT_NE(run.trace.find(" tx." + std::string(unit) + "=\""), std::string::npos) << unit;
   }
   EXPECT_NE(run.trace.find(" tx.P"), std::string::npos);
+  // No hit shows a "0": every unit of the party strikes with its weapon.
+  for (const std::string& attack : AttacksThatChangedNothing(run.trace))
+    ADD_FAILURE() << "an attack that changed nothing: " << attack;
+  for (const char* unit : {"E1", "E2"})
+    EXPECT_EQ(run.trace.find(" tx." + std::string(unit) + "=\"0\""), std::string::npos) << unit;
   EXPECT_NE(run.trace.find(" glow=actor P1 target -"), std::string::npos);
   // The stage is the rules' stage: the leader's first attack focuses it on the first slots.
   EXPECT_NE(run.trace.find(" focus=0>0@main1.1"), std::string::npos);
