@@ -184,6 +184,7 @@ constexpr Grammar kGrammar[] = {
     {"wait", InputScript::Kind::Wait, 1, 1},
     {"quit", InputScript::Kind::Quit, 0, 1},
     {"expect-text", InputScript::Kind::ExpectText, 2, 3},
+    {"expect-no-text", InputScript::Kind::ExpectNoText, 2, 3},
     {"expect-count", InputScript::Kind::ExpectCount, 2, 3},
     {"expect-scene", InputScript::Kind::ExpectScene, 1, 1},
     {"screenshot", InputScript::Kind::Screenshot, 1, 1},
@@ -284,9 +285,11 @@ std::vector<InputScript::Step> Reader::Read(std::string_view text) {
         step.exitCode = arguments == 1 ? WholeNumber(args[0], 255, "an exit code (0 to 255)") : 0;
         break;
       case Kind::ExpectText:
+      case Kind::ExpectNoText:
         step.target = args[0];
         step.text = args[1];
-        if (step.text.empty()) Refuse("'expect-text' names an empty text");
+        if (step.text.empty())
+          Refuse("'" + std::string(WordOf(step.kind)) + "' names an empty text");
         step.seconds = arguments == 3 ? Seconds(args[2]) : InputScript::kDefaultTimeoutSeconds;
         break;
       case Kind::ExpectCount:
@@ -609,6 +612,20 @@ bool InputScript::Play(Step& step) {
       }
       timedOut(texts.empty() ? "no text is shown on or under it, not " + Quoted(step.text)
                              : "it shows " + Listed(texts) + " instead of " + Quoted(step.text));
+      return false;
+    }
+    case Kind::ExpectNoText: {
+      // A value that has to change (an HP number after a hit) is waited for until the old one
+      // is gone: the new one cannot be named when it is rolled.
+      const Ref<GameObject> object = activeObject();
+      if (!object) return false;
+      const std::vector<std::string> texts = ShownTexts(*object);
+      bool shown = false;
+      for (const std::string& text : texts) {
+        if (text.find(step.text) != std::string::npos) shown = true;
+      }
+      if (!shown) return true;
+      timedOut("it still shows " + Quoted(step.text) + " in " + Listed(texts));
       return false;
     }
     case Kind::ExpectCount: {

@@ -56,6 +56,7 @@ class InputScript {
     Wait,
     Quit,
     ExpectText,
+    ExpectNoText,
     ExpectCount,
     ExpectScene,
     Screenshot,
@@ -65,12 +66,13 @@ class InputScript {
   struct Step {
     Kind kind = Kind::Wait;
     // The scene's name (WaitScene, ExpectScene), the object's path (WaitActive, Click, Type,
-    // ExpectText, ExpectCount), the picture's name (Screenshot) or a file's path (WaitFile).
+    // ExpectText, ExpectNoText, ExpectCount), the picture's name (Screenshot) or a file's path
+    // (WaitFile).
     std::string target;
-    // The text to type (Type) or to find shown (ExpectText).
+    // The text to type (Type), to find shown (ExpectText) or gone (ExpectNoText).
     std::string text;
     // The wait (Wait) or the time-out (WaitScene, WaitActive, Click, Type, ExpectText,
-    // ExpectCount), in seconds.
+    // ExpectNoText, ExpectCount), in seconds.
     double seconds = 0.0;
     // The exit code (Quit).
     std::int32_t exitCode = 0;

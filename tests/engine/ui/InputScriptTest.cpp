@@ -87,8 +87,9 @@ TEST(InputScriptGrammar, ReadsTheCheckingAndPictureSteps) {
       "expect-count Canvas/List 0\n"
       "expect-count Canvas/List 12 4\n"
       "expect-scene Home\n"
-      "screenshot hub_after-sign-in2\n");
-  ASSERT_EQ(steps.size(), 6u);
+      "screenshot hub_after-sign-in2\n"
+      "expect-no-text Canvas/Hp 120/120 3\n");
+  ASSERT_EQ(steps.size(), 7u);
   EXPECT_EQ(steps[0].kind, Kind::ExpectText);
   EXPECT_EQ(steps[0].target, "Canvas/Title");
   EXPECT_EQ(steps[0].text, "Hello there");
@@ -104,6 +105,10 @@ TEST(InputScriptGrammar, ReadsTheCheckingAndPictureSteps) {
   EXPECT_EQ(steps[4].target, "Home");
   EXPECT_EQ(steps[5].kind, Kind::Screenshot);
   EXPECT_EQ(steps[5].target, "hub_after-sign-in2");
+  EXPECT_EQ(steps[6].kind, Kind::ExpectNoText);
+  EXPECT_EQ(steps[6].target, "Canvas/Hp");
+  EXPECT_EQ(steps[6].text, "120/120");
+  EXPECT_EQ(steps[6].seconds, 3.0);
   for (const InputScript::Step& step : steps) EXPECT_EQ(step.file, "");
 }
 
@@ -174,6 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"@Home", "a scene limit without a step"},
                     BadLine{"expect-text Canvas", "'expect-text' takes 2 or 3 argument(s), not 1"},
                     BadLine{"expect-text Canvas \"\"", "line 2: 'expect-text' names an empty text"},
+                    BadLine{"expect-no-text Canvas \"\"",
+                            "line 2: 'expect-no-text' names an empty text"},
                     BadLine{"expect-text Canvas Hi soon", "'soon' is not a number of seconds"},
                     BadLine{"expect-count Canvas many", "'many' is not a number of children"},
                     BadLine{"expect-count Canvas -1", "'-1' is not a number of children"},
@@ -486,6 +493,7 @@ TEST_F(InputScriptRun, ChecksWaitForTheShownTextsAndCountsAndTheSceneCheckDoesNo
       InputScript::Parse("expect-text Canvas/Ok OK 0\n"
                          "expect-text Canvas/Title Welcome 0\n"
                          "expect-text Canvas/Title Goodbye 5\n"
+                         "expect-no-text Canvas/Title Welcome 0\n"
                          "expect-count Canvas/List 3 5\n"
                          "type Canvas/Field ab1\n"
                          "expect-text Canvas/Field b1 0\n"
@@ -699,6 +707,9 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NoTextThere", "expect-text Canvas/List Row 0.5\n",
                     "(expect-text Canvas/List): no text is shown on or under it, not \"Row\" after "
                     "0.5 s"},
+        FailureCase{"TextStillShown", "expect-no-text Canvas/Title elc 0.5\n",
+                    "line 1 (expect-no-text Canvas/Title): it still shows \"elc\" in "
+                    "\"Welcome\" after 0.5 s"},
         FailureCase{"TextOfAnInactiveObject", "expect-text Canvas/Later Hi 0.5\n",
                     "(expect-text Canvas/Later): the object is still inactive after 0.5 s"},
         FailureCase{

@@ -35,17 +35,20 @@ def obj(name, transform, components=(), children=(), oid=None, active=True, tid=
     if children: o["children"] = list(children)
     return o
 
-# The widgets every unit carries over its figure: name, HP bar, target marker, popup anchors.
+# The widgets every unit carries over its figure: name, HP bar with its number, target marker,
+# popup anchors.
 def unit_widgets(base, timer=False, caption="Fighter"):
     kids = [
         obj("Label", rect(0, 150, 260, 34), [text(caption, 22, oid=base + 1)]),
         obj("BarBack", rect(0, 122, 170, 20), [image([0.05, 0.05, 0.07, 1])]),
         obj("Bar", rect(0, 122, 164, 14), [image([0.3, 0.85, 0.35, 1], oid=base + 2, filled=True)]),
+        obj("Hp", rect(0, 100, 170, 24), [text("", 17, color=[0.85, 0.9, 0.85, 1], oid=base + 8)]),
         obj("Target", rect(0, -112, 120, 14), [image([0.95, 0.8, 0.25, 0.9])], oid=base + 3, active=False),
         obj("Popups", rect(0, 190, 0, 0), tid=base + 4),
         obj("Numbers", rect(0, 170, 0, 0), tid=base + 5),
     ]
-    fields = {"label": {"ref": base + 1}, "hpFill": {"ref": base + 2}, "targetMarker": {"ref": base + 3}}
+    fields = {"label": {"ref": base + 1}, "hpFill": {"ref": base + 2}, "hpText": {"ref": base + 8},
+              "targetMarker": {"ref": base + 3}}
     if timer:
         kids.append(obj("Timer", rect(0, 210, 70, 40), [image([0.1, 0.1, 0.14, 0.9])],
                         [obj("Seconds", rect(0, 0, 70, 40), [text("10", 24, oid=base + 7)])], oid=base + 6, active=False))
@@ -158,13 +161,28 @@ def stage():
          obj("Effects", rect(0, 0, 0, 0), tid=3102)])
     return {"objects": [root_obj]}
 
+# A fall: the figure tips onto its side (a quarter turn about its centre, as the rotation's z
+# and w) and sinks to the ground, and lies there.
+def fall(y_from, y_to):
+    turn = [[0, 0], [0.45, 0.7071]]
+    upright = [[0, 1], [0.45, 0.7071]]
+    return [{"path": "", "type": "RectTransform", "property": "localRotation.z", "keys": turn},
+            {"path": "", "type": "RectTransform", "property": "localRotation.w", "keys": upright},
+            {"path": "", "type": "RectTransform", "property": "anchoredPosition.y", "keys": [[0, y_from], [0.45, y_to]]}]
+
 # ---- a creature figure built of shapes: body, head, legs, ears, eye
 def creature(name, key, display, stats, parts, hit):
     shapes = []
     for (n, x, y, w, h, c) in parts:
         shapes.append(obj(n, rect(x, y, w, h), [image(c)]))
+    # The animator plays the fall (DefeatState) alone: the actions and the other reactions keep
+    # the behaviour's timed stand-ins. It keeps its state while the figure is hidden, so a
+    # fallen figure stays down when the stage shows it again.
     return {"objects": [obj(key, rect(0, 0, 220, 220), [
-        {"type": "UnitBehaviour", "fields": {"settings": {"guid": "@Battles/Enemies/" + key + ".stats"}}},
+        {"type": "Animator", "fields": {"runtimeAnimatorController": {"guid": "@Battles/Anim/CreatureFigure"},
+                                        "keepAnimatorStateOnDisable": True}},
+        {"type": "UnitBehaviour", "fields": {"settings": {"guid": "@Battles/Enemies/" + key + ".stats"},
+                                             "hasReactionA": True}},
         {"type": "ContentDefinition", "fields": {"baseValue": stats["BaseValue"], "entryTemplates": [
             {"Id": 1, "AnimKey": "Attack1", "Weight": 10, "Order": 0, "Basic": True,
              "NameKey": "Attack", "Value": hit[0], "UpperValue": hit[1]}]}}],
@@ -250,9 +268,20 @@ for s in acting + quiet:
     else:
         reach = 40 if s in acting else -12
         curve = {"path": "", "type": "RectTransform", "property": "anchoredPosition.x", "keys": [[0, 0], [0.3, reach], [0.6, 0]]}
+    curves = [curve]
+    if s == "Defeat":
+        curves = fall(-20, -80)
     write("anim/Leader%s.anim.json" % s, {"length": length, "frameRate": 60, "loop": idle,
-          "curves": [curve], "events": events})
+          "curves": curves, "events": events})
 write("anim/LeaderFigure.controller.json", {"defaultState": "Idle", "states": [
     {"name": s, "clip": {"guid": "@Battles/Anim/Leader%s" % s}} for s in quiet + acting]})
+# The creatures' animator (the opponents and the team members): a still idle and the fall,
+# which raises the end of the reaction as the behaviour's stand-in would.
+write("anim/CreatureIdle.anim.json", {"length": 1.0, "frameRate": 60, "loop": True, "curves": [], "events": []})
+write("anim/CreatureDefeat.anim.json", {"length": 0.6, "frameRate": 60, "loop": False,
+      "curves": fall(0, -70), "events": [{"time": 0.55, "member": "RaiseActionEnd"}]})
+write("anim/CreatureFigure.controller.json", {"defaultState": "IdleState", "states": [
+    {"name": "IdleState", "clip": {"guid": "@Battles/Anim/CreatureIdle"}},
+    {"name": "DefeatState", "clip": {"guid": "@Battles/Anim/CreatureDefeat"}}]})
 STATES = quiet + acting
 print("ok")

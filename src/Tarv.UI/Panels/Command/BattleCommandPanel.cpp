@@ -618,6 +618,10 @@ Engine::Task<void> BattleCommandPanel::LoadSkillsAsync(std::int64_t generation) 
     // Inserted before the special skill's record, whichever load finished first.
     self->loadoutRecords_.push_back(CommandRecordOf(*definition));
     if (entry.cell) entry.cell->SetItem(Engine::Ref<Data::DataDefinition>(definition));
+    if (i < self->skillNames_.size() && self->skillNames_[i]) {
+      self->skillNames_[i]->SetText(
+          definition->SkillName.value_or(definition->Name.value_or(std::string())));
+    }
   }
   // A cell the loadout leaves empty is not shown: it would stand there as a blank that does
   // nothing when pressed.

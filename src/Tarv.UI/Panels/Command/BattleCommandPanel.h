@@ -38,6 +38,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 
 namespace Tarv::DataGame {
 struct PartyCooldownsReduced;
@@ -90,7 +91,8 @@ class BattleCommandPanel final : public Core::SingletonBehaviour<BattleCommandPa
                                  public Core::IFeaturePanelSlot {
   ENGINE_COMPONENT(BattleCommandPanel, Core::SingletonBehaviour<BattleCommandPanel>)
   ENGINE_FIELDS(section1_, section2_, section3_, section4_, dimTargets_, skillCells_,
-                specialButton_, equipmentButtons_, typeImage_, typeSprites_, defaultTypeSprite_)
+                skillNames_, specialButton_, equipmentButtons_, typeImage_, typeSprites_,
+                defaultTypeSprite_)
   ENGINE_INVOKABLE(OnCommandA, OnCommandB, OnCommandC, OnCommandD)
 
  public:
@@ -216,6 +218,8 @@ class BattleCommandPanel final : public Core::SingletonBehaviour<BattleCommandPa
   Engine::Ref<Engine::GameObject> section4_;
   std::vector<DimTarget> dimTargets_;
   std::vector<Engine::Ref<InventoryItemCell>> skillCells_;
+  // The skill's name on each cell, in cell order (a cell without one shows its icon alone).
+  std::vector<Engine::Ref<Engine::Text>> skillNames_;
   Engine::Ref<LockableButton> specialButton_;
   std::vector<Engine::Ref<ButtonStateView>> equipmentButtons_;
   Engine::Ref<Engine::Image> typeImage_;
