@@ -115,6 +115,14 @@ void ScreenActionScope::Fail(std::exception_ptr error) {
     if (options_.failure == ActionFailure::None) std::rethrow_exception(error);
     return;
   }
+  // After the failure route, however it ends.
+  struct HideAfter {
+    bool on;
+    ~HideAfter() {
+      if (!on) return;
+      if (Engine::Ref<Core::LoadingOverlay> overlay = Core::LoadingOverlay::TryGetInstance()) overlay->Hide();
+    }
+  } hideAfter{options_.hideOverlayAfterFailure};
   ActionFailure form = options_.failure;
   bool filteredIn = false;
   if (form == ActionFailure::Screen) {

@@ -84,6 +84,8 @@ struct ScreenActionOptions {
   // The overlay stays up after a success step that ended without a failure (a scene entry
   // that leaves the overlay to the next scene).
   bool keepOverlayOnSuccess = false;
+  // The overlay is hidden after the failure route, whoever showed it.
+  bool hideOverlayAfterFailure = false;
   // Failure.
   ActionFailure failure = ActionFailure::Handle;
   std::function<void(std::exception_ptr)> screenFailure;
@@ -151,6 +153,13 @@ struct ScreenActionOptions {
   // calls ScreenActionScope::KeepOverlay() instead.
   ScreenActionOptions& KeepOverlayOnSuccess() {
     keepOverlayOnSuccess = true;
+    return *this;
+  }
+  // Hide-after-failure: once the failure route has run, the loading overlay is hidden even
+  // though this action did not show it (an action without its own overlay whose failure must
+  // not leave an overlay something else showed over a screen that will not answer).
+  ScreenActionOptions& HideOverlayAfterFailure() {
+    hideOverlayAfterFailure = true;
     return *this;
   }
   ScreenActionOptions& Lease(std::shared_ptr<Core::AssetLeaseScope> scope) {

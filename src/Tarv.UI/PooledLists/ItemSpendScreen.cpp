@@ -192,12 +192,18 @@ void PagedRewardPreview::Close() {
   if (showHide_) showHide_->Hide();
 }
 
-// Without the overlay: a failure is reported and hides only an overlay something else showed.
+// Without the overlay of its own: a failure is reported, then the overlay is hidden (one that
+// something else showed), and the preview stays closed.
 void PagedRewardPreview::Reload() {
   EnsureParts();
   Engine::Ref<PagedRewardPreview> self(this);
   ScreenAction::Run(
-      self, ScreenActionOptions().Id(std::string(Texts::kPreviewLoadAction)).NoOverlay().FailWithReport(),
+      self,
+      ScreenActionOptions()
+          .Id(std::string(Texts::kPreviewLoadAction))
+          .NoOverlay()
+          .FailWithReport()
+          .HideOverlayAfterFailure(),
       [id = entry_.Id] { return Http::PooledListApi::Get1212(id); },
       [self](std::shared_ptr<Dto::PlayerDataRecord750> lists) -> Engine::Task<void> {
         if (!self || !lists) co_return;

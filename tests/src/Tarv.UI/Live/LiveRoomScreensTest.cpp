@@ -18,8 +18,10 @@
 #include "Tarv.Models/Wire/RoomOpenRequest.h"
 #include "Tarv.Models/Wire/RoomPlaceRequest.h"
 #include "Tarv.Models/Wire/RoomSlotRequest.h"
+#include "Tarv.Models/Wire/TextPayload.h"
 #include "Tarv.UI/Live/ChatListView.h"
 #include "Tarv.UI/Live/LiveTexts.h"
+#include "Tarv.UI/Live/LobbyChatPanel.h"
 #include "Tarv.UI/Live/RoomListPopup.h"
 #include "Tarv.UI/Live/RoomPopups.h"
 #include "Tarv.UI/Live/SessionStatusWidgets.h"
@@ -224,6 +226,39 @@ TEST_F(LiveRoomScreensTest, AScrollAfterTheLobbyPanelIsGoneReachesNothingOfIt) {
   ASSERT_TRUE(bar) << "the scrollbar stays";
   bar->SetValue(0.7f);
   bar->SetValue(0.0f);
+}
+
+// The queue screen's lobby chat: an empty input sends nothing; a text goes out as typed (spaces
+// and all), clears the input and keeps the send button off for 3.0 s of game time; the line the
+// session sends back redraws the list.
+TEST_F(LiveRoomScreensTest, TheLobbyChatSendsAsTypedCoolsDownAndRedrawsOnTheSessionsLines) {
+  OpenQueueAndWait();
+  Engine::Ref<LobbyChatPanel> chat = root_->GetComponentInChildren<LobbyChatPanel>(true);
+  ASSERT_TRUE(chat);
+  const std::string type(Types::kTextLineType);
+  chat->ChatInput()->SetText("");
+  chat->SendChat();
+  EXPECT_TRUE(chat->SendButton()->IsInteractable()) << "nothing to send";
+  chat->ChatInput()->SetText("  hello all ");
+  chat->SendChat();
+  EXPECT_EQ(chat->ChatInput()->Text(), "");
+  EXPECT_FALSE(chat->SendButton()->IsInteractable());
+  RunFor(2.9);
+  EXPECT_FALSE(chat->SendButton()->IsInteractable());
+  RunFor(0.3);
+  EXPECT_TRUE(chat->SendButton()->IsInteractable());
+  const auto sent = peer_.Received(type);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_TRUE(sent[0].Payload);
+  const auto payload = Engine::FromMsgPack<Models::TextPayload>(*sent[0].Payload);
+  ASSERT_TRUE(payload.Text);
+  EXPECT_EQ(*payload.Text, "  hello all ");
+  std::vector<std::string> shown;
+  for (const auto& line : chat->ChatLines()) {
+    if (line->GetGameObject()->ActiveSelf()) shown.push_back(line->GetText());
+  }
+  ASSERT_EQ(shown.size(), 1u) << "the session's echo is drawn";
+  EXPECT_NE(shown[0].find("hello all"), std::string::npos);
 }
 
 TEST_F(LiveRoomScreensTest, ChatSendsTrimmedWithACooldownAndNothingBlank) {

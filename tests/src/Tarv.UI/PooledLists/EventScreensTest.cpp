@@ -18,6 +18,7 @@
 #include "Tarv.Managers/PlayerState/PlayerProfile.h"
 #include "Tarv.UI/PooledLists/ClaimScreens.h"
 #include "Tarv.UI/PooledLists/EntryCounterScreen.h"
+#include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.UI/PooledLists/ItemSpendScreen.h"
 #include "Tarv.UI/PooledLists/PooledListTexts.h"
 #include "Tarv.UI/PooledLists/SummaryPanels.h"
@@ -245,6 +246,46 @@ TEST_F(EventScreensTest, ThePreviewPagesItsRewardsAndMarksLargeBalances) {
   EXPECT_FALSE(small->Sprite()) << "999 does not";
   EXPECT_FALSE(OverlayOpen());
   Core::SharedIcons::Set(Core::SharedIcons::kAccentFrame, {});
+}
+
+// A failed preview load is reported and hides the overlay, though the load did not show it;
+// the preview stays closed.
+TEST_F(EventScreensTest, AFailedPreviewLoadIsReportedHidesTheOverlayAndShowsNothing) {
+  session_.Route("GET", "pooled-list/1211", SessionAnswer::Json(kSpendList));
+  session_.Route("GET", "pooled-list/1212/e1", SessionAnswer::Error(400, "E400", "the preview broke"));
+  GiveKeys(1);
+  Engine::Ref<ItemSpendScreen> screen = Make<ItemSpendScreen>("UI/PooledLists/ItemSpendScreen");
+  screen->Show(std::string(Keys::kGrantNoticeKeyB));
+  Settle();
+  ASSERT_FALSE(Active(screen, "Preview"));
+  Engine::Ref<Core::LoadingOverlay> overlay = Core::LoadingOverlay::Instance();
+  ASSERT_TRUE(overlay);
+  overlay->Show();  // shown by something else
+  screen->GetComponent<ItemSpendView>()->ShowDetails();
+  EXPECT_TRUE(world_.RunUntilRealTime([] { return !OverlayOpen(); }, 20)) << "the failure hides it";
+  EXPECT_EQ(Sent("GET", "pooled-list/1212/e1"), 1u);
+  EXPECT_FALSE(Active(screen, "Preview"));
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Error, Texts::kPreviewLoadAction));
+}
+
+// An item reward whose definition is missing is left out, the others keep their order, and
+// the page count is that of the items shown.
+TEST_F(EventScreensTest, AnItemRewardWithoutADefinitionIsLeftOutOfTheGrid) {
+  Engine::Ref<ItemSpendScreen> screen = Make<ItemSpendScreen>("UI/PooledLists/ItemSpendScreen");
+  Engine::Ref<PagedRewardView> view = screen->GetTransform()->Find("Preview")->GetComponent<PagedRewardView>();
+  ASSERT_TRUE(view);
+  const std::string category(Texts::kSpendItemCategory);
+  Dto::PlayerDataRecord750 lists;
+  lists.listA.emplace() = {Dto::PlayerDataRecord751{category, std::string(Texts::kSpendItemId), 1},
+                           Dto::PlayerDataRecord751{category, "no_such_item", 2},
+                           Dto::PlayerDataRecord751{std::string(Keys::kGrantWalletB), std::string(), 3}};
+  Engine::Task<void> fill = view->Fill("three", lists);
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return fill.IsCompleted(); }, 10));
+  ASSERT_EQ(view->ItemsA().size(), 2u);
+  EXPECT_EQ(view->ItemsA()[0].Entry.Amount, 1);
+  EXPECT_EQ(view->ItemsA()[1].Entry.Amount, 3);
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Error, "no_such_item"));
+  EXPECT_EQ(TextAt(screen, "Preview/Panel/PagerA/Page"), "1 / 1");
 }
 
 TEST_F(EventScreensTest, AFillThatALaterOneOvertookChangesNothing) {
