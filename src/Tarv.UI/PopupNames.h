@@ -192,6 +192,10 @@ inline constexpr std::string_view kAppearanceOfferPopup = "AppearanceOfferPopup"
 inline constexpr std::string_view kPayConfirmPopup = "PayConfirmPopup";
 inline constexpr std::array<std::string_view, 3> kPooledShopPopups = {kBalancePurchasePopup, kAppearanceOfferPopup,
                                                                       kPayConfirmPopup};
+// The pooled screens a menu fetches by type rather than through a placed slot (same folder): the
+// ranking screen, which the shortcut menu's last button opens.
+inline constexpr std::string_view kRankingScreen = "RankingScreen";
+inline constexpr std::array<std::string_view, 1> kPooledListScreens = {kRankingScreen};
 
 // ==== Overlay panels and shops ==============================================================
 // The kind shop's and the overlay panels' popups, built-in prefab documents: those of the kind

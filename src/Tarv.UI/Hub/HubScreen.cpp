@@ -11,9 +11,12 @@
 #include "Tarv.Core/Audio/AudioPlayer.h"
 #include "Tarv.Core/Content/AssetCache.h"
 #include "Tarv.Core/Content/AssetMemoryJanitor.h"
+#include "Tarv.Core/Content/ContentPreparer.h"
+#include "Tarv.Core/Content/DownloadProgressView.h"
 #include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Core/Content/ScreenNavigator.h"
 #include "Tarv.Core/Registry/StaticCachePruner.h"
+#include "Tarv.Game/Errors/ApiErrorHandler.h"
 #include "Tarv.Managers/AccountManager.h"
 #include "Tarv.Managers/PlayerState/LabelLookup.h"
 #include "Tarv.Managers/PlayerState/PlayerProfile.h"
@@ -37,6 +40,7 @@
 #include "engine/content/Resources.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Delegate.h"
+#include "engine/runtime/Errors.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
@@ -275,6 +279,65 @@ void HubScreen::OpenKeyedContent() {
     }
   }
   Core::ScreenNavigator::OpenKeyedContentScene(std::move(keys));
+}
+
+Core::ContentKeySet PreparedContentKeys::Build() {
+  Core::ContentKeySet keys;
+  keys.Add(HubTexts::kPreparedSceneKey);
+  return keys;
+}
+
+void HubScreen::PrepareAndEnter() {
+  PrepareAndEnterAsync().Forget();
+}
+
+Engine::Task<void> HubScreen::PrepareAndEnterAsync() {
+  if (preparing_) co_return;
+  preparing_ = true;
+  Engine::Ref<HubScreen> self(this);
+  Core::LoadingOverlay::ShowShared();
+  std::exception_ptr failure;
+  try {
+    Engine::Task<std::int32_t> prepare = Core::ContentPreparer::PrepareListAsync(
+        PreparedContentKeys::Build().Keys(), Engine::CancellationToken(),
+        std::string(HubTexts::kPrepareLabel), true);
+    const std::int32_t result = co_await std::move(prepare);
+    if (result == Core::ContentPreparer::kNothingToPrepare) {
+      throw Engine::InvalidOperationError(std::string(HubTexts::kPrepareFailed));
+    }
+    if (Engine::Ref<Core::DownloadProgressView> progress = Core::DownloadProgressView::TryGetInstance()) {
+      progress->Hide();
+    }
+    // The overlay stays up for the scene that opens.
+    Core::ScreenNavigator::OpenDownloadTargetScene();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    Engine::Debug::LogException(failure, self ? self.Get() : nullptr);
+    Game::ApiErrorHandler::Handle(failure);
+    Core::LoadingOverlay::HideShared();
+  }
+  if (self) self->preparing_ = false;
+}
+
+void HubScreen::OpenBuiltIn15143() {
+  Core::LoadingOverlay::ShowShared();
+  Core::ScreenNavigator::OpenHubLinkScene2();
+}
+void HubScreen::OpenContent14312() { Core::ScreenNavigator::OpenListLinkScene1(); }
+void HubScreen::OpenContent3476() { Core::ScreenNavigator::OpenFocusTargetScene(); }
+void HubScreen::OpenContent3477() { Core::ScreenNavigator::OpenFocusTargetScene(); }
+void HubScreen::OpenContent4477() { Core::ScreenNavigator::OpenCollectionScene(); }
+void HubScreen::OpenContent8803() { Core::ScreenNavigator::OpenFocusTargetScene(); }
+void HubScreen::OpenContent3503() { Core::ScreenNavigator::OpenListSideScene(); }
+void HubScreen::OpenBuiltIn12734() {
+  Core::LoadingOverlay::ShowShared();
+  Core::ScreenNavigator::OpenSessionLeaveScene();
+}
+void HubScreen::OpenContent12900() {
+  Core::LoadingOverlay::ShowShared();
+  Core::ScreenNavigator::OpenMenuItemScene1();
 }
 
 Engine::Coroutine HubScreen::JanitorLoop() {

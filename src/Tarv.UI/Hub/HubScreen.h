@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Tarv.Core/Content/AssetCacheSettings.h"
+#include "Tarv.Core/Content/ContentKeySet.h"
 #include "Tarv.UI/Hub/HubStandins.h"
 #include "Tarv.UI/Hub/SessionEntryView.h"
 #include "Tarv.UI/Layout/SmallWidgets.h"
@@ -25,6 +26,7 @@
 #include "engine/scene/Coroutine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/runtime/Task.h"
 #include "engine/ui/Button.h"
 
 namespace Tarv::Managers {
@@ -33,13 +35,21 @@ class PlayerProfile;
 
 namespace Tarv::UI {
 
+// The content the catalogue scene needs before it opens from the hub.
+struct PreparedContentKeys {
+  static Core::ContentKeySet Build();
+};
+
 class HubScreen final : public Engine::Behaviour {
   ENGINE_COMPONENT(HubScreen, Engine::Behaviour)
   ENGINE_FIELDS(entryView_, noticeDialog_, introPopup_, gatedButton_, popInA_, modeButton_,
                 popInB_, popInC_, shortcutButton_, milestoneBadge_, milestoneButton20_,
                 milestoneButton40_, milestoneButton60_, cacheSettings_)
   ENGINE_INVOKABLE(Reload, OnGatedButton, OnModeButton, OpenLiveSession, OpenKeyedContent,
-                   OpenLinkClaim, OpenAccountNotice, OpenFollowUp)
+                   OpenLinkClaim, OpenAccountNotice, OpenFollowUp, PrepareAndEnter,
+                   OpenBuiltIn15143, OpenContent14312, OpenContent3476, OpenContent3477,
+                   OpenContent4477, OpenContent8803, OpenContent3503, OpenBuiltIn12734,
+                   OpenContent12900)
 
  public:
   // The check of idle cached assets, in seconds of real time.
@@ -67,6 +77,24 @@ class HubScreen final : public Engine::Behaviour {
   void OpenAccountNotice();
   // The follow-up popup; closing it opens the account notice.
   void OpenFollowUp();
+
+  // Prepares the catalogue scene's content behind the overlay, then opens it. A second call while
+  // one prepares does nothing; a failed preparation says why and takes the overlay down, so the
+  // player can try again. Not awaited by the click.
+  void PrepareAndEnter();
+  Engine::Task<void> PrepareAndEnterAsync();
+  bool Preparing() const { return preparing_; }
+
+  // The scene buttons' navigation, one navigator entry each (docs/scenes.md, "Numbered names").
+  void OpenBuiltIn15143();
+  void OpenContent14312();
+  void OpenContent3476();
+  void OpenContent3477();
+  void OpenContent4477();
+  void OpenContent8803();
+  void OpenContent3503();
+  void OpenBuiltIn12734();
+  void OpenContent12900();
 
   // Runs the daily popup when the chain has not run today (the last run's day is stored, ISO
   // 8601, under the daily preference); true when it opened it. A stored text that does not read
@@ -124,6 +152,7 @@ class HubScreen final : public Engine::Behaviour {
   std::size_t queueIndex_ = 0;
   std::int32_t arrivals_ = 0;
   std::int32_t milestoneOpens_ = 0;
+  bool preparing_ = false;
   // One wait, yielded again after every check.
   Engine::WaitForSecondsRealtime janitorWait_{kJanitorSeconds};
 };

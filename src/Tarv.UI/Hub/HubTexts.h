@@ -48,4 +48,9 @@ inline constexpr std::string_view kKeyedContentPrefix = "unit/";
 inline constexpr std::string_view kKeyedContentSuffix = "/scene";
 inline constexpr std::string_view kKeyedContentInfix = "/art/";
 
+// The catalogue scene's content, prepared before the hub opens it, and the preparation's texts.
+inline constexpr std::string_view kPreparedSceneKey = "Scenes/DownloadTarget.scene";
+inline constexpr std::string_view kPrepareLabel = "Getting the catalogue ready";
+inline constexpr std::string_view kPrepareFailed = "The catalogue's content could not be prepared.";
+
 }  // namespace Tarv::UI::HubTexts

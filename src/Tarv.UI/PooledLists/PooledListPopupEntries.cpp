@@ -19,6 +19,10 @@ void AddPooledListPopupEntries(PopupRegistry& registry) {
     registry.AddBuiltinEntry(name,
                              std::string(PopupNames::kPooledListPopupFolder) + std::string(name));
   }
+  for (std::string_view name : PopupNames::kPooledListScreens) {
+    registry.AddBuiltinEntry(name,
+                             std::string(PopupNames::kPooledListPopupFolder) + std::string(name));
+  }
   for (std::string_view name : PopupNames::kPooledShopPopups) {
     registry.AddBuiltinEntry(name,
                              std::string(PopupNames::kPooledListPopupFolder) + std::string(name));

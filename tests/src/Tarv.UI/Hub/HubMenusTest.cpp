@@ -22,6 +22,12 @@
 #include "Tarv.UI/Hub/MenuKeyRouter.h"
 #include "Tarv.UI/Hub/ShortcutMenuPanel.h"
 #include "Tarv.UI/HubPopups/HubPopupEntries.h"
+#include "Tarv.UI/HubPopups/MailboxScreen.h"
+#include "Tarv.UI/Loadout/LoadoutEditor.h"
+#include "Tarv.UI/Panels/Candidates/CandidateHubPanel.h"
+#include "Tarv.UI/PooledLists/PooledListPopupEntries.h"
+#include "Tarv.UI/PooledLists/RankingScreen.h"
+#include "Tarv.UI/Roster/RosterScreen.h"
 #include "Tarv.UI/Settings/SettingsScreen.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Time.h"
@@ -282,6 +288,36 @@ TEST_F(ShortcutMenuTest, EachOwnButtonOpensItsScreen) {
   EXPECT_TRUE(OverlayOpen());
   world_.StepFrames(2);
   EXPECT_EQ(scenes_, std::vector<std::string>{"HubLink2"});
+}
+
+TEST_F(ShortcutMenuTest, TheLoadoutRosterMailMenuAndRankingButtonsOpenTheirScreens) {
+  AddPooledListPopupEntries(*registry_);
+  // The animated menu is the one candidate panel the scene holds.
+  Ref<GameObject> holder = Child({}, "CandidateHub");
+  holder->SetActive(false);
+  Ref<Panels::CandidateHubPanel> menu = holder->AddComponent<Panels::CandidateHubPanel>();
+  Ref<GameObject> root = Child(holder, "Root");
+  root->SetActive(false);
+  *menu->FindField<Ref<GameObject>>("root") = root;
+  holder->SetActive(true);
+  const auto shown = [](const auto& screen) { return screen && screen->GetGameObject()->ActiveInHierarchy(); };
+  const struct {
+    int button;
+    std::function<bool()> open;
+  } cases[] = {
+      {4, [&] { return shown(registry_->GetByName<LoadoutEditor>(PopupNames::kLoadoutEditor)); }},
+      {5, [&] { return shown(registry_->GetByName<RosterScreen>(PopupNames::kRosterScreen)); }},
+      {6, [&] { return shown(registry_->GetByName<MailboxScreen>(PopupNames::kMailboxScreen)); }},
+      {7, [&] { return root->ActiveSelf(); }},
+      // By type: the registry's list holds the ranking screen's document.
+      {12, [&] { return shown(registry_->Get<RankingScreen>()); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    Click(c.button);
+    world_.StepFrames(2);
+    EXPECT_TRUE(c.open()) << "its name or type is registered and it opens";
+  }
 }
 
 TEST_F(ShortcutMenuTest, TheRecordsButtonShowsTheOverlayAtOnceAndTheLoadoutEditorOnceLoaded) {

@@ -293,5 +293,60 @@ TEST_F(HubScreenTest, AHubDestroyedBeforeItsSettleSkipsTheArrivalSteps) {
   EXPECT_TRUE(OverlayOpen()) << "the next scene takes it down";
 }
 
+TEST_F(HubScreenTest, EachSceneButtonOperationOpensItsOneNavigatorEntry) {
+  Ref<HubScreen> hub = Arrive();
+  const struct {
+    void (HubScreen::*open)();
+    const char* scene;  // the built-in scene asked for, "" for a content scene
+    bool overlay;       // the operation shows the overlay itself
+  } cases[] = {
+      {&HubScreen::OpenBuiltIn15143, "HubLink2", true},   {&HubScreen::OpenContent14312, "ListLink1", false},
+      {&HubScreen::OpenContent3476, "", false},           {&HubScreen::OpenContent3477, "", false},
+      {&HubScreen::OpenContent4477, "", false},           {&HubScreen::OpenContent8803, "", false},
+      {&HubScreen::OpenContent3503, "", false},           {&HubScreen::OpenBuiltIn12734, "SessionLeave", true},
+      {&HubScreen::OpenContent12900, "", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(*c.scene ? c.scene : "content");
+    scenes_.clear();
+    Core::ScreenNavigator::ResetNavigatorStatics();
+    Core::ScreenNavigator::SetUnavailableSceneHandler(
+        [this](const std::string& scene) { scenes_.push_back(scene); });
+    Core::LoadingOverlay::HideShared();
+    (hub.Get()->*c.open)();
+    if (c.overlay) {
+      EXPECT_TRUE(OverlayOpen());
+    }
+    EXPECT_EQ(Core::ScreenNavigator::ContentTransitionBusy(), !*c.scene);
+    if (*c.scene) {
+      ASSERT_TRUE(world_.RunUntil([&] { return !scenes_.empty(); }, 2));
+      EXPECT_EQ(scenes_, std::vector<std::string>{c.scene});
+    }
+  }
+  Core::ScreenNavigator::ResetNavigatorStatics();
+}
+
+TEST_F(HubScreenTest, AFailedPreparationSaysWhyTakesTheOverlayDownAndLetsThePlayerTryAgain) {
+  Ref<HubScreen> hub = Arrive();
+  // The test's content catalogue knows no catalogue scene: the preparation answers "nothing to
+  // prepare", which the hub takes as a failure.
+  hub->PrepareAndEnter();
+  EXPECT_TRUE(OverlayOpen()) << "the overlay goes up at once";
+  const bool firstStillPreparing = hub->Preparing();
+  if (firstStillPreparing) {
+    hub->PrepareAndEnter();  // a second call while the first waits does nothing
+  }
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return !hub->Preparing(); }, 10));
+  world_.StepFrames(2);
+  EXPECT_FALSE(OverlayOpen());
+  EXPECT_EQ(world_.LogCount(Engine::LogType::Exception), 1u);
+  EXPECT_FALSE(Core::ScreenNavigator::ContentTransitionBusy()) << "nothing opens";
+  HideNotices();
+  hub->PrepareAndEnter();
+  EXPECT_TRUE(OverlayOpen()) << "cleared: the player can try again";
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return !hub->Preparing(); }, 10));
+  EXPECT_EQ(world_.LogCount(Engine::LogType::Exception), 2u);
+}
+
 }  // namespace
 }  // namespace Tarv::UI::Testing

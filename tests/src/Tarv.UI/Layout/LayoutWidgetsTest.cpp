@@ -1,8 +1,10 @@
 // The layout widgets: the overflow stack's window and buttons, the keyed looks and the daytime
-// toggle, the prefab host and the root canvas fitter.
+// toggle, the prefab host, the root canvas fitter and the small screen widgets (the flicker, the
+// pop-in panel, the single content panel and the popup close wrapper).
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,10 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/scene/Time.h"
+#include "Tarv.UI/Popups/PopupWindow.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/world/TestWorld.h"
@@ -285,6 +291,105 @@ TEST_F(LayoutWidgetsTest, TheFitterCoversTheRootCanvasUnderAnOffsetScaledParent)
   const auto after = fitted->GetWorldCorners();
   EXPECT_NEAR(after[2].x, canvas->GetWorldCorners()[2].x, 0.01f);
   EXPECT_NEAR(after[2].y, canvas->GetWorldCorners()[2].y, 0.01f);
+}
+
+
+// ---- The small screen widgets -------------------------------------------------------------------
+
+class SmallWidgetsTest : public LayoutWidgetsTest {
+ protected:
+  ~SmallWidgetsTest() override { Engine::Time::SetTimeScale(1.0f); }
+  Engine::Ref<Engine::GameObject> Object(const char* name, const Engine::Ref<Engine::GameObject>& parent = {}) {
+    Engine::Ref<Engine::GameObject> object = world_.CreateObject(name);
+    object->AddComponent<Engine::RectTransform>();
+    if (parent) object->GetTransform()->SetParent(parent->GetTransform(), false);
+    return object;
+  }
+};
+
+TEST_F(SmallWidgetsTest, TheFlickerRunsOnUnscaledTimeAtMostTwentyTimesASecondWithinItsBounds) {
+  Engine::Time::SetTimeScale(0.0f);
+  Engine::Ref<Engine::GameObject> host = Object("Flicker");
+  Engine::Ref<AlphaFlicker> flicker = host->AddComponent<AlphaFlicker>();
+  std::vector<Engine::Ref<Engine::CanvasRenderer>> renderers;
+  for (const char* name : {"A", "B"}) renderers.push_back(Object(name, host)->AddComponent<Engine::CanvasRenderer>());
+  // An absent renderer between them is skipped.
+  flicker->SetRenderers({renderers[0], Engine::Ref<Engine::CanvasRenderer>(), renderers[1]});
+  std::int32_t updates = 0;
+  float lastNext = flicker->NextUpdate();
+  std::set<float> alphas;
+  const double start = Engine::Time::UnscaledTimeAsDouble();
+  for (int frame = 0; frame < 120; ++frame) {
+    world_.Step();
+    if (flicker->NextUpdate() != lastNext) {
+      ++updates;
+      lastNext = flicker->NextUpdate();
+      for (const auto& renderer : renderers) {
+        EXPECT_GE(renderer->GetAlpha(), 0.45f);
+        EXPECT_LE(renderer->GetAlpha(), 0.95f);
+        alphas.insert(renderer->GetAlpha());
+      }
+    }
+  }
+  const double elapsed = Engine::Time::UnscaledTimeAsDouble() - start;
+  EXPECT_GT(updates, 10) << "it flickers with the time scale at 0";
+  EXPECT_LE(updates, static_cast<std::int32_t>(elapsed / AlphaFlicker::kUpdateInterval) + 1);
+  EXPECT_GT(alphas.size(), 4u) << "the alpha moves";
+}
+
+TEST_F(SmallWidgetsTest, APopInStartsSmallGrowsToFullSizeAndRestartsWhenShownAgain) {
+  Engine::Ref<Engine::GameObject> host = Object("PopIn");
+  Engine::Ref<PopInPanel> popIn = host->AddComponent<PopInPanel>();
+  Engine::Ref<Engine::GameObject> panel = Object("Panel", host);
+  popIn->SetPanel(panel);
+  host->SetActive(false);
+  popIn->Show();
+  EXPECT_TRUE(host->ActiveSelf());
+  EXPECT_FLOAT_EQ(panel->GetTransform()->LocalScale().x, PopInPanel::kStartScale);
+  world_.StepFrames(12);  // 0.2 s in: on its way up
+  EXPECT_GT(panel->GetTransform()->LocalScale().x, PopInPanel::kStartScale);
+  popIn->Show();
+  EXPECT_FLOAT_EQ(panel->GetTransform()->LocalScale().x, PopInPanel::kStartScale) << "a second show restarts";
+  world_.StepFrames(30);
+  EXPECT_FLOAT_EQ(panel->GetTransform()->LocalScale().x, 1.0f);
+  popIn->Hide();
+  EXPECT_FALSE(host->ActiveSelf()) << "hidden at once";
+}
+
+TEST_F(SmallWidgetsTest, TheSingleContentPanelShowsAndHidesItsContent) {
+  Engine::Ref<Engine::GameObject> host = Object("Single");
+  Engine::Ref<SingletonContentPanel> single = host->AddComponent<SingletonContentPanel>();
+  Engine::Ref<Engine::GameObject> content = Object("Content", host);
+  content->SetActive(false);
+  single->SetContent(content);
+  EXPECT_EQ(SingletonContentPanel::Instance(), single);
+  single->Show();
+  EXPECT_TRUE(content->ActiveSelf());
+  single->Hide();
+  EXPECT_FALSE(content->ActiveSelf());
+}
+
+TEST_F(SmallWidgetsTest, TheCloseWrapperGoesWithItsWindowsCloseOrItsOwnButton) {
+  for (const bool byButton : {false, true}) {
+    SCOPED_TRACE(byButton);
+    Engine::Ref<Engine::GameObject> host = Object("Wrapper");
+    host->SetActive(false);
+    Engine::Ref<PopupCloseWrapper> wrapper = host->AddComponent<PopupCloseWrapper>();
+    Engine::Ref<Engine::GameObject> window = Object("Window", host);
+    Engine::Ref<PopupWindow> popup = window->AddComponent<PopupWindow>();
+    Engine::Ref<Engine::Button> close = Object("Close", host)->AddComponent<Engine::Button>();
+    *wrapper->FindField<Engine::Ref<Engine::Button>>("closeButton") = close;
+    host->SetActive(true);
+    world_.Step();
+    ASSERT_EQ(wrapper->Window(), popup);
+    if (byButton) {
+      close->OnClick().Invoke();
+    } else {
+      popup->Hide();
+    }
+    EXPECT_FALSE(host->ActiveSelf());
+    Engine::Object::DestroyImmediate(Engine::Ref<Engine::Object>(host));
+  }
 }
 
 }  // namespace
