@@ -6,6 +6,7 @@
 #include "Tarv.Http/Endpoints/ActionPanelApi.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Overlay/ShareCodePopup.h"
 #include "Tarv.UI/Panels/Candidates/CandidateTexts.h"
 #include "Tarv.UI/Panels/Candidates/FixedCandidateTexts.h"
 #include "Tarv.UI/PopupNames.h"
@@ -151,8 +152,13 @@ void CandidateHubPanel::OpenSummary() {
 }
 
 void CandidateHubPanel::OpenShareCode() {
-  // No share-code popup is part of the build: the press is logged and nothing opens.
-  Engine::Debug::LogError(std::string(Texts::kNoShareCodePopup));
+  Engine::Ref<PopupRegistry> registry = PopupRegistry::TryGetInstance();
+  Engine::Ref<ShareCodePopup> popup = registry ? registry->Get<ShareCodePopup>() : Engine::Ref<ShareCodePopup>();
+  if (!popup) {
+    Engine::Debug::LogError(std::string(Texts::kNoShareCodePopup));
+    return;
+  }
+  popup->Show();
 }
 
 void CandidateHubPanel::CommitList() {

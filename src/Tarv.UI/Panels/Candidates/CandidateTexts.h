@@ -61,7 +61,7 @@ inline constexpr std::string_view kCommitBanner = "Your list is committed";
 inline constexpr std::string_view kShowState = "Show";
 inline constexpr std::string_view kHideState = "Hide";
 inline constexpr std::string_view kNoHubPanel = "candidates: this scene has no candidate hub";
-inline constexpr std::string_view kNoShareCodePopup = "candidates: the share code popup is not registered";
+inline constexpr std::string_view kNoShareCodePopup = "candidates: no share code popup is registered";
 
 // ---- action ids named in the log lines
 inline constexpr std::string_view kSelectAction = "candidates.select";

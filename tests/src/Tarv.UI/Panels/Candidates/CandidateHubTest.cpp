@@ -2,7 +2,7 @@
 // (what each page size shows), the select checks made before any request, one dismiss per
 // confirmation, a page answer that arrives after the player moved on, the summary pages and
 // their actions, the 400 translations of the summaries and the id entry, the id parse, and
-// the commit of the listed candidates.
+// the commit of the listed candidates, and the document's share-code button.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,10 @@
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/Panels/Candidates/CandidateHubPanel.h"
 #include "Tarv.UI/Panels/Candidates/CandidateTexts.h"
+#include "Tarv.UI/Overlay/OverlayShopPopupEntries.h"
+#include "Tarv.UI/Overlay/ShareCodePopup.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
 #include "tests/src/Tarv.UI/Activities/ActivityFixture.h"
 
 namespace Tarv::UI::Panels {
@@ -446,6 +450,25 @@ TEST_F(CandidateHubTest, CommitSendsTheListedAndEmptiesTheList) {
   // The hide button takes the frame down (no hide animation in the document).
   hub_->PlayHideAnimation();
   EXPECT_FALSE(hub_->Root()->ActiveSelf());
+}
+
+TEST_F(CandidateHubTest, TheShareCodeButtonOpensTheRegisteredPopupOrSaysThereIsNone) {
+  Engine::Ref<Engine::Button> share = hub_->GetTransform()
+                                          ->Find("Frame/Panel/ShareCodeButton")
+                                          ->GetGameObject()
+                                          ->GetComponent<Engine::Button>();
+  ASSERT_TRUE(share);
+  OpenList();
+  // Without the popup in the registry the press is logged and nothing opens.
+  share->OnClick().Invoke();
+  EXPECT_GE(world_.LogCount(Engine::LogType::Error), 1u);
+  EXPECT_FALSE(Engine::Object::FindAnyObjectByType<ShareCodePopup>(Engine::FindObjectsInactive::Include));
+  world_.ClearLog();
+  AddOverlayShopPopupEntries(*registry_);
+  share->OnClick().Invoke();
+  Engine::Ref<ShareCodePopup> popup = registry_->Get<ShareCodePopup>();
+  ASSERT_TRUE(popup);
+  EXPECT_TRUE(popup->GetGameObject()->ActiveInHierarchy());
 }
 
 }  // namespace
