@@ -20,6 +20,7 @@
 #include "Tarv.UI/DataScreens/SheetPopupOpeners.h"
 #include "Tarv.UI/DataScreens/SheetTexts.h"
 #include "Tarv.UI/PopupNames.h"
+#include "Tarv.UI/Widgets/PlayerStats.h"
 #include "Tarv.UI/Popups/AlertPopup.h"
 #include "Tarv.UI/Popups/MessageDialog.h"
 #include "Tarv.UI/Popups/PopupRegistry.h"
@@ -195,9 +196,9 @@ Engine::Task<void> CharacterSheetScreen::LoadStepsAsync() {
   const AttributeValues loadedValues{attributes.Attribute4, attributes.Attribute1,
                                      attributes.Attribute2, attributes.Attribute3,
                                      attributes.Attribute0};
-  // The player's owned entries are content definitions, which carry no effects of their own
-  // (as in a battle of the player's character): the extra list stays empty.
-  extraEffects_ = DataGame::SkillSetBuilder::CollectPassiveEffects(nullptr);
+  // The passive effects the player's unit takes into a battle (the header, the group card and
+  // the level-up read the same).
+  extraEffects_ = PlayerStats::ListEffects(State());
 
   view_->SetLevel(profile.WalletE);
   view_->SetName(profile.TextA.value_or(std::string()));

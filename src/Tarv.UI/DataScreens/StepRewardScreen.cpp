@@ -17,6 +17,7 @@
 #include "Tarv.UI/Actions/GrantPresets.h"
 #include "Tarv.UI/Actions/ScreenAction.h"
 #include "Tarv.UI/BattlePanels/StatResultPanel.h"
+#include "Tarv.UI/Widgets/PlayerStats.h"
 #include "Tarv.UI/DataScreens/StepRewardTexts.h"
 #include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Popups/PopupRegistry.h"
@@ -155,30 +156,14 @@ Engine::Task<void> StepRewardScreen::ApplyLevelUpAsync(std::shared_ptr<Dto::Acco
   state->Profile->ValueI = result->NewExperienceNeeded;
   state->SetWalletValueA(result->NewExperience);
 
-  // The three equipped sources, as the battle's level-up reads them; the player's own entries
-  // carry no passive effects.
-  const std::shared_ptr<Managers::UnitLoadout> loadout = state->Loadout();
-  const Game::BattlePrep::PrepLoaders loaders = Game::BattlePrep::PrepLoaders::Default();
-  using Family = Game::BattlePrep::PartFamily;
-  using Source = Game::BattlePrep::PrepLoaders::Source;
-  Source first, second, third;
-  if (loadout) {
-    Engine::Task<Source> a = loaders.LoadDefinition(Family::Primary, loadout->CategoryEId);
-    first = co_await std::move(a);
-    Engine::Task<Source> b = loaders.LoadDefinition(Family::Part2, loadout->CategoryBId);
-    second = co_await std::move(b);
-    Engine::Task<Source> c = loaders.LoadDefinition(Family::Base, loadout->CategoryAId);
-    third = co_await std::move(c);
-  }
+  // The stats the player's unit will have in its next battle: the three equipped sources and
+  // the passive effects, in the battle's pairing.
+  const PlayerStats::Inputs inputs = co_await PlayerStats::LoadAsync();
   state = Managers::PlayerStateManager::Instance();
   if (!state || !state->Profile) throw Engine::NullReferenceError("StepRewardScreen: no player profile for the level-up");
-  const Managers::AttributeRecord attributes = state->Attributes ? *state->Attributes : Managers::AttributeRecord();
-  const std::int32_t level = Engine::ClampToInt32(state->Profile->WalletE);
-  const Data::EffectRecordList extra;
-  using Formulas = DataGame::StatFormulas;
-  const std::int64_t stat2 = Formulas::Stat2(level, attributes.Attribute3, first, third, second, &extra);
-  const std::int64_t stat5 = Formulas::Stat5(level, attributes.Attribute4, first, third, second, &extra);
-  const std::int64_t stat1 = Formulas::Stat1(level, attributes.Attribute0, first, third, second, &extra);
+  const std::int64_t stat2 = PlayerStats::MaxPool(*state, inputs);
+  const std::int64_t stat5 = PlayerStats::MaxHp(*state, inputs);
+  const std::int64_t stat1 = PlayerStats::Speed(*state, inputs);
 
   // The hub's own copy of the panel (a battle scene has its own); made hidden, it takes its
   // place as the single instance when it wakes.

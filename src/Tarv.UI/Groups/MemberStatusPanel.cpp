@@ -6,7 +6,6 @@
 
 #include "Tarv.Core/Hubs/TypeEventBus.h"
 #include "Tarv.Core/Scheduling/CoroutineHost.h"
-#include "Tarv.DataGame/Battle/StatFormulas.h"
 #include "Tarv.DataGame/Figures/AppearancePart.h"
 #include "Tarv.Game/Grants/ModeSessionState.h"
 #include "Tarv.Managers/AccountManager.h"
@@ -158,6 +157,10 @@ Engine::Task<void> MemberStatusPanel::RefreshAsync() {
   Engine::Ref<Engine::GameObject> prefab = co_await Loader()(std::move(id));
   if (!self) co_return;
   avatarPrefab_ = std::move(prefab);
+  // The card's stats are the player's battle stats: its equipment and passive effects count.
+  PlayerStats::Inputs inputs = co_await PlayerStats::LoadAsync();
+  if (!self) co_return;
+  statInputs_ = std::move(inputs);
   ShowAvatar();
   RefreshStatB();
   RefreshStatA();
@@ -199,22 +202,14 @@ void MemberStatusPanel::RefreshStats() {
 }
 
 void MemberStatusPanel::RefreshStatA() {
-  Managers::PlayerStateManager& manager = Manager();
-  const auto level = static_cast<std::int32_t>(manager.Profile->WalletE);
-  const std::int32_t attribute = manager.Attributes ? manager.Attributes->Attribute3 : 0;
-  const DataGame::StatFormulas::Source none;
-  const std::int32_t base = DataGame::StatFormulas::Stat2(level, attribute, none, none, none, nullptr);
+  const std::int32_t base = PlayerStats::MaxPool(Manager(), statInputs_);
   statA_ = RaisedStat(base, StatBonusPercent(Group().KeyedValues[2]));
   SetText(statALabel_, Fraction(statA_, statA_));
   SetFill(statAFill_, 1.0f);
 }
 
 void MemberStatusPanel::RefreshStatB() {
-  Managers::PlayerStateManager& manager = Manager();
-  const auto level = static_cast<std::int32_t>(manager.Profile->WalletE);
-  const std::int32_t attribute = manager.Attributes ? manager.Attributes->Attribute4 : 0;
-  const DataGame::StatFormulas::Source none;
-  const std::int32_t base = DataGame::StatFormulas::Stat5(level, attribute, none, none, none, nullptr);
+  const std::int32_t base = PlayerStats::MaxHp(Manager(), statInputs_);
   statB_ = RaisedStat(base, StatBonusPercent(Group().KeyedValues[1]));
   SetText(statBLabel_, Fraction(statB_, statB_));
   SetFill(statBFill_, 1.0f);

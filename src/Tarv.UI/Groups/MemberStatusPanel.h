@@ -18,6 +18,7 @@
 
 #include "Tarv.Game/Grants/ModeEvents.h"
 #include "Tarv.Managers/ManagerEvents.h"
+#include "Tarv.UI/Widgets/PlayerStats.h"
 #include "engine/runtime/DateTime.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
@@ -120,6 +121,9 @@ class MemberStatusPanel final : public Engine::Behaviour {
   bool timerRunning_ = false;
   Engine::CoroutineHandle timer_;
   Engine::Ref<Engine::GameObject> avatarPrefab_;
+  // The equipped sources and passive effects of the last refresh; the facility events redraw
+  // the stats from them.
+  PlayerStats::Inputs statInputs_;
   Engine::Ref<Engine::GameObject> avatarInstance_;
   std::int32_t statA_ = 0;
   std::int32_t statB_ = 0;

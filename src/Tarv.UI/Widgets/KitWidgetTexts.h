@@ -21,6 +21,8 @@ inline constexpr std::string_view kBalanceShopAddress = "https://orlith.example/
 inline constexpr std::string_view kValueSeparator = "/";
 inline constexpr std::string_view kSummaryAvatarLoadFailed =
     "ProfileSummaryPanel: the avatar could not be loaded: ";
+inline constexpr std::string_view kSummaryStatsLoadFailed =
+    "ProfileSummaryPanel: the equipment for the bars could not be loaded: ";
 
 // ---- Milestone view
 inline constexpr std::string_view kMilestoneReached = "Milestone reached";

@@ -5,7 +5,6 @@
 
 #include "Tarv.Core/Hubs/TypeEventBus.h"
 #include "Tarv.Core/Ui/TextHelpers.h"
-#include "Tarv.DataGame/Battle/StatFormulas.h"
 #include "Tarv.DataGame/Figures/AppearancePart.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.Services/ContentGetters.h"
@@ -33,16 +32,11 @@ const std::optional<std::string>& NameColourOf(const Managers::UnitLoadout& load
   return loadout.LabelB;
 }
 
-ProfileSummaryPanel::Maxima DefaultMaxima(const Managers::PlayerStateManager& manager) {
-  // The bars are those of the player's own unit in battle: HP = Stat5 over attribute 4 and the
-  // second pool = Stat2 over attribute 3 of the player's attribute record, at the profile's
-  // level. The loadout's equipment carries no effect sources, so only these count.
-  const std::int32_t hpAttribute = manager.Attributes ? manager.Attributes->Attribute4 : 0;
-  const std::int32_t poolAttribute = manager.Attributes ? manager.Attributes->Attribute3 : 0;
-  const auto level = static_cast<std::int32_t>(manager.Profile ? manager.Profile->WalletE : 0);
-  const DataGame::StatFormulas::Source none;
-  return {DataGame::StatFormulas::Stat5(level, hpAttribute, none, none, none, nullptr),
-          DataGame::StatFormulas::Stat2(level, poolAttribute, none, none, none, nullptr)};
+ProfileSummaryPanel::Maxima DefaultMaxima(const Managers::PlayerStateManager& manager,
+                                          const PlayerStats::Inputs& inputs) {
+  // The bars are those of the player's own unit in battle: its level, attributes, equipment
+  // and passive effects.
+  return {PlayerStats::MaxHp(manager, inputs), PlayerStats::MaxPool(manager, inputs)};
 }
 
 std::string ValueOverMaximum(std::int64_t value, std::int64_t maximum) {
@@ -100,6 +94,15 @@ Engine::Task<void> ProfileSummaryPanel::Initialise() {
     if (co_await LoadAvatarPrefab() && self) BuildAvatar();
   } catch (const std::exception& error) {
     Engine::Debug::LogWarning(std::string(Texts::kSummaryAvatarLoadFailed) + error.what());
+  }
+  if (!self) co_return;
+  try {
+    PlayerStats::Inputs inputs = co_await PlayerStats::LoadAsync();
+    if (!self) co_return;
+    statInputs_ = std::move(inputs);
+  } catch (const std::exception& error) {
+    // The bars still show the level's and attributes' values without the equipment.
+    Engine::Debug::LogWarning(std::string(Texts::kSummaryStatsLoadFailed) + error.what());
   }
   if (self) RefreshAll();
 }
@@ -218,13 +221,13 @@ void ProfileSummaryPanel::RefreshBars() {
 }
 
 void ProfileSummaryPanel::RefreshHp() {
-  if (statsFromFormulas_) hpMaximum_ = Formulas()(Manager()).hp;
+  if (statsFromFormulas_) hpMaximum_ = Formulas()(Manager(), statInputs_).hp;
   hpText_->SetText(ValueOverMaximum(hpMaximum_, hpMaximum_));
   hpFill_->SetFillAmount(hpMaximum_ == 0 ? 0.0f : 1.0f);
 }
 
 void ProfileSummaryPanel::RefreshSecondPool() {
-  if (statsFromFormulas_) secondPoolMaximum_ = Formulas()(Manager()).secondPool;
+  if (statsFromFormulas_) secondPoolMaximum_ = Formulas()(Manager(), statInputs_).secondPool;
   secondPoolText_->SetText(ValueOverMaximum(secondPoolMaximum_, secondPoolMaximum_));
   secondPoolFill_->SetFillAmount(secondPoolMaximum_ == 0 ? 0.0f : 1.0f);
 }

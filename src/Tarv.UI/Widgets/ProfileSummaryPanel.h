@@ -16,6 +16,7 @@
 #include "Tarv.DataGame/Battle/PartyUnit.h"
 #include "Tarv.Managers/ManagerEvents.h"
 #include "Tarv.Managers/PlayerState/UnitLoadout.h"
+#include "Tarv.UI/Widgets/PlayerStats.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
@@ -50,7 +51,8 @@ class ProfileSummaryPanel final : public Engine::Behaviour {
     std::int32_t hp = 0;
     std::int32_t secondPool = 0;
   };
-  using MaximaSource = std::function<Maxima(const Managers::PlayerStateManager&)>;
+  using MaximaSource =
+      std::function<Maxima(const Managers::PlayerStateManager&, const PlayerStats::Inputs&)>;
   using AvatarLoader =
       std::function<Engine::Task<Engine::Ref<Engine::GameObject>>(std::optional<std::string>)>;
 
@@ -118,6 +120,8 @@ class ProfileSummaryPanel final : public Engine::Behaviour {
 
   Engine::Ref<Engine::GameObject> avatarInstance_;
   Engine::Ref<Engine::GameObject> avatarPrefab_;
+  // The equipped sources and passive effects loaded at start, for the formula maxima.
+  PlayerStats::Inputs statInputs_;
   std::int32_t hpMaximum_ = 0;
   std::int32_t secondPoolMaximum_ = 0;
   bool statsFromFormulas_ = true;

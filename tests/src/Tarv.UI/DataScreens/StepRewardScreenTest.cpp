@@ -29,6 +29,7 @@
 #include "engine/scene/Math/ColorUtility.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
+#include "tests/src/Tarv.UI/Widgets/EquipmentSources.h"
 #include "tests/support/demo/DemoAccount.h"
 #include "tests/support/demo/DemoAccountTexts.h"
 
@@ -308,6 +309,33 @@ TEST_F(StepRewardScreenTest, TheLevelUpShowsOnlyAfterTheDialogCloses) {
                                   std::to_string(40 * level + 60), std::to_string(level + 10)};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(panel->ValueText(i)->GetText(), expected[i]) << i;
   EXPECT_EQ(panel->PanelCanvas()->SortingOrder(), 20);
+}
+
+// With equipment, the level-up shows the stats the player's unit takes into its next battle:
+// maximum HP, maximum energy and speed, each with its equipped source.
+TEST_F(StepRewardScreenTest, TheLevelUpCountsTheEquipmentAsTheBattleDoes) {
+  TestSupport::DemoAccountSettings settings;
+  settings.StepRewardStartStep = 3;
+  Begin(settings);
+  state_->Attributes = std::make_shared<Managers::AttributeRecord>();
+  Orlith::Testing::EquipmentSources equipment(*state_);
+  OpenAndSettle();
+  ClaimAndSettle();
+  ASSERT_TRUE(DialogOpen());
+  Dialog()->Close();
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return LevelUpShown(); }, 10));
+  const std::int64_t level = state_->Profile->WalletE;
+  Engine::Task<std::shared_ptr<Managers::UnitProfile>> unit =
+      Game::BattlePrep::BattlePrep::BuildPlayerUnitAsync(equipment.Loaders());
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return unit.IsCompleted(); }, 10));
+  const std::shared_ptr<Managers::UnitProfile> profile = std::move(unit).Result();
+  ASSERT_EQ(profile->MaxHp, 40 * level + 60 + 100);
+  const std::string expected[] = {std::to_string(level), std::to_string(profile->MaxHp),
+                                  std::to_string(profile->MaxEnergy), std::to_string(profile->Speed)};
+  EXPECT_EQ(profile->MaxEnergy, 40 * level + 60 + 7);
+  EXPECT_EQ(profile->Speed, level + 10 + 5);
+  Engine::Ref<StatResultPanel> panel = StatResultPanel::TryGetInstance();
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(panel->ValueText(i)->GetText(), expected[i]) << i;
 }
 
 TEST_F(StepRewardScreenTest, AnItemRewardIsShownNotAddedAndAClaimedTrackHidesThePointer) {

@@ -26,6 +26,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/src/Tarv.UI/Groups/HalfHourClearClock.h"
+#include "tests/src/Tarv.UI/Widgets/EquipmentSources.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace Tarv::UI {
@@ -172,6 +173,32 @@ TEST_F(GroupRecordPanelsTest, TheCardShowsTheRaisedStatsEnergyAndCounter) {
   EXPECT_FALSE(card->TimerRunning());
   ModeSessionState::Status()->SetCounter1(7);
   EXPECT_EQ(counter_->GetText(), "12");
+}
+
+// The card's stats are the battle's maximum energy (stat A) and maximum HP (stat B) of the
+// player's unit, equipment included, each raised by its facility: 60 % for stat A (facility 3
+// at level 2), 30 % for stat B (facility 2 at level 1).
+TEST_F(GroupRecordPanelsTest, TheCardsStatsAreTheEquippedBattleStatsRaisedByTheFacilities) {
+  state_->Attributes = std::make_shared<Managers::AttributeRecord>(Managers::AttributeRecord{0, 0, 0, 2, 4});
+  Orlith::Testing::EquipmentSources equipment(*state_);
+  Engine::Task<std::shared_ptr<Managers::UnitProfile>> unit =
+      Game::BattlePrep::BattlePrep::BuildPlayerUnitAsync(equipment.Loaders());
+  ASSERT_TRUE(world_.RunUntil([&] { return unit.IsCompleted(); }, 5));
+  const std::shared_ptr<Managers::UnitProfile> profile = std::move(unit).Result();
+  ASSERT_EQ(profile->MaxEnergy, 30 * 2 + 40 * 3 + 60 + 7);
+  ASSERT_EQ(profile->MaxHp, 30 * 4 + 40 * 3 + 60 + 100);
+
+  auto card = Card();
+  auto statB = Label("StatB");
+  ASSERT_TRUE(SetField(*card, "statBLabel", statB));
+  Await(card->RefreshAsync());
+  EXPECT_EQ(card->StatA(), 247 + 148);
+  EXPECT_EQ(card->StatB(), 400 + 120);
+  EXPECT_EQ(statB->GetText(), "520" + std::string(Texts::kFractionSeparator) + "520");
+  // A facility change redraws from the same equipment.
+  ModeSessionState::Status()->KeyedValues[2] = 3;
+  card->RefreshStatA();
+  EXPECT_EQ(card->StatA(), 247 + 222);
 }
 
 // At minute 0 the regeneration (30 at facility level 0) applies once, capped; a second tick in

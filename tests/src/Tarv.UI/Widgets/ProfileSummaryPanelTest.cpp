@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/support/world/TestWorld.h"
+#include "tests/src/Tarv.UI/Widgets/EquipmentSources.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ class ProfileSummaryPanelTest : public testing::Test {
     loadout->LabelC = "#ff0000";
     state_->SetLoadout(loadout);
 
-    Panel::Formulas() = [this](const Managers::PlayerStateManager&) {
+    Panel::Formulas() = [this](const Managers::PlayerStateManager&, const UI::PlayerStats::Inputs&) {
       ++formulaCalls_;
       return Panel::Maxima{formulaHp_, formulaPool_};
     };
@@ -281,16 +282,46 @@ TEST_F(ProfileSummaryPanelTest, TheFormulaMaximaAreThoseOfThePlayersOwnUnit) {
         Tarv::Game::BattlePrep::BattlePrep::BuildPlayerUnitAsync();
     ASSERT_TRUE(world_.RunUntil([&] { return unit.IsCompleted(); }, 5.0));
     const std::shared_ptr<Managers::UnitProfile> profile = std::move(unit).Result();
-    const Panel::Maxima maxima = Panel::Formulas()(*state_);
+    const Panel::Maxima maxima = Panel::Formulas()(*state_, UI::PlayerStats::Inputs());
     EXPECT_EQ(maxima.hp, profile->MaxHp) << c.level;
     EXPECT_EQ(maxima.secondPool, profile->MaxEnergy) << c.level;
   }
   // Before the first state load there is no attribute record: the attributes count as 0.
   state_->Attributes = nullptr;
   state_->Profile->WalletE = 12;
-  const Panel::Maxima bare = Panel::Formulas()(*state_);
+  const Panel::Maxima bare = Panel::Formulas()(*state_, UI::PlayerStats::Inputs());
   state_->Attributes = std::make_shared<Managers::AttributeRecord>();
-  EXPECT_EQ(bare.hp, Panel::Formulas()(*state_).hp);
+  EXPECT_EQ(bare.hp, Panel::Formulas()(*state_, UI::PlayerStats::Inputs()).hp);
+}
+
+}  // namespace
+
+namespace {
+
+// With equipment, the bars still match the player's unit in battle: the equipped sources count
+// (the primary part's HP and the base's energy), HP over attribute E and the pool over
+// attribute D.
+TEST_F(ProfileSummaryPanelTest, TheFormulaBarsCountTheEquipmentAsTheBattleDoes) {
+  Panel::ResetStatics();
+  Panel::Loader() = [this](std::optional<std::string> id) {
+    requested_.push_back(id.value_or(""));
+    loads_.emplace_back();
+    return loads_.back().GetTask();
+  };
+  state_->Attributes = std::make_shared<Managers::AttributeRecord>(Managers::AttributeRecord{1, 2, 3, 4, 5});
+  Orlith::Testing::EquipmentSources equipment(*state_);
+  Engine::Task<std::shared_ptr<Managers::UnitProfile>> unit =
+      Tarv::Game::BattlePrep::BattlePrep::BuildPlayerUnitAsync(equipment.Loaders());
+  ASSERT_TRUE(world_.RunUntil([&] { return unit.IsCompleted(); }, 5.0));
+  const std::shared_ptr<Managers::UnitProfile> profile = std::move(unit).Result();
+  // Without the equipment: 30 x 5 + 40 x 12 + 60 and 30 x 4 + 40 x 12 + 60.
+  ASSERT_EQ(profile->MaxHp, 690 + 100);
+  ASSERT_EQ(profile->MaxEnergy, 660 + 7);
+
+  StartWithAvatar();
+  EXPECT_EQ(hp_->GetText(), "790/790");
+  EXPECT_EQ(pool_->GetText(), "667/667");
+  EXPECT_EQ(world_.LogCount(Engine::LogType::Exception), 0u);
 }
 
 }  // namespace
