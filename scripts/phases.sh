@@ -32,11 +32,18 @@ phase_failed() {
   exit "$code"
 }
 
-phase() {
+# The phase's line on the console and its heading in the log.
+phase_heading() {
   local name=$1
   shift
   echo "$phase_prefix: $name" >&2
   echo "==== $name: $*" >> "$phase_file"
+}
+
+phase() {
+  local name=$1
+  phase_heading "$@"
+  shift
   local code=0
   "$@" >> "$phase_file" 2>&1 || code=$?
   ((code == 0)) || phase_failed "$name" "$code"
@@ -63,9 +70,8 @@ phase_progress_lines() {
 
 phase_progress() {
   local name=$1
+  phase_heading "$@"
   shift
-  echo "$phase_prefix: $name" >&2
-  echo "==== $name: $*" >> "$phase_file"
   local code=0
   # The log gets every line as it comes; the console only the progress line. The command's own
   # code is the phase's (the subshell keeps it from pipefail and errexit).

@@ -42,18 +42,6 @@ namespace Types = Tarv::Config::ProtocolTexts::Realtime;
 namespace Texts = Tarv::Config::ProtocolTexts::RealtimeClientTexts;
 using Reply = Tarv::Models::RealtimeReply;
 
-std::shared_ptr<Tarv::Models::ParticipantRecord> P(std::int64_t id) {
-  auto record = std::make_shared<Tarv::Models::ParticipantRecord>();
-  record->Id = id;
-  return record;
-}
-
-std::vector<std::int64_t> Ids(const Tarv::Game::RoomState::Slots& slots) {
-  std::vector<std::int64_t> ids;
-  for (const auto& slot : slots) ids.push_back(slot ? slot->Id : -1);
-  return ids;
-}
-
 Reply Room(std::string_view type, std::string id, std::vector<std::int64_t> sideA) {
   Tarv::Models::RoomPayload room;
   room.RoomId = std::move(id);

@@ -36,18 +36,6 @@ constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 const std::string kIdeographicSpace = "\xE3\x80\x80";
 const std::string kNoBreakSpace = "\xC2\xA0";
 
-std::shared_ptr<Tarv::Models::ParticipantRecord> P(std::int64_t id) {
-  auto record = std::make_shared<Tarv::Models::ParticipantRecord>();
-  record->Id = id;
-  return record;
-}
-
-std::vector<std::int64_t> Ids(const Tarv::Game::RoomState::Slots& slots) {
-  std::vector<std::int64_t> ids;
-  for (const auto& slot : slots) ids.push_back(slot ? slot->Id : -1);
-  return ids;
-}
-
 Tarv::Models::RealtimeReply OpenRoom() {
   Tarv::Models::RoomPayload room;
   room.RoomId = std::string("r1");

@@ -7,15 +7,33 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "Tarv.Config/SessionTokens.h"
 #include "Tarv.Game/Realtime/RealtimeClient.h"
+#include "Tarv.Game/Session/RoomState.h"
+#include "Tarv.Models/Wire/ParticipantRecord.h"
 #include "tests/support/backend/LoopbackBackend.h"
 #include "tests/support/realtime/RealtimeBackend.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace RealtimeTest {
+
+// A participant of the given id, and the ids of a room's slots (-1 for an empty one).
+inline std::shared_ptr<Tarv::Models::ParticipantRecord> P(std::int64_t id) {
+  auto record = std::make_shared<Tarv::Models::ParticipantRecord>();
+  record->Id = id;
+  return record;
+}
+
+inline std::vector<std::int64_t> Ids(const Tarv::Game::RoomState::Slots& slots) {
+  std::vector<std::int64_t> ids;
+  for (const auto& slot : slots) ids.push_back(slot ? slot->Id : -1);
+  return ids;
+}
 
 class RealtimeFixture : public testing::Test {
  protected:

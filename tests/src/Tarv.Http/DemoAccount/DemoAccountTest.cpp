@@ -312,9 +312,10 @@ TEST_F(DemoAccountTest, TheFirstEntrysStateCarriesTheCharacterAndItsTeam) {
             Demo::kAttributes);
   const Dto::LoadoutPartRecord& loadout = *state->loadout;
   EXPECT_EQ(loadout.labelB, std::string(Demo::kNameColour));
-  // The hub dresses its figure from the equipment slots, for which the demo has no parts.
-  EXPECT_FALSE(loadout.equippedA || loadout.equippedB || loadout.equippedC ||
-               loadout.equippedD || loadout.equippedE);
+  // The hub dresses its figure from the equipment slots, for which the demo has no parts; the
+  // weapon slot holds the leader's weapon, which its basic attack deals its damage with.
+  EXPECT_FALSE(loadout.equippedA || loadout.equippedB || loadout.equippedC || loadout.equippedD);
+  EXPECT_EQ(loadout.equippedE, std::optional<std::string>(std::string(Demo::kLeaderWeapon)));
   ASSERT_TRUE(loadout.ids);
   EXPECT_EQ(loadout.ids->size(), std::size(Demo::kLoadoutIds));
   EXPECT_EQ(state->profile->equipped, std::string(Demo::kBattleItem));
