@@ -136,6 +136,8 @@ int main(int argc, char** argv) {
     Engine::InputScript::Options options;
     options.pictureFolder = line.screenshotDir;
     script = std::make_unique<Engine::InputScript>(std::move(steps), std::move(options));
+    // A script is a check: what it sees must not depend on how fast this machine draws.
+    Engine::Player::SetSteppedFrames(true);
   }
   std::printf("orlith %s: runtime initialised, %zu start-up hooks ran\n", ORLITH_VERSION, hooks);
   std::fflush(stdout);

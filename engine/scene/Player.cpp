@@ -45,6 +45,7 @@ struct PlayerState {
   bool started = false;
   bool inFrame = false;
   bool quit = false;
+  bool stepped = false;
   std::vector<SystemEntry> systems;  // added at run time, reset between tests
   std::uint64_t nextSystemId = 1;
 };
@@ -138,6 +139,10 @@ std::size_t Player::Start() {
 
 bool Player::IsStarted() { return State().started; }
 
+void Player::SetSteppedFrames(bool stepped) { State().stepped = stepped; }
+
+bool Player::SteppedFrames() { return State().stepped; }
+
 // ---- Frames ----
 
 bool Player::InFrame() { return State().inFrame; }
@@ -192,13 +197,13 @@ std::int64_t Player::RunRealTime(std::int64_t maxFrames) {
     if (maxFrames >= 0 && frames >= maxFrames) break;
     const auto frameStart = Clock::now();
     const double now = Time::RealtimeSinceStartupAsDouble();
-    RunFrame(std::max(0.0, now - last));
+    const std::int32_t target = Application::TargetFrameRate();
+    const double period = 1.0 / static_cast<double>(target > 0 ? target : 60);
+    RunFrame(State().stepped ? period : std::max(0.0, now - last));
     last = now;
     ++frames;
     if (signalQuit.load()) Application::Quit(0);
     if (Application::QuitRequested() || (maxFrames >= 0 && frames >= maxFrames)) break;
-    const std::int32_t target = Application::TargetFrameRate();
-    const double period = 1.0 / static_cast<double>(target > 0 ? target : 60);
     const auto due = frameStart + std::chrono::duration_cast<Clock::duration>(
                                       std::chrono::duration<double>(period));
     // Sleep in short slices so that a signal ends the wait quickly. A capture (a capture
@@ -306,6 +311,7 @@ void Player::Reset() {
   state.started = false;
   state.inFrame = false;
   state.quit = false;
+  state.stepped = false;
   state.systems.clear();
   state.nextSystemId = 1;
   signalQuit.store(false);

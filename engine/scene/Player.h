@@ -58,6 +58,14 @@ class Player {
   // maxFrames have run (negative: no limit), Application::Quit or a signal; then the quit
   // path. Starts the player first when needed. Answers the number of frames run.
   static std::int64_t RunRealTime(std::int64_t maxFrames);
+  // A stepped loop (an input script's run): each frame of RunRealTime still waits for its
+  // period, but lasts exactly one period on the game's clocks however long it really took, so
+  // that what the game does from frame to frame (the battle gauge's turn order after a slow
+  // scene load, a tween's progress at a picture) does not follow the machine's speed. Real
+  // time (network time-outs, the dispatcher) still follows the system clock. Off by default
+  // and after the static reset.
+  static void SetSteppedFrames(bool stepped);
+  static bool SteppedFrames();
   // Asks the real-time loop to quit at the end of the current frame. Safe in a signal handler.
   static void RequestQuitFromSignal() noexcept;
 

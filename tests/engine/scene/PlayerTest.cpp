@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/runtime/Dispatcher.h"
 #include "engine/runtime/StartupHooks.h"
@@ -158,6 +160,23 @@ TEST_F(PlayerTest, TheRealTimeLoopStopsAfterItsFrameLimitOrASignal) {
   EXPECT_EQ(Journal::Of("R.Update").size(), 3u);
   EXPECT_EQ(Journal::Of("R.OnApplicationQuit").size(), 1u);
   Time::UseSystemClock(false);
+}
+
+TEST_F(PlayerTest, ASteppedLoopGivesEveryFrameOnePeriodOfGameTimeHoweverLongItTook) {
+  Ref<Recorder> recorder = world_.CreateWith<Recorder>();
+  std::vector<float> deltas;
+  recorder->On("Update", [&](Recorder&) {
+    deltas.push_back(Time::UnscaledDeltaTime());
+    // A frame far slower than its period (a scene load): the next one still lasts a period.
+    if (deltas.size() == 2) std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  });
+  Application::SetTargetFrameRate(500);
+  Player::SetSteppedFrames(true);
+  EXPECT_EQ(Player::RunRealTime(4), 4);
+  EXPECT_EQ(deltas, std::vector<float>(4, static_cast<float>(1.0 / 500.0)));
+  EXPECT_GE(Time::RealtimeSinceStartupAsDouble(), 0.03);  // real time followed the clock
+  Time::UseSystemClock(false);
+  Application::SetTargetFrameRate(-1);
 }
 
 TEST_F(PlayerTest, ASignalEndsTheLoopThroughTheQuitPath) {
