@@ -221,6 +221,11 @@ void MenuButtonBar::GoHome() { Texts::OpenMainScene(); }
 void MenuButtonBar::OpenDetail() {
   if (detailScene_.empty()) {
     if (auto* panel = PanelOr<EntryDetailTarget>(detailPanel_, Texts::kMenuBarDetailPanel)) {
+      // A refill fills the bar's own counter: the record the panel was opened with.
+      Engine::Ref<MenuButtonBar> self(this);
+      panel->SetStatusSink([self](const Models::EntryStatus& status) {
+        if (self) self->Status = status;
+      });
       panel->Open(Entry, Status, Standing);
     }
     return;

@@ -157,6 +157,9 @@ void EntryDetailPanel::RefillAsync() {
           self->status_->CounterA = Hub::kRefilledCount;
           self->ShowCounters();
           self->ShowBalance();
+          // The bar's record too: reopened before the bar reloads, the panel shows the
+          // attempts just paid for.
+          if (self->statusSink_) self->statusSink_(*self->status_);
         }
         scope.HideOverlay();
       })

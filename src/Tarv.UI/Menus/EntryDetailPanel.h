@@ -48,6 +48,9 @@ class EntryDetailPanel final : public PopupScreen, public EntryDetailTarget {
   void SetFallbackAction(std::function<void()> action) override { fallback_ = std::move(action); }
   void Open(const OptionalEntry& entry, const OptionalStatus& status,
             const OptionalStanding& standing) override;
+  void SetStatusSink(std::function<void(const Models::EntryStatus&)> sink) override {
+    statusSink_ = std::move(sink);
+  }
 
   void ShowCounters();
   void ShowBalance();
@@ -95,6 +98,7 @@ class EntryDetailPanel final : public PopupScreen, public EntryDetailTarget {
   std::array<std::string, kKeys> keys_;
   std::function<void()> primary_;
   std::function<void()> fallback_;
+  std::function<void(const Models::EntryStatus&)> statusSink_;
 };
 
 class EntryDetailPopup final : public PopupScreen, public EntryDetailPopupTarget {

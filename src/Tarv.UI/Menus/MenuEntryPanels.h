@@ -49,6 +49,10 @@ class EntryDetailTarget {
   virtual void SetFallbackAction(std::function<void()> action) = 0;
   virtual void Open(const OptionalEntry& entry, const OptionalStatus& status,
                     const OptionalStanding& standing) = 0;
+  // Where a refill reports the status it changed (the bar's own record), or none.
+  virtual void SetStatusSink(std::function<void(const Models::EntryStatus&)> sink) {
+    (void)sink;
+  }
 };
 
 class BundleOfferTarget {

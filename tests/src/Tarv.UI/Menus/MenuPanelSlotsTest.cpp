@@ -91,6 +91,41 @@ TEST_F(MenuPanelSlotsTest, EachButtonOpensThePanelItsSlotPlaced) {
   EXPECT_FALSE(OverlayOpen());
 }
 
+// The bar's record is the one the detail panel fills: refilled, closed and opened again before
+// the bar reloads, the panel shows the attempts just paid for, and a key runs the bar's action
+// instead of the no-attempts alert.
+TEST_F(MenuPanelSlotsTest, ARefillThroughTheDetailPanelStaysOnReopen) {
+  session_.Route("GET", "player/hub",
+                 SessionAnswer::Json(R"({"info733":{"id733":"ev-1","open733":true,
+  "endTime733":"12/30/2026 10:10:20","furtherReference733":"running"},
+  "state733":{"remaining735":0}})"));
+  session_.Route("POST", "player/ev-1/741", SessionAnswer::Empty());
+  auto detail = Slot("detailPanel", "UI/Menus/EntryDetailPanel");
+  world_.Step();
+  Settle();
+  account_->SetBalance(30);
+  Press(MenuButtonBar::kDetail);
+  Engine::Ref<EntryDetailPanel> panel = Placed<EntryDetailPanel>(detail);
+  ASSERT_TRUE(panel);
+  ASSERT_EQ(panel->Status()->CounterA, 0);
+
+  panel->RefillButton()->Press();
+  ASSERT_TRUE(DialogOpen());
+  Dialog()->Confirm();
+  Settle();
+  ASSERT_EQ(Sent("POST", "player/ev-1/741"), 1u);
+  EXPECT_EQ(bar_->Status->CounterA, 8);
+
+  panel->Close();
+  Settle();
+  Press(MenuButtonBar::kDetail);
+  EXPECT_EQ(Sent("GET", "player/hub"), 1u);
+  EXPECT_EQ(panel->Status()->CounterA, 8);
+  std::size_t shown = 0;
+  for (const auto& icon : panel->CounterIcons()) shown += icon->ActiveSelf() ? 1 : 0;
+  EXPECT_EQ(shown, 8u);
+}
+
 TEST_F(MenuPanelSlotsTest, ASlotThatPlacedNothingIsTheMissingPanelWarning) {
   auto gift = Slot("giftPanel", "UI/Menus/NoSuchPanel");
   world_.Step();
