@@ -86,12 +86,15 @@ void RankingPopupBase::SetPage(std::int32_t page) {
 void RankingPopupBase::LoadPage() {
   Engine::Ref<RankingPopupBase> self(this);
   // No guard: a page answered after a newer one replaces it (the last answer shows).
+  ScreenActionOptions options;
+  options.Id(std::string(Texts::kRankingPageId)).HideInline();
+  if (LogsFailedPage()) {
+    options.FailWithReport();
+  } else {
+    options.FailWithBareReport();
+  }
   ScreenAction::Run(
-      this,
-      ScreenActionOptions()
-          .Id(std::string(Texts::kRankingPageId))
-          .HideInline()
-          .FailWithBareReport(),
+      this, std::move(options),
       [key = EventKey(), page = page_] { return Http::PlayerDataApi::Get736(key, page); },
       [self](std::shared_ptr<Dto::PlayerDataRecord736> answer, ScreenActionScope& scope) {
         if (!self) return;

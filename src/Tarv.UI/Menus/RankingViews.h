@@ -90,6 +90,8 @@ class RankingPopupBase : public PopupScreen {
 
   virtual std::string EventKey() const = 0;
   virtual std::int32_t PageCount(std::int32_t total) const = 0;
+  // Whether a failed page writes its error line before the report (the fixed popup's does not).
+  virtual bool LogsFailedPage() const = 0;
   // Activates the popup, pops its window in and loads page 1.
   void Open();
 
@@ -123,6 +125,7 @@ class RankingPopup final : public RankingPopupBase, public RankingTarget {
   std::int32_t PageCount(std::int32_t total) const override {
     return RankingPages::ClampedCount(total);
   }
+  bool LogsFailedPage() const override { return true; }
 
  private:
   Engine::Ref<Engine::Text> countdownText_;
@@ -147,6 +150,7 @@ class FixedRankingPopup final : public RankingPopupBase, public EntryStatusTarge
   std::int32_t PageCount(std::int32_t total) const override {
     return RankingPages::CappedCount(total);
   }
+  bool LogsFailedPage() const override { return false; }
 
  private:
   OptionalStatus status_;

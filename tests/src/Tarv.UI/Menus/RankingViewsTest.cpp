@@ -144,6 +144,23 @@ TEST_F(RankingPopupTest, ThePageAnsweredLastIsShown) {
   EXPECT_FALSE(OverlayOpen());
 }
 
+// A page that fails is reported (the error notice) with its error line first; the overlay
+// goes and the rows keep what they showed.
+TEST_F(RankingPopupTest, AFailedPageIsLoggedAndReported) {
+  session_.Route("GET", "player/ev/736/1", SessionAnswer::Json(Page(1, 4, 4)));
+  Show("running", 1, 1);
+  ASSERT_EQ(RowsShown(), 4u);
+  session_.Route("GET", "player/ev/736/2", SessionAnswer::Error(500, "BOOM", "down"));
+  world_.ClearLog();
+  const int notices = NoticeA();
+  popup_->SetPage(2);
+  Settle();
+  EXPECT_EQ(NoticeA(), notices + 1);
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Error, Texts::kRankingPageId));
+  EXPECT_EQ(RowsShown(), 4u);
+  EXPECT_FALSE(OverlayOpen());
+}
+
 class FixedRankingPopupTest : public Testing::ActivityFixture {
  protected:
   FixedRankingPopupTest() { popup_ = Instantiate<FixedRankingPopup>("UI/Menus/FixedRankingPopup"); }
@@ -187,6 +204,18 @@ TEST_F(FixedRankingPopupTest, RowsTheSummaryAndThePager) {
     EXPECT_EQ(NoticeA(), notices);
     EXPECT_FALSE(OverlayOpen());
   }
+}
+
+// The fixed popup reports a failed page without an error line of its own.
+TEST_F(FixedRankingPopupTest, AFailedPageIsReportedWithoutALogLine) {
+  session_.Route("GET", PagePath(1), SessionAnswer::Error(500, "BOOM", "down"));
+  world_.ClearLog();
+  const int notices = NoticeA();
+  popup_->Show(Models::EntryStatus());
+  Settle();
+  EXPECT_EQ(NoticeA(), notices + 1);
+  EXPECT_FALSE(world_.Logged(Engine::LogType::Error, Texts::kRankingPageId));
+  EXPECT_FALSE(OverlayOpen());
 }
 
 }  // namespace
