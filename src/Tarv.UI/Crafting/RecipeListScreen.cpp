@@ -1,6 +1,8 @@
 #include "Tarv.UI/Crafting/RecipeListScreen.h"
 
+#include <exception>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "Tarv.Config/BattleKeys.h"
@@ -116,6 +118,8 @@ void RecipeListScreen::LoadEndTime() {
             }
           });
       co_await std::move(read);
+    } catch (const std::exception& error) {
+      Engine::Debug::Log(std::string(CraftingTexts::kEndTimeFailedLog) + ": " + error.what());
     } catch (...) {
       Engine::Debug::Log(CraftingTexts::kEndTimeFailedLog);
     }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "Tarv.Dto/Endpoints/PlayerDataRecord734.h"
+#include "Tarv.Http/ApiTexts.h"
+#include "engine/runtime/Format.h"
 #include "Tarv.UI/Crafting/RecipeListScreen.h"
 #include "tests/src/Tarv.UI/Crafting/CraftingFixture.h"
 
@@ -115,6 +117,25 @@ TEST_F(RecipeListScreenTest, ARequiredItemIsNeededWhetherOrNotItShows) {
   EXPECT_NE(CellOf("g1"), cell) << "the list was rebuilt";
   EXPECT_TRUE(CellOf("g1")->OwnedMarker()->ActiveSelf());
   EXPECT_FALSE(screen_->PendingRecipe().has_value());
+}
+
+// An end time that does not load is one plain log line naming why; nothing is shown, the list
+// still loads and the overlay goes.
+TEST_F(RecipeListScreenTest, AFailedEndTimeIsLoggedWithItsReason) {
+  session_.Route("GET", PathOf(CraftingTexts::kRecipeListId, "734"),
+                 SessionAnswer::Error(400, "CLOSED", "no end time"));
+  Serve(Keys::kCraftCategory1, {"g1"});
+  Dto::PlayerDataRecord739 answer;
+  answer.offersA = std::vector{Upgrade("g1", Keys::kCraftCategory1, {})};
+  AnswerUpgrades(CraftingTexts::kRecipeListId, answer);
+  const int notices = NoticeA();
+  OpenList();
+  EXPECT_EQ(ShownIds(), std::vector<std::string>{"g1"});
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Log,
+                            std::string(CraftingTexts::kEndTimeFailedLog) + ": " +
+                                Engine::Format(Http::ApiTexts::kSendFailedFormat, 400)));
+  EXPECT_EQ(NoticeA(), notices);
+  EXPECT_FALSE(OverlayOpen());
 }
 
 // The offer's end time is UTC: a text without a zone gets one, a text with one keeps it.
