@@ -8,8 +8,9 @@
 #   backend_restart.sh BIN_DIR SERVED_DIR STEPFILE NAME RUN_DIR
 #
 # In STEPFILE, @RESTARTED@ becomes the signal file's path and @STEPS@ the folder of the shared
-# steps (scripts/steps), for its includes. Ends with the program's
-# exit code, or 1 when the backend does not come back.
+# steps (scripts/steps), for its includes. With RESTART_FORGET=1 the backend comes back
+# without its saved state (its accounts start afresh, so the tokens handed out before are
+# unknown to it). Ends with the program's exit code, or 1 when the backend does not come back.
 set -euo pipefail
 [[ $# -eq 5 ]] || { echo "usage: backend_restart.sh BIN_DIR SERVED_DIR STEPFILE NAME RUN_DIR" >&2; exit 2; }
 bin=$1 served=$2 stepfile=$3 name=$4 run=$5
@@ -73,6 +74,10 @@ if kill -0 "$program" 2>/dev/null; then
   echo "restart test: the backend is stopped" >&2
   # Down for a moment, as a restart is: the program's calls meanwhile find no one.
   sleep 2
+  if [[ "${RESTART_FORGET:-0}" == 1 ]]; then
+    rm -f "$run/backend/"*.json
+    echo "restart test: the backend's saved state is gone" >&2
+  fi
   start_backend "$port" 2 || { cat "$run/program.log"; echo "restart test: the backend did not come back on port $port" >&2; exit 1; }
   echo "restart test: the backend is back at $url" >&2
   touch "$run/restarted"

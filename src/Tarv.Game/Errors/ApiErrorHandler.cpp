@@ -8,6 +8,7 @@
 #include "Tarv.Core/Session/CrashReport.h"
 #include "Tarv.Game/Errors/SystemNoticePanel.h"
 #include "Tarv.Game/GameTexts.h"
+#include "Tarv.Game/Lifetime/SignOut.h"
 #include "Tarv.Http/ApiTexts.h"
 #include "Tarv.Http/JsonTextCodec.h"
 #include "Tarv.Managers/SessionValues.h"
@@ -144,6 +145,10 @@ ApiErrorHandler::ExtractedError ApiErrorHandler::ExtractError(std::exception_ptr
 void ApiErrorHandler::Handle(std::exception_ptr exception) {
   exception = Unwrap(exception);
   LogFailure(exception);
+  if (SignOut::IsTokenRefused(exception)) {
+    SignOut::Ended();
+    return;
+  }
   ExtractedError error = ExtractError(exception);
   if (error.status == 403 && IsForbiddenCode(error.body)) {
     if (auto panel = SystemNoticePanel::Instance()) panel->ShowNoticeC();
@@ -169,6 +174,12 @@ void ApiErrorHandler::HandleForbidden(const Http::ApiException& exception) {
 }
 
 void ApiErrorHandler::ReportAndShow(std::exception_ptr exception) {
+  // The server was reached and said the sign-in is over: the player is told that at the
+  // sign-in, not that the server could not be reached.
+  if (SignOut::IsTokenRefused(exception)) {
+    SignOut::Ended();
+    return;
+  }
   ExtractedError error = ExtractError(Unwrap(exception));
   Engine::Ref<SystemNoticePanel> panel = SystemNoticePanel::Instance();
   if (!panel) return;

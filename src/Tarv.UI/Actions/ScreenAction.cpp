@@ -6,6 +6,7 @@
 #include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Core/Ui/UiTime.h"
 #include "Tarv.Game/Errors/ApiErrorHandler.h"
+#include "Tarv.Game/Lifetime/SignOut.h"
 #include "Tarv.UI/UiKitTexts.h"
 #include "engine/runtime/Errors.h"
 #include "engine/scene/Debug.h"
@@ -141,13 +142,24 @@ void ScreenActionScope::Fail(std::exception_ptr error) {
   }
   switch (form) {
     case ActionFailure::Handle:
-      Engine::Debug::LogErrorFormat(UiKitTexts::kActionFailedLog, ActionLabel(options_.actionId),
-                                    MessageOf(error));
+      // A refused token is the end of the sign-in, which the handler leads back to: no fault.
+      if (Game::SignOut::IsTokenRefused(error)) {
+        Engine::Debug::LogWarningFormat(UiKitTexts::kActionFailedLog,
+                                        ActionLabel(options_.actionId), MessageOf(error));
+      } else {
+        Engine::Debug::LogErrorFormat(UiKitTexts::kActionFailedLog, ActionLabel(options_.actionId),
+                                      MessageOf(error));
+      }
       Game::ApiErrorHandler::Handle(error);
       return;
     case ActionFailure::ReportAndShow:
-      Engine::Debug::LogErrorFormat(UiKitTexts::kActionFailedForLog, ActionLabel(options_.actionId),
-                                    MessageOf(error));
+      if (Game::SignOut::IsTokenRefused(error)) {
+        Engine::Debug::LogWarningFormat(UiKitTexts::kActionFailedForLog,
+                                        ActionLabel(options_.actionId), MessageOf(error));
+      } else {
+        Engine::Debug::LogErrorFormat(UiKitTexts::kActionFailedForLog,
+                                      ActionLabel(options_.actionId), MessageOf(error));
+      }
       Game::ApiErrorHandler::ReportAndShow(error);
       return;
     case ActionFailure::Screen:

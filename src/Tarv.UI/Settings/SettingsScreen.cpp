@@ -11,8 +11,7 @@
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Config/SessionTokens.h"
 #include "Tarv.Core/Content/ScreenNavigator.h"
-#include "Tarv.Core/Hubs/TypeEventBus.h"
-#include "Tarv.Core/Scheduling/CoroutineHost.h"
+#include "Tarv.Game/Lifetime/SignOut.h"
 #include "Tarv.Game/Session/DeviceTierProbe.h"
 #include "Tarv.Libs/DisplaySettings.h"
 #include "Tarv.Libs/LibsTexts.h"
@@ -22,7 +21,6 @@
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.Managers/SessionValues.h"
 #include "Tarv.UI/Settings/SettingsTexts.h"
-#include "engine/platform/ProtectedPrefs.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/Format.h"
 #include "engine/runtime/NumberFormat.h"
@@ -225,26 +223,7 @@ void SettingsScreen::ToggleFullscreen() {
 
 void SettingsScreen::Close() { PopupScreen::Close(); }
 
-void SettingsScreen::SignOut() {
-  if (const std::optional<std::string>& key = Config::SessionTokens::PrefsKeyB()) {
-    Engine::ProtectedPrefs::DeleteKey(*key);
-    Engine::ProtectedPrefs::Save();
-    Engine::PlayerPrefs::DeleteKey(*key);
-    Engine::PlayerPrefs::Save();
-  }
-  Config::SessionTokens::SetSignInToken(std::nullopt);
-  if (Engine::Ref<Managers::AccountManager> account = Managers::AccountManager::TryGetInstance()) {
-    account->Clear();
-  }
-  // The session reset hub runs its clean-ups on this event: running them again here would
-  // run each one twice.
-  Core::TypeEventBus::Publish(Managers::SessionResetEvent{});
-  Store::Reset();
-  // One callback for the whole run: it reaches the navigator when it runs, so a screen that
-  // went with its scene meanwhile does not stop it.
-  static const std::function<void()> openSignIn = [] { Core::ScreenNavigator::OpenStartupScene(); };
-  Core::CoroutineHost::RunAfter(openSignIn, Texts::kSignOutDelaySeconds);
-}
+void SettingsScreen::SignOut() { Game::SignOut::Run(); }
 
 void SettingsScreen::ResetAndReturn() {
   Managers::SessionValues::Reset();

@@ -49,7 +49,4 @@ inline constexpr std::string_view kTokenLinkA = "https://orlith.example/account?
 inline constexpr std::string_view kTokenLinkB = "https://orlith.example/support?token=";
 inline constexpr std::string_view kFixedLink = "https://orlith.example/terms";
 
-// Game-time seconds between the sign-out and the sign-in scene.
-inline constexpr float kSignOutDelaySeconds = 0.4f;
-
 }  // namespace Tarv::UI::DataScreens::SettingsTexts

@@ -8,6 +8,7 @@
 #include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Core/Content/ScreenNavigator.h"
 #include "Tarv.Game/Errors/ApiErrorHandler.h"
+#include "Tarv.Game/Lifetime/SignOut.h"
 #include "Tarv.Http/ApiClient.h"
 #include "Tarv.Http/ApiException.h"
 #include "Tarv.Http/Endpoints/AccountApi.h"
@@ -79,6 +80,9 @@ Engine::Task<void> LinkAsync() {
 void SignInPanel::Start() {
   Core::LoadingOverlay::ShowShared();
   LoadSaved();
+  // Back here because the backend refused the token: the player learns why the form is
+  // shown (no token is remembered by then, so the form waits).
+  if (Game::SignOut::TakeEndedNotice()) ShowAlert(Texts::kSignInEndedTitle, Texts::kSignInEndedMessage);
   PresenceHelper::SetTexts(Texts::kPresenceDetails, Texts::kPresenceState);
   if (secondButton_) {
     secondButton_->OnClick().AddListener(

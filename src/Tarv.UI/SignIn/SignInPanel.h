@@ -9,7 +9,9 @@
 // button to a web page, anything else the general notice). A successful sign-in, either way, sets
 // the token on the API client and in both SessionTokens values, remembers the account's token (and,
 // by hand, the name and password) in the protected store only, loads the account, starts the store
-// account link and opens the entry select scene with the overlay still up. docs/ui.md
+// account link and opens the entry select scene with the overlay still up. Opened after the
+// backend refused the session token (Game::SignOut::Ended), it says the sign-in has ended in
+// its alert. docs/ui.md
 // ("Sign-in panel") lists the keys and flows.
 // Owned by: its GameObject (one in the sign-in scene). Thread: main thread.
 

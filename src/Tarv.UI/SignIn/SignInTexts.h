@@ -30,6 +30,10 @@ inline constexpr std::string_view kLockedTitle = "Account locked";
 inline constexpr std::string_view kLockedMessage =
     "This account is locked. The support page tells you how to unlock it.";
 inline constexpr std::string_view kLockedButtonLabel = "Support page";
+// Shown when the sign-in scene opens because the backend refused the session token.
+inline constexpr std::string_view kSignInEndedTitle = "Signed out";
+inline constexpr std::string_view kSignInEndedMessage =
+    "Your sign-in has ended. Please sign in again.";
 
 // The shortest name (after the trim) and password the panel sends, in UTF-16 units.
 inline constexpr std::size_t kMinimumNameLength = 4;

@@ -70,6 +70,44 @@ bool WriteAll(int fd, std::string_view bytes, const std::atomic<bool>& stopping)
   return bytes.empty();
 }
 
+// Writes everything without reading meanwhile (a relay's reading is its own loop's); false when
+// the peer went away or the server stops.
+bool SendAll(int fd, std::string_view bytes, const std::atomic<bool>& stopping) {
+  while (!bytes.empty() && !stopping.load()) {
+    pollfd entry{fd, POLLOUT, 0};
+    if (::poll(&entry, 1, 100) <= 0) continue;
+    if (entry.revents & (POLLERR | POLLHUP)) return false;
+    const ssize_t sent = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    if (sent <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(sent));
+  }
+  return bytes.empty();
+}
+
+// The length of the whole frame at the front of bytes (header and payload), or 0 while it is
+// not all there yet.
+std::size_t WholeFrame(const std::string& bytes, std::size_t& header, std::uint8_t& opcode) {
+  if (bytes.size() < 2) return 0;
+  const auto b1 = static_cast<std::uint8_t>(bytes[1]);
+  opcode = static_cast<std::uint8_t>(bytes[0]) & 0x0F;
+  std::uint64_t length = b1 & 0x7F;
+  header = 2;
+  if (length == 126) {
+    if (bytes.size() < 4) return 0;
+    length = (static_cast<std::uint64_t>(static_cast<std::uint8_t>(bytes[2])) << 8) |
+             static_cast<std::uint8_t>(bytes[3]);
+    header = 4;
+  } else if (length == 127) {
+    if (bytes.size() < 10) return 0;
+    length = 0;
+    for (int i = 2; i < 10; ++i) length = (length << 8) | static_cast<std::uint8_t>(bytes[i]);
+    header = 10;
+  }
+  if (b1 & 0x80) header += 4;  // a mask (the service sends none)
+  if (bytes.size() < header || bytes.size() - header < length) return 0;
+  return header + static_cast<std::size_t>(length);
+}
+
 }  // namespace
 
 HostileSocketServer::HostileSocketServer(Script script) : script_(std::move(script)) {
@@ -119,6 +157,10 @@ void HostileSocketServer::Run() {
 }
 
 void HostileSocketServer::Serve(int fd) {
+  if (script_.relayPort != 0) {
+    Relay(fd);
+    return;
+  }
   // The upgrade request, up to its blank line (bounded).
   std::string request;
   char buffer[4096];
@@ -184,6 +226,100 @@ void HostileSocketServer::Serve(int fd) {
       }
     }
   }
+  ::close(fd);
+}
+
+int HostileSocketServer::Inject(std::string bytes) {
+  std::lock_guard lock(relayMutex_);
+  for (const auto& relay : relays_) {
+    std::lock_guard queueLock(relay->mutex);
+    relay->pending.push_back(bytes);
+  }
+  return static_cast<int>(relays_.size());
+}
+
+std::vector<HostileSocketServer::RelayedFrame> HostileSocketServer::RelayedFrames() const {
+  std::lock_guard lock(relayMutex_);
+  return relayed_;
+}
+
+void HostileSocketServer::Relay(int fd) {
+  const int upstream = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(static_cast<std::uint16_t>(script_.relayPort));
+  if (upstream < 0 ||
+      ::connect(upstream, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    if (upstream >= 0) ::close(upstream);
+    ++clientsGone_;
+    ::close(fd);
+    return;
+  }
+  auto queue = std::make_shared<RelayQueue>();
+  {
+    std::lock_guard lock(relayMutex_);
+    relays_.push_back(queue);
+  }
+  std::string down;  // the service's bytes not yet passed on (a frame still arriving)
+  bool upgraded = false;
+  char buffer[65536];
+  bool open = true;
+  while (open && !stopping_.load()) {
+    pollfd entries[2] = {{fd, POLLIN, 0}, {upstream, POLLIN, 0}};
+    const int ready = ::poll(entries, 2, 20);
+    if (ready > 0 && (entries[0].revents & (POLLIN | POLLHUP | POLLERR))) {
+      const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
+      if (got <= 0 || !SendAll(upstream, std::string_view(buffer, static_cast<std::size_t>(got)),
+                               stopping_)) {
+        open = false;
+      }
+    }
+    if (open && ready > 0 && (entries[1].revents & (POLLIN | POLLHUP | POLLERR))) {
+      const ssize_t got = ::recv(upstream, buffer, sizeof buffer, 0);
+      if (got <= 0) {
+        open = false;
+      } else {
+        down.append(buffer, static_cast<std::size_t>(got));
+      }
+    }
+    if (!upgraded) {
+      const std::size_t end = down.find("\r\n\r\n");
+      if (end != std::string::npos) {
+        open = open && SendAll(fd, std::string_view(down).substr(0, end + 4), stopping_);
+        down.erase(0, end + 4);
+        upgraded = true;
+      }
+    }
+    std::size_t header = 0;
+    std::uint8_t opcode = 0;
+    for (std::size_t length; upgraded && open && (length = WholeFrame(down, header, opcode)) != 0;) {
+      open = SendAll(fd, std::string_view(down).substr(0, length), stopping_);
+      if (opcode == kBinaryOp) {
+        std::lock_guard lock(relayMutex_);
+        relayed_.push_back({down.substr(0, length), down.substr(header, length - header)});
+        if (relayed_.size() > kKeptFrames) relayed_.erase(relayed_.begin());
+      }
+      down.erase(0, length);
+    }
+    // Whole frames only went to the client, so it stands between two frames now.
+    std::vector<std::string> injections;
+    if (upgraded && open) {
+      std::lock_guard lock(queue->mutex);
+      injections.swap(queue->pending);
+    }
+    for (const std::string& bytes : injections) {
+      if (!open) break;
+      open = SendAll(fd, bytes, stopping_);
+      ++injected_;
+    }
+  }
+  {
+    std::lock_guard lock(relayMutex_);
+    std::erase(relays_, queue);
+  }
+  if (!stopping_.load()) ++clientsGone_;
+  ::close(upstream);
   ::close(fd);
 }
 

@@ -6,11 +6,17 @@
 // resets it. Every connection gets the same script, so a client's reconnects meet it again.
 // It listens on 127.0.0.1 only, serves at most kMaxConnections and stops by itself with its
 // owner.
+// As a relay (Script::relayPort) it stands in front of a real service instead: each
+// connection is passed on to 127.0.0.1:relayPort byte for byte both ways, the upgrade
+// included, and what Inject is given reaches the client between two of the service's frames,
+// so a program plays its screens against the real service until the test sends the one
+// hostile message (or one of the service's own frames again, for a replay).
 // Owned by: a test. Thread: public methods from any thread; the server runs on its own.
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +46,7 @@ class HostileSocketServer {
     std::size_t repeatBytes = 0;
     End end = End::Hold;
     std::vector<std::string> tail;  // written after the repeats, before the end
+    int relayPort = 0;              // not 0: a relay to 127.0.0.1:relayPort (the rest unused)
   };
 
   explicit HostileSocketServer(Script script);
@@ -51,6 +58,21 @@ class HostileSocketServer {
   int Connections() const { return connections_.load(); }      // accepted so far
   // Connections whose client went away (its side closed or reset the socket).
   int ClientsGone() const { return clientsGone_.load(); }
+
+  // ---- relay
+  // Queues bytes (whole frames) for every relayed connection open now; each writes them at
+  // its next frame boundary. Returns how many connections took them.
+  int Inject(std::string bytes);
+  // How many injections were written to a client so far.
+  int Injected() const { return injected_.load(); }
+  // The service's binary frames relayed so far, whole (header and payload), oldest first (the
+  // last kKeptFrames), and the payload of each.
+  struct RelayedFrame {
+    std::string frame;
+    std::string payload;
+  };
+  std::vector<RelayedFrame> RelayedFrames() const;
+  static constexpr std::size_t kKeptFrames = 256;
 
   // One server-to-client frame (unmasked). declaredLength, when given, is written as the
   // length instead of the payload's own (a lie when it differs).
@@ -67,6 +89,11 @@ class HostileSocketServer {
  private:
   void Run();
   void Serve(int fd);
+  void Relay(int fd);
+  struct RelayQueue {
+    std::mutex mutex;
+    std::vector<std::string> pending;
+  };
 
   Script script_;
   int listener_ = -1;
@@ -74,6 +101,10 @@ class HostileSocketServer {
   std::atomic<bool> stopping_{false};
   std::atomic<int> connections_{0};
   std::atomic<int> clientsGone_{0};
+  std::atomic<int> injected_{0};
+  mutable std::mutex relayMutex_;
+  std::vector<std::shared_ptr<RelayQueue>> relays_;  // the open relayed connections
+  std::vector<RelayedFrame> relayed_;
   std::vector<std::thread> workers_;
   std::thread thread_;
 };

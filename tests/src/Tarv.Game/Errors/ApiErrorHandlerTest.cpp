@@ -11,6 +11,10 @@
 #include "Tarv.Config/SessionTokens.h"
 #include "Tarv.Game/Errors/SystemNoticePanel.h"
 #include "Tarv.Game/GameTexts.h"
+#include "Tarv.Game/Lifetime/SignOut.h"
+#include "Tarv.Core/Content/ScreenNavigator.h"
+#include "Tarv.Managers/AccountManager.h"
+#include "engine/runtime/Base64.h"
 #include "Tarv.Managers/SessionValues.h"
 #include "engine/platform/CrashReporter.h"
 #include "engine/runtime/Errors.h"
@@ -212,6 +216,79 @@ TEST_F(ApiErrorHandlerTest, HandleForbiddenShowsTheForbiddenNoticeOnlyForTheForb
   EXPECT_EQ(SystemNoticePanel::Instance()->NoticeACount(), 1);
   EXPECT_EQ(Engine::CrashReporter::CapturedEvents().size(), 1u);
   EXPECT_TRUE(Tags().empty());
+}
+
+// The backend refused the session token itself (a plain 401 after any renewal of the session):
+// the sign-in has ended, which the sign-in scene says; the player is not told the server is
+// out of reach. Only that 401 ends it: the expired-session answer (the client's own renewal
+// failed) and a 401 with no token in use are failures as any other.
+TEST_F(ApiErrorHandlerTest, ARefusedTokenEndsTheSignInOnceAndOpensTheSignInScene) {
+  std::vector<std::string> scenes;
+  Core::ScreenNavigator::SetUnavailableSceneHandler(
+      [&](const std::string& scene) { scenes.push_back(scene); });
+  Config::SessionTokens::SetToken(std::string("account-token"));
+  Config::SessionTokens::SetSignInToken(std::string("account-token"));
+  Engine::Ref<Managers::AccountManager> account = Managers::AccountManager::Instance();
+  account->LoginName = "demo";
+  account->SignedIn = true;
+  Managers::SessionValues::SetSignedIn(true);
+
+  // A hub's reads refused together, by both entries of the handler.
+  ApiErrorHandler::Handle(Wrapped(Api(401, Body("UNAUTHORIZED", "the token is not valid")), 1));
+  ApiErrorHandler::ReportAndShow(Api(401, std::nullopt));
+  EXPECT_EQ(SystemNoticePanel::Instance()->NoticeACount(), 0);
+  EXPECT_TRUE(Engine::CrashReporter::CapturedEvents().empty());
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Warning, SignOut::kEndedLog));
+  std::size_t endedLines = 0;
+  for (const auto& entry : world_.Logs()) {
+    if (entry.text.find(SignOut::kEndedLog) != std::string::npos) ++endedLines;
+  }
+  EXPECT_EQ(endedLines, 1u);
+  EXPECT_FALSE(Config::SessionTokens::Token());
+  EXPECT_FALSE(Config::SessionTokens::SignInToken());
+  EXPECT_TRUE(account->LoginName.empty());
+  EXPECT_FALSE(Managers::SessionValues::SignedIn());
+  world_.StepFrames(30);  // 0.5 s
+  EXPECT_EQ(scenes, std::vector<std::string>{"Startup"});
+  // The sign-in scene takes the notice once.
+  EXPECT_TRUE(SignOut::TakeEndedNotice());
+  EXPECT_FALSE(SignOut::TakeEndedNotice());
+
+  // Signed in again: the next refusal ends that sign-in too.
+  Config::SessionTokens::SetToken(std::string("new-token"));
+  ApiErrorHandler::Handle(Api(401, std::nullopt));
+  EXPECT_TRUE(SignOut::EndedPending());
+  Core::ScreenNavigator::SetUnavailableSceneHandler(nullptr);
+}
+
+TEST_F(ApiErrorHandlerTest, OnlyAPlain401WithATokenInUseEndsTheSignIn) {
+  const std::string expired =
+      Engine::Base64::Encode(R"({"status":")" + std::string(Config::ProtocolTexts::kSessionExpiredMarker) + R"("})");
+  struct Refusal {
+    const char* name;
+    std::optional<std::string> token;
+    std::exception_ptr failure;
+    bool ends;
+  } refusals[] = {
+      {"a plain 401 with a token", std::string("t"), Api(401, std::nullopt), true},
+      {"the expired-session answer",
+       std::string("t"),
+       std::make_exception_ptr(ApiException(401, "u", expired, std::nullopt, std::nullopt)),
+       false},
+      {"a 401 with no token in use", std::nullopt, Api(401, std::nullopt), false},
+      {"an empty token", std::string(), Api(401, std::nullopt), false},
+      {"a 403 with a token", std::string("t"), Api(403, std::nullopt), false},
+  };
+  for (Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.name);
+    Config::SessionTokens::SetToken(refusal.token);
+    EXPECT_EQ(SignOut::IsTokenRefused(refusal.failure), refusal.ends);
+  }
+  // Not ended: the general notice, as for any failure.
+  Config::SessionTokens::SetToken(std::nullopt);
+  ApiErrorHandler::Handle(Api(401, std::nullopt));
+  EXPECT_EQ(SystemNoticePanel::Instance()->NoticeACount(), 1);
+  EXPECT_FALSE(SignOut::EndedPending());
 }
 
 }  // namespace
