@@ -71,7 +71,12 @@ void PolledChatPanel::Close() {
 }
 
 void PolledChatPanel::Slide(Engine::Vector2 to, bool hideAtEnd) {
-  ChatLines::Slide(slide_, GetGameObject()->GetComponent<Engine::RectTransform>(), to, hideAtEnd, panelRoot_);
+  // The registry's copy is a root canvas, whose rectangle the screen decides: what slides is the
+  // panel root inside it (the component's own rectangle only when there is no panel root).
+  Engine::Ref<Engine::RectTransform> moved =
+      panelRoot_ ? panelRoot_->GetComponent<Engine::RectTransform>() : Engine::Ref<Engine::RectTransform>();
+  if (!moved) moved = GetGameObject()->GetComponent<Engine::RectTransform>();
+  ChatLines::Slide(slide_, moved, to, hideAtEnd, panelRoot_);
 }
 
 void PolledChatPanel::StartPolling() {

@@ -44,7 +44,6 @@
 #include "engine/scene/Debug.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/runtime/StaticReset.h"
 
 namespace Tarv::UI {
 namespace {
@@ -54,20 +53,22 @@ std::shared_ptr<Managers::PlayerProfile> Profile() {
   return state ? state->Profile : nullptr;
 }
 
-// The intro-seen flag belongs to the profile it was shown for: a new profile (a full state load,
-// another account) has not seen it. Kept beside the profile, never sent to the backend.
-std::weak_ptr<Managers::PlayerProfile>& IntroSeenFor() {
-  static std::weak_ptr<Managers::PlayerProfile> seen;
-  return seen;
+// The intro is the player's, not the loaded profile's: every full state load and every start
+// build a new profile, so the seen flag is kept per player id in the preferences, which outlive
+// both (never sent to the backend).
+std::string IntroSeenKey(const Managers::PlayerProfile& profile) {
+  return std::string(HubTexts::kIntroSeenPreference) + std::to_string(profile.ValueH);
 }
 
 }  // namespace
 
 bool HubScreen::IntroSeen(const std::shared_ptr<Managers::PlayerProfile>& profile) {
-  return profile && IntroSeenFor().lock() == profile;
+  return profile && Engine::PlayerPrefs::GetInt(IntroSeenKey(*profile), 0) == 1;
 }
 
-void HubScreen::ResetIntroSeen() { IntroSeenFor().reset(); }
+void HubScreen::MarkIntroSeen(const std::shared_ptr<Managers::PlayerProfile>& profile) {
+  if (profile) Engine::PlayerPrefs::SetInt(IntroSeenKey(*profile), 1);
+}
 
 void HubScreen::Awake() {
   if (gatedButton_) gatedButton_->OnClick().AddListener(Engine::Delegate<>::Bind(this, &HubScreen::OnGatedButton));
@@ -143,7 +144,7 @@ void HubScreen::ShowIntroIfFirstTime() {
     if (self) self->RunNextQueued();
   };
   introPopup_->Open();
-  IntroSeenFor() = profile;
+  MarkIntroSeen(profile);
 }
 
 void HubScreen::RemoveMilestoneListeners() {
@@ -352,7 +353,5 @@ Engine::Coroutine HubScreen::JanitorLoop() {
 }
 
 }  // namespace Tarv::UI
-
-ENGINE_STATIC_RESET("Tarv::UI::HubScreen", { Tarv::UI::HubScreen::ResetIntroSeen(); })
 
 ENGINE_DEFINE_FIELDS(Tarv::UI::HubScreen)

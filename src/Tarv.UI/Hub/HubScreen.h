@@ -108,9 +108,10 @@ class HubScreen final : public Engine::Behaviour {
   void ShowMilestoneButtons();
   void RunNextQueued();
 
-  // Whether the intro was shown for this profile.
+  // Whether the intro was shown to this profile's player on this machine.
   static bool IntroSeen(const std::shared_ptr<Managers::PlayerProfile>& profile);
-  static void ResetIntroSeen();
+  // Remembers it for the profile's player.
+  static void MarkIntroSeen(const std::shared_ptr<Managers::PlayerProfile>& profile);
 
   // Read-backs for the scene's tests.
   bool ArrivalDone() const { return arrivals_ > 0; }

@@ -42,6 +42,9 @@ inline constexpr std::string_view kNoLiveSessionPopupLog =
     "HubScreen: there is no live session popup to open";
 // The daily chain's stored time: ISO 8601, local, without a zone ("s").
 inline constexpr std::string_view kDailyDateFormat = "s";
+// The first-time intro: the preference, followed by the player id, that says this player has
+// seen it on this machine.
+inline constexpr std::string_view kIntroSeenPreference = "hub.intro.seen.";
 // The keyed content scene's two keys per labelled team member: prefix + label + suffix, and
 // prefix + label + infix + label.
 inline constexpr std::string_view kKeyedContentPrefix = "unit/";

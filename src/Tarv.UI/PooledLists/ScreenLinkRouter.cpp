@@ -29,6 +29,12 @@
 #include "Tarv.UI/PooledLists/BalancePurchasePopup.h"
 #include "Tarv.UI/PooledLists/PayConfirmPopup.h"
 #include "Tarv.UI/Popups/PopupRegistry.h"
+#include "Tarv.UI/Chat/PolledChatPanel.h"
+#include "Tarv.UI/HubPopups/PaidChoicePopup.h"
+#include "Tarv.UI/HubPopups/PartChangePopup.h"
+#include "Tarv.UI/HubPopups/RewardRecordListScreen.h"
+#include "Tarv.UI/PooledLists/ActionPopupLinks.h"
+#include "Tarv.Managers/PlayerStateManager.h"
 #include "engine/scene/Debug.h"
 
 namespace Tarv::UI {
@@ -161,6 +167,36 @@ constexpr ScreenLinkRouter::Route kRoutes[] = {
        Engine::Ref<AppearanceShopScreen> screen = router.ScreenOn<AppearanceShopScreen>(placed);
        if (screen) screen->Show();
        return static_cast<bool>(screen);
+     }},
+    // The action popups, from the registry.
+    {ActionPopupLinks::kPolledChat, "",
+     [](ScreenLinkRouter& router, std::string_view, const Placed&) {
+       Engine::Ref<PolledChatPanel> panel = router.Popup<PolledChatPanel>();
+       if (panel) PolledChatPanel::Open(panel).Forget();
+       return static_cast<bool>(panel);
+     }},
+    {ActionPopupLinks::kPartChange, "",
+     [](ScreenLinkRouter& router, std::string_view, const Placed&) {
+       Engine::Ref<PartChangePopup> popup = router.Popup<PartChangePopup>();
+       if (popup) popup->Show();
+       return static_cast<bool>(popup);
+     }},
+    {ActionPopupLinks::kRewardRecords, "",
+     [](ScreenLinkRouter& router, std::string_view, const Placed&) {
+       Engine::Ref<RewardRecordListScreen> screen = router.Popup<RewardRecordListScreen>();
+       if (screen) screen->Show();
+       return static_cast<bool>(screen);
+     }},
+    // The paid choice starts from the profile's current choice code; the popup itself stores
+    // the new one.
+    {ActionPopupLinks::kPaidChoice, "",
+     [](ScreenLinkRouter& router, std::string_view, const Placed&) {
+       Engine::Ref<PaidChoicePopup> popup = router.Popup<PaidChoicePopup>();
+       if (!popup) return false;
+       Engine::Ref<Managers::PlayerStateManager> state = Managers::PlayerStateManager::TryGetInstance();
+       std::optional<std::string> code = state && state->Profile ? state->Profile->TextC : std::nullopt;
+       popup->Show(std::move(code), [](std::string) {});
+       return true;
      }},
 };
 

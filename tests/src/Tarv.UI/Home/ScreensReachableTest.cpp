@@ -46,11 +46,6 @@ const std::map<std::string, std::string>& AllowedUnreached() {
       {"popup:DataQuantityPopupA", "no opener yet"},
       {"popup:DataQuantityPopupB", "no opener yet"},
       {"popup:DataSpecialItemPopup", "no opener yet"},
-      // The hub's choice popups: built, no menu opens them yet.
-      {"popup:PaidChoicePopup", "no opener yet"},
-      {"popup:PartChangePopup", "no opener yet"},
-      {"popup:PolledChatPanel", "no opener yet"},
-      {"popup:RewardRecordListScreen", "no opener yet"},
       // The overlay popups the loadout screen is to open in place of its own quantity popups,
       // and the offer and reward popups no screen calls yet.
       {"popup:ConsumableUsePopup", "no opener yet"},

@@ -214,7 +214,8 @@ TEST_F(HubScreenTest, ClosingEachPopupOfTheChainOpensTheNextAndTheLinkClaimOnlyF
   }
 }
 
-TEST_F(HubScreenTest, TheIntroShowsOncePerProfileAndClosingItRunsTheRestOfTheQueue) {
+TEST_F(HubScreenTest, TheIntroShowsOncePerPlayerAndClosingItRunsTheRestOfTheQueue) {
+  state_->Profile->ValueH = 1001;
   Ref<HubScreen> hub = Arrive();
   EXPECT_EQ(intro_->OpenCount(), 1);
   EXPECT_TRUE(HubScreen::IntroSeen(state_->Profile)) << "set as it opens";
@@ -225,9 +226,15 @@ TEST_F(HubScreenTest, TheIntroShowsOncePerProfileAndClosingItRunsTheRestOfTheQue
   Leave(hub);
   Arrive();
   EXPECT_EQ(intro_->OpenCount(), 0) << "a later hub's intro: the profile has seen it";
+  // A full state load, or the next start, builds a new profile of the same player.
   state_->Profile = std::make_shared<Managers::PlayerProfile>();
+  state_->Profile->ValueH = 1001;
   Arrive();
-  EXPECT_EQ(intro_->OpenCount(), 1) << "a new profile has not";
+  EXPECT_EQ(intro_->OpenCount(), 0) << "the player has seen it";
+  state_->Profile = std::make_shared<Managers::PlayerProfile>();
+  state_->Profile->ValueH = 1002;
+  Arrive();
+  EXPECT_EQ(intro_->OpenCount(), 1) << "another player has not";
 }
 
 TEST_F(HubScreenTest, TheMilestoneButtonFollowsTheExactLevelAndItsFlag) {
