@@ -215,8 +215,18 @@ TEST_F(BootToHubTest, TheStepFileLeadsFromLaunchToTheHubAndASecondStartSignsInBy
   http_.ClearJournal();
   session_.ClearJournal();
   PrepareProcess();
-  ASSERT_EQ(RunToHub(), "");
+  // The first-time intro was seen on this disk: it stays closed, so the step file's two steps
+  // that close it are left out of this start.
+  std::vector<Engine::InputScript::Step> steps = Engine::InputScript::Load(ORLITH_TO_HUB_SCRIPT);
+  const std::size_t before = steps.size();
+  std::erase_if(steps, [](const Engine::InputScript::Step& step) {
+    return step.target.rfind("Home/IntroPopup", 0) == 0;
+  });
+  ASSERT_EQ(before - steps.size(), 2u);
+  StartProgram();
+  ASSERT_EQ(PlaySteps(std::move(steps), /*keepQuit=*/true), "");
   ExpectHubOpen();
+  EXPECT_FALSE(Engine::UiDriver::IsActive("Home/IntroPopup")) << "the intro opened on the second start";
   const std::vector<std::string> again = FirstSeen(session_.Journal());
   EXPECT_EQ(IndexOf(again, Paths::kAuth487), -1);
   EXPECT_GE(IndexOf(again, Paths::kAccount387), 0);
