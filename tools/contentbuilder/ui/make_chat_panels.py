@@ -1,8 +1,8 @@
 # Writes the two chat panels' documents: the realtime chat panel that the hub places
 # (content/UI/Chat/RealtimeChatPanel) and the polled chat panel the registry makes by name
-# (content/UI/HubPopups/PolledChatPanel). Each has the sliding panel (its component on the
-# panel's own rectangle, which stands at x = -800 while hidden) with the frame the component
-# switches, the list, the input row and an inactive line template; the realtime one sits in an
+# (content/UI/HubPopups/PolledChatPanel). Each has the sliding panel (the realtime one slides
+# the panel's own rectangle, the polled one its frame, each standing at x = -800 while hidden)
+# with the frame the component switches, the list, the input row and an inactive line template; the realtime one sits in an
 # overlay canvas over the screen, the polled one is its own canvas (the registry makes roots). Object ids are 40000 onward. Run it again after changing the layout
 # (python3 tools/contentbuilder/ui/make_chat_panels.py) and commit what it writes.
 import itertools
@@ -87,8 +87,9 @@ def write(folder, name, root):
         json.dump({"objects": [root]}, f, indent=1)
         f.write("\n")
 
-def sliding_panel(name, component, header_children, fields, extra=()):
-    """The panel object (the component on it) with its frame: header, list, input row, close."""
+def sliding_panel(name, component, header_children, fields, extra=(), frame_slides=False):
+    """The panel object (the component on it) with its frame: header, list, input row, close.
+    With frame_slides the frame holds the sliding rectangle and the panel covers its parent."""
     frame = nid(); close = nid(); send = nid(); inp = nid()
     lst, scroll, bar, content = chat_list(-30, H - 260)
     template = line_template()
@@ -96,13 +97,14 @@ def sliding_panel(name, component, header_children, fields, extra=()):
                    "panelRoot": ref(frame), "lineParent": ref(content), "linePrefab": ref(template["components"][1]["id"]),
                    "scrollbar": ref(bar), "scrollView": ref(scroll)})
     component["fields"] = fields
-    body = obj("Frame", stretch(), [image(PANEL, None, True)], header_children + [
+    slide = rect(-800, 0, W, H, 0, 0.5, [0, 0.5])
+    body = obj("Frame", slide if frame_slides else stretch(), [image(PANEL, None, True)], header_children + [
         lst,
         field("MessageInput", -90, -H / 2 + 60, W - 240, 70, inp),
         button("SendButton", W / 2 - 100, -H / 2 + 60, 150, 70, "Send", send),
         button("CloseButton", W / 2 - 46, H / 2 - 46, 64, 64, "X", close, RED),
     ], oid=frame, active=False)
-    panel = obj(name, rect(-800, 0, W, H, 0, 0.5, [0, 0.5]), list(extra) + [component],
+    panel = obj(name, stretch() if frame_slides else slide, list(extra) + [component],
                 [body, obj("Templates", stretch(), [], [template], active=False)], oid=nid())
     return panel
 
@@ -123,10 +125,11 @@ def polled_panel():
     comp = {"type": "PolledChatPanel", "id": cid}
     header = [obj("HeaderIcon", rect(-W / 2 + 50, H / 2 - 50, 56, 56), [image(WHITE, icon)]),
               label("HeaderTitle", 0, H / 2 - 50, 420, 56, "Chat", 34, WHITE, title)]
-    # The registry makes the root and looks its component up there: the root is the sliding
-    # panel itself, with a canvas of its own above whatever it is placed under.
+    # The registry makes the root and looks its component up there: the root is the panel, a
+    # canvas of its own whose rectangle the screen decides, so its frame is what slides (the
+    # component slides its panel root). A panel laid over the hub on purpose.
     root = sliding_panel("PolledChatPanel", comp, header, {"headerTitle": ref(title), "headerIcon": ref(icon)},
-                         overlay_canvas(46))
+                         overlay_canvas(46) + [{"type": "LayoutOverlapAllowed"}], frame_slides=True)
     write("HubPopups", "PolledChatPanel", root)
 
 realtime_panel()

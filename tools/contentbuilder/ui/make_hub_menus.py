@@ -148,8 +148,7 @@ def hub_screen_parts():
         milestone_objects.append(b); buttons[f"milestoneButton{level}"] = ref(bid)
     milestone_objects.append(obj("MilestoneBadge", rect(400, 28, 22, 22), [image(RED), {"type": "LayoutOverlapAllowed"}],
                                  oid=badge, active=False))
-    # No intro popup is placed: its seen flag lives only as long as the loaded profile, so it would
-    # cover the hub at every start and after every full state load.
+    # The intro, the header's openers and their pop-ins are placed by place_hub_openers.
     fields = {"entryView": ref(entry), "milestoneBadge": ref(badge)}
     fields.update(buttons)
     controller = {"name": "HubScreen", "components": [{"type": "HubScreen", "fields": fields}], "children": []}
@@ -196,8 +195,8 @@ def window(name, component, title, body, extra_children=(), extra_fields=None, o
 
 STANDINS = [
     ("DailyPopup", "DailyPopup", "Daily bonus", "Welcome back! Come back tomorrow for more."),
-    ("FollowUpPopup", "FollowUpPopup", "What's new", "The latest news of the game."),
-    ("RouterNoticePopup", "RouterNoticePopup", "Notice", "Announcements from the game's team."),
+    ("FollowUpPopup", "FollowUpPopup", "What's new", "You are up to date: nothing new since your last visit. News of the game shows here."),
+    ("RouterNoticePopup", "RouterNoticePopup", "Notice", "There are no announcements from the game's team right now."),
 ]
 
 def links_panel():
@@ -252,8 +251,92 @@ def place_data_craft_button():
     with open(HOME, "w") as f:
         json.dump(doc, f, indent=1); f.write("\n")
 
+# ---- the hub screen's openers: the header's gated, mode and shortcut buttons, the three pop-ins
+# they open (buttons bound to the hub screen's scene entries) and the first-time intro, whose seen
+# flag the hub keeps per player in the preferences. These objects take ids 56001 onward, the hub
+# screen component 56900. Run after place_in_home, which writes the hub screen's object anew.
+def place_hub_openers():
+    with open(HOME) as f: d = json.load(f)
+    home = next(o for o in d["objects"] if o["name"] == "Home")
+    hdr = next(c for c in home["children"] if c["name"] == "Header")
+    hub = next(o for o in d["objects"] if o["name"] == "HubScreen")
+    hdr["children"] = [c for c in hdr["children"] if c["name"] not in {"GatedButton", "ModeButton", "ShortcutButton"}]
+    home["children"] = [c for c in home["children"]
+                        if c["name"] not in {"ChallengesPopIn", "ModesAltPopIn", "ModesPopIn", "IntroPopup"}]
+    def _rect(amin,amax,pos,size):
+        return {"type":"RectTransform","fields":{"anchorMin":amin,"anchorMax":amax,"anchoredPosition":pos,"sizeDelta":size}}
+    def _text(name,t,size,color=[1,1,1,1],r=None,align=514):
+        return {"name":name,"transform":r or _rect([0,0],[1,1],[0,0],[0,0]),
+                "components":[{"type":"Text","fields":{"text":t,"fontSize":size,"alignment":align,"raycastTarget":False,"color":color}}],"children":[]}
+    def _button(name,label,bid,gid,r,color=[0.25,0.45,0.85,1],calls=None,size=24):
+        b={"type":"Button","fields":{"targetGraphic":{"ref":gid}},"id":bid}
+        if calls: b["fields"]["onClick"]={"persistentCalls":[{"target":{"ref":t},"methodName":m} for t,m in calls]}
+        return {"name":name,"transform":r,"components":[{"type":"Image","fields":{"color":color,"raycastTarget":True},"id":gid},b],
+                "children":[_text("Label",label,size)]}
+
+    # The header's three buttons, between the name and the session entry.
+    name=[c for c in hdr['children'] if c['name']=='Name'][0]
+    name['transform']['fields']['anchoredPosition']=[200,0]
+    name['transform']['fields']['sizeDelta']=[320,60]
+    hdr['children'][5:5]=[
+      _button("GatedButton","Challenges",56001,56002,_rect([0,0.5],[0,0.5],[430,0],[136,60]),[0.3,0.55,0.35,1]),
+      _button("ModeButton","Modes",56003,56004,_rect([0,0.5],[0,0.5],[576,0],[136,60]),[0.45,0.35,0.7,1]),
+      _button("ShortcutButton","Expedition",56005,56006,_rect([0,0.5],[0,0.5],[722,0],[136,60]),[0.75,0.5,0.2,1]),
+    ]
+
+    HUB=56900  # the HubScreen component's id
+    def popin(objname,oid,winid,closeid,closeg,title,body,buttons,extra=None,sort=30):
+        rows=[]
+        n=len(buttons)
+        for i,(label,method,bid,gid) in enumerate(buttons):
+            y=110-i*84
+            rows.append(_button(label.replace(' ','')+"Button",label,bid,gid,_rect([0.5,0.5],[0.5,0.5],[0,y],[520,68]),[0.22,0.3,0.45,1],[(HUB,method)],26))
+        win={"name":"Window","id":winid,"transform":_rect([0.5,0.5],[0.5,0.5],[0,0],[760,620]),
+             "components":[{"type":"Image","fields":{"color":[0.14,0.16,0.22,1],"raycastTarget":True}}],
+             "children":[_text("Title",title,36,[0.95,0.75,0.3,1],_rect([0.5,0.5],[0.5,0.5],[0,260],[700,60])),
+                         _text("Body",body,22,[0.78,0.8,0.84,1],_rect([0.5,0.5],[0.5,0.5],[0,196],[700,50]))]+rows+
+                        [_button("CloseButton","Close",closeid,closeg,_rect([0.5,0.5],[0.5,0.5],[0,-260],[240,64]))]+(extra or [])}
+        comps=[{"type":"Canvas","fields":{"renderMode":0,"sortingOrder":sort,"overrideSorting":True}},{"type":"GraphicRaycaster"},
+               {"type":"LayoutOverlapAllowed"},{"type":"PopInPanel","id":oid,"fields":{"panel":{"ref":winid}}},
+               {"type":"PopupCloseWrapper","fields":{"closeButton":{"ref":closeid}}}]
+        return {"name":objname,"transform":_rect([0,0],[1,1],[0,0],[0,0]),"active":False,"components":comps,
+                "children":[{"name":"Shade","transform":_rect([0,0],[1,1],[0,0],[0,0]),"components":[{"type":"Image","fields":{"color":[0,0,0,0.6],"raycastTarget":True}}],"children":[]},win]}
+
+    # Two soft glows beside the challenges' title that flicker.
+    def star(name,x,rid):
+        return {"name":name,"transform":_rect([0.5,0.5],[0.5,0.5],[x,260],[28,28]),
+                "components":[{"type":"CanvasRenderer","id":rid},{"type":"Image","fields":{"color":[0.95,0.75,0.3,1],"raycastTarget":False}}],"children":[]}
+    glow={"name":"Glow","transform":_rect([0,0],[1,1],[0,0],[0,0]),"components":[
+            {"type":"AlphaFlicker","fields":{"renderers":[{"ref":56801},{"ref":56802}]}}],
+          "children":[star("GlowLeft",-230,56801),star("GlowRight",230,56802)]}
+    popA=popin("ChallengesPopIn",56100,56101,56102,56103,"Challenges","Harder ways to play, open from level 10.",
+      [("Battle catalogue","PrepareAndEnter",56110,56111),("Ticket panel","OpenBuiltIn15143",56112,56113),("Rules and rewards","OpenContent3476",56114,56115)],[glow])
+    popB=popin("ModesAltPopIn",56200,56201,56202,56203,"Modes","Where the live season takes you next.",
+      [("Live session","OpenLiveSession",56210,56211),("Live queue","OpenBuiltIn12734",56212,56213),("Shop","OpenContent14312",56214,56215),("Collection","OpenContent4477",56216,56217)])
+    popC=popin("ModesPopIn",56300,56301,56302,56303,"Modes","Pick a way to play.",
+      [("Mode lobby","OpenContent12900",56310,56311),("Live queue","OpenBuiltIn12734",56312,56313),("Collection","OpenContent4477",56314,56315),("Upgrades","OpenContent3503",56316,56317)])
+
+    intro={"name":"IntroPopup","transform":_rect([0,0],[1,1],[0,0],[0,0]),"active":False,
+      "components":[{"type":"Canvas","fields":{"renderMode":0,"sortingOrder":45,"overrideSorting":True}},{"type":"GraphicRaycaster"},
+                    {"type":"LayoutOverlapAllowed"},{"type":"IntroPopup","id":56400,"fields":{"closeButton":{"ref":56401}}}],
+      "children":[{"name":"Shade","transform":_rect([0,0],[1,1],[0,0],[0,0]),"components":[{"type":"Image","fields":{"color":[0,0,0,0.6],"raycastTarget":True}}],"children":[]},
+        {"name":"Window","transform":_rect([0.5,0.5],[0.5,0.5],[0,0],[960,600]),"components":[{"type":"Image","fields":{"color":[0.14,0.16,0.22,1],"raycastTarget":True}}],
+         "children":[_text("Title","Welcome to Orlith",40,[0.95,0.75,0.3,1],_rect([0.5,0.5],[0.5,0.5],[0,240],[860,64])),
+                     _text("Body","Battles wait under the tabs at the bottom, your rewards and events in the menu bar at the top.\n\nAt level 10 the Challenges open; the Modes and the Expedition are up beside your name.",26,[0.78,0.8,0.84,1],_rect([0.5,0.5],[0.5,0.5],[0,40],[860,300])),
+                     _button("CloseButton","Let's go",56401,56402,_rect([0.5,0.5],[0.5,0.5],[0,-230],[260,68]),size=26)]}]}
+
+    home['children'] += [popA,popB,popC,intro]
+    hc=hub['components'][0]
+    hc['id']=HUB
+    f=hc['fields']
+    f.update({"introPopup":{"ref":56400},"gatedButton":{"ref":56001},"popInA":{"ref":56100},"modeButton":{"ref":56003},
+              "popInB":{"ref":56200},"popInC":{"ref":56300},"shortcutButton":{"ref":56005}})
+    with open(HOME, "w") as f:
+        json.dump(d, f, indent=1); f.write("\n")
+
 if __name__ == "__main__":
     place_in_home()
+    place_hub_openers()
     place_data_craft_button()
     write("LinksPanel", links_panel())
     for name, component, title, body in STANDINS:
