@@ -163,7 +163,9 @@ void ScreenActionScope::Fail(std::exception_ptr error) {
       Game::ApiErrorHandler::ReportAndShow(error);
       return;
     case ActionFailure::Screen:
-      if (filteredIn) {
+      if (options_.screenLogsFailure) {
+        // The handler's own line is the failure's line.
+      } else if (filteredIn) {
         Engine::Debug::LogFormat(UiKitTexts::kActionRefusalTakenLog,
                                  ActionLabel(options_.actionId), MessageOf(error));
       } else {

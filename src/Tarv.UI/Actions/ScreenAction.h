@@ -92,6 +92,9 @@ struct ScreenActionOptions {
   std::optional<std::int32_t> failureStatus;       // the screen's handler only for this status
   std::optional<std::string> failureErrorCode;     // ... and only for this error code
   ActionFailure fallback = ActionFailure::Handle;  // Handle, ReportAndShow or a quiet form
+  // The screen's handler writes the failure's log line itself (its own level and text), so
+  // the runner writes none before it.
+  bool screenLogsFailure = false;
 
   // ---- named forms
   ScreenActionOptions& Id(std::string id) {
@@ -197,6 +200,14 @@ struct ScreenActionOptions {
     failure = ActionFailure::Screen;
     screenFailure = std::move(handler);
     fallback = otherwise;
+    return *this;
+  }
+  // FailWith whose handler writes its own log line: a screen whose failure has a line of its
+  // own (a warning, or the status and raw text) logs it once, not after the runner's.
+  ScreenActionOptions& FailWithOwnLog(std::function<void(std::exception_ptr)> handler,
+                                      ActionFailure otherwise = ActionFailure::Handle) {
+    FailWith(std::move(handler), otherwise);
+    screenLogsFailure = true;
     return *this;
   }
   // Narrows FailWith to answers of this status (and error code, when given).

@@ -124,11 +124,11 @@ Engine::Task<void> SessionEntryView::RefreshEntry(Engine::Ref<Engine::Behaviour>
           .NoOverlay()
           // A failure that lands after the owner is gone reports nothing.
           .HideOnlyWhileCurrent([] { return true; })
-          .FailWith(
-              [view](std::exception_ptr error) {
-                if (view) HandleEntryError(view, error);
-              },
-              ActionFailure::Screen),
+          // The no-entry answer is a state the view shows, any other failure its own
+          // warning: neither is the runner's error line.
+          .FailWithOwnLog([view](std::exception_ptr error) {
+            if (view) HandleEntryError(view, error);
+          }),
       [] { return Http::MenuActionsApi::Call572(); },
       [guard, view](std::shared_ptr<Dto::MenuActionsRecord571> answer) {
         if (!guard) return;

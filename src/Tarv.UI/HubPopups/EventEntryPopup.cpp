@@ -63,7 +63,7 @@ void EventEntryPopup::Load() {
           .Id("event entry")
           .OverlayShownByCaller()
           .HideInline()
-          .FailWith([](std::exception_ptr error) {
+          .FailWithOwnLog([](std::exception_ptr error) {
             try {
               std::rethrow_exception(error);
             } catch (const std::exception& e) {

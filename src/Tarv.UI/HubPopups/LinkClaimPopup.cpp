@@ -208,7 +208,7 @@ void LinkClaimPopup::ConfirmSecond() {
     Game::ApiErrorHandler::Handle(failure);
   };
   ScreenAction::Run(
-      this, ScreenActionOptions().Id("link claim second").FailWith(failed),
+      this, ScreenActionOptions().Id("link claim second").FailWithOwnLog(failed),
       [] { return Http::ActionPopupApiE::Post1194(); },
       [self]() -> Engine::Task<void> {
         if (self && self->secondCell_) self->secondCell_->MarkClaimed();

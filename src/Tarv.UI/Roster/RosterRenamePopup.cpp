@@ -4,18 +4,19 @@
 #include <memory>
 #include <utility>
 
+#include "Tarv.Config/ConfigValues.h"
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Core/Content/ScreenNavigator.h"
 #include "Tarv.Http/Endpoints/BattleFlowApi.h"
 #include "Tarv.Managers/AccountManager.h"
 #include "Tarv.Managers/PlayerStateManager.h"
+#include "Tarv.UI/Hub/HubMenuTexts.h"
 #include "Tarv.UI/Actions/ScreenAction.h"
 #include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Popups/AlertPopup.h"
 #include "Tarv.UI/Popups/LinkPopups.h"
 #include "Tarv.UI/Popups/PopupRegistry.h"
 #include "Tarv.UI/Roster/RosterTexts.h"
-#include "Tarv.UI/UiKitTexts.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/Utf8.h"
@@ -95,7 +96,7 @@ void RosterRenamePopup::Show(std::string key) {
   const bool statusA = Managers::AccountManager::Instance()->HasStatusA();
   SetShown(confirmButtonA_, statusA);
   SetShown(confirmButton_, !statusA);
-  SetShown(linkButton_, !statusA && BuildConfig::LinksEnabled());
+  SetShown(linkButton_, !statusA && Config::ConfigValues::ExternalLinksAllowed());
 }
 
 void RosterRenamePopup::LoadVisual() {
@@ -150,8 +151,11 @@ void RosterRenamePopup::Confirm() {
       .Forget();
 }
 
+// The page where tickets are earned: the links panel's first link.
 void RosterRenamePopup::OpenLink() {
-  if (BuildConfig::LinksEnabled()) Engine::Application::OpenURL(UiKitTexts::kExternalAddress);
+  if (Config::ConfigValues::ExternalLinksAllowed()) {
+    Engine::Application::OpenURL(HubMenuTexts::kLinkAddresses[0]);
+  }
 }
 
 void RosterRenamePopup::OpenShop() { Core::ScreenNavigator::OpenLinkOnlyScene2(); }

@@ -245,7 +245,7 @@ def rename_popup():
             label("Amount", 150, 0, 120, 44, "0", 28, WHITE, amount, 513)]),
         button("ConfirmButton", 170, -90, 300, 70, "Rename (5 tickets)", bid=confirm, color=[0.25, 0.6, 0.35, 1]),
         button("ConfirmButtonA", 170, -90, 300, 70, "Rename (3 tickets)", bid=confirm_a, color=[0.25, 0.6, 0.35, 1]),
-        button("LinkButton", -150, -240, 260, 60, "Community", bid=link),
+        button("LinkButton", -150, -240, 260, 60, "Video", bid=link),
         button("ShopButton", 150, -240, 260, 60, "Get tickets", bid=shop),
     ])
 

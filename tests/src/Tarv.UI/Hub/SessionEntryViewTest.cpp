@@ -155,6 +155,29 @@ TEST_F(SessionEntryViewTest, OtherFailuresShowTheFailureTextAndClicksDoNothingUn
   EXPECT_TRUE(ContentOpened());
 }
 
+// The no-entry answer is a state the view shows, not a fault: it logs nothing. Any other
+// failure logs the view's one warning with the failure's message, and no error line beside it.
+TEST_F(SessionEntryViewTest, ARefreshFailureLogsTheViewsOwnWarningAndNoErrorLine) {
+  const struct {
+    const char* name;
+    SessionAnswer answer;
+    std::size_t warnings;
+  } cases[] = {
+      {"no entry", SessionAnswer::Error(400, std::string(Config::KeyTexts::kNoSessionEntryCode), "x"), 0},
+      {"another refusal", SessionAnswer::Error(400, "OTHER_CODE", "x"), 1},
+      {"server error", SessionAnswer::Error(500, "BOOM", "x"), 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    session_.Route("GET", kPath, c.answer);
+    world_.ClearLog();
+    Refresh();
+    EXPECT_EQ(world_.LogCount(Engine::LogType::Error), 0u);
+    EXPECT_EQ(world_.LogCount(Engine::LogType::Warning), c.warnings);
+    EXPECT_EQ(world_.Logged(Engine::LogType::Warning, HubTexts::kEntryRefreshFailedLog), c.warnings == 1);
+  }
+}
+
 TEST_F(SessionEntryViewTest, AClickEntersAnOpenEntryAndRefusesPlayersBelowLevelTen) {
   const struct {
     std::int64_t level;

@@ -70,9 +70,12 @@ TEST_F(EventEntryPopupTest, AFailedReadLeavesThePopupClosed) {
   int shown = 0;
   popup->afterShow = [&shown] { ++shown; };
   const int notices = NoticeA();
+  world_.ClearLog();
   popup->OpenWithOverlay();
   Settle();
   EXPECT_EQ(shown, 0);
+  // One line: the popup's own, with the failure's message.
+  EXPECT_EQ(Testing::FailuresBesideFonts(world_), 1u);
   EXPECT_FALSE(popup->GetGameObject()->ActiveSelf());
   EXPECT_FALSE(OverlayOpen());
   EXPECT_EQ(NoticeA(), notices + 1);

@@ -326,6 +326,30 @@ TEST_F(MailboxScreenTest, TheSecondLinkClaimAsksBeforeItPosts) {
   EXPECT_FALSE(answer->ClaimedA);
 }
 
+// A refused second claim: the popup's one error line carries the status, the code and the
+// answer's text (no second line of the same failure before it), the notice shows, nothing is
+// added and the overlay goes.
+TEST_F(MailboxScreenTest, ARefusedSecondLinkClaimLogsItsOwnLineOnce) {
+  Begin();
+  account_->SetStatusA();
+  links_->Show();
+  Settle();
+  session_.Route("POST", "action-popup-e/1194",
+                 TestSupport::SessionAnswer::Error(400, "ALREADY_CLAIMED", "already claimed"));
+  links_->ClaimSecond();
+  Engine::Ref<NoticePopup> notice = registry_->Get<NoticePopup>();
+  ASSERT_TRUE(notice);
+  world_.ClearLog();
+  const int notices = NoticeA();
+  notice->OnConfirm();
+  Settle();
+  EXPECT_EQ(world_.LogCount(Engine::LogType::Error), 1u);
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Error, "status 400, code ALREADY_CLAIMED"));
+  EXPECT_EQ(NoticeA(), notices + 1);
+  EXPECT_EQ(state_->Inventory->GetAmount(std::string(Keys::kLinkClaimItemId)), 0);
+  EXPECT_FALSE(OverlayOpen());
+}
+
 TEST(MailboxRulesTest, PageCountsAndDates) {
   struct PageCase {
     std::int64_t total;

@@ -6,18 +6,23 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Tarv.Config/ConfigValues.h"
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Config/ProtocolTexts.h"
 #include "Tarv.Data/TextUtil.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
+#include "Tarv.UI/Hub/HubMenuTexts.h"
 #include "Tarv.UI/Popups/LinkPopups.h"
 #include "Tarv.UI/Roster/RosterRenamePopup.h"
 #include "Tarv.UI/Roster/RosterTexts.h"
 #include "Tarv.UI/Roster/SkillLearnPopup.h"
 #include "tests/src/Tarv.UI/Roster/RosterDemoFixture.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/UrlOpener.h"
 
 namespace Tarv::UI {
 namespace {
@@ -126,6 +131,36 @@ TEST_F(RosterPopupsDemoTest, RefusedNamesAndTooFewTicketsSendNothing) {
   }
   EXPECT_EQ(Sent("POST", Paths::kBattleFlow1101), 0u);
   EXPECT_EQ(Tickets(), 4);
+}
+
+// Without status A the link leads to where tickets are earned: the links panel's first page.
+// With external links not allowed the button is hidden and a click opens nothing.
+TEST_F(RosterPopupsDemoTest, TheTicketLinkOpensTheLinksPanelsFirstPageWhileLinksAreAllowed) {
+  auto urls = std::make_shared<Engine::RecordingUrlOpener>();
+  Engine::Application::SetUrlOpener(urls);
+  Enter();
+  Engine::Ref<RosterScreen> screen = Open();
+  ASSERT_TRUE(screen);
+  const struct {
+    bool allowed;
+    std::vector<std::string> opened;
+  } cases[] = {
+      {true, {std::string(HubMenuTexts::kLinkAddresses[0])}},
+      {false, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.allowed);
+    Config::ConfigValues::SetExternalLinksAllowedForTesting(c.allowed);
+    const std::size_t before = urls->Opened().size();
+    TypeName("Ash");
+    EXPECT_EQ(Rename()->LinkButton()->GetGameObject()->ActiveSelf(), c.allowed);
+    Rename()->OpenLink();
+    const std::vector<std::string> all = urls->Opened();
+    EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()), c.opened);
+    Rename()->Window()->Hide();
+    Quiet();
+  }
+  Config::ConfigValues::SetExternalLinksAllowedForTesting(true);
 }
 
 TEST_F(RosterPopupsDemoTest, WithStatusAThreeTicketsAreEnoughAndNoneAreLeft) {
