@@ -536,7 +536,7 @@ Engine::Task<void> SeriesEntryPanelC::ApplyClaimAsync(std::vector<GrantEntry> gr
         self->state_ && self->state_->RefB.value_or(std::string()) == Texts::kFirstCourse;
     const std::int32_t newCode = firstCourse ? 5 : 6;
     profile.NumberA = newCode;
-    if (badge) profile.TextB = badge->Id;
+    if (badge) profile.TextB = std::string(Texts::BadgeKeyOf(badge->Id));
     if (!profile.FlagsC) profile.FlagsC = std::make_shared<Managers::ProfileFlags>();
     profile.FlagsC->First = false;
     profile.FlagsC->Second = true;

@@ -5,6 +5,7 @@
 // Owned by: static data. Thread: any.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -105,5 +106,17 @@ inline constexpr std::string_view kModeBSecondAlternativeScene = "ModeSpecial3";
 // The five badge keys of the header (the order of its badge sprites).
 inline constexpr std::array<std::string_view, 5> kBadgeKeys = {
     "badge-ember", "badge-spark", "badge-flame", "badge-blaze", "badge-phoenix"};
+// The grant ids under which a claim hands out those badges, in the same order.
+inline constexpr std::array<std::string_view, 5> kBadgeGrantIds = {
+    "grant-badge-ember", "grant-badge-spark", "grant-badge-flame", "grant-badge-blaze",
+    "grant-badge-phoenix"};
+
+// The badge key a granted badge stands for: the key of a known grant id, else the id itself.
+inline std::string_view BadgeKeyOf(std::string_view grantId) {
+  for (std::size_t i = 0; i < kBadgeGrantIds.size(); ++i) {
+    if (kBadgeGrantIds[i] == grantId) return kBadgeKeys[i];
+  }
+  return grantId;
+}
 
 }  // namespace Tarv::UI::Panels::SeriesTexts

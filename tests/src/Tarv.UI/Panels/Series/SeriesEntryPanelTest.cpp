@@ -367,6 +367,8 @@ TEST_F(SeriesEntryPanelTest, ModeCClaimsThroughTheOptionPickAndShowsTheResult) {
   const std::vector<Case> cases = {
       {"badge only", "[" + Granted("badge", "badge-flame", 1) + "]", "course-1", 5, "badge-flame",
        0, 0},
+      {"a badge granted by its grant id", "[" + Granted("badge", "grant-badge-blaze", 1) + "]",
+       "course-1", 5, "badge-blaze", 0, 0},
       {"items beside the badge, one missing",
        "[" + Granted("item", "s1", 3) + "," + Granted("item", "nothing", 1) + "," +
            Granted("badge", "badge-spark", 1) + "]",
