@@ -189,6 +189,7 @@ void RealtimeClient::Disconnect() {
   stopRequested_ = true;
   sessionInterrupted_ = false;
   lastFingerprintTime_ = 0.0f;
+  ForgetBattleRounds();
   pendingErrorCallbacks_.clear();
   StopLoopHandle();
   ReconnectFinished.Invoke(false);
@@ -311,6 +312,7 @@ void RealtimeClient::ResetSession() {
   sessionInterrupted_ = false;
   lastFingerprint_.clear();
   lastFingerprintTime_ = 0.0f;
+  ForgetBattleRounds();
   pendingErrorCallbacks_.clear();
   if (session_) session_->ResetSession();
   state_ = SocketOpen() ? RealtimeConnectionState::Idle : RealtimeConnectionState::Disconnected;

@@ -9,10 +9,12 @@
 // Thread: main thread only (socket events arrive through the player's network poll).
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -156,6 +158,14 @@ class RealtimeClient final : public Core::SingletonBehaviour<RealtimeClient> {
   void OnMessage(std::span<const std::uint8_t> bytes);
   // The first 8 bytes of the SHA-256 of the whole message in lower-case hex.
   static std::string PayloadFingerprint(std::span<const std::uint8_t> bytes);
+  // A round (board-sides message) is played once per battle: one whose whole envelope was
+  // received before in this battle, at any delay, is ignored (so a round without a script id,
+  // which the board cannot tell from its first showing, and the turn record a repeat carries,
+  // change nothing), and each such envelope is logged once. The newest kBattleRoundsKept are
+  // kept; a new session, ResetSession and Disconnect start afresh.
+  static constexpr std::size_t kBattleRoundsKept = 4096;
+  static constexpr std::string_view kReplayedRoundFormat =
+      "RealtimeClient: a round already received in this battle ignored (envelope {0})";
 
   // ---- events
   Engine::Event<> IdleInfoReceived;
@@ -217,6 +227,14 @@ class RealtimeClient final : public Core::SingletonBehaviour<RealtimeClient> {
   bool stopRequested_ = false;
   std::string lastFingerprint_;
   float lastFingerprintTime_ = 0.0f;
+  // The battle's rounds by fingerprint (a set for the test, the order for the bound) and the
+  // repeats already logged.
+  std::set<std::string, std::less<>> battleRounds_;
+  std::deque<std::string> battleRoundOrder_;
+  std::set<std::string, std::less<>> replaysLogged_;
+  void ForgetBattleRounds();
+  // True when the round was received before in this battle (logged once); else it is kept.
+  bool RoundSeenInBattle(const std::string& fingerprint);
   Engine::CoroutineHandle loop_;
   bool loopRunning_ = false;
   std::shared_ptr<RealtimeSessionState> session_;

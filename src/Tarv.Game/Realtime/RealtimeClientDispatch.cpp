@@ -52,6 +52,33 @@ const char* BoolText(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
 
+void RealtimeClient::ForgetBattleRounds() {
+  // The short filter's last round belongs to the battle too.
+  lastFingerprint_.clear();
+  lastFingerprintTime_ = 0.0f;
+  battleRounds_.clear();
+  battleRoundOrder_.clear();
+  replaysLogged_.clear();
+}
+
+bool RealtimeClient::RoundSeenInBattle(const std::string& fingerprint) {
+  if (fingerprint.empty()) return false;
+  if (battleRounds_.count(fingerprint) != 0) {
+    if (replaysLogged_.insert(fingerprint).second) {
+      Engine::Debug::LogWarning(Engine::Format(kReplayedRoundFormat, fingerprint), this);
+    }
+    return true;
+  }
+  battleRounds_.insert(fingerprint);
+  battleRoundOrder_.push_back(fingerprint);
+  if (battleRoundOrder_.size() > kBattleRoundsKept) {
+    battleRounds_.erase(battleRoundOrder_.front());
+    replaysLogged_.erase(battleRoundOrder_.front());
+    battleRoundOrder_.pop_front();
+  }
+  return false;
+}
+
 std::string RealtimeClient::PayloadFingerprint(std::span<const std::uint8_t> bytes) {
   if (bytes.empty()) return std::string(Texts::kFingerprintNullMarker);
   unsigned char digest[EVP_MAX_MD_SIZE];
@@ -110,9 +137,11 @@ void RealtimeClient::Dispatch(const std::vector<std::uint8_t>& bytes,
 
   // Any answer to a registered request retires its callback; only an error answer reaches
   // it, and then the type's own handling is skipped.
+  bool answersOwnRequest = false;
   if (reply.RequestId && !reply.RequestId->empty()) {
     auto entry = pendingErrorCallbacks_.find(*reply.RequestId);
     if (entry != pendingErrorCallbacks_.end()) {
+      answersOwnRequest = true;
       ErrorCallback callback = std::move(entry->second);
       pendingErrorCallbacks_.erase(entry);
       if (!reply.Ok) {
@@ -135,6 +164,11 @@ void RealtimeClient::Dispatch(const std::vector<std::uint8_t>& bytes,
       joinRequested_ = false;
       state_ = RealtimeConnectionState::InSession;
       auto payload = Decode<Models::SessionJoinedPayload>(reply);
+      // An interrupted session given back after a reconnect is the same battle; anything
+      // else is a new one.
+      if (!sessionInterrupted_ || Require(payload, "session-joined").SessionId != session.SessionId) {
+        ForgetBattleRounds();
+      }
       session.SessionId = Require(payload, "session-joined").SessionId;
       SessionJoined.Invoke(payload);
       return;
@@ -206,6 +240,7 @@ void RealtimeClient::Dispatch(const std::vector<std::uint8_t>& bytes,
     sessionInterrupted_ = false;
     state_ = RealtimeConnectionState::InSession;
     auto payload = Decode<Models::SessionJoinedPayload>(reply);
+    ForgetBattleRounds();
     session.SessionId = Require(payload, "session-joined").SessionId;
     SessionJoined.Invoke(payload);
     return;
@@ -234,6 +269,7 @@ void RealtimeClient::Dispatch(const std::vector<std::uint8_t>& bytes,
     }
     lastFingerprint_ = fingerprint;
     lastFingerprintTime_ = now;
+    if (RoundSeenInBattle(fingerprint)) return;
     auto payload = Decode<Models::BoardSidesPayload>(reply);
     if (payload) BoardSidesReceived.Invoke(payload);
     return;
@@ -363,6 +399,10 @@ void RealtimeClient::Dispatch(const std::vector<std::uint8_t>& bytes,
     StatsReceived.Invoke(Decode<Models::StatsPayload>(reply));
     return;
   }
+  // The success answer to a request of ours whose type carries nothing to handle (the room
+  // chat's acknowledgement, whose line comes back in the room's texts): the request is done,
+  // and there is nothing to warn about.
+  if (reply.Ok && (answersOwnRequest || reply.HasType(Types::kChatType))) return;
   warnings_.Warn("unknown type",
                  std::string(Texts::kDropWarningPrefix) + "unknown type " +
                      RealtimeWarnings::Cut(reply.Type.value_or("<nil>"), 64),

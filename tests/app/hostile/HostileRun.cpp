@@ -159,7 +159,7 @@ std::map<std::string, Case> Cases() {
         }
         return last;
       },
-      {"round script already played in this battle ignored"}};
+      {"RealtimeClient: a round already received in this battle ignored"}};
   return cases;
 }
 

@@ -23,6 +23,8 @@
 #include "Tarv.Models/Wire/RoomPayload.h"
 #include "Tarv.Models/Wire/RoomTextsPayload.h"
 #include "Tarv.Models/Wire/SessionEndedPayload.h"
+#include "Tarv.Models/Wire/SessionJoinedPayload.h"
+#include "Tarv.Models/Wire/BoardSidesPayload.h"
 #include "Tarv.Models/Wire/TextLogPayload.h"
 #include "Tarv.Models/Wire/TextPayload.h"
 #include "engine/net/WebSocket.h"
@@ -205,6 +207,60 @@ TEST_F(RealtimeHostileReceiveTest, AMessageOverTheLimitIsDroppedBeforeItIsDecode
                                  std::to_string(RealtimeClient::kMaxMessageBytes) + " bytes"),
             1u);
   EXPECT_LT(LongestLine(logs), 1024u);
+  EXPECT_EQ(world_.FailureCount(), 0u);
+}
+
+// The service acknowledges a room chat line with a success answer of the chat's own type (the
+// line itself comes back in the room's texts): no warning for that, every time a line is said.
+TEST_F(RealtimeHostileReceiveTest, TheChatsAcknowledgementIsNoWarning) {
+  Reply ack = RealtimeBackend::Reply(Types::kChatType);
+  ack.RequestId = std::string("m-1");
+  Receive(ack);
+  Receive(RealtimeBackend::Reply(Types::kChatType));
+  EXPECT_EQ(CountLines(world_.Logs(), "unknown type"), 0u);
+  // A chat refusal nobody waits for is still written.
+  Reply refused = RealtimeBackend::Reply(Types::kChatType);
+  refused.Ok = false;
+  refused.Error = std::string("not_in_room");
+  Receive(refused);
+  EXPECT_EQ(CountLines(world_.Logs(), "unknown type chat"), 1u);
+}
+
+// A round sent again long after the short duplicate filter, with or without a script id, is
+// played once per battle: the board never sees it (nor the turn record it carries), and each
+// repeated envelope is logged once. A new battle starts afresh.
+TEST_F(RealtimeHostileReceiveTest, ARoundReceivedAgainInTheBattleIsIgnoredWhateverItsDelay) {
+  std::vector<std::string> scripts;
+  client_->BoardSidesReceived.Add(
+      [&](auto record) { scripts.push_back(record ? record->Text1.value_or("") : "(none)"); });
+  auto round = [](std::optional<std::string> scriptId) {
+    Tarv::Models::BoardSidesPayload sides;
+    sides.Text1 = std::move(scriptId);
+    sides.Status = std::make_shared<Tarv::Models::SharedStatus>();
+    return RealtimeBackend::Reply(Types::kBoardSidesType, sides);
+  };
+  auto joined = [](std::string id) {
+    Tarv::Models::SessionJoinedPayload session;
+    session.SessionId = std::move(id);
+    return RealtimeBackend::Reply(Types::kSessionJoinedType, session);
+  };
+  const std::string replayed = Head(RealtimeClient::kReplayedRoundFormat);
+  Receive(joined("s-1"));
+  Receive(round(std::string()));       // a round without a script id
+  Receive(round(std::string("r-1")));  // and one with
+  for (int again = 0; again < 3; ++again) {
+    world_.StepFrames(3, 1.0);  // 3 s each time: past the short filter
+    Receive(round(std::string()));
+    Receive(round(std::string("r-1")));
+  }
+  EXPECT_EQ(scripts, (std::vector<std::string>{"", "r-1"}));
+  EXPECT_EQ(CountLines(world_.Logs(), replayed), 2u);  // once per repeated envelope
+
+  // Another round still plays; a new battle plays the first ones again.
+  Receive(round(std::string("r-2")));
+  Receive(joined("s-2"));
+  Receive(round(std::string()));
+  EXPECT_EQ(scripts, (std::vector<std::string>{"", "r-1", "r-2", ""}));
   EXPECT_EQ(world_.FailureCount(), 0u);
 }
 

@@ -92,7 +92,14 @@ TEST_F(RealtimeMessagesTest, DuplicateFilterDropsIdenticalBoardSidesWithinTwoSec
   service_.Push(BoardSides("y"));  // a different message passes at once
   ASSERT_TRUE(Flush());
   EXPECT_EQ(received, 2);
+  // Past the two seconds the same round is still one the battle has had; a new session's
+  // battle takes it again.
   world_.Step(2.5);
+  service_.Push(BoardSides("y"));
+  ASSERT_TRUE(Flush());
+  EXPECT_EQ(received, 2);
+  service_.Push(
+      RealtimeBackend::Reply(Types::kSessionJoinedType, Tarv::Models::SessionJoinedPayload{}));
   service_.Push(BoardSides("y"));
   ASSERT_TRUE(Flush());
   EXPECT_EQ(received, 3);
