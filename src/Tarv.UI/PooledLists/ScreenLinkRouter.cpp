@@ -34,6 +34,8 @@
 #include "Tarv.UI/HubPopups/PartChangePopup.h"
 #include "Tarv.UI/HubPopups/RewardRecordListScreen.h"
 #include "Tarv.UI/PooledLists/ActionPopupLinks.h"
+#include "Tarv.UI/Menus/ClaimTrackScreens.h"
+#include "Tarv.UI/Menus/GiftClaimPanels.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "engine/scene/Debug.h"
 
@@ -197,6 +199,20 @@ constexpr ScreenLinkRouter::Route kRoutes[] = {
        std::optional<std::string> code = state && state->Profile ? state->Profile->TextC : std::nullopt;
        popup->Show(std::move(code), [](std::string) {});
        return true;
+     }},
+    // The claim screens start (and load) as their placed object first shows; leaving them opens
+    // Home again, so every opening loads anew.
+    {ActionPopupLinks::kClaimTrackScreen, "UI/Menus/ClaimTrackScreen",
+     [](ScreenLinkRouter& router, std::string_view, const Placed& placed) {
+       Engine::Ref<ClaimTrackScreen> screen = router.ScreenOn<ClaimTrackScreen>(placed);
+       if (screen) screen->GetGameObject()->SetActive(true);
+       return static_cast<bool>(screen);
+     }},
+    {ActionPopupLinks::kGiftClaimScreen, "UI/Menus/GiftClaimScreen",
+     [](ScreenLinkRouter& router, std::string_view, const Placed& placed) {
+       Engine::Ref<GiftClaimScreen> screen = router.ScreenOn<GiftClaimScreen>(placed);
+       if (screen) screen->GetGameObject()->SetActive(true);
+       return static_cast<bool>(screen);
      }},
 };
 

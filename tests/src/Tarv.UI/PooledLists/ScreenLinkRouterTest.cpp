@@ -11,7 +11,14 @@
 #include <vector>
 
 #include "Tarv.Config/KeyTexts.h"
+#include "Tarv.Http/Endpoints/EndpointPaths.h"
+#include "Tarv.UI/Chat/PolledChatPanel.h"
 #include "Tarv.UI/Home/BuiltinPrefabSlot.h"
+#include "Tarv.UI/HubPopups/HubPopupEntries.h"
+#include "Tarv.UI/HubPopups/PaidChoicePopup.h"
+#include "Tarv.UI/HubPopups/PartChangePopup.h"
+#include "Tarv.UI/HubPopups/RewardRecordListScreen.h"
+#include "Tarv.UI/PooledLists/ActionPopupLinks.h"
 #include "Tarv.UI/Live/ModeStore.h"
 #include "Tarv.UI/PooledLists/PooledListTexts.h"
 #include "Tarv.UI/PooledLists/ScreenLinkRouter.h"
@@ -94,6 +101,8 @@ TEST_F(ScreenLinkRouterTest, EveryRouteBringsUpItsScreenPlacedFromAHiddenDocumen
       {Keys::kLinkOpponentLobby, nullptr, nullptr},
       {Keys::kLinkOwnStatus, nullptr, nullptr},
       {Keys::kLinkAppearanceShop, "Panel/Content/Name", "Frost"},
+      {ActionPopupLinks::kClaimTrackScreen, "Window/Panel/Title", "Event track"},
+      {ActionPopupLinks::kGiftClaimScreen, "Window/Panel/Title", "Event gift"},
   };
   // Every route placed from a document has its case; the hub's results have no document of
   // their own (they open the screen their mode names once fetched).
@@ -132,6 +141,31 @@ TEST_F(ScreenLinkRouterTest, KeysAreUniqueAndEachRouteNamesItsDocument) {
     EXPECT_TRUE(keys.insert(route.key).second) << route.key;
     EXPECT_TRUE(route.open) << route.key;
   }
+}
+
+// The action popups' routes take no slot: each fetches its popup from the registry by type and
+// opens it; without the registry's entries a route opens nothing and says so.
+TEST_F(ScreenLinkRouterTest, TheActionPopupRoutesOpenTheirPopupsFromTheRegistry) {
+  for (std::string_view key : {ActionPopupLinks::kPolledChat, ActionPopupLinks::kPartChange,
+                               ActionPopupLinks::kRewardRecords, ActionPopupLinks::kPaidChoice}) {
+    EXPECT_TRUE(AddressOf(key).empty()) << key;
+    EXPECT_FALSE(router_->OpenLink(key)) << key << " opened with no entry in the registry";
+  }
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Warning, PooledListTexts::kRouterNoScreenLog));
+  AddHubPopupEntries(*registry_);
+  // The reward records show once their list has loaded.
+  session_.Route("GET", std::string(Http::EndpointPaths::kActionPopupD1190), SessionAnswer::Json("[]"));
+  const auto opened = [&](std::string_view key, auto popup) {
+    SCOPED_TRACE(std::string(key));
+    EXPECT_TRUE(router_->OpenLink(key));
+    Settle();
+    ASSERT_TRUE(popup());
+    EXPECT_TRUE(popup()->GetGameObject()->ActiveInHierarchy());
+  };
+  opened(ActionPopupLinks::kPolledChat, [&] { return registry_->Get<PolledChatPanel>(); });
+  opened(ActionPopupLinks::kPartChange, [&] { return registry_->Get<PartChangePopup>(); });
+  opened(ActionPopupLinks::kRewardRecords, [&] { return registry_->Get<RewardRecordListScreen>(); });
+  opened(ActionPopupLinks::kPaidChoice, [&] { return registry_->Get<PaidChoicePopup>(); });
 }
 
 TEST_F(ScreenLinkRouterTest, AnUnknownKeyOrAMissingSlotOpensNothingAndSaysSo) {
