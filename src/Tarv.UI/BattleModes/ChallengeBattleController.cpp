@@ -84,6 +84,10 @@ Engine::Task<void> ChallengeBattleController::PrepareAsync(ChallengeRecord recor
                                   Game::BattlePrep::UnitEntriesFromWire(record->opponents),
                                   DestroyCancellationToken());
   if (!self) throw Engine::OperationCanceledError("the challenge's scene was left");
+  // The stage carries the battle setup whose slot units the sheets below fill, so it is placed
+  // before them; the intro plays on it afterwards.
+  co_await PlaceStageAsync(stageKey_);
+  if (!self) throw Engine::OperationCanceledError("the challenge's scene was left");
 
   // Every sheet is running before the first is awaited.
   std::vector<Engine::Task<void>> sheets;
@@ -123,8 +127,11 @@ Engine::Task<void> ChallengeBattleController::PreparePartyAsync(MemberList party
 
 Engine::Task<void> ChallengeBattleController::PlayIntroAsync() {
   Engine::Ref<ChallengeBattleController> self(this);
-  co_await PlaceStageAsync(stageKey_);
-  if (!self) throw Engine::OperationCanceledError("the challenge's scene was left");
+  // The set-up placed the stage its sheets filled; only an intro without one places it.
+  if (!StageInstance()) {
+    co_await PlaceStageAsync(stageKey_);
+    if (!self) throw Engine::OperationCanceledError("the challenge's scene was left");
+  }
   co_await RunStageIntroAsync(StageInstance(), Setup());
   if (!self) throw Engine::OperationCanceledError("the challenge's scene was left");
   Host().SetReportSessionId(battleId_);

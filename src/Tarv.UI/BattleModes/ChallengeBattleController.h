@@ -3,9 +3,9 @@
 // entry id (ScreenStateStore::ListPair TextA / TextB) and the stage's content key
 // (ScreenStateStore::SharedHolder->Text) are read once (no entry or no stage key: back to the
 // pooled list, nothing asked). Under the family's guard: the challenge (PooledListApi::Post1209),
-// the scene's content preloaded, the player's sheet, the party (installed under a player-state
-// snapshot) and every opponent's sheet started together and awaited at once, the stage placed
-// with, for a stage definition of the backdrop kind, its backdrop prefab as a scene root scaled
+// the scene's content preloaded, the stage placed (it carries the battle setup whose slot units
+// the sheets fill), the player's sheet, the party (installed under a player-state snapshot) and
+// every opponent's sheet started together and awaited at once, for a stage definition of the backdrop kind, its backdrop prefab as a scene root scaled
 // by the main camera's zoom (the stage's fixed child it replaces deactivated), the intro, both
 // sides to the battle controller, the versus panel titled by the record's side names (defaults:
 // the player's name, a fixed name) and the transition. Every finish key stops the music, gives

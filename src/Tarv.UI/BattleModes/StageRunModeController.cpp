@@ -11,8 +11,8 @@
 #include "Tarv.Game/BattlePrep/UnitEntryWire.h"
 #include "Tarv.Http/Endpoints/AccountApi.h"
 #include "Tarv.Http/Endpoints/MessageLinkApi.h"
+#include "Tarv.Managers/ContentEntryArgs.h"
 #include "Tarv.Managers/PlayerStateManager.h"
-#include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/Actions/GrantApplier.h"
 #include "Tarv.UI/Actions/GrantPresets.h"
@@ -34,7 +34,6 @@ namespace {
 
 namespace StageTexts = StageModesTexts;
 namespace Keys = Config::KeyTexts;
-using Store = Managers::ScreenStateStore;
 
 const ModeRow kStageRunRow{StageTexts::kStageRunTag, &Core::ScreenNavigator::OpenListDetailScene,
                            true};
@@ -90,7 +89,7 @@ const ModeRow& StageRunModeController::Row() const { return kStageRunRow; }
 bool StageRunModeController::ReadPending() {
   // Not checked: a run id of 0 is fetched as it is, and the backend's refusal is the set-up
   // failure the player is told of.
-  runId_ = Store::ListNumber ? Store::ListNumber->Number : 0;
+  runId_ = Managers::ContentEntryArgs::Current ? Managers::ContentEntryArgs::Current->EntryValue : 0;
   Engine::Debug::Log(StageRunLine("run id " + std::to_string(runId_)));
   return true;
 }
@@ -246,7 +245,7 @@ void StageRunModeController::OnDestroy() {
 
 void StageRunModeController::OnFinished() {
   RestoreParty();
-  if (Store::ListNumber) Store::ListNumber->Number = 0;
+  if (Managers::ContentEntryArgs::Current) Managers::ContentEntryArgs::Current->EntryValue = 0;
 }
 
 void StageRunModeController::OnVictory(std::int64_t value) { SubmitResultAsync(value); }

@@ -1,6 +1,6 @@
 #pragma once
-// The battle scene of a stage run, a row of the battle-mode family. The pending run id
-// (ScreenStateStore::ListNumber) is read once and fetched as it is, 0 included (a refused fetch
+// The battle scene of a stage run, a row of the battle-mode family. The pending run id (the
+// entry value the spot panels' attempts gate hands over in ContentEntryArgs) is read once and fetched as it is, 0 included (a refused fetch
 // is a set-up failure). Under the family's guard: the run (MessageLinkApi::Post892), the run's
 // party installed under a player-state snapshot (no units: the player's own team, rebuilt when
 // it has members and no unit profiles yet), the stage content preloaded, the stage prefab of the

@@ -421,7 +421,6 @@ inline constexpr std::string_view kSpotVisitAction = "spot visit";
 inline constexpr std::string_view kPreviewShowLog = "SpotPreviewPanel: showing spot {0}";
 inline constexpr std::string_view kPreviewLoadedLog = "SpotPreviewPanel: {0} with {1} entries";
 inline constexpr std::string_view kPreviewEnterLog = "SpotPreviewPanel: entering spot {0}";
-inline constexpr std::string_view kPreviewNoEntryLog = "SpotPreviewPanel: no content scene to enter";
 inline constexpr std::string_view kPreviewSecondLineFormat = "Enter {0}?";
 inline constexpr std::string_view kPreviewNoRowLog = "SpotPreviewView: the row prefab has no SpotEntryRow";
 inline constexpr std::string_view kPreviewEnableLog = "SpotPreviewView: enabled, enter button ";

@@ -37,6 +37,11 @@ void SpotMarker::SetTitle(const std::string& title) {
   if (titleText_) titleText_->SetText(title);
 }
 
+void SpotMapModeTab::Select() {
+  if (map_) map_->SetMapMode(mode_);
+  if (hintText_) hintText_->SetText(hint_);
+}
+
 void SpotMapView::Start() {
   // The scene that led here left the loading overlay up for the map to take down.
   Core::LoadingOverlay::HideShared();
@@ -135,4 +140,5 @@ void SpotMapView::OnSpotChanged(std::int32_t spotId, const std::shared_ptr<SpotD
 }  // namespace Tarv::UI
 
 ENGINE_DEFINE_FIELDS(Tarv::UI::SpotMarker)
+ENGINE_DEFINE_FIELDS(Tarv::UI::SpotMapModeTab)
 ENGINE_DEFINE_FIELDS(Tarv::UI::SpotMapView)

@@ -5,6 +5,8 @@
 // entry and the special items held to its count; the panels' recovery asks the named prompt
 // with the refill of 100; a changed spot redraws its marker and its version is kept.
 // SpotMarker is a spot of the map: its id, two texts and picture, clicked through its button.
+// SpotMapModeTab is one of the map's mode tabs: choosing it sets the map's mode and writes what a
+// clicked spot now does into the map's hint.
 // Owned by: the SpotMap scene. Thread: main thread.
 
 #include <cstdint>
@@ -48,6 +50,21 @@ class SpotMarker final : public Engine::Behaviour {
   Engine::Ref<Engine::Text> titleText_;
 };
 
+class SpotMapModeTab final : public Engine::Behaviour {
+  ENGINE_COMPONENT(SpotMapModeTab, Engine::Behaviour)
+  ENGINE_FIELDS(map_, mode_, hint_, hintText_)
+  ENGINE_INVOKABLE(Select)
+
+ public:
+  void Select();
+
+ private:
+  Engine::Ref<SpotMapView> map_;
+  std::int32_t mode_ = 2;
+  std::string hint_;
+  Engine::Ref<Engine::Text> hintText_;
+};
+
 class SpotMapView final : public Engine::Behaviour {
   ENGINE_COMPONENT(SpotMapView, Engine::Behaviour)
   ENGINE_FIELDS(mapMode_, previewPanel_, detailPanel_, markers_)
@@ -60,6 +77,7 @@ class SpotMapView final : public Engine::Behaviour {
   void OnSpotListPushed(const std::vector<SpotUpdate>& updates);
   void SetSpecialItemCount(std::int32_t count);
   void SetMapMode(std::int32_t mode) { mapMode_ = mode; }
+  std::int32_t MapMode() const { return mapMode_; }
   void SetEntryListOpener(EntryListOpener opener) { entryListOpener_ = std::move(opener); }
   // The recovery prompt of both panels.
   void ShowRecovery();

@@ -150,12 +150,11 @@ void SpotPreviewPanel::LoadAndShow(std::int32_t spotId, std::int64_t generation)
 
 void SpotPreviewPanel::OnEnterClicked() {
   Engine::Debug::Log(Engine::Format(Texts::kPreviewEnterLog, spotId_), this);
-  if (!AttemptsGate::CanEnter(attemptsRecord_, recovery_)) return;
   if (!enter_) {
-    Engine::Debug::LogWarning(Texts::kPreviewNoEntryLog, this);
+    AttemptsGate::TryEnter(attemptsRecord_, spotId_, recovery_);
     return;
   }
-  enter_(spotId_);
+  if (AttemptsGate::CanEnter(attemptsRecord_, recovery_)) enter_(spotId_);
 }
 
 }  // namespace Tarv::UI

@@ -103,8 +103,8 @@ class SpotPreviewPanel final : public Engine::Behaviour {
   bool IsCurrent(std::int64_t generation) const { return generation_.IsCurrent(generation); }
   void SetRecoveryCallback(std::function<void()> recovery) { recovery_ = std::move(recovery); }
   void SetAttemptsRecord(Engine::Ref<AttemptsRecord> record) { attemptsRecord_ = std::move(record); }
-  // Hands the spot id to its content scene and opens it (the map's scene joins it); unset: a
-  // warning after the gate said yes.
+  // Takes the spot id in place of the gate's entry once the gate said yes; unset (the game):
+  // the gate hands the id to the spot's content scene and opens it.
   void SetEntry(std::function<void(std::int32_t)> enter) { enter_ = std::move(enter); }
   std::int32_t SpotId() const { return spotId_; }
   const std::shared_ptr<Dto::MessageLinkRecord885>& Shown() const { return shown_; }

@@ -51,7 +51,8 @@ struct CardText {
   std::string_view title, id;
   std::int32_t first, third, second;
 };
-constexpr std::array<CardText, 3> kCards = {{{"Forest trial", "trial_forest", 1, 300, 2},
+// The first card is the account's challenge: entering it fights the challenge's battle.
+constexpr std::array<CardText, 3> kCards = {{{"Forest trial", DemoTexts::kChallengeEntry, 1, 300, 2},
                                              {"Cave trial", "trial_cave", 2, 450, 3},
                                              {"Peak trial", "trial_peak", 3, 600, 5}}};
 constexpr std::int32_t kRefillPrice = Texts::kCounterRefillPrice;

@@ -737,7 +737,9 @@ inline constexpr std::int64_t kModeRunAmountA = 120;
 inline constexpr std::int64_t kModeRunAmountB = 30;
 inline constexpr std::int32_t kModeRunReward = 3;
 inline constexpr int kModeRunCooldownHours = 2;
-inline constexpr std::int32_t kStageRunId = 7;
+// The stage run is the one behind a spot of the spot map: its id is the spot's (the rival's Old
+// Mill), which the spot panels' gate hands to the run's scene.
+inline constexpr std::int32_t kStageRunId = 2;
 inline constexpr std::string_view kStageRunMode = "demo-stage-mode";
 inline constexpr std::string_view kStageRunStage = "team-stage-1";
 inline constexpr std::string_view kStageRunOpponent = "enemy_024";
@@ -748,7 +750,8 @@ inline constexpr std::int32_t kStageRunCountTwo = 1;
 inline constexpr std::string_view kStageRunVisual = "";
 inline constexpr std::string_view kGrantedItem = "material_shard";
 inline constexpr std::string_view kGrantedItemWithoutContent = "material_missing";
-inline constexpr std::string_view kChallengeEntry = "demo-challenge-1";
+// The challenge is the entry counter screen's first card ("Forest trial").
+inline constexpr std::string_view kChallengeEntry = "trial_forest";
 inline constexpr std::string_view kChallengeBattleKey = "demo-challenge-battle";
 inline constexpr std::string_view kChallengeOpponentSide = "Tide Keepers";
 inline constexpr std::string_view kChallengeOpponentName = "Warden";

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "Tarv.Config/KeyTexts.h"
-#include "Tarv.Managers/ScreenStateStore.h"
+#include "Tarv.Managers/ContentEntryArgs.h"
 #include "Tarv.UI/BattleModes/StageModesTexts.h"
 #include "Tarv.UI/BattleModes/StageRunModeController.h"
 #include "Tarv.UI/UiKitTexts.h"
@@ -28,7 +28,6 @@ namespace {
 
 namespace Keys = Config::KeyTexts;
 namespace Demo = TestSupport::DemoTexts;
-using Store = Managers::ScreenStateStore;
 using TestSupport::SessionAnswer;
 
 constexpr const char* kStageRunFetch = "message-link/892";
@@ -41,13 +40,13 @@ class StageRunModeControllerTest : public Testing::ModeBattleFixture {
     demo_ = Testing::SignedInDemo(world_, session_);
     runStage_ = world_.InstantiateJson(R"({"objects": [{"name": "RunStagePrefab", "components": [
       {"type": "StageModeWaitingScript"}, {"type": "BattleStageFlow"}]}]})");
-    Store::ListNumber->Number = Demo::kStageRunId;
+    Managers::ContentEntryArgs::Current->EntryValue = Demo::kStageRunId;
     state_->PickList = std::vector<std::int64_t>{5};
     session_.ClearJournal();
     world_.ClearLog();
   }
   ~StageRunModeControllerTest() override {
-    Store::ListNumber->Number = 0;
+    Managers::ContentEntryArgs::Current->EntryValue = 0;
     Http::ApiClient::SetAuthToken("");
   }
 
@@ -107,7 +106,7 @@ class StageRunModeControllerTest : public Testing::ModeBattleFixture {
 };
 
 TEST_F(StageRunModeControllerTest, ARunIdOfZeroIsFetchedAsItIsAndTheRefusalLeaves) {
-  Store::ListNumber->Number = 0;
+  Managers::ContentEntryArgs::Current->EntryValue = 0;
   OpenRun();
   const auto fetches = session_.Requests("POST", kStageRunFetch);
   ASSERT_EQ(fetches.size(), 1u);
@@ -159,7 +158,7 @@ TEST_F(StageRunModeControllerTest, AVictoryIsSubmittedCreditedAndItsItemsGranted
   EXPECT_EQ(PopupText("Root/Title"), UiKitTexts::kRewardTitleB);
   EXPECT_EQ(PopupText("Root/A"), std::to_string(Demo::kStageRunAmountA));
   EXPECT_EQ(PopupText("Root/B"), std::to_string(Demo::kStageRunAmountB));
-  EXPECT_EQ(Store::ListNumber->Number, 0) << "the pending run is used once";
+  EXPECT_EQ(Managers::ContentEntryArgs::Current->EntryValue, 0) << "the pending run is used once";
   EXPECT_EQ(*state_->PickList, std::vector<std::int64_t>{5}) << "the party is back";
   popup_->Continue();
   EXPECT_TRUE(Testing::ContentSceneOpened(world_, "ListDetail"));
@@ -168,13 +167,13 @@ TEST_F(StageRunModeControllerTest, AVictoryIsSubmittedCreditedAndItsItemsGranted
 TEST_F(StageRunModeControllerTest, DefeatAndRetreatShowTheirPopupWithoutACall) {
   for (const std::string_view key : {Keys::kBattleOutcomeLost, Keys::kBattleOutcomeLeft}) {
     SCOPED_TRACE(key);
-    Store::ListNumber->Number = Demo::kStageRunId;
+    Managers::ContentEntryArgs::Current->EntryValue = Demo::kStageRunId;
     OpenRun();
     const std::int64_t walletA = state_->WalletValueA();
     Finish(std::string(key), 0);
     EXPECT_EQ(Sent("POST", kStageRunSubmit), 0u);
     EXPECT_EQ(state_->WalletValueA(), walletA);
-    EXPECT_EQ(Store::ListNumber->Number, 0);
+    EXPECT_EQ(Managers::ContentEntryArgs::Current->EntryValue, 0);
     ASSERT_TRUE(PopupShown());
     EXPECT_EQ(PopupText("Root/Title"), key == Keys::kBattleOutcomeLost
                                            ? UiKitTexts::kRewardTitleLost

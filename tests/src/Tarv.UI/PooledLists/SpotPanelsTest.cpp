@@ -15,10 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "Tarv.Core/Content/ScreenNavigator.h"
 #include "Tarv.Core/Hubs/TypeEventBus.h"
 #include "Tarv.Dto/Endpoints/MessageLinkRecord882.h"
 #include "Tarv.Dto/Endpoints/MessageLinkRecord885.h"
 #include "Tarv.Dto/Endpoints/MessageLinkRecord891.h"
+#include "Tarv.Managers/ContentEntryArgs.h"
+#include "Tarv.UI/PooledLists/EntryListPopup.h"
 #include "Tarv.UI/PooledLists/ErrorNotices.h"
 #include "Tarv.UI/PooledLists/PooledListEvents.h"
 #include "Tarv.UI/PooledLists/SpotDetailPanel.h"
@@ -426,6 +429,61 @@ TEST_F(SpotPanelsTest, ThePreviewPoolsItsRowsAndEntersOnlyWithAttemptsLeft) {
   map_->GetComponent<AttemptsRecord>()->attemptsLeft = 1;
   preview_->OnEnterClicked();
   EXPECT_EQ(entered, 1);
+}
+
+// The map's three mode tabs decide what a clicked spot opens, each tab writing its hint; the
+// preview's Enter with no entry of its own is the gate's: the spot id handed over and the spot's
+// content scene asked for.
+TEST_F(SpotPanelsTest, TheModeTabsChooseWhatASpotOpensAndThePreviewEntersThroughTheGate) {
+  session_.Route("GET", kSpot2, SpotAnswer(Spot("Old Mill", "rival", 1, 2, 1, 2)));
+  session_.Route("GET", "message-link/883", SessionAnswer::Json("{}"));
+  Engine::Ref<EntryListPopup> entries = registry_->GetByName<EntryListPopup>(PopupNames::kEntryListPopup);
+  ASSERT_TRUE(entries);
+  auto tab = [&](const char* name) {
+    Engine::Ref<Engine::Transform> found = map_->GetTransform()->Find(std::string("Map/ModeTabs/") + name);
+    EXPECT_TRUE(found) << name;
+    if (found) found->GetGameObject()->GetComponent<SpotMapModeTab>()->Select();
+  };
+  auto clickMill = [&] {
+    map_->GetTransform()->Find("Map/Markers/Spot2")->GetGameObject()->GetComponent<SpotMarker>()->Click();
+    Settle();
+  };
+  auto hint = [&] {
+    return map_->GetTransform()->Find("Map/ModeHint")->GetGameObject()->GetComponent<Engine::Text>()->GetText();
+  };
+  EXPECT_EQ(map_->MapMode(), 2) << "the map opens on the managed spots";
+  struct Case {
+    const char* tab;
+    std::int32_t mode;
+    const char* hint;
+    Engine::Ref<Engine::Behaviour> opened;
+  };
+  for (const Case& c : {Case{"EnterTab", 1, "Choose a spot to enter it", preview_},
+                        Case{"ManageTab", 2, "Choose a spot to manage or visit it", panel_},
+                        Case{"EntriesTab", 3, "Choose a spot to see its entries", entries}}) {
+    SCOPED_TRACE(c.tab);
+    tab(c.tab);
+    EXPECT_EQ(map_->MapMode(), c.mode);
+    EXPECT_EQ(hint(), c.hint);
+    clickMill();
+    const Engine::Ref<Engine::Behaviour> all[] = {preview_, panel_, entries};
+    for (const Engine::Ref<Engine::Behaviour>& shown : all) {
+      EXPECT_EQ(WindowShown(shown), shown == c.opened) << shown->TypeName();
+    }
+    preview_->Hide();
+    panel_->Hide();
+    entries->Hide();
+    Settle();
+  }
+
+  tab("EnterTab");
+  clickMill();
+  Managers::ContentEntryArgs::Current->EntryValue = 0;
+  preview_->OnEnterClicked();
+  EXPECT_EQ(Managers::ContentEntryArgs::Current->EntryValue, 2);
+  EXPECT_TRUE(Core::ScreenNavigator::ContentTransitionBusy()) << "the spot's content scene is asked for";
+  Core::ScreenNavigator::ResetNavigatorStatics();
+  Managers::ContentEntryArgs::Current->EntryValue = 0;
 }
 
 }  // namespace
