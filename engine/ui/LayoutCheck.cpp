@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -551,15 +552,25 @@ void Walk::CheckReachable() {
   }
 }
 
-// A dialog's backdrop: a graphic of another root canvas that covers the whole screen. It takes
-// every press meant for the screen below while the dialog is up, which is what it is for.
+// A dialog's layer: the press lands on a graphic of another root canvas that also draws a
+// graphic covering the whole screen (the dialog's backdrop, under its panel). It takes every
+// press meant for the screen below while the dialog is up, which is what it is for, whether the
+// press lands on the backdrop itself or on the panel above it.
 bool Walk::IsModalLayer(const GameObject& hit, std::int32_t root) const {
+  std::optional<std::int32_t> hitRoot;
   for (const Shown& shown : shown_) {
     if (shown.graphic == nullptr || shown.graphic->GetGameObject().Get() != &hit) continue;
-    if (shown.root == root) return false;
+    hitRoot = shown.root;
+    break;
+  }
+  if (!hitRoot || *hitRoot == root) return false;
+  for (const Shown& shown : shown_) {
+    if (shown.graphic == nullptr || shown.root != *hitRoot) continue;
     const Rect covered = Intersect(shown.area, screen_);
-    return covered.Width() >= screen_.Width() - kOverlapTolerance &&
-           covered.Height() >= screen_.Height() - kOverlapTolerance;
+    if (covered.Width() >= screen_.Width() - kOverlapTolerance &&
+        covered.Height() >= screen_.Height() - kOverlapTolerance) {
+      return true;
+    }
   }
   return false;
 }

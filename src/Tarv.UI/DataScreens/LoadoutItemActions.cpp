@@ -7,11 +7,15 @@
 #include "Tarv.Http/Endpoints/SingleAttemptApi.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Actions/ScreenActionCodeFilter.h"
 #include "Tarv.UI/DataScreens/ItemActionPopups.h"
 #include "Tarv.UI/DataScreens/LoadoutEvents.h"
 #include "Tarv.UI/DataScreens/LoadoutTexts.h"
 #include "Tarv.UI/DataScreens/MultiListScreen.h"
 #include "Tarv.UI/DataScreens/SpecialItemIds.h"
+#include "Tarv.UI/Overlay/ConsumableUsePopup.h"
+#include "Tarv.UI/Overlay/ItemSale.h"
+#include "Tarv.UI/Overlay/OverlayPanelTexts.h"
 #include "Tarv.UI/Popups/OverlayPopups.h"
 #include "Tarv.UI/Popups/PopupRegistry.h"
 #include "engine/runtime/Numeric.h"
@@ -38,15 +42,32 @@ void MultiListScreen::OnCellClicked(const Item& item) {
     return;
   }
   const auto count = Engine::SaturatingCast<std::int32_t>(static_cast<double>(GetOwnedCount(item)));
+  const auto sell = [&](Engine::Ref<ItemSellBase> popup) {
+    if (!popup) return;
+    // The popup is shared: an earlier opener's callback must not run after this sale. The
+    // cells count again on the sale's InventoryDelta.
+    popup->SetCompleted(nullptr);
+    popup->SetReference(GetTransform());
+    popup->Show(item, count);
+  };
   if (SpecialItemIds::In(SpecialItemIds::kFirstList, id)) {
-    if (Engine::Ref<QuantityPopupA> popup = Popup<QuantityPopupA>()) popup->ShowFor(item, count);
+    sell(Popup<ItemSellPopup>());
     return;
   }
   if (SpecialItemIds::In(SpecialItemIds::kSecondList, id)) {
-    if (Engine::Ref<QuantityPopupB> popup = Popup<QuantityPopupB>()) popup->ShowFor(item, count);
+    sell(Popup<ItemSellPanel>());
     return;
   }
-  if (SpecialItemIds::In(SpecialItemIds::kUseSet, id)) ConfirmUse(item);
+  if (SpecialItemIds::In(SpecialItemIds::kUseSet, id)) {
+    ConfirmUse(item);
+    return;
+  }
+  if (id == OverlayPanelTexts::kConsumableKey) {
+    if (Engine::Ref<ConsumableUsePopup> popup = Popup<ConsumableUsePopup>()) {
+      popup->SetReference(GetTransform());
+      popup->Show();
+    }
+  }
 }
 
 void MultiListScreen::ConfirmUse(const Item& item) {
@@ -69,14 +90,13 @@ void MultiListScreen::UseItem(const Item& item) {
   const std::optional<std::string> id = item->Id;
   ScreenAction::Run(
       this,
-      ScreenActionOptions()
-          .Id("item use")
-          .FailWith(
-              [self](std::exception_ptr) {
-                if (self) self->ShowInfo();
-              },
-              ActionFailure::ReportAndShow)
-          .FailWithOnly(Texts::kNotUsableStatus, std::string(Texts::kNotUsableCode)),
+      // The not-usable code alone leads to the information, whatever status carries it.
+      FailWithOnlyCode(ScreenActionOptions().Id("item use").FailWith(
+                           [self](std::exception_ptr) {
+                             if (self) self->ShowInfo();
+                           },
+                           ActionFailure::ReportAndShow),
+                       std::string(Texts::kNotUsableCode)),
       [id] { return Http::SingleAttemptApi::PostOnce1043(id, 1); },
       [self, item]() {
         Engine::Ref<Managers::PlayerStateManager> manager =

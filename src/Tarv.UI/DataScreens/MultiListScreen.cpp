@@ -56,6 +56,8 @@ void MultiListScreen::OnEnable() {
       OneShotNotifier::Handler::Bind(this, &MultiListScreen::OnSwatchTriggered));
   Core::TypeEventBus::Subscribe(
       Core::TypeEventBus::Handler<ItemAmountChanged>::Bind(this, &MultiListScreen::OnAmountChanged));
+  Core::TypeEventBus::Subscribe(
+      Core::TypeEventBus::Handler<InventoryDelta>::Bind(this, &MultiListScreen::OnInventoryDelta));
 }
 
 void MultiListScreen::OnDisable() {
@@ -63,10 +65,15 @@ void MultiListScreen::OnDisable() {
       OneShotNotifier::Handler::Bind(this, &MultiListScreen::OnSwatchTriggered));
   Core::TypeEventBus::Unsubscribe(
       Core::TypeEventBus::Handler<ItemAmountChanged>::Bind(this, &MultiListScreen::OnAmountChanged));
+  Core::TypeEventBus::Unsubscribe(
+      Core::TypeEventBus::Handler<InventoryDelta>::Bind(this, &MultiListScreen::OnInventoryDelta));
   ++requestToken_;
 }
 
 void MultiListScreen::OnAmountChanged(const ItemAmountChanged&) { RefreshStackables().Forget(); }
+
+// The overlay's sale and use popups this screen opens tell their change this way.
+void MultiListScreen::OnInventoryDelta(const InventoryDelta&) { RefreshStackables().Forget(); }
 
 void MultiListScreen::ResetSelection() {
   selected_ = {};

@@ -20,6 +20,7 @@
 #include "Tarv.UI/DataScreens/OwnedItemCatalogue.h"
 #include "Tarv.UI/Navigation/KeyedTabStrip.h"
 #include "Tarv.UI/Navigation/TabButton.h"
+#include "Tarv.UI/Overlay/OverlayMessages.h"
 #include "Tarv.UI/Widgets/OneShotNotifier.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
@@ -76,13 +77,15 @@ class MultiListScreen final : public Engine::Behaviour {
   std::int64_t GetOwnedCount(const Item& item) const;
   Engine::Task<void> GetPreviewLoadTask();
   Engine::Task<void> RefreshStackables();
-  // ---- Item actions (a cell's click): the special item's popup, the quantity popups of
-  // the two id lists, or a confirmed use of one unit; other items are left alone.
+  // ---- Item actions (a cell's click), the first rule that matches wins: the special item's
+  // popup, the item sell popup for the first id list, the item sell panel for the second, a
+  // confirmed use of one unit for the use set, the consumable use popup for the consumable;
+  // other items are left alone.
   void OnCellClicked(const Item& item);
   void ConfirmUse(const Item& item);
   // Spends one unit (one call, no retry): the amount drops by one and the player is told; the
-  // backend's not-usable code shows the information popup, any other failure the generic
-  // error notice, and the amount stays.
+  // backend's not-usable code (whatever the status) shows the information popup, any other
+  // failure the error report, and the amount stays.
   void UseItem(const Item& item);
   void ShowInfo();
 
@@ -106,6 +109,7 @@ class MultiListScreen final : public Engine::Behaviour {
                                                std::int32_t token);
   static Engine::Task<void> RefreshCore(Engine::Ref<MultiListScreen> self);
   void OnAmountChanged(const ItemAmountChanged& event);
+  void OnInventoryDelta(const InventoryDelta& event);
   Engine::Ref<OwnedItemCatalogue> Catalogue() const;
   void SetListAreas(bool shown);
   std::array<Id, 6> Selection() const;

@@ -1,7 +1,7 @@
 #pragma once
 // The fixed stackable ids whose cells act on a click in the loadout editing screen: the
-// special item (its own popup), two lists shown in the quantity popups A and B, and the set
-// used after a confirmation. Read only.
+// special item (its own popup), two lists of items sold back (the item sell popup and the item
+// sell panel), and the set used after a confirmation. Read only.
 // Owned by: constants. Thread: any.
 
 #include <algorithm>
@@ -11,8 +11,8 @@
 namespace Tarv::UI::DataScreens::SpecialItemIds {
 
 inline constexpr std::string_view kSpecialId = "special_chest";
-inline constexpr std::array<std::string_view, 2> kFirstList = {"gift_box_a", "gift_box_b"};
-inline constexpr std::array<std::string_view, 2> kSecondList = {"voucher_a", "voucher_b"};
+inline constexpr std::array<std::string_view, 2> kFirstList = {"ore", "ore_rich"};
+inline constexpr std::array<std::string_view, 2> kSecondList = {"shard", "shard_bright"};
 inline constexpr std::array<std::string_view, 3> kUseSet = {"potion_xp", "potion_gold",
                                                            "special_chest"};
 

@@ -191,16 +191,21 @@ TEST_F(LayoutCheckTest, AWellLaidScreenHasNoFinding) {
 }
 
 // A dialog on its own canvas above the screen: its backdrop covers the whole screen, so the
-// screen's buttons below it are out of reach on purpose; a panel of another canvas that covers
-// only part of the screen still hides what it lies over.
+// screen's buttons below it are out of reach on purpose, also where the dialog's panel or its
+// button lies over them; a panel of another canvas that covers only part of the screen still
+// hides what it lies over.
 TEST_F(LayoutCheckTest, ADialogsFullScreenBackdropIsNoFaultOfTheScreenBelow) {
   struct Case {
     const char* name;
     Spec backdrop;
+    bool panelOver;  // the dialog's panel and its button lie over the screen's button
     std::size_t findings;
   };
-  const Case cases[] = {{"full screen", Spec::Stretch(), 0},
-                        {"part of the screen", Spec::Centre({1200, 600}), 1}};
+  const Case cases[] = {{"full screen", Spec::Stretch(), false, 0},
+                        {"full screen, the panel over the button", Spec::Stretch(), true, 0},
+                        {"part of the screen", Spec::Centre({1200, 600}), false, 1},
+                        {"part of the screen, the panel over the button", Spec::Centre({1200, 600}),
+                         true, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Build([&c](UiBuilder& ui, Object& screen) {
@@ -208,7 +213,12 @@ TEST_F(LayoutCheckTest, ADialogsFullScreenBackdropIsNoFaultOfTheScreenBelow) {
       ui.AddButton(screen, "Play", Spec::Centre({200, 60}), "Play");
       Object dialog = ui.AddCanvas("Dialog", 10);
       ui.AddImage(dialog, "Backdrop", c.backdrop, Color(0, 0, 0, 0.6f));
-      ui.AddButton(dialog, "Ok", Spec::Centre({200, 60}, {0, -200}), "OK");
+      if (c.panelOver) {
+        UiBuilder::Element panel = ui.AddImage(dialog, "Panel", Spec::Centre({600, 400}), kDark);
+        ui.AddButton(panel.object, "Ok", Spec::Centre({200, 60}), "OK");
+      } else {
+        ui.AddButton(dialog, "Ok", Spec::Centre({200, 60}, {0, -200}), "OK");
+      }
     });
     const std::vector<LayoutFinding> findings = LayoutCheck::Run();
     ASSERT_EQ(findings.size(), c.findings) << Lines(findings);

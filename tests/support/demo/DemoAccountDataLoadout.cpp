@@ -155,6 +155,9 @@ void AddDataLoadoutHoldings(Dto::InventoryPartRecord& inventory) {
   hold(inventory.categoryB, DemoTexts::kDataHeldSlot2);
   hold(inventory.categoryD, DemoTexts::kDataHeldSlot3);
   hold(inventory.categoryC, DemoTexts::kDataHeldSlot4);
+  // One unit of the second usable stackable: a first use spends it, a second is refused with
+  // the not-usable code (the first usable stays unheld).
+  AddItem(inventory.stackables, std::string(Tarv::UI::DataScreens::SpecialItemIds::kUseSet[1]), 1);
 }
 
 void AddDataLoadoutRoutes(Routes& routes) {

@@ -82,8 +82,9 @@ def item_cell(i):
             obj("Anchor", stretch(), [], oid=anchor),
             obj("Status", rect(0, -50, 120, 30), [image([0, 0, 0, 0.5])], oid=status, active=False),
             label("Amount", 0, -50, 120, 30, "", 20, GOLD, amount),
-            obj("Count", rect(50, -55, 48, 32), [image([0.1, 0.1, 0.14, 0.9])],
-                [label("Value", 0, 0, 48, 32, "", 20, WHITE, count)]),
+            # Wide enough for a three-digit stack ("x120").
+            obj("Count", rect(43, -55, 62, 32), [image([0.1, 0.1, 0.14, 0.9])],
+                [label("Value", 0, 0, 62, 32, "", 20, WHITE, count)]),
             label("MarkerA", 0, 0, 120, 40, "Locked", 22, RED, oid=ma, active=False),
             obj("MarkerB", stretch(), [image([0, 0, 0, 0.45])], oid=mb, active=False),
             label("MarkerC", 55, 55, 30, 30, "*", 28, GOLD, oid=mc, active=False),

@@ -17,8 +17,8 @@ WHITE = [1, 1, 1, 1]; DIM = [0.78, 0.8, 0.84, 1]; GOLD = [0.95, 0.75, 0.3, 1]
 PANEL = [0.12, 0.14, 0.2, 1]; ROW = [0.2, 0.24, 0.32, 1]; BLUE = [0.25, 0.45, 0.85, 1]
 GREEN = [0.2, 0.65, 0.35, 1]; RED = [0.6, 0.25, 0.25, 1]; GREY = [0.35, 0.37, 0.42, 1]
 
-# The consumable popup's options: the part ids a profile may select.
-PARTS = [("part-head", "Head"), ("part-body", "Body"), ("part-arms", "Arms"), ("part-legs", "Legs")]
+# The consumable popup's options: the part ids a profile may select (the variant keys V1 to V4).
+PARTS = [("v1", "Head"), ("v2", "Body"), ("v3", "Arms"), ("v4", "Legs")]
 
 def rect(x, y, w, h, ax=0.5, ay=None):
     ay = ax if ay is None else ay

@@ -1,8 +1,8 @@
 // The loadout editing family's prefab documents as the registry makes them: the editor's tabs
 // carry the family's own keys in the screen's order (a tab of another text would load nothing),
 // its ten cells each hold a catalogue cell over an item slot, the panel, screen and preview are
-// wired to each other, and the preset list, the name dialog and the three item popups are found
-// by their names and types.
+// wired to each other, and the preset list, the name dialog and the item popups its cells open
+// are found by their names and types.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,11 @@
 #include "Tarv.UI/DataScreens/LoadoutKeys.h"
 #include "Tarv.UI/DataScreens/MultiListScreen.h"
 #include "Tarv.UI/DataScreens/PresetListPanel.h"
+#include "Tarv.UI/ModeLobby/OverlayPopupEntries.h"
 #include "Tarv.UI/Navigation/KeyedTabStrip.h"
+#include "Tarv.UI/Overlay/ConsumableUsePopup.h"
+#include "Tarv.UI/Overlay/ItemSale.h"
+#include "Tarv.UI/Overlay/OverlayShopPopupEntries.h"
 #include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Popups/PopupRegistry.h"
 #include "engine/scene/Transform.h"
@@ -37,6 +41,9 @@ class DataLoadoutDocumentsTest : public testing::Test {
     Testing::UseKitResources();
     registry_ = Testing::MakeKitRegistry(world_);
     AddDataScreenPopupEntries(*registry_);
+    // The overlay's notice, sale and use popups the screen's cells open.
+    AddOverlayPopupEntries(*registry_);
+    AddOverlayShopPopupEntries(*registry_);
   }
 
   Orlith::Testing::TestWorld world_;
@@ -95,6 +102,10 @@ TEST_F(DataLoadoutDocumentsTest, ThePresetListNameDialogAndItemPopupsAreFoundByN
   EXPECT_TRUE(registry_->GetByName<NameEditDialog>(PopupNames::kDataNameEditDialog));
   EXPECT_TRUE(registry_->Get<QuantityPopupA>());
   EXPECT_TRUE(registry_->Get<QuantityPopupB>());
+  EXPECT_TRUE(registry_->Get<NoticePopup>());
+  EXPECT_TRUE(registry_->Get<ItemSellPopup>());
+  EXPECT_TRUE(registry_->Get<ItemSellPanel>());
+  EXPECT_TRUE(registry_->Get<ConsumableUsePopup>());
   EXPECT_TRUE(registry_->Get<SpecialItemPopup>());
   EXPECT_EQ(Testing::FailuresBesideFonts(world_), 0u);
 }

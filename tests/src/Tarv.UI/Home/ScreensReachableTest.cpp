@@ -41,19 +41,18 @@ const std::map<std::string, std::string>& AllowedUnreached() {
       {"popup:SpinWheelPopup", "no opener yet"},
       {"popup:TrackCompletePopup", "no opener yet"},
       {"popup:TrackUpgradePopup", "no opener yet"},
-      // The data screens' quantity and special item popups: registered under names no code
-      // asks for.
-      {"popup:DataQuantityPopupA", "no opener yet"},
-      {"popup:DataQuantityPopupB", "no opener yet"},
+      // The data screens' special item popup, and the two quantity popups the loadout screen
+      // opened before the overlay's sale popups took their place: registered under names no
+      // code asks for.
+      {"popup:DataQuantityPopupA", "no opener: the overlay's sale popups took its place"},
+      {"popup:DataQuantityPopupB", "no opener: the overlay's sale popups took its place"},
       {"popup:DataSpecialItemPopup", "no opener yet"},
-      // The overlay popups the loadout screen is to open in place of its own quantity popups,
-      // and the offer and reward popups no screen calls yet.
-      {"popup:ConsumableUsePopup", "no opener yet"},
-      {"popup:ItemSellPanel", "no opener yet"},
-      {"popup:ItemSellPopup", "no opener yet"},
-      {"popup:OfferPanel", "no opener yet"},
-      {"popup:RewardListPopup", "no opener yet"},
-      {"popup:SimpleOverlayPopup", "no opener yet"},
+      // The overlay's offer panel, reward list and simple popup: built for openers of other
+      // families that the design names by family only (a kit widget holding an offer source,
+      // feature panels opening them above themselves), no screen of which is described.
+      {"popup:OfferPanel", "no described opener"},
+      {"popup:RewardListPopup", "no described opener"},
+      {"popup:SimpleOverlayPopup", "no described opener"},
       // Kit popups no screen of this build asks for.
       {"popup:ChoicePopup", "no opener yet"},
       {"popup:ExternalLinkPopup", "no opener yet"},

@@ -136,13 +136,13 @@ TEST_F(OverlayItemPopupsTest, OptionsAreUsableOnlyForSelectedPartsWhileUnitsAreH
     std::vector<bool> usable;  // per option, in document order (head, body, arms, legs)
   };
   const std::vector<Case> cases = {
-      {"none held locks everything", 0, "part-head", "part-body", "part-arms",
+      {"none held locks everything", 0, "v1", "v2", "v3",
        {false, false, false, false}},
-      {"one held, three selected", 1, "part-head", "part-body", "part-arms",
+      {"one held, three selected", 1, "v1", "v2", "v3",
        {true, true, true, false}},
-      {"the ids compare exactly", 1, "PART-HEAD", "part-body ", std::nullopt,
+      {"the ids compare exactly", 1, "V1", "v2 ", std::nullopt,
        {false, false, false, false}},
-      {"an empty selection matches nothing", 5, "", "", "part-legs", {false, false, false, true}},
+      {"an empty selection matches nothing", 5, "", "", "v4", {false, false, false, true}},
   };
   Ref<ConsumableUsePopup> popup = Open<ConsumableUsePopup>();
   ASSERT_TRUE(popup);
@@ -169,8 +169,8 @@ TEST_F(OverlayItemPopupsTest, OptionsAreUsableOnlyForSelectedPartsWhileUnitsAreH
 TEST_F(OverlayItemPopupsTest, AConfirmedUseSpendsOneUnitAndTheAccountAgrees) {
   // The demo entry holds two elixirs.
   state_->Inventory->AddStackable(std::string(Texts::kConsumableKey), 2);
-  state_->SetSelectedParts(std::string("part-head"), std::string("part-body"),
-                           std::string("part-arms"));
+  state_->SetSelectedParts(std::string("v1"), std::string("v2"),
+                           std::string("v3"));
   struct Case {
     const char* name;
     std::int64_t clientHeld;  // what the client believes before the use
@@ -196,7 +196,7 @@ TEST_F(OverlayItemPopupsTest, AConfirmedUseSpendsOneUnitAndTheAccountAgrees) {
     ASSERT_TRUE(NoticeOpen()) << "asks first";
     EXPECT_EQ(Sent("POST", Paths::kOverlayView359), sent) << "nothing is sent before the answer";
     Notice()->OnConfirm();
-    popup->UseAsync("part-body");  // a second start while the first runs is refused
+    popup->UseAsync("v2");  // a second start while the first runs is refused
     Settle();
     EXPECT_EQ(Sent("POST", Paths::kOverlayView359), sent + 1);
     EXPECT_FALSE(OverlayOpen());
@@ -488,8 +488,8 @@ TEST_F(OverlayItemPopupsTest, PicturesOfThePopupsWhenAskedFor) {
   };
 
   state_->Inventory->AddStackable(std::string(Texts::kConsumableKey), 2);
-  state_->SetSelectedParts(std::string("part-head"), std::string("part-body"),
-                           std::string("part-arms"));
+  state_->SetSelectedParts(std::string("v1"), std::string("v2"),
+                           std::string("v3"));
   Ref<ConsumableUsePopup> consumable = Open<ConsumableUsePopup>();
   ASSERT_TRUE(consumable);
   consumable->Show();
