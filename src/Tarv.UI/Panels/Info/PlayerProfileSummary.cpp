@@ -77,8 +77,10 @@ void PlayerProfileSummary::Start() {
   if (balanceText_) balanceText_->SetText(std::to_string(account->Balance));
   if (kindSwitcher_) kindSwitcher_->SetIndex(kind);
   if (kindLabel_) kindLabel_->SetText(std::string(KindIndexLabels::Get(kind)));
-  // The model appears when its prefab has loaded (ShowAvatar right away would find none).
   LoadAvatarPrefab().Forget();
+  // The chosen root shows at once, so its frame stands while the model loads (and when the
+  // load fails); the model itself appears when its prefab has loaded.
+  if (!avatarInstance_) ShowAvatar();
 }
 
 Engine::Task<void> PlayerProfileSummary::LoadAvatarPrefab() {

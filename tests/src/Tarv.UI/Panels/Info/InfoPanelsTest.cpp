@@ -179,8 +179,9 @@ TEST_F(InfoPanelsTest, TheAvatarAppearsWhenItsLoadCompletesAndTheNewestLoadWins)
     const Engine::Ref<PlayerProfileSummary> summary = SummaryIn(popup);
     ASSERT_EQ(loads_.size(), 1u);
     EXPECT_EQ(requested_.back(), "avatar_1");
-    // Nothing is shown before the prefab is there.
+    // Nothing is shown before the prefab is there, but the variant's root already is.
     EXPECT_FALSE(summary->AvatarInstance());
+    EXPECT_TRUE(ActiveAt(popup, variantB ? "Window/Panel/AvatarRootB" : "Window/Panel/AvatarRoot"));
 
     // A second load overtakes the first: the first's late answer shows nothing.
     summary->LoadAvatarPrefab().Forget();
