@@ -539,8 +539,10 @@ const EnterFailure kEnterFailures[] = {
     {"SignInAnswerWithoutAToken", "POST", Paths::kAccountSignIn, 0, R"({"token387":null})", false},
     {"StateRefused", "GET", Paths::kAccountState, 401, nullptr, true},
     {"StateMissingItsParts", "GET", Paths::kAccountState, 0, "{}", false},
-    // Once the state arrived even a 401 is the flow's own failure: no sign-out.
-    {"BootstrapListRefused", "GET", Paths::kStateBootstrap984, 401, nullptr, false},
+    // Once the state arrived a failure is the error handler's; a plain 401 there is the token
+    // refused for good (an expired session is renewed before it reaches the screen), so the
+    // handler ends the sign-in rather than telling the player the server is unreachable.
+    {"BootstrapListRefused", "GET", Paths::kStateBootstrap984, 401, nullptr, true},
     {"BootstrapListServerError", "GET", Paths::kStateBootstrapB1146, 500, nullptr, false},
 };
 
