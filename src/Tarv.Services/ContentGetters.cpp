@@ -352,6 +352,10 @@ auto ContentGetters::GetSpriteSetHAsync(std::string name) -> Load<Engine::Sprite
   return AssetCache::LoadAsync<Engine::Sprite>(SpriteKey(Texts::kSpriteSetH, name));
 }
 
+auto ContentGetters::GetEntryPictureAsync(std::string id) -> Load<Engine::Sprite> {
+  return AssetCache::LoadAsync<Engine::Sprite>(SpriteKey(Texts::kEntryPictures, id));
+}
+
 // ---- Variant ids
 // ---------------------------------------------------------------------------------------
 

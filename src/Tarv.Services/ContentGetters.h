@@ -143,6 +143,9 @@ class ContentGetters {
   static Load<Engine::Sprite> GetSpriteSetGAsync(std::string name);
   // The goal board's picture of a goal (its id as the name); none when missing.
   static Load<Engine::Sprite> GetSpriteSetHAsync(std::string name);
+  // The card picture of a roster entry (its id as the name, Roster/Pictures/<id>); none when
+  // missing.
+  static Load<Engine::Sprite> GetEntryPictureAsync(std::string id);
 
   // ---- Skill sets ----
   // The skills an item grants, at Items/Skills/<id>.def; none when missing.

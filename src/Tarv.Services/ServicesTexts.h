@@ -48,6 +48,7 @@ inline constexpr std::string_view kSpriteSetF = "Sprites/F/";
 inline constexpr std::string_view kSpriteSetG = "Sprites/G/";
 // The goal board's pictures, one per goal id.
 inline constexpr std::string_view kSpriteSetH = "Sprites/H/";
+inline constexpr std::string_view kEntryPictures = "Roster/Pictures/";
 inline constexpr std::string_view kSpriteSuffix = ".sprite";
 inline constexpr std::string_view kSetBFormat = "{0}_{1}_{2}";
 inline constexpr std::string_view kSetBFallbackKey = "Sprites/B/fallback";

@@ -132,6 +132,11 @@ class PlayerInventory : public std::enable_shared_from_this<PlayerInventory> {
   void RemoveTimerLink(const std::string& key);
   void ResetTimers();
   bool IsTimerCleared(const std::string& id) const { return timerClearedIds_.contains(id); }
+  // A timed entry the backend reports finished early (a time skip): its timer ends and the id
+  // is marked ended, so no later tick counts it and the views read it as done at once.
+  void MoveToCompleted(const std::string& id) { ClearTimer(id); }
+  // The link that kept the entry's kind busy goes with it; an absent key changes nothing.
+  void RemovePending(const std::string& key) { RemoveTimerLink(key); }
   std::size_t TimerCount() const { return timerSeconds_.size(); }
   // Replaces every timer by the backend's values and links each to its definition's linked
   // id; the definitions are leased only while this runs.

@@ -1,5 +1,8 @@
 #include "Tarv.UI/ActionPopups/Standins.h"
 
+#include <utility>
+
+#include "Tarv.Services/ContentGetters.h"
 #include "engine/runtime/StaticReset.h"
 
 namespace Tarv::UI::Standins {
@@ -14,8 +17,12 @@ RenamePreviewSource::Loader& RenamePreviewSource::Current() {
   return loader;
 }
 
+EntryPreviewSource::Loader EntryPreviewSource::Content() {
+  return [](std::string id) { return Services::ContentGetters::GetEntryPictureAsync(std::move(id)); };
+}
+
 EntryPreviewSource::Loader& EntryPreviewSource::Current() {
-  static Loader loader;
+  static Loader loader = Content();
   return loader;
 }
 
@@ -24,5 +31,6 @@ EntryPreviewSource::Loader& EntryPreviewSource::Current() {
 ENGINE_STATIC_RESET("Tarv::UI::Standins", {
   Tarv::UI::Standins::ShopSceneOpener::OpenCount() = 0;
   Tarv::UI::Standins::RenamePreviewSource::Current() = {};
-  Tarv::UI::Standins::EntryPreviewSource::Current() = {};
+  Tarv::UI::Standins::EntryPreviewSource::Current() =
+      Tarv::UI::Standins::EntryPreviewSource::Content();
 })

@@ -3,7 +3,8 @@
 // what it receives so tests can read it; the neighbour that lands replaces the stand-in.
 //   ShopSceneOpener    opens the content scene where the fee item is obtained
 //   RenamePreviewSource loads the prefab of the player's character model for the preview
-//   EntryPreviewSource  loads the preview sprite of an entry id
+//   EntryPreviewSource  loads the picture of an entry id (the content's, unless a test puts in
+//                       another)
 // Owned by: static state, reset with the engine statics. Thread: main thread.
 
 #include <array>
@@ -34,7 +35,10 @@ struct RenamePreviewSource {
 
 struct EntryPreviewSource {
   using Loader = std::function<Engine::Task<Engine::Ref<Engine::Sprite>>(std::string)>;
-  // Empty by default: no sprite comes back and the preview keeps its previous one.
+  // The content's entry pictures (ContentGetters::GetEntryPictureAsync); none for an id
+  // without one. Tests may put a loader of their own in.
+  static Loader Content();
+  // The loader in use: Content() unless replaced.
   static Loader& Current();
 };
 

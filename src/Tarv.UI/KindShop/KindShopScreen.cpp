@@ -5,6 +5,7 @@
 
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Core/Content/LoadingOverlay.h"
+#include "Tarv.Core/Content/SceneLoader.h"
 #include "Tarv.Core/Content/ScreenNavigator.h"
 #include "Tarv.Data/DataDefinition.h"
 #include "Tarv.Game/Errors/ApiErrorHandler.h"
@@ -33,6 +34,7 @@
 #include "Tarv.UI/Popups/PopupRegistry.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/scene/Debug.h"
+#include "engine/scene/Time.h"
 
 namespace Tarv::UI {
 namespace {
@@ -144,6 +146,13 @@ void KindShopScreen::Awake() {
 
 void KindShopScreen::Start() {
   slotBar_ = GetComponent<KindSlotBar>();
+  openedByLoader_ = false;
+  if (Engine::Ref<Core::SceneLoader> loader = Core::SceneLoader::TryGetInstance()) {
+    const Core::LoaderRequest request = loader->IsCurrentRequest(KindShopTexts::kScreenName);
+    openedByLoader_ = request.isCurrent;
+    loaderRequestId_ = request.requestId;
+  }
+  releaseStarted_ = false;
   LoadAsync(nullptr).Forget();
   PresenceHelper::SetTexts(KindShopTexts::kPresenceDetails, KindShopTexts::kPresenceState);
 }
@@ -171,9 +180,43 @@ void KindShopScreen::OnDisable() {
   if (Engine::Ref<KindSlotPopup> popup = FindKindSlotPopup()) popup->Changed.Remove(kindSlotsToken_);
 }
 
+void KindShopScreen::ReportLoaderStatus(bool ready) {
+  if (!openedByLoader_) return;
+  Engine::Ref<Core::SceneLoader> loader = Core::SceneLoader::TryGetInstance();
+  if (!loader) return;
+  DebugLog(ready ? "loader status: ready" : "loader status: not ready");
+  loader->ReportStatus(KindShopTexts::kScreenName, loaderRequestId_, ready);
+}
+
+void KindShopScreen::BeginReleaseLoader() {
+  if (!openedByLoader_ || releaseStarted_) return;
+  releaseStarted_ = true;
+  StartCoroutine(ReleaseLoaderRoutine());
+}
+
+Engine::Coroutine KindShopScreen::ReleaseLoaderRoutine() {
+  co_yield nullptr;
+  co_yield nullptr;
+  if (!openedByLoader_) co_return;
+  openedByLoader_ = false;
+  DebugLog("loader released");
+  // Ends the loader's wait for this scene; the shop stays, also after a failed first load (its
+  // notice was shown and the exit button leads home).
+  if (Engine::Ref<Core::SceneLoader> loader = Core::SceneLoader::TryGetInstance()) {
+    loader->ReportReady(KindShopTexts::kScreenName, loaderRequestId_);
+  }
+}
+
+void KindShopScreen::DebugLog(std::string_view message) const {
+  if (!debugLog_) return;
+  Engine::Debug::LogFormat(KindShopTexts::kDebugFormat, Engine::Time::FrameCount(),
+                           Engine::Time::RealtimeSinceStartup(), std::string(message));
+}
+
 Engine::Task<void> KindShopScreen::LoadAsync(std::function<void()> onLoaded) {
   ++loads_;
   Engine::Ref<KindShopScreen> self(this);
+  ReportLoaderStatus(false);
   // The catalogue, then the unlocks and counters: one action whose call awaits both reads.
   auto call = []() -> Engine::Task<std::shared_ptr<Dto::AccountRecord398>> {
     Engine::Ref<KindShopCatalogue> catalogue = KindShopCatalogue::Instance();
@@ -202,6 +245,7 @@ Engine::Task<void> KindShopScreen::LoadAsync(std::function<void()> onLoaded) {
       co_await inventory->SetTimersAsync(std::move(counters));
     }
     if (!self) co_return;
+    self->ReportLoaderStatus(true);
     if (self->itemList_) {
       const std::string first(Keys::kKindKey1);
       if (self->itemList_->KindTabs()) self->itemList_->KindTabs()->SelectByKey(first);
@@ -216,7 +260,12 @@ Engine::Task<void> KindShopScreen::LoadAsync(std::function<void()> onLoaded) {
                                  .Id(std::string(KindShopTexts::kLoadAction))
                                  .OverlayShownByCaller()
                                  .HideIfOwnerLives()
-                                 .FailWithHandle(),
+                                 .FailWithHandle()
+                                 .AfterExit([self] {
+                                   if (!self || !self->IsActiveAndEnabled()) return;
+                                   if (self->openedByLoader_) self->DebugLog("load ended");
+                                   self->BeginReleaseLoader();
+                                 }),
                              std::move(call), std::move(loaded));
 }
 

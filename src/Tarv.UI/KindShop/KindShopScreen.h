@@ -21,6 +21,7 @@
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Coroutine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
@@ -66,7 +67,8 @@ class KindSlotBar final : public Engine::Behaviour {
 
 class KindShopScreen final : public Core::SingletonBehaviour<KindShopScreen> {
   ENGINE_COMPONENT(KindShopScreen, Core::SingletonBehaviour<KindShopScreen>)
-  ENGINE_FIELDS(itemList_, resultDialog_, kindSlotButton_, exitButton_, timeSkipButton_)
+  ENGINE_FIELDS(itemList_, resultDialog_, kindSlotButton_, exitButton_, timeSkipButton_,
+                debugLog_)
   ENGINE_INVOKABLE(OpenKindSlots, OpenShareCode, OpenTimeSkip, OpenRewardShop, Exit)
 
  public:
@@ -83,6 +85,18 @@ class KindShopScreen final : public Core::SingletonBehaviour<KindShopScreen> {
   // The menu bar's reward shop button: the reward shop popup above the shop.
   void OpenRewardShop();
   void Exit();
+
+  // ---- The scene loader's staged loading (only when the loader opened this scene): not
+  // ready and ready around every load; two frames after the first load ended, however it
+  // ended, the loader's wait for this scene ends (once per screen).
+  void ReportLoaderStatus(bool ready);
+  void BeginReleaseLoader();
+  Engine::Coroutine ReleaseLoaderRoutine();
+  // One plain log line with the frame and the real time, while the switch is on.
+  void DebugLog(std::string_view message) const;
+  void SetDebugLog(bool on) { debugLog_ = on; }
+  bool OpenedByLoader() const { return openedByLoader_; }
+  bool ReleaseStarted() const { return releaseStarted_; }
 
   std::int32_t LoadCount() const { return loads_; }
   std::int32_t PurchaseCount() const { return purchases_; }
@@ -106,6 +120,10 @@ class KindShopScreen final : public Core::SingletonBehaviour<KindShopScreen> {
   Engine::Ref<Engine::Button> kindSlotButton_;
   Engine::Ref<Engine::Button> exitButton_;
   Engine::Ref<Engine::Button> timeSkipButton_;
+  bool debugLog_ = true;
+  bool releaseStarted_ = false;
+  bool openedByLoader_ = false;
+  std::int32_t loaderRequestId_ = 0;
   Engine::Ref<KindSlotBar> slotBar_;
   Engine::EventToken kindSlotsToken_;
   bool kindSlotsSubscribed_ = false;

@@ -10,6 +10,7 @@
 #include "Tarv.Http/Endpoints/OverlayDetailApi.h"
 #include "Tarv.Http/Endpoints/OverlayViewApi.h"
 #include "Tarv.Libs/TimeFormat.h"
+#include "Tarv.Managers/PlayerState/TimerItemDefinition.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/Actions/ScreenAction.h"
@@ -42,6 +43,15 @@ std::string ErrorText(std::exception_ptr error) {
   } catch (...) {
   }
   return {};
+}
+
+// The key a timed entry's definition keeps its kind busy under: a timer item's linked id,
+// else the definition's kind key (what a purchase links).
+std::string LinkKeyOf(const Engine::Ref<Data::DataDefinition>& definition) {
+  if (!definition) return {};
+  if (auto timer = definition.As<Managers::TimerItemDefinition>(); timer && timer->LinkedId)
+    return *timer->LinkedId;
+  return definition->KindKey.value_or(std::string());
 }
 
 }  // namespace
@@ -427,6 +437,13 @@ void TimeSkipPanel::UseAsync() {
           }
         }
         Engine::Ref<Managers::PlayerStateManager> state = Managers::PlayerStateManager::Instance();
+        if (finished && state && state->Inventory) {
+          // The finished entry leaves the local timers now, so the screens that read them show
+          // it done without waiting for the next full load.
+          state->Inventory->MoveToCompleted(entryId);
+          const std::string link = LinkKeyOf(self->target_);
+          if (!link.empty()) state->Inventory->RemovePending(link);
+        }
         if (state && state->Inventory) state->Inventory->AddStackable(key, -std::int64_t{count});
         // The boosters were spent: the change is negative.
         Core::TypeEventBus::Publish(InventoryDelta{key, -count});

@@ -5,7 +5,8 @@
 // and, for the chosen kind and count, how much time that skips or that it finishes the timer.
 // A skip is one request; then the boosters leave the inventory, an InventoryDelta of minus the
 // count and a TimeSkipAppliedEvent are published, a message shows and the panel reloads in
-// place.
+// place. A skip that finishes the entry also ends the entry's local timer and frees the kind
+// it kept busy, so the screens reading the inventory show it done at once.
 //   TimeSkipView       the panel's texts, objects and use button
 //   TimeSkipCountdown  the remaining time of the shown entry, refreshed every second
 //   TimeSkipPanel      the logic; an opener fetches it from PopupRegistry, sets its reference

@@ -11,11 +11,15 @@
 #include <vector>
 
 #include "Tarv.Config/KeyTexts.h"
+#include "Tarv.Core/Content/AssetCache.h"
 #include "Tarv.UI/ActionPopups/Standins.h"
 #include "Tarv.UI/Controls/CardTexts.h"
 #include "Tarv.UI/Controls/ToggleCards.h"
 #include "Tarv.UI/Widgets/KeyedToggleGroup.h"
+#include "engine/content/Addressables.h"
+#include "engine/content/ContentPackager.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/Texture2D.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/Task.h"
@@ -25,6 +29,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/src/Tarv.Core/Content/ContentFixture.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace {
@@ -284,6 +289,38 @@ TEST_F(ToggleCardsTest, ToggleObjectShowsItsTargetAndForwardsItsArguments) {
   EXPECT_EQ(raised, (std::vector<std::pair<int, int>>{{3, 4}, {5, 6}}));
   toggle->target_ = Ref<Engine::GameObject>();
   EXPECT_THROW(toggle->Show(), Engine::NullReferenceError);
+}
+
+// Without a loader put in by a test, the cards read the content's entry pictures: an entry
+// with a picture shows its own, one without shows the fallback picture.
+TEST_F(ToggleCardsTest, TheCardsShowTheContentsEntryPictureOrTheFallback) {
+  auto source = std::make_shared<Engine::MemoryContentSource>();
+  Engine::Addressables::SetContentSource(source);
+  Tarv::Core::AssetCache::RegisterSceneHook();
+  Engine::ContentPackager packager;
+  packager.AddBundle("pictures");
+  packager.AddFile("pictures", ContentFixtures::Image("e1.png", "Roster/Pictures/e1.sprite", 3));
+  packager.AddFile("pictures",
+                   ContentFixtures::Image("fallback.png",
+                                          "Roster/Pictures/" + std::string(Keys::kFallbackPictureKey) +
+                                              ".sprite",
+                                          5));
+  Engine::ContentPackager::PutInto(packager.Build("1.0.0"), *source);
+
+  Ref<SpriteToggleCard> own = MakeToggle<SpriteToggleCard>();
+  Ref<Engine::Image> ownImage = image_;
+  Ref<SpriteToggleCard> other = MakeToggle<SpriteToggleCard>();
+  Ref<Engine::Image> otherImage = image_;
+  own->SetKey("e1");
+  other->SetKey("e9");
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return own->Picture() && other->Picture(); }, 20));
+  auto side = [](const Ref<Engine::Sprite>& sprite) {
+    return sprite && sprite->GetTexture() ? sprite->GetTexture()->Width() : 0;
+  };
+  EXPECT_EQ(side(own->Picture()), 3);
+  EXPECT_EQ(side(other->Picture()), 5) << "the fallback picture";
+  EXPECT_EQ(ownImage->Sprite(), own->Picture());
+  EXPECT_EQ(otherImage->Sprite(), other->Picture());
 }
 
 }  // namespace

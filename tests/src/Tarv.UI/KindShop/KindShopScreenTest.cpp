@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "Tarv.Config/KeyTexts.h"
+#include "Tarv.Core/Content/ContentTexts.h"
 #include "Tarv.Core/Content/LoadingOverlay.h"
+#include "Tarv.Core/Content/SceneLoader.h"
 #include "Tarv.UI/ActionPopups/KindSlotPopup.h"
 #include "Tarv.UI/KindShop/KindShopCatalogue.h"
 #include "Tarv.UI/KindShop/KindShopItemDetail.h"
@@ -16,6 +21,10 @@
 #include "Tarv.UI/KindShop/KindShopScreen.h"
 #include "Tarv.UI/KindShop/KindShopTexts.h"
 #include "Tarv.UI/Overlay/OverlayUiUtil.h"
+#include "engine/content/Resources.h"
+#include "engine/scene/Debug.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/SceneManager.h"
 #include "tests/src/Tarv.UI/KindShop/KindShopDemoFixture.h"
 
 namespace Tarv::UI {
@@ -156,6 +165,100 @@ TEST_F(KindShopScreenTest, TheKindButtonOpensTheKindSlotPopupAndAChangeReloads) 
   EXPECT_EQ(Sent("GET", "overlay-view/358"), 2u);
   EXPECT_EQ(AlertMessage(), std::string(KindShopTexts::kKindsChangedMessage));
 }
+
+// The frame a kind shop debug line was written in, or -1.
+int FrameOfLine(const std::vector<Engine::LogEntry>& logs, std::string_view message) {
+  const std::string prefix = "[kind shop] frame ";
+  for (const Engine::LogEntry& entry : logs) {
+    if (entry.type != Engine::LogType::Log || entry.text.rfind(prefix, 0) != 0) continue;
+    if (entry.text.size() < message.size() ||
+        entry.text.compare(entry.text.size() - message.size(), message.size(), message) != 0)
+      continue;
+    return std::stoi(entry.text.substr(prefix.size()));
+  }
+  return -1;
+}
+
+// Opened by the scene loader, the shop reports not ready and ready around its first load and,
+// two frames after that load ended (also when it failed), ends the loader's wait: the loader
+// hands over to the shop instead of waiting out its time-out and going back.
+class KindShopLoaderTest : public KindShopScreenTest,
+                           public ::testing::WithParamInterface<bool> {};
+
+TEST_P(KindShopLoaderTest, OpenedByTheSceneLoaderItEndsTheLoadersWaitTwoFramesAfterItsLoad) {
+  const bool catalogueFails = GetParam();
+  TestSupport::DemoAccountSettings settings;
+  settings.KindShopCatalogueFails = catalogueFails;
+  Enter(settings);
+  // The scene the player leaves holds none of the test's own objects.
+  Engine::SceneManager::RegisterBuiltInScene("Entrance", [](Engine::Scene) {});
+  Engine::SceneManager::RegisterBuiltInScene(std::string(Core::ContentTexts::kTransitionSceneName),
+                                             [](Engine::Scene) { Engine::GameObject::Create("Art"); });
+  Engine::Ref<Engine::GameObject> shopRoot;
+  Engine::SceneManager::RegisterBuiltInScene(
+      std::string(KindShopTexts::kScreenName), [&shopRoot](Engine::Scene scene) {
+        auto prefab = Engine::Resources::Load<Engine::GameObject>("UI/KindShop/KindShopScreen");
+        ASSERT_TRUE(prefab);
+        shopRoot = Engine::Object::Instantiate(prefab);
+        Engine::SceneManager::MoveGameObjectToScene(shopRoot, scene);
+      });
+  auto entrance = Engine::SceneManager::LoadSceneAsync("Entrance", Engine::LoadSceneMode::Additive);
+  ASSERT_TRUE(entrance);
+  ASSERT_TRUE(world_.RunUntil([&] { return entrance->IsDone(); }, 5));
+  ASSERT_TRUE(Engine::SceneManager::SetActiveScene(Engine::SceneManager::GetSceneByName("Entrance")));
+  Engine::Ref<Engine::GameObject> host = world_.CreateObject("Loader");
+  Engine::Object::DontDestroyOnLoad(host);
+  Engine::Ref<Core::SceneLoader> loader = host->AddComponent<Core::SceneLoader>();
+  loader->SetMinTransitionSeconds(0.0f);
+  loader->SetFadeOutSeconds(0.0f);
+  std::vector<std::string> statuses;
+  loader->StatusChanged().Add([&statuses](std::string status) { statuses.push_back(std::move(status)); });
+  world_.ClearLog();
+
+  loader->RequestBuiltIn(std::string(KindShopTexts::kScreenName));
+  const bool ended = world_.RunUntilRealTime([&] { return !loader->IsLoading(); }, 30);
+  loader->StatusChanged().Clear();
+  ASSERT_TRUE(ended);
+
+  EXPECT_EQ(Engine::SceneManager::GetActiveScene().Name(), KindShopTexts::kScreenName)
+      << "handed over, not rolled back";
+  ASSERT_TRUE(shopRoot);
+  Engine::Ref<KindShopScreen> screen = shopRoot->GetComponentInChildren<KindShopScreen>(true);
+  ASSERT_TRUE(screen);
+  EXPECT_TRUE(screen->ReleaseStarted());
+  EXPECT_FALSE(screen->OpenedByLoader());
+  auto had = [&](std::string_view status) {
+    return std::find(statuses.begin(), statuses.end(), status) != statuses.end();
+  };
+  EXPECT_TRUE(had(Core::ContentTexts::kStatusPreparing));
+  EXPECT_EQ(had(Core::ContentTexts::kStatusPrepared), !catalogueFails);
+  const auto logs = world_.Logs();
+  EXPECT_GE(FrameOfLine(logs, "loader status: not ready"), 0);
+  EXPECT_EQ(FrameOfLine(logs, "loader status: ready") >= 0, !catalogueFails);
+  const int loadEnded = FrameOfLine(logs, "load ended");
+  ASSERT_GE(loadEnded, 0);
+  EXPECT_EQ(FrameOfLine(logs, "loader released"), loadEnded + 2);
+
+  // A second load reports nothing more and starts no second release.
+  world_.ClearLog();
+  Core::LoadingOverlay::ShowShared();
+  screen->LoadAsync(nullptr).Forget();
+  Quiet();
+  EXPECT_EQ(FrameOfLine(world_.Logs(), "load ended"), -1);
+  EXPECT_EQ(FrameOfLine(world_.Logs(), "loader released"), -1);
+
+  // The switch: no line while it is off.
+  world_.ClearLog();
+  screen->SetDebugLog(false);
+  screen->DebugLog("off");
+  screen->SetDebugLog(true);
+  screen->DebugLog("on");
+  EXPECT_EQ(FrameOfLine(world_.Logs(), "off"), -1);
+  EXPECT_EQ(FrameOfLine(world_.Logs(), "on"), Engine::Time::FrameCount());
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstLoad, KindShopLoaderTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Fails" : "Succeeds"; });
 
 }  // namespace
 }  // namespace Tarv::UI

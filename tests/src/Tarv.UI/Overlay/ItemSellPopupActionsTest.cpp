@@ -41,9 +41,7 @@ using Engine::Ref;
 class ItemSellPopupActionsTest : public Testing::OverlayDemoFixture {
  protected:
   ItemSellPopupActionsTest() {
-    Testing::ServeStackableItems(source_, {{Texts::kBoosterKindA, "Half-hour booster"},
-                                           {Texts::kBoosterKindB, "Finisher"},
-                                           {Texts::kBoosterKindC, "Four-hour booster"}});
+    ServeItems();
     SignInToDemo();
     // The client's view of the entry's starting stackables.
     for (const auto& [id, count] : std::vector<std::pair<std::string, int>>{
@@ -66,6 +64,35 @@ class ItemSellPopupActionsTest : public Testing::OverlayDemoFixture {
     items_.push_back(item);
     return Ref<Data::DataDefinition>(item.get());
   }
+
+  // The three boosters, and the definitions of the account's two timed entries, each with the
+  // kind its timer keeps busy.
+  void ServeItems() {
+    Engine::Addressables::SetContentSource(source_);
+    Core::AssetCache::RegisterSceneHook();
+    Engine::ContentPackager packager;
+    packager.AddBundle("items");
+    packager.AddFile("items", ContentFixtures::Image("icon.png", "Sprites/icon"));
+    auto add = [&](const std::string& id, const std::string& fields, const std::string& address) {
+      packager.AddTextFile("items", id + ".asset.json",
+                           R"({"type":"DefinitionKind5","fields":{"Id":")" + id + R"(",)" + fields +
+                               R"(,"Icon":{"guid":"@Sprites/icon"}}})",
+                           address);
+    };
+    for (const auto& [id, name] : std::vector<std::pair<std::string, std::string>>{
+             {std::string(Texts::kBoosterKindA), "Half-hour booster"},
+             {std::string(Texts::kBoosterKindB), "Finisher"},
+             {std::string(Texts::kBoosterKindC), "Four-hour booster"}})
+      add(id, R"("Name":")" + name + R"(")", "Items/Stackable/" + id + ".def");
+    for (const auto& [id, name, kind] : kTargets)
+      add(id, R"("Name":")" + name + R"(","KindKey":")" + kind + R"(")", "Skills/" + id + ".def");
+    Engine::ContentPackager::PutInto(packager.Build("1.0.0"), *source_);
+  }
+  struct Target {
+    std::string id, name, kind;
+  };
+  inline static const std::vector<Target> kTargets = {
+      {"forge-upgrade", "Forge upgrade", "forge"}, {"garden-plot", "Garden plot", "garden"}};
 
   std::optional<Dto::OverlayDetailRecord551> ReadTimers() {
     auto answer = Await(Http::OverlayDetailApi::Get551());
@@ -242,6 +269,55 @@ TEST_F(ItemSellPopupActionsTest, TheTimeSkipSpendsBoostersOnTheFirstTimer) {
     EXPECT_EQ(panel->View()->emptyRoot_->ActiveSelf(), timers->entries->empty());
     EXPECT_EQ(panel->View()->contentRoot_->ActiveSelf(), !timers->entries->empty());
     EXPECT_FALSE(panel->SelectedBooster()) << "the selection was reset";
+  }
+}
+
+// The client keeps its own timers for the entries (started by a purchase or the last full
+// load): a skip that finishes an entry ends its timer and frees its kind at once, so the views
+// that read the inventory show it done; a skip that only shortens it leaves both.
+TEST_F(ItemSellPopupActionsTest, AFinishedSkipEndsTheEntrysLocalTimerAndFreesItsKind) {
+  auto& inventory = *state_->Inventory;
+  for (const Target& target : kTargets) {
+    inventory.StartTimer(target.id, 7200);
+    inventory.AddTimerLink(target.kind);
+  }
+  struct Case {
+    const char* name;
+    std::string key;
+    bool finishes;
+  };
+  const std::vector<Case> cases = {
+      {"kind A x 1 shortens", std::string(Texts::kBoosterKindA), false},
+      {"kind C x 1 finishes what is left", std::string(Texts::kBoosterKindC), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ref<TimeSkipPanel> panel = Open<TimeSkipPanel>();
+    ASSERT_TRUE(panel);
+    panel->Open();
+    Settle();
+    ASSERT_FALSE(panel->Entries().empty());
+    EXPECT_EQ(panel->Entries()[0].id, kTargets[0].id);
+    EXPECT_EQ(panel->View()->titleText_->GetText(), kTargets[0].name) << "the target's name";
+    const auto cells = panel->BoosterCells();
+    std::size_t index = 0;
+    while (index < cells.size() && !(cells[index]->GetGameObject()->ActiveSelf() &&
+                                     cells[index]->Definition() &&
+                                     cells[index]->Definition()->Id == c.key))
+      ++index;
+    ASSERT_LT(index, cells.size());
+    panel->Select(cells[index], cells[index]->Definition());
+    panel->View()->useButton_->OnClick().Invoke();
+    Settle();
+    ASSERT_EQ(skips_.size(), 1u);
+    EXPECT_EQ(skips_[0].Finished, c.finishes);
+    skips_.clear();
+    EXPECT_EQ(inventory.GetTimer(kTargets[0].id).has_value(), !c.finishes);
+    EXPECT_EQ(inventory.IsTimerCleared(kTargets[0].id), c.finishes);
+    EXPECT_EQ(inventory.HasTimerLink(kTargets[0].kind), !c.finishes);
+    // The other entry is untouched either way.
+    EXPECT_EQ(inventory.GetTimer(kTargets[1].id), 7200);
+    EXPECT_TRUE(inventory.HasTimerLink(kTargets[1].kind));
   }
 }
 
