@@ -69,14 +69,17 @@ void SpotMapView::Start() {
     });
   }
   if (previewPanel_) previewPanel_->SetRecoveryCallback(recovery);
-  // Without an opener of the scene's own, the map's entry list is the registry's popup.
+  // Without an opener of the scene's own, the map's entry list is the registry's popup, which
+  // counts the map's attempts as the map's own panels do (its own record holds none).
   if (!entryListOpener_) {
-    entryListOpener_ = [recovery](std::int32_t spotId, const std::string& name) {
+    Engine::Ref<AttemptsRecord> attempts = GetComponent<AttemptsRecord>();
+    entryListOpener_ = [recovery, attempts](std::int32_t spotId, const std::string& name) {
       Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance();
       Engine::Ref<EntryListPopup> popup =
           registry ? registry->GetByName<EntryListPopup>(PopupNames::kEntryListPopup) : Engine::Ref<EntryListPopup>();
       if (!popup) return;  // the registry logged the missing entry
       popup->recovery = recovery;
+      if (attempts) popup->SetAttempts(attempts);
       popup->Show(spotId, name);
     };
   }

@@ -432,8 +432,8 @@ TEST_F(SpotPanelsTest, ThePreviewPoolsItsRowsAndEntersOnlyWithAttemptsLeft) {
 }
 
 // The map's three mode tabs decide what a clicked spot opens, each tab writing its hint; the
-// preview's Enter with no entry of its own is the gate's: the spot id handed over and the spot's
-// content scene asked for.
+// preview's Enter with no entry of its own, and the entry list's, are the gate's: the spot id
+// handed over and the spot's content scene asked for, on the map's attempts.
 TEST_F(SpotPanelsTest, TheModeTabsChooseWhatASpotOpensAndThePreviewEntersThroughTheGate) {
   session_.Route("GET", kSpot2, SpotAnswer(Spot("Old Mill", "rival", 1, 2, 1, 2)));
   session_.Route("GET", "message-link/883", SessionAnswer::Json("{}"));
@@ -482,6 +482,16 @@ TEST_F(SpotPanelsTest, TheModeTabsChooseWhatASpotOpensAndThePreviewEntersThrough
   preview_->OnEnterClicked();
   EXPECT_EQ(Managers::ContentEntryArgs::Current->EntryValue, 2);
   EXPECT_TRUE(Core::ScreenNavigator::ContentTransitionBusy()) << "the spot's content scene is asked for";
+  Core::ScreenNavigator::ResetNavigatorStatics();
+
+  // The registry's entry list counts the map's attempts, not the none of its own record.
+  tab("EntriesTab");
+  clickMill();
+  Managers::ContentEntryArgs::Current->EntryValue = 0;
+  entries->OnEnterConfirmed();
+  EXPECT_EQ(Managers::ContentEntryArgs::Current->EntryValue, 2);
+  EXPECT_TRUE(Core::ScreenNavigator::ContentTransitionBusy());
+  EXPECT_FALSE(PromptShown());
   Core::ScreenNavigator::ResetNavigatorStatics();
   Managers::ContentEntryArgs::Current->EntryValue = 0;
 }
