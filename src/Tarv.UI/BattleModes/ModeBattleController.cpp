@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "Tarv.Config/BattleKeys.h"
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Core/Audio/AudioPlayer.h"
 #include "Tarv.Core/Content/LoadingOverlay.h"
@@ -192,7 +193,10 @@ void ModeBattleController::OnKey(const std::string& key, std::int64_t value) {
     player->StopMusic();
   }
   OnFinished();
-  if (key == Keys::kBattleOutcomeWon) {
+  // A stage flow reports a won battle with the stage's completion text; a battle that runs
+  // without one (the duel, the group battle) reaches this callback straight from the battle
+  // controller, which names the win by its own key. Both are the same victory.
+  if (key == Keys::kBattleOutcomeWon || key == Config::BattleKeys::WinResult) {
     OnVictory(value);
   } else if (key == Keys::kBattleOutcomeLost || key == Keys::kBattleOutcomeLeft) {
     OnExit(key);

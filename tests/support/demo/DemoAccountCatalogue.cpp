@@ -83,7 +83,8 @@ SessionAnswer Start(Account&, const SessionRequest& request, Entry* entry) {
   // The guided battle's stage holds a second opponent: it is as weak as the first, so the battle
   // ends with the guide's last step instead of running on for turn after turn of the team alone.
   if (key == Tarv::UI::Panels::CommandPanelTexts::kTutorialContextKey) {
-    Tarv::Dto::OpponentStatEntry second = opponent;
+    opponents.front().value2 = Texts::kGuidedOpponentHp;
+    Tarv::Dto::OpponentStatEntry second = opponents.front();
     second.id = std::string(Texts::kGuidedSecondOpponent);
     opponents.push_back(std::move(second));
   }

@@ -463,13 +463,13 @@ inline constexpr SeriesStart kSeriesC{1, 0, false, false, "", 8};
 inline constexpr std::int64_t kSeriesEndSeconds = 3600;
 inline constexpr std::string_view kSeriesRunPrefix = "series-run-";
 // The stage an enter hands out per series (A, B, C), the stage of a series' last step (its
-// special battle), and the stages' one weak opponent.
+// special battle), and the stages' one opponent, with HP for a battle of a few turns.
 inline constexpr std::array<std::string_view, 3> kSeriesStages = {"series-stage-a", "series-stage-b",
                                                                   "series-stage-c"};
 inline constexpr std::array<std::string_view, 3> kSeriesFinalStages = {
     "series-a-final", "series-b-final", "series-c-final"};
 inline constexpr std::string_view kSeriesOpponent = "enemy_024";
-inline constexpr std::int32_t kSeriesOpponentHp = 1;
+inline constexpr std::int32_t kSeriesOpponentHp = 120;
 inline constexpr std::int32_t kSeriesOpponentSpeed = 10;
 // What the cleared series grants, once.
 inline constexpr std::array<PickReward, 2> kSeriesClaim{{
@@ -502,7 +502,10 @@ inline constexpr std::string_view kCatalogueRunPrefix = "catalogue-run-";
 inline constexpr std::string_view kCatalogueOpponent = "enemy_024";
 // The guided battle stage's second opponent, answered as weak as the first.
 inline constexpr std::string_view kGuidedSecondOpponent = "enemy_028";
-inline constexpr std::int32_t kCatalogueOpponentHp = 1;
+// A catalogue battle's opponent lasts a few turns; the guided battle's two stay as weak as they
+// were, since the guide holds them up until its last step and that step's one skill ends it.
+inline constexpr std::int32_t kCatalogueOpponentHp = 120;
+inline constexpr std::int32_t kGuidedOpponentHp = 1;
 inline constexpr std::int32_t kCatalogueOpponentSpeed = 10;
 inline constexpr std::string_view kCatalogueUnknownEntry = "CATALOGUE_UNKNOWN_ENTRY";
 inline constexpr std::string_view kCatalogueBlockedEntry = "CATALOGUE_BLOCKED_ENTRY";

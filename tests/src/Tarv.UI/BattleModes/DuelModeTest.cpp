@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Tarv.Config/BattleKeys.h"
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Core/Content/ScreenNavigator.h"
 #include "Tarv.Game/BattleView/BattleSceneServices.h"
@@ -98,7 +99,9 @@ TEST_F(DuelModeTest, TheFinishShowsItsPopupAndReportsNothing) {
     std::string_view key;
     bool victory;
   };
-  for (const Case c : {Case{Keys::kBattleOutcomeWon, true}, Case{Keys::kBattleOutcomeLost, false},
+  // The duel runs without a stage flow: its battle names a win by the battle's own key.
+  for (const Case c : {Case{Tarv::Config::BattleKeys::WinResult, true},
+                       Case{Keys::kBattleOutcomeWon, true}, Case{Keys::kBattleOutcomeLost, false},
                        Case{Keys::kBattleOutcomeLeft, false}}) {
     SCOPED_TRACE(std::string(c.key));
     popup_->Hide();

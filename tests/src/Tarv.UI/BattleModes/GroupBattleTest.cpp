@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "Tarv.Config/BattleKeys.h"
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Dto/Endpoints/AccountRecord395.h"
 #include "Tarv.Game/Grants/ModeSessionState.h"
@@ -177,7 +178,9 @@ TEST_F(GroupBattleTest, TheFinishReportsAVictoryOrShowsTheEndingAndClosingLeadsT
     std::string_view key;
     bool reported;
   };
-  for (const Case c : {Case{Keys::kBattleOutcomeWon, true}, Case{Keys::kBattleOutcomeLost, false},
+  // The group battle's finish comes straight from the battle: a win by the battle's own key.
+  for (const Case c : {Case{Tarv::Config::BattleKeys::WinResult, true},
+                       Case{Keys::kBattleOutcomeWon, true}, Case{Keys::kBattleOutcomeLost, false},
                        Case{Keys::kBattleOutcomeLeft, false}}) {
     SCOPED_TRACE(std::string(c.key));
     Pend();
