@@ -148,6 +148,7 @@ TestSupport::DemoAccountSettings DemoSettings(const DemoOptions& options) {
   settings.NoEntries = options.noEntries;
   settings.GroupFaults = options.groupFault;
   settings.StartInGroup = options.inGroup;
+  settings.GrantNotice = options.grantNotice;
   settings.PooledShopFaults = options.shopFault;
   settings.PooledFaults = options.pooledFault;
   if (options.balance) settings.StartingBalance = *options.balance;

@@ -26,6 +26,7 @@ struct DemoOptions {
   TestSupport::DemoAccountSettings::GroupFault groupFault =
       TestSupport::DemoAccountSettings::GroupFault::None;  // --demo-group-fault NAME
   bool inGroup = false;                                    // --demo-in-group
+  bool grantNotice = false;                                // --demo-grant-notice
   TestSupport::DemoAccountSettings::PooledShopFault shopFault =
       TestSupport::DemoAccountSettings::PooledShopFault::None;  // --demo-shop-fault NAME
   std::optional<TestSupport::DemoAccountSettings::PooledFault> pooledFault;  // --demo-pooled-fault

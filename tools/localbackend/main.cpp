@@ -84,6 +84,7 @@ constexpr const char* kUsage =
     "  --demo-group-fault NAME  a group scene failure: home-gone, home-unknown, home-500,\n"
     "                     home-not-json, create-funds, create-refused or join-refused\n"
     "  --demo-in-group    every entry starts as the owner of a group\n"
+    "  --demo-grant-notice  the event status announces a granted rename ticket, once per entry\n"
     "  --demo-shop-fault NAME  a shop popup failure: read-500 (the offers' reads), buy-500 or\n"
     "                     buy-owned (the appearance offer's purchase)\n"
     "  --demo-pooled-fault FAMILY:CODE  a pooled list failure: FAMILY screens, ranking, events,\n"
@@ -193,6 +194,9 @@ std::optional<Options> Parse(int argc, char** argv) {
       options.demoOption = true;
     } else if (arg == "--demo-in-group") {
       options.demoOptions.inGroup = true;
+      options.demoOption = true;
+    } else if (arg == "--demo-grant-notice") {
+      options.demoOptions.grantNotice = true;
       options.demoOption = true;
     } else if (arg == "--demo-balance") {
       // A number of at most 15 digits, so that no balance can overflow what it is added to.

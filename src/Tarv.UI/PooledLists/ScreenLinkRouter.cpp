@@ -52,6 +52,7 @@ constexpr std::string_view kCellClaimAddress = "UI/PooledLists/CellClaimScreen";
 constexpr std::string_view kTimedRowsAddress = "UI/PooledLists/TimedRowListScreen";
 constexpr std::string_view kStyledEntriesAddress = "UI/PooledLists/StyledEntryListScreen";
 constexpr std::string_view kOpponentLobbyAddress = "UI/PooledLists/OpponentLobbyScreen";
+constexpr std::string_view kGrantNoticeAddress = "UI/PooledLists/GrantNoticePopup";
 
 constexpr ScreenLinkRouter::Route kRoutes[] = {
     {Keys::kLinkOfferShop, "UI/PooledLists/OfferShopScreen",
@@ -346,7 +347,40 @@ void ScreenLinkRouter::OnClaimChosen(std::int32_t choice) {
   }
 }
 
-void ScreenLinkRouter::OpenHubResults() {
+// The hub action reads the event status first: when its notice flag is set the grant notice
+// comes up with the notice record, over the results that open next. A failed status read is
+// reported and the results open all the same.
+void ScreenLinkRouter::OpenHubResults() { OpenHubResultsAsync(Engine::Ref<ScreenLinkRouter>(this)).Forget(); }
+
+Engine::Task<void> ScreenLinkRouter::OpenHubResultsAsync(Engine::Ref<ScreenLinkRouter> self) {
+  Engine::Task<void> status = ScreenAction::Run(
+      self, ScreenActionOptions().Id(std::string(Texts::kRouterStatusAction)).FailWithReport(),
+      [] { return Http::PooledListApi::Get1198(); },
+      [self](std::shared_ptr<Dto::PooledListRecord1198> answer) {
+        if (!self) return;
+        self->status_ = answer ? std::move(answer) : std::make_shared<Dto::PooledListRecord1198>();
+        self->EnsureEvent();
+        self->ShowGrantNotice();
+      });
+  co_await std::move(status);
+  if (self) self->OpenHubResultsList();
+}
+
+void ScreenLinkRouter::ShowGrantNotice() {
+  if (!status_ || !status_->Status || !status_->Status->Notice || !status_->GrantNotice) return;
+  const Dto::GrantNotice1198& notice = *status_->GrantNotice;
+  GrantNoticeRecord record;
+  record.Key = notice.Key.value_or(std::string());
+  if (notice.Granted) {
+    record.Granted = GrantEntry{notice.Granted->Kind.value_or(std::string()), notice.Granted->Id.value_or(std::string()),
+                                static_cast<std::int64_t>(notice.Granted->Amount)};
+  }
+  if (Engine::Ref<GrantNoticePopup> popup = ScreenOn<GrantNoticePopup>(PlacedFrom(kGrantNoticeAddress))) {
+    popup->Show(record);
+  }
+}
+
+void ScreenLinkRouter::OpenHubResultsList() {
   Engine::Ref<ScreenLinkRouter> self(this);
   ScreenAction::Run(
       self, ScreenActionOptions().Id(std::string(Texts::kHubResultsAction)).FailWithReport(),

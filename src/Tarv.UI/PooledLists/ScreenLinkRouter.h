@@ -21,6 +21,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/runtime/Task.h"
 
 namespace Tarv::UI {
 
@@ -64,8 +65,9 @@ class ScreenLinkRouter final : public Engine::Behaviour {
   const std::shared_ptr<PooledEventStatus>& EventStatus() const { return eventStatus_; }
   const std::shared_ptr<PooledModeFlag>& ModeFlag() const { return modeFlag_; }
 
-  // The hub's result record, fetched and handed by its mode: 1 and 2 to the styled entry list,
-  // 3 to the timed row list (any other mode: a warning line).
+  // The hub action: the event status read and kept (its grant notice shown when the status's
+  // notice flag is set), then the hub's result record, fetched and handed by its mode: 1 and 2
+  // to the styled entry list, 3 to the timed row list (any other mode: a warning line).
   void OpenHubResults();
 
  protected:
@@ -76,6 +78,11 @@ class ScreenLinkRouter final : public Engine::Behaviour {
 
  private:
   void OnClaimChosen(std::int32_t choice);
+  static Engine::Task<void> OpenHubResultsAsync(Engine::Ref<ScreenLinkRouter> self);
+  void OpenHubResultsList();
+  // The grant notice popup (placed from its document) with the kept status's notice record,
+  // when the status's notice flag is set.
+  void ShowGrantNotice();
 
   std::vector<Engine::Ref<BuiltinPrefabSlot>> slots_;
   std::shared_ptr<Dto::PooledListRecord1198> status_;

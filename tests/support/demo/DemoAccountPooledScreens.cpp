@@ -58,9 +58,14 @@ constexpr std::array<PointsItem, 2> kPointsItems = {{{1, "points-ticket", Keys::
 constexpr std::int64_t kStartingTokens = 20;
 constexpr std::int32_t kStartingPoints = 120;
 
+// The grant notice's item (--demo-grant-notice): a stackable the content defines.
+constexpr std::string_view kGrantNoticeKind = "item";
+constexpr std::string_view kGrantNoticeItem = "rename_ticket";
+
 struct PooledScreensState {
   std::int32_t points = kStartingPoints;
   std::set<std::string> sold;
+  bool noticeSent = false;
 };
 
 Dto::InventoryPartRecord::Entries& Stackables(Entry& entry) {
@@ -185,9 +190,25 @@ SessionAnswer BuyPointsItem(Account& account, const SessionRequest& request, Ent
   return SessionAnswer::Empty();
 }
 
-SessionAnswer EventStatus(Account&, const SessionRequest&, Entry* entry) {
+SessionAnswer EventStatus(Account& account, const SessionRequest&, Entry* entry) {
   Dto::PooledListRecord1198 record;
-  record.Points = StateOf(*entry).points;
+  PooledScreensState& state = StateOf(*entry);
+  record.Points = state.points;
+  record.Status = std::make_shared<Dto::EventStatus1198>();
+  record.Status->Number = DemoTexts::kPooledEventNumber;
+  // The grant is the backend's as it announces it: the ticket is on the entry at once, the
+  // notice only tells the player, once.
+  if (account.settings.GrantNotice && !state.noticeSent) {
+    state.noticeSent = true;
+    record.Status->Notice = true;
+    record.GrantNotice = std::make_shared<Dto::GrantNotice1198>();
+    record.GrantNotice->Key = std::string(Keys::kGrantNoticeKeyB);
+    record.GrantNotice->Granted = std::make_shared<Dto::GrantedItem1198>();
+    record.GrantNotice->Granted->Kind = std::string(kGrantNoticeKind);
+    record.GrantNotice->Granted->Id = std::string(kGrantNoticeItem);
+    record.GrantNotice->Granted->Amount = 1;
+    AddItem(Stackables(*entry), std::string(kGrantNoticeItem), 1);
+  }
   record.Event = std::make_shared<Dto::EventInfo1198>();
   record.Event->Name = std::string(DemoTexts::kPooledEventName);
   record.Event->Key = std::string(Texts::kRouterEventKey);

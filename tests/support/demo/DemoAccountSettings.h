@@ -65,6 +65,9 @@ struct DemoAccountSettings {
   }
   // Every entry starts as the owner of a group, as if it had founded one (--demo-in-group).
   bool StartInGroup = false;
+  // The event status announces one grant notice per entry, a rename ticket the backend grants
+  // as it first answers (--demo-grant-notice).
+  bool GrantNotice = false;
   // The live session family's server failures: the slot selection's read and save answer
   // 500 (slots-500), or every session result answers 503 (result-503), not only the first
   // two of a ticket.

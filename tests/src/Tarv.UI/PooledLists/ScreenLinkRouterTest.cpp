@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Tarv.Config/KeyTexts.h"
+#include "Tarv.Core/CoreServiceTexts.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
 #include "Tarv.UI/Chat/PolledChatPanel.h"
 #include "Tarv.UI/Home/BuiltinPrefabSlot.h"
@@ -166,6 +167,37 @@ TEST_F(ScreenLinkRouterTest, TheActionPopupRoutesOpenTheirPopupsFromTheRegistry)
   opened(ActionPopupLinks::kPartChange, [&] { return registry_->Get<PartChangePopup>(); });
   opened(ActionPopupLinks::kRewardRecords, [&] { return registry_->Get<RewardRecordListScreen>(); });
   opened(ActionPopupLinks::kPaidChoice, [&] { return registry_->Get<PaidChoicePopup>(); });
+}
+
+// The hub action reads the event status first: a status whose notice flag is set brings up the
+// grant notice with its record, a status without the flag does not (its record aside), and the
+// results are fetched after the status either way.
+TEST_F(ScreenLinkRouterTest, TheHubActionShowsTheGrantNoticeOnlyWhenTheStatusFlagsIt) {
+  session_.Route("GET", std::string(Http::EndpointPaths::kPooledList1198),
+                 std::vector<SessionAnswer>{
+                     SessionAnswer::Json(R"({"points1198":120,"status1198":{"notice1198":true},)"
+                                         R"("grantNotice1198":{"noticeKey1198":"notice-frame","granted1198":)"
+                                         R"({"kind1198":"item","id1198":"rename_ticket","amount1198":1}}})"),
+                     SessionAnswer::Json(R"({"points1198":120,"status1198":{"notice1198":false},)"
+                                         R"("grantNotice1198":{"noticeKey1198":"notice-frame"}})")});
+  Engine::Ref<BuiltinPrefabSlot> slot = PlaceSlot("UI/PooledLists/GrantNoticePopup");
+  world_.Step();
+  ASSERT_TRUE(slot->Placed());
+  EXPECT_TRUE(router_->OpenLink(Keys::kLinkHubResults));
+  Settle();
+  EXPECT_TRUE(slot->Placed()->ActiveInHierarchy()) << "the flagged notice did not show";
+  ASSERT_TRUE(router_->Status() && router_->Status()->GrantNotice && router_->Status()->GrantNotice->Granted);
+  EXPECT_EQ(router_->Status()->GrantNotice->Granted->Id, "rename_ticket");
+  EXPECT_EQ(router_->Status()->GrantNotice->Granted->Amount, 1);
+  Engine::Ref<Engine::Transform> title = slot->Placed()->GetTransform()->Find("Panel/Title");
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->GetGameObject()->GetComponent<Engine::Text>()->GetText(), Core::CoreServiceTexts::kNoticeTitleB);
+  EXPECT_EQ(session_.Requests("GET", std::string(Http::EndpointPaths::kMessageLink883)).size(), 1u);
+  slot->Placed()->SetActive(false);
+  EXPECT_TRUE(router_->OpenLink(Keys::kLinkHubResults));
+  Settle();
+  EXPECT_FALSE(slot->Placed()->ActiveInHierarchy()) << "a notice the status does not flag showed";
+  EXPECT_EQ(session_.Requests("GET", std::string(Http::EndpointPaths::kMessageLink883)).size(), 2u);
 }
 
 TEST_F(ScreenLinkRouterTest, AnUnknownKeyOrAMissingSlotOpensNothingAndSaysSo) {
