@@ -318,13 +318,11 @@ inline constexpr std::string_view kAmountPopup = "AmountPopup";
 inline constexpr std::string_view kKeyPickerPopup = "KeyPickerPopup";
 inline constexpr std::array<std::string_view, 3> kDataSheetPopups = {
     kCharacterSheetScreen, kAmountPopup, kKeyPickerPopup};
-// The loadout editing family's item popups (least forms until the live views' own land): the
-// two quantity popups and the special item's popup, found by type.
-inline constexpr std::string_view kDataQuantityPopupA = "DataQuantityPopupA";
-inline constexpr std::string_view kDataQuantityPopupB = "DataQuantityPopupB";
+// The loadout editing family's special item popup (a least form until its own lands), found
+// by type. The screen's sale and use popups are the overlay's (kOverlayPanelPopups,
+// kOverlayItemPopups).
 inline constexpr std::string_view kDataSpecialItemPopup = "DataSpecialItemPopup";
-inline constexpr std::array<std::string_view, 6> kDataLoadoutPopups = {
-    kDataLoadoutEditorPanel, kDataPresetListPanel, kDataNameEditDialog,
-    kDataQuantityPopupA,     kDataQuantityPopupB,  kDataSpecialItemPopup};
+inline constexpr std::array<std::string_view, 4> kDataLoadoutPopups = {
+    kDataLoadoutEditorPanel, kDataPresetListPanel, kDataNameEditDialog, kDataSpecialItemPopup};
 
 }  // namespace Tarv::UI::PopupNames

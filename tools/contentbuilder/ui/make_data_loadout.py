@@ -1,8 +1,8 @@
 # Writes the loadout editing family's documents (content/UI/DataScreens): DataLoadoutEditorPanel
 # (the character preview, the nine tabs, ten item cells with their pager, the colour swatches,
 # the preset row and the save button), DataPresetListPanel with its cell template (a small
-# figure per preset), DataNameEditDialog, and the three item popups the cells open
-# (DataQuantityPopupA, DataQuantityPopupB, DataSpecialItemPopup). Object ids are 53000 onward.
+# figure per preset), DataNameEditDialog, and the special item popup the cells open
+# (DataSpecialItemPopup; the sale and use popups are the overlay's). Object ids are 53000 onward.
 # Run it again after changing the layout (python3 tools/contentbuilder/ui/make_data_loadout.py)
 # and commit what it writes.
 import itertools
@@ -251,10 +251,6 @@ os.makedirs(OUT, exist_ok=True)
 write("DataLoadoutEditorPanel", editor())
 write("DataPresetListPanel", preset_list())
 write("DataNameEditDialog", name_dialog())
-write("DataQuantityPopupA", item_popup("DataQuantityPopupA", "QuantityPopupA", "Open items",
-                                       "Choose how many to open."))
-write("DataQuantityPopupB", item_popup("DataQuantityPopupB", "QuantityPopupB", "Trade vouchers",
-                                       "Choose how many to trade."))
 write("DataSpecialItemPopup", item_popup("DataSpecialItemPopup", "SpecialItemPopup", "Special chest",
                                          "A chest with a surprise inside."))
 assert next(ids) < 54000

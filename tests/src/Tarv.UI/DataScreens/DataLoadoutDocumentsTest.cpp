@@ -100,8 +100,6 @@ TEST_F(DataLoadoutDocumentsTest, ThePresetListNameDialogAndItemPopupsAreFoundByN
   EXPECT_TRUE(tmpl->GetComponent<PresetCell>());
   EXPECT_FALSE(tmpl->ActiveSelf()) << "the template itself shows no preset";
   EXPECT_TRUE(registry_->GetByName<NameEditDialog>(PopupNames::kDataNameEditDialog));
-  EXPECT_TRUE(registry_->Get<QuantityPopupA>());
-  EXPECT_TRUE(registry_->Get<QuantityPopupB>());
   EXPECT_TRUE(registry_->Get<NoticePopup>());
   EXPECT_TRUE(registry_->Get<ItemSellPopup>());
   EXPECT_TRUE(registry_->Get<ItemSellPanel>());

@@ -41,11 +41,7 @@ const std::map<std::string, std::string>& AllowedUnreached() {
       {"popup:SpinWheelPopup", "no opener yet"},
       {"popup:TrackCompletePopup", "no opener yet"},
       {"popup:TrackUpgradePopup", "no opener yet"},
-      // The data screens' special item popup, and the two quantity popups the loadout screen
-      // opened before the overlay's sale popups took their place: registered under names no
-      // code asks for.
-      {"popup:DataQuantityPopupA", "no opener: the overlay's sale popups took its place"},
-      {"popup:DataQuantityPopupB", "no opener: the overlay's sale popups took its place"},
+      // The data screens' special item popup: registered under a name no code asks for.
       {"popup:DataSpecialItemPopup", "no opener yet"},
       // The overlay's offer panel, reward list and simple popup: built for openers of other
       // families that the design names by family only (a kit widget holding an offer source,
