@@ -86,14 +86,20 @@ struct World {
   Engine::Ref<Game::RealtimeClient> client;
 };
 
-void BM_RoomRefreshIntoLobby(benchmark::State& state) {
-  World w;
+// The live queue's room lobby, opened and given its first frame.
+Engine::Ref<UI::Live::RoomLobbyPanel> OpenLobby(World& w) {
   auto prefab = Engine::Resources::Load<Engine::GameObject>("UI/Live/LiveQueue");
   Engine::Ref<Engine::GameObject> root = Engine::Object::Instantiate(prefab);
   Engine::Ref<UI::Live::RoomLobbyPanel> lobby =
       root->GetTransform()->Find("RoomLobby")->GetComponent<UI::Live::RoomLobbyPanel>();
   UI::Live::RoomLobbyPanel::OpenAsync(lobby).Forget();
   w.world.Step();
+  return lobby;
+}
+
+void BM_RoomRefreshIntoLobby(benchmark::State& state) {
+  World w;
+  Engine::Ref<UI::Live::RoomLobbyPanel> lobby = OpenLobby(w);
   const auto messages = Messages();
   std::size_t i = 0;
   for (auto _ : state) {
@@ -157,12 +163,7 @@ std::vector<std::uint8_t> Hostile(int kind) {
 
 void BM_HostileInLobby(benchmark::State& state) {
   World w;
-  auto prefab = Engine::Resources::Load<Engine::GameObject>("UI/Live/LiveQueue");
-  Engine::Ref<Engine::GameObject> root = Engine::Object::Instantiate(prefab);
-  Engine::Ref<UI::Live::RoomLobbyPanel> lobby =
-      root->GetTransform()->Find("RoomLobby")->GetComponent<UI::Live::RoomLobbyPanel>();
-  UI::Live::RoomLobbyPanel::OpenAsync(lobby).Forget();
-  w.world.Step();
+  Engine::Ref<UI::Live::RoomLobbyPanel> lobby = OpenLobby(w);
   const auto message = Hostile(static_cast<int>(state.range(0)));
   const auto calm = Messages();
   std::size_t i = 0;

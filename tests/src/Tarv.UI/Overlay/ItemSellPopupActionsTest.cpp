@@ -56,6 +56,18 @@ class ItemSellPopupActionsTest : public Testing::OverlayDemoFixture {
     Core::TypeEventBus::Unsubscribe<TimeSkipAppliedEvent>(skipHandler_);
   }
 
+  // Selects the panel's shown booster cell of that kind; false when none shows it.
+  static bool SelectBooster(const Ref<TimeSkipPanel>& panel, const std::string& key) {
+    for (const auto& cell : panel->BoosterCells()) {
+      if (cell->GetGameObject()->ActiveSelf() && cell->Definition() &&
+          cell->Definition()->Id == key) {
+        panel->Select(cell, cell->Definition());
+        return true;
+      }
+    }
+    return false;
+  }
+
   Ref<Data::DataDefinition> Item(const std::string& id, std::int64_t unitValue) {
     auto item = Engine::ScriptableObject::CreateInstance<Data::DefinitionKind5>();
     item->Id = id;
@@ -230,14 +242,7 @@ TEST_F(ItemSellPopupActionsTest, TheTimeSkipSpendsBoostersOnTheFirstTimer) {
     Settle();
     ASSERT_FALSE(panel->Entries().empty());
     const std::string timer = panel->Entries()[0].id.value_or("");
-    const auto cells = panel->BoosterCells();
-    std::size_t index = 0;
-    while (index < cells.size() && !(cells[index]->GetGameObject()->ActiveSelf() &&
-                                     cells[index]->Definition() &&
-                                     cells[index]->Definition()->Id == c.key))
-      ++index;
-    ASSERT_LT(index, cells.size()) << "a cell for the owned kind";
-    panel->Select(cells[index], cells[index]->Definition());
+    ASSERT_TRUE(SelectBooster(panel, c.key)) << "a cell for the owned kind";
     for (int step : c.steps) panel->stepper_->Step(step);
     EXPECT_EQ(panel->GetSelectedSeconds(), c.seconds);
     if (!c.skipText.empty()) {
@@ -299,14 +304,7 @@ TEST_F(ItemSellPopupActionsTest, AFinishedSkipEndsTheEntrysLocalTimerAndFreesIts
     ASSERT_FALSE(panel->Entries().empty());
     EXPECT_EQ(panel->Entries()[0].id, kTargets[0].id);
     EXPECT_EQ(panel->View()->titleText_->GetText(), kTargets[0].name) << "the target's name";
-    const auto cells = panel->BoosterCells();
-    std::size_t index = 0;
-    while (index < cells.size() && !(cells[index]->GetGameObject()->ActiveSelf() &&
-                                     cells[index]->Definition() &&
-                                     cells[index]->Definition()->Id == c.key))
-      ++index;
-    ASSERT_LT(index, cells.size());
-    panel->Select(cells[index], cells[index]->Definition());
+    ASSERT_TRUE(SelectBooster(panel, c.key)) << "a cell for the owned kind";
     panel->View()->useButton_->OnClick().Invoke();
     Settle();
     ASSERT_EQ(skips_.size(), 1u);
