@@ -791,7 +791,7 @@ const std::vector<Row>& Rows() {
       // ---- PooledListApiA, PooledListApi
       {OP(PooledListApiA::Get994()), "GET", "pooled-list-a/994", "", Ok(kEmpty), R"({"ranking994":null})"},
       {OP(PooledListApiA::Get995()), "GET", "pooled-list-a/995", "", Ok(kEmpty), R"({"ranking995":null})"},
-      {OP(PooledListApi::Get1198()), "GET", "pooled-list/1198", "", Ok(kEmpty), R"({"points1198":0,"event1198":null})"},
+      {OP(PooledListApi::Get1198()), "GET", "pooled-list/1198", "", Ok(kEmpty), R"({"points1198":0,"event1198":null,"status1198":null,"grantNotice1198":null})"},
       {OP(PooledListApi::Get1199()), "GET", "pooled-list/1199", "", Ok(kList), kList},
       {OP(PooledListApi::Get1200("i1")), "GET", "pooled-list/1200/i1", "", Ok(kEmpty), kEmpty},
       {OP(PooledListApi::Get1201()), "GET", "pooled-list/1201", "", Ok(kEmpty),
