@@ -40,6 +40,17 @@ std::string ActionLabel(std::string_view id) {
   return std::string(id);
 }
 
+// The failure line of an action the error handler takes. A refused token is the end of the
+// sign-in, which the handler leads back to: a warning, no fault.
+void LogHandledFailure(std::string_view format, std::string_view actionId,
+                       const std::exception_ptr& error) {
+  if (Game::SignOut::IsTokenRefused(error)) {
+    Engine::Debug::LogWarningFormat(format, ActionLabel(actionId), MessageOf(error));
+  } else {
+    Engine::Debug::LogErrorFormat(format, ActionLabel(actionId), MessageOf(error));
+  }
+}
+
 void ShowOverlay() {
   Engine::Ref<Core::LoadingOverlay> overlay = Core::LoadingOverlay::Instance();
   // While the program quits there is none: the call raises the null-reference error.
@@ -142,24 +153,11 @@ void ScreenActionScope::Fail(std::exception_ptr error) {
   }
   switch (form) {
     case ActionFailure::Handle:
-      // A refused token is the end of the sign-in, which the handler leads back to: no fault.
-      if (Game::SignOut::IsTokenRefused(error)) {
-        Engine::Debug::LogWarningFormat(UiKitTexts::kActionFailedLog,
-                                        ActionLabel(options_.actionId), MessageOf(error));
-      } else {
-        Engine::Debug::LogErrorFormat(UiKitTexts::kActionFailedLog, ActionLabel(options_.actionId),
-                                      MessageOf(error));
-      }
+      LogHandledFailure(UiKitTexts::kActionFailedLog, options_.actionId, error);
       Game::ApiErrorHandler::Handle(error);
       return;
     case ActionFailure::ReportAndShow:
-      if (Game::SignOut::IsTokenRefused(error)) {
-        Engine::Debug::LogWarningFormat(UiKitTexts::kActionFailedForLog,
-                                        ActionLabel(options_.actionId), MessageOf(error));
-      } else {
-        Engine::Debug::LogErrorFormat(UiKitTexts::kActionFailedForLog,
-                                      ActionLabel(options_.actionId), MessageOf(error));
-      }
+      LogHandledFailure(UiKitTexts::kActionFailedForLog, options_.actionId, error);
       Game::ApiErrorHandler::ReportAndShow(error);
       return;
     case ActionFailure::Screen:
