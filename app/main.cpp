@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/raster/FrameDamage.h"
 #include "engine/runtime/Errors.h"
+#include "engine/runtime/Random.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/Player.h"
@@ -28,6 +30,10 @@ namespace {
 // The exit code of a run whose last frame the layout check found faults in: the code of a
 // failed input script step, which is the other way a run checks what it shows.
 constexpr int kLayoutFindingsExitCode = Engine::InputScript::kFailureExitCode;
+
+// The seed of every generator in a scripted run. Any value serves; changing it changes what
+// each screen run rolls.
+constexpr std::int32_t kScriptSeed = 20270101;
 
 extern "C" void OnQuitSignal(int) { Engine::Player::RequestQuitFromSignal(); }
 
@@ -91,6 +97,10 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+
+  // Nor on a roll (a rolled target, an evasion, a reflected hit): set before anything starts,
+  // so that no generator is seeded by the system first.
+  if (line.inputScript) Engine::Random::UseFixedSeeds(kScriptSeed);
 
   InstallQuitSignals();
   if (line.window) {

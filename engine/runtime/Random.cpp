@@ -3,6 +3,7 @@
 #include <sys/random.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -15,7 +16,13 @@
 namespace Engine {
 namespace {
 
+// Set by Random::UseFixedSeeds: every generator that would ask the system for a seed starts
+// from this one instead. Read on any thread; written once, before the program's first frame.
+std::atomic<bool> fixedSeeds{false};
+std::atomic<std::int32_t> fixedSeed{0};
+
 std::int32_t SystemSeed() {
+  if (fixedSeeds.load(std::memory_order_acquire)) return fixedSeed.load(std::memory_order_relaxed);
   std::uint32_t seed = 0;
   auto* bytes = reinterpret_cast<unsigned char*>(&seed);
   std::size_t filled = 0;
@@ -42,7 +49,10 @@ SharedState& Shared() {
 
 }  // namespace
 
-ENGINE_STATIC_RESET("Engine::Random", { Random::ResetState(); })
+ENGINE_STATIC_RESET("Engine::Random", {
+  Random::UseFixedSeeds(std::nullopt);
+  Random::ResetState();
+})
 
 // ---- RandomStream
 
@@ -111,6 +121,12 @@ void Random::InitState(std::int32_t seed) {
 }
 
 void Random::ResetState() { InitState(SystemSeed()); }
+
+void Random::UseFixedSeeds(std::optional<std::int32_t> seed) {
+  fixedSeed.store(seed.value_or(0), std::memory_order_relaxed);
+  fixedSeeds.store(seed.has_value(), std::memory_order_release);
+  if (seed) InitState(*seed);
+}
 
 std::int32_t Random::Range(std::int32_t min, std::int32_t max) {
   auto& s = Shared();

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace Engine {
 
@@ -63,6 +64,12 @@ class Random {
 
   // Back to a fresh, unpredictable seed (the state at start-up).
   static void ResetState();
+
+  // With a seed: this generator starts again from it, and so does every RandomStream and
+  // SeededRandom made afterwards without a seed of its own, so that a scripted run of the
+  // program rolls the same numbers every time (a check must not pass or fail by a roll).
+  // nullopt: back to the system's seeds for what is made afterwards.
+  static void UseFixedSeeds(std::optional<std::int32_t> seed);
 };
 
 // The subtractive generator of Knuth (TAOCP 3.2.2) in the form the .NET runtime's

@@ -178,4 +178,29 @@ TEST(RandomStream, NextAndNextDoubleStayInTheirHalfOpenRanges) {
   EXPECT_EQ(copy.Range(0, 1000000), stream.Range(0, 1000000));
 }
 
+TEST(Random, FixedSeedsMakeEveryUnseededGeneratorRollTheSameUntilTheStaticReset) {
+  const auto draws = [](auto& generator) {
+    std::vector<std::int32_t> out;
+    for (int i = 0; i < 8; ++i) out.push_back(generator.Next(1000000));
+    return out;
+  };
+  Random::UseFixedSeeds(1234);
+  Engine::RandomStream first;
+  Engine::RandomStream second;
+  SeededRandom seededFirst;
+  SeededRandom seededSecond;
+  const std::int32_t shared = Random::Range(0, 1000000);
+  EXPECT_EQ(draws(first), draws(second));
+  EXPECT_EQ(draws(seededFirst), draws(seededSecond));
+  Engine::RandomStream explicitSeed(1234);
+  EXPECT_EQ(explicitSeed.Range(0, 1000000), shared) << "the shared generator restarts from the seed";
+
+  // The reset between tests gives the system's seeds back: two streams then differ (a 1 in
+  // 10^48 chance of a false alarm).
+  Engine::StaticReset::ResetAll();
+  Engine::RandomStream third;
+  Engine::RandomStream fourth;
+  EXPECT_NE(draws(third), draws(fourth));
+}
+
 }  // namespace
