@@ -346,6 +346,11 @@ class DemoAccount::State : public Demo::Account {
     state.progress = Texts::kActivityProgress;
     state.claimed = data.revealed;
     if (data.revealed) state.reward = Reveal();
+    // Every entry's ranking reads the one board the ranking pages answer, so every entry's
+    // status carries the player's standing on it: the menu bar's Standings and the fixed
+    // bar's Ranking show the same rank and score.
+    state.numberA = Texts::kOwnScore;
+    state.numberB = Texts::kOwnRank;
     return state;
   }
 
@@ -925,8 +930,6 @@ class DemoAccount::State : public Demo::Account {
     answer.info->secondTime = answer.info->endTime;
     answer.info->furtherReference = std::string(Texts::kMenuEntryState);
     answer.state = ActivityState(data);
-    answer.state->numberA = Texts::kOwnScore;
-    answer.state->numberB = Texts::kOwnRank;
     Demo::MarkBundleStatus(data, Texts::kMenuEntryKey, *answer.state);
     answer.grant.emplace();
     answer.grant->number = Texts::kMenuEntryGrantNumber;

@@ -16,6 +16,7 @@
 #include "Tarv.Http/Endpoints/HubApi.h"
 #include "Tarv.Http/Endpoints/MenuListApi.h"
 #include "Tarv.Http/Endpoints/PlatformTicketApi.h"
+#include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Http/Endpoints/PlayerDataApi.h"
 #include "Tarv.Http/Endpoints/StateBootstrapApi.h"
 #include "Tarv.Http/Endpoints/StateBootstrapApiB.h"
@@ -446,6 +447,18 @@ TEST_F(DemoAccountTest, TheHubsMenuEntryCarriesItsGrantAndStanding) {
   ASSERT_TRUE(other && other->info);
   EXPECT_FALSE(other->grant);
   EXPECT_FALSE(other->standing);
+
+  // Every entry ranks on the one board the ranking pages answer, so the fixed bar's entry
+  // (its status read both ways) shows the same rank and score as the menu entry.
+  const std::string fixedKey(Config::KeyTexts::kMenuFixedEntryKey);
+  auto fixedEntry = Await(PlayerDataApi::Get733(fixedKey));
+  auto fixedStatus = Await(PlayerDataApi::Get735(fixedKey));
+  ASSERT_TRUE(fixedEntry && fixedEntry->state && fixedStatus);
+  for (const Dto::PlayerDataRecord735* status : {&*fixedEntry->state, &*fixedStatus}) {
+    EXPECT_EQ(status->numberA, entry->state->numberA);
+    EXPECT_EQ(status->numberB, entry->state->numberB);
+    EXPECT_EQ(status->numberB, Demo::kOwnRank);
+  }
 }
 
 // The entry's keyed row and its one offer: bought once from the balance, then owned in the

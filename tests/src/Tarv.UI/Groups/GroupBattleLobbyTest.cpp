@@ -24,6 +24,9 @@
 #include "Tarv.UI/Groups/GroupTexts.h"
 #include "Tarv.UI/PopupNames.h"
 #include "engine/records/Record.h"
+#include "engine/render/ImageConversion.h"
+#include "engine/render/Texture2D.h"
+#include "engine/runtime/Base64.h"
 #include "engine/ui/LayoutCheck.h"
 #include "tests/src/Tarv.UI/Groups/GroupTabFixture.h"
 
@@ -57,6 +60,13 @@ Dto::MenuActionsRecord580 Targets(std::optional<std::string> banner) {
   }
   if (banner) answer.banner.emplace().image = *banner;
   return answer;
+}
+
+// A strip the banner can show: eight frames of 190 x 190 side by side, as Base64 text.
+std::string BannerStrip() {
+  std::shared_ptr<Engine::Texture2D> strip = Engine::Texture2D::Create(1520, 190);
+  strip->SetPixels32(std::vector<Engine::Color32>(1520 * 190, Engine::Color32(200, 60, 50, 255)));
+  return Engine::Base64::Encode(Engine::ImageConversion::EncodeToPNG(*strip));
 }
 
 std::vector<Dto::MenuActionsRecord581> Candidates() {
@@ -280,6 +290,40 @@ TEST_F(GroupBattleLobbyTest, BannerAndListFailuresLeaveTheLobbyUsable) {
   EXPECT_FALSE(lobby_->EventKey());
   EXPECT_FALSE(OverlayOpen());
   EXPECT_GE(NoticeA(), 1);
+}
+
+// A banner that shows and one that cannot (its document without decorations, which the popup
+// refuses) leave the same lobby: the event's key and both groups to pick from. The shipped
+// document has its decorations, so the banner opens over the list.
+TEST_F(GroupBattleLobbyTest, TheLobbyShowsItsListWithTheBannerAndWithoutIt) {
+  session_.Route("POST", kList, SessionAnswer::Json(Engine::ToJson(Targets(BannerStrip()))));
+  struct Case {
+    const char* name;
+    bool emptyDecorations;
+    bool bannerOpen;
+  };
+  for (const Case& c : {Case{"shipped decorations", false, true},
+                        Case{"no decorations", true, false}}) {
+    SCOPED_TRACE(c.name);
+    Ref<Base64ImageView> banner =
+        registry_->GetByName<Base64ImageView>(PopupNames::kPictureStripPopup);
+    ASSERT_TRUE(banner);
+    if (c.emptyDecorations) {
+      banner->GetGameObject()->SetActive(false);
+      banner->SetDecorationSprites({});
+    }
+    if (!lobby_) {
+      Open();
+    } else {
+      lobby_->Load();
+      Settle();
+    }
+    EXPECT_EQ(banner->GetGameObject()->ActiveSelf(), c.bannerOpen);
+    EXPECT_EQ(world_.Logged(Engine::LogType::Warning, "banner"), !c.bannerOpen);
+    EXPECT_EQ(lobby_->EventKey(), "event-7");
+    EXPECT_TRUE(lobby_->OpponentPicker()->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(Shown(root_, "OpponentPicker/Cells/Cell1"));
+  }
 }
 
 }  // namespace
