@@ -7,6 +7,7 @@
 
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Core/Ui/ReorderDragItem.h"
+#include "Tarv.Libs/TextUtil.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.UI/Loadout/LoadoutTexts.h"
 #include "engine/scene/Debug.h"
@@ -182,7 +183,8 @@ void ItemSlotList::ShowDetail(const LoadoutItem& item, bool picked, std::int32_t
   Show(plainObject_, !marked);
   SetText(marked ? thirdTextB_ : thirdTextA_, std::to_string(item->NumberB));
   SetText(nameText_, item->Name.value_or(std::string()));
-  SetText(descriptionText_, item->Description.value_or(std::string()));
+  // Descriptions mark their highlights with the content's colour markers.
+  SetText(descriptionText_, Libs::TextUtil::ReplaceMarkers(item->Description.value_or(std::string())));
   SetText(costText_, std::to_string(item->RequiredLevel));
   SetText(secondText_, std::to_string(item->NumberA));
   SetText(fourthText_, std::to_string(item->NumberC));

@@ -20,6 +20,7 @@
 #include "Tarv.UI/Loadout/PresetListPopup.h"
 #include "engine/content/ScriptableObject.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Text.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace Tarv::UI {
@@ -223,6 +224,59 @@ TEST_F(LoadoutTest, TheDetailOffersAddWithinTheLevelAndBelowEightAndRemoveForAPi
   }
   list->Clear();
   EXPECT_FALSE(list->DetailPanel()->ActiveSelf());
+}
+
+// The detail panel writes the item's numbers into its texts, the third one into the text of the
+// entry row it shows, and the description with its colour markers turned into colour tags.
+TEST_F(LoadoutTest, TheDetailWritesTheItemsNumbersAndItsDescriptionWithMarkersTurnedIntoColours) {
+  auto host = world_.CreateObject("List");
+  auto list = MakeSlotList(host);
+  ItemSlotList::Parts parts;
+  auto text = [&](const char* name) { return Child(host, name)->AddComponent<Engine::Text>(); };
+  parts.descriptionText = text("Description");
+  parts.nameText = text("Name");
+  parts.costText = text("Cost");
+  parts.secondText = text("Second");
+  parts.thirdTextA = text("ThirdA");
+  parts.thirdTextB = text("ThirdB");
+  parts.fourthText = text("Fourth");
+  parts.detailPanel = list->DetailPanel();
+  parts.markedObject = Child(host, "Marked");
+  parts.plainObject = Child(host, "Plain");
+  parts.slotContainer = Child(host, "Slots")->GetTransform();
+  Engine::Ref<Engine::Text> description = parts.descriptionText, name = parts.nameText,
+                            cost = parts.costText, second = parts.secondText, thirdA = parts.thirdTextA,
+                            thirdB = parts.thirdTextB, fourth = parts.fourthText;
+  Engine::Ref<Engine::GameObject> marked = parts.markedObject, plain = parts.plainObject;
+  list->SetParts(std::move(parts));
+
+  struct Case {
+    const char* name;
+    bool markedEntry;
+  };
+  for (const Case& c : {Case{"plain item", false}, Case{"item with the marked entry", true}}) {
+    thirdA->SetText("-");
+    thirdB->SetText("-");
+    LoadoutItem item = Item("x", Keys::kKindKey1, 7);
+    KindShopItemDefinition* definition = item.Get();
+    definition->NumberA = 2;
+    definition->NumberB = 3;
+    definition->NumberC = 4;
+    definition->Description = "Deals [hl]double[/] damage, [ok]heals[/] after";
+    if (c.markedEntry) definition->EntryKeys.push_back(std::string(Keys::kLoadoutMarkedEntryKey));
+    list->ShowDetail(item, false, 0);
+    EXPECT_EQ(description->GetText(),
+              "Deals <color=#FFD54A>double</color> damage, <color=#7CFC00>heals</color> after")
+        << c.name;
+    EXPECT_EQ(name->GetText(), "x name") << c.name;
+    EXPECT_EQ(cost->GetText(), "7") << c.name;
+    EXPECT_EQ(second->GetText(), "2") << c.name;
+    EXPECT_EQ(fourth->GetText(), "4") << c.name;
+    EXPECT_EQ(thirdA->GetText(), c.markedEntry ? "-" : "3") << c.name;
+    EXPECT_EQ(thirdB->GetText(), c.markedEntry ? "3" : "-") << c.name;
+    EXPECT_EQ(marked->ActiveSelf(), c.markedEntry) << c.name;
+    EXPECT_EQ(plain->ActiveSelf(), !c.markedEntry) << c.name;
+  }
 }
 
 TEST_F(LoadoutTest, AKindOutsideTheSevenShowsNoKindIconAndWarns) {
