@@ -75,6 +75,13 @@ std::vector<std::string> AppearanceOfferPopup::PurchaseIds(const Dto::BundleOffe
   return ids;
 }
 
+std::optional<std::string> AppearanceOfferPopup::PlayerLookText() {
+  Engine::Ref<Managers::PlayerStateManager> state = Managers::PlayerStateManager::TryGetInstance();
+  const std::shared_ptr<Managers::UnitLoadout> loadout = state ? state->Loadout() : nullptr;
+  if (!loadout) return std::nullopt;
+  return loadout->LabelC;
+}
+
 void AppearanceOfferPopup::BindParts() {
   if (!showHide_) showHide_ = GetComponent<AnimatedShowHide>();
 }
@@ -165,16 +172,15 @@ Engine::Task<void> AppearanceOfferPopup::ShowSetAsync(Dto::BundleOfferEntry set)
     tasks.push_back(LoadPartAsync(cell, keys[i], std::string(categories[i]), 1));
   }
   // The previews are dressed as the appearance loader takes the parts: second, fourth, third and
-  // first key. The player state keeps no tone of its own for them.
+  // first key, both in the player's own colours.
+  const std::optional<std::string> look = PlayerLookText();
   if (previewB_) {
     tasks.push_back(DataGame::AppearanceLoader::ApplyAsync(previewB_, std::string(Texts::kVariantBText), set.slot3B,
-                                                           set.slot1, set.slot2, set.slot4B, std::nullopt,
-                                                           std::nullopt));
+                                                           set.slot1, set.slot2, set.slot4B, look, std::nullopt));
   }
   if (previewA_) {
     tasks.push_back(DataGame::AppearanceLoader::ApplyAsync(previewA_, std::string(Texts::kVariantAText), set.slot3A,
-                                                           set.slot1, set.slot2, set.slot4A, std::nullopt,
-                                                           std::nullopt));
+                                                           set.slot1, set.slot2, set.slot4A, look, std::nullopt));
   }
   co_await Engine::WhenAll(std::move(tasks));
   const std::string extra = KeyOf(set.extra);

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,10 @@ class AppearanceOfferPopup final : public OverlayPopupBase {
   // The ids a purchase adds, in order: fourth, third, the extra item, the fifth, then the second
   // and first of the player's variant; empty keys are left out.
   static std::vector<std::string> PurchaseIds(const Dto::BundleOfferEntry& set, bool variantB);
+  // The player's own body colours, the text the appearance loader dresses every preview of the
+  // player's look with (the loadout's third label, as the character sheet and the battle use
+  // it); none without a loadout, which leaves a preview's colours as they are.
+  static std::optional<std::string> PlayerLookText();
 
   // The overlay, then the load (started, not awaited).
   void Open();
@@ -78,6 +83,8 @@ class AppearanceOfferPopup final : public OverlayPopupBase {
   const std::shared_ptr<Dto::MenuListRecord525>& Answer() const { return answer_; }
   bool FirstSetOwned() const;
   const Engine::Ref<BuyButton>& Buttons() const { return buyButton_; }
+  const Engine::Ref<DataGame::CharacterAppearance>& PreviewB() const { return previewB_; }
+  const Engine::Ref<DataGame::CharacterAppearance>& PreviewA() const { return previewA_; }
 
  protected:
   void Awake() override;

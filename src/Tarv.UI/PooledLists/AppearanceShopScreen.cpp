@@ -152,14 +152,15 @@ Engine::Task<void> AppearanceShopView::PreviewAsync(Set set, std::int32_t genera
   co_await std::move(prepared);
   if (!self || !self->IsCurrent(generation)) co_return;
   std::vector<Engine::Task<void>> previews;
+  const std::optional<std::string> look = AppearanceOfferPopup::PlayerLookText();
   if (self->previewB_) {
     previews.push_back(DataGame::AppearanceLoader::ApplyAsync(self->previewB_, std::string(Texts::kVariantBText),
-                                                              set.slot3B, fourth, set.slot2, firstB, std::nullopt,
+                                                              set.slot3B, fourth, set.slot2, firstB, look,
                                                               std::nullopt));
   }
   if (self->previewA_) {
     previews.push_back(DataGame::AppearanceLoader::ApplyAsync(self->previewA_, std::string(Texts::kVariantAText),
-                                                              set.slot3A, fourth, set.slot2, firstA, std::nullopt,
+                                                              set.slot3A, fourth, set.slot2, firstA, look,
                                                               std::nullopt));
   }
   co_await Engine::WhenAll(std::move(previews));

@@ -59,6 +59,8 @@ class AppearanceShopView final : public Engine::Behaviour {
   const std::optional<Set>& Current() const { return current_; }
   std::int32_t Index() const { return index_; }
   std::int32_t Generation() const { return generation_; }
+  const Engine::Ref<DataGame::CharacterAppearance>& PreviewB() const { return previewB_; }
+  const Engine::Ref<DataGame::CharacterAppearance>& PreviewA() const { return previewA_; }
 
  protected:
   void OnEnable() override;

@@ -184,12 +184,13 @@ void EntryCounterScreen::Reload() {
 }
 
 // The backend takes the event's key where its path names the player (the path the client has
-// always sent).
+// always sent). The refill shows no overlay of its own, but a failure still takes down one that
+// is up, so the screen is not left covered after the report.
 void EntryCounterScreen::Refill() {
   Engine::Ref<EntryCounterScreen> self(this);
   const std::string key = event_ ? event_->Key : std::string();
   ScreenAction::Run(
-      self, ScreenActionOptions().Id(std::string(Texts::kCounterRefillAction)).NoOverlay().FailWithReport(),
+      self, ScreenActionOptions().Id(std::string(Texts::kCounterRefillAction)).NoOverlay().FailWithReport().HideOverlayAfterFailure(),
       [key] { return Http::PlayerDataApi::Post732(key); },
       [self] {
         if (Engine::Ref<Managers::AccountManager> account = Managers::AccountManager::TryGetInstance()) {

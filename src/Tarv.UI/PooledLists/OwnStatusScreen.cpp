@@ -11,6 +11,7 @@
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/PooledLists/AppearanceOfferPopup.h"
 #include "Tarv.UI/PooledLists/ListSteps.h"
 #include "Tarv.UI/PooledLists/PooledListTexts.h"
 #include "engine/runtime/Errors.h"
@@ -215,7 +216,7 @@ void OwnStatusView::LoadIcon(const std::string& key) {
 }
 
 // The current appearance: the profile's variant and the loadout's part ids, in the order the
-// appearance previews pass them.
+// appearance previews pass them, in the player's own colours.
 Engine::Task<void> OwnStatusView::LoadAvatar() {
   if (!avatarHost_) return Engine::CompletedTask();
   Engine::Ref<Managers::PlayerStateManager> state = Managers::PlayerStateManager::TryGetInstance();
@@ -224,7 +225,8 @@ Engine::Task<void> OwnStatusView::LoadAvatar() {
   if (!loadout) return Engine::CompletedTask();
   return DataGame::AppearanceLoader::ApplyAsync(
       avatarHost_, profile ? TextOf(profile->VariantText) : std::string(), loadout->CategoryCId,
-      loadout->CategoryEId, loadout->CategoryBId, loadout->CategoryDId, std::nullopt, std::nullopt);
+      loadout->CategoryEId, loadout->CategoryBId, loadout->CategoryDId, AppearanceOfferPopup::PlayerLookText(),
+      std::nullopt);
 }
 
 // ---- screen

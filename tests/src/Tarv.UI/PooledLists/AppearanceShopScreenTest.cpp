@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Tarv.Managers/PlayerState/UnitLoadout.h"
+#include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.UI/PooledLists/AppearanceShopScreen.h"
 #include "tests/src/Tarv.UI/PooledLists/PooledShopFixture.h"
 
@@ -97,6 +100,19 @@ TEST_F(AppearanceShopScreenTest, BuyingAtThePriceShowsTheSetOwnedAfterTheReload)
   screen->View()->OnBuyClicked();
   EXPECT_FALSE(NoticeWaiting()) << "one less than the price";
   EXPECT_TRUE(InfoShown());
+}
+
+// Both previews wear the player's own body colours (the loadout's), whatever the set.
+TEST_F(AppearanceShopScreenTest, BothPreviewsWearThePlayersOwnColours) {
+  auto loadout = std::make_shared<Managers::UnitLoadout>();
+  loadout->LabelC = std::string("#3A2B1C");
+  state_->SetLoadout(loadout);
+  Engine::Ref<AppearanceShopScreen> screen = Open(kThreeSets);
+  ASSERT_TRUE(screen && screen->View());
+  for (const auto& preview : {screen->View()->PreviewB(), screen->View()->PreviewA()}) {
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->BodyColours(), "#3A2B1C");
+  }
 }
 
 TEST_F(AppearanceShopScreenTest, AShorterReloadShowsTheFirstSetAndAnEmptyListTheEmptyState) {

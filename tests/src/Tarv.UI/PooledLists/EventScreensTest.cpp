@@ -377,15 +377,18 @@ TEST_F(EventScreensTest, TheCounterGatesEntryAndARefillSetsItToEight) {
   }
   EXPECT_EQ(Sent("POST", "player/evt;visit"), 2u);
 
-  // A refused refill changes neither the counter nor the balance.
+  // A refused refill changes neither the counter nor the balance, and takes down an overlay
+  // that something else left up.
   session_.Route("POST", "player/evt;visit", SessionAnswer::Error(409, "INSUFFICIENT_FUNDS", "no"));
   status->Counter = 2;
   account_->SetBalance(40);
   view->OnRefillClicked();
   Notice()->OnConfirm();
+  Core::LoadingOverlay::Instance()->Show();
   ASSERT_TRUE(world_.RunForSettled(0.5));
   EXPECT_EQ(status->Counter, 2);
   EXPECT_EQ(account_->Balance, 40);
+  EXPECT_FALSE(OverlayOpen()) << "the failure hides the overlay after its report";
 }
 
 // ---- grant claim

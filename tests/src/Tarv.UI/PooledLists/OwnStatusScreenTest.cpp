@@ -14,6 +14,8 @@
 
 #include "Tarv.Dto/Endpoints/MessageLinkRecord882.h"
 #include "Tarv.Dto/Endpoints/PooledListRecord1198.h"
+#include "Tarv.Managers/PlayerState/UnitLoadout.h"
+#include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.UI/PooledLists/OwnStatusScreen.h"
 #include "engine/records/Record.h"
 #include "engine/ui/RectTransform.h"
@@ -200,6 +202,28 @@ TEST_F(OwnStatusScreenTest, ModeThreeHeadsTheScreenWithTheEventTheStatusCarries)
     screen_->GetGameObject()->SetActive(false);
   }
   EXPECT_FALSE(OverlayOpen());
+}
+
+// The avatar is the player's current look: the profile's variant, in the player's own colours.
+TEST_F(OwnStatusScreenTest, TheAvatarWearsThePlayersVariantAndOwnColours) {
+  auto loadout = std::make_shared<Managers::UnitLoadout>();
+  loadout->LabelC = std::string("#3A2B1C");
+  state_->SetLoadout(loadout);
+  state_->Profile->VariantText = std::string("variant-of-mira");
+  // A figure with a body of both variants: enough to be dressed (no parts are served).
+  Engine::Ref<Engine::GameObject> root = world_.CreateObject("Avatar");
+  Engine::Ref<DataGame::CharacterAppearance> avatar = root->AddComponent<DataGame::CharacterAppearance>();
+  auto child = [this](const Engine::Ref<Engine::GameObject>& parent, const char* name) {
+    Engine::Ref<Engine::GameObject> made = world_.CreateObject(name);
+    made->GetTransform()->SetParent(parent->GetTransform(), false);
+    return made;
+  };
+  Engine::Ref<Engine::GameObject> body = child(root, "Body");
+  avatar->SetBodySockets(body, child(child(body, "BodyA"), "SocketA"), child(child(body, "BodyB"), "SocketB"));
+  view_->SetAvatarHost(avatar);
+  Open(StatusRecord(1));
+  EXPECT_EQ(avatar->Variant(), "variant-of-mira");
+  EXPECT_EQ(avatar->BodyColours(), "#3A2B1C");
 }
 
 TEST_F(OwnStatusScreenTest, AnUnknownModeIsLoggedAndTheScreenStillShows) {

@@ -9,11 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Managers/PlayerState/PlayerInventory.h"
+#include "Tarv.Managers/PlayerState/UnitLoadout.h"
+#include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.UI/PooledLists/AppearanceOfferPopup.h"
 #include "Tarv.UI/PooledLists/BalancePurchasePopup.h"
 #include "Tarv.UI/PooledLists/PayConfirmPopup.h"
@@ -226,6 +229,19 @@ TEST_F(ShopPopupsTest, TheAppearanceOfferIsBoughtAndShownOwnedWithoutANewRead) {
   EXPECT_TRUE(popup->Buttons()->MarkActive());
   EXPECT_TRUE(InfoShown());
   EXPECT_FALSE(OverlayOpen());
+}
+
+// Both previews wear the player's own body colours (the loadout's).
+TEST_F(ShopPopupsTest, TheAppearanceOffersPreviewsWearThePlayersOwnColours) {
+  auto loadout = std::make_shared<Managers::UnitLoadout>();
+  loadout->LabelC = std::string("#3A2B1C");
+  state_->SetLoadout(loadout);
+  Engine::Ref<AppearanceOfferPopup> popup = OpenAppearance(kSets);
+  ASSERT_TRUE(popup);
+  for (const auto& preview : {popup->PreviewB(), popup->PreviewA()}) {
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->BodyColours(), "#3A2B1C");
+  }
 }
 
 TEST_F(ShopPopupsTest, TheAppearanceOfferChecksTheBalanceAndShowsAnOwnedSetAsOwned) {
