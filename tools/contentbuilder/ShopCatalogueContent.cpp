@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "src/Tarv.UI/Menus/BundleOfferTable.h"
+#include "src/Tarv.UI/Menus/MenuPanelTexts.h"
 #include "src/Tarv.UI/Shop/ShopCatalogueTable.h"
 
 namespace Orlith::ContentBuilder {
@@ -109,10 +110,30 @@ std::string_view BundleIconOf(std::string_view category) {
   return "Shop/Icons/Frame";
 }
 
+// What a player reads for the fixed bar's weekly bundles (src/Tarv.UI/Menus/MenuPanelTexts.h:
+// the wallet bundle's four ids, then the balance bundle's).
+constexpr std::array<Tarv::UI::BundleOfferTable::Named, 8> kWeeklyNames = {{
+    {"weekly_coat", "Frost Wolf"},
+    {"weekly_cape", "Dune Strider"},
+    {"weekly_badge", "Tidal Garb"},
+    {"weekly_blade", "Tide Guard"},
+    {"weekly_robe", "Moon Owl"},
+    {"weekly_hood", "Thunder Ram"},
+    {"weekly_crest", "Starlit Robe"},
+    {"weekly_staff", "Warden Helm"},
+}};
+// The fixed bar's event shop offers one costume (the demo account's menu entry offer).
+constexpr std::string_view kEventShopCostume = "look_frost";
+constexpr std::string_view kEventShopCostumeName = "Frost Mantle";
+
 std::string_view BundleNameOf(std::string_view id) {
   for (const auto& named : Tarv::UI::BundleOfferTable::kNames) {
     if (named.id == id) return named.name;
   }
+  for (const auto& named : kWeeklyNames) {
+    if (named.id == id) return named.name;
+  }
+  if (id == kEventShopCostume) return kEventShopCostumeName;
   return id;
 }
 
@@ -152,6 +173,20 @@ void AddBundleOfferItems(Engine::ContentPackager& packager) {
   }
   AddBundleItem(packager, B::kCategories[0], B::kBalanceAlternateOutfit, B::kVariantBEnding);
   AddBundleItem(packager, B::kCategories[0], B::kBalanceAlternateOutfit, B::kVariantAEnding);
+  // The fixed bar's weekly bundles: four items each in the categories of the first four
+  // positions above (pet, mount, costume, gear), the two outfits once per variant ending.
+  namespace M = Tarv::UI::MenuPanelTexts;
+  for (const auto* ids : {&M::kBundleWalletIds, &M::kBundleBalanceIds}) {
+    for (std::size_t i = 0; i < 4; ++i) {
+      if (i < 2) {
+        AddBundleItem(packager, B::kCategories[i], (*ids)[i], B::kVariantBEnding);
+        AddBundleItem(packager, B::kCategories[i], (*ids)[i], B::kVariantAEnding);
+      } else {
+        AddBundleItem(packager, B::kCategories[i], (*ids)[i], {});
+      }
+    }
+  }
+  AddBundleItem(packager, Tarv::Config::BattleKeys::ItemCategoryB, kEventShopCostume, {});
 }
 
 }  // namespace

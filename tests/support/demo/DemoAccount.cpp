@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "Tarv.Config/BattleKeys.h"
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Config/ProtocolTexts.h"
 #include "Tarv.Dto/Endpoints/AccountRecord387.h"
@@ -952,7 +953,9 @@ class DemoAccount::State : public Demo::Account {
   static SessionAnswer MenuEntryOffers() {
     Dto::PlayerDataRecord748 offer;
     offer.id = std::string(Texts::kMenuEntryOfferId);
-    offer.category = std::string(Tarv::Config::KeyTexts::kGrantOwned);
+    // A costume the content ships (the content builder's shop catalogue), so the event
+    // shop's cell reads its name and icon.
+    offer.category = std::string(Tarv::Config::BattleKeys::ItemCategoryB);
     offer.price = Texts::kMenuEntryOfferPrice;
     offer.currency = std::string(Protocol::kGrantKindA);
     return Answer(std::vector<Dto::PlayerDataRecord748>{offer});

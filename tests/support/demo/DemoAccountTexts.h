@@ -211,8 +211,9 @@ inline constexpr std::string_view kMenuEntryState = "running";
 // The grant part's number and the standing's references.
 inline constexpr std::int32_t kMenuEntryGrantNumber = 1;
 inline constexpr std::string_view kMenuEntryStandingRef = "hub-standing";
-// The entry's one keyed row (Get746) and its one offer (Get748/Post749): owned content paid
-// with the balance.
+// The entry's one keyed row (Get746) and its one offer (Get748/Post749): a costume paid with
+// the balance, kept as an unlock of the entry's inventory (the content builder writes the
+// costume's definition under the same id).
 inline constexpr std::string_view kMenuEntryCode = "hub-season";
 inline constexpr std::int32_t kMenuEntryKeyedValues[2] = {3, 10};
 inline constexpr std::string_view kMenuEntryOfferId = "look_frost";
