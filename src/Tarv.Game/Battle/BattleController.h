@@ -126,7 +126,8 @@ class BattleController final : public Core::SingletonBehaviour<BattleController>
   // definition that gives the strike its amount and its stun chance.
   static constexpr std::string_view FollowUpId = "FollowUpId";
 
-  // Reseeds the battle's one stream (the same object: the resolver and the units keep it).
+  // Reseeds the battle's one stream (the same object: the resolver and the units keep it); the
+  // start then rolls on from it (an unseeded battle starts from a fresh stream).
   void SetRandomSeed(std::int32_t seed);
   Engine::RandomStream& Random() { return *random_; }
   EffectResolver& Resolver();
@@ -440,6 +441,8 @@ class BattleController final : public Core::SingletonBehaviour<BattleController>
   // The battle's one random stream: every roll of the rules draws from it, so one seed
   // replays one battle.
   std::unique_ptr<Engine::RandomStream> random_;
+  // Set by SetRandomSeed: a battle given its seed rolls on from it through the start.
+  bool seeded_ = false;
   std::vector<RevivalEntry> pendingRevival_;
   std::unique_ptr<BattleSeams> seams_;
   // The leader may give a command (see IsCommandPhaseOpen).

@@ -17,6 +17,8 @@
 #include "Tarv.Core/Hubs/GameEventHub.h"
 #include "Tarv.DataGame/Battle/PartyUnit.h"
 #include "Tarv.Game/Battle/BattleController.h"
+
+#include "engine/runtime/Random.h"
 #include "Tarv.Game/Battle/BattleSeams.h"
 #include "Tarv.Http/Endpoints/SessionStateStore.h"
 #include "Tarv.Managers/PlayerStateManager.h"
@@ -62,6 +64,12 @@ Engine::Task<void> BattleController::StartBattleAsync() {
     Engine::TaskCompletionSource<void> source;
     startSource_ = source;
     startGeneration_ = generation_;
+    // An unseeded battle rolls from a fresh stream from its start: how many draws the figures
+    // made while the content was arriving depends on how quickly it arrived, and must not shift
+    // the battle's rolls (a scripted run, whose streams all start from one seed, then rolls the
+    // same battle every time). A seeded battle (a replay, a test) rolls on from its seed. In
+    // place: the resolver and the units keep the object.
+    if (!seeded_) *random_ = Engine::RandomStream();
     startTask_.emplace(RelayStartFlow(RunBattleFlowAsync(), source));
   }
   return startSource_->GetTask();

@@ -57,7 +57,10 @@ BattleController::~BattleController() = default;
 
 // ---- the battle stream and the parts the controller owns
 
-void BattleController::SetRandomSeed(std::int32_t seed) { random_->InitState(seed); }
+void BattleController::SetRandomSeed(std::int32_t seed) {
+  random_->InitState(seed);
+  seeded_ = true;
+}
 
 EffectResolver& BattleController::Resolver() {
   if (!resolver_) resolver_ = std::make_unique<EffectResolver>(*random_);

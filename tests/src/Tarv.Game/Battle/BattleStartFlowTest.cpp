@@ -22,6 +22,7 @@
 #include "engine/content/Resources.h"
 #include "engine/content/ScriptableObject.h"
 #include "engine/runtime/Errors.h"
+#include "engine/runtime/Random.h"
 #include "tests/src/Tarv.Game/Battle/ControllerTestFixture.h"
 #include "tests/src/Tarv.Game/Battle/RecordingSeams.h"
 
@@ -135,6 +136,42 @@ TEST_F(BattleStartFlowTest, OneRunPerGenerationAndANewRunAfterTheSidesChange) {
   ASSERT_TRUE(Finish(third));
   EXPECT_FALSE(third.IsFaulted());
   EXPECT_EQ(Count("content.Prepare:2,0"), 2u) << "a new generation, a new flow";
+}
+
+// What the figures drew while the content arrived depends on how quickly it arrived; an
+// unseeded battle rolls from a fresh stream from its start (in a scripted run, from the run's one
+// seed), so the same battle rolls the same numbers every time. A seeded one rolls on from its seed.
+TEST_F(BattleStartFlowTest, AnUnseededBattleRollsFromAFreshStreamWhateverWasDrawnBefore) {
+  Engine::Random::UseFixedSeeds(77);
+  // The fixture's controller is seeded; this one is not.
+  controller_->Seams().SetContent(nullptr);
+  controller_->Seams().SetViewLoader(nullptr);
+  controller_->Seams().SetStage(nullptr);
+  controller_ = world_.CreateWith<Tarv::Game::BattleController>("Unseeded battle controller");
+  controller_->Seams().SetContent(&content_);
+  controller_->Seams().SetViewLoader(&views_);
+  controller_->Seams().SetStage(&stage_);
+  AddPartyLeader();
+  AddOpponent();
+  SetSides();
+  // One start on a new generation after `before` draws of the figures; the battle's first roll.
+  const auto firstRollAfter = [&](int before) {
+    controller_->SetOpponents(opponents_);
+    for (int i = 0; i < before; ++i) (void)controller_->Random().Range(0, 100);
+    Engine::Task<void> start = controller_->StartBattleAsync();
+    EXPECT_TRUE(Finish(start));
+    EXPECT_FALSE(start.IsFaulted());
+    return controller_->Random().Range(0, 1 << 30);
+  };
+  const std::int32_t first = firstRollAfter(0);
+  EXPECT_EQ(firstRollAfter(5), first);
+  EXPECT_EQ(firstRollAfter(2), first);
+  controller_->SetRandomSeed(5);
+  const std::int32_t seeded = firstRollAfter(0);
+  EXPECT_NE(seeded, first);
+  controller_->SetRandomSeed(5);
+  EXPECT_NE(firstRollAfter(1), seeded) << "a seeded battle rolls on from its seed";
+  Engine::Random::UseFixedSeeds(std::nullopt);
 }
 
 TEST_F(BattleStartFlowTest, SidesSetAgainDuringThePreparationCancelTheOldRun) {
