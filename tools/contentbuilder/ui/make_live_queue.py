@@ -140,12 +140,12 @@ def list_popup():
     prompt = nid(); cell = nid(); icon = nid(); empty = nid()
     # the member icon template
     occ = nid(); emp = nid(); iname = nid(); ilevel = nid()
-    icon_obj = obj("IconTemplate", rect(0, 0, 150, 60), [image(SEAT),
+    icon_obj = obj("IconTemplate", rect(0, 0, 140, 60), [image(SEAT),
         {"type": "RoomMemberIcon", "id": icon, "fields": {"occupiedObject": ref(occ), "emptyObject": ref(emp),
          "nameLabel": ref(iname), "levelLabel": ref(ilevel)}}], [
-        obj("Occupied", stretch(), [], [label("Name", 0, 10, 140, 30, "", 20, WHITE, iname),
-                                        label("Level", 0, -16, 140, 24, "", 16, DIM, ilevel)], oid=occ),
-        obj("Empty", stretch(), [], [label("Open", 0, 0, 140, 30, "open seat", 18, DIM)], oid=emp),
+        obj("Occupied", stretch(), [], [label("Name", 0, 10, 132, 30, "", 20, WHITE, iname),
+                                        label("Level", 0, -16, 132, 24, "", 16, DIM, ilevel)], oid=occ),
+        obj("Empty", stretch(), [], [label("Open", 0, 0, 132, 30, "open seat", 18, DIM)], oid=emp),
     ], active=False)
     # the cell template
     mode = nid(); count = nid(); lockobj = nid(); joinb = nid(); watchb = nid(); full = nid()
@@ -163,10 +163,12 @@ def list_popup():
         label("Mode", -600, 0, 180, 60, "", 24, GOLD, mode),
         label("Count", -470, 0, 90, 60, "", 22, WHITE, count),
         obj("Lock", rect(-405, 0, 36, 36), [image(GOLD, nid())], oid=lockobj),
-        side("SideA", -130, sidea), side("SideB", 330, sideb),
+        # Three seats a side between the count and the join column: the sides never reach the
+        # buttons at 500 and beyond.
+        side("SideA", -160, sidea), side("SideB", 275, sideb),
         button("JoinButton", 560, 18, 120, 40, "Join", bid=joinb, color=GREEN, size=20),
         button("WatchButton", 560, -24, 120, 40, "Watch", bid=watchb, size=20),
-        label("Full", 560, 18, 120, 40, "Full", 20, RED, oid=full, active=False),
+        label("FullMarker", 560, 18, 120, 40, "Full", 20, RED, oid=full, active=False),
     ], active=False)
     # the password prompt
     ptitle = nid(); pin = nid(); perr = nid(); pconfirm = nid(); pcancel = nid(); pwin = nid(); ppanel = nid()
@@ -187,7 +189,8 @@ def list_popup():
     for i, (mode_text, caption) in enumerate([("", "All"), ("duel", "Duel"), ("team-four", "2 vs 2"), ("team-six", "3 vs 3")]):
         bid = nid(); marker = nid()
         b = button("Tab%d" % i, -540 + i * 190, 300, 180, 56, caption, bid=bid, size=24)
-        b["children"].append(obj("Unselected", stretch(), [image([0, 0, 0, 0.45])], oid=marker))
+        # The shade of a tab not chosen lies under its caption, so the caption stays readable.
+        b["children"].insert(0, obj("Unselected", stretch(), [image([0, 0, 0, 0.45])], oid=marker))
         tab_objs.append(b)
         tabs.append({"button": ref(bid), "mode": mode_text, "marker": ref(marker)})
     viewport = nid(); content = nid(); scroll = nid()
