@@ -149,6 +149,7 @@ TestSupport::DemoAccountSettings DemoSettings(const DemoOptions& options) {
   settings.GroupFaults = options.groupFault;
   settings.StartInGroup = options.inGroup;
   settings.GrantNotice = options.grantNotice;
+  settings.RosterMaterials = options.rosterMaterials;
   settings.PooledShopFaults = options.shopFault;
   settings.PooledFaults = options.pooledFault;
   if (options.balance) settings.StartingBalance = *options.balance;

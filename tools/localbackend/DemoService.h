@@ -27,6 +27,7 @@ struct DemoOptions {
       TestSupport::DemoAccountSettings::GroupFault::None;  // --demo-group-fault NAME
   bool inGroup = false;                                    // --demo-in-group
   bool grantNotice = false;                                // --demo-grant-notice
+  bool rosterMaterials = false;                            // --demo-roster-materials
   TestSupport::DemoAccountSettings::PooledShopFault shopFault =
       TestSupport::DemoAccountSettings::PooledShopFault::None;  // --demo-shop-fault NAME
   std::optional<TestSupport::DemoAccountSettings::PooledFault> pooledFault;  // --demo-pooled-fault

@@ -33,6 +33,12 @@
 #include "Tarv.UI/HubPopups/PaidChoicePopup.h"
 #include "Tarv.UI/HubPopups/PartChangePopup.h"
 #include "Tarv.UI/HubPopups/RewardRecordListScreen.h"
+#include "Tarv.UI/ActionPopups/CheckInCalendarPopup.h"
+#include "Tarv.UI/ActionPopups/EntryPopups.h"
+#include "Tarv.UI/ActionPopups/NoticePopups.h"
+#include "Tarv.UI/ActionPopups/PackPurchasePopup.h"
+#include "Tarv.UI/ActionPopups/SpinWheelPopup.h"
+#include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/PooledLists/ActionPopupLinks.h"
 #include "Tarv.UI/Menus/ClaimTrackScreens.h"
 #include "Tarv.UI/Menus/GiftClaimPanels.h"
@@ -53,6 +59,19 @@ constexpr std::string_view kTimedRowsAddress = "UI/PooledLists/TimedRowListScree
 constexpr std::string_view kStyledEntriesAddress = "UI/PooledLists/StyledEntryListScreen";
 constexpr std::string_view kOpponentLobbyAddress = "UI/PooledLists/OpponentLobbyScreen";
 constexpr std::string_view kGrantNoticeAddress = "UI/PooledLists/GrantNoticePopup";
+
+// The registry's popup of the name, shown; a warning line when there is none.
+template <class T, class ShowFn>
+bool ShowByName(std::string_view name, ShowFn show) {
+  Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance();
+  Engine::Ref<T> popup = registry ? registry->GetByName<T>(name) : Engine::Ref<T>();
+  if (!popup) {
+    Engine::Debug::LogWarning(std::string(Texts::kRouterNoScreenLog) + std::string(name));
+    return false;
+  }
+  show(*popup);
+  return true;
+}
 
 constexpr ScreenLinkRouter::Route kRoutes[] = {
     {Keys::kLinkOfferShop, "UI/PooledLists/OfferShopScreen",
@@ -200,6 +219,41 @@ constexpr ScreenLinkRouter::Route kRoutes[] = {
        std::optional<std::string> code = state && state->Profile ? state->Profile->TextC : std::nullopt;
        popup->Show(std::move(code), [](std::string) {});
        return true;
+     }},
+    // The one-action popups, fetched by name as their callers fetch them. The popups are
+    // shared: a callback an earlier opener left must not run when this opening closes.
+    {ActionPopupLinks::kRename, "",
+     [](ScreenLinkRouter&, std::string_view, const Placed&) {
+       return ShowByName<RenamePopup>(PopupNames::kRenamePopup, [](RenamePopup& popup) { popup.Show(); });
+     }},
+    {ActionPopupLinks::kLinkNotice, "",
+     [](ScreenLinkRouter&, std::string_view, const Placed&) {
+       return ShowByName<LinkNoticePopup>(PopupNames::kLinkNoticePopup, [](LinkNoticePopup& popup) {
+         popup.onClosed = nullptr;
+         popup.Show();
+       });
+     }},
+    {ActionPopupLinks::kCheckInCalendar, "",
+     [](ScreenLinkRouter&, std::string_view, const Placed&) {
+       return ShowByName<CheckInCalendarPopup>(PopupNames::kCheckInCalendarPopup, [](CheckInCalendarPopup& popup) {
+         popup.closed = nullptr;
+         popup.Open();
+       });
+     }},
+    {ActionPopupLinks::kSpinWheel, "",
+     [](ScreenLinkRouter&, std::string_view, const Placed&) {
+       return ShowByName<SpinWheelPopup>(PopupNames::kSpinWheelPopup, [](SpinWheelPopup& popup) {
+         popup.onClosed = nullptr;
+         popup.Show();
+       });
+     }},
+    {ActionPopupLinks::kCodeEntry, "",
+     [](ScreenLinkRouter&, std::string_view, const Placed&) {
+       return ShowByName<CodeEntryPopup>(PopupNames::kCodeEntryPopup, [](CodeEntryPopup& popup) { popup.Open(); });
+     }},
+    {ActionPopupLinks::kPackPurchase, "",
+     [](ScreenLinkRouter&, std::string_view, const Placed&) {
+       return ShowByName<PackPurchasePopup>(PopupNames::kPackPurchasePopup, [](PackPurchasePopup& popup) { popup.Show(); });
      }},
     // The claim screens start (and load) as their placed object first shows; leaving them opens
     // Home again, so every opening loads anew.

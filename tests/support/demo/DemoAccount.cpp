@@ -73,6 +73,13 @@
 #include "tests/support/demo/DemoShopPrices.h"
 #include "tests/support/session/StateAnswer.h"
 
+namespace TestSupport::Demo {
+// The hub's one-action popups: the rename, the code entry, the notice, the crystal packs, the
+// daily check-in and the prize wheel (DemoAccountHubActions.cpp). Declared here, its only
+// caller, rather than in DemoAccountFamilies.h, which every family file includes.
+void AddHubActionsRoutes(Routes& routes);
+}  // namespace TestSupport::Demo
+
 namespace TestSupport {
 namespace {
 
@@ -197,6 +204,8 @@ const std::vector<AddFamilyRoutes> kFamilies = {
     &Demo::AddHubChatRoutes,
     // The hub's prize popups
     &Demo::AddHubPrizeRoutes,
+    // The hub's one-action popups: rename, code, notice, packs, check-in, prize wheel
+    &Demo::AddHubActionsRoutes,
     // The hub's session entry and link reward claims
     &Demo::AddHubRoutes,
     // The roster of four and its calls

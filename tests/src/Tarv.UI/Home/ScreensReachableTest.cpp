@@ -19,6 +19,7 @@
 #include "Tarv.UI/Home/ScenePopupEntries.h"
 #include "Tarv.UI/Popups/PopupRegistry.h"
 #include "engine/content/Resources.h"
+#include "engine/scene/GameObject.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace Tarv::UI::Testing {
@@ -30,29 +31,27 @@ namespace fs = std::filesystem;
 // the list (the test says so), and nothing may join it without a reason a reader accepts.
 const std::map<std::string, std::string>& AllowedUnreached() {
   static const std::map<std::string, std::string> allowed = {
-      // The hub's one-action popups: registered, but no panel or menu asks the registry for
-      // them yet.
-      {"popup:CheckInCalendarPopup", "no opener yet"},
-      {"popup:CodeEntryPopup", "no opener yet"},
-      {"popup:EntryRemovalPopup", "no opener yet"},
-      {"popup:LinkNoticePopup", "no opener yet"},
-      {"popup:PackPurchasePopup", "no opener yet"},
-      {"popup:RenamePopup", "no opener yet"},
-      {"popup:SpinWheelPopup", "no opener yet"},
-      {"popup:TrackCompletePopup", "no opener yet"},
-      {"popup:TrackUpgradePopup", "no opener yet"},
-      // The data screens' special item popup: registered under a name no code asks for.
-      {"popup:DataSpecialItemPopup", "no opener yet"},
+      // The hub's one-action popups whose described openers are not described themselves:
+      // the entry removal's "hub panel" and the track popups' hub panel (which lists tracks
+      // and picks the upgrade or the completion popup by level) are named only as neighbours
+      // of the kit, with no part of their own to build a panel from.
+      {"popup:EntryRemovalPopup", "its opener, a hub panel of the roster family, is not described"},
+      {"popup:TrackCompletePopup", "its opener, the hub's track list panel, is not described"},
+      {"popup:TrackUpgradePopup", "its opener, the hub's track list panel, is not described"},
       // The overlay's offer panel, reward list and simple popup: built for openers of other
       // families that the design names by family only (a kit widget holding an offer source,
       // feature panels opening them above themselves), no screen of which is described.
       {"popup:OfferPanel", "no described opener"},
       {"popup:RewardListPopup", "no described opener"},
       {"popup:SimpleOverlayPopup", "no described opener"},
-      // Kit popups no screen of this build asks for.
-      {"popup:ChoicePopup", "no opener yet"},
-      {"popup:ExternalLinkPopup", "no opener yet"},
-      {"popup:OwnedUnlockPopup", "no opener yet"},
+      // Kit popups whose described users name no screen: the choice popup is "used by panels
+      // of the candidates family", none of whose screens asks for it, and the external link
+      // popup is one of the link popups screens show, with no screen named for it.
+      {"popup:ChoicePopup", "no described screen asks for it"},
+      {"popup:ExternalLinkPopup", "no described screen asks for it"},
+      // The unlock overview opens the owned popup its own document places (its owned-popup
+      // field), as its fields say; the registry's copy is asked for by nothing.
+      {"popup:OwnedUnlockPopup", "opened as the overview's own child, not from the registry"},
       // Scenes no navigator entry names: Hub, an older hub document, and SpotMap, whose screen
       // Home places by a slot.
       {"scene:Hub", "no entry names it"},
@@ -172,17 +171,31 @@ TEST_F(ScreensReachableTest, EveryRegisteredPopupScreenPrefabAndSceneIsReachable
   Engine::Ref<PopupRegistry> registry = popups->GetComponent<PopupRegistry>();
   ASSERT_TRUE(registry);
   std::set<std::string> registered;
+  // The component types on each registered document's root, and how many roots hold each: a
+  // fetch by type takes the one document whose root holds it (with two, which one it takes
+  // depends on the lists' order, so neither counts as reached by it).
+  std::map<std::string, std::set<std::string>> rootTypes;
+  std::map<std::string, int> rootsHolding;
   for (const PopupEntry& entry : registry->NamedEntries()) {
-    if (entry.prefab) registered.insert(entry.name);
+    if (!entry.prefab) continue;
+    registered.insert(entry.name);
+    for (const Engine::Ref<Engine::Component>& component : entry.prefab->AllComponents()) {
+      if (component && rootTypes[entry.name].insert(component->TypeName()).second) {
+        ++rootsHolding[component->TypeName()];
+      }
+    }
   }
   ASSERT_GT(registered.size(), 50u);
   const std::multimap<std::string, std::string> constants = NameConstants();
 
   std::vector<std::string> unreached;
-  // Registered popups: opened by a fetch of their name's constant or their type, or by a
-  // document field naming them.
+  // Registered popups: opened by a fetch of their name's constant or of a type only their
+  // document's root holds, or by a document field naming them.
   for (const std::string& name : registered) {
     bool opened = CodeFetches(name) || FieldNames(documents_, name);
+    for (const std::string& type : rootTypes[name]) {
+      if (!opened && rootsHolding[type] == 1) opened = CodeFetches(type);
+    }
     const auto [first, last] = constants.equal_range(name);
     for (auto it = first; it != last && !opened; ++it) opened = CodeNames(it->second);
     if (!opened) unreached.push_back("popup:" + name);

@@ -6,13 +6,22 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Core/CoreServiceTexts.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
+#include "Tarv.Http/Endpoints/WidgetPaths.h"
+#include "Tarv.UI/ActionPopups/ActionPopupEntries.h"
+#include "Tarv.UI/ActionPopups/CheckInCalendarPopup.h"
+#include "Tarv.UI/ActionPopups/EntryPopups.h"
+#include "Tarv.UI/ActionPopups/NoticePopups.h"
+#include "Tarv.UI/ActionPopups/PackPurchasePopup.h"
+#include "Tarv.UI/ActionPopups/SpinWheelPopup.h"
 #include "Tarv.UI/Chat/PolledChatPanel.h"
 #include "Tarv.UI/Home/BuiltinPrefabSlot.h"
 #include "Tarv.UI/HubPopups/HubPopupEntries.h"
@@ -20,6 +29,7 @@
 #include "Tarv.UI/HubPopups/PartChangePopup.h"
 #include "Tarv.UI/HubPopups/RewardRecordListScreen.h"
 #include "Tarv.UI/PooledLists/ActionPopupLinks.h"
+#include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Live/ModeStore.h"
 #include "Tarv.UI/PooledLists/PooledListTexts.h"
 #include "Tarv.UI/PooledLists/ScreenLinkRouter.h"
@@ -167,6 +177,63 @@ TEST_F(ScreenLinkRouterTest, TheActionPopupRoutesOpenTheirPopupsFromTheRegistry)
   opened(ActionPopupLinks::kPartChange, [&] { return registry_->Get<PartChangePopup>(); });
   opened(ActionPopupLinks::kRewardRecords, [&] { return registry_->Get<RewardRecordListScreen>(); });
   opened(ActionPopupLinks::kPaidChoice, [&] { return registry_->Get<PaidChoicePopup>(); });
+}
+
+// The one-action popups' routes fetch each popup by its name and open it (the loaded ones once
+// their load answered); the popups are shared, so a closed callback an earlier opener left does
+// not run when the route's opening closes.
+TEST_F(ScreenLinkRouterTest, TheOneActionRoutesOpenTheirPopupsByNameAndDropAnEarlierCallback) {
+  struct Case {
+    std::string_view key;
+    std::function<Engine::Ref<Engine::Behaviour>()> popup;
+    // Leaves a callback on the popup that sets the flag, and closes the popup.
+    std::function<void(bool&)> leaveCallback;
+    std::function<void()> close;
+  };
+  const auto byName = [this](auto* type, std::string_view name) {
+    using T = std::remove_pointer_t<decltype(type)>;
+    return [this, name]() -> Engine::Ref<Engine::Behaviour> { return registry_->GetByName<T>(name); };
+  };
+  const Case cases[] = {
+      {ActionPopupLinks::kRename, byName(static_cast<RenamePopup*>(nullptr), PopupNames::kRenamePopup), {}, {}},
+      {ActionPopupLinks::kCodeEntry, byName(static_cast<CodeEntryPopup*>(nullptr), PopupNames::kCodeEntryPopup), {}, {}},
+      {ActionPopupLinks::kPackPurchase, byName(static_cast<PackPurchasePopup*>(nullptr), PopupNames::kPackPurchasePopup), {}, {}},
+      {ActionPopupLinks::kLinkNotice, byName(static_cast<LinkNoticePopup*>(nullptr), PopupNames::kLinkNoticePopup),
+       [&](bool& ran) { registry_->GetByName<LinkNoticePopup>(PopupNames::kLinkNoticePopup)->onClosed = [&ran] { ran = true; }; },
+       [&] { registry_->GetByName<LinkNoticePopup>(PopupNames::kLinkNoticePopup)->Close(); }},
+      {ActionPopupLinks::kCheckInCalendar, byName(static_cast<CheckInCalendarPopup*>(nullptr), PopupNames::kCheckInCalendarPopup),
+       [&](bool& ran) { registry_->GetByName<CheckInCalendarPopup>(PopupNames::kCheckInCalendarPopup)->closed = [&ran] { ran = true; }; },
+       [&] { registry_->GetByName<CheckInCalendarPopup>(PopupNames::kCheckInCalendarPopup)->OnClosed(); }},
+      {ActionPopupLinks::kSpinWheel, byName(static_cast<SpinWheelPopup*>(nullptr), PopupNames::kSpinWheelPopup),
+       [&](bool& ran) { registry_->GetByName<SpinWheelPopup>(PopupNames::kSpinWheelPopup)->onClosed = [&ran] { ran = true; }; },
+       [&] { registry_->GetByName<SpinWheelPopup>(PopupNames::kSpinWheelPopup)->Close(); }},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(AddressOf(c.key).empty()) << c.key;
+    EXPECT_FALSE(router_->OpenLink(c.key)) << c.key << " opened with no entry in the registry";
+  }
+  AddActionPopupEntries(*registry_);
+  session_.Route("GET", std::string(Http::WidgetPaths::kCheckIn),
+                 SessionAnswer::Json(R"({"startDate":"2027-01-01T09:00:00Z","endDate":"2027-01-03T09:00:00Z",)"
+                                     R"("checkInDates":["2027-01-02T09:00:00Z"],"checkInCount":1,"milestones":[]})"));
+  session_.Route("GET", std::string(Http::WidgetPaths::kWheel), SessionAnswer::Json(R"({"tier":0,"spinsLeft":2})"));
+  session_.Route("GET", std::string(Http::WidgetPaths::kLinkNotice),
+                 SessionAnswer::Json(R"({"notice":"The festival begins","linkSuffix":"news"})"));
+  session_.Route("POST", std::string(Http::WidgetPaths::kLinkNoticeShown), SessionAnswer::Json("{}"));
+  session_.Route("GET", std::string(Http::WidgetPaths::kOffers), SessionAnswer::Json("[]"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key));
+    bool earlierCallbackRan = false;
+    if (c.leaveCallback) c.leaveCallback(earlierCallbackRan);
+    EXPECT_TRUE(router_->OpenLink(c.key));
+    Settle();
+    ASSERT_TRUE(c.popup());
+    EXPECT_TRUE(c.popup()->GetGameObject()->ActiveInHierarchy());
+    if (c.close) {
+      c.close();
+      EXPECT_FALSE(earlierCallbackRan);
+    }
+  }
 }
 
 // The hub action reads the event status first: a status whose notice flag is set brings up the
