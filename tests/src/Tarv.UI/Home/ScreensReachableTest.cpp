@@ -91,6 +91,18 @@ bool FetchedAsType(std::string_view text, std::string_view type) {
   return false;
 }
 
+// Whether the type is fetched from the registry by type: `Get<T>(`, or a screen's own wrapper of
+// it, `Popup<T>(` (a component lookup such as `GetComponent<T>(` is no opener).
+bool FetchedFromRegistry(std::string_view text, std::string_view type) {
+  for (std::string_view call : {std::string_view("Get<"), std::string_view("Popup<")}) {
+    const std::string wanted = std::string(call) + std::string(type) + ">(";
+    for (std::size_t at = text.find(wanted); at != std::string_view::npos; at = text.find(wanted, at + 1)) {
+      if (at == 0 || !IsWordChar(text[at - 1])) return true;
+    }
+  }
+  return false;
+}
+
 // Whether a document field other than an object's name or a component's type names the value.
 bool FieldNames(std::string_view text, std::string_view value) {
   const std::string tail = "\": \"" + std::string(value) + "\"";
@@ -132,6 +144,11 @@ class ScreensReachableTest : public ::testing::Test {
   bool CodeFetches(std::string_view type) const {
     return std::any_of(code_.begin(), code_.end(), [&](const auto& file) {
       return file.first != type && FetchedAsType(file.second, type);
+    });
+  }
+  bool CodeFetchesFromRegistry(std::string_view type) const {
+    return std::any_of(code_.begin(), code_.end(), [&](const auto& file) {
+      return file.first != type && FetchedFromRegistry(file.second, type);
     });
   }
   bool Quoted(std::string_view text, std::string_view value) const {
@@ -189,12 +206,12 @@ TEST_F(ScreensReachableTest, EveryRegisteredPopupScreenPrefabAndSceneIsReachable
   const std::multimap<std::string, std::string> constants = NameConstants();
 
   std::vector<std::string> unreached;
-  // Registered popups: opened by a fetch of their name's constant or of a type only their
-  // document's root holds, or by a document field naming them.
+  // Registered popups: opened by a fetch of their name's constant, a registry fetch of a type
+  // only their document's root holds, or a document field naming them.
   for (const std::string& name : registered) {
     bool opened = CodeFetches(name) || FieldNames(documents_, name);
     for (const std::string& type : rootTypes[name]) {
-      if (!opened && rootsHolding[type] == 1) opened = CodeFetches(type);
+      if (!opened && rootsHolding[type] == 1) opened = CodeFetchesFromRegistry(type);
     }
     const auto [first, last] = constants.equal_range(name);
     for (auto it = first; it != last && !opened; ++it) opened = CodeNames(it->second);
