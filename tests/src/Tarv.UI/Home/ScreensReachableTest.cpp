@@ -34,7 +34,7 @@ const std::map<std::string, std::string>& AllowedUnreached() {
       // The hub's one-action popups whose described openers are not described themselves:
       // the entry removal's "hub panel" and the track popups' hub panel (which lists tracks
       // and picks the upgrade or the completion popup by level) are named only as neighbours
-      // of the kit, with no part of their own to build a panel from.
+      // of the kit, with nothing said of what they show to build a panel from.
       {"popup:EntryRemovalPopup", "its opener, a hub panel of the roster family, is not described"},
       {"popup:TrackCompletePopup", "its opener, the hub's track list panel, is not described"},
       {"popup:TrackUpgradePopup", "its opener, the hub's track list panel, is not described"},
