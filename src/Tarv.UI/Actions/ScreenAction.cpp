@@ -138,7 +138,7 @@ void ScreenActionScope::Fail(std::exception_ptr error) {
   ActionFailure form = options_.failure;
   bool filteredIn = false;
   if (form == ActionFailure::Screen) {
-    bool matches = static_cast<bool>(options_.screenFailure);
+    bool matches = static_cast<bool>(options_.screenFailure) || static_cast<bool>(options_.screenFailureAsync);
     if (matches && (options_.failureStatus || options_.failureErrorCode)) {
       const Game::ApiErrorHandler::ExtractedError found =
           Game::ApiErrorHandler::ExtractError(error);
@@ -170,7 +170,11 @@ void ScreenActionScope::Fail(std::exception_ptr error) {
         Engine::Debug::LogErrorFormat(UiKitTexts::kActionFailedLog,
                                       ActionLabel(options_.actionId), MessageOf(error));
       }
-      options_.screenFailure(error);
+      if (options_.screenFailureAsync) {
+        failureTask_ = options_.screenFailureAsync(error);
+      } else {
+        options_.screenFailure(error);
+      }
       return;
     case ActionFailure::HandleQuiet:
       Game::ApiErrorHandler::Handle(error);

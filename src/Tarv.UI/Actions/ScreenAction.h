@@ -89,6 +89,9 @@ struct ScreenActionOptions {
   // Failure.
   ActionFailure failure = ActionFailure::Handle;
   std::function<void(std::exception_ptr)> screenFailure;
+  // The screen's handler as a task: the runner awaits it before its clean-up, so the overlay
+  // and the busy flag hold while the handler's own follow-up (a reload) runs.
+  std::function<Engine::Task<void>(std::exception_ptr)> screenFailureAsync;
   std::optional<std::int32_t> failureStatus;       // the screen's handler only for this status
   std::optional<std::string> failureErrorCode;     // ... and only for this error code
   ActionFailure fallback = ActionFailure::Handle;  // Handle, ReportAndShow or a quiet form
@@ -210,6 +213,18 @@ struct ScreenActionOptions {
     screenLogsFailure = true;
     return *this;
   }
+  // FailWith whose handler is a task the runner awaits before its clean-up: the overlay stays
+  // up and the busy flag set until the handler has ended (a purchase whose failure reloads
+  // the screen keeps its guard over the reload). An exception of that task ends the action's
+  // task after the clean-up.
+  ScreenActionOptions& FailWithAsync(std::function<Engine::Task<void>(std::exception_ptr)> handler,
+                                     ActionFailure otherwise = ActionFailure::Handle) {
+    failure = ActionFailure::Screen;
+    screenFailure = nullptr;
+    screenFailureAsync = std::move(handler);
+    fallback = otherwise;
+    return *this;
+  }
   // Narrows FailWith to answers of this status (and error code, when given).
   ScreenActionOptions& FailWithOnly(std::int32_t status,
                                     std::optional<std::string> errorCode = std::nullopt) {
@@ -233,6 +248,8 @@ class ScreenActionScope {
   bool Enter();
   // The failure form; rethrows for ActionFailure::None (after hiding the overlay).
   void Fail(std::exception_ptr error);
+  // The task a FailWithAsync handler returned from Fail, for the runner to await (once).
+  std::optional<Engine::Task<void>> TakeFailureTask() { return std::exchange(failureTask_, std::nullopt); }
 
   void HideOverlay();
   // The clean-up leaves the overlay up (a scene entry took it on); a failure after the call
@@ -262,6 +279,7 @@ class ScreenActionScope {
   bool keepOverlay_ = false;
   std::int32_t token_ = 0;
   std::int64_t startGeneration_ = 0;
+  std::optional<Engine::Task<void>> failureTask_;
 };
 
 class ScreenAction {
@@ -338,7 +356,10 @@ Engine::Task<void> ScreenAction::Run(Engine::Ref<Engine::Behaviour> owner,
   } catch (...) {
     failure = std::current_exception();
   }
-  if (failure) scope.Fail(failure);
+  if (failure) {
+    scope.Fail(failure);
+    if (std::optional<Engine::Task<void>> handled = scope.TakeFailureTask()) co_await std::move(*handled);
+  }
 }
 
 }  // namespace Tarv::UI

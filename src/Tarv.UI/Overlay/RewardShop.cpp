@@ -490,8 +490,12 @@ void RewardShopPanel::BuyAsync(RewardShopEntryPtr entry, std::string displayName
       ScreenActionOptions()
           .Id(std::string(Texts::kShopBuyActionId))
           .Busy(busy_)
-          .FailWith([self, entry](std::exception_ptr error) {
-            if (self) HandleBuyErrorAsync(self, entry, error).Forget();
+          // The failure's follow-up (a silent reload, the owned mark, or the message and a
+          // reload) runs under the purchase's overlay and guard: the old rows stay covered
+          // until the shop has been read again.
+          .FailWithAsync([self, entry](std::exception_ptr error) -> Engine::Task<void> {
+            if (!self) return Engine::CompletedTask();
+            return HandleBuyErrorAsync(self, entry, error);
           }),
       [id] { return Http::OverlayStateApi::PostOnce929(id); },
       [self, entry, displayName](std::shared_ptr<Dto::OverlayStateRecord929> answer)

@@ -415,5 +415,41 @@ TEST_F(RewardShopFaultTest, ServerErrorShowsOneMessageAndReloads) {
   BuyAgainst(TestSupport::DemoAccountSettings::RewardShopFault::ServerError, true);
 }
 
+// The reload after a failed purchase runs under the purchase's overlay and guard: while its
+// answer is drawn the overlay still covers the old rows and the guard still refuses a second
+// purchase; once it has been drawn, both go.
+TEST_F(RewardShopFaultTest, AFailedPurchaseKeepsItsOverlayAndGuardUntilTheReloadIsDrawn) {
+  TestSupport::DemoAccountSettings settings;
+  settings.RewardShopFaults = TestSupport::DemoAccountSettings::RewardShopFault::ServerError;
+  Begin(settings);
+  Ref<RewardShopPanel> panel = OpenShop();
+  ASSERT_TRUE(panel);
+  panel->Show();
+  Settle();
+  ASSERT_GE(panel->Entries().size(), 2u);
+  // The reload's draw asks for the entries' items: what holds at that moment is recorded.
+  bool watching = false;
+  bool drawn = false;
+  bool busyWhileDrawn = false;
+  bool overlayWhileDrawn = false;
+  RewardShopView::SetItemLoader([&](std::string, std::string id) {
+    if (watching && !drawn) {
+      drawn = true;
+      busyWhileDrawn = panel->Busy();
+      overlayWhileDrawn = OverlayOpen();
+    }
+    return Engine::FromResult(Named(id));
+  });
+  watching = true;
+  panel->BuyAsync(panel->Entries()[1], "coins");
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return drawn && !OverlayOpen(); }, 20));
+  EXPECT_TRUE(busyWhileDrawn) << "the purchase's guard holds over its reload";
+  EXPECT_TRUE(overlayWhileDrawn) << "the old rows stay covered until the shop is read again";
+  EXPECT_FALSE(panel->Busy());
+  EXPECT_EQ(Sent("POST", Http::EndpointPaths::kOverlayState929), 1u);
+  EXPECT_EQ(NoticeA(), 1);
+  HideNotices();
+}
+
 }  // namespace
 }  // namespace Tarv::UI
