@@ -103,6 +103,12 @@ void BattleSetup::Initialize() {
   SetAllActive(altOpponentSlots_, false);
 }
 
+void BattleSetup::EnsureInitialized() {
+  if (initialized_) return;
+  initialized_ = true;
+  Initialize();
+}
+
 void BattleSetup::OnDestroy() {
   viewRegistry_.Clear();
   SingletonBehaviour::OnDestroy();

@@ -92,6 +92,9 @@ class BattleSetup : public Core::SingletonBehaviour<BattleSetup>,
   void Register();
   // Register, then only the first party slot shown (the scene's lists must exist).
   virtual void Initialize();
+  // Initialize once: at the setup's Start, or before it by a battle that fills the slots in the
+  // frame the stage was placed (a later Start would hide the units it has shown).
+  void EnsureInitialized();
 
   // ---- Unit lists (present, in battle, in list order) ----
   std::vector<DataGame::BattleUnit*> GetPartyUnits() const;
@@ -224,7 +227,7 @@ class BattleSetup : public Core::SingletonBehaviour<BattleSetup>,
   }
 
  protected:
-  void Start() override { Initialize(); }
+  void Start() override { EnsureInitialized(); }
   void OnDestroy() override;
   // Where GetSpareTransformAt goes without a spare slot: empty here.
   virtual Engine::Ref<Engine::Transform> SpareFallback(const std::string& sideText,
@@ -250,6 +253,7 @@ class BattleSetup : public Core::SingletonBehaviour<BattleSetup>,
   ComponentList spares1_;
   ComponentList spares2_;
   bool hasSpares1_ = false;
+  bool initialized_ = false;
   bool hasSpares2_ = false;
   Engine::Ref<SpawnedUnitView> unitViewPrefab_;
   std::vector<Engine::Ref<SlotAnchor>> slotAnchors_;

@@ -340,6 +340,12 @@ Engine::Task<void> ModeBattleController::PlaceStageAsync(std::string key) {
 void ModeBattleController::PlaceLoadedStage(const Engine::Ref<Engine::GameObject>& prefab) {
   DestroyStage();
   stageInstance_ = Engine::Object::Instantiate(prefab, StageParent(stageRoot_));
+  // A stage from the content cache is filled in the frame it was placed, before its setup's
+  // Start would hide every slot: the setup is made ready now, so the units shown stay shown.
+  if (Engine::Ref<Game::BattleView::BattleSetup> setup =
+          stageInstance_->GetComponentInChildren<Game::BattleView::BattleSetup>(true)) {
+    setup->EnsureInitialized();
+  }
 }
 
 // ---- The battle -----------------------------------------------------------------------------

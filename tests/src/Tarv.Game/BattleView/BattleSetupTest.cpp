@@ -274,6 +274,23 @@ TEST_F(BattleSetupTest, InitializeShowsOnlyTheFirstPartySlot) {
   EXPECT_EQ(units[0], static_cast<DataGame::BattleUnit*>(party[0].Get()));
 }
 
+// A battle that fills a cached stage in the frame it was placed makes the setup ready first; the
+// setup's own Start then must not hide the opponents it has shown since (they would leave the
+// battle without opponents).
+TEST_F(BattleSetupTest, InitializedBeforeItsStartTheSetupKeepsTheUnitsShownSince) {
+  std::vector<Ref<DataGame::PartyUnit>> opponents;
+  for (int i = 0; i < 3; ++i) opponents.push_back(world_.CreateWith<DataGame::PartyUnit>("Opponent"));
+  stage_->OpponentSlots() = {opponents[0], opponents[1], opponents[2]};
+  stage_->PartySlots() = {world_.CreateWith<DataGame::PartyUnit>("Leader")};
+  stageObject_->SetActive(true);
+  stage_->EnsureInitialized();
+  EXPECT_FALSE(opponents[0]->GetGameObject()->ActiveSelf());
+  for (const auto& unit : opponents) unit->GetGameObject()->SetActive(true);
+  world_.Step();
+  EXPECT_EQ(stage_->GetOpponentUnits().size(), 3u);
+  EXPECT_EQ(stage_->GetPartyUnits().size(), 1u);
+}
+
 TEST_F(BattleSetupTest, ASpareSlotIsHiddenAndAnsweredElseTheFallback) {
   Ref<Engine::GameObject> spare = world_.CreateObject("Spare");
   stage_->SetSpareSlots(false, {Ref<Engine::Component>(), spare->GetTransform()});
