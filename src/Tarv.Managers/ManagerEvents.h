@@ -52,4 +52,13 @@ struct InventoryRebuiltFromMap {
 struct NameColourChanged {};
 struct TitleChanged {};
 
+// A battle scene's player unit before its fight: the maximum of its second pool (energy) and
+// of its health, for the views that draw the player's bars.
+struct PlayerPoolEvent {
+  std::int64_t value = 0;
+};
+struct PlayerHealthEvent {
+  std::int64_t value = 0;
+};
+
 }  // namespace Tarv::Managers

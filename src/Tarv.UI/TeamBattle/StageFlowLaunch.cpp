@@ -40,7 +40,7 @@ Prep::SlotLookup LookupOf(Game::BattleStageSlots& stage) {
 
 // The program's battle preparation for the stage flow: the player's own unit leads, the pick
 // list is the team. Stateless, so one lives as long as any stage.
-class ProgramPrep final : public Game::BattlePrep {
+class ProgramPrep : public Game::BattlePrep {
  public:
   Engine::Task<std::shared_ptr<Managers::UnitProfile>> BuildOwnedUnitsAsync() override {
     return Prep::BuildLeaderAsync();
@@ -61,11 +61,34 @@ class ProgramPrep final : public Game::BattlePrep {
   }
 };
 
+// The same preparation with a leader built beforehand.
+class LeaderPrep final : public ProgramPrep {
+ public:
+  Engine::Task<std::shared_ptr<Managers::UnitProfile>> BuildOwnedUnitsAsync() override {
+    co_return leader;
+  }
+  std::shared_ptr<Managers::UnitProfile> leader;
+};
+
 }  // namespace
 
 void SetProgramStagePrep(Game::BattleStageFlow& flow) {
   static ProgramPrep prep;
   flow.SetPrep(&prep);
+}
+
+void SetStagePrepWithLeader(const Engine::Ref<Engine::GameObject>& stage,
+                            std::shared_ptr<Managers::UnitProfile> leader) {
+  Engine::Ref<Game::BattleStageFlow> flow =
+      stage ? stage->GetComponent<Game::BattleStageFlow>() : Engine::Ref<Game::BattleStageFlow>();
+  if (!flow) return;
+  if (!leader) {
+    SetProgramStagePrep(*flow);
+    return;
+  }
+  static LeaderPrep prep;
+  prep.leader = std::move(leader);
+  flow->SetPrep(&prep);
 }
 
 Game::BattleStageSlots* StageSlotsOf(const Engine::Ref<Engine::GameObject>& stage) {

@@ -21,6 +21,9 @@ namespace Tarv::Game {
 class BattleStageFlow;
 class BattleStageSlots;
 }
+namespace Tarv::Managers {
+struct UnitProfile;
+}
 
 namespace Tarv::UI {
 
@@ -36,6 +39,12 @@ struct StageFlowLaunch {
 // list is the team. The preparation is stateless and lives as long as the program. (Its type is
 // not named here: a unit that sees the battle preparation's namespace cannot see it.)
 void SetProgramStagePrep(Game::BattleStageFlow& flow);
+// The program's preparation, but with a leader the scene built before the stage (the
+// encounter's preload builds it): the flow binds that profile instead of building another.
+// A null profile is the program's own preparation; a stage without a flow is left alone. One
+// scene's battle at a time: the next call replaces the leader.
+void SetStagePrepWithLeader(const Engine::Ref<Engine::GameObject>& stage,
+                            std::shared_ptr<Managers::UnitProfile> leader);
 
 // The one mapping of a placed stage to its unit slots: the first component of the stage (its
 // root or below, inactive ones included) that implements them; none for a stage without one.

@@ -6,11 +6,15 @@
 
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Core/Content/LoadingOverlay.h"
+#include "Tarv.Core/Hubs/TypeEventBus.h"
 #include "Tarv.Core/Content/ScreenNavigator.h"
 #include "Tarv.Game/BattlePrep/BattlePrep.h"
+#include "Tarv.Game/BattlePrep/StagePreparation.h"
 #include "Tarv.Game/BattlePrep/UnitEntryWire.h"
 #include "Tarv.Http/Endpoints/AccountApi.h"
 #include "Tarv.Http/Endpoints/MarkerPanelApiC.h"
+#include "Tarv.Managers/ManagerEvents.h"
+#include "Tarv.Managers/PlayerState/UnitProfile.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.Services/ContentGetters.h"
@@ -19,6 +23,7 @@
 #include "Tarv.UI/Panels/Encounter/EncounterTexts.h"
 #include "Tarv.UI/Popups/RewardPopup.h"
 #include "Tarv.UI/TeamBattle/BattleSceneController.h"
+#include "Tarv.UI/TeamBattle/StageFlowLaunch.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/StaticReset.h"
 #include "engine/scene/Debug.h"
@@ -36,6 +41,16 @@ Dto::TextArray EncounterTextsOf(const std::vector<std::string>& texts) {
 EncounterBattleScene::ContentPreparer& Preparer() {
   static EncounterBattleScene::ContentPreparer preparer;
   return preparer;
+}
+
+EncounterBattleScene::ProfileBuilder& Builder() {
+  static EncounterBattleScene::ProfileBuilder builder;
+  return builder;
+}
+
+Engine::Task<std::shared_ptr<Managers::UnitProfile>> BuildOwnProfileAsync() {
+  if (Builder()) return Builder()();
+  return Game::StagePreparation::BuildLeaderAsync();
 }
 
 // The content an encounter needs: the stage (its key), the record's opponents and the
@@ -59,6 +74,7 @@ BattleLaunchLoaders::OpponentIds ContentOpponents(const std::string& key,
 ENGINE_STATIC_RESET("Tarv::UI::Panels::EncounterBattleScene", {
   EncounterBattleScene::Pending().reset();
   Preparer() = nullptr;
+  Builder() = nullptr;
 })
 
 std::optional<PendingEncounter>& EncounterBattleScene::Pending() {
@@ -68,6 +84,10 @@ std::optional<PendingEncounter>& EncounterBattleScene::Pending() {
 
 void EncounterBattleScene::SetContentPreparer(ContentPreparer preparer) {
   Preparer() = std::move(preparer);
+}
+
+void EncounterBattleScene::SetProfileBuilder(ProfileBuilder builder) {
+  Builder() = std::move(builder);
 }
 
 std::vector<std::string> EncounterBattleScene::CompanionKeysFor(std::string_view encounterKey) {
@@ -116,12 +136,16 @@ Engine::Task<void> EncounterBattleScene::PreloadEncounterAsync(
     cancellation.ThrowIfCancellationRequested();
     Managers::PlayerStateManager::Instance()->RefreshFrom(&units);
   }
+  // The player's own unit, built from the team just refreshed.
+  std::shared_ptr<Managers::UnitProfile> profile = co_await BuildOwnProfileAsync();
+  cancellation.ThrowIfCancellationRequested();
+  if (!profile) throw Engine::NullReferenceError(std::string(Texts::kNoProfile));
   // The encounter's content, so the scene starts without preparing anything.
   if (!record) throw Engine::NullReferenceError(std::string(Texts::kNoRecord));
   ContentPreparer prepare = Preparer() ? Preparer() : BattleLaunchLoaders::Default().Preload;
   co_await prepare(id, ContentOpponents(id, OverridesOf(*record)), cancellation);
   cancellation.ThrowIfCancellationRequested();
-  Pending() = PendingEncounter{std::move(id), std::move(record)};
+  Pending() = PendingEncounter{std::move(id), std::move(record), std::move(profile)};
 }
 
 std::string_view EncounterBattleScene::PresenceText() const { return Texts::kBattlePresenceText; }
@@ -139,6 +163,7 @@ void EncounterBattleScene::Begin() {
   Pending().reset();
   if (pending && pending->id == key && pending->record) {
     preloaded_ = true;
+    ownProfile_ = std::move(pending->profile);
     TakeRecord(std::move(pending->record), key);
     Run();
     return;
@@ -202,9 +227,26 @@ std::shared_ptr<BattleModeController::OpponentTable> EncounterBattleScene::Stage
 }
 
 Engine::Task<void> EncounterBattleScene::PreloadStageAsync() {
+  Engine::Ref<EncounterBattleScene> self(this);
+  const Engine::CancellationToken destroyed = DestroyCancellationToken();
+  if (!ownProfile_) {
+    std::shared_ptr<Managers::UnitProfile> profile = co_await BuildOwnProfileAsync();
+    // A scene gone meanwhile ends the run as cancelled, like any failure.
+    destroyed.ThrowIfCancellationRequested();
+    if (!self) throw Engine::OperationCanceledError("encounter battle: the scene is gone");
+    if (!profile) throw Engine::NullReferenceError(std::string(Texts::kNoProfile));
+    ownProfile_ = std::move(profile);
+  }
   if (preloaded_) co_return;
-  co_await Loaders().Preload(ContentKey(), ContentOpponents(ContentKey(), overrides_),
-                             DestroyCancellationToken());
+  co_await Loaders().Preload(ContentKey(), ContentOpponents(ContentKey(), overrides_), destroyed);
+}
+
+void EncounterBattleScene::ShowPlayerSide() {
+  const std::int64_t pool = ownProfile_ ? ownProfile_->MaxEnergy : 0;
+  const std::int64_t health = ownProfile_ ? ownProfile_->MaxHp : 0;
+  Core::TypeEventBus::Publish(Managers::PlayerPoolEvent{pool});
+  Core::TypeEventBus::Publish(Managers::PlayerHealthEvent{health});
+  SetStagePrepWithLeader(StageInstance(), ownProfile_);
 }
 
 Engine::Task<BattleModeController::ResultAnswer> EncounterBattleScene::ReportResultCall(

@@ -1,15 +1,17 @@
 #pragma once
 // The battle scene of one encounter (DownloadDetail): the battle run of the launch family with a
 // start of its own. The encounter is the screen state's section text; its start record (the
-// encounter id and the opponents' overrides) comes from the selection screen's preload when
-// the ids match, with the encounter's content prepared already, else from the backend here,
-// after which the team is refreshed and the content prepared. Each opponent definition takes
-// the first override of its key (EnemyDefinition::ApplyOverride); the two-opponent encounter
-// prepares its companion's content with its own. The stage is the encounter's, placed and
-// bound like the series battles' (the party order, the matchup preview and the fight are the
-// stage flow's). A victory reports the result (MarkerPanelApiC::Post1035),
-// credits wallet values A and B, resets the pick list and, after the transition, shows the
-// reward popup (B, 0, A) and grants the reward items into it; an ending shows the ending popup.
+// encounter id and the opponents' overrides) and the player's own unit profile come from the
+// selection screen's preload when the ids match, with the encounter's content prepared
+// already, else from the backend here, after which the team is refreshed, the own profile
+// built and the content prepared. Each opponent definition takes the first override of its key
+// (EnemyDefinition::ApplyOverride); the two-opponent encounter prepares its companion's
+// content with its own. The stage is the encounter's, placed and bound like the series battles' (the party order, the
+// matchup preview and the fight are the stage flow's); before its fight the scene publishes
+// the own profile's pool and health maxima and the flow binds that profile to the leader. A
+// victory reports the result (MarkerPanelApiC::Post1035), credits wallet values A and B,
+// resets the pick list and, after the transition, shows the reward popup (B, 0, A) and grants
+// the reward items into it; an ending shows the ending popup.
 // Owned by: its GameObject; the pending encounter is static. Thread: main thread.
 
 #include <cstdint>
@@ -27,11 +29,17 @@
 #include "engine/runtime/Cancellation.h"
 #include "engine/runtime/Task.h"
 
+namespace Tarv::Managers {
+struct UnitProfile;
+}
+
 namespace Tarv::UI::Panels {
 
 struct PendingEncounter {
   std::string id;
   std::shared_ptr<Dto::MarkerPanelRecord1034> record;
+  // The player's own unit as the preload built it.
+  std::shared_ptr<Managers::UnitProfile> profile;
 };
 
 class EncounterBattleScene final : public BattleModeController {
@@ -44,8 +52,8 @@ class EncounterBattleScene final : public BattleModeController {
   EncounterBattleScene() = default;
 
   // Clears the pending encounter, asks for the encounter's start record, refreshes a team
-  // that has members and keeps the record; a failure or a cancellation ends the task with it
-  // and leaves nothing pending.
+  // that has members, builds the own profile, prepares the content and keeps the three; a
+  // failure or a cancellation ends the task with it and leaves nothing pending.
   static Engine::Task<void> PreloadEncounterAsync(std::string id,
                                                   Engine::CancellationToken cancellation);
   static std::optional<PendingEncounter>& Pending();
@@ -55,6 +63,10 @@ class EncounterBattleScene final : public BattleModeController {
       std::string key, std::vector<std::optional<std::string>> opponents,
       Engine::CancellationToken cancellation)>;
   static void SetContentPreparer(ContentPreparer preparer);
+  // What builds the player's own unit profile (the program's leader unless a test installs
+  // another; an empty one restores it).
+  using ProfileBuilder = std::function<Engine::Task<std::shared_ptr<Managers::UnitProfile>>()>;
+  static void SetProfileBuilder(ProfileBuilder builder);
 
   // The opponent keys of an encounter's content: none of its own, but the two-opponent
   // encounter adds its companion's.
@@ -77,8 +89,14 @@ class EncounterBattleScene final : public BattleModeController {
   static Engine::Task<void> GrantRewardsAsync(
       std::optional<std::vector<Dto::GrantedItemEntry>> items);
 
+  // The player's side before the fight: a PlayerPoolEvent with the own profile's energy
+  // maximum, then a PlayerHealthEvent with its HP maximum, and the stage's flow told to bind
+  // that profile to the leader (instead of building another).
+  void ShowPlayerSide();
+
   const std::string& EncounterId() const { return encounterId_; }
   bool Preloaded() const { return preloaded_; }
+  const std::shared_ptr<Managers::UnitProfile>& OwnProfile() const { return ownProfile_; }
 
  protected:
   // No HUD binding, no exit button, no delay: the start runs at once.
@@ -91,9 +109,11 @@ class EncounterBattleScene final : public BattleModeController {
   std::function<void()> OnSpecialVictory() override { return nullptr; }
   Engine::Task<ResultAnswer> ReportResultCall(std::string, LaunchReportIds, std::int64_t) override;
   std::shared_ptr<OpponentTable> StageOpponents() override;
-  // Nothing after a preload (it prepared the content); else the stage, its opponents' and the
-  // companion's content.
+  // The own profile built when the preload did not bring one; then nothing more after a
+  // preload (it prepared the content), else the stage, its opponents' and the companion's
+  // content.
   Engine::Task<void> PreloadStageAsync() override;
+  void AfterStageBound() override { ShowPlayerSide(); }
   // The endings go straight to their popup, without announcements.
   int EndingListFor(std::string_view) const override { return LaunchSteps::kNoList; }
 
@@ -104,6 +124,7 @@ class EncounterBattleScene final : public BattleModeController {
   std::string encounterId_;
   Record record_;
   std::vector<DataGame::EnemyOverride> overrides_;
+  std::shared_ptr<Managers::UnitProfile> ownProfile_;
   bool preloaded_ = false;
 };
 

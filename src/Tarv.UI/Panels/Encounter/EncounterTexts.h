@@ -46,6 +46,7 @@ inline constexpr std::string_view kBattleStartAction = "encounter.battle.start";
 inline constexpr std::string_view kBattleResultAction = "encounter.battle.result";
 inline constexpr std::string_view kNoRecord = "encounter battle: no start record";
 inline constexpr std::string_view kNoResult = "encounter battle: no result";
+inline constexpr std::string_view kNoProfile = "encounter battle: no own unit profile";
 inline constexpr std::string_view kMissingItem = "encounter battle: no item definition for ";
 // The one encounter fought against two opponents, and the key of its second opponent (its
 // content is prepared with the encounter's).

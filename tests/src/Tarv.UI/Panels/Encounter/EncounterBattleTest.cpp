@@ -20,6 +20,9 @@
 #include "Tarv.Game/Battle/BattleController.h"
 #include "Tarv.Game/Battle/BattleStageFlow.h"
 #include "engine/scene/Transform.h"
+#include "Tarv.Core/Hubs/TypeEventBus.h"
+#include "Tarv.Managers/ManagerEvents.h"
+#include "Tarv.Managers/PlayerState/UnitProfile.h"
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/Panels/Encounter/EncounterBattleScene.h"
 #include "Tarv.UI/Popups/RewardPopup.h"
@@ -99,6 +102,13 @@ class EncounterBattleTest : public UI::Testing::ActivityFixture {
     session_.Route("POST", kBattleStartPath, SessionAnswer::Json(kBattleStartRecord));
     session_.Route("POST", kBattleResultPath, SessionAnswer::Json(kBattleVictory));
     EncounterBattleScene::Pending().reset();
+    EncounterBattleScene::SetProfileBuilder(
+        [this]() -> Engine::Task<std::shared_ptr<Managers::UnitProfile>> {
+          ++builds_;
+          co_return built_;
+        });
+    built_->MaxHp = 150;
+    built_->MaxEnergy = 80;
     Store::SectionText = "enc_shore";
     world_.ClearLog();
   }
@@ -106,6 +116,7 @@ class EncounterBattleTest : public UI::Testing::ActivityFixture {
     Core::SceneReferenceRegistry::SetSlot0(nullptr);
     Core::SceneReferenceRegistry::SetSlot11(nullptr);
     EncounterBattleScene::Pending().reset();
+    EncounterBattleScene::SetProfileBuilder(nullptr);
   }
 
   // The scene as its document makes it; its Start begins at once. Runs until the overlay is
@@ -161,6 +172,9 @@ class EncounterBattleTest : public UI::Testing::ActivityFixture {
   Engine::Ref<EncounterBattleScene> scene_;
   std::vector<std::string> preloaded_;
   std::vector<std::string> stageKeys_;
+  // The own profile the scene builds when no preload brought one, and how often it did.
+  std::shared_ptr<Managers::UnitProfile> built_ = std::make_shared<Managers::UnitProfile>();
+  int builds_ = 0;
 };
 
 TEST_F(EncounterBattleTest, TheStartTakesOnlyTheSelectedEncountersPreloadAndClearsIt) {
@@ -186,7 +200,7 @@ TEST_F(EncounterBattleTest, TheStartTakesOnlyTheSelectedEncountersPreloadAndClea
     state_->PickList = c.team ? std::vector<std::int64_t>{77} : std::vector<std::int64_t>();
     if (c.pendingKey) {
       EncounterBattleScene::Pending() =
-          PendingEncounter{c.pendingKey, StartRecord("enc_shore", c.pendingHp)};
+          PendingEncounter{c.pendingKey, StartRecord("enc_shore", c.pendingHp), nullptr};
     }
     Open();
     EXPECT_FALSE(EncounterBattleScene::Pending()) << "a start always clears the pending one";
@@ -211,6 +225,60 @@ TEST_F(EncounterBattleTest, TheStartTakesOnlyTheSelectedEncountersPreloadAndClea
     EXPECT_EQ(WolfHp(), c.hp) << "the record's value3 is the opponent's HP";
     EXPECT_EQ(Testing::FailuresBesideFonts(world_), 0u);
   }
+}
+
+// The player's side: the own profile is the preload's when it brought one (nothing built), else
+// built once; before the fight its energy maximum and then its HP maximum are published. A
+// profile that cannot be built stops the start before a stage is placed.
+TEST_F(EncounterBattleTest, TheOwnProfileComesFromThePreloadOrIsBuiltAndItsMaximaArePublished) {
+  std::vector<std::string> published;
+  Core::TypeEventBus::Subscribe<Managers::PlayerPoolEvent>(
+      Core::TypeEventBus::Handler<Managers::PlayerPoolEvent>(
+          [&](const Managers::PlayerPoolEvent& event) {
+            published.push_back("pool " + std::to_string(event.value));
+          }));
+  Core::TypeEventBus::Subscribe<Managers::PlayerHealthEvent>(
+      Core::TypeEventBus::Handler<Managers::PlayerHealthEvent>(
+          [&](const Managers::PlayerHealthEvent& event) {
+            published.push_back("health " + std::to_string(event.value));
+          }));
+  auto preloadedProfile = std::make_shared<Managers::UnitProfile>();
+  preloadedProfile->MaxHp = 200;
+  preloadedProfile->MaxEnergy = 60;
+  struct Case {
+    const char* name;
+    bool preloaded;
+    int builds;
+    std::vector<std::string> published;
+  };
+  const Case cases[] = {
+      {"preloaded", true, 0, {"pool 60", "health 200"}},
+      {"asked here", false, 1, {"pool 80", "health 150"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    builds_ = 0;
+    published.clear();
+    if (c.preloaded) {
+      EncounterBattleScene::Pending() =
+          PendingEncounter{"enc_shore", StartRecord("enc_shore", 7), preloadedProfile};
+    }
+    Open();
+    ASSERT_TRUE(scene_->StageInstance());
+    EXPECT_EQ(builds_, c.builds);
+    EXPECT_EQ(scene_->OwnProfile(), c.preloaded ? preloadedProfile : built_);
+    EXPECT_EQ(published, c.published);
+  }
+
+  built_ = nullptr;
+  HideNotices();
+  const int notices = NoticeA();
+  published.clear();
+  Open();
+  EXPECT_GT(NoticeA(), notices);
+  EXPECT_FALSE(OverlayOpen());
+  EXPECT_FALSE(scene_->StageInstance());
+  EXPECT_TRUE(published.empty());
 }
 
 // An override is copied onto its kind's definition: the health into max HP and the integer

@@ -12,6 +12,7 @@
 
 #include "Tarv.Dto/Endpoints/MarkerPanelRecord1033.h"
 #include "Tarv.Dto/Endpoints/MarkerPanelRequest1034.h"
+#include "Tarv.Managers/PlayerState/UnitProfile.h"
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/Panels/Encounter/EncounterBattleScene.h"
 #include "Tarv.UI/Panels/Encounter/EncounterSelectPanel.h"
@@ -74,6 +75,8 @@ class EncounterSelectTest : public Testing::SessionScreenFixture {
           for (const auto& id : opponents) prepared_.push_back(id.value_or(""));
           co_return;
         });
+    EncounterBattleScene::SetProfileBuilder(
+        [this]() -> Engine::Task<std::shared_ptr<Managers::UnitProfile>> { co_return built_; });
     StartSession();
     state_->SetWalletValueE(10);
     Managers::ScreenStateStore::SectionText.clear();
@@ -126,9 +129,14 @@ class EncounterSelectTest : public Testing::SessionScreenFixture {
   Engine::Ref<EncounterSelectPanel> panel_;
   // What the preload prepared: each encounter's key, then its opponents' keys.
   std::vector<std::string> prepared_;
+  // The own profile the preload builds.
+  std::shared_ptr<Managers::UnitProfile> built_ = std::make_shared<Managers::UnitProfile>();
 
  public:
-  ~EncounterSelectTest() override { EncounterBattleScene::SetContentPreparer(nullptr); }
+  ~EncounterSelectTest() override {
+    EncounterBattleScene::SetContentPreparer(nullptr);
+    EncounterBattleScene::SetProfileBuilder(nullptr);
+  }
 };
 
 TEST_F(EncounterSelectTest, FirstLoadShowsTheFirstPageAndTheFirstEncounter) {
@@ -230,6 +238,7 @@ TEST_F(EncounterSelectTest, TheStartRecordsTheEncounterOnceAndOnlyWithAStartLeft
   EXPECT_EQ(Managers::ScreenStateStore::SectionText, Key(1));
   ASSERT_TRUE(EncounterBattleScene::Pending());
   EXPECT_EQ(EncounterBattleScene::Pending()->id, Key(1));
+  EXPECT_EQ(EncounterBattleScene::Pending()->profile, built_) << "the own profile it built";
   // The preload prepared the encounter's content (the start record names no opponents).
   EXPECT_EQ(prepared_, std::vector<std::string>{Key(1)});
   // The overlay stays up into the encounter scene.
@@ -260,6 +269,18 @@ TEST_F(EncounterSelectTest, NoChoiceAlertsAndAFailedLoadOrStartIsReported) {
   EXPECT_EQ(Started(), std::vector<std::string>{Key(0)});
   EXPECT_TRUE(Managers::ScreenStateStore::SectionText.empty());
   EXPECT_FALSE(EncounterBattleScene::Pending());
+  EXPECT_FALSE(panel_->Busy());
+
+  // A start whose own profile cannot be built: handled the same way, nothing pending.
+  session_.Route("POST", kStartPath, SessionAnswer::Json("{}"));
+  built_ = nullptr;
+  HideNotices();
+  const int before = NoticeA();
+  panel_->StartSelected();
+  Settle();
+  EXPECT_GT(NoticeA(), before);
+  EXPECT_FALSE(EncounterBattleScene::Pending());
+  EXPECT_FALSE(OverlayOpen());
   EXPECT_FALSE(panel_->Busy());
 }
 
