@@ -26,6 +26,7 @@ void ScreenStateStore::Reset() {
   FlowMode = false;
   EncounterKey.clear();
   EventEntries.clear();
+  BattleSceneKey.clear();
   ContentEntryArgs::Current = std::make_shared<ContentEntryArgs>();
 }
 

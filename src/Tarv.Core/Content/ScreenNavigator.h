@@ -102,7 +102,8 @@
   X(OpenTeamBattleLobbyScene, BuiltIn, None, "TeamBattleLobby") \
   X(OpenModeRunBattleScene, BuiltIn, None, "ModeRunBattle")          \
   X(OpenPlayerDetailScene, Content, None, "PlayerDetail")            \
-  X(OpenDataCraftingScene, BuiltIn, None, "DataCrafting")
+  X(OpenDataCraftingScene, BuiltIn, None, "DataCrafting")          \
+  X(OpenStageBattleScene, BuiltIn, None, "StageBattle")
 
 namespace Tarv::Core {
 

@@ -11,6 +11,7 @@
 
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Core/Content/LoadingOverlay.h"
+#include "Tarv.Core/Content/ScreenNavigator.h"
 #include "Tarv.DataGame/Battle/BattleHost.h"
 #include "Tarv.Game/BattlePrep/BattlePrep.h"
 #include "Tarv.Game/BattlePrep/UnitEntryWire.h"
@@ -34,8 +35,17 @@ namespace {
 namespace StageKeys = Config::KeyTexts;
 using StageStore = Managers::ScreenStateStore;
 
-// The scene stays where it is on every path: a stage battle has no return scene of its own.
-const BattleModes::ModeRow kStageRow{StageBattleTexts::kStageTag, nullptr, true};
+// The battles' list the stage battle is opened from. The result popup's own default leads to
+// a scene this program does not ship, and a scene left standing without a battle has no way
+// out: a failed set-up and a closed result go back to the list.
+const BattleModes::ModeRow kStageRow{StageBattleTexts::kStageTag,
+                                     &Core::ScreenNavigator::OpenTeamBattleLobbyScene, true};
+
+// The overlay, then the list.
+void BackToList() {
+  Core::LoadingOverlay::ShowShared();
+  kStageRow.openReturn();
+}
 
 Engine::OperationCanceledError StageLeft() {
   return Engine::OperationCanceledError("the stage battle's scene was left");
@@ -48,7 +58,7 @@ StageBattleController::StageBattleController() = default;
 const BattleModes::ModeRow& StageBattleController::Row() const { return kStageRow; }
 
 bool StageBattleController::ReadPending() {
-  contentKey_ = StageStore::StageKey;
+  contentKey_ = StageStore::BattleSceneKey;
   Engine::Debug::Log(std::string(StageBattleTexts::kStageLoadLog) + stageKey_);
   // A missing key is not refused here: the backend and the content answer for it, through the
   // set-up's failure path.
@@ -148,7 +158,7 @@ void StageBattleController::OnSetupFailed() {
   Engine::Debug::Log(std::string(StageBattleTexts::kStageFailedLog) + stageKey_);
 }
 
-void StageBattleController::OnFinished() { StageStore::StageKey.clear(); }
+void StageBattleController::OnFinished() { StageStore::BattleSceneKey.clear(); }
 
 void StageBattleController::OnVictory(std::int64_t value) { ReportResultAsync(value); }
 
@@ -196,16 +206,22 @@ void StageBattleController::ShowResultPopup(const BattleResult& result) {
   std::function<void()> callback = Game::BattlePrep::BattlePrep::ApplyPlayerValues(
       result->applyValues, result->playerValueE, result->profileValue, result->playerValueA);
   const RewardResultRecord summary{result->amountB, 0, result->amountA};
+  // The level-up announcement starts before the list opens, as after the team battle.
   popup->Show(std::string(StageBattleTexts::kStagePopupText),
               std::string(BattleSceneController::PopupKindFor(StageKeys::kBattleOutcomeWon)),
-              &summary, std::move(callback), false);
+              &summary,
+              [callback = std::move(callback)] {
+                if (callback) callback();
+                BackToList();
+              },
+              false);
 }
 
 void StageBattleController::ShowExitResult(std::string_view key) {
   Engine::Ref<RewardPopup> popup = RewardPopup::TryGetInstance();
   if (!popup) return;
   popup->Show(std::string(StageBattleTexts::kStagePopupText),
-              std::string(BattleSceneController::PopupKindFor(key)), nullptr, nullptr, false);
+              std::string(BattleSceneController::PopupKindFor(key)), nullptr, &BackToList, false);
 }
 
 }  // namespace Tarv::UI::DataScreens

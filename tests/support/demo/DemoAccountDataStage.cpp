@@ -44,7 +44,7 @@ std::shared_ptr<Dto::AccountRecord395> StageUnitOf(const DemoTexts::StageUnit& u
   record->attribute1 = 4;
   record->attribute2 = 4;
   record->attribute3 = 4;
-  record->attribute4 = 4;
+  record->attribute4 = unit.health;
   return record;
 }
 
@@ -86,7 +86,8 @@ SessionAnswer ReportStage(Account& account, const SessionRequest& request, Entry
   answer.State->Variant = profile.variant;
   answer.State->Selected = true;
   answer.Success = true;
-  answer.playerValueE = DemoTexts::kStageLevel;
+  // A stage win grants no level: the values applied keep the entry's own.
+  answer.playerValueE = profile.value1;
   answer.playerValueA = profile.value2;
   answer.amountB = DemoTexts::kStageGainB;
   answer.applyValues = true;

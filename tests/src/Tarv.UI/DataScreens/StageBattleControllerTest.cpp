@@ -3,8 +3,8 @@
 // into its own slot before the battle starts, the versus texts and their defaults, the win's
 // report (its path and body), the gains credited, the team list reset and the result popup
 // with the answer's player values applied, the endings without a call and the one that shows
-// nothing, every set-up failure (the stage unit without a slot included) told once with the
-// overlay down, a refused report, a win whose equipment cannot be read, the presence line of
+// nothing, the popup's close and every set-up failure (the stage unit without a slot included,
+// told once with the overlay down) leading back to the battles' list, a refused report, a win whose equipment cannot be read, the presence line of
 // long and short keys, and the battle gains' rule table of the grant applier.
 
 #include <gtest/gtest.h>
@@ -44,13 +44,13 @@ class StageBattleControllerTest : public BattleModes::Testing::ModeBattleFixture
  protected:
   StageBattleControllerTest() {
     SignIn(TestSupport::DemoAccountSettings());
-    StageStore::StageKey = kStageContentKey;
+    StageStore::BattleSceneKey = kStageContentKey;
     state_->PickList = std::vector<std::int64_t>{5};
     session_.ClearJournal();
     world_.ClearLog();
   }
   ~StageBattleControllerTest() override {
-    StageStore::StageKey = std::string(Managers::ManagerTexts::kDefaultStageKey);
+    StageStore::BattleSceneKey.clear();
     Http::ApiClient::SetAuthToken("");
   }
 
@@ -118,13 +118,15 @@ TEST_F(StageBattleControllerTest, TheBattleDataIsAskedAndEveryUnitIsBuiltBeforeT
   EXPECT_EQ(controller->Subtitle(), StageDemo::kStageSubtitle);
   EXPECT_FALSE(OverlayOpen());
   EXPECT_EQ(NoticeA(), 0);
-  EXPECT_EQ(StageStore::StageKey, kStageContentKey) << "kept until the battle ends";
+  EXPECT_EQ(StageStore::BattleSceneKey, kStageContentKey) << "kept until the battle ends";
 }
 
 TEST_F(StageBattleControllerTest, AWinIsReportedCreditedAndShownWithItsPlayerValues) {
   auto controller = OpenStage();
   state_->PickList = std::vector<std::int64_t>{5, 6};
   const std::int64_t walletB = state_->WalletValueB();
+  const std::int64_t level = state_->WalletValueE();
+  state_->Profile->ValueI = 0;
   Finish(std::string(StageKeyTexts::kBattleOutcomeWon), 40);
 
   const auto reports = session_.Requests("POST", StageReportPath());
@@ -138,11 +140,18 @@ TEST_F(StageBattleControllerTest, AWinIsReportedCreditedAndShownWithItsPlayerVal
   EXPECT_EQ(PopupText("Root/Title"), UiKitTexts::kRewardTitleB);
   EXPECT_EQ(PopupText("Root/A"), std::to_string(StageDemo::kStageGainA));
   EXPECT_EQ(PopupText("Root/B"), std::to_string(StageDemo::kStageGainB));
-  // The answer says to apply its values: the level is the answer's.
-  EXPECT_EQ(state_->WalletValueE(), StageDemo::kStageLevel);
-  EXPECT_TRUE(StageStore::StageKey.empty()) << "the battle ended";
+  // The answer says to apply its values: the progress is the answer's, the level the one the
+  // answer repeats.
+  EXPECT_EQ(state_->Profile->ValueI, StageDemo::kStageProgress);
+  EXPECT_EQ(state_->WalletValueE(), level);
+  EXPECT_TRUE(StageStore::BattleSceneKey.empty()) << "the battle ended";
+  EXPECT_EQ(StageStore::StageKey, Managers::ManagerTexts::kDefaultStageKey)
+      << "the mode run's content key is not the stage battle's";
   EXPECT_FALSE(OverlayOpen());
   EXPECT_EQ(NoticeA(), 0);
+  EXPECT_FALSE(Opened("TeamBattleLobby")) << "the popup stays until it is closed";
+  popup_->Continue();
+  EXPECT_TRUE(Opened("TeamBattleLobby")) << "closing it goes back to the battles' list";
 }
 
 TEST_F(StageBattleControllerTest, TheOtherEndingsCallNothingAndOnlyTwoShowThePopup) {
@@ -158,16 +167,19 @@ TEST_F(StageBattleControllerTest, TheOtherEndingsCallNothingAndOnlyTwoShowThePop
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
-    StageStore::StageKey = kStageContentKey;
+    StageStore::BattleSceneKey = kStageContentKey;
     OpenStage();
     const std::int64_t walletB = state_->WalletValueB();
     Finish(std::string(c.key), 0);
     EXPECT_EQ(Sent("POST", StageReportPath()), 0u);
     EXPECT_EQ(state_->WalletValueB(), walletB);
-    EXPECT_TRUE(StageStore::StageKey.empty()) << "every ending empties the key";
+    EXPECT_TRUE(StageStore::BattleSceneKey.empty()) << "every ending empties the key";
     EXPECT_EQ(PopupShown(), c.shown);
     if (c.shown) {
       EXPECT_EQ(PopupText("Root/Title"), c.title);
+      // The popup's own default is a scene this program does not ship.
+      popup_->Continue();
+      EXPECT_TRUE(Opened("TeamBattleLobby")) << "closing it goes back to the battles' list";
     }
     Close();
   }
@@ -199,7 +211,7 @@ TEST_F(StageBattleControllerTest, EverySetUpFailureIsToldOnceAndTakesTheOverlayD
     failPreload_ = c.failPreload;
     stageLoads_ = c.stageLoads;
     setup_->OpponentSlots().resize(c.opponentSlots);
-    StageStore::StageKey = kStageContentKey;
+    StageStore::BattleSceneKey = kStageContentKey;
     host_.started = 0;
     world_.ClearLog();
     OpenStage(c.stageKey);
@@ -208,6 +220,7 @@ TEST_F(StageBattleControllerTest, EverySetUpFailureIsToldOnceAndTakesTheOverlayD
     EXPECT_EQ(host_.started, 0);
     EXPECT_FALSE(host_.finish) << "no battle";
     EXPECT_TRUE(world_.Logged(Engine::LogType::Log, std::string(StageBattleTexts::kStageFailedLog)));
+    EXPECT_TRUE(Opened("TeamBattleLobby")) << "a scene without a battle has no way out: the list again";
     Close();
     while (setup_->OpponentSlots().size() < 3) setup_->OpponentSlots().push_back(MakeUnit("Rival", false));
   }
@@ -220,7 +233,7 @@ TEST_F(StageBattleControllerTest, ARefusedReportIsToldOnceAndShowsNothing) {
     TestSupport::DemoAccountSettings settings;
     settings.StageBattleFaults = fault;
     SignIn(settings);
-    StageStore::StageKey = kStageContentKey;
+    StageStore::BattleSceneKey = kStageContentKey;
     OpenStage();
     if (fault == StageFault::None) {
       // The owed win is taken by a first report; the second one is refused.
