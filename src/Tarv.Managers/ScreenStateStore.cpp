@@ -1,5 +1,6 @@
 #include "Tarv.Managers/ScreenStateStore.h"
 
+#include "Tarv.Managers/BattleSceneKey.h"
 #include "Tarv.Managers/ContentEntryArgs.h"
 #include "Tarv.Managers/ManagerTexts.h"
 #include "engine/runtime/StaticReset.h"
@@ -26,7 +27,7 @@ void ScreenStateStore::Reset() {
   FlowMode = false;
   EncounterKey.clear();
   EventEntries.clear();
-  BattleSceneKey.clear();
+  BattleSceneKey::Value.clear();
   ContentEntryArgs::Current = std::make_shared<ContentEntryArgs>();
 }
 

@@ -88,10 +88,6 @@ class ScreenStateStore {
   // The running event's entries as the event entry popup last read them (its content scene
   // reads them).
   static inline std::vector<std::string> EventEntries;
-  // The stage content a stage battle scene shows, left by the screen that opened the scene and
-  // emptied when its battle ends. Not StageKey: the mode run falls back on StageKey's default,
-  // which an ended stage battle must not empty.
-  static inline std::string BattleSceneKey;
 
   // ---- kept by Reset
   static inline std::string VolumeText{ManagerTexts::kDefaultVolume};

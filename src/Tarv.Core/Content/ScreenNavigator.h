@@ -102,8 +102,7 @@
   X(OpenTeamBattleLobbyScene, BuiltIn, None, "TeamBattleLobby") \
   X(OpenModeRunBattleScene, BuiltIn, None, "ModeRunBattle")          \
   X(OpenPlayerDetailScene, Content, None, "PlayerDetail")            \
-  X(OpenDataCraftingScene, BuiltIn, None, "DataCrafting")          \
-  X(OpenStageBattleScene, BuiltIn, None, "StageBattle")
+  X(OpenDataCraftingScene, BuiltIn, None, "DataCrafting")
 
 namespace Tarv::Core {
 

@@ -17,6 +17,7 @@
 #include "Tarv.Game/BattlePrep/UnitEntryWire.h"
 #include "Tarv.Http/Endpoints/PlayerDataApi.h"
 #include "Tarv.Managers/PlayerStateManager.h"
+#include "Tarv.Managers/BattleSceneKey.h"
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/Actions/GrantApplier.h"
 #include "Tarv.UI/Actions/GrantPresets.h"
@@ -58,7 +59,7 @@ StageBattleController::StageBattleController() = default;
 const BattleModes::ModeRow& StageBattleController::Row() const { return kStageRow; }
 
 bool StageBattleController::ReadPending() {
-  contentKey_ = StageStore::BattleSceneKey;
+  contentKey_ = Managers::BattleSceneKey::Value;
   Engine::Debug::Log(std::string(StageBattleTexts::kStageLoadLog) + stageKey_);
   // A missing key is not refused here: the backend and the content answer for it, through the
   // set-up's failure path.
@@ -158,7 +159,7 @@ void StageBattleController::OnSetupFailed() {
   Engine::Debug::Log(std::string(StageBattleTexts::kStageFailedLog) + stageKey_);
 }
 
-void StageBattleController::OnFinished() { StageStore::BattleSceneKey.clear(); }
+void StageBattleController::OnFinished() { Managers::BattleSceneKey::Value.clear(); }
 
 void StageBattleController::OnVictory(std::int64_t value) { ReportResultAsync(value); }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The battle scene of a stage, a row of the battle-mode family opened by a screen that left the
-// stage content's key in ScreenStateStore::BattleSceneKey; the stage's own key (the backend's and
+// stage content's key in Managers::BattleSceneKey; the stage's own key (the backend's and
 // the presence line's) is the scene's field. Under the family's guard: the battle data
 // (PlayerDataApi::Post770 with the stage key), the stage content preloaded, the player's unit,
 // the player's team and every stage unit built together and awaited at once (a stage unit
@@ -8,7 +8,7 @@
 // sides to the battle controller, the versus panel titled by the data (defaults: the player's
 // name, a fixed subtitle) and the intro transition. Every failure of that run is logged, goes to
 // the error handler and hides the overlay, then the battles' list opens again.
-// Every finish key stops the music and empties ScreenStateStore::BattleSceneKey; the win reports
+// Every finish key stops the music and empties Managers::BattleSceneKey; the win reports
 // (PlayerDataApi::Post771: stage key, stage text, the player's equipment ids and text list,
 // the battle's value), credits gains A and B through the grant applier, resets the team list
 // and after the transition shows the result popup, whose close applies the answer's player

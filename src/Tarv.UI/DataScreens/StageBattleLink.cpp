@@ -1,21 +1,14 @@
 #include "Tarv.UI/DataScreens/StageBattleLink.h"
 
 #include "Tarv.Core/Content/ScreenNavigator.h"
-#include "Tarv.Managers/ScreenStateStore.h"
-#include "Tarv.UI/Home/HubSceneLink.h"
+#include "Tarv.Managers/BattleSceneKey.h"
+#include "Tarv.UI/DataScreens/StageBattleTexts.h"
 
 namespace Tarv::UI::DataScreens {
 
 void StageBattleLink::Open() {
-  for (const Core::ScreenNavigator::EntryPoint& point : Core::ScreenNavigator::EntryPoints()) {
-    if (point.entry == entry_) {
-      Managers::ScreenStateStore::BattleSceneKey = contentKey_;
-      point.open();
-      return;
-    }
-  }
-  // Logged by the hub's link, which knows no such entry either.
-  HubSceneLink::OpenEntry(entry_, this);
+  Managers::BattleSceneKey::Value = contentKey_;
+  Core::ScreenNavigator::LoadBuiltInScene(std::string(StageBattleTexts::kStageSceneName));
 }
 
 }  // namespace Tarv::UI::DataScreens

@@ -10,6 +10,8 @@
 namespace Tarv::UI::DataScreens::StageBattleTexts {
 
 inline constexpr std::string_view kStageTag = "stage battle";
+// The built-in scene that holds the stage battle; its list entries load it by this name.
+inline constexpr std::string_view kStageSceneName = "StageBattle";
 inline constexpr std::string_view kStageFailedLog = "stage battle: the stage did not start: ";
 inline constexpr std::string_view kStageNoDataLog = "stage battle: the battle data is empty";
 inline constexpr std::string_view kStageNoResultLog = "stage battle: the win has no answer";

@@ -44,7 +44,8 @@ std::shared_ptr<Dto::AccountRecord395> StageUnitOf(const DemoTexts::StageUnit& u
   record->attribute1 = 4;
   record->attribute2 = 4;
   record->attribute3 = 4;
-  record->attribute4 = unit.health;
+  // No health points: 30 x 0 + 40 x level + 60 HP (180 and 260), a battle of several turns.
+  record->attribute4 = 0;
   return record;
 }
 

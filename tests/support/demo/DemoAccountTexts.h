@@ -952,25 +952,22 @@ inline constexpr std::string_view kDataCraftPlainB = "twosided_35";
 
 // ---- the stage battle: the one stage the backend knows (its key ends in the five-character
 // suffix the presence line leaves out), its two units, the reported stage text, the subtitle
-// (no title: the player's name), what a win earns (the level stays the entry's own) and the
-// codes of its refusals
+// (no title: the player's name), what a win earns and the codes of its refusals
 inline constexpr std::string_view kStageKey = "ember_cave_st001";
 inline constexpr std::string_view kStageText = "ember-cave-run";
 inline constexpr std::string_view kStageSubtitle = "Ember Cave";
-// Each unit's maximum HP follows from its level and health attribute (30 x attribute + 40 x
-// level + 60): 140 and 180, a battle of several turns.
 struct StageUnit {
   std::string_view name;
   std::int32_t level;
   std::int64_t number;
-  std::int32_t health;
 };
 inline constexpr std::array<StageUnit, 2> kStageUnits{{
-    {"Ash Wisp", 2, 8101, 0},
-    {"Cinder Hound", 3, 8102, 0},
+    {"Ash Wisp", 3, 8101},
+    {"Cinder Hound", 5, 8102},
 }};
 inline constexpr std::int64_t kStageGainA = 150;
 inline constexpr std::int64_t kStageGainB = 30;
+inline constexpr std::int64_t kStageLevel = 7;
 inline constexpr std::int64_t kStageProgress = 120;
 inline constexpr std::string_view kStageUnknown = "STAGE_NOT_FOUND";
 inline constexpr std::string_view kStageNotOwed = "STAGE_RESULT_NOT_OWED";

@@ -17,6 +17,7 @@
 
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Managers/PlayerState/PlayerInventory.h"
+#include "Tarv.Managers/BattleSceneKey.h"
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/Actions/GrantApplier.h"
 #include "Tarv.UI/Actions/GrantPresets.h"
@@ -44,13 +45,13 @@ class StageBattleControllerTest : public BattleModes::Testing::ModeBattleFixture
  protected:
   StageBattleControllerTest() {
     SignIn(TestSupport::DemoAccountSettings());
-    StageStore::BattleSceneKey = kStageContentKey;
+    Managers::BattleSceneKey::Value = kStageContentKey;
     state_->PickList = std::vector<std::int64_t>{5};
     session_.ClearJournal();
     world_.ClearLog();
   }
   ~StageBattleControllerTest() override {
-    StageStore::BattleSceneKey.clear();
+    Managers::BattleSceneKey::Value.clear();
     Http::ApiClient::SetAuthToken("");
   }
 
@@ -118,7 +119,7 @@ TEST_F(StageBattleControllerTest, TheBattleDataIsAskedAndEveryUnitIsBuiltBeforeT
   EXPECT_EQ(controller->Subtitle(), StageDemo::kStageSubtitle);
   EXPECT_FALSE(OverlayOpen());
   EXPECT_EQ(NoticeA(), 0);
-  EXPECT_EQ(StageStore::BattleSceneKey, kStageContentKey) << "kept until the battle ends";
+  EXPECT_EQ(Managers::BattleSceneKey::Value, kStageContentKey) << "kept until the battle ends";
 }
 
 TEST_F(StageBattleControllerTest, AWinIsReportedCreditedAndShownWithItsPlayerValues) {
@@ -144,7 +145,7 @@ TEST_F(StageBattleControllerTest, AWinIsReportedCreditedAndShownWithItsPlayerVal
   // answer repeats.
   EXPECT_EQ(state_->Profile->ValueI, StageDemo::kStageProgress);
   EXPECT_EQ(state_->WalletValueE(), level);
-  EXPECT_TRUE(StageStore::BattleSceneKey.empty()) << "the battle ended";
+  EXPECT_TRUE(Managers::BattleSceneKey::Value.empty()) << "the battle ended";
   EXPECT_EQ(StageStore::StageKey, Managers::ManagerTexts::kDefaultStageKey)
       << "the mode run's content key is not the stage battle's";
   EXPECT_FALSE(OverlayOpen());
@@ -167,13 +168,13 @@ TEST_F(StageBattleControllerTest, TheOtherEndingsCallNothingAndOnlyTwoShowThePop
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
-    StageStore::BattleSceneKey = kStageContentKey;
+    Managers::BattleSceneKey::Value = kStageContentKey;
     OpenStage();
     const std::int64_t walletB = state_->WalletValueB();
     Finish(std::string(c.key), 0);
     EXPECT_EQ(Sent("POST", StageReportPath()), 0u);
     EXPECT_EQ(state_->WalletValueB(), walletB);
-    EXPECT_TRUE(StageStore::BattleSceneKey.empty()) << "every ending empties the key";
+    EXPECT_TRUE(Managers::BattleSceneKey::Value.empty()) << "every ending empties the key";
     EXPECT_EQ(PopupShown(), c.shown);
     if (c.shown) {
       EXPECT_EQ(PopupText("Root/Title"), c.title);
@@ -211,7 +212,7 @@ TEST_F(StageBattleControllerTest, EverySetUpFailureIsToldOnceAndTakesTheOverlayD
     failPreload_ = c.failPreload;
     stageLoads_ = c.stageLoads;
     setup_->OpponentSlots().resize(c.opponentSlots);
-    StageStore::BattleSceneKey = kStageContentKey;
+    Managers::BattleSceneKey::Value = kStageContentKey;
     host_.started = 0;
     world_.ClearLog();
     OpenStage(c.stageKey);
@@ -233,7 +234,7 @@ TEST_F(StageBattleControllerTest, ARefusedReportIsToldOnceAndShowsNothing) {
     TestSupport::DemoAccountSettings settings;
     settings.StageBattleFaults = fault;
     SignIn(settings);
-    StageStore::BattleSceneKey = kStageContentKey;
+    Managers::BattleSceneKey::Value = kStageContentKey;
     OpenStage();
     if (fault == StageFault::None) {
       // The owed win is taken by a first report; the second one is refused.
