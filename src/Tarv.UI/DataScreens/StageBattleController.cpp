@@ -88,6 +88,10 @@ Engine::Task<void> StageBattleController::RunStageAsync(BattleData data) {
                                   Game::BattlePrep::UnitEntriesFromWire(data->opponents),
                                   DestroyCancellationToken());
   if (!self) throw StageLeft();
+  // The stage content carries the battle setup whose unit slots the builds below fill, so it is
+  // placed before them; the stage step keeps that instance.
+  co_await PlaceStageAsync(contentKey_);
+  if (!self) throw StageLeft();
 
   // Every build is running before the first is awaited; each stage unit has its own slot.
   std::vector<Engine::Task<void>> builds;
@@ -129,8 +133,11 @@ Engine::Task<void> StageBattleController::RefreshTeamAsync(MemberList team) {
 
 Engine::Task<void> StageBattleController::PrepareStageAsync() {
   Engine::Ref<StageBattleController> self(this);
-  co_await PlaceStageAsync(contentKey_);
-  if (!self) throw StageLeft();
+  // Placed by the set-up before its builds; placed here only when nothing is.
+  if (!StageInstance()) {
+    co_await PlaceStageAsync(contentKey_);
+    if (!self) throw StageLeft();
+  }
   co_await BattleModes::RunStageIntroAsync(StageInstance(), Setup());
   if (!self) throw StageLeft();
   Host().SetReportSessionId(stageText_);

@@ -2,9 +2,10 @@
 // The battle scene of a stage, a row of the battle-mode family opened by a screen that left the
 // stage content's key in Managers::BattleSceneKey; the stage's own key (the backend's and
 // the presence line's) is the scene's field. Under the family's guard: the battle data
-// (PlayerDataApi::Post770 with the stage key), the stage content preloaded, the player's unit,
-// the player's team and every stage unit built together and awaited at once (a stage unit
-// without a unit slot fails the set-up), the stage content placed, its stage flow run, both
+// (PlayerDataApi::Post770 with the stage key), the stage content preloaded and placed (it
+// carries the battle setup whose slots the units fill), the player's unit, the player's team and
+// every stage unit built together and awaited at once (a stage unit without a unit slot fails
+// the set-up), the stage's flow run, both
 // sides to the battle controller, the versus panel titled by the data (defaults: the player's
 // name, a fixed subtitle) and the intro transition. Every failure of that run is logged, goes to
 // the error handler and hides the overlay, then the battles' list opens again.
