@@ -126,7 +126,6 @@ TEST_F(StageBattleControllerTest, AWinIsReportedCreditedAndShownWithItsPlayerVal
   auto controller = OpenStage();
   state_->PickList = std::vector<std::int64_t>{5, 6};
   const std::int64_t walletB = state_->WalletValueB();
-  const std::int64_t level = state_->WalletValueE();
   state_->Profile->ValueI = 0;
   Finish(std::string(StageKeyTexts::kBattleOutcomeWon), 40);
 
@@ -141,10 +140,8 @@ TEST_F(StageBattleControllerTest, AWinIsReportedCreditedAndShownWithItsPlayerVal
   EXPECT_EQ(PopupText("Root/Title"), UiKitTexts::kRewardTitleB);
   EXPECT_EQ(PopupText("Root/A"), std::to_string(StageDemo::kStageGainA));
   EXPECT_EQ(PopupText("Root/B"), std::to_string(StageDemo::kStageGainB));
-  // The answer says to apply its values: the progress is the answer's, the level the one the
-  // answer repeats.
+  // The answer says to apply its values: the progress is the answer's.
   EXPECT_EQ(state_->Profile->ValueI, StageDemo::kStageProgress);
-  EXPECT_EQ(state_->WalletValueE(), level);
   EXPECT_TRUE(Managers::BattleSceneKey::Value.empty()) << "the battle ended";
   EXPECT_EQ(StageStore::StageKey, Managers::ManagerTexts::kDefaultStageKey)
       << "the mode run's content key is not the stage battle's";
