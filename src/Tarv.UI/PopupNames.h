@@ -225,15 +225,18 @@ inline constexpr std::string_view kTimeSkipPanel = "TimeSkipPanel";
 inline constexpr std::string_view kRewardShopPanel = "RewardShopPanel";
 inline constexpr std::array<std::string_view, 4> kOverlayPanelPopups = {
     kItemSellPopup, kItemSellPanel, kTimeSkipPanel, kRewardShopPanel};
-// The consumable use, reward list, simple overlay and offer popups, built-in prefab documents
+// The consumable use, reward list, simple overlay, offer and object preview popups, built-in prefab documents
 // under content/UI/Overlay/ (kOverlayShopPopupFolder + name); AddOverlayShopPopupEntries
 // registers them too.
 inline constexpr std::string_view kConsumableUsePopup = "ConsumableUsePopup";
 inline constexpr std::string_view kRewardListPopup = "RewardListPopup";
 inline constexpr std::string_view kSimpleOverlayPopup = "SimpleOverlayPopup";
 inline constexpr std::string_view kOfferPanel = "OfferPanel";
-inline constexpr std::array<std::string_view, 4> kOverlayItemPopups = {
-    kConsumableUsePopup, kRewardListPopup, kSimpleOverlayPopup, kOfferPanel};
+// The object preview popup; the stage it spawns is the built-in prefab kPreviewStagePrefab.
+inline constexpr std::string_view kObjectPreviewPopup = "ObjectPreviewPopup";
+inline constexpr std::string_view kPreviewStagePrefab = "UI/Overlay/PreviewStage";
+inline constexpr std::array<std::string_view, 5> kOverlayItemPopups = {
+    kConsumableUsePopup, kRewardListPopup, kSimpleOverlayPopup, kOfferPanel, kObjectPreviewPopup};
 // ==== Live session road ====================================================================
 // The queue scene's popups, built-in prefab documents under content/UI/Live/
 // (kLivePopupFolder + name); AddLivePopupEntries registers them. The room list's password
