@@ -75,7 +75,6 @@ class OwnStatusView final : public Engine::Behaviour {
   static std::string WinPercentText(std::int32_t a, std::int32_t b);
 
   const PooledRows<OwnStatusRow>& Rows() const { return rows_; }
-  void SetAvatarHost(Engine::Ref<DataGame::CharacterAppearance> host) { avatarHost_ = std::move(host); }
 
  private:
   void BindHeader(const std::string& iconKey, const std::string& name);

@@ -204,26 +204,22 @@ TEST_F(OwnStatusScreenTest, ModeThreeHeadsTheScreenWithTheEventTheStatusCarries)
   EXPECT_FALSE(OverlayOpen());
 }
 
-// The avatar is the player's current look: the profile's variant, in the player's own colours.
+// The avatar is the player's current look: the profile's variant, in the player's own colours,
+// on the figure the document places beside the name.
 TEST_F(OwnStatusScreenTest, TheAvatarWearsThePlayersVariantAndOwnColours) {
   auto loadout = std::make_shared<Managers::UnitLoadout>();
   loadout->LabelC = std::string("#3A2B1C");
   state_->SetLoadout(loadout);
   state_->Profile->VariantText = std::string("variant-of-mira");
-  // A figure with a body of both variants: enough to be dressed (no parts are served).
-  Engine::Ref<Engine::GameObject> root = world_.CreateObject("Avatar");
-  Engine::Ref<DataGame::CharacterAppearance> avatar = root->AddComponent<DataGame::CharacterAppearance>();
-  auto child = [this](const Engine::Ref<Engine::GameObject>& parent, const char* name) {
-    Engine::Ref<Engine::GameObject> made = world_.CreateObject(name);
-    made->GetTransform()->SetParent(parent->GetTransform(), false);
-    return made;
-  };
-  Engine::Ref<Engine::GameObject> body = child(root, "Body");
-  avatar->SetBodySockets(body, child(child(body, "BodyA"), "SocketA"), child(child(body, "BodyB"), "SocketB"));
-  view_->SetAvatarHost(avatar);
+  Engine::Ref<Engine::GameObject> figure = Part("Panel/Figure/Avatar");
+  ASSERT_TRUE(figure);
+  Engine::Ref<DataGame::CharacterAppearance> avatar = figure->GetComponent<DataGame::CharacterAppearance>();
+  ASSERT_TRUE(avatar) << "the document's figure is the view's avatar host";
   Open(StatusRecord(1));
   EXPECT_EQ(avatar->Variant(), "variant-of-mira");
   EXPECT_EQ(avatar->BodyColours(), "#3A2B1C");
+  EXPECT_TRUE(figure->ActiveInHierarchy());
+  EXPECT_FALSE(OverlayOpen());
 }
 
 TEST_F(OwnStatusScreenTest, AnUnknownModeIsLoggedAndTheScreenStillShows) {
