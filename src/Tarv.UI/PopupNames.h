@@ -255,13 +255,15 @@ inline constexpr std::array<std::string_view, 4> kLivePopups = {kRoomJoinPopup, 
 // AddHubPopupEntries registers every list below. The shortcut menu, the key router and the
 // links panel open them by these names; a name whose document is missing logs and opens nothing.
 inline constexpr std::string_view kHubPopupFolder = "UI/HubPopups/";
-// The hub's own: the links panel, the daily and follow-up popups and the router's notice popup.
+// The hub's own: the links panel, the daily and follow-up popups, the router's notice popup and
+// the live session popup (the hub screen finds it by its type).
 inline constexpr std::string_view kLinksPanel = "LinksPanel";
 inline constexpr std::string_view kDailyPopup = "DailyPopup";
 inline constexpr std::string_view kFollowUpPopup = "FollowUpPopup";
 inline constexpr std::string_view kRouterNoticePopup = "RouterNoticePopup";
-inline constexpr std::array<std::string_view, 4> kHubOwnPopups = {
-    kLinksPanel, kDailyPopup, kFollowUpPopup, kRouterNoticePopup};
+inline constexpr std::string_view kLiveSessionPopup = "LiveSessionPopup";
+inline constexpr std::array<std::string_view, 5> kHubOwnPopups = {
+    kLinksPanel, kDailyPopup, kFollowUpPopup, kRouterNoticePopup, kLiveSessionPopup};
 // Mail, part change, link claim, reward records, titles, name colours, paid choice.
 inline constexpr std::string_view kMailboxScreen = "MailboxScreen";
 inline constexpr std::string_view kPartChangePopup = "PartChangePopup";

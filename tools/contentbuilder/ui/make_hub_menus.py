@@ -197,6 +197,7 @@ STANDINS = [
     ("DailyPopup", "DailyPopup", "Daily bonus", "Welcome back! Come back tomorrow for more."),
     ("FollowUpPopup", "FollowUpPopup", "What's new", "You are up to date: nothing new since your last visit. News of the game shows here."),
     ("RouterNoticePopup", "RouterNoticePopup", "Notice", "There are no announcements from the game's team right now."),
+    ("LiveSessionPopup", "LiveSessionPopup", "Live sessions", "No live session is running right now. When one starts, you can join it from here."),
 ]
 
 def links_panel():

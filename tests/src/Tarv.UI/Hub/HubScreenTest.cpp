@@ -30,6 +30,7 @@
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
 
 namespace Tarv::UI::Testing {
@@ -212,6 +213,34 @@ TEST_F(HubScreenTest, ClosingEachPopupOfTheChainOpensTheNextAndTheLinkClaimOnlyF
     if (claim) claim->GetGameObject()->SetActive(false);
     Leave(hub);
   }
+}
+
+// The live session button's operation finds the popup by its type in the hub's registry: a
+// window with its title and text opens, its Close button hides it and the hub is there again.
+// Without the popup in the registry the operation logs its line and opens nothing.
+TEST_F(HubScreenTest, TheLiveSessionPopupOpensFromTheRegistryAndItsCloseLeavesIt) {
+  Ref<HubScreen> hub = Arrive();
+  hub->OpenLiveSession();
+  Ref<LiveSessionPopup> popup = registry_->Get<LiveSessionPopup>();
+  ASSERT_TRUE(popup);
+  EXPECT_TRUE(popup->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(popup->OpenCount(), 1);
+  auto textAt = [&](const char* path) {
+    Ref<Engine::Transform> found = popup->GetGameObject()->GetTransform()->Find(path);
+    Ref<Engine::Text> text = found ? found->GetGameObject()->GetComponent<Engine::Text>() : Ref<Engine::Text>();
+    return text ? text->GetText() : std::string("<none>");
+  };
+  EXPECT_EQ(textAt("Window/Title"), "Live sessions");
+  EXPECT_NE(textAt("Window/Body").find("No live session is running"), std::string::npos);
+  bool closed = false;
+  popup->CloseCallback = [&] { closed = true; };
+  Ref<Engine::Transform> close = popup->GetGameObject()->GetTransform()->Find("Window/CloseButton");
+  ASSERT_TRUE(close && close->GetGameObject()->GetComponent<Engine::Button>());
+  close->GetGameObject()->GetComponent<Engine::Button>()->OnClick().Invoke();
+  EXPECT_FALSE(popup->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(closed);
+  EXPECT_FALSE(world_.Logged(Engine::LogType::Error, HubTexts::kNoLiveSessionPopupLog));
+  Leave(hub);
 }
 
 TEST_F(HubScreenTest, TheIntroShowsOncePerPlayerAndClosingItRunsTheRestOfTheQueue) {

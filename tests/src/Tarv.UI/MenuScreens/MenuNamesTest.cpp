@@ -154,6 +154,9 @@ TEST(MenuNamesTable, TheDocumentHoldsTheNamesTheCodeUses) {
       {"`GameSessionState.PendingStageRunId`", "`Managers::ScreenStateStore::ListNumber->Number`"},
       {"the challenge's `GameSessionState.StageKey`",
        "`Managers::ScreenStateStore::SharedHolder->Text`"},
+      {"`ClientState.BattleSceneKey` (the stage battle's content key)",
+       "`Managers::BattleSceneKey::Value` (src/Tarv.Managers/BattleSceneKey.h; "
+       "`ScreenStateStore::Reset` empties it)"},
       {"`GameSessionState.ChallengeEventKey`, `ChallengeEntryId`",
        "`Managers::ScreenStateStore::ListPair->TextA`, `TextB`"},
       {"`ContentGetters.GetDefinition10957Async`",
