@@ -967,7 +967,6 @@ inline constexpr std::array<StageUnit, 2> kStageUnits{{
 }};
 inline constexpr std::int64_t kStageGainA = 150;
 inline constexpr std::int64_t kStageGainB = 30;
-inline constexpr std::int64_t kStageLevel = 7;
 inline constexpr std::int64_t kStageProgress = 120;
 inline constexpr std::string_view kStageUnknown = "STAGE_NOT_FOUND";
 inline constexpr std::string_view kStageNotOwed = "STAGE_RESULT_NOT_OWED";
