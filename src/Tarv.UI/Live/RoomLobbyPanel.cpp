@@ -10,6 +10,7 @@
 #include "Tarv.Game/Session/RealtimeSessionState.h"
 #include "Tarv.UI/Live/LiveAlert.h"
 #include "Tarv.UI/Live/LiveTexts.h"
+#include "Tarv.UI/Live/RoomMemberFields.h"
 #include "Tarv.UI/Live/RoomPopups.h"
 #include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Popups/PopupRegistry.h"
@@ -26,8 +27,6 @@ namespace Keys = Config::KeyTexts;
 namespace Texts = LiveTexts;
 using Game::RealtimeClient;
 
-void (*seatDrawHook)() = nullptr;
-
 void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
   if (object) object->SetActive(active);
 }
@@ -39,6 +38,16 @@ void SetText(const Engine::Ref<Engine::Text>& label, const std::string& text) {
 }
 const char* FlagText(bool flag) { return flag ? Texts::kFlagOn.data() : Texts::kFlagOff.data(); }
 
+// The sides as the board draws them: a record of member id 0 is an empty seat there too, as it
+// is for every later change of a seat.
+RoomLobbyPanel::Members SeatedOnly(const RoomLobbyPanel::Members& members) {
+  RoomLobbyPanel::Members seated = members;
+  for (auto& member : seated) {
+    if (!RoomMemberFields::Seated(member.get())) member = nullptr;
+  }
+  return seated;
+}
+
 }  // namespace
 
 Engine::Ref<MemberSlotPopup> RoomLobbyPanel::MemberPopup() {
@@ -49,8 +58,6 @@ Engine::Ref<MemberSlotPopup> RoomLobbyPanel::MemberPopup() {
   }
   return memberPopup_;
 }
-
-void RoomLobbyPanel::SetSeatDrawHookForTesting(void (*hook)()) { seatDrawHook = hook; }
 
 std::shared_ptr<Game::RoomState> RoomLobbyPanel::CurrentRoom() {
   Engine::Ref<RealtimeClient> client = RealtimeClient::TryGetInstance();
@@ -93,7 +100,7 @@ void RoomLobbyPanel::Awake() {
       const auto position = static_cast<std::int32_t>(i);
       buttons[i]->OnClick().AddListener(Engine::Delegate<>([self, position, sideA, kick] {
         if (!self) return;
-        const std::int32_t slot = FindSlot(position);
+        const std::int32_t slot = self->FindSlot(position);
         const Members& members = sideA ? self->membersA_ : self->membersB_;
         if (kick) {
           KickMember(members, slot);
@@ -151,9 +158,14 @@ Engine::Task<void> RoomLobbyPanel::OpenAsync(Engine::Ref<RoomLobbyPanel> panel) 
               !panel->readOnly_);
     SetActive(panel->sendButton_, !panel->readOnly_);
     panel->ApplyRoom(current);
-    panel->ShowSeats();
-    co_await Engine::CompletedTask();
-    if (!panel) co_return;
+    panel->ShowSeatCount();
+    if (panel->board_) {
+      co_await panel->board_->ShowTeamsAsync(SeatedOnly(panel->membersA_), SeatedOnly(panel->membersB_));
+    }
+    if (!panel) {
+      HideLiveOverlay();
+      co_return;
+    }
     for (std::size_t i = 0; i < panel->shownIdsA_.size(); ++i) {
       panel->shownIdsA_[i] = MemberIdAt(panel->membersA_, static_cast<std::int32_t>(i));
     }
@@ -174,7 +186,8 @@ Engine::Task<void> RoomLobbyPanel::OpenAsync(Engine::Ref<RoomLobbyPanel> panel) 
     panel->UpdateReadyMarkers();
     panel->RebuildChat();
   } catch (const std::exception& failure) {
-    // What was drawn stays; the player still has the leave button and a message.
+    // A member's figure that failed to load: what was drawn stays, and the player still has
+    // the leave button and a message.
     Engine::Debug::LogError(std::string(Texts::kLobbyOpenFailedLog) + failure.what());
     ShowLiveAlert(Texts::kLobbyTitle, Texts::kLobbyOpenFailedMessage);
   }
@@ -206,35 +219,26 @@ void RoomLobbyPanel::ApplyRoom(const Game::RoomState& room) {
   if (shownIdsB_.size() != readyMarkersB_.size()) shownIdsB_.assign(readyMarkersB_.size(), 0);
 }
 
-void RoomLobbyPanel::ShowSeats() {
-  if (seatDrawHook) seatDrawHook();
-  for (std::size_t i = 0; i < seatNamesA_.size(); ++i) {
-    SetSeat(true, i, i < membersA_.size() ? membersA_[i] : nullptr);
-  }
-  for (std::size_t i = 0; i < seatNamesB_.size(); ++i) {
-    SetSeat(false, i, i < membersB_.size() ? membersB_[i] : nullptr);
-  }
-}
-
-void RoomLobbyPanel::SetSeat(bool sideA, std::size_t index,
-                             const std::shared_ptr<Models::ParticipantRecord>& member) {
-  const auto& plates = sideA ? seatNamesA_ : seatNamesB_;
-  if (index >= plates.size() || !plates[index]) return;
-  // A room has as many seats a side as its lists are long; the plates past them are hidden.
-  const Members& members = sideA ? membersA_ : membersB_;
-  if (Engine::Ref<Engine::Transform> seat = plates[index]->GetTransform()->Parent()) {
-    seat->GetGameObject()->SetActive(index < members.size());
-  }
-  // A member id of 0 is nobody.
-  const bool present = member && member->Id != 0;
-  plates[index]->SetText(present ? member->Text1.value_or(std::string())
-                                 : std::string(Keys::kLiveVacantStatus));
+void RoomLobbyPanel::ShowSeatCount() {
+  // The document holds three cards a side for every mode; a room has as many seats a side as
+  // its lists are long, and the cards past them are hidden rather than offered as open seats.
+  if (!board_) return;
+  auto show = [this](const std::vector<Engine::Ref<MemberCardView>>& cards, const Members& members) {
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+      if (!cards[i]) continue;
+      const std::int32_t slot = FindSlot(static_cast<std::int32_t>(i));
+      cards[i]->GetGameObject()->SetActive(slot >= 0 && static_cast<std::size_t>(slot) < members.size());
+    }
+  };
+  show(board_->CardsA(), membersA_);
+  show(board_->CardsB(), membersB_);
 }
 
 void RoomLobbyPanel::RefreshRoom() {
   std::shared_ptr<Game::RoomState> room = CurrentRoom();
   if (!room) return;
   ApplyRoom(*room);
+  ShowSeatCount();
   SyncSlots();
   UpdateSlotButtons();
   ShowHostMarker();
@@ -242,15 +246,19 @@ void RoomLobbyPanel::RefreshRoom() {
 }
 
 void RoomLobbyPanel::SyncSlots() {
+  // Only the seats whose member changed are drawn again; a member id of 0 is an empty seat.
   auto sync = [this](std::vector<std::int64_t>& shown, const Members& members, bool sideA) {
     for (std::size_t i = 0; i < shown.size(); ++i) {
-      const std::int64_t id = MemberIdAt(members, static_cast<std::int32_t>(i));
-      const auto& plates = sideA ? seatNamesA_ : seatNamesB_;
-      const bool seatShown = i < plates.size() && plates[i] && plates[i]->GetTransform()->Parent() &&
-                             plates[i]->GetTransform()->Parent()->GetGameObject()->ActiveSelf();
-      if (id == shown[i] && seatShown == (i < members.size())) continue;
+      const auto slot = static_cast<std::int32_t>(i);
+      const std::int64_t id = MemberIdAt(members, slot);
+      if (id == shown[i]) continue;
       shown[i] = id;
-      SetSeat(sideA, i, id != 0 ? members[i] : nullptr);
+      if (!board_) continue;
+      if (id != 0) {
+        sideA ? board_->SetSlotA(slot, members[i]) : board_->SetSlotB(slot, members[i]);
+      } else {
+        sideA ? board_->ClearSlotA(slot) : board_->ClearSlotB(slot);
+      }
     }
   };
   sync(shownIdsA_, membersA_, true);
@@ -269,7 +277,7 @@ void RoomLobbyPanel::UpdateSlotButtons() {
       const std::int32_t slot = FindSlot(static_cast<std::int32_t>(i));
       const bool inside = slot >= 0 && static_cast<std::size_t>(slot) < members.size();
       const auto& member = inside ? members[static_cast<std::size_t>(slot)] : nullptr;
-      const bool visible = canManage && member && member->Id != hostId;
+      const bool visible = canManage && RoomMemberFields::Seated(member.get()) && member->Id != hostId;
       SetActive(kicks[i], visible);
       if (i < moves.size()) SetActive(moves[i], visible);
     }
@@ -316,7 +324,7 @@ void RoomLobbyPanel::UpdateReadyMarkers() {
       const std::int32_t slot = FindSlot(static_cast<std::int32_t>(i));
       const bool inside = slot >= 0 && static_cast<std::size_t>(slot) < members.size();
       const auto& member = inside ? members[static_cast<std::size_t>(slot)] : nullptr;
-      SetActive(markers[i], member && contains(member->Id));
+      SetActive(markers[i], RoomMemberFields::Seated(member.get()) && contains(member->Id));
     }
   };
   update(readyMarkersA_, membersA_);

@@ -1,10 +1,11 @@
 #pragma once
-// RoomLobbyPanel: one realtime room. Two sides of seats (a name plate per seat), the host
-// marker, per-seat ready markers, kick and move buttons for the host of a team room, six room
-// labels, start (host) and ready (the others), leave, and the room's chat (ChatListView). It
-// keeps no room data of its own: everything is read from the room the client holds, and it
-// follows six client events while enabled. Opening shows the overlay and hides it in every case
-// (a failure is logged and alerted; what was drawn stays).
+// RoomLobbyPanel: one realtime room. Two sides of seats drawn as member cards by its
+// TeamLoadBoard (which also maps seat numbers to card positions), the host marker, per-seat
+// ready markers, kick and move buttons for the host of a team room, six room labels, start
+// (host) and ready (the others), leave, and the room's chat (ChatListView). It keeps no room
+// data of its own: everything is read from the room the client holds, and it follows six
+// client events while enabled. Opening shows the overlay and hides it in every case (a failed
+// card load is logged and alerted; what was drawn stays).
 // Owned by: its GameObject (hidden until OpenAsync). Thread: main thread.
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include "Tarv.UI/Live/ChatListView.h"
 #include "Tarv.UI/Live/LiveSubscriptions.h"
 #include "Tarv.UI/Live/RoomPopups.h"
+#include "Tarv.UI/Live/TeamLoadBoard.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
@@ -33,7 +35,7 @@ namespace Tarv::UI::Live {
 
 class RoomLobbyPanel final : public Engine::Behaviour {
   ENGINE_COMPONENT(RoomLobbyPanel, Engine::Behaviour)
-  ENGINE_FIELDS(seatNamesA_, seatNamesB_, startButton_, readyButton_, leaveButton_, keyLabel_,
+  ENGINE_FIELDS(board_, startButton_, readyButton_, leaveButton_, keyLabel_,
                 textLabel_, modeLabel_, firstFlagLabel_, secondFlagLabel_, numberLabel_,
                 readyMarkersA_, readyMarkersB_, kickButtonsA_, kickButtonsB_, moveButtonsA_,
                 moveButtonsB_, memberPopup_, hostMarkerA_, hostMarkerB_, readOnlyIndicator_,
@@ -75,22 +77,24 @@ class RoomLobbyPanel final : public Engine::Behaviour {
   static void KickMember(const Members& members, std::int32_t index);
   // The ready count a start needs: 4 in the four-member mode, 6 in the six-member mode, else 2.
   static std::size_t RequiredReady(const std::string& mode);
-  // Seat index and card position are one (the plates are laid out in seat order).
-  static std::int32_t MapSlot(std::int32_t slot) { return slot; }
-  static std::int32_t FindSlot(std::int32_t position) { return position; }
+  // The board's seat number to card position, and back (without a board, one and the same).
+  std::int32_t MapSlot(std::int32_t slot) const { return board_ ? board_->MapSlot(slot) : slot; }
+  std::int32_t FindSlot(std::int32_t position) const {
+    return board_ ? board_->FindSlot(position) : position;
+  }
 
   // ---- read-backs
   bool LocalReady() const { return localReady_; }
   bool ReadOnly() const { return readOnly_; }
   const std::vector<std::int64_t>& ShownIdsA() const { return shownIdsA_; }
   const std::vector<std::int64_t>& ShownIdsB() const { return shownIdsB_; }
-  const std::vector<Engine::Ref<Engine::Text>>& SeatNamesA() const { return seatNamesA_; }
-  const std::vector<Engine::Ref<Engine::Text>>& SeatNamesB() const { return seatNamesB_; }
+  const Engine::Ref<TeamLoadBoard>& Board() const { return board_; }
   const std::vector<Engine::Ref<Engine::Text>>& ChatLines() const { return chatLines_; }
   const std::vector<Engine::Ref<Engine::GameObject>>& ReadyMarkersA() const { return readyMarkersA_; }
   const std::vector<Engine::Ref<Engine::GameObject>>& ReadyMarkersB() const { return readyMarkersB_; }
   const std::vector<Engine::Ref<Engine::Button>>& KickButtonsA() const { return kickButtonsA_; }
   const std::vector<Engine::Ref<Engine::Button>>& KickButtonsB() const { return kickButtonsB_; }
+  const std::vector<Engine::Ref<Engine::Button>>& MoveButtonsA() const { return moveButtonsA_; }
   const std::vector<Engine::Ref<Engine::Button>>& MoveButtonsB() const { return moveButtonsB_; }
   const Engine::Ref<Engine::Button>& StartButton() const { return startButton_; }
   const Engine::Ref<Engine::Button>& ReadyButton() const { return readyButton_; }
@@ -105,8 +109,6 @@ class RoomLobbyPanel final : public Engine::Behaviour {
   const Engine::Ref<Engine::ScrollRect>& ChatScroll() const { return chatScroll_; }
   // The member slot popup: the document's, else the registry's.
   Engine::Ref<MemberSlotPopup> MemberPopup();
-  // The seat plates' work, replaceable by a test that fails it.
-  static void SetSeatDrawHookForTesting(void (*hook)());
 
  protected:
   void Awake() override;
@@ -116,11 +118,9 @@ class RoomLobbyPanel final : public Engine::Behaviour {
  private:
   static std::shared_ptr<Game::RoomState> CurrentRoom();
   static std::int64_t LocalId();
-  void ShowSeats();
-  void SetSeat(bool sideA, std::size_t index, const std::shared_ptr<Models::ParticipantRecord>& member);
+  void ShowSeatCount();
 
-  std::vector<Engine::Ref<Engine::Text>> seatNamesA_;
-  std::vector<Engine::Ref<Engine::Text>> seatNamesB_;
+  Engine::Ref<TeamLoadBoard> board_;
   Engine::Ref<Engine::Button> startButton_;
   Engine::Ref<Engine::Button> readyButton_;
   Engine::Ref<Engine::Button> leaveButton_;

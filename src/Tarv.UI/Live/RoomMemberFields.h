@@ -30,6 +30,10 @@ inline const std::string& StatusText(const Models::ParticipantRecord& m) { retur
 inline std::int32_t ValueA(const Models::ParticipantRecord& m) { return m.Int7; }
 inline std::int32_t ValueB(const Models::ParticipantRecord& m) { return m.Int8; }
 
+// A room seat that holds a member: a record with a member id other than 0 (the service's
+// records of an empty seat may carry id 0).
+inline bool Seated(const Models::ParticipantRecord* m) { return m != nullptr && m->Id != 0; }
+
 // An empty slot: no record, or one whose status is the vacant text.
 inline bool IsPresent(const Models::ParticipantRecord* m) {
   return m != nullptr && !(m->Text17 && *m->Text17 == Config::KeyTexts::kLiveVacantStatus);

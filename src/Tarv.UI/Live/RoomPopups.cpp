@@ -9,6 +9,7 @@
 #include "Tarv.Game/Session/RoomState.h"
 #include "Tarv.UI/Live/LiveAlert.h"
 #include "Tarv.UI/Live/LiveTexts.h"
+#include "Tarv.UI/Live/RoomMemberFields.h"
 #include "engine/anim/Ease.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Utf8.h"
@@ -245,7 +246,7 @@ void MemberSlotButton::Awake() {
 void MemberSlotButton::Bind(std::int32_t slotIndex,
                             const std::shared_ptr<Models::ParticipantRecord>& member) {
   slotIndex_ = slotIndex;
-  const bool present = member != nullptr;
+  const bool present = RoomMemberFields::Seated(member.get());
   if (occupiedObject_) occupiedObject_->SetActive(present);
   if (emptyObject_) emptyObject_->SetActive(!present);
   if (tintTarget_) tintTarget_->SetColor(present ? occupiedColour_ : emptyColour_);
@@ -351,9 +352,12 @@ void MemberSlotPopup::OnSlotChosen(std::int32_t slotIndex) {
   if (!room) return;
   const Game::RoomState::Slots& slots = room->SideSlots(targetSide_);
   std::shared_ptr<Models::ParticipantRecord> occupant;
-  if (slotIndex >= 0 && static_cast<std::size_t>(slotIndex) < slots.size()) {
+  if (slotIndex >= 0 && static_cast<std::size_t>(slotIndex) < slots.size() &&
+      RoomMemberFields::Seated(slots[static_cast<std::size_t>(slotIndex)].get())) {
     occupant = slots[static_cast<std::size_t>(slotIndex)];
   }
+  // A swap is named by the occupant's id, a move into an empty seat by the seat's index: a
+  // record of id 0 named as the occupant would read as a move into seat 0.
   Game::RealtimeClient::Instance()->SendRoomPlace(memberId_, targetSide_, occupant ? occupant->Id : 0,
                                                   occupant ? 0 : slotIndex,
                                                   &MemberSlotPopup::OnMoveFailed);

@@ -1,10 +1,12 @@
 # Writes the live session's documents under content/UI/Live/: the queue screen (the
-# session entry screen on its root with the match queue, the room lobby, the lobby chat, the
+# session entry screen on its root with the match queue, the room lobby with its load board of
+# member cards, the lobby chat, the
 # status widgets, the notices, the reconnect banner and the curtain) and the four popups the
 # registry makes by name (room join, room creation, the room list with its password prompt and
 # cell templates, the member slot popup), and the battle screen (the battle HUD on its root with
 # the team load board, the reconnect banner and the outcome notice). Object ids are 19000 onward
-# (what was added later, 29000 onward; the battle screen 29100 onward, its notice 37000 onward).
+# (what was added later, 29000 onward; the lobby's cards 58000 onward; the battle screen 29100
+# onward, its notice 37000 onward).
 # Run it again after
 # changing the layout (python3 tools/contentbuilder/ui/make_live_queue.py) and commit what it
 # writes.
@@ -12,7 +14,7 @@ import itertools
 import json
 import os
 import sys
-from ui_docs import obj, ref, calls, overlay_canvas, rect, text, image
+from ui_docs import obj, ref, calls, overlay_canvas, copied_figure, rect, text, image
 import make_live_board
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "..")
@@ -294,6 +296,60 @@ def slot_picker():
         frame])
     return root, comp
 
+# The room lobby's member cards take ids from 58000 on (their figures are many objects).
+card_ids = itertools.count(58000)
+def cid_(): return next(card_ids)
+BADGE_SPRITES = ["UI/Icons/star", "UI/Icons/gem", "UI/Icons/coin", "UI/Icons/frame", "UI/Icons/lock"]
+VIEWER = os.path.join(ROOT, "content", "UI", "CharacterViewer", "CharacterViewerPanel.prefab.json")
+
+def switched_image(name, x, y, size, oid=None):
+    """An icon whose picture the member's key picks (v1 to v5); hidden until a card shows it."""
+    sprites = {"v%dSprite" % (n + 1): {"sprite": s} for n, s in enumerate(BADGE_SPRITES)}
+    comp = {"type": "ImageSwitcher", "fields": sprites}
+    if oid: comp["id"] = oid
+    return obj(name, rect(x, y, size, size), [{"type": "Image", "fields": {"color": WHITE, "raycastTarget": False,
+               "sprite": {"sprite": BADGE_SPRITES[0]}}}, comp])
+
+def lobby_card(name, y, side_colour, extra):
+    """One seat of the room lobby as a load board card: an open seat (a dim outline and its
+    words) until the board fills it; loading (the figure dressing, a loading strip over the
+    words); filled: the member's figure in its frame with its emblem, and the name plate (name,
+    level, two badges, the flag mark). extra: the seat's ready marker and host buttons, which
+    the lobby shows over any state. Answers (object, card id, appearance id)."""
+    card = cid_(); name_t = cid_(); level_t = cid_(); placeholder = cid_(); content = cid_(); detail = cid_()
+    loading = cid_(); switcher = cid_(); frame_a = cid_(); frame_b = cid_(); main = cid_()
+    badge_a = cid_(); badge_b = cid_(); flag = cid_()
+    figure_rect = rect(-125, 0, 300, 440)
+    figure_rect["fields"]["localScale"] = [0.3, 0.3, 1]
+    figure, look = copied_figure(VIEWER, "Figure", figure_rect, cid_)
+    o = obj(name, rect(0, y, 360, 140), [image(SEAT),
+        {"type": "MemberCardView", "id": card, "fields": {"flagObject": ref(flag), "nameText": ref(name_t),
+         "levelText": ref(level_t), "childSwitcher": ref(switcher), "mainImage": ref(main),
+         "firstBadge": ref(badge_a), "secondBadge": ref(badge_b), "placeholder": ref(placeholder),
+         "content": ref(content), "detail": ref(detail), "loading": ref(loading)}}], [
+        obj("Empty", stretch(), [], [
+            obj("Outline", rect(-125, 0, 96, 128), [image([0.1, 0.12, 0.17, 1])]),
+            label("Text", 55, 10, 230, 40, "Open seat", 24, DIM)], oid=placeholder),
+        obj("Content", stretch(), [], [
+            obj("Frame", rect(-125, 0, 96, 128), [{"type": "ChildSwitcher", "id": switcher,
+                "fields": {"objects": [ref(frame_a), ref(frame_b)]}}], [
+                obj("Plain", stretch(), [image(side_colour)], oid=frame_a),
+                obj("Marked", stretch(), [image(GOLD)], oid=frame_b, active=False)]),
+            figure,
+            switched_image("Emblem", -88, -48, 26, main)], oid=content, active=False),
+        obj("Name", stretch(), [], [
+            label("Text", 55, 38, 230, 40, "", 26, WHITE, name_t, align=513),
+            label("LevelPrefix", -30, 4, 50, 30, "Lv.", 20, GOLD, align=513),
+            label("Level", 28, 4, 90, 30, "", 20, GOLD, level_t, align=513),
+            switched_image("BadgeA", 118, 4, 28, badge_a),
+            switched_image("BadgeB", 152, 4, 28, badge_b),
+            obj("Flag", rect(166, 56, 16, 16), [image(GOLD)], oid=flag, active=False)], oid=detail, active=False),
+        # The strip covers the open seat's words while the figure dresses.
+        obj("Loading", rect(55, 10, 240, 44), [{"type": "LayoutOverlapAllowed"}, image(SEAT)], [
+            label("Text", 0, 0, 230, 40, "Loading...", 22, DIM)], oid=loading, active=False),
+    ] + extra)
+    return o, card, look
+
 # ---- the queue screen
 def queue_screen():
     entry = nid(); queue = nid()
@@ -349,29 +405,38 @@ def queue_screen():
         field("Input", -60, -160, 280, 54, linput),
         button("SendButton", 145, -160, 110, 54, "Send", bid=lsend, size=22),
         line_template(lline)])
-    # the room lobby
-    lobby = nid()
-    seats_a = []; seats_b = []; ready_a = []; ready_b = []; kick_a = []; kick_b = []; move_a = []; move_b = []
-    def seat_column(side, x, names, ready, kicks, moves, color):
+    # the room lobby: its load board's member cards, three a side
+    lobby = nid(); board = cid_()
+    cards_a = []; cards_b = []; looks_a = []; looks_b = []
+    ready_a = []; ready_b = []; kick_a = []; kick_b = []; move_a = []; move_b = []
+    def seat_column(side, x, cards, looks, ready, kicks, moves, color):
         children = [label("Side", 0, 250, 360, 44, "Side " + side, 28, color)]
         seats = []
         for i in range(3):
-            n = nid(); r = nid(); k = nid(); m = nid()
-            names.append(ref(n)); ready.append(ref(r)); kicks.append(ref(k)); moves.append(ref(m))
-            y = 150 - i * 150
-            seats.append(obj("Seat%d" % i, rect(0, y, 360, 130), [image(SEAT)], [
-                label("Name", 0, 20, 320, 50, "", 28, WHITE, n),
-                obj("Ready", rect(0, -30, 160, 34), [image(GREEN)], [label("Text", 0, 0, 160, 34, "Ready", 20, WHITE)],
+            nid()  # one id a seat stays unused, so the ids after it keep theirs
+            r = nid(); k = nid(); m = nid()
+            ready.append(ref(r)); kicks.append(ref(k)); moves.append(ref(m))
+            card, card_id, look_id = lobby_card("Seat%d" % i, 150 - i * 150, color, [
+                obj("Ready", rect(-10, -40, 96, 30), [image(GREEN)], [label("Text", 0, 0, 96, 30, "Ready", 20, WHITE)],
                     oid=r, active=False),
-                button("Kick", 140, -30, 70, 34, "Kick", bid=k, color=RED, size=16, active=False),
-                button("Move", -140, -30, 70, 34, "Move", bid=m, size=16, active=False)]))
+                button("Move", 80, -40, 64, 30, "Move", bid=m, size=16, active=False),
+                button("Kick", 148, -40, 56, 30, "Kick", bid=k, color=RED, size=16, active=False)])
+            cards.append(ref(card_id)); looks.append(ref(look_id)); seats.append(card)
         children.append(obj("Seats", stretch(), [], seats))
         return obj("Side" + side, rect(x, 90, 380, 600), [image(PANEL)], children)
-    col_a = seat_column("A", -525, seats_a, ready_a, kick_a, move_a, BLUE)
-    col_b = seat_column("B", -105, seats_b, ready_b, kick_b, move_b, RED)
+    col_a = seat_column("A", -525, cards_a, looks_a, ready_a, kick_a, move_a, BLUE)
+    col_b = seat_column("B", -105, cards_b, looks_b, ready_b, kick_b, move_b, RED)
     host_a = nid(); host_b = nid()
-    col_a["children"][1]["children"][0]["children"].append(label("HostA", -130, 40, 80, 30, "Host", 18, GOLD, oid=host_a, active=False))
-    col_b["children"][1]["children"][0]["children"].append(label("HostB", -130, 40, 80, 30, "Host", 18, GOLD, oid=host_b, active=False))
+    # The host marker goes under the card of the host's seat (the lobby moves it there), where
+    # the move and kick buttons stand on the others' cards: the host's own card never shows them.
+    def host_tag(name, oid):
+        return obj(name, rect(114, -40, 112, 30), [image(GOLD)], [label("Text", 0, 0, 112, 30, "Host", 20, PANEL)],
+                   oid=oid, active=False)
+    col_a["children"][1]["children"][0]["children"].append(host_tag("HostA", host_a))
+    col_b["children"][1]["children"][0]["children"].append(host_tag("HostB", host_b))
+    # No progress bars: a room reports no loading; the session screens' boards show it.
+    load_board = {"type": "TeamLoadBoard", "id": board, "fields": {"cardsA": cards_a, "cardsB": cards_b,
+                  "appearancesA": looks_a, "appearancesB": looks_b, "showProgress": False}}
     key = nid(); txt = nid(); mode = nid(); f1 = nid(); f2 = nid(); num = nid(); ro = nid()
     start = nid(); ready = nid(); leave = nid(); send = nid(); cinput = nid(); cline = nid()
     rchat_obj, rscroll, rbar, rcontent = chat_list("Chat", 0, 60, 440, 380)
@@ -397,7 +462,8 @@ def queue_screen():
     # curtain): what the queue offers is for outside a room, so the cover is meant.
     room = obj("RoomLobby", stretch(), overlay_canvas(20) + [{"type": "LayoutOverlapAllowed"},
         image([0.1, 0.11, 0.16, 1], None, True),
-        {"type": "RoomLobbyPanel", "id": lobby, "fields": {"seatNamesA": seats_a, "seatNamesB": seats_b,
+        load_board,
+        {"type": "RoomLobbyPanel", "id": lobby, "fields": {"board": ref(board),
          "startButton": ref(start), "readyButton": ref(ready), "leaveButton": ref(leave), "keyLabel": ref(key),
          "textLabel": ref(txt), "modeLabel": ref(mode), "firstFlagLabel": ref(f1), "secondFlagLabel": ref(f2),
          "numberLabel": ref(num), "readyMarkersA": ready_a, "readyMarkersB": ready_b, "kickButtonsA": kick_a,

@@ -1,6 +1,6 @@
 // The queue scene's room screens from their shipped documents, against the scripted peer: the
-// join popup's id rule, the lobby (seats, ready counts per mode, host-only buttons, the chat's
-// newest 50 lines, a failed opening), the dots label, the room list's seats, filter and order,
+// join popup's id rule, the lobby (its load board's member cards and seat order, ready counts
+// per mode, host-only buttons, the chat's newest 50 lines, a failed opening), the dots label, the room list's seats, filter and order,
 // the creation popup's pages, the member slot popup's seat order and move requests, the status
 // widgets (one latency chain per label, the rate), and bad realtime input the views read.
 
@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "Tarv.Config/KeyTexts.h"
+#include "Tarv.DataGame/Figures/AppearanceLoader.h"
 #include "Tarv.Game/Session/KeyTextMap.h"
 #include "Tarv.Models/Wire/RoomOpenRequest.h"
 #include "Tarv.Models/Wire/RoomPlaceRequest.h"
 #include "Tarv.Models/Wire/RoomSlotRequest.h"
+#include "Tarv.Models/Wire/RoomTargetRequest.h"
 #include "Tarv.Models/Wire/TextPayload.h"
 #include "Tarv.UI/Live/ChatListView.h"
 #include "Tarv.UI/Live/LiveTexts.h"
@@ -26,6 +28,7 @@
 #include "Tarv.UI/Live/RoomPopups.h"
 #include "Tarv.UI/Live/SessionStatusWidgets.h"
 #include "Tarv.UI/Live/SlotPickerPanel.h"
+#include "Tarv.UI/Live/TeamLoadBoard.h"
 #include "engine/ui/Button.h"
 #include "tests/src/Tarv.UI/Live/LiveQueueFixture.h"
 
@@ -40,13 +43,23 @@ namespace Types = Config::ProtocolTexts::Realtime;
 
 class LiveRoomScreensTest : public LiveQueueFixture {
  protected:
+  // What each card of a side shows, in card order: the member's name (filled), "open"
+  // (empty), "loading", or "-" (hidden: past the room's seats).
   std::vector<std::string> SeatTexts(bool sideA) const {
     std::vector<std::string> texts;
-    for (const auto& plate : sideA ? Lobby()->SeatNamesA() : Lobby()->SeatNamesB()) {
-      texts.push_back(plate->GetText());
+    const Engine::Ref<TeamLoadBoard>& board = Lobby()->Board();
+    for (const auto& card : sideA ? board->CardsA() : board->CardsB()) {
+      if (!card->GetGameObject()->ActiveSelf()) {
+        texts.push_back("-");
+      } else if (card->Detail()->ActiveSelf()) {
+        texts.push_back(card->NameText()->GetText());
+      } else {
+        texts.push_back(card->Loading()->ActiveSelf() ? "loading" : "open");
+      }
     }
     return texts;
   }
+  static bool Shown(const Engine::Ref<Engine::Button>& button) { return button->GetGameObject()->ActiveSelf(); }
   std::size_t ShownChatLines() const {
     std::size_t shown = 0;
     for (const auto& line : Lobby()->ChatLines()) shown += line->GetGameObject()->ActiveSelf() ? 1 : 0;
@@ -120,13 +133,16 @@ TEST_F(LiveRoomScreensTest, ACreatedRoomShowsBothSidesTheHostAndTheChat) {
   RunFor(0.3);
   EXPECT_FALSE(OverlayOpen());
   EXPECT_FALSE(create->GetGameObject()->ActiveSelf());
-  const std::string vacant(Keys::kLiveVacantStatus);
-  EXPECT_EQ(SeatTexts(true), (std::vector<std::string>{LiveSessionPeer::kOwnName, vacant, vacant}));
-  EXPECT_EQ(SeatTexts(false), (std::vector<std::string>{LiveSessionPeer::kMemberName, vacant, vacant}));
+  // Two seats a side: the third card is hidden, the free seat shows open.
+  EXPECT_EQ(SeatTexts(true), (std::vector<std::string>{LiveSessionPeer::kOwnName, "open", "-"}));
+  EXPECT_EQ(SeatTexts(false), (std::vector<std::string>{LiveSessionPeer::kMemberName, "open", "-"}));
+  EXPECT_EQ(Lobby()->Board()->CardsB()[0]->LevelText()->GetText(), std::to_string(LiveSessionPeer::kMemberLevel));
   EXPECT_EQ(Lobby()->ModeLabel()->GetText(), std::string(Keys::kLiveModeTeamFour));
   EXPECT_TRUE(Lobby()->StartButton()->GetGameObject()->ActiveSelf());
   EXPECT_FALSE(Lobby()->ReadyButton()->GetGameObject()->ActiveSelf());
   EXPECT_TRUE(Lobby()->HostMarkerA()->ActiveSelf());
+  EXPECT_EQ(Lobby()->HostMarkerA()->GetTransform()->Parent(), Lobby()->Board()->CardsA()[0]->GetTransform())
+      << "the marker stands on the host's card";
   EXPECT_FALSE(Lobby()->HostMarkerB()->ActiveSelf());
   // The host of a team room may move and kick the others, never themself.
   EXPECT_FALSE(Lobby()->KickButtonsA()[0]->GetGameObject()->ActiveSelf());
@@ -281,30 +297,95 @@ TEST_F(LiveRoomScreensTest, ChatSendsTrimmedWithACooldownAndNothingBlank) {
   EXPECT_TRUE(sent[0].Id && sent[0].Id->rfind(std::string(LiveTexts::kChatMessageIdPrefix), 0) == 0);
 }
 
+// A member whose figure fails to load: the opening still ends, the overlay goes and the alert
+// says so; the card is left loading and the leave button stays.
 TEST_F(LiveRoomScreensTest, AFailedOpeningHidesTheOverlayAndSaysSo) {
   OpenQueueAndWait();
-  RoomLobbyPanel::SetSeatDrawHookForTesting([] { throw std::runtime_error("seat art missing"); });
   CreateRoom(Keys::kLiveModeDuel);
-  RoomLobbyPanel::SetSeatDrawHookForTesting(nullptr);
+  const DataGame::AppearanceContent saved = DataGame::AppearanceContent::Current();
+  DataGame::AppearanceContent::Current().Prepare = [](std::vector<std::string>, std::string) -> Engine::Task<bool> {
+    throw std::runtime_error("figure content missing");
+    co_return false;
+  };
+  auto& member = Client()->Session()->Room->SideB[0];
+  member->Details = std::make_shared<Models::ParticipantDetails>();
+  member->Details->ContentKey1 = std::string("figure-1");
+  RoomLobbyPanel::OpenAsync(Lobby()).Forget();
+  RunFor(0.3);
+  DataGame::AppearanceContent::Current() = saved;
   EXPECT_FALSE(OverlayOpen());
   EXPECT_EQ(AlertMessage(), std::string(LiveTexts::kLobbyOpenFailedMessage));
+  EXPECT_EQ(SeatTexts(false), (std::vector<std::string>{"loading", "-", "-"}));
+  EXPECT_EQ(SeatTexts(true), (std::vector<std::string>{LiveSessionPeer::kOwnName, "-", "-"}));
   EXPECT_TRUE(Lobby()->GetGameObject()->ActiveSelf()) << "the leave button stays reachable";
 }
 
-TEST_F(LiveRoomScreensTest, SeatsTakeMemberIdZeroAsEmptyAndIgnoreReadyStrangers) {
+// A board whose cards stand in another order than the seats ({2, 0, 1}: seat 0 on the third
+// card): each seat's member, ready marker, host marker and buttons go to its card, a card's
+// kick names the member of its seat, and a seat that changes redraws its own card only.
+TEST_F(LiveRoomScreensTest, TheBoardsSeatOrderPlacesCardsMarkersAndButtons) {
+  OpenQueueAndWait();
+  CreateRoom(Keys::kLiveModeTeamSix);
+  Lobby()->Board()->SetSlotOrder({2, 0, 1});
+  RoomLobbyPanel::OpenAsync(Lobby()).Forget();
+  RunFor(0.3);
+  EXPECT_EQ(SeatTexts(true), (std::vector<std::string>{"open", "open", LiveSessionPeer::kOwnName}));
+  EXPECT_EQ(SeatTexts(false), (std::vector<std::string>{"open", "open", LiveSessionPeer::kMemberName}));
+  EXPECT_EQ(Lobby()->HostMarkerA()->GetTransform()->Parent(), Lobby()->Board()->CardsA()[2]->GetTransform());
+  EXPECT_TRUE(Lobby()->ReadyMarkersB()[2]->ActiveSelf());
+  EXPECT_FALSE(Lobby()->ReadyMarkersB()[0]->ActiveSelf());
+  const auto& kicks = Lobby()->KickButtonsB();
+  EXPECT_EQ((std::vector<bool>{Shown(kicks[0]), Shown(kicks[1]), Shown(kicks[2])}),
+            (std::vector<bool>{false, false, true}));
+  EXPECT_FALSE(Shown(Lobby()->KickButtonsA()[2])) << "never the host's own";
+  // A second member takes seat 1, which stands on the first card.
+  auto& room = *Client()->Session()->Room;
+  room.SideB[1] = Member(55, "Wren");
+  Lobby()->RefreshRoom();
+  EXPECT_EQ(SeatTexts(false), (std::vector<std::string>{"Wren", "open", LiveSessionPeer::kMemberName}));
+  EXPECT_TRUE(Shown(kicks[0]));
+  kicks[2]->Press();
+  ASSERT_TRUE(Pump([&] { return !peer_.Received(std::string(Types::kRoomTargetType)).empty(); }));
+  auto kick = Engine::FromMsgPack<Models::RoomTargetRequest>(
+      *peer_.Received(std::string(Types::kRoomTargetType)).back().Payload);
+  EXPECT_EQ(kick.ParticipantId, LiveSessionPeer::kMemberId);
+}
+
+// A seat record whose member id is 0 is an empty seat for everything that reads seats: the
+// card, the host's kick and move buttons, the ready markers (even with 0 in the ready list),
+// the member slot popup's look of it and the move into it (named by its index, not taken for
+// a swap with nobody, which the service would read as a move into seat 0).
+TEST_F(LiveRoomScreensTest, AMemberIdOfZeroIsAnEmptySeatAndReadyStrangersAreIgnored) {
   OpenQueueAndWait();
   CreateRoom(Keys::kLiveModeTeamSix);
   auto& room = *Client()->Session()->Room;
   room.SideB[1] = Member(0, "Ghost");
   room.SideB[2] = Member(55, "Wren");
-  room.ReadyIds = {55, 9999};
+  room.ReadyIds = {55, 9999, 0};
   Lobby()->RefreshRoom();
-  EXPECT_EQ(SeatTexts(false)[1], std::string(Keys::kLiveVacantStatus));
-  EXPECT_EQ(SeatTexts(false)[2], "Wren");
+  EXPECT_EQ(SeatTexts(false), (std::vector<std::string>{LiveSessionPeer::kMemberName, "open", "Wren"}));
   EXPECT_EQ(Lobby()->ShownIdsB()[1], 0);
   EXPECT_TRUE(Lobby()->ReadyMarkersB()[2]->ActiveSelf());
   EXPECT_FALSE(Lobby()->ReadyMarkersB()[0]->ActiveSelf());
+  EXPECT_FALSE(Lobby()->ReadyMarkersB()[1]->ActiveSelf());
   EXPECT_FALSE(Lobby()->LocalReady());
+  EXPECT_TRUE(Shown(Lobby()->KickButtonsB()[2]));
+  EXPECT_FALSE(Shown(Lobby()->KickButtonsB()[1]));
+  EXPECT_FALSE(Shown(Lobby()->MoveButtonsB()[1]));
+  Engine::Ref<MemberSlotPopup> popup = Lobby()->MemberPopup();
+  ASSERT_TRUE(popup);
+  popup->Open(LiveSessionPeer::kOwnId, LiveSessionPeer::kOwnName);
+  ASSERT_EQ(popup->TargetSide(), std::string(Types::kSideB));
+  // The first button carries seat 1.
+  EXPECT_FALSE(popup->SlotButtons()[0]->OccupiedObject()->ActiveSelf());
+  EXPECT_TRUE(popup->SlotButtons()[2]->OccupiedObject()->ActiveSelf());
+  const std::size_t before = peer_.Received(std::string(Types::kRoomPlaceType)).size();
+  popup->OnSlotChosen(1);
+  ASSERT_TRUE(Pump([&] { return peer_.Received(std::string(Types::kRoomPlaceType)).size() > before; }));
+  auto place = Engine::FromMsgPack<Models::RoomPlaceRequest>(
+      *peer_.Received(std::string(Types::kRoomPlaceType)).back().Payload);
+  EXPECT_EQ(place.SecondId, 0);
+  EXPECT_EQ(place.SlotIndex, 1);
 }
 
 TEST_F(LiveRoomScreensTest, WatchingIsReadOnly) {
