@@ -112,15 +112,20 @@ Engine::EventToken OfferPanel::AddPurchased(std::function<void()> handler) {
 void OfferPanel::RemovePurchased(Engine::EventToken token) { purchased_.Remove(token); }
 
 Engine::Task<void> OfferPanel::ShowAsync(std::shared_ptr<OfferSource> source) {
-  source_ = source;
   Engine::Ref<OfferPanel> self(this);
   if (!source) {
+    source_ = nullptr;
     Engine::Debug::LogWarning(Texts::kOfferNoSource, this);
     return Engine::CompletedTask();
   }
+  // The source is taken only by a load that starts: an opening refused while another loads
+  // must not make that load's offer look stale, or neither would show.
   return ScreenAction::Run(
       self, ScreenActionOptions().Id(std::string(Texts::kOfferActionId)).Busy(loading_).FailWithReport(),
-      [source] { return source->FetchOffer(); },
+      [self, source] {
+        if (self) self->source_ = source;
+        return source->FetchOffer();
+      },
       [self, source](OfferPanelRecord offer) -> Engine::Task<void> {
         if (!self) return Engine::CompletedTask();
         self->offer_ = std::move(offer);

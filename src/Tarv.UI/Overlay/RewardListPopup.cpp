@@ -89,6 +89,7 @@ Engine::Task<void> RewardListPopup::Show(const std::vector<RewardEntry>* entries
   std::optional<std::vector<RewardEntry>> list;
   if (entries) list = *entries;
   Engine::Ref<RewardListPopup> self(this);
+  const std::int64_t generation = ++showGeneration_;
   GetGameObject()->SetActive(true);
   Core::LoadingOverlay::ShowShared();
   std::string failure;
@@ -101,6 +102,8 @@ Engine::Task<void> RewardListPopup::Show(const std::vector<RewardEntry>* entries
   } catch (...) {
     failure = Texts::kRewardListUnknownError;
   }
+  // A newer Show took over: its list, its overlay and its animation.
+  if (self && self->showGeneration_ != generation) co_return;
   Core::LoadingOverlay::HideShared();
   if (!failure.empty()) {
     Engine::Debug::LogError(std::string(Texts::kRewardListFailed) + failure);
@@ -113,6 +116,9 @@ Engine::Task<void> RewardListPopup::Show(const std::vector<RewardEntry>* entries
 
 Engine::Task<void> RewardListPopup::PopulateAsync(const std::vector<RewardEntry>* entries) {
   Engine::Ref<RewardListPopup> self(this);
+  const std::int64_t generation = showGeneration_;
+  // After each load: gone, or a newer Show cleared the cells and builds its own.
+  auto stale = [&self, generation] { return !self || self->showGeneration_ != generation; };
   if (builder_) builder_->Clear();
   if (!entries) co_return;
   bool separatorNeeded = false;
@@ -125,7 +131,7 @@ Engine::Task<void> RewardListPopup::PopulateAsync(const std::vector<RewardEntry>
       Engine::Task<Engine::Ref<Getters::OtherDefinition>> load =
           Getters::GetSkillDefinitionAsync(entry.Id);
       Engine::Ref<Getters::OtherDefinition> loaded = co_await std::move(load);
-      if (!self) co_return;
+      if (stale()) co_return;
       definition = loaded.As<Data::DataDefinition>();
       if (!definition) {
         Engine::Debug::LogWarning(std::string(Texts::kRewardListNoDefinition) + entry.Id +
@@ -136,7 +142,7 @@ Engine::Task<void> RewardListPopup::PopulateAsync(const std::vector<RewardEntry>
     } else if (!kindOnly) {
       Engine::Task<Getters::Item> load = Getters::GetItemAsync(entry.Kind, entry.Id);
       item = co_await std::move(load);
-      if (!self) co_return;
+      if (stale()) co_return;
       if (!item) {
         Engine::Debug::LogWarning(std::string(Texts::kRewardListNoItem) + entry.Kind +
                                       std::string(Texts::kRewardListSeparator) + entry.Id +

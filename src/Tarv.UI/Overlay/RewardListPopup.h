@@ -83,8 +83,11 @@ class RewardListPopup final : public OverlayPopupBase {
  public:
   RewardListPopup() = default;
 
-  // Started, not awaited by the opener; the opener keeps the list.
+  // Started, not awaited by the opener; the opener keeps the list. Shown again while a list
+  // loads, the newer list wins: the older load stops at its next step and leaves the overlay
+  // and the animation to the newer one.
   Engine::Task<void> Show(const std::vector<RewardEntry>* entries);
+  // Builds the cells; it stops quietly once a newer Show has begun.
   Engine::Task<void> PopulateAsync(const std::vector<RewardEntry>* entries);
   void Close();
 
@@ -102,6 +105,7 @@ class RewardListPopup final : public OverlayPopupBase {
   Engine::Ref<AnimatedShowHide> showHide_;
   Engine::Ref<Engine::Canvas> ownCanvas_;
   Engine::Ref<RewardListBuilder> builder_;
+  std::int64_t showGeneration_ = 0;
 };
 
 class CloseButtonHolder final : public Engine::Behaviour {

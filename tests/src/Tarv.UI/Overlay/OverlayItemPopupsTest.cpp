@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -303,6 +304,28 @@ TEST_F(OverlayItemPopupsTest, TheRewardListShowsResolvableEntriesWithSeparatorsB
   EXPECT_FALSE(PanelShown(popup));
 }
 
+// Shown again before the first list has loaded: only the newer list's cells stand (the older
+// load stops at its next step instead of adding its cells to the newer list's), the overlay
+// stays up until the newer list is drawn, and the popup animates in once that list is done.
+TEST_F(OverlayItemPopupsTest, TheRewardListShownAgainWhileLoadingShowsOnlyTheNewerList) {
+  const std::string stackable(Keys::kOverlayOfferKind);
+  const std::vector<RewardEntry> older = {Reward(stackable, "shard", 3), Reward(stackable, "ore", 2),
+                                          Reward(stackable, "shard", 1)};
+  const std::vector<RewardEntry> newer = {Reward(Keys::kOverlayDefinitionRewardKind, "skill-fireball", 1)};
+  Ref<RewardListPopup> popup = Open<RewardListPopup>();
+  ASSERT_TRUE(popup && popup->Builder());
+  world_.Step();
+  popup->GetGameObject()->SetActive(false);
+  Engine::Task<void> first = popup->Show(&older);
+  Engine::Task<void> second = popup->Show(&newer);
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return first.IsCompleted() && second.IsCompleted(); }, 20));
+  world_.StepFrames(30);
+  EXPECT_EQ(Layout(*popup->Builder()), "d");
+  EXPECT_TRUE(PanelShown(popup));
+  EXPECT_FALSE(OverlayOpen());
+  EXPECT_FALSE(world_.Logged(Engine::LogType::Error, "reward list"));
+}
+
 TEST_F(OverlayItemPopupsTest, TheSimpleOverlayPopupShowsAboveItsOpenerAndCloses) {
   Ref<SimpleOverlayPopup> popup = Open<SimpleOverlayPopup>();
   ASSERT_TRUE(popup);
@@ -455,6 +478,52 @@ TEST_F(OverlayItemPopupsTest, TheOfferPanelDrawsTheMemberPriceAndFallsBackToTheI
   EXPECT_EQ(view->RegularPriceText()->GetText(), "1,500");
 }
 
+
+// An opener whose fetches wait for the test to answer each, with an offer or a failure.
+class HeldOfferSource final : public OfferSource {
+ public:
+  Engine::Task<OfferPanelRecord> FetchOffer() override {
+    pending.push_back(std::make_shared<Engine::TaskCompletionSource<OfferPanelRecord>>());
+    return pending.back()->GetTask();
+  }
+  Engine::Task<void> Buy(bool) override { co_return; }
+  std::vector<std::shared_ptr<Engine::TaskCompletionSource<OfferPanelRecord>>> pending;
+};
+
+// A second opening while the first offer loads is refused and leaves the first load alone:
+// the first offer shows (the refused opening must not make it look stale, or neither would
+// show). A failed fetch is logged and reported, shows no panel and hides the overlay.
+TEST_F(OverlayItemPopupsTest, TheOfferPanelShowsTheLoadThatRanAndNothingOfAFailedOne) {
+  Ref<OfferPanel> panel = registry_->Get<OfferPanel>();
+  ASSERT_TRUE(panel && panel->ItemView());
+  auto first = std::make_shared<HeldOfferSource>();
+  auto second = std::make_shared<HeldOfferSource>();
+  Engine::Task<void> shown = panel->ShowAsync(first);
+  Engine::Task<void> refused = panel->ShowAsync(second);
+  ASSERT_EQ(first->pending.size(), 1u);
+  EXPECT_TRUE(second->pending.empty()) << "refused while the first loads";
+  EXPECT_TRUE(OverlayOpen());
+  first->pending[0]->SetResult(OfferPanelRecord{std::string(kOfferItem), kOfferPrice, 20, false});
+  Await(std::move(shown));
+  world_.StepFrames(30);
+  EXPECT_TRUE(PanelShown(panel));
+  EXPECT_EQ(panel->ItemView()->NameText()->GetText(), "Wind charm");
+  EXPECT_FALSE(OverlayOpen());
+
+  // The failure: a fresh panel state (hidden), then a fetch that fails.
+  panel->GetGameObject()->SetActive(false);
+  world_.ClearLog();
+  Engine::Task<void> failed = panel->ShowAsync(second);
+  ASSERT_EQ(second->pending.size(), 1u);
+  second->pending[0]->SetException(std::make_exception_ptr(std::runtime_error("offer gone")));
+  Await(std::move(failed));
+  world_.StepFrames(30);
+  EXPECT_FALSE(PanelShown(panel));
+  EXPECT_FALSE(OverlayOpen());
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Error, "offer gone"));
+  HideNotices();
+  CloseAlert();
+}
 
 // Pictures of the four popups for a person to look at, written only when
 // ORLITH_OVERLAY_PICTURES names a folder. The source content ships no fonts, so the resources
