@@ -200,6 +200,7 @@ struct Clickable {
   const Selectable* selectable = nullptr;
   std::int32_t node = 0;
   std::int32_t root = 0;
+  const Canvas* sorting = nullptr;
   Rect area;
   bool interactable = false;
   bool exempt = false;
@@ -243,7 +244,8 @@ class Walk {
   void CheckCovered();
   void CheckOverlaps();
   void CheckReachable();
-  bool IsModalLayer(const GameObject& hit, std::int32_t root) const;
+  bool IsModalLayer(const GameObject& hit, const Clickable& under) const;
+  bool IsDialogCanvas(const Canvas* sorting) const;
   void AddBlockers(const std::vector<std::string>& paths);
 
   std::vector<LayoutFinding> Sorted() {
@@ -316,7 +318,7 @@ void Walk::Visit(GameObject& object, Context context) {
       Rect area = ScreenBox(*rect, rect->Rect(), camera_);
       if (context.clip) area = Intersect(area, *context.clip);
       CheckOnScreen(area, index);
-      clickables_.push_back({selectable.Get(), index, rootIndex_, area,
+      clickables_.push_back({selectable.Get(), index, rootIndex_, context.sorting, area,
                              selectable->IsInteractable(), context.exempt});
       break;  // one per object: a second selectable on it adds nothing to look at
     }
@@ -496,6 +498,8 @@ void Walk::CheckCovered() {
       if (index < 0) continue;
       const Shown& over = shown_[static_cast<std::size_t>(index)];
       if (!over.visible || over.exempt || !DrawnOver(over, text)) continue;
+      // A dialog's layer over the screen hides the screen's texts on purpose.
+      if (over.sorting != text.sorting && IsDialogCanvas(over.sorting)) continue;
       const float hidden = Area(Intersect(over.area, text.area));
       if (hidden > kCoveredShare * textArea) {
         Add(text.node, kLayoutTextCovered, *node.object,
@@ -518,6 +522,9 @@ void Walk::CheckOverlaps() {
       if (b.root != a.root) break;  // clickables are grouped by root canvas
       if (!b.interactable || b.exempt) continue;
       if (b.node < aEnd) continue;  // a holds b (b comes later, so b never holds a)
+      // A dialog's buttons over the screen's: the dialog takes the presses while it is up.
+      if (a.sorting != b.sorting && (IsDialogCanvas(a.sorting) || IsDialogCanvas(b.sorting)))
+        continue;
       const Rect shared = Intersect(a.area, b.area);
       if (shared.Width() <= kOverlapTolerance || shared.Height() <= kOverlapTolerance) continue;
       Add(a.node, kLayoutSelectablesOverlap, *nodes_[static_cast<std::size_t>(a.node)].object,
@@ -546,26 +553,45 @@ void Walk::CheckReachable() {
     }
     if (hit.gameObject->GetTransform()->IsChildOf(object.GetTransform())) continue;
     if (IsExempt(*hit.gameObject)) continue;
-    if (IsModalLayer(*hit.gameObject, clickable.root)) continue;
+    if (IsModalLayer(*hit.gameObject, clickable)) continue;
     Add(clickable.node, kLayoutUnreachable, object,
         at + " is taken by " + PathText(PathOf(*hit.gameObject)));
   }
 }
 
 // A dialog's layer: the press lands on a graphic of another root canvas that also draws a
-// graphic covering the whole screen (the dialog's backdrop, under its panel). It takes every
-// press meant for the screen below while the dialog is up, which is what it is for, whether the
-// press lands on the backdrop itself or on the panel above it.
-bool Walk::IsModalLayer(const GameObject& hit, std::int32_t root) const {
-  std::optional<std::int32_t> hitRoot;
+// graphic covering the whole screen (the dialog's backdrop, under its panel), or of a nested
+// canvas of its own sorting that does (a dialog a screen's document holds as its last child).
+// It takes every press meant for the screen below while the dialog is up, which is what it is
+// for, whether the press lands on the backdrop itself or on the panel above it.
+bool Walk::IsModalLayer(const GameObject& hit, const Clickable& under) const {
+  const Shown* hitShown = nullptr;
   for (const Shown& shown : shown_) {
     if (shown.graphic == nullptr || shown.graphic->GetGameObject().Get() != &hit) continue;
-    hitRoot = shown.root;
+    hitShown = &shown;
     break;
   }
-  if (!hitRoot || *hitRoot == root) return false;
+  if (hitShown == nullptr) return false;
+  if (hitShown->root == under.root) {
+    return hitShown->sorting != under.sorting && IsDialogCanvas(hitShown->sorting);
+  }
   for (const Shown& shown : shown_) {
-    if (shown.graphic == nullptr || shown.root != *hitRoot) continue;
+    if (shown.graphic == nullptr || shown.root != hitShown->root) continue;
+    const Rect covered = Intersect(shown.area, screen_);
+    if (covered.Width() >= screen_.Width() - kOverlapTolerance &&
+        covered.Height() >= screen_.Height() - kOverlapTolerance) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A nested canvas that sorts on its own and draws a graphic over the whole screen: a dialog
+// inside a screen's hierarchy, drawn over the screen and covering it on purpose while it is up.
+bool Walk::IsDialogCanvas(const Canvas* sorting) const {
+  if (sorting == nullptr || sorting->IsRootCanvas() || !sorting->OverrideSorting()) return false;
+  for (const Shown& shown : shown_) {
+    if (shown.sorting != sorting || !shown.visible) continue;
     const Rect covered = Intersect(shown.area, screen_);
     if (covered.Width() >= screen_.Width() - kOverlapTolerance &&
         covered.Height() >= screen_.Height() - kOverlapTolerance) {

@@ -3,6 +3,7 @@
 // scroll content clipped by its mask and what is not shown report nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -227,6 +228,55 @@ TEST_F(LayoutCheckTest, ADialogsFullScreenBackdropIsNoFaultOfTheScreenBelow) {
       EXPECT_EQ(findings[0].path, "Canvas/Screen/Play");
     }
     for (const char* root : {"Canvas", "Dialog", "EventSystem"}) {
+      if (Ref<GameObject> object = GameObject::Find(root)) Engine::Object::DestroyImmediate(object);
+    }
+  }
+}
+
+// A dialog a screen's document holds as its last child, on a nested canvas of its own sorting:
+// with a backdrop over the whole screen it covers the screen's title, its button and the
+// button's place on purpose; over only a part, or on a nested canvas that does not sort on its
+// own, it is part of the screen and each of the three is a finding.
+TEST_F(LayoutCheckTest, ANestedDialogOfItsOwnSortingCoversTheScreenOnPurpose) {
+  struct Case {
+    const char* name;
+    Spec backdrop;
+    bool ownSorting;
+    std::vector<std::string> findings;  // kind at path
+  };
+  const std::vector<std::string> all = {
+      std::string(kLayoutTextCovered) + " at Canvas/Screen/Title",
+      std::string(kLayoutSelectablesOverlap) + " at Canvas/Screen/Play",
+      std::string(kLayoutUnreachable) + " at Canvas/Screen/Play"};
+  const Case cases[] = {{"full screen, its own sorting", Spec::Stretch(), true, {}},
+                        {"part of the screen", Spec::Centre({1200, 600}), true, all},
+                        {"full screen, sorted with the screen", Spec::Stretch(), false, all}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build([&c](UiBuilder& ui, Object& screen) {
+      ui.AddImage(screen, "Background", Spec::Stretch(), kDark);
+      ui.AddText(screen, "Title", Spec::Centre({300, 50}, {0, 150}), "Trades", 30);
+      ui.AddButton(screen, "Play", Spec::Centre({200, 60}), "Play");
+      Object dialog = ui.AddRect(screen, "Dialog", Spec::Stretch());
+      UiBuilder::ComponentBuilder canvas = dialog.Add("Canvas");
+      if (c.ownSorting) {
+        canvas.Set("overrideSorting", true);
+        canvas.Set("sortingOrder", std::int32_t{40});
+      }
+      dialog.Add("GraphicRaycaster");
+      ui.AddImage(dialog, "Backdrop", c.backdrop, Color(0, 0, 0, 0.6f));
+      UiBuilder::Element panel = ui.AddImage(dialog, "Panel", Spec::Centre({600, 400}), kDark);
+      ui.AddButton(panel.object, "Ok", Spec::Centre({200, 60}), "OK");
+    });
+    std::vector<std::string> found;
+    for (const LayoutFinding& finding : LayoutCheck::Run()) {
+      found.push_back(finding.kind + " at " + finding.path);
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> expected = c.findings;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(found, expected);
+    for (const char* root : {"Canvas", "EventSystem"}) {
       if (Ref<GameObject> object = GameObject::Find(root)) Engine::Object::DestroyImmediate(object);
     }
   }

@@ -89,6 +89,7 @@ namespace Texts = DemoTexts;
 namespace Groups = Tarv::UI::GroupTexts;
 namespace Unlocks = Tarv::UI::UnlockTexts;
 namespace Exchange = Tarv::UI::ExchangeTexts;
+namespace Keys = Tarv::Config::KeyTexts;
 namespace Dto = Tarv::Dto;
 using Demo::AddItem;
 using Demo::Answer;
@@ -842,10 +843,13 @@ class DemoAccount::State : public Demo::Account {
                         &Dto::PlayerDataRecord739::offersE, &Dto::PlayerDataRecord739::offersF}) {
         (answer.*list).emplace();
       }
-      // The first tab's offers in the first list, the unlock tab's in the fifth.
+      // The first tab's offers in the first list, the unlock tab's and the owned look in the
+      // fifth (the last read, so the look comes after the others).
       for (const Texts::ExchangeOffer& offer : Texts::kExchangeOffers) {
-        auto& list =
-            offer.category == Exchange::kCategoryLevelled ? answer.offersE : answer.offersA;
+        auto& list = offer.category == Exchange::kCategoryLevelled ||
+                             offer.category == Keys::kGrantOwned
+                         ? answer.offersE
+                         : answer.offersA;
         list->push_back(ExchangeOfferRecord(offer));
       }
       return Answer(answer);
@@ -1062,6 +1066,12 @@ class DemoAccount::State : public Demo::Account {
     }
     const Dto::ExchangeOfferRecord739 offer = ExchangeOfferRecord(*entry);
     Dto::InventoryPartRecord& inventory = *data.state.inventory;
+    // An owned look is unlocked once: a second exchange of it would take the materials for
+    // nothing.
+    const bool unlock = entry->category == Keys::kGrantOwned;
+    if (unlock && Held(inventory.unlocks, id) > 0) {
+      return Refused(409, Texts::kAlreadyOwned, "the look is owned already");
+    }
     for (const Dto::ExchangeCostRecord739& cost : *offer.costs) {
       if (Held(inventory.stackables, *cost.materialId) < cost.amount) {
         return Refused(409, Texts::kNotEnoughItems, "not enough material");
@@ -1076,7 +1086,11 @@ class DemoAccount::State : public Demo::Account {
       AddItem(inventory.stackables, *cost.materialId, -static_cast<std::int64_t>(cost.amount));
     }
     if (replaced) AddItem(inventory.*(replaced->array), std::string(entry->required), -1);
-    AddCatalogueItem(data, id, 1);
+    if (unlock) {
+      AddItem(inventory.unlocks, id, 1);
+    } else {
+      AddCatalogueItem(data, id, 1);
+    }
     return Answer(std::vector<std::string>());
   }
 

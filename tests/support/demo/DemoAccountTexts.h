@@ -171,24 +171,27 @@ inline constexpr std::int64_t kJoinRequestNumber = 3002;
 inline constexpr std::string_view kInviteId = "invite-1";
 
 // ---- the exchange shop (Get739, Post740): offers of items the content ships, in the shop's
-// first tab (gear) and its unlock tab, paid in the shop's two materials. The first entry holds
-// 12 of the first material and none of the second: the first offer, then the one that
-// replaces it, then the unlock take exactly all of it; the second offer asks for the material
-// it lacks.
+// first tab (gear) and its unlock tab, and one owned look (a ready-made look the content's
+// preset catalogue lists, unlocked rather than added, whose reward offers its preview), paid
+// in the shop's two materials. The first entry holds 18 of the first material and none of the
+// second: the first offer, the one that replaces it, the look and the unlock take exactly all
+// of it; the second offer asks for the material it lacks.
 struct ExchangeOffer {
   std::string_view id;
-  std::string_view category;  // the shop's category key (ExchangeTexts.h)
+  std::string_view category;  // the shop's category key (ExchangeTexts.h), or the owned kind
   std::int32_t costA;         // of the shop's first material
   std::int32_t costB;         // of its second; 0 for none
   std::string_view required;  // the item it replaces, "" for none
 };
-inline constexpr std::array<ExchangeOffer, 4> kExchangeOffers{{
+inline constexpr std::string_view kExchangeLook = "res_ember_look";
+inline constexpr std::array<ExchangeOffer, 5> kExchangeOffers{{
     {"twosided_07", Tarv::UI::ExchangeTexts::kCategoryTwoSided, 4, 0, ""},
     {"twosided_12", Tarv::UI::ExchangeTexts::kCategoryTwoSided, 4, 2, ""},
     {"twosided_20", Tarv::UI::ExchangeTexts::kCategoryTwoSided, 2, 0, "twosided_07"},
     {"plain_03", Tarv::UI::ExchangeTexts::kCategoryLevelled, 6, 0, ""},
+    {kExchangeLook, Tarv::Config::KeyTexts::kGrantOwned, 6, 0, ""},
 }};
-inline constexpr std::int64_t kStartingMaterial = 12;
+inline constexpr std::int64_t kStartingMaterial = 18;
 
 // ---- appearance offers (Get772) and timed entries (Get497)
 inline constexpr std::string_view kAppearanceKey = "look_ember";

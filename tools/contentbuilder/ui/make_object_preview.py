@@ -28,12 +28,14 @@ VIEW = 440          # the window's side in pixels, and the render texture's
 STAGE_LAYER = 8
 
 # The previewed definitions the demo reaches (the exchange panel's rewards): id, icon address,
-# what the object is called on the stage.
+# what the object is called on the stage. The trades' owned look (res_ember_look) is the one
+# whose reward offers the preview.
 PREVIEWS = [
     ("twosided_07", "Shop/Icons/Gear", "Bronze Plate"),
     ("twosided_12", "Shop/Icons/Gear", "Steel Plate"),
     ("twosided_20", "Shop/Icons/Gear", "Silver Gauntlets"),
     ("plain_03", "Shop/Icons/Frame", "Gilded Frame"),
+    ("res_ember_look", "Shop/Icons/Costume", "Ember Cloak"),
 ]
 
 def on_stage_layer(o):

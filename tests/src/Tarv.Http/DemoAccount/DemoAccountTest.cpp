@@ -485,8 +485,9 @@ TEST_F(DemoAccountTest, TheMenuEntryOfferIsBoughtOnceAndThenOwned) {
 }
 
 // The offers as the exchange shop lists them, and the exchanges in an order that meets each
-// refusal once: the replacing offer before its item is owned, a material the entry lacks, then
-// the first material spent to the last piece.
+// refusal once: the replacing offer before its item is owned, a material the entry lacks, the
+// owned look a second time, then the first material spent to the last piece. The look is
+// unlocked, not added to an item list.
 TEST_F(DemoAccountTest, TheExchangeTakesTheMaterialsAndTheItemAnOfferReplaces) {
   Start();
   EnterFirstEntry();
@@ -500,22 +501,27 @@ TEST_F(DemoAccountTest, TheExchangeTakesTheMaterialsAndTheItemAnOfferReplaces) {
   };
   EXPECT_EQ(ids(*offers->offersA),
             (std::vector<std::string>{"twosided_07", "twosided_12", "twosided_20"}));
-  EXPECT_EQ(ids(*offers->offersE), (std::vector<std::string>{"plain_03"}));
+  EXPECT_EQ(ids(*offers->offersE),
+            (std::vector<std::string>{"plain_03", std::string(Demo::kExchangeLook)}));
   EXPECT_EQ((*offers->offersA)[2].requiredId, "twosided_07");
+  EXPECT_EQ((*offers->offersE)[1].category, std::string(Tarv::Config::KeyTexts::kGrantOwned));
 
   const std::string shard(Tarv::UI::ExchangeTexts::kMaterialA);
+  const std::string look(Demo::kExchangeLook);
   EXPECT_EQ(Held(ReadState()->inventory->stackables, shard), Demo::kStartingMaterial);
   struct Step {
-    const char* id;
+    std::string id;
     const char* outcome;
     std::int64_t shardsAfter;
   };
   for (const Step& step : std::vector<Step>{
-           {"twosided_20", "409 REQUIREMENT_MISSING", 12},  // its twosided_07 is not owned
-           {"twosided_12", "409 NOT_ENOUGH_ITEMS", 12},     // the entry holds no second material
-           {"twosided_07", "ok", 8},
-           {"twosided_20", "ok", 6},
-           {"plain_03", "ok", 0},  // the exact rest
+           {"twosided_20", "409 REQUIREMENT_MISSING", 18},  // its twosided_07 is not owned
+           {"twosided_12", "409 NOT_ENOUGH_ITEMS", 18},     // the entry holds no second material
+           {"twosided_07", "ok", 14},
+           {"twosided_20", "ok", 12},
+           {look, "ok", 6},
+           {look, "409 ALREADY_OWNED", 6},  // nothing taken for a look owned already
+           {"plain_03", "ok", 0},           // the exact rest
            {"plain_03", "409 NOT_ENOUGH_ITEMS", 0},
            {"no_such_offer", "404 OFFER_NOT_FOUND", 0}}) {
     EXPECT_EQ(OutcomeOf(PlayerDataApi::Post740(shop, step.id)), step.outcome) << step.id;
@@ -526,6 +532,7 @@ TEST_F(DemoAccountTest, TheExchangeTakesTheMaterialsAndTheItemAnOfferReplaces) {
   EXPECT_EQ(Held(state->inventory->categoryE, "twosided_20"), 1);
   EXPECT_EQ(Held(state->inventory->categoryE, "twosided_12"), 0);
   EXPECT_EQ(Held(state->inventory->categoryA, "plain_03"), 1);
+  EXPECT_EQ(Held(state->inventory->unlocks, look), 1);
 }
 
 TEST_F(DemoAccountTest, APurchaseTheBalanceCannotPayIsRefused) {

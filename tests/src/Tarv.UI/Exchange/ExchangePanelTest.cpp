@@ -8,11 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Core/Audio/AudioPlayer.h"
 #include "Tarv.UI/Exchange/ExchangePanel.h"
 #include "Tarv.UI/Exchange/ExchangePanelTexts.h"
 #include "Tarv.UI/ModeLobby/OverlayPopupEntries.h"
+#include "Tarv.UI/Overlay/ObjectPreviewPopup.h"
 #include "Tarv.UI/Popups/OverlayPopups.h"
+#include "engine/scene/Application.h"
+#include "engine/ui/Button.h"
 #include "tests/src/Tarv.UI/Exchange/ExchangeFixture.h"
 
 namespace Tarv::UI {
@@ -182,6 +186,77 @@ TEST_F(ExchangePanelTest, AMissingBaseItemOrAFailedTradeChangesNothing) {
   EXPECT_EQ(Material(kShard), 5);
   EXPECT_FALSE(state_->Inventory->Has(std::string("a"), Texts::kCategoryTwoSided));
   EXPECT_FALSE(OverlayOpen());
+}
+
+// An owned look (kind "owned", its item the preset catalogue's entry) is listed beside a plain
+// item; only its reward offers the preview, and a click shows the panel's own preview popup
+// with the look's definition. Its trade unlocks it instead of adding an item, and its cell then
+// shows it owned with no trade left to make.
+TEST_F(ExchangePanelTest, AnOwnedLookOffersItsPreviewAndItsTradeUnlocksIt) {
+  const std::string look = "res_look";
+  const std::string owned(Config::KeyTexts::kGrantOwned);
+  content_.ServeAsset("Items/Presets/catalog", "PresetCatalog",
+                      R"({"Entries":[{"Id":"res_look","Name":"Look"}]})");
+  content_.ServeAsset("Skills/res_look.def", "DefinitionKind5",
+                      R"({"Id":"res_look","Name":"Look","KindKey":"costume"})");
+  Serve(Texts::kCategoryTwoSided, {"a"});
+  AnswerOffers({Offer("a", Texts::kCategoryTwoSided, {{kShard, 1}}),
+                Offer(look, owned, {{kShard, 3}})});
+  SetMaterial(kShard, 5);
+  OpenPanel();
+  ASSERT_EQ(FilteredIds(), (std::vector<std::string>{"a", look}));
+  EXPECT_TRUE(panel_->Categories().contains(owned));
+  const std::vector<Engine::Ref<RequirementCell>>& cells = panel_->View()->Cells();
+  const Engine::Ref<RewardCellButton> plain = cells[0]->RewardCell();
+  const Engine::Ref<RewardCellButton> reward = cells[1]->RewardCell();
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return static_cast<bool>(reward->ClickPayload()); }, 10));
+  EXPECT_FALSE(plain->Button()->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(reward->Button()->GetGameObject()->ActiveSelf());
+
+  Engine::Ref<ObjectPreviewPopup> popup =
+      panel_->GetGameObject()->GetComponentInChildren<ObjectPreviewPopup>(true);
+  ASSERT_TRUE(popup);
+  EXPECT_FALSE(popup->GetGameObject()->ActiveInHierarchy());
+  reward->Button()->OnClick().Invoke();
+  EXPECT_TRUE(popup->GetGameObject()->ActiveInHierarchy());
+  ASSERT_TRUE(popup->Definition());
+  EXPECT_EQ(popup->Definition()->Id, look);
+
+  const ExchangeEntry* entry = EntryOf(look);
+  ASSERT_TRUE(entry);
+  EXPECT_FALSE(entry->IsOwned());
+  panel_->OnExchangeRequested(*entry);
+  ASSERT_TRUE(Notice()->GetGameObject()->ActiveSelf());
+  Notice()->OnConfirm();
+  Settle();
+  EXPECT_EQ(Sent("POST", ExchangePath()), 1u);
+  EXPECT_EQ(Material(kShard), 2);
+  EXPECT_TRUE(state_->Inventory->GetUnlock(look));
+  EXPECT_FALSE(state_->Inventory->Has(look, owned));
+  EXPECT_TRUE(cells[1]->OwnedMarker()->ActiveSelf());
+  EXPECT_FALSE(cells[1]->ExchangeButton()->GetGameObject()->ActiveSelf());
+}
+
+// The panel's open button shows in its document and opens the fixed content scene behind the
+// loading overlay (the tests' catalogue has no such scene, so the navigator's line names it).
+TEST_F(ExchangePanelTest, TheOpenButtonShowsAndOpensItsSceneBehindTheOverlay) {
+  AnswerOffers({});
+  OpenPanel();
+  const Engine::Ref<Engine::Button> open = panel_->View()->OpenButton();
+  ASSERT_TRUE(open);
+  EXPECT_TRUE(open->GetGameObject()->ActiveInHierarchy());
+  std::vector<bool> overlayAtRequest;
+  const Engine::EventToken token = Engine::Application::LogMessageReceived().Add(
+      [&](const std::string& text, const std::string&, Engine::LogType type) {
+        if (type == Engine::LogType::Error && text.find("of 'FocusTarget'") != std::string::npos) {
+          overlayAtRequest.push_back(OverlayOpen());
+        }
+      });
+  open->OnClick().Invoke();
+  world_.StepFrames(10);
+  Engine::Application::LogMessageReceived().Remove(token);
+  EXPECT_EQ(overlayAtRequest, std::vector<bool>{true});
+  world_.ClearLog();
 }
 
 // An end time that cannot be read hides the countdown with a warning and no notice; a good one

@@ -56,6 +56,17 @@ class ItemContent {
       files_[prefix + id + ".def"] = R"({"type":")" + type + R"(","fields":{"Id":")" + id +
                                      R"(","Name":")" + id + R"(","Value":1}})";
     }
+    Publish();
+  }
+  // One asset of any class at its address, its fields as JSON.
+  void ServeAsset(const std::string& address, const std::string& type,
+                  const std::string& fields) {
+    files_[address] = R"({"type":")" + type + R"(","fields":)" + fields + "}";
+    Publish();
+  }
+
+ private:
+  void Publish() {
     Engine::ContentPackager packager;
     packager.AddBundle("items");
     int n = 0;
@@ -65,7 +76,6 @@ class ItemContent {
     Engine::ContentPackager::PutInto(packager.Build("1.0.0"), *source_);
   }
 
- private:
   std::shared_ptr<Engine::MemoryContentSource> source_ =
       std::make_shared<Engine::MemoryContentSource>();
   std::map<std::string, std::string> files_;
