@@ -386,6 +386,16 @@ TEST_F(LiveRoomScreensTest, AMemberIdOfZeroIsAnEmptySeatAndReadyStrangersAreIgno
       *peer_.Received(std::string(Types::kRoomPlaceType)).back().Payload);
   EXPECT_EQ(place.SecondId, 0);
   EXPECT_EQ(place.SlotIndex, 1);
+  // A filled seat whose record turns to id 0 is cleared on the board (after the service's
+  // answer to the move, which replaced the room).
+  RunFor(0.3);
+  Client()->Session()->Room->SideB[2] = Member(55, "Wren");
+  Lobby()->RefreshRoom();
+  ASSERT_EQ(SeatTexts(false)[2], "Wren");
+  Client()->Session()->Room->SideB[2] = Member(0, "Ghost");
+  Lobby()->RefreshRoom();
+  EXPECT_EQ(SeatTexts(false)[2], "open");
+  EXPECT_FALSE(Shown(Lobby()->KickButtonsB()[2]));
 }
 
 TEST_F(LiveRoomScreensTest, WatchingIsReadOnly) {
