@@ -98,7 +98,7 @@ Engine::Task<void> PlayerBoardPresenter::StartAsync(
       if (panel->HasExtraValueCall()) {
         std::vector<Engine::Task<void>> both;
         both.push_back(std::move(first));
-        both.push_back(panel->SetExtraValueAsync(extras.extraValue));
+        both.push_back(panel->SetExtraValueAsync(extras.party));
         co_await Engine::WhenAll(std::move(both));
       } else {
         co_await std::move(first);

@@ -7,9 +7,11 @@
 // Owned by: its GameObject; one live instance (a second destroys its own object at wake-up).
 // Thread: main thread only.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Tarv.Game/Board/BoardPresenter.h"
@@ -25,7 +27,15 @@ struct BoardSkillChoice {
   std::string secondKind;
 };
 
-// The action panel's side of the start: its action set, its extra value and the choice
+// A member of the own unit's party as the panel asks for its actions: its id, its role (the
+// lead's is the main item kind) and its (action key, level) entries.
+struct BoardPartyMember {
+  std::string id;
+  std::string role;
+  std::vector<std::pair<std::string, std::int32_t>> entries;
+};
+
+// The action panel's side of the start: its action set, the own unit's party and the choice
 // callback. A panel (registry slot 12) may implement it next to IBoardActionPanel.
 class IBoardActionChoicePanel {
  public:
@@ -37,8 +47,8 @@ class IBoardActionChoicePanel {
     return Engine::CompletedTask();
   }
   virtual bool HasExtraValueCall() const { return false; }
-  virtual Engine::Task<void> SetExtraValueAsync(const std::string& value) {
-    (void)value;
+  virtual Engine::Task<void> SetExtraValueAsync(const std::vector<BoardPartyMember>& party) {
+    (void)party;
     return Engine::CompletedTask();
   }
   virtual bool HasChoiceCallback() const { return false; }
@@ -61,12 +71,12 @@ class PlayerBoardPresenter final : public BattleBoardPresenter {
   static Engine::Ref<PlayerBoardPresenter> Instance();
   static void SetInstance(Engine::Ref<PlayerBoardPresenter> instance);
 
-  // The own record's action set and extra value, as the panel takes them.
+  // The own record's action set and its party, as the panel takes them.
   struct OwnRecordExtras {
     std::vector<std::string> actionSet;
-    std::string extraValue;
+    std::vector<BoardPartyMember> party;
   };
-  // ownExtras gives the own record's action set and value to the panel.
+  // ownExtras gives the own record's action set and party to the panel.
   Engine::Task<void> StartAsync(
       std::string ownUnitId, std::vector<BoardTeamRecord> teamA, std::vector<BoardTeamRecord> teamB,
       std::function<OwnRecordExtras(const BoardTeamRecord&)> ownExtras = {});

@@ -100,11 +100,7 @@ class BattleActionBar final : public Core::SingletonBehaviour<BattleActionBar>,
   // ---- The party's actions
   // A party member as its actions are asked for: its id, its role (the lead's is the main item
   // kind) and its (action key, level) entries.
-  struct PartyMember {
-    std::string id;
-    std::string role;
-    std::vector<std::pair<std::string, std::int32_t>> entries;
-  };
+  using PartyMember = Game::Board::BoardPartyMember;
   // The party's actions: the lead's group and the others', each action's icon and detail by key.
   struct PartyActions {
     bool hasContent = false;
@@ -128,6 +124,16 @@ class BattleActionBar final : public Core::SingletonBehaviour<BattleActionBar>,
   Engine::Task<void> LoadPartyActionsAsync(std::vector<PartyMember> members);
   // A party action on one of the action buttons (index 0-7): shown with its icon, count 0.
   void PlaceAction(std::size_t index, Skill skill, Engine::Ref<Engine::Sprite> icon);
+  // The board's start loads the bar through these: the own record's action set into the item
+  // cells, its party into the action buttons.
+  bool HasActionSetCall() const override { return true; }
+  Engine::Task<void> SetActionSetAsync(const std::vector<std::string>& entries) override {
+    return LoadSkillsAsync(entries);
+  }
+  bool HasExtraValueCall() const override { return true; }
+  Engine::Task<void> SetExtraValueAsync(const std::vector<PartyMember>& party) override {
+    return LoadPartyActionsAsync(party);
+  }
 
   // ---- Click targets
   void OnMainButtonClicked(Engine::Ref<Data::DataDefinition> definition);

@@ -218,6 +218,7 @@ class LiveSlotView final : public LiveBoardViewBase<Game::Board::SlotUnitView>,
   void HideAppearance() override {
     if (Engine::Ref<Engine::GameObject> figure = Part("Figure")) figure->SetActive(false);
   }
+  Engine::Ref<Engine::GameObject> AppearanceObject() override { return Part("Figure"); }
 
   bool CountdownRunning() const { return countdownRunning_; }
   float CountdownLeft() const { return countdownLeft_; }

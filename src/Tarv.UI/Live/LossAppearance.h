@@ -1,9 +1,13 @@
 #pragma once
-// The own unit's appearance as a session that ends as a loss plays it out: stopped, reset to its
-// first state, replayed once, and hidden when the replay reports done.
+// The own unit's appearance: the object the matchup intro shows, and as a session that ends as
+// a loss plays it out: stopped, reset to its first state, replayed once, and hidden when the
+// replay reports done.
 // Owned by: the view that implements it. Thread: main thread.
 
 #include <functional>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 
 namespace Tarv::UI {
 
@@ -17,6 +21,7 @@ class ILossAppearance {
   virtual void SetAppearanceDone(Callback done) = 0;
   virtual void ReplayAppearanceState() = 0;
   virtual void HideAppearance() = 0;
+  virtual Engine::Ref<Engine::GameObject> AppearanceObject() = 0;
 };
 
 }  // namespace Tarv::UI

@@ -57,7 +57,9 @@ Engine::Task<void> StartPlayerBoard(OnlineBattleHud::Members teamA, OnlineBattle
                                     std::string ownId) {
   auto presenter = Game::Board::PlayerBoardPresenter::Instance();
   if (!presenter) throw Engine::InvalidOperationError(std::string(Texts::kHudNoPresenterError));
-  auto task = presenter->StartAsync(std::move(ownId), ToBoardTeamRecords(teamA), ToBoardTeamRecords(teamB));
+  // The start loads the action bar with the own member's party (its action buttons).
+  auto task = presenter->StartAsync(std::move(ownId), ToBoardTeamRecords(teamA),
+                                    ToBoardTeamRecords(teamB), OwnRecordExtrasOf);
   co_await std::move(task);
 }
 
@@ -317,13 +319,25 @@ Engine::Task<void> OnlineBattleHud::PlayIntroAsync(const OrderedTeams& teams) {
   if (mode && LoadBoard()) LoadBoard()->GetGameObject()->SetActive(false);
   auto flow = GetComponent<OnlineSessionFlow>();
   if (!flow) co_return;
-  // The board's units are interface figures, not prefabs a preview could copy: the intro shows
-  // the two names over the preview's own backdrop.
+  // The matchup shows both figures as the board has just drawn them: the own unit's appearance
+  // and the visual the opponent's view reports (none when the board has no view of it yet).
+  Engine::Ref<Engine::GameObject> ownLook;
+  Engine::Ref<Engine::GameObject> opponentLook;
+  if (auto presenter = Game::Board::BattleBoardPresenter::Instance()) {
+    if (auto* own = dynamic_cast<ILossAppearance*>(presenter->OwnView().Get())) {
+      ownLook = own->AppearanceObject();
+    }
+    const auto view = presenter->GetView(IdText(opponent));
+    if (auto* unit = dynamic_cast<Game::Board::UnitView*>(view.Get())) {
+      opponentLook = unit->VisualRoot();
+    } else if (view) {
+      opponentLook = view->HighlightObject();
+    }
+  }
   std::string ownName = teams.own ? teams.own->Text1.value_or(std::string()) : std::string();
   std::string opponentName = opponent->Text1.value_or(std::string());
-  Engine::Task<void> intro = flow->ShowIntroAsync(Engine::Ref<Engine::GameObject>(),
-                                                  Engine::Ref<Engine::GameObject>(),
-                                                  std::move(ownName), std::move(opponentName));
+  Engine::Task<void> intro = flow->ShowIntroAsync(ownLook, opponentLook, std::move(ownName),
+                                                  std::move(opponentName));
   co_await std::move(intro);
 }
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <string_view>
 #include <utility>
 
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Config/ProtocolTexts.h"
+#include "Tarv.DataGame/DataGameTexts.h"
 #include "Tarv.Models/Wire/ChatTextPayload.h"
 #include "Tarv.Models/Wire/IdlePayload.h"
 #include "Tarv.Models/Wire/JoinSessionRequest.h"
@@ -145,7 +147,29 @@ ParticipantRecord LiveSessionPeer::Member(std::int64_t id, std::string name, std
   return member;
 }
 
-ParticipantRecord LiveSessionPeer::OwnParticipant() { return Member(kOwnId, kOwnName, kOwnLevel); }
+ParticipantRecord LiveSessionPeer::OwnParticipant() {
+  ParticipantRecord own = Member(kOwnId, kOwnName, kOwnLevel);
+  // The own party, one group a member (id, role, action levels): the lead's item grants four
+  // actions, the side item three; the content carries both (content/battles/live_party).
+  const auto group = [](std::string id, std::string_view role,
+                        std::vector<std::pair<std::string, std::int32_t>> levels) {
+    auto made = std::make_shared<Tarv::Models::ParticipantGroup>();
+    made->Text0 = std::move(id);
+    made->Text1 = std::string(role);
+    made->Entries.emplace();
+    for (auto& [key, level] : levels) {
+      made->Entries->push_back(
+          std::make_shared<Tarv::Models::ParticipantGroupEntry>(Tarv::Models::ParticipantGroupEntry{key, level}));
+    }
+    return made;
+  };
+  own.Groups.emplace();
+  own.Groups->push_back(group(kLeadMemberId, Tarv::DataGame::DataGameTexts::kMainItemKind,
+                              {{"live_cleave", 2}, {"live_rally", 1}, {"live_guard", 1}, {"live_roar", 1}}));
+  own.Groups->push_back(group(kSideMemberId, Tarv::DataGame::DataGameTexts::kSideItemKind,
+                              {{"live_bolt", 1}, {"live_spark", 1}, {"live_echo", 1}}));
+  return own;
+}
 
 std::int32_t LiveSessionPeer::SeatsOf(const std::string& mode) {
   if (mode == Keys::kLiveModeTeamFour) return 2;

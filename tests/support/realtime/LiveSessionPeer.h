@@ -47,6 +47,9 @@ class LiveSessionPeer {
   static constexpr std::int64_t kOwnId = RealtimeBackend::kOwnParticipantId;
   static constexpr const char* kOwnName = "Demo Player";
   static constexpr std::int32_t kOwnLevel = 12;
+  // The own party's two members: the lead (the main item's role) and a side member.
+  static constexpr const char* kLeadMemberId = "live_lead";
+  static constexpr const char* kSideMemberId = "live_side";
   static constexpr std::int64_t kMemberId = 8;
   static constexpr const char* kMemberName = "Rook";
   static constexpr std::int32_t kMemberLevel = 9;

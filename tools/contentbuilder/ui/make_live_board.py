@@ -76,9 +76,38 @@ def board_area(h, spectating=False):
         [slot_view, unit_view])
 
 
+SLOT = [0.08, 0.09, 0.12, 0.9]
+# The kind icon's pictures (built-in, beside the document; make_live_icons.py draws them):
+# striker, guardian, healer, trickster, and any other kind.
+KIND_SPRITES = ["UI/Live/Icons/kind_" + k for k in ("striker", "guardian", "healer", "trickster")]
+DEFAULT_KIND_SPRITE = "UI/Live/Icons/kind_other"
+
+
+def action_button(h, name, x):
+    """One of the bar's eight party action buttons: an empty slot while hidden, the action's
+    icon on its face while shown, its lock level over the icon while it recovers."""
+    view = nid(); button = nid(); back = nid(); icon = nid(); lock = nid(); swap = nid()
+    empty = nid(); face = nid()
+    return obj(name, h.rect(x, 0, 76, 76), [h.image([0, 0, 0, 0.01], back, True),
+        {"type": "Button", "id": button, "fields": {"targetGraphic": ref(back),
+         "onClick": calls((view, "OnClick"))}},
+        {"type": "MaterialSwapCache", "id": swap},
+        {"type": "ButtonStateView", "id": view, "fields": {"disabledLook": ref(empty),
+         "enabledLook": ref(face), "icon": ref(icon), "secondIcon": ref(icon),
+         "lockText": ref(lock), "button": ref(button), "materialOverride": ref(swap)}}], [
+        obj("Empty", h.stretch(), [h.image(SLOT)], oid=empty),
+        obj("Face", h.stretch(), [h.image(h.BLUE)], [
+            obj("Icon", h.rect(0, 0, 64, 64), [h.image([1, 1, 1, 1], icon, False,
+                {"preserveAspect": True})]),
+            h.label("Lock", 24, 24, 30, 30, "", 22, h.GOLD, lock, active=False)],
+            oid=face, active=False)]), view
+
+
 def action_bar(h):
-    """The action bar: the main action button on its first panel (hidden until the own turn).
-    Answers (object, the bar's id)."""
+    """The action bar: the main action button on its first panel (hidden until the own turn),
+    and on the second the party's eight action buttons, the lead's four left of the turn panel
+    and the others' four right of it, with the lead's kind icon before them. Answers (object,
+    the bar's id)."""
     bar = nid(); panel = nid(); main = nid(); button = nid(); icon = nid(); lock = nid(); back = nid()
     swap = nid()
     main_button = obj("MainButton", h.rect(0, 0, 260, 96), [h.image(h.BLUE, back, True),
@@ -99,6 +128,15 @@ def action_bar(h):
     first = obj("ActionPanel", h.rect(0, 0, 700, 130), [h.image(h.PANEL, None, True)], [
         h.label("Prompt", -220, 0, 220, 60, "Your turn", 28, h.GOLD), main_button, wait_button],
         oid=panel, active=False)
+    buttons = []; views = []
+    for i, x in enumerate([-700, -615, -530, -445, 445, 530, 615, 700]):
+        o, v = action_button(h, "Action%d" % (i + 1), x); buttons.append(o); views.append(ref(v))
+    kind = nid(); actions = nid()
+    second = obj("ActionsPanel", h.rect(0, 0, 1720, 96), [], [
+        obj("Kind", h.rect(-815, 0, 60, 60), [h.image([1, 1, 1, 1], kind, False,
+            {"preserveAspect": True})])] + buttons, oid=actions, active=False)
     return obj("ActionBar", h.rect(0, -440, 700, 130, 0.5), overlay_canvas(15) + [
         {"type": "BattleActionBar", "id": bar, "fields": {"firstPanel": ref(panel),
-         "mainButton": ref(main)}}], [first]), bar
+         "secondPanel": ref(actions), "mainButton": ref(main), "actionButtons": views,
+         "kindIcon": ref(kind), "kindSprites": [{"sprite": k} for k in KIND_SPRITES],
+         "defaultKindSprite": {"sprite": DEFAULT_KIND_SPRITE}}}], [first, second]), bar

@@ -562,20 +562,27 @@ def battle_notice():
 flow_ids = itertools.count(47000)
 def fid_(): return next(flow_ids)
 
+def scaled(o, scale):
+    o["transform"]["fields"]["localScale"] = scale
+    return o
+
 def intro_panel():
-    """The flow's matchup intro (the preview panel): both names over a dark screen until the
-    battle starts."""
+    """The flow's matchup intro (the preview panel): both fighters over their names on a dark
+    screen until the battle starts. The panel copies the own figure under the backdrop anchor
+    and the opponent's under the preview anchor at a hundred times its anchor's scale (the
+    backdrop mirrored), so the anchors' own scales bring both back to twice their board size,
+    each facing the other."""
     comp = fid_(); root = fid_(); backdrop = fid_(); preview = fid_(); title = fid_(); subtitle = fid_()
     # Below the screen's title bar, which stays readable; it takes no clicks, so the board
     # under it is ready the moment it goes.
     under_title = under_title_bar()
     panel = obj("Panel", under_title, [image([0.05, 0.06, 0.09, 0.96], None, False)], [
-        obj("Backdrop", stretch(), [], oid=backdrop),
-        obj("Preview", rect(0, 0, 10, 10), [], oid=preview),
-        label("Heading", 0, 260, 1000, 70, "Match found", 44, GOLD),
-        label("Title", -420, 0, 640, 90, "", 52, WHITE, title),
-        label("Versus", 0, 0, 200, 100, "VS", 64, GOLD),
-        label("Subtitle", 420, 0, 640, 90, "", 52, WHITE, subtitle)], oid=root, active=False)
+        scaled(obj("Backdrop", rect(-420, 110, 10, 10), [], oid=backdrop), [-0.017, 0.017, 1]),
+        scaled(obj("Preview", rect(420, 110, 10, 10), [], oid=preview), [-0.017, 0.017, 1]),
+        label("Heading", 0, 270, 1000, 70, "Match found", 44, GOLD),
+        label("Title", -420, -40, 640, 90, "", 52, WHITE, title),
+        label("Versus", 0, 60, 200, 100, "VS", 64, GOLD),
+        label("Subtitle", 420, -40, 640, 90, "", 52, WHITE, subtitle)], oid=root, active=False)
     return obj("Intro", stretch(), overlay_canvas(45) + [
         {"type": "PrefabPreviewPanel", "id": comp, "fields": {"root": ref(root),
          "backdropAnchor": ref(backdrop), "previewAnchor": ref(preview),

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -27,8 +28,10 @@
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.Models/Wire/BoardSnapshot.h"
 #include "Tarv.Models/Wire/SessionJoinedPayload.h"
+#include "Tarv.Config/BattleKeys.h"
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Data/SkillRecord.h"
+#include "Tarv.DataGame/DataGameTexts.h"
 #include "Tarv.Game/Board/BoardTexts.h"
 #include "Tarv.Game/Board/PlayerBoardPresenter.h"
 #include "Tarv.UI/Live/BattleActionBar.h"
@@ -54,6 +57,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/Text.h"
 #include "tests/src/Tarv.UI/Live/FlowFixture.h"
@@ -547,7 +551,8 @@ class PlayedBattleTest : public BattleHudTest {
     Engine::Ref<BattleActionBar> bar;
     Engine::Ref<LiveBoardStage> stage;
   };
-  void OpenBattleScene() {
+  // beforeSetUp sees the scene's bar before the set-up, which starts half a second later.
+  void OpenBattleScene(std::function<void(const Engine::Ref<BattleActionBar>&)> beforeSetUp = {}) {
     OnlineBattleHud::SetBoardSetUp(nullptr);
     peer_.SetScriptedDuel(true);
     StartSession(false);
@@ -559,6 +564,8 @@ class PlayedBattleTest : public BattleHudTest {
     scene_.bar = Engine::Object::FindAnyObjectByType<BattleActionBar>(Engine::FindObjectsInactive::Include);
     scene_.stage = LiveBoardStage::TryGetInstance();
     ASSERT_TRUE(scene_.hud && scene_.bar && scene_.stage && scene_.stage->Presenter());
+    ASSERT_FALSE(scene_.hud->SetUpDone());
+    if (beforeSetUp) beforeSetUp(scene_.bar);
     ASSERT_TRUE(world_.RunUntilRealTime([&] { return scene_.hud->SetUpDone() && scene_.bar->IsOpen(); }, 20));
     // The content's main strike may not be served here: the bar gets the record it would make.
     if (!scene_.bar->MainSkill()) {
@@ -634,6 +641,61 @@ TEST_F(PlayedBattleTest, ABattleSceneSessionIsPlayedOnTheActionBarToItsWin) {
   EXPECT_EQ(Count(Texts::kClientSignalAType), 1u);
   ASSERT_TRUE(world_.RunForSettled(3.0));
   EXPECT_EQ(Count(Texts::kBoardSidesType), 3u);
+}
+
+// The board's start loads the own member's party into the action bar: the party the session
+// record's groups name (id, role, action levels) is asked for, the lead's kind for the kind
+// icon, and the party's actions stand on the buttons of their groups when the own turn opens
+// the bar (the lead's from the first button on, the others' from the fifth).
+TEST_F(PlayedBattleTest, TheBoardsStartLoadsTheOwnPartyIntoTheActionButtons) {
+  using Peer = TestSupport::LiveSessionPeer;
+  std::vector<BattleActionBar::PartyMember> asked;
+  std::vector<std::string> kindsAsked;
+  const auto action = [](std::string key, std::string_view kind) {
+    auto skill = std::make_shared<Data::SkillRecord>();
+    skill->SetSkillId(std::move(key));
+    skill->SetKind(std::string(kind));
+    return skill;
+  };
+  OpenBattleScene([&](const Engine::Ref<BattleActionBar>& bar) {
+    bar->SetPartyActionSources(
+        [&](std::vector<BattleActionBar::PartyMember> members)
+            -> Engine::Task<BattleActionBar::PartyActions> {
+          asked = members;
+          BattleActionBar::PartyActions actions;
+          actions.hasContent = true;
+          actions.first = {action("lead-a", Config::BattleKeys::SkillKindDefault),
+                           action("lead-b", Config::BattleKeys::SkillKindB)};
+          actions.second = {action("side-a", Config::BattleKeys::SkillKindSingle)};
+          co_return actions;
+        },
+        [&](std::string id) -> Engine::Task<std::string> {
+          kindsAsked.push_back(id);
+          co_return std::string("guardian");
+        });
+  });
+  if (HasFatalFailure()) return;
+  using Entries = std::vector<std::pair<std::string, std::int32_t>>;
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0].id, Peer::kLeadMemberId);
+  EXPECT_EQ(asked[0].role, DataGame::DataGameTexts::kMainItemKind);
+  EXPECT_EQ(asked[0].entries,
+            (Entries{{"live_cleave", 2}, {"live_rally", 1}, {"live_guard", 1}, {"live_roar", 1}}));
+  EXPECT_EQ(asked[1].id, Peer::kSideMemberId);
+  EXPECT_EQ(asked[1].role, DataGame::DataGameTexts::kSideItemKind);
+  EXPECT_EQ(asked[1].entries, (Entries{{"live_bolt", 1}, {"live_spark", 1}, {"live_echo", 1}}));
+  EXPECT_EQ(kindsAsked, std::vector<std::string>{Peer::kLeadMemberId});
+
+  std::vector<bool> faces;
+  for (int i = 1; i <= 8; ++i) {
+    faces.push_back(Engine::UiDriver::IsActive("LiveBattle/ActionBar/ActionsPanel/Action" +
+                                               std::to_string(i) + "/Face"));
+  }
+  EXPECT_EQ(faces, (std::vector<bool>{true, true, false, false, true, false, false, false}));
+  for (const char* key : {"lead-a", "lead-b", "side-a"}) EXPECT_EQ(scene_.bar->CountOf(key), 0) << key;
+  auto kind = Engine::UiDriver::Resolve("LiveBattle/ActionBar/ActionsPanel/Kind");
+  ASSERT_TRUE(kind);
+  EXPECT_EQ(kind->GetComponent<Engine::Image>()->Sprite(), scene_.bar->GetKindSprite("guardian"));
 }
 
 // The service ends the battle during the own turn (the opponent left, say): the result shows,

@@ -115,6 +115,31 @@ TEST_F(FlowRoadTest, ATicketsMatchIsSetUpInRoundsWonAndItsPolledResultLeavesForT
   // The matchup names the opponent the board then shows.
   EXPECT_EQ(Engine::UiDriver::TextAt("LiveFlow/Intro/Panel/Subtitle"),
             LiveSessionPeer::kSecondOpponentName);
+  // Both fighters stand over their names as the board drew them, facing each other: the own
+  // unit's figure on the left, the opponent's on the right.
+  {
+    const auto introStage = LiveBoardStage::TryGetInstance();
+    ASSERT_TRUE(introStage && introStage->Presenter());
+    const auto ownFigure = introStage->Presenter()->OwnView()->GetTransform()->Find("Figure");
+    ASSERT_TRUE(ownFigure);
+    const auto copyIn = [](std::string_view anchor) -> Engine::Ref<Engine::Transform> {
+      const auto holder = Engine::UiDriver::Resolve(anchor);
+      if (!holder || holder->GetTransform()->ChildCount() != 1) return nullptr;
+      return holder->GetTransform()->GetChild(0);
+    };
+    const auto own = copyIn("LiveFlow/Intro/Panel/Backdrop");
+    const auto opponent = copyIn("LiveFlow/Intro/Panel/Preview");
+    ASSERT_TRUE(own && opponent) << "each anchor holds one figure";
+    for (const auto& figure : {own, opponent}) {
+      EXPECT_EQ(figure->ChildCount(), ownFigure->ChildCount()) << "a whole figure: head, arms, blade";
+      EXPECT_TRUE(figure->Find("Blade"));
+    }
+    const float board = ownFigure->LossyScale().x;
+    EXPECT_GT(own->LossyScale().x, board) << "the own figure faces right, larger than on the board";
+    EXPECT_LT(opponent->LossyScale().x, -board) << "the opponent's faces left";
+    EXPECT_LT(Engine::UiDriver::ScreenRect("LiveFlow/Intro/Panel/Backdrop").XMax(),
+              Engine::UiDriver::ScreenRect("LiveFlow/Intro/Panel/Preview").XMin());
+  }
   auto bar = BattleActionBar::TryGetInstance();
   ASSERT_TRUE(bar);
   ASSERT_TRUE(Pump([&] { return bar->IsOpen(); })) << testing::PrintToString(Sent());
