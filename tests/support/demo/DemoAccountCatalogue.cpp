@@ -80,12 +80,13 @@ SessionAnswer Start(Account&, const SessionRequest& request, Entry* entry) {
   opponent.value2 = Texts::kCatalogueOpponentHp;
   opponent.speed = Texts::kCatalogueOpponentSpeed;
   std::vector<Tarv::Dto::OpponentStatEntry> opponents{opponent};
-  // The guided battle's stage holds a second opponent: it is as weak as the first, so the battle
-  // ends with the guide's last step instead of running on for turn after turn of the team alone.
+  // The guided battle's stage holds a second opponent, weaker than the first: the guide watches
+  // the first, and the second falls to the Attacks after the guide's last step.
   if (key == Tarv::UI::Panels::CommandPanelTexts::kTutorialContextKey) {
     opponents.front().value2 = Texts::kGuidedOpponentHp;
     Tarv::Dto::OpponentStatEntry second = opponents.front();
     second.id = std::string(Texts::kGuidedSecondOpponent);
+    second.value2 = Texts::kGuidedSecondOpponentHp;
     opponents.push_back(std::move(second));
   }
   answer.opponents = std::move(opponents);

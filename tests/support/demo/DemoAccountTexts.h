@@ -504,12 +504,15 @@ inline constexpr std::array<CatalogueCount, 3> kCatalogueCounts{{
 inline constexpr std::array<std::string_view, 1> kCatalogueBlocked{"wild_03"};
 inline constexpr std::string_view kCatalogueRunPrefix = "catalogue-run-";
 inline constexpr std::string_view kCatalogueOpponent = "enemy_024";
-// The guided battle stage's second opponent, answered as weak as the first.
+// The guided battle stage's second opponent.
 inline constexpr std::string_view kGuidedSecondOpponent = "enemy_028";
-// A catalogue battle's opponent lasts a few turns; the guided battle's two stay as weak as they
-// were, since the guide holds them up until its last step and that step's one skill ends it.
+// A catalogue battle's opponent lasts a few turns.
 inline constexpr std::int32_t kCatalogueOpponentHp = 120;
-inline constexpr std::int32_t kGuidedOpponentHp = 1;
+// The guided battle's opponents: the guide holds both above 0 until its last step, so the first
+// needs enough HP to show the walk's Attack lowering it after the team's own hits; at the last
+// step the guide lowers it to what its skill finishes, and the second takes a few Attacks more.
+inline constexpr std::int32_t kGuidedOpponentHp = 300;
+inline constexpr std::int32_t kGuidedSecondOpponentHp = 80;
 inline constexpr std::int32_t kCatalogueOpponentSpeed = 10;
 inline constexpr std::string_view kCatalogueUnknownEntry = "CATALOGUE_UNKNOWN_ENTRY";
 inline constexpr std::string_view kCatalogueBlockedEntry = "CATALOGUE_BLOCKED_ENTRY";
