@@ -138,6 +138,16 @@ struct FragmentSpan {
   // and blue, and set oneColour (cleared before each call); output[1..] are then not read.
   float* alpha = nullptr;
   bool oneColour = false;
+  // Where the caller gives it (the fixed-point pipeline, blending with alpha, the mask not
+  // written): a program may write its pixels as premultiplied 15-bit channels (r, g, b, a;
+  // 32767 is 1: raster/Simd.h) into fixed[4 * i ..] and set fixedColours, or one such pixel
+  // into fixed[0..4) for the whole span and set fixedUniform (both cleared before each call);
+  // output is then not read, and keep still says which pixels are drawn. Whether a program
+  // takes this form must not depend on where its span begins or ends (a partial redraw cuts
+  // spans elsewhere than a whole one), only on the draw and the span's planes.
+  std::uint16_t* fixed = nullptr;
+  bool fixedColours = false;
+  bool fixedUniform = false;
 
   float Varying(int slot, std::int32_t i) const {
     return origin[slot] + step[slot] * static_cast<float>(x + i);
@@ -204,6 +214,15 @@ class TextureSampler {
   // written.
   void SampleAlphaSpan(const FragmentSpan& span, int uvSlot, float* alphas,
                        Engine::Color* scratch) const;
+
+  // Fixed point: SampleSpan(span, uvSlot, tint, ...) as premultiplied 15-bit channels
+  // (FragmentSpan::fixed's form) into fixed[4 * i ..], for Rgba8 texels read bilinear and a
+  // tint within 0..1; false where it does not apply (nothing written). Each pixel runs the same
+  // integer operations whatever span holds it: the rows' blend of each texel column, the blend
+  // of the two columns, the tint, then the alpha. Sets *flat when every pixel is fixed[0..4)
+  // (a flat run of texels; only those four are written then).
+  bool SampleSpanFixed(const FragmentSpan& span, int uvSlot, Engine::Color tint,
+                       std::uint16_t* fixed, bool* flat) const;
 
   std::int32_t Width() const { return view_.width; }
   std::int32_t Height() const { return view_.height; }

@@ -43,6 +43,9 @@ bool KeptFrameIsCurrent(const Target& screen);
 // The frame was not recorded: it is the kept one.
 void NoteUnchangedFrame();
 
+// The next screen frame is drawn whole (the kept pixels no longer stand for the last frame).
+void ForgetKeptFrame();
+
 // The screen's frame: from here to the scope's end every draw and fill of the target is
 // recorded with its digest, then the damaged part is drawn. Also on one render thread and
 // on small targets. Frames do not nest.

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/render/raster/FrameDamage.h"
+#include "engine/render/raster/Recording.h"
 #include "engine/render/raster/Simd.h"
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -645,6 +647,187 @@ void BlendSpan(BlendMode mode, Color32* dst, const Color* src, const std::uint8_
   }
 }
 
+// ---- The fixed-point blends ------------------------------------------------------------------
+// Premultiplied 15-bit sources (FragmentSpan::fixed) over the target's bytes: each channel
+// s + MulFixed(d, 32767 - s.a), then back to a byte (raster/Simd.h). For a straight source this
+// is the Alpha blend of the table (s.rgb * s.a + d.rgb * (1 - s.a), s.a + d.a * (1 - s.a)),
+// with every product rounded to 1 / 32768 instead of kept in float: the result lies within a
+// level of the float one. The wide and the scalar code run the same integer operations.
+
+bool& FixedPointOn() {
+  static bool on = false;
+  return on;
+}
+
+inline void BlendFixedPixel(const std::uint16_t* s, std::uint8_t* bytes) {
+  const std::int32_t inverse = kFixedOne - static_cast<std::int32_t>(s[3]);
+  for (int k = 0; k < 4; ++k) {
+    bytes[k] =
+        ByteOfFixed(static_cast<std::int32_t>(s[k]) + MulFixed(FixedOfByte(bytes[k]), inverse));
+  }
+}
+
+#if defined(ENGINE_RASTER_WIDE)
+// Each pixel's word 3 (its alpha) over its four words, in both halves.
+__attribute__((target("avx2"))) inline __m256i SpreadAlpha(__m256i pixels) {
+  const __m256i spread = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6,
+                                          7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
+  return _mm256_shuffle_epi8(pixels, spread);
+}
+
+// Eight target pixels under eight sources: low holds the sources of pixels 0, 1 | 4, 5 and
+// high those of 2, 3 | 6, 7 (how the target's bytes unpack); answers the eight results.
+__attribute__((target("avx2"))) inline __m256i FixedOver(__m256i pixels, __m256i low,
+                                                         __m256i high) {
+  const __m256i one = _mm256_set1_epi16(static_cast<std::int16_t>(kFixedOne));
+  const __m256i toByte = _mm256_set1_epi16(255);
+  const __m256i dLow = _mm256_srli_epi16(_mm256_unpacklo_epi8(pixels, pixels), 1);
+  const __m256i dHigh = _mm256_srli_epi16(_mm256_unpackhi_epi8(pixels, pixels), 1);
+  const __m256i outLow =
+      _mm256_add_epi16(low, _mm256_mulhrs_epi16(dLow, _mm256_sub_epi16(one, SpreadAlpha(low))));
+  const __m256i outHigh =
+      _mm256_add_epi16(high, _mm256_mulhrs_epi16(dHigh, _mm256_sub_epi16(one, SpreadAlpha(high))));
+  return _mm256_packus_epi16(_mm256_mulhrs_epi16(outLow, toByte),
+                             _mm256_mulhrs_epi16(outHigh, toByte));
+}
+
+// The target's bytes where keep is 0, the blended ones elsewhere.
+__attribute__((target("avx2"))) inline __m256i KeepOnly(__m256i pixels, __m256i blended,
+                                                        std::uint64_t kept) {
+  if (kept == 0x0101010101010101ull) return blended;
+  const __m128i flags = _mm_cvtsi64_si128(static_cast<long long>(kept));
+  const __m256i shown = _mm256_cmpgt_epi32(_mm256_cvtepu8_epi32(flags), _mm256_setzero_si256());
+  return _mm256_blendv_epi8(pixels, blended, shown);
+}
+
+__attribute__((target("avx2"))) std::int32_t BlendFixedWide(Color32* dst, const std::uint16_t* src,
+                                                            const std::uint8_t* keep,
+                                                            std::int32_t count) {
+  std::int32_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    std::uint64_t kept;
+    std::memcpy(&kept, keep + i, 8);
+    if (kept == 0) continue;
+    const __m256i s0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 4 * i));
+    const __m256i s1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 4 * i + 16));
+    auto* bytes = reinterpret_cast<__m256i*>(dst + i);
+    const __m256i pixels = _mm256_loadu_si256(bytes);
+    const __m256i blended = FixedOver(pixels, _mm256_permute2x128_si256(s0, s1, 0x20),
+                                      _mm256_permute2x128_si256(s0, s1, 0x31));
+    _mm256_storeu_si256(bytes, KeepOnly(pixels, blended, kept));
+  }
+  return i;
+}
+
+// One source over every pixel; eight equal target pixels after eight equal ones take the
+// last result as it came (the same function of the same bytes).
+__attribute__((target("avx2"))) std::int32_t BlendFixedUniformWide(Color32* dst,
+                                                                   const std::uint16_t* s,
+                                                                   std::int32_t count) {
+  std::uint64_t word;
+  std::memcpy(&word, s, 8);
+  const __m256i source = _mm256_set1_epi64x(static_cast<long long>(word));
+  __m256i lastIn = _mm256_setzero_si256();
+  __m256i lastOut = _mm256_setzero_si256();
+  bool haveLast = false;
+  std::int32_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    auto* bytes = reinterpret_cast<__m256i*>(dst + i);
+    const __m256i pixels = _mm256_loadu_si256(bytes);
+    if (haveLast && _mm256_movemask_epi8(_mm256_cmpeq_epi32(pixels, lastIn)) == -1) {
+      _mm256_storeu_si256(bytes, lastOut);
+      continue;
+    }
+    const __m256i out = FixedOver(pixels, source, source);
+    _mm256_storeu_si256(bytes, out);
+    lastIn = pixels;
+    lastOut = out;
+    haveLast = true;
+  }
+  return i;
+}
+
+// A label's pixels: red, green and blue (15-bit, straight) shared, each alpha its own; each
+// source made as FixedOfColour makes it.
+__attribute__((target("avx2"))) std::int32_t BlendFixedAlphasWide(Color32* dst,
+                                                                  const std::int32_t* rgb,
+                                                                  const float* alphas,
+                                                                  const std::uint8_t* keep,
+                                                                  std::int32_t count) {
+  const auto c = [&](int k) { return static_cast<std::int16_t>(rgb[k]); };
+  const __m256i colour = _mm256_setr_epi16(c(0), c(1), c(2), 0, c(0), c(1), c(2), 0, c(0), c(1),
+                                           c(2), 0, c(0), c(1), c(2), 0);
+  const __m256i spreadFirst = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 2, 3, 2, 3, 2, 3, 2, 3, 0, 1,
+                                               0, 1, 0, 1, 0, 1, 2, 3, 2, 3, 2, 3, 2, 3);
+  const __m256i spreadSecond = _mm256_setr_epi8(4, 5, 4, 5, 4, 5, 4, 5, 6, 7, 6, 7, 6, 7, 6, 7, 4,
+                                                5, 4, 5, 4, 5, 4, 5, 6, 7, 6, 7, 6, 7, 6, 7);
+  const __m256 zero = _mm256_setzero_ps();
+  const __m256 one = _mm256_set1_ps(1.0f);
+  const __m256 scale = _mm256_set1_ps(static_cast<float>(kFixedOne));
+  std::int32_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    std::uint64_t kept;
+    std::memcpy(&kept, keep + i, 8);
+    if (kept == 0) continue;
+    // max(a, 0) answers its second operand for not-a-number: FixedOfFloat's clamp.
+    const __m256 a = _mm256_min_ps(_mm256_max_ps(_mm256_loadu_ps(alphas + i), zero), one);
+    const __m256i a15 = _mm256_cvtps_epi32(_mm256_mul_ps(a, scale));
+    const __m256i packed = _mm256_packs_epi32(a15, a15);
+    const __m256i alphaLow = _mm256_shuffle_epi8(packed, spreadFirst);
+    const __m256i alphaHigh = _mm256_shuffle_epi8(packed, spreadSecond);
+    const __m256i low = _mm256_blend_epi16(_mm256_mulhrs_epi16(colour, alphaLow), alphaLow, 0x88);
+    const __m256i high =
+        _mm256_blend_epi16(_mm256_mulhrs_epi16(colour, alphaHigh), alphaHigh, 0x88);
+    auto* bytes = reinterpret_cast<__m256i*>(dst + i);
+    const __m256i pixels = _mm256_loadu_si256(bytes);
+    _mm256_storeu_si256(bytes, KeepOnly(pixels, FixedOver(pixels, low, high), kept));
+  }
+  return i;
+}
+#endif
+
+void BlendFixed(Color32* dst, const std::uint16_t* src, const std::uint8_t* keep,
+                std::int32_t count) {
+  std::int32_t i = 0;
+#if defined(ENGINE_RASTER_WIDE)
+  if (UseWideBlend()) i = BlendFixedWide(dst, src, keep, count);
+#endif
+  for (; i < count; ++i) {
+    if (keep[i] != 0) BlendFixedPixel(src + 4 * i, reinterpret_cast<std::uint8_t*>(dst + i));
+  }
+}
+
+// One premultiplied source over a span of which keep says which pixels are drawn.
+void BlendFixedUniform(Color32* dst, const std::uint16_t* s, const std::uint8_t* keep, bool allKept,
+                       std::int32_t count) {
+  std::int32_t i = 0;
+#if defined(ENGINE_RASTER_WIDE)
+  if (allKept && UseWideBlend()) i = BlendFixedUniformWide(dst, s, count);
+#endif
+  for (; i < count; ++i) {
+    if (keep[i] != 0) BlendFixedPixel(s, reinterpret_cast<std::uint8_t*>(dst + i));
+  }
+}
+
+void BlendFixedAlphas(Color32* dst, const Color& source, const float* alphas,
+                      const std::uint8_t* keep, std::int32_t count) {
+  const std::int32_t rgb[3] = {FixedOfFloat(source.r), FixedOfFloat(source.g),
+                               FixedOfFloat(source.b)};
+  std::int32_t i = 0;
+#if defined(ENGINE_RASTER_WIDE)
+  if (UseWideBlend()) i = BlendFixedAlphasWide(dst, rgb, alphas, keep, count);
+#endif
+  for (; i < count; ++i) {
+    if (keep[i] == 0) continue;
+    const std::int32_t a = FixedOfFloat(alphas[i]);
+    const std::uint16_t s[4] = {static_cast<std::uint16_t>(MulFixed(rgb[0], a)),
+                                static_cast<std::uint16_t>(MulFixed(rgb[1], a)),
+                                static_cast<std::uint16_t>(MulFixed(rgb[2], a)),
+                                static_cast<std::uint16_t>(a)};
+    BlendFixedPixel(s, reinterpret_cast<std::uint8_t*>(dst + i));
+  }
+}
+
 struct Fixed {
   std::int64_t x;
   std::int64_t y;
@@ -832,6 +1015,10 @@ class TriangleWriter {
     const MaskState& mask = state_.mask;
     const bool tests = mask.compare != MaskCompare::Always;
     const bool writesMask = mask.operation != MaskOperation::Keep;
+    // The fixed-point form is offered where only colours differ from the float pipeline: a
+    // program that takes it does not decide which pixels the mask operation touches.
+    const bool fixedPoint = FixedPointOn() && state_.colorWrite && state_.blend == BlendMode::Alpha;
+    span.fixed = fixedPoint && !writesMask ? fixed_ : nullptr;
     for (std::int32_t start = low; start < high; start += kChunk) {
       const std::int32_t count = std::min(kChunk, high - start);
       span.x = start;
@@ -851,9 +1038,17 @@ class TriangleWriter {
       if (!any) continue;
       span.uniform = false;
       span.oneColour = false;
+      span.fixedColours = false;
+      span.fixedUniform = false;
       fragment_(span);
-      if (span.oneColour) {
-        if (state_.colorWrite && state_.blend == BlendMode::Alpha) {
+      if (span.fixed != nullptr && span.fixedColours) {
+        BlendFixed(target_.DirectRow(row) + start, fixed_, keep_, count);
+      } else if (span.fixed != nullptr && span.fixedUniform) {
+        BlendFixedUniform(target_.DirectRow(row) + start, fixed_, keep_, !tests, count);
+      } else if (span.oneColour) {
+        if (fixedPoint && WithinUnit(Color(output_[0].r, output_[0].g, output_[0].b, 0.0f))) {
+          BlendFixedAlphas(target_.DirectRow(row) + start, output_[0], alpha_, keep_, count);
+        } else if (state_.colorWrite && state_.blend == BlendMode::Alpha) {
           BlendColourAlphas(target_.DirectRow(row) + start, output_[0], alpha_, keep_, count);
         } else {
           const Color colour = output_[0];
@@ -903,6 +1098,7 @@ class TriangleWriter {
   Color output_[kChunk];
   std::uint8_t keep_[kChunk];
   float alpha_[kChunk];
+  alignas(32) std::uint16_t fixed_[4 * kChunk];
 };
 
 // Whether two vertices are the same: one index, or copies with the same position and values
@@ -1065,6 +1261,19 @@ bool UseWidePaths() {
   return false;
 #endif
 }
+
+void SetFixedPoint(bool on) {
+  if (FixedPointOn() == on) return;
+  // Recorded work is drawn by the pipeline it was recorded under, and the kept frame's pixels
+  // came from the other one.
+  SettleRecordings();
+  FixedPointOn() = on;
+  ForgetKeptFrame();
+}
+
+bool FixedPoint() { return FixedPointOn(); }
+
+bool UseFixedPoint() { return FixedPointOn(); }
 
 void AllowWideBlend(bool allowed) {
 #if defined(ENGINE_RASTER_WIDE)

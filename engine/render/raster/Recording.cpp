@@ -710,6 +710,8 @@ bool KeptFrameIsCurrent(const Target& screen) {
          !kept.volatileReads;
 }
 
+void ForgetKeptFrame() { State().kept.valid = false; }
+
 void NoteUnchangedFrame() {
   FrameDamageReport& report = State().report;
   report.unchanged = true;

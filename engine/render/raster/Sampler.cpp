@@ -617,4 +617,283 @@ void TextureSampler::SampleAlphaSpan(const FragmentSpan& span, int uvSlot, float
   for (std::int32_t i = 0; i < span.count; ++i) alphas[i] = scratch[i].a;
 }
 
+// ---- Fixed point ------------------------------------------------------------------------------
+// The fixed-point pipeline's bilinear read (raster/Simd.h for the 15-bit form): a texel column
+// is blended between the rows as a + MulFixed(b - a, weight) per channel, a pixel between two
+// columns the same way, then each channel is multiplied by the tint and red, green and blue by
+// the alpha. The row path shares the columns along a span, as SampleRow does; every other read
+// runs the same operations on the same texels, so a pixel's values do not depend on its span.
+namespace {
+
+using FixedTint = std::array<std::int32_t, 4>;
+
+ENGINE_SAMPLER_INLINE std::int32_t FixedLerp(std::int32_t a, std::int32_t b, std::int32_t w) {
+  return a + Raster::MulFixed(b - a, w);
+}
+
+// Texel column x blended between the two rows, times the tint (a column is tinted before the
+// columns are blended: the same for every pixel that reads it).
+template <class Channel>
+ENGINE_SAMPLER_INLINE void FixedColumn(const std::uint8_t* row0, const std::uint8_t* row1,
+                                       std::int32_t x, std::int32_t weightY, const FixedTint& tint,
+                                       Channel* out) {
+  const std::size_t at = static_cast<std::size_t>(x) * 4;
+  for (std::size_t k = 0; k < 4; ++k) {
+    out[k] = static_cast<Channel>(Raster::MulFixed(
+        FixedLerp(Raster::FixedOfByte(row0[at + k]), Raster::FixedOfByte(row1[at + k]), weightY),
+        tint[k]));
+  }
+}
+
+// A pixel between two columns, premultiplied (its alpha kept as it is).
+template <class Channel>
+ENGINE_SAMPLER_INLINE void FixedPixel(const Channel* c0, const Channel* c1, std::int32_t weightX,
+                                      std::uint16_t* out) {
+  std::int32_t p[4];
+  for (std::size_t k = 0; k < 4; ++k) p[k] = FixedLerp(c0[k], c1[k], weightX);
+  for (std::size_t k = 0; k < 3; ++k)
+    out[k] = static_cast<std::uint16_t>(Raster::MulFixed(p[k], p[3]));
+  out[3] = static_cast<std::uint16_t>(p[3]);
+}
+
+// One pixel read on its own (v not constant along the span, or a span reading too many
+// columns to share them).
+ENGINE_SAMPLER_INLINE void FixedSampleOne(const Raster::TexelView& view, TextureWrapMode wrap,
+                                          float u, float v, const FixedTint& tint,
+                                          std::uint16_t* out) {
+  const Axis ax = BilinearAxis(u, view.width, wrap);
+  const Axis ay = BilinearAxis(v, view.height, wrap);
+  const std::uint8_t* row0 = RowAt<TexelLayout::Rgba8>(view, ay.first);
+  const std::uint8_t* row1 = RowAt<TexelLayout::Rgba8>(view, ay.second);
+  const std::int32_t weightY = Raster::FixedWeight(ay.weight);
+  std::int32_t c0[4];
+  std::int32_t c1[4];
+  FixedColumn(row0, row1, ax.first, weightY, tint, c0);
+  FixedColumn(row0, row1, ax.second, weightY, tint, c1);
+  FixedPixel(c0, c1, Raster::FixedWeight(ax.weight), out);
+}
+
+#if defined(ENGINE_SAMPLER_WIDE)
+// Four texels' bytes as 15-bit channels (FixedOfByte).
+__attribute__((target("avx2"))) inline __m256i FixedTexels(const std::uint8_t* bytes) {
+  const __m256i b = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)));
+  return _mm256_srli_epi16(_mm256_or_si256(b, _mm256_slli_epi16(b, 8)), 1);
+}
+
+// Four pixels from their columns (here, next), the weights spread over their channels: the
+// blend, then red, green and blue times the alpha (words 3 and 7 of each half).
+__attribute__((target("avx2"))) inline __m256i FixedShade(__m256i here, __m256i next,
+                                                          __m256i weights) {
+  const __m256i spreadAlpha =
+      _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7, 6,
+                       7, 14, 15, 14, 15, 14, 15, 14, 15);
+  const __m256i p =
+      _mm256_add_epi16(here, _mm256_mulhrs_epi16(_mm256_sub_epi16(next, here), weights));
+  return _mm256_blend_epi16(_mm256_mulhrs_epi16(p, _mm256_shuffle_epi8(p, spreadAlpha)), p, 0x88);
+}
+
+// Columns j.. four at a time while they lie inside the texture, each as FixedColumn makes it.
+// Answers the next column to make.
+__attribute__((target("avx2"))) std::int32_t FixedColumnsWide(
+    const std::uint8_t* row0, const std::uint8_t* row1, std::int32_t low, std::int32_t j,
+    std::int32_t n, std::int32_t width, std::int32_t weightY, const FixedTint& tint,
+    std::int16_t* column) {
+  const __m256i w = _mm256_set1_epi16(static_cast<std::int16_t>(weightY));
+  const auto t16 = [&](std::size_t k) { return static_cast<std::int16_t>(tint[k]); };
+  const __m256i tints =
+      _mm256_setr_epi16(t16(0), t16(1), t16(2), t16(3), t16(0), t16(1), t16(2), t16(3), t16(0),
+                        t16(1), t16(2), t16(3), t16(0), t16(1), t16(2), t16(3));
+  // The last four may reach past n (while they lie inside the texture): the array has room,
+  // and no pixel reads them.
+  for (; j < n && low + j + 4 <= width; j += 4) {
+    const std::size_t at = static_cast<std::size_t>(low + j) * 4;
+    const __m256i top = FixedTexels(row0 + at);
+    const __m256i bottom = FixedTexels(row1 + at);
+    const __m256i blended =
+        _mm256_add_epi16(top, _mm256_mulhrs_epi16(_mm256_sub_epi16(bottom, top), w));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(column + 4 * j),
+                        _mm256_mulhrs_epi16(blended, tints));
+  }
+  return j;
+}
+
+// The row's pixels eight at a time, as the scalar loop makes each (the coordinates split as
+// PixelsFromColumnsWide splits them). Answers how many it did.
+__attribute__((target("avx2"))) std::int32_t FixedPixelsWide(
+    const std::int16_t* column, std::int32_t low, float origin, float du, std::int32_t x,
+    float width, std::int32_t columnCount, std::uint16_t* out, std::int32_t count) {
+  const __m256 offsets = _mm256_setr_ps(0.0f, 1.0f, 2.0f, 3.0f, 0.0f, 1.0f, 2.0f, 3.0f);
+  const __m256 start = _mm256_set1_ps(origin);
+  const __m256 slope = _mm256_set1_ps(du);
+  const __m256 size = _mm256_set1_ps(width);
+  const __m256 half = _mm256_set1_ps(0.5f);
+  const __m256 lowest = _mm256_set1_ps(-kCoordinateGuard);
+  const __m256 highest = _mm256_set1_ps(kCoordinateGuard);
+  const __m256 toWeight = _mm256_set1_ps(32768.0f);
+  const __m256i most = _mm256_set1_epi32(Raster::kFixedOne);
+  const __m256i lowColumn = _mm256_set1_epi32(low);
+  const auto* bytes = reinterpret_cast<const char*>(column);
+  // Words 0 and 1 of each half spread over four words each, and words 2 and 3 the same.
+  const __m256i spreadFirst = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 2, 3, 2, 3, 2, 3, 2, 3, 0, 1,
+                                               0, 1, 0, 1, 0, 1, 2, 3, 2, 3, 2, 3, 2, 3);
+  const __m256i spreadSecond = _mm256_setr_epi8(4, 5, 4, 5, 4, 5, 4, 5, 6, 7, 6, 7, 6, 7, 6, 7, 4,
+                                                5, 4, 5, 4, 5, 4, 5, 6, 7, 6, 7, 6, 7, 6, 7);
+  // Each pixel's column as a byte offset into the columns (eight bytes a column). The last
+  // group's pixels past the span are kept to the columns there are and dropped.
+  const __m256i lastOffset = _mm256_set1_epi32((columnCount - 2) * 8);
+  alignas(32) std::int32_t offset[8];
+  alignas(32) std::uint16_t rest[32];
+  std::int32_t i = 0;
+  for (; i < count; i += 8) {
+    const __m256 columns = _mm256_add_ps(_mm256_set_m128(_mm_set1_ps(static_cast<float>(x + i + 4)),
+                                                         _mm_set1_ps(static_cast<float>(x + i))),
+                                         offsets);
+    __m256 t = _mm256_sub_ps(
+        _mm256_mul_ps(_mm256_add_ps(start, _mm256_mul_ps(slope, columns)), size), half);
+    t = _mm256_blendv_ps(lowest, t, _mm256_cmp_ps(t, lowest, _CMP_GE_OQ));
+    t = _mm256_blendv_ps(t, highest, _mm256_cmp_ps(t, highest, _CMP_GT_OQ));
+    __m256i truncated = _mm256_cvttps_epi32(t);
+    const __m256 over = _mm256_cmp_ps(_mm256_cvtepi32_ps(truncated), t, _CMP_GT_OQ);
+    truncated = _mm256_add_epi32(truncated, _mm256_castps_si256(over));
+    const __m256i at = _mm256_slli_epi32(_mm256_sub_epi32(truncated, lowColumn), 3);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(offset),
+                       _mm256_min_epi32(_mm256_max_epi32(at, _mm256_setzero_si256()), lastOffset));
+    const __m256 fraction = _mm256_sub_ps(t, _mm256_cvtepi32_ps(truncated));
+    const __m256i weights =
+        _mm256_min_epi32(_mm256_cvtps_epi32(_mm256_mul_ps(fraction, toWeight)), most);
+    const __m256i packed = _mm256_packs_epi32(weights, weights);
+    const auto pair = [&](int a, int b, __m128i& here, __m128i& next) {
+      const __m128i la = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + offset[a]));
+      const __m128i lb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + offset[b]));
+      here = _mm_unpacklo_epi64(la, lb);
+      next = _mm_unpackhi_epi64(la, lb);
+    };
+    // Pixels 0, 1 | 4, 5 in one register and 2, 3 | 6, 7 in the other: the halves the
+    // weights' spread gives.
+    __m128i h01, n01, h45, n45, h23, n23, h67, n67;
+    pair(0, 1, h01, n01);
+    pair(4, 5, h45, n45);
+    pair(2, 3, h23, n23);
+    pair(6, 7, h67, n67);
+    const __m256i first = FixedShade(_mm256_set_m128i(h45, h01), _mm256_set_m128i(n45, n01),
+                                     _mm256_shuffle_epi8(packed, spreadFirst));
+    const __m256i second = FixedShade(_mm256_set_m128i(h67, h23), _mm256_set_m128i(n67, n23),
+                                      _mm256_shuffle_epi8(packed, spreadSecond));
+    const bool whole = i + 8 <= count;
+    std::uint16_t* to = whole ? out + 4 * i : rest;
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to),
+                        _mm256_permute2x128_si256(first, second, 0x20));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + 16),
+                        _mm256_permute2x128_si256(first, second, 0x31));
+    if (!whole) {
+      std::memcpy(out + 4 * i, rest,
+                  static_cast<std::size_t>(count - i) * 4 * sizeof(std::uint16_t));
+      return count;
+    }
+  }
+  return i;
+}
+#endif
+
+// A span along which v is constant: the columns shared, as SampleRow shares them. False
+// (nothing written) where a span reads too many columns for that.
+bool FixedRow(const Raster::TexelView& view, TextureWrapMode wrap, const FragmentSpan& span,
+              int uvSlot, const FixedTint& tint, std::uint16_t* out, bool* flat) {
+  const std::int32_t count = span.count;
+  const Axis ay = BilinearAxis(span.Varying(uvSlot + 1, 0), view.height, wrap);
+  const std::uint8_t* row0 = RowAt<TexelLayout::Rgba8>(view, ay.first);
+  const std::uint8_t* row1 = RowAt<TexelLayout::Rgba8>(view, ay.second);
+  const Axis firstX = BilinearAxis(span.Varying(uvSlot, 0), view.width, wrap);
+  const Axis lastX = BilinearAxis(span.Varying(uvSlot, count - 1), view.width, wrap);
+  const std::int32_t low = std::min(firstX.unwrapped, lastX.unwrapped);
+  const std::int32_t high = std::max(firstX.unwrapped, lastX.unwrapped);
+  const std::int64_t columns = static_cast<std::int64_t>(high) - low + 2;
+  if (columns > kColumnCache || columns > 3 * static_cast<std::int64_t>(count) + 2) return false;
+  const auto n = static_cast<std::int32_t>(columns);
+  const std::int32_t weightY = Raster::FixedWeight(ay.weight);
+
+  // Every texel the span reads the same bytes: every column, and so every pixel, is what the
+  // first column gives.
+  if (low >= 0 && low + n <= view.width) {
+    const std::uint8_t* top = row0 + static_cast<std::size_t>(low) * 4;
+    const std::uint8_t* bottom = row1 + static_cast<std::size_t>(low) * 4;
+    std::uint32_t firstTexel;
+    std::memcpy(&firstTexel, top, 4);
+    bool same = true;
+    std::int32_t k = 0;
+#if defined(__SSE2__)
+    // Four texels of each row at a time.
+    const __m128i first = _mm_set1_epi32(static_cast<std::int32_t>(firstTexel));
+    for (; k + 4 <= n && same; k += 4) {
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + 4 * k));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + 4 * k));
+      same = _mm_movemask_epi8(
+                 _mm_and_si128(_mm_cmpeq_epi32(a, first), _mm_cmpeq_epi32(b, first))) == 0xFFFF;
+    }
+#endif
+    for (; k < n && same; ++k) {
+      std::uint32_t a;
+      std::uint32_t b;
+      std::memcpy(&a, top + 4 * k, 4);
+      std::memcpy(&b, bottom + 4 * k, 4);
+      same = a == firstTexel && b == firstTexel;
+    }
+    if (same) {
+      std::int32_t c[4];
+      FixedColumn(top, bottom, 0, weightY, tint, c);
+      FixedPixel(c, c, 0, out);
+      *flat = true;
+      return true;
+    }
+  }
+
+  alignas(32) std::int16_t column[4 * (kColumnCache + 3)];
+  std::int32_t j = 0;
+  const std::int32_t inside = std::min(n, std::max(0, -low));
+  for (; j < inside; ++j)
+    FixedColumn(row0, row1, WrapIndex(low + j, view.width, wrap), weightY, tint, column + 4 * j);
+#if defined(ENGINE_SAMPLER_WIDE)
+  if (Raster::UseWidePaths())
+    j = FixedColumnsWide(row0, row1, low, j, n, view.width, weightY, tint, column);
+#endif
+  for (; j < n; ++j)
+    FixedColumn(row0, row1, WrapIndex(low + j, view.width, wrap), weightY, tint, column + 4 * j);
+
+  const float width = static_cast<float>(view.width);
+  const float origin = span.origin[uvSlot];
+  const float du = span.step[uvSlot];
+  std::int32_t i = 0;
+#if defined(ENGINE_SAMPLER_WIDE)
+  if (Raster::UseWidePaths())
+    i = FixedPixelsWide(column, low, origin, du, span.x, width, n, out, count);
+#endif
+  for (; i < count; ++i) {
+    const float u = origin + du * static_cast<float>(span.x + i);
+    const Raster::FloorSplit one = Raster::SplitFloor(Guard(u * width - 0.5f));
+    const std::int16_t* c = column + 4 * (one.whole - low);
+    FixedPixel(c, c + 4, Raster::FixedWeight(one.fraction), out + 4 * i);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool TextureSampler::SampleSpanFixed(const FragmentSpan& span, int uvSlot, Engine::Color tint,
+                                     std::uint16_t* fixed, bool* flat) const {
+  *flat = false;
+  if (span.count <= 0 || view_.layout != TexelLayout::Rgba8 ||
+      filter_ != Engine::FilterMode::Bilinear || !Raster::WithinUnit(tint)) {
+    return false;
+  }
+  const FixedTint fixedTint = {Raster::FixedOfFloat(tint.r), Raster::FixedOfFloat(tint.g),
+                               Raster::FixedOfFloat(tint.b), Raster::FixedOfFloat(tint.a)};
+  if (span.IsConstant(uvSlot + 1) && FixedRow(view_, wrap_, span, uvSlot, fixedTint, fixed, flat))
+    return true;
+  for (std::int32_t i = 0; i < span.count; ++i) {
+    FixedSampleOne(view_, wrap_, span.Varying(uvSlot, i), span.Varying(uvSlot + 1, i), fixedTint,
+                   fixed + 4 * i);
+  }
+  return true;
+}
+
 }  // namespace Engine

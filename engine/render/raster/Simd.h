@@ -101,6 +101,65 @@ inline FloorSplit SplitFloor(float t) {
   return {whole, t - static_cast<float>(whole)};
 }
 
+// ---- Fixed point ---------------------------------------------------------------------------
+// The fixed-point pipeline (SetFixedPoint, raster/Rasterizer.h) keeps a channel as a 15-bit
+// integer, 32767 for 1, so that a product of two is one rounding multiply of 16-bit lanes
+// (vpmulhrsw: (a * b + 2^14) >> 15). A byte b is (b * 257) >> 1 (255 is 32767); a value v goes
+// back to a byte as MulFixed(v, 255), which gives b back for every byte. Every path, wide or
+// not, runs these same integer operations, so a pixel has the same bytes whichever path or
+// span draws it.
+inline constexpr std::int32_t kFixedOne = 32767;
+
+inline std::int32_t MulFixed(std::int32_t a, std::int32_t b) { return (a * b + 0x4000) >> 15; }
+
+inline std::int32_t FixedOfByte(std::uint8_t b) {
+  return (static_cast<std::int32_t>(b) * 257) >> 1;
+}
+
+inline std::uint8_t ByteOfFixed(std::int32_t v) {
+  return static_cast<std::uint8_t>(MulFixed(v, 255));
+}
+
+// A colour channel clamped to 0..1 (not a number as 0), as a 15-bit value, rounded to nearest.
+inline std::int32_t FixedOfFloat(float c) {
+  const float clamped = c > 0.0f ? (c < 1.0f ? c : 1.0f) : 0.0f;
+#if defined(__SSE2__)
+  return _mm_cvtss_si32(_mm_set_ss(clamped * static_cast<float>(kFixedOne)));
+#else
+  return static_cast<std::int32_t>(std::nearbyint(clamped * static_cast<float>(kFixedOne)));
+#endif
+}
+
+// A bilinear weight in [0, 1) as a 15-bit fraction: nearest of weight * 2^15, at most 32767.
+inline std::int32_t FixedWeight(float weight) {
+#if defined(__SSE2__)
+  // The processor's rounding (nearest, ties to even), as the wide paths' conversions round.
+  const std::int32_t w = _mm_cvtss_si32(_mm_set_ss(weight * 32768.0f));
+#else
+  const auto w = static_cast<std::int32_t>(std::nearbyint(weight * 32768.0f));
+#endif
+  return w < kFixedOne ? w : kFixedOne;
+}
+
+// Whether every channel of a colour lies within 0..1 (the fixed-point paths take only those).
+inline bool WithinUnit(const Engine::Color& c) {
+  return c.r >= 0.0f && c.r <= 1.0f && c.g >= 0.0f && c.g <= 1.0f && c.b >= 0.0f && c.b <= 1.0f &&
+         c.a >= 0.0f && c.a <= 1.0f;
+}
+
+// A straight colour within 0..1 as premultiplied 15-bit channels: each channel as
+// FixedOfFloat, then red, green and blue times the alpha.
+inline void FixedOfColour(const Engine::Color& c, std::uint16_t* out) {
+  const std::int32_t a = FixedOfFloat(c.a);
+  out[0] = static_cast<std::uint16_t>(MulFixed(FixedOfFloat(c.r), a));
+  out[1] = static_cast<std::uint16_t>(MulFixed(FixedOfFloat(c.g), a));
+  out[2] = static_cast<std::uint16_t>(MulFixed(FixedOfFloat(c.b), a));
+  out[3] = static_cast<std::uint16_t>(a);
+}
+
+// Whether the compositing runs in fixed point (SetFixedPoint).
+bool UseFixedPoint();
+
 // Whether the eight-lane paths may run: the processor has AVX2 (asked once) and
 // AllowWideBlend (raster/Rasterizer.h) has not turned them off.
 bool UseWidePaths();

@@ -51,6 +51,13 @@ FragmentStage DefaultFragmentStage() {
       if (ColourIsConstant(span)) {
         Color factor;
         Raster::Store(factor, Raster::Load(span.ColorAt(0)) * tint);
+        bool flat = false;
+        if (span.fixed != nullptr &&
+            texture.SampleSpanFixed(span, FragmentSpan::kUv, factor, span.fixed, &flat)) {
+          span.fixedUniform = flat;
+          span.fixedColours = !flat;
+          return;
+        }
         span.uniform = texture.SampleSpanOrFlat(span, FragmentSpan::kUv, factor, span.output);
         return;
       }

@@ -100,6 +100,11 @@ FragmentStage DefaultFragment() {
           return;
         }
         if (!clip.enabled) {
+          if (span.fixed != nullptr && Raster::WithinUnit(colour) && colour.a < 1.0f) {
+            Raster::FixedOfColour(colour, span.fixed);
+            span.fixedUniform = true;
+            return;
+          }
           span.output[0] = colour;
           span.uniform = true;
           return;
@@ -109,6 +114,17 @@ FragmentStage DefaultFragment() {
         return;
       }
       if (ColourIsConstant(span)) {
+        // Fixed point: a pixel of no alpha leaves the target as it was, so nothing needs
+        // discarding beyond the clip (the mask is not written where this form is offered).
+        bool fixedFlat = false;
+        if (span.fixed != nullptr &&
+            texture.SampleSpanFixed(span, FragmentSpan::kUv, span.ColorAt(0), span.fixed,
+                                    &fixedFlat)) {
+          span.fixedUniform = fixedFlat;
+          span.fixedColours = !fixedFlat;
+          clip.Apply(span);
+          return;
+        }
         const bool flat =
             clip.enabled
                 ? texture.SampleSpan(span, FragmentSpan::kUv, span.ColorAt(0), span.output)

@@ -15,6 +15,7 @@
 #include "engine/render/raster/Rasterizer.h"
 #include "engine/render/shaders/BuiltinShaders.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/render/Pipelines.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace {
@@ -158,10 +159,86 @@ TEST_F(SamplingTest, BilinearBlendsTheNearestTexelCentresAndTheWrapModeDecidesTh
   EXPECT_EQ(RenderTests::ReadBack(same), texture->GetPixels32());
 }
 
+// Noise, or blocks of 9 x 6 equal texels (some clear) whose magnified insides read as flat
+// runs of one colour.
+std::shared_ptr<Texture2D> NoiseTexture(std::mt19937& random, bool blocks) {
+  std::uniform_int_distribution<int> byte(0, 255);
+  auto texture = Texture2D::Create(37, 23, "noise");
+  std::vector<Color32> texels(37 * 23);
+  for (Color32& texel : texels) {
+    texel =
+        Color32(static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random)),
+                static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random)));
+  }
+  if (blocks) {
+    const std::vector<Color32> noise = texels;
+    for (int y = 0; y < 23; ++y) {
+      for (int x = 0; x < 37; ++x) {
+        Color32 block = noise[static_cast<std::size_t>((y / 6) * 37 + x / 9)];
+        if ((x / 9 + y / 6) % 3 == 2) block.a = 0;
+        texels[static_cast<std::size_t>(y * 37 + x)] = block;
+      }
+    }
+  }
+  texture->SetPixels32(texels);
+  return texture;
+}
+
+// Sixty quads on a 64 x 64 target: axis-aligned ones (v constant along rows, the span path's
+// shortcut) and turned ones, magnified and minified, uvs reaching beyond 0..1, constant and
+// varying colours.
+std::vector<std::shared_ptr<Engine::Mesh>> RandomQuads(std::mt19937& random) {
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  std::vector<std::shared_ptr<Engine::Mesh>> quads;
+  for (int quad = 0; quad < 60; ++quad) {
+    const float angle = quad % 3 == 0 ? unit(random) * 6.2831853f : 0.0f;
+    const float sx = 2.0f + unit(random) * 60.0f;
+    const float sy = 2.0f + unit(random) * 60.0f;
+    const float cx = unit(random) * 64.0f;
+    const float cy = unit(random) * 64.0f;
+    const float c = std::cos(angle), s = std::sin(angle);
+    std::vector<Engine::Vector3> corners;
+    for (const auto& [u, v] : std::vector<std::pair<float, float>>{
+             {-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}) {
+      corners.push_back({cx + c * u * sx - s * v * sy, cy + s * u * sx + c * v * sy, 0.0f});
+    }
+    const float u0 = unit(random) * 2.0f - 0.5f, v0 = unit(random) * 2.0f - 0.5f;
+    const float u1 = u0 + (unit(random) - 0.3f) * 2.0f, v1 = v0 + unit(random) * 1.5f;
+    std::vector<Color> colours(4, Color(unit(random), unit(random), unit(random), unit(random)));
+    if (quad % 4 == 1) colours[2] = Color(unit(random), unit(random), unit(random), unit(random));
+    quads.push_back(RenderTests::MakeMesh(corners, {0, 1, 2, 0, 2, 3}, colours,
+                                          {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}));
+  }
+  return quads;
+}
+
+// A round's wrap and filter: clamp and repeat in turn, the last round point-sampled.
+void SetRound(Texture2D& texture, int round) {
+  texture.SetWrapMode(round % 2 == 0 ? TextureWrapMode::Clamp : TextureWrapMode::Repeat);
+  texture.SetFilterMode(round < 3 ? FilterMode::Bilinear : FilterMode::Point);
+}
+
+std::shared_ptr<Engine::Material> NoiseMaterial(std::string_view shader,
+                                                const std::shared_ptr<Texture2D>& texture) {
+  auto material = Engine::Material::Create(Engine::Shader::Find(shader));
+  material->SetTexture("_MainTex", texture.get());
+  material->SetColor(Color(0.9f, 0.7f, 1.0f, 0.8f));
+  return material;
+}
+
+// The quads drawn with the material over a translucent clear, read back.
+std::vector<Color32> DrawQuads(const std::shared_ptr<RenderTexture>& target,
+                               const std::vector<std::shared_ptr<Engine::Mesh>>& quads,
+                               const std::shared_ptr<Engine::Material>& material) {
+  RenderTests::Clear(target, Color(0.2f, 0.3f, 0.4f, 0.5f));
+  for (const auto& quad : quads) RenderTests::DrawPixels(target, quad, material);
+  return RenderTests::ReadBack(target);
+}
+
 TEST_F(SamplingTest, TheBuiltInShadersFastPathsGiveTheSameBytesAsOneSamplePerPixel) {
   ASSERT_TRUE(kReferencesDeclared);
-  // Noise, and blocks of 9 x 6 equal texels (some clear) whose magnified insides read as flat
-  // runs of one colour.
+  // The float pipeline's fast paths, bit for bit its plain reads and blends.
+  const Orlith::Testing::PipelineScope floats(false);
   // The eight-lane paths where the processor has them, and the four-lane ones.
   for (const bool wide : {true, false}) {
     Engine::Raster::AllowWideBlend(wide);
@@ -170,68 +247,17 @@ TEST_F(SamplingTest, TheBuiltInShadersFastPathsGiveTheSameBytesAsOneSamplePerPix
         SCOPED_TRACE(std::string(path.shader) + (blocks ? ", blocks" : ", noise") +
                      (wide ? ", wide" : ", narrow"));
         std::mt19937 random(20240611u);
-        std::uniform_int_distribution<int> byte(0, 255);
-        std::uniform_real_distribution<float> unit(0.0f, 1.0f);
-        auto texture = Texture2D::Create(37, 23, "noise");
-        std::vector<Color32> texels(37 * 23);
-        for (Color32& texel : texels) {
-          texel = Color32(
-              static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random)),
-              static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random)));
-        }
-        if (blocks) {
-          const std::vector<Color32> noise = texels;
-          for (int y = 0; y < 23; ++y) {
-            for (int x = 0; x < 37; ++x) {
-              Color32 block = noise[static_cast<std::size_t>((y / 6) * 37 + x / 9)];
-              if ((x / 9 + y / 6) % 3 == 2) block.a = 0;
-              texels[static_cast<std::size_t>(y * 37 + x)] = block;
-            }
-          }
-        }
-        texture->SetPixels32(texels);
-
-        auto fast = Engine::Material::Create(Engine::Shader::Find(path.shader));
-        auto plain = Engine::Material::Create(Engine::Shader::Find(path.reference));
-        for (auto& material : {fast, plain}) {
-          material->SetTexture("_MainTex", texture.get());
-          material->SetColor(Color(0.9f, 0.7f, 1.0f, 0.8f));
-        }
+        auto texture = NoiseTexture(random, blocks);
+        auto fast = NoiseMaterial(path.shader, texture);
+        auto plain = NoiseMaterial(path.reference, texture);
         auto first = RenderTexture::Create(64, 64);
         auto second = RenderTexture::Create(64, 64);
         for (int round = 0; round < 4; ++round) {
           SCOPED_TRACE("round " + std::to_string(round));
-          texture->SetWrapMode(round % 2 == 0 ? TextureWrapMode::Clamp : TextureWrapMode::Repeat);
-          texture->SetFilterMode(round < 3 ? FilterMode::Bilinear : FilterMode::Point);
-          RenderTests::Clear(first, Color(0.2f, 0.3f, 0.4f, 0.5f));
-          RenderTests::Clear(second, Color(0.2f, 0.3f, 0.4f, 0.5f));
-          for (int quad = 0; quad < 60; ++quad) {
-            // Axis-aligned quads (v constant along rows, the span path's shortcut) and turned
-            // ones, magnified and minified, uvs reaching beyond 0..1, constant and varying colours.
-            const float angle = quad % 3 == 0 ? unit(random) * 6.2831853f : 0.0f;
-            const float sx = 2.0f + unit(random) * 60.0f;
-            const float sy = 2.0f + unit(random) * 60.0f;
-            const float cx = unit(random) * 64.0f;
-            const float cy = unit(random) * 64.0f;
-            const float c = std::cos(angle), s = std::sin(angle);
-            std::vector<Engine::Vector3> corners;
-            for (const auto& [u, v] : std::vector<std::pair<float, float>>{
-                     {-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}) {
-              corners.push_back({cx + c * u * sx - s * v * sy, cy + s * u * sx + c * v * sy, 0.0f});
-            }
-            const float u0 = unit(random) * 2.0f - 0.5f, v0 = unit(random) * 2.0f - 0.5f;
-            const float u1 = u0 + (unit(random) - 0.3f) * 2.0f, v1 = v0 + unit(random) * 1.5f;
-            std::vector<Color> colours(
-                4, Color(unit(random), unit(random), unit(random), unit(random)));
-            if (quad % 4 == 1)
-              colours[2] = Color(unit(random), unit(random), unit(random), unit(random));
-            auto mesh = RenderTests::MakeMesh(corners, {0, 1, 2, 0, 2, 3}, colours,
-                                              {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}});
-            RenderTests::DrawPixels(first, mesh, fast);
-            RenderTests::DrawPixels(second, mesh, plain);
-          }
-          const std::vector<Color32> a = RenderTests::ReadBack(first);
-          const std::vector<Color32> b = RenderTests::ReadBack(second);
+          SetRound(*texture, round);
+          const std::vector<std::shared_ptr<Engine::Mesh>> quads = RandomQuads(random);
+          const std::vector<Color32> a = DrawQuads(first, quads, fast);
+          const std::vector<Color32> b = DrawQuads(second, quads, plain);
           int differing = 0;
           for (std::size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i] ? 1 : 0;
           EXPECT_EQ(differing, 0);
@@ -241,6 +267,46 @@ TEST_F(SamplingTest, TheBuiltInShadersFastPathsGiveTheSameBytesAsOneSamplePerPix
     }
   }
   Engine::Raster::AllowWideBlend(true);
+}
+
+TEST_F(SamplingTest, TheFixedPointPipelineStaysWithinTwoLevelsOfTheFloatOne) {
+  ASSERT_TRUE(kReferencesDeclared);
+  // The built-in shaders' fixed-point forms (sampled spans, flat runs, one-colour spans, a
+  // label's alphas) and their float reference over the same quads; the plain per-pixel looks
+  // blend as floats in both pipelines. The eight-lane and the scalar fixed-point code give one
+  // picture between them, bit for bit.
+  for (const FastPath& path : kFastPaths) {
+    for (const bool blocks : {false, true}) {
+      SCOPED_TRACE(std::string(path.shader) + (blocks ? ", blocks" : ", noise"));
+      std::mt19937 random(20240611u);
+      auto texture = NoiseTexture(random, blocks);
+      auto material = NoiseMaterial(path.shader, texture);
+      auto target = RenderTexture::Create(64, 64);
+      std::int64_t differing = 0;
+      for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        SetRound(*texture, round);
+        const std::vector<std::shared_ptr<Engine::Mesh>> quads = RandomQuads(random);
+        std::vector<Color32> reference;
+        {
+          const Orlith::Testing::PipelineScope floats(false);
+          reference = DrawQuads(target, quads, material);
+        }
+        const Orlith::Testing::PipelineScope fixed(true);
+        const std::vector<Color32> wide = DrawQuads(target, quads, material);
+        Engine::Raster::AllowWideBlend(false);
+        const std::vector<Color32> narrow = DrawQuads(target, quads, material);
+        Engine::Raster::AllowWideBlend(true);
+        EXPECT_EQ(Orlith::Testing::Difference(wide, narrow).differing, 0);
+        const Orlith::Testing::PixelDifference d = Orlith::Testing::Difference(wide, reference);
+        EXPECT_LE(d.largest, 2);
+        EXPECT_LE(d.mean, 0.5);
+        differing += d.differing;
+      }
+      // The fixed-point code ran: its roundings differ from the float ones somewhere.
+      EXPECT_GT(differing, 0);
+    }
+  }
 }
 
 TEST_F(SamplingTest, OneColourAlongARowBlendsAsTheSameColourVaryingWouldOnEveryPixel) {

@@ -245,6 +245,7 @@ BoardRunResult PlayBoardRun(const BoardRunOptions& options) {
     }
     Engine::Time::SetTimeScale(1.0f);
     if (options.capture && endedAt >= 0) run.endShot = scene.CapturePng();
+    run.shotDifferences = scene.shotDifferences;
     run.frames = frame;
     run.trace = trace.Text();
     run.queuedAtEnd = scene.presenter->QueuedActions();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/support/board/SeededBoardBattle.h"
+#include "tests/support/render/Pipelines.h"
 
 namespace Orlith::Testing::Board {
 
@@ -54,6 +55,8 @@ struct BoardRunResult {
   std::int32_t ownTurnsMissed = 0;
   // The first frame showing a target glow, the first with a hit's text, and the end.
   std::vector<std::uint8_t> targetGlowShot, hitShot, endShot;
+  // Each shot beside the same frame drawn in the float reference pipeline, in shot order.
+  std::vector<Orlith::Testing::PixelDifference> shotDifferences;
   // Why the run could not finish (a hang, a failed start); empty when it did.
   std::string failure;
 };

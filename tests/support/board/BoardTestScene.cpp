@@ -220,17 +220,34 @@ Ref<Engine::GameObject> BoardTestScene::MakeViewPrefab(const std::string& name, 
   return view;
 }
 
-std::vector<std::uint8_t> BoardTestScene::CapturePng() {
+namespace {
+
+std::shared_ptr<Engine::Texture2D> ReadCamera(const Engine::Ref<Engine::Camera>& camera,
+                                              Engine::RenderTexture* target) {
   camera->Render();
-  std::shared_ptr<Engine::Texture2D> readback = Engine::Texture2D::Create(
-      kCameraWidth, kCameraHeight, Engine::TextureFormat::RGBA32, false, "BoardCapture");
+  std::shared_ptr<Engine::Texture2D> readback =
+      Engine::Texture2D::Create(BoardTestScene::kCameraWidth, BoardTestScene::kCameraHeight,
+                                Engine::TextureFormat::RGBA32, false, "BoardCapture");
   const Ref<Engine::RenderTexture> previous = Engine::RenderTexture::Active();
-  Engine::RenderTexture::SetActive(Ref<Engine::RenderTexture>(target_));
-  readback->ReadPixels(
-      Engine::Rect(0.0f, 0.0f, static_cast<float>(kCameraWidth), static_cast<float>(kCameraHeight)),
-      0, 0, false);
+  Engine::RenderTexture::SetActive(Ref<Engine::RenderTexture>(target));
+  readback->ReadPixels(Engine::Rect(0.0f, 0.0f, static_cast<float>(BoardTestScene::kCameraWidth),
+                                    static_cast<float>(BoardTestScene::kCameraHeight)),
+                       0, 0, false);
   readback->Apply(false);
   Engine::RenderTexture::SetActive(previous);
+  return readback;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> BoardTestScene::CapturePng() {
+  std::vector<Engine::Color32> reference;
+  {
+    const PipelineScope floats(false);
+    reference = ReadCamera(camera, target_.get())->GetPixels32();
+  }
+  const std::shared_ptr<Engine::Texture2D> readback = ReadCamera(camera, target_.get());
+  shotDifferences.push_back(Difference(readback->GetPixels32(), reference));
   return Engine::ImageConversion::EncodeToPNG(*readback);
 }
 

@@ -22,6 +22,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/text/FontAsset.h"
 #include "engine/scene/GameObject.h"
+#include "tests/support/render/Pipelines.h"
 
 namespace Tarv::Game::BattleView {
 class BoardStageSetup;
@@ -70,8 +71,11 @@ class BoardTestScene {
   Engine::Ref<Engine::Camera> camera;
   std::shared_ptr<Tarv::Game::Board::BoardSceneViewSource> source;
 
-  // Renders the camera and answers its pixels as a PNG file's bytes.
+  // Renders the camera and answers its pixels as a PNG file's bytes. Each capture also renders
+  // the same frame in the float reference pipeline and keeps how far the two pictures lie
+  // apart, in capture order.
   std::vector<std::uint8_t> CapturePng();
+  std::vector<Orlith::Testing::PixelDifference> shotDifferences;
 
  private:
   Engine::Ref<Engine::GameObject> Child(const Engine::Ref<Engine::GameObject>& parent,

@@ -46,24 +46,25 @@
 #include "Tarv.Managers/PlayerState/UnitProfile.h"
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.Services/ServicesTexts.h"
+#include "engine/content/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
-#include "engine/content/Resources.h"
-#include "engine/scene/Application.h"
 #include "engine/runtime/StaticReset.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/render/text/TestFonts.h"
-#include "tests/support/battle/BattleHarness.h"
 #include "tests/src/Tarv.Game/BattleView/LocalStageScenario.h"
+#include "tests/support/battle/BattleHarness.h"
 #include "tests/support/battle/BattleScenario.h"
 #include "tests/support/board/BoardTrace.h"
 #include "tests/support/board/SeededBoardBattle.h"
 #include "tests/support/demo/DemoAccountTexts.h"
+#include "tests/support/render/Pipelines.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace Orlith::Testing::Board {
@@ -278,10 +279,12 @@ struct SceneRun {
   std::vector<std::uint8_t> firstTurnShot;
   std::vector<std::uint8_t> hitShot;
   std::vector<std::uint8_t> endShot;
+  // Each shot beside the same frame drawn in the float reference pipeline, in shot order.
+  std::vector<Orlith::Testing::PixelDifference> shotDifferences;
 };
 
-std::vector<std::uint8_t> Capture(const Ref<Engine::Camera>& camera,
-                                  const std::shared_ptr<Engine::RenderTexture>& target) {
+std::shared_ptr<Engine::Texture2D> ReadCamera(
+    const Ref<Engine::Camera>& camera, const std::shared_ptr<Engine::RenderTexture>& target) {
   camera->Render();
   std::shared_ptr<Engine::Texture2D> readback = Engine::Texture2D::Create(
       kCameraWidth, kCameraHeight, Engine::TextureFormat::RGBA32, false, "StageCapture");
@@ -292,6 +295,21 @@ std::vector<std::uint8_t> Capture(const Ref<Engine::Camera>& camera,
                        0, 0, false);
   readback->Apply(false);
   Engine::RenderTexture::SetActive(previous);
+  return readback;
+}
+
+// The camera's picture as a PNG file's bytes; the same frame drawn in the float reference
+// pipeline is measured against it into differences.
+std::vector<std::uint8_t> Capture(const Ref<Engine::Camera>& camera,
+                                  const std::shared_ptr<Engine::RenderTexture>& target,
+                                  std::vector<Orlith::Testing::PixelDifference>& differences) {
+  std::vector<Engine::Color32> reference;
+  {
+    const Orlith::Testing::PipelineScope floats(false);
+    reference = ReadCamera(camera, target)->GetPixels32();
+  }
+  const std::shared_ptr<Engine::Texture2D> readback = ReadCamera(camera, target);
+  differences.push_back(Orlith::Testing::Difference(readback->GetPixels32(), reference));
   return Engine::ImageConversion::EncodeToPNG(*readback);
 }
 
@@ -529,14 +547,14 @@ SceneRun PlayScene(const BattleScenario& scenario, bool capture) {
         if (capture) {
           if (run.firstTurnShot.empty() && highlighter->Actor() != nullptr &&
               name(highlighter->Actor()) == "P1")
-            run.firstTurnShot = Capture(camera, target);
+            run.firstTurnShot = Capture(camera, target, run.shotDifferences);
           if (hitShotAt < 0 && (now["tx.E1"] != "-" || now["tx.E2"] != "-"))
             hitShotAt = frame + kHitShotDelay;
-          if (frame == hitShotAt) run.hitShot = Capture(camera, target);
+          if (frame == hitShotAt) run.hitShot = Capture(camera, target, run.shotDifferences);
         }
         ++frame;
       } while (harness.StepFrame());
-      if (capture) run.endShot = Capture(camera, target);
+      if (capture) run.endShot = Capture(camera, target, run.shotDifferences);
       controller.Seams().SetHighlighter(nullptr);
       controller.Seams().SetStage(nullptr);
       run.finished = harness.Result().Finished;
@@ -600,6 +618,19 @@ TEST(LocalStageScene, TheDemoTeamPlaysTheStageOnTheBattleStageToItsGoldenTraceAn
   ASSERT_FALSE(run.firstTurnShot.empty());
   ASSERT_FALSE(run.hitShot.empty());
   ASSERT_FALSE(run.endShot.empty());
+  // Each shot in the fixed-point default lies within 2 levels of the float reference at every
+  // channel and within half a level on average.
+  ASSERT_EQ(run.shotDifferences.size(), 3u);
+  const char* shots[] = {"local-stage-7-first-turn.png", "local-stage-7-hit.png",
+                         "local-stage-7-end.png"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const Orlith::Testing::PixelDifference& d = run.shotDifferences[i];
+    std::printf("%s against the float reference: largest %d, mean %.4f, %lld pixels differ\n",
+                shots[i], d.largest, d.mean, static_cast<long long>(d.differing));
+    EXPECT_TRUE(d.sameSize) << shots[i];
+    EXPECT_LE(d.largest, 2) << shots[i];
+    EXPECT_LE(d.mean, 0.5) << shots[i];
+  }
   CompareOrRewrite("local-stage-7-first-turn.png",
                    std::string(run.firstTurnShot.begin(), run.firstTurnShot.end()));
   CompareOrRewrite("local-stage-7-hit.png", std::string(run.hitShot.begin(), run.hitShot.end()));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -110,6 +111,18 @@ TEST(BoardEndToEnd, SeedSevenPlaysToItsGoldenTraceAndShots) {
   ASSERT_FALSE(run.targetGlowShot.empty());
   ASSERT_FALSE(run.hitShot.empty());
   ASSERT_FALSE(run.endShot.empty());
+  // Each shot in the fixed-point default lies within 2 levels of the float reference at every
+  // channel and within half a level on average.
+  ASSERT_EQ(run.shotDifferences.size(), 3u);
+  const char* shots[] = {"seed-7-target-glow.png", "seed-7-hit.png", "seed-7-end.png"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const Orlith::Testing::PixelDifference& d = run.shotDifferences[i];
+    std::printf("%s against the float reference: largest %d, mean %.4f, %lld pixels differ\n",
+                shots[i], d.largest, d.mean, static_cast<long long>(d.differing));
+    EXPECT_TRUE(d.sameSize) << shots[i];
+    EXPECT_LE(d.largest, 2) << shots[i];
+    EXPECT_LE(d.mean, 0.5) << shots[i];
+  }
   CompareOrRewrite("seed-7-target-glow.png",
                    std::string(run.targetGlowShot.begin(), run.targetGlowShot.end()));
   CompareOrRewrite("seed-7-hit.png", std::string(run.hitShot.begin(), run.hitShot.end()));
