@@ -21,6 +21,7 @@
 #include "Tarv.Models/Wire/RoomSlotRequest.h"
 #include "Tarv.Models/Wire/RoomTargetRequest.h"
 #include "Tarv.Models/Wire/TextPayload.h"
+#include "Tarv.UI/Controls/Switchers.h"
 #include "Tarv.UI/Live/ChatListView.h"
 #include "Tarv.UI/Live/LiveTexts.h"
 #include "Tarv.UI/Live/LobbyChatPanel.h"
@@ -30,6 +31,7 @@
 #include "Tarv.UI/Live/SlotPickerPanel.h"
 #include "Tarv.UI/Live/TeamLoadBoard.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "tests/src/Tarv.UI/Live/LiveQueueFixture.h"
 
 namespace Tarv::UI::Live {
@@ -295,6 +297,64 @@ TEST_F(LiveRoomScreensTest, ChatSendsTrimmedWithACooldownAndNothingBlank) {
   const auto sent = peer_.Received(std::string(Types::kChatType));
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_TRUE(sent[0].Id && sent[0].Id->rfind(std::string(LiveTexts::kChatMessageIdPrefix), 0) == 0);
+}
+
+// A seat's card from the shipped document shows what the member record carries: the level,
+// the badges whose keys are set (each key picking its picture), the flag mark, the frame the
+// switch index picks and the emblem of the main key; a member without them shows none.
+TEST_F(LiveRoomScreensTest, TheCardsShowTheMembersLevelBadgesFlagAndFrame) {
+  OpenQueueAndWait();
+  CreateRoom(Keys::kLiveModeDuel);
+  const Engine::Ref<MemberCardView> card = Lobby()->Board()->CardsB()[0];
+  const auto child = [&card](const char* path) { return card->GetTransform()->Find(path)->GetGameObject(); };
+  const auto switcher = [&child](const char* path) { return child(path)->GetComponent<ImageSwitcher>(); };
+  const auto picture = [&child](const char* path) { return child(path)->GetComponent<Engine::Image>()->Sprite(); };
+  struct Case {
+    const char* name;
+    std::int64_t id;
+    const char* firstBadge;
+    const char* secondBadge;
+    bool flag;
+    std::int32_t frame;
+    const char* mainKey;
+  };
+  const Case cases[] = {{"every mark", 71, "v2", "", true, 1, "v3"},
+                        {"none of them", 72, "", "", false, 0, ""},
+                        {"the second badge, a frame index past the frames", 73, "", "v5", false, 7, "v1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto member = Member(c.id, "Rook");
+    member->Int2 = 31;
+    member->Text10 = std::string(c.firstBadge);
+    member->Text11 = std::string(c.secondBadge);
+    member->Flag12 = c.flag;
+    member->Int4 = c.frame;
+    member->Text3 = std::string(c.mainKey);
+    Client()->Session()->Room->SideB[0] = member;
+    Lobby()->RefreshRoom();
+    RunFor(0.1);
+    ASSERT_EQ(SeatTexts(false)[0], "Rook");
+    EXPECT_EQ(card->LevelText()->GetText(), "31");
+    EXPECT_EQ(child("Name/BadgeA")->ActiveSelf(), *c.firstBadge != '\0');
+    EXPECT_EQ(child("Name/BadgeB")->ActiveSelf(), *c.secondBadge != '\0');
+    if (*c.firstBadge) {
+      EXPECT_EQ(picture("Name/BadgeA"), switcher("Name/BadgeA")->v2Sprite_);
+    }
+    if (*c.secondBadge) {
+      EXPECT_EQ(picture("Name/BadgeB"), switcher("Name/BadgeB")->v5Sprite_);
+    }
+    EXPECT_EQ(child("Name/Flag")->ActiveSelf(), c.flag);
+    // A frame index past the two frames shows the first.
+    EXPECT_EQ(child("Content/Frame/Marked")->ActiveSelf(), c.frame == 1);
+    EXPECT_EQ(child("Content/Frame/Plain")->ActiveSelf(), c.frame != 1);
+    if (std::string(c.mainKey) == "v3") {
+      EXPECT_EQ(picture("Content/Emblem"), switcher("Content/Emblem")->v3Sprite_);
+    }
+    if (std::string(c.mainKey) == "v1") {
+      EXPECT_EQ(picture("Content/Emblem"), switcher("Content/Emblem")->v1Sprite_);
+    }
+  }
+  EXPECT_TRUE(switcher("Name/BadgeA")->v2Sprite_) << "the document gives every key a picture";
 }
 
 // A member whose figure fails to load: the opening still ends, the overlay goes and the alert
