@@ -392,6 +392,20 @@ void BattleActionBar::PlaceAction(std::size_t index, Skill skill, Engine::Ref<En
   button->SetIcon(std::move(icon));
   button->SetLockLevel(0);
   button->SetVisible(true);
+  // The button's click carries its record; the bar answers with the action placed on it now
+  // (one listener a button, however often the party is loaded).
+  auto record = std::make_shared<ButtonStateRecord>();
+  record->title = skill->Name();
+  button->SetRecord(std::move(record));
+  if (actionTokens_.size() < actionButtons_.size()) actionTokens_.resize(actionButtons_.size());
+  if (!actionTokens_[index]) {
+    actionTokens_[index] = button->Selected.Add(
+        [self = Engine::Ref<BattleActionBar>(this), index](std::shared_ptr<ButtonStateRecord>) {
+          if (!self) return;
+          self->OnActionButtonClicked(index < self->buttonSkills_.size() ? self->buttonSkills_[index]
+                                                                         : Skill());
+        });
+  }
   const std::string key = KeyOf(skill);
   slots_[key] = ActionBarSlot{{}, button, false};
   counts_[key] = 0;

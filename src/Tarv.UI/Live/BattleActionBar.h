@@ -122,7 +122,8 @@ class BattleActionBar final : public Core::SingletonBehaviour<BattleActionBar>,
   // key (a level the member lacks) keeps its button hidden and its place. With content the lead
   // member's kind gives the kind icon. Nothing for no members.
   Engine::Task<void> LoadPartyActionsAsync(std::vector<PartyMember> members);
-  // A party action on one of the action buttons (index 0-7): shown with its icon, count 0.
+  // A party action on one of the action buttons (index 0-7): shown with its icon, count 0; a
+  // click on the button goes to OnActionButtonClicked with it.
   void PlaceAction(std::size_t index, Skill skill, Engine::Ref<Engine::Sprite> icon);
   // The board's start loads the bar through these: the own record's action set into the item
   // cells, its party into the action buttons.
@@ -225,6 +226,7 @@ class BattleActionBar final : public Core::SingletonBehaviour<BattleActionBar>,
   std::vector<Skill> skills_;
   std::map<std::string, ActionBarSlot, std::less<>> slots_;
   std::vector<Skill> buttonSkills_;
+  std::vector<std::optional<Engine::EventToken>> actionTokens_;
   Engine::EventToken mainToken_;
   bool mainSubscribed_ = false;
   PartyActionsBuilder partyBuilder_;

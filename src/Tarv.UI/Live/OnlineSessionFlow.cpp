@@ -48,6 +48,15 @@ bool FlowBlank(const std::optional<std::string>& text) {
   return !text || text->find_first_not_of(" \t\r\n\f\v") == std::string::npos;
 }
 
+bool FlowSideHolds(const Models::RecordList<Models::ParticipantRecord>& side,
+                   const Models::TextOrNil& memberId) {
+  if (!side || !memberId || memberId->empty()) return false;
+  for (const std::shared_ptr<Models::ParticipantRecord>& member : *side) {
+    if (member && member->Text6 == memberId) return true;
+  }
+  return false;
+}
+
 std::string FlowMessageOf(std::exception_ptr error) {
   try {
     std::rethrow_exception(error);
@@ -229,7 +238,13 @@ Engine::Task<void> OnlineSessionFlow::OnBoardSetup(
       self->lastAppliedRound_ = record->Int0;
       if (auto stored = std::static_pointer_cast<Models::SessionJoinedPayload>(
               ScreenStateStore::SessionRecord->Value)) {
-        stored->SideA = record->Participants;
+        // The units are the other side's, as the board replaces them: the own member's side
+        // stays, so a resumed set-up still finds the own member in the stored session.
+        if (FlowSideHolds(stored->SideB, stored->Text3) && !FlowSideHolds(stored->SideA, stored->Text3)) {
+          stored->SideA = record->Participants;
+        } else {
+          stored->SideB = record->Participants;
+        }
       }
       self->applying_ = false;
       while (!self->deferred_.empty()) {

@@ -329,6 +329,17 @@ TEST_F(ActionBarTest, PartyActionsFillTwoGroupsOfFourInOrder) {
   EXPECT_EQ(bar_->CountOf("off-group"), std::nullopt);
   EXPECT_EQ(bar_->CountOf("b1"), 0);
   EXPECT_TRUE(bar_->FindSkill("b1"));
+
+  // A click on a shown button uses its action; the party loaded again keeps one listener a
+  // button; a button left hidden sends nothing.
+  auto again = bar_->LoadPartyActionsAsync(members);
+  ASSERT_TRUE(again.IsCompleted());
+  sent_.clear();
+  actions_[0]->OnClick();
+  actions_[4]->OnClick();
+  actions_[1]->OnClick();
+  const std::string use(ActionBarTexts::kUseCommand);
+  EXPECT_EQ(sent_, (std::vector<std::pair<std::string, std::string>>{{use, "a1"}, {use, "b1"}}));
 }
 
 TEST_F(ActionBarTest, ACooldownOfTwoCountsDownOverTwoTicks) {

@@ -19,6 +19,7 @@
 #include "Tarv.Game/Realtime/RealtimeClient.h"
 #include "Tarv.Http/Endpoints/MessageScreenApi.h"
 #include "Tarv.Http/Endpoints/SessionViewApiB.h"
+#include "Tarv.Models/Wire/SessionJoinedPayload.h"
 #include "Tarv.Core/Registry/SceneReferenceRegistry.h"
 #include "Tarv.Game/Board/BoardPresenter.h"
 #include "Tarv.UI/Live/LiveBoardViews.h"
@@ -224,6 +225,42 @@ TEST_F(FlowSessionTest, SetupsApplyInOrderAndEachIsAcknowledgedOnce) {
   EXPECT_EQ(Acks(), 2u);
   EXPECT_FALSE(OnlineSessionFlow::IsExiting());
   EXPECT_FALSE(world_.Logged(Engine::LogType::Error, "OnlineSessionFlow"));
+  client_->ParticipantListReceived.Remove(token);
+}
+
+// An applied set-up's units replace the opponents' side of the stored session, whichever list
+// that is, so the stored record carries the board of the last round and a resumed set-up still
+// finds the own member on its side.
+TEST_F(FlowSessionTest, AnAppliedSetupReplacesTheOpponentsSideOfTheStoredSession) {
+  StartConnected();
+  auto token = client_->ParticipantListReceived.Add([&](auto) { ++setups_; });
+  struct Case {
+    const char* name;
+    bool ownOnSideA;
+  };
+  std::int32_t round = 0;
+  for (const Case& c : {Case{"own on side A", true}, Case{"own on side B", false}}) {
+    SCOPED_TRACE(c.name);
+    auto stored = std::make_shared<Models::SessionJoinedPayload>();
+    stored->Text3 = "own";
+    const Models::RecordList<ParticipantRecord> ownSide = std::vector{Unit("own")};
+    const Models::RecordList<ParticipantRecord> first = std::vector{Unit("first-opponent")};
+    stored->SideA = c.ownOnSideA ? ownSide : first;
+    stored->SideB = c.ownOnSideA ? first : ownSide;
+    ScreenStateStore::SessionRecord->Value = stored;
+    const std::size_t acks = Acks();
+    ASSERT_TRUE(Push(SetupRound(round, 3, {Unit("x"), Unit("y")})));
+    ++round;
+    ASSERT_TRUE(world_.RunUntilRealTime([&] { return Acks() == acks + 1; }, 10));
+    const auto& own = c.ownOnSideA ? stored->SideA : stored->SideB;
+    const auto& opponents = c.ownOnSideA ? stored->SideB : stored->SideA;
+    ASSERT_TRUE(own && opponents);
+    ASSERT_EQ(own->size(), 1u);
+    EXPECT_EQ(own->front()->Text6, "own");
+    ASSERT_EQ(opponents->size(), 2u);
+    EXPECT_EQ(opponents->front()->Text6, "x");
+    EXPECT_EQ(opponents->back()->Text6, "y");
+  }
   client_->ParticipantListReceived.Remove(token);
 }
 
