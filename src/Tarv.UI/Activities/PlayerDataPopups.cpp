@@ -1,23 +1,17 @@
 #include "Tarv.UI/Activities/PlayerDataPopups.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
 
 #include "Tarv.Http/Endpoints/PlayerDataApi.h"
+#include "Tarv.Managers/PlayerState/PlayerProfile.h"
+#include "Tarv.Managers/PlayerStateManager.h"
+#include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/Actions/ScreenAction.h"
 
 namespace Tarv::UI {
-namespace {
-
-// "<kind> <id> x<amount>", the id left out when it has none.
-std::string RewardLine(const Dto::PlayerDataRecord751& reward) {
-  std::string line = reward.Kind.value_or(std::string());
-  if (reward.Id && !reward.Id->empty()) line += " " + *reward.Id;
-  return line + " x" + std::to_string(reward.Amount);
-}
-
-}  // namespace
 
 void PlayerDataPopupBase::Close() { GetGameObject()->SetActive(false); }
 
@@ -44,11 +38,34 @@ Engine::Task<void> PlayerDataPopupA::OpenAsync() {
         std::vector<std::string> lines;
         for (const auto& row : rows.value_or(Rows::value_type())) {
           if (!row) continue;
-          lines.push_back(row->key.value_or(std::string()) + ": " + std::to_string(row->valueA) +
-                          " / " + std::to_string(row->valueB));
+          lines.push_back(self->NameOf(row->key.value_or(std::string())) + ": " +
+                          std::to_string(row->valueA) + std::string(kOf) +
+                          std::to_string(row->valueB));
         }
         self->ShowLines(std::move(lines));
       });
+}
+
+std::string PlayerDataPopupA::NameOf(const std::string& key) const {
+  const auto named = std::find_if(keyNames_.begin(), keyNames_.end(),
+                                  [&](const PlayerDataKeyName& entry) { return entry.key == key; });
+  return named == keyNames_.end() || named->name.empty() ? key : named->name;
+}
+
+Engine::Task<std::string> PlayerDataPopupB::LineOfAsync(std::string kind, std::string id,
+                                                        std::int32_t amount) {
+  const std::string count = " x" + std::to_string(amount);
+  for (const KindName& currency : kKindNames) {
+    if (currency.kind == kind) co_return std::string(currency.name) + count;
+  }
+  Engine::Ref<Managers::PlayerStateManager> state = Managers::PlayerStateManager::TryGetInstance();
+  const bool variantB = !(state && state->Profile) || state->Profile->IsVariantB();
+  const std::string resolved =
+      Services::ContentGetters::ResolveVariantId(kind, id, variantB).value_or(id);
+  Services::ContentGetters::Item item =
+      co_await Services::ContentGetters::GetItemAsync(kind, resolved);
+  if (item && item->IsAlive() && item->Name && !item->Name->empty()) co_return *item->Name + count;
+  co_return (id.empty() ? kind : id) + count;
 }
 
 Engine::Task<void> PlayerDataPopupB::OpenAsync() {
@@ -57,25 +74,32 @@ Engine::Task<void> PlayerDataPopupB::OpenAsync() {
   return ScreenAction::Run(
       this, ScreenActionOptions().Id(std::string(kLoadAction)).FailWithHandle(),
       [key = DataKey()] { return Http::PlayerDataApi::Get750(key); },
-      [self](std::shared_ptr<Dto::PlayerDataRecord750> table) {
-        if (!self) return;
-        std::vector<std::string> lines;
+      [self](std::shared_ptr<Dto::PlayerDataRecord750> table) -> Engine::Task<void> {
+        std::vector<const Dto::PlayerDataRecord751*> rewards;
         if (table) {
           for (const auto* list : {&table->listA, &table->listB, &table->listC}) {
             if (!*list) continue;
-            for (const Dto::PlayerDataRecord751& reward : **list) lines.push_back(RewardLine(reward));
+            for (const Dto::PlayerDataRecord751& reward : **list) rewards.push_back(&reward);
           }
         }
-        // A long table ends in a count of what the window leaves out.
-        if (lines.size() > kMaxLines) {
-          const std::size_t more = lines.size() - kMaxLines + 1;
-          lines.resize(kMaxLines - 1);
-          lines.push_back("+" + std::to_string(more) + std::string(kMoreSuffix));
+        // A long table ends in a count of what the window leaves out; only the shown rewards
+        // are named.
+        const std::size_t shown = rewards.size() > kMaxLines ? kMaxLines - 1 : rewards.size();
+        std::vector<Engine::Task<std::string>> names;
+        names.reserve(shown);
+        for (std::size_t i = 0; i < shown; ++i) {
+          names.push_back(LineOfAsync(rewards[i]->Kind.value_or(std::string()),
+                                      rewards[i]->Id.value_or(std::string()), rewards[i]->Amount));
         }
-        self->ShowLines(std::move(lines));
+        std::vector<std::string> lines = co_await Engine::WhenAll(std::move(names));
+        if (rewards.size() > kMaxLines) {
+          lines.push_back("+" + std::to_string(rewards.size() - shown) + std::string(kMoreSuffix));
+        }
+        if (self) self->ShowLines(std::move(lines));
       });
 }
 
 }  // namespace Tarv::UI
 
 ENGINE_DEFINE_FIELDS(Tarv::UI::PlayerDataPopupBase)
+ENGINE_DEFINE_FIELDS(Tarv::UI::PlayerDataPopupA)

@@ -540,8 +540,10 @@ def main():
     write(SHOP, "KindSlotPopup", kind_slot_popup())
     with section_range():
         write(SHOP, "ActionPopupD", data_popup("ActionPopupD", "ActionPopupD", "Notices"))
+        # The stats window names the keyed rows the section's entry sends.
         write(SHOP, "PlayerDataPopupA", data_popup("PlayerDataPopupA", "PlayerDataPopupA", "Your stats",
-                                                   {"dataKey": "kind-shop"}))
+                                                   {"dataKey": "kind-shop",
+                                                    "keyNames": [{"key": "hub-season", "name": "Season progress"}]}))
         write(SHOP, "PlayerDataPopupB", data_popup("PlayerDataPopupB", "PlayerDataPopupB", "Prizes",
                                                    {"dataKey": "kind-shop"}))
     write(OVERLAY, "ShareCodePopup", share_code_popup())

@@ -1,7 +1,7 @@
 #pragma once
 // The kind shop's and the goal board's tests against the demo account over loopback: the
 // session, the first entry signed in with its wallets and balance as the hub loads them, the
-// shop's item definitions and goal pictures served from the content folder, the popup registry
+// shop's item definitions, the reward table's two items and goal pictures served from the content folder, the popup registry
 // with the kit's, the overlay and the shop's popups, and a screen document instantiated as its
 // scene places it.
 // Owned by: each test. Thread: main thread.
@@ -13,6 +13,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "Tarv.Core/Content/AssetCache.h"
 #include "Tarv.Http/ApiClient.h"
@@ -76,6 +77,17 @@ class KindShopDemoFixture : public SessionScreenFixture {
         packager.AddTextFile("kind", std::string(id) + ".timer.json", text.str(),
                              std::string("Items/Timers/") + id + ".def");
       }
+    }
+    // The two items the section's reward table names, as shipped, with their icons.
+    packager.AddFile("kind", ContentFixtures::Image("core.png", "Exchange/Icons/Core"));
+    packager.AddFile("kind", ContentFixtures::Image("supply.png", "Shop/Icons/Supply"));
+    for (const auto& [file, id] : {std::pair{"UI/Exchange/material_core", "material_core"},
+                                   std::pair{"UI/Shops/shop_ticket", "shop_ticket"}}) {
+      std::ifstream stream(std::string(ORLITH_CONTENT_SOURCE_DIR) + "/" + file + ".asset.json");
+      std::stringstream text;
+      text << stream.rdbuf();
+      packager.AddTextFile("kind", std::string(id) + ".asset.json", text.str(),
+                           std::string("Items/Stackable/") + id + ".def");
     }
     Engine::ContentPackager::PutInto(packager.Build("1.0.0"), *source);
   }

@@ -12,8 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "Tarv.Config/BattleKeys.h"
+#include "Tarv.Config/ProtocolTexts.h"
 #include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Core/Hubs/TypeEventBus.h"
+#include "Tarv.Dto/Endpoints/PlayerDataRecord746.h"
+#include "Tarv.Dto/Endpoints/PlayerDataRecord750.h"
 #include "Tarv.UI/ActionPopups/ActionPopupD.h"
 #include "Tarv.UI/Activities/PlayerDataPopups.h"
 #include "Tarv.UI/KindShop/KindShopScreen.h"
@@ -25,6 +29,7 @@
 #include "Tarv.UI/Overlay/TimeSkipPanel.h"
 #include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Popups/OverlayPopups.h"
+#include "engine/records/Record.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/StandaloneInputModule.h"
@@ -156,6 +161,9 @@ TEST_F(SectionMenuBarTest, TheRewardShopsQuestionAndAnswerLieAboveTheShop) {
   EXPECT_TRUE(world_.Click("InfoPopup(Clone)/Panel/CloseButton"));
 }
 
+// The stats window names each keyed row by the document's name for its key; the prizes window
+// names the currencies and each item by its definition. A key or an item without a name shows
+// as sent.
 TEST_F(SectionMenuBarTest, TheDataPopupsShowWhatTheirEndpointAnswered) {
   ASSERT_TRUE(Open());
   Press("StatsButton");
@@ -164,7 +172,7 @@ TEST_F(SectionMenuBarTest, TheDataPopupsShowWhatTheirEndpointAnswered) {
   ASSERT_TRUE(a);
   EXPECT_TRUE(a->IsShown());
   EXPECT_EQ(Sent("GET", "player/kind-shop/742"), 1u);
-  EXPECT_EQ(a->Lines(), std::vector<std::string>{"hub-season: 3 / 10"});
+  EXPECT_EQ(a->Lines(), std::vector<std::string>{"Season progress: 3 of 10"});
 
   // The reward table holds 40 rewards: the window shows seven and counts the rest.
   Press("PrizesButton");
@@ -173,10 +181,28 @@ TEST_F(SectionMenuBarTest, TheDataPopupsShowWhatTheirEndpointAnswered) {
   ASSERT_TRUE(b);
   EXPECT_TRUE(b->IsShown());
   EXPECT_EQ(Sent("GET", "player/kind-shop/750"), 1u);
-  ASSERT_EQ(b->Lines().size(), PlayerDataPopupB::kMaxLines);
-  EXPECT_EQ(b->Lines().back(), "+33 more");
+  EXPECT_EQ(b->Lines(), (std::vector<std::string>{"Coins x1000", "Gems x50", "Core x5",
+                                                  "Coins x10", "Shop ticket x1", "Coins x30",
+                                                  "Shop ticket x1", "+33 more"}));
   EXPECT_FALSE(OverlayOpen());
   EXPECT_EQ(Testing::FailuresBesideFonts(world_), 0u);
+
+  Dto::PlayerDataRecord746 row;
+  row.key = "other-key";
+  row.valueA = 1;
+  row.valueB = 2;
+  session_.Route("GET", "player/kind-shop/742",
+                 SessionAnswer::Json(Engine::ToJson(std::vector<Dto::PlayerDataRecord746>{row})));
+  Dto::PlayerDataRecord750 table;
+  table.listA = std::vector<Dto::PlayerDataRecord751>{
+      {std::string(Config::BattleKeys::StackableCategory), "unknown_item", 2},
+      {std::string(Config::ProtocolTexts::kGrantKindD), std::string(), 7}};
+  session_.Route("GET", "player/kind-shop/750", SessionAnswer::Json(Engine::ToJson(table)));
+  a->OpenAsync().Forget();
+  b->OpenAsync().Forget();
+  Quiet();
+  EXPECT_EQ(a->Lines(), std::vector<std::string>{"other-key: 1 of 2"});
+  EXPECT_EQ(b->Lines(), (std::vector<std::string>{"unknown_item x2", "Crystals x7"}));
 }
 
 // A failed read: one notice, the overlay gone, the window still shut; the next open that
