@@ -305,7 +305,9 @@ void EncounterSelectPanel::StartSelected() {
             Core::LoadingOverlay::ShowShared();
             Core::ScreenNavigator::OpenDownloadDetailScene();
           })
-          .FailWith(
+          // A cancellation is the panel going away, not a fault: it writes no line and tells
+          // nothing.
+          .FailWithOwnLog(
               [](std::exception_ptr error) {
                 try {
                   std::rethrow_exception(error);
@@ -313,6 +315,7 @@ void EncounterSelectPanel::StartSelected() {
                   return;
                 } catch (...) {
                 }
+                Engine::Debug::LogException(error);
                 Game::ApiErrorHandler::Handle(error);
               },
               ActionFailure::Handle),

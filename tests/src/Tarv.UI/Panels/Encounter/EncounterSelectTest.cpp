@@ -20,6 +20,7 @@
 #include "Tarv.UI/Panels/Encounter/EncounterTexts.h"
 #include "engine/content/ContentPackager.h"
 #include "engine/content/Resources.h"
+#include "engine/runtime/Task.h"
 #include "engine/scene/Object.h"
 #include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
 
@@ -73,7 +74,7 @@ class EncounterSelectTest : public Testing::SessionScreenFixture {
                Engine::CancellationToken) -> Engine::Task<void> {
           prepared_.push_back(key);
           for (const auto& id : opponents) prepared_.push_back(id.value_or(""));
-          co_return;
+          if (holdPreload_) co_await preloadGate_.GetTask();
         });
     EncounterBattleScene::SetProfileBuilder(
         [this]() -> Engine::Task<std::shared_ptr<Managers::UnitProfile>> { co_return built_; });
@@ -129,6 +130,9 @@ class EncounterSelectTest : public Testing::SessionScreenFixture {
   Engine::Ref<EncounterSelectPanel> panel_;
   // What the preload prepared: each encounter's key, then its opponents' keys.
   std::vector<std::string> prepared_;
+  // With holdPreload_, the content preparation waits for preloadGate_.
+  bool holdPreload_ = false;
+  Engine::TaskCompletionSource<void> preloadGate_;
   // The own profile the preload builds.
   std::shared_ptr<Managers::UnitProfile> built_ = std::make_shared<Managers::UnitProfile>();
 
@@ -258,14 +262,17 @@ TEST_F(EncounterSelectTest, NoChoiceAlertsAndAFailedLoadOrStartIsReported) {
   EXPECT_EQ(AlertMessage(), Texts::kNoSelectionMessage);
   CloseAlert();
 
-  // A refused start: handled, the overlay down, nothing recorded.
+  // A refused start: handled with its error line, the overlay down, nothing recorded.
   RouteCounts({3, 2, 1, 0, 2, 1, 1, 1});
   session_.Route("POST", kStartPath, SessionAnswer::Error(409, "E", "refused"));
   panel_->LoadAsync().Forget();
   Settle();
   ASSERT_EQ(panel_->ShownKey(), Key(0));
+  const std::size_t faults = world_.LogCount(Engine::LogType::Exception);
   panel_->StartSelected();
   Settle();
+  EXPECT_EQ(world_.LogCount(Engine::LogType::Exception), faults + 1);
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Exception, "HTTP status 409"));
   EXPECT_EQ(Started(), std::vector<std::string>{Key(0)});
   EXPECT_TRUE(Managers::ScreenStateStore::SectionText.empty());
   EXPECT_FALSE(EncounterBattleScene::Pending());
@@ -282,6 +289,27 @@ TEST_F(EncounterSelectTest, NoChoiceAlertsAndAFailedLoadOrStartIsReported) {
   EXPECT_FALSE(EncounterBattleScene::Pending());
   EXPECT_FALSE(OverlayOpen());
   EXPECT_FALSE(panel_->Busy());
+}
+
+TEST_F(EncounterSelectTest, AStartCancelledByLeavingThePanelOnlyHidesTheOverlay) {
+  Open();
+  ASSERT_EQ(panel_->ShownKey(), Key(0));
+  holdPreload_ = true;
+  const int notices = NoticeA();
+  world_.ClearLog();
+  panel_->StartSelected();
+  ASSERT_TRUE(world_.RunUntilRealTime([&] { return !prepared_.empty(); }, 20));
+  ASSERT_TRUE(OverlayOpen());
+  Engine::Object::Destroy(panel_->GetGameObject());
+  world_.Step();
+  preloadGate_.SetResult();
+  ASSERT_TRUE(world_.RunUntilRealTime([] { return !OverlayOpen(); }, 20));
+  ASSERT_TRUE(world_.RunForSettled(0.5));
+  EXPECT_EQ(world_.LogCount(Engine::LogType::Error) + world_.LogCount(Engine::LogType::Exception),
+            0u)
+      << "a cancellation is no fault";
+  EXPECT_EQ(NoticeA(), notices) << "and nothing is told";
+  EXPECT_TRUE(Managers::ScreenStateStore::SectionText.empty());
 }
 
 }  // namespace
