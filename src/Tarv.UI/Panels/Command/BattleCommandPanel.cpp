@@ -809,7 +809,12 @@ void BattleCommandPanel::RefreshEquipmentAvailability() {
 // ---- special mode
 
 bool BattleCommandPanel::HasPendingSpecial() {
-  return specialRecord_ && specialRecord_->SkillId() == T::kSpecial2 && !WasUsed(T::kSpecial2);
+  // The awaited special counts wherever it was loaded: the special button or a loadout cell.
+  if (WasUsed(T::kSpecial2)) return false;
+  for (const std::shared_ptr<Data::SkillRecord>& record : SkillRecords()) {
+    if (record && record->SkillId() == T::kSpecial2) return true;
+  }
+  return false;
 }
 
 void BattleCommandPanel::SetSpecialMode(bool on) {
@@ -855,15 +860,16 @@ Engine::Ref<Engine::RectTransform> BattleCommandPanel::GetCellRect(std::int32_t 
   return cell->GetTransform().As<Engine::RectTransform>();
 }
 
-std::optional<std::string> BattleCommandPanel::GetSkillId(std::int32_t index) const {
-  if (index < 0) return std::nullopt;
+std::shared_ptr<Data::SkillRecord> BattleCommandPanel::RecordAt(std::int32_t index) const {
+  if (index < 0) return nullptr;
   const auto at = static_cast<std::size_t>(index);
-  std::shared_ptr<Data::SkillRecord> record;
-  if (at < loadoutRecords_.size()) {
-    record = loadoutRecords_[at];
-  } else if (at == loadoutRecords_.size()) {
-    record = specialRecord_;
-  }
+  if (at < loadoutRecords_.size()) return loadoutRecords_[at];
+  if (at == loadoutRecords_.size()) return specialRecord_;
+  return nullptr;
+}
+
+std::optional<std::string> BattleCommandPanel::GetSkillId(std::int32_t index) const {
+  const std::shared_ptr<Data::SkillRecord> record = RecordAt(index);
   if (!record || !record->SkillId() || IsSpecialKey(*record->SkillId())) return std::nullopt;
   return record->SkillId();
 }
@@ -880,8 +886,8 @@ bool BattleCommandPanel::CanAffordSkill(std::int32_t index) const {
   if (!id) return false;
   Core::IBattleControllerSlot* controller = Controller();
   if (controller == nullptr) return false;
-  const std::shared_ptr<Data::SkillRecord> record =
-      loadoutRecords_[static_cast<std::size_t>(index)];
+  // The special skill's record follows the loadout's (GetSkillId answers for it too).
+  const std::shared_ptr<Data::SkillRecord> record = RecordAt(index);
   return controller->CanLeaderAfford(controller->GetLeaderActionCost(record->Cost()));
 }
 

@@ -188,6 +188,8 @@ class BattleCommandPanel final : public Core::SingletonBehaviour<BattleCommandPa
   CommandSlotEntry& RequireSlot(const std::string& id);
   void AddSlot(const std::string& id, CommandSlotEntry entry);
   std::shared_ptr<Data::SkillRecord> FirstRecordWithId(const std::string& id) const;
+  // Skill record i: the loadout's in cell order, then the special skill's; none past them.
+  std::shared_ptr<Data::SkillRecord> RecordAt(std::int32_t index) const;
 
   Engine::Task<void> LoadSkillsAsync(std::int64_t generation);
   Engine::Task<void> LoadEquipmentSkillsAsync(std::int64_t generation);

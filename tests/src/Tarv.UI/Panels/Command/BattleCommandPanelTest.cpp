@@ -289,6 +289,26 @@ TEST_F(CommandPanelTest, TheSpecialModeLetsOnlyTheAwaitedSpecialAndTheFreeComman
   EXPECT_TRUE(panel_->SpecialButton()->LockLevel() == 0);
 }
 
+// The awaited special may also sit in the loadout: it is pending until its cell has used it,
+// and its cell is the one press the special mode lets through.
+TEST_F(CommandPanelTest, AnAwaitedSpecialInTheLoadoutIsPendingUntilItsCellUsesIt) {
+  std::vector<SkillSpec> skills = DefaultSkills();
+  for (const std::string_view key : T::kSpecialKeys) skills.push_back({std::string(key), 5, 0});
+  Strings loadout;
+  for (std::size_t i = 0; i < 8; ++i) loadout.push_back(skills[i].id);
+  loadout[2] = std::string(T::kSpecial2);
+  Serve(skills, loadout);
+  MakePanel();
+  Reload();
+  ASSERT_FALSE(panel_->SpecialLoaded());
+  EXPECT_TRUE(panel_->HasPendingSpecial());
+  panel_->SetSpecialMode(true);
+  PressCell(2);
+  EXPECT_EQ(controller_->performed,
+            Strings{std::string(T::kSkillActionKind) + "/" + std::string(T::kSpecial2)});
+  EXPECT_FALSE(panel_->HasPendingSpecial());
+}
+
 // The leave command asks first: yes leaves, closing the question stays in the battle; the
 // controller hears the leave command in either case, and one answer only.
 TEST_F(CommandPanelTest, TheLeaveCommandAsksAndHandsOnTheAnswer) {
@@ -435,6 +455,28 @@ TEST_F(CommandPanelTest, TheGuideFindsTheCommandButtonsAndTheCells) {
   controller_->energy = 9;
   EXPECT_FALSE(panel_->CanAffordSkill(0));
   EXPECT_FALSE(panel_->CanAffordSkill(8));
+}
+
+// A special skill outside the special keys is the guide's skill after the loadout's: its id
+// and whether the leader can pay for it come from its own record.
+TEST_F(CommandPanelTest, ASpecialOutsideTheSpecialKeysIsTheSkillAfterTheLoadout) {
+  std::vector<SkillSpec> skills = DefaultSkills();
+  skills.push_back({"x9", 50, 0});
+  Strings loadout;
+  for (std::size_t i = 0; i < 8; ++i) loadout.push_back(skills[i].id);
+  Serve(skills, loadout);
+  state_->Profile->SpecialKey = std::string("x9");
+  MakePanel();
+  Reload();
+  ASSERT_TRUE(panel_->SpecialLoaded());
+  EXPECT_EQ(panel_->GetSkillId(8), "x9");
+  EXPECT_FALSE(panel_->IsSkillCoolingDown(8)) << "a special counts no turns on a cell";
+  controller_->energy = 50;
+  EXPECT_TRUE(panel_->CanAffordSkill(8));
+  controller_->energy = 49;
+  EXPECT_FALSE(panel_->CanAffordSkill(8));
+  EXPECT_TRUE(panel_->CanAffordSkill(7)) << "a loadout skill costs 10";
+  EXPECT_FALSE(panel_->CanAffordSkill(9));
 }
 
 // Equipment skills: the first group fills buttons 0 to 3, the second 4 to 7; an unavailable
