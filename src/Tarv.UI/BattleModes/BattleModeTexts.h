@@ -8,6 +8,8 @@
 namespace Tarv::UI::BattleModes::BattleModeTexts {
 
 // ---- Shared by every mode
+// A mode that logs every step names the finish key and value it was given (tag, key, value).
+inline constexpr std::string_view kFinishLog = "{0} finish key {1}, value {2}";
 inline constexpr std::string_view kIncompleteLog =
     "{0}: the pending battle is incomplete, back to the mode's scene";
 inline constexpr std::string_view kCancelledLog =

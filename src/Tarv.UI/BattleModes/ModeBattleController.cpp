@@ -189,6 +189,7 @@ void ModeBattleController::RunGuarded() {
 }
 
 void ModeBattleController::OnKey(const std::string& key, std::int64_t value) {
+  if (Row().logsFinish) Engine::Debug::LogFormat(BattleModeTexts::kFinishLog, Row().logTag, key, value);
   if (Engine::Ref<Core::AudioPlayer> player = Core::AudioPlayer::TryGetInstance()) {
     player->StopMusic();
   }

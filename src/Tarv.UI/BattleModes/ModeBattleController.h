@@ -58,6 +58,8 @@ struct ModeRow {
   void (*openReturn)() = nullptr;
   // Whether the scene's start binds the HUD button first.
   bool bindsHud = true;
+  // Whether the finish key and its value are logged as they arrive.
+  bool logsFinish = false;
 };
 
 // Which of the player's HUD values the player sheet announces.

@@ -36,7 +36,7 @@ namespace StageTexts = StageModesTexts;
 namespace Keys = Config::KeyTexts;
 
 const ModeRow kStageRunRow{StageTexts::kStageRunTag, &Core::ScreenNavigator::OpenListDetailScene,
-                           true};
+                           true, /*logsFinish=*/true};
 
 std::string StageRunLine(std::string_view text) {
   return std::string(StageTexts::kStageRunTag) + " " + std::string(text);

@@ -171,6 +171,9 @@ TEST_F(StageRunModeControllerTest, DefeatAndRetreatShowTheirPopupWithoutACall) {
     OpenRun();
     const std::int64_t walletA = state_->WalletValueA();
     Finish(std::string(key), 0);
+    EXPECT_TRUE(world_.Logged(Engine::LogType::Log, std::string(StageModesTexts::kStageRunTag) +
+                                                        " finish key " + std::string(key) +
+                                                        ", value 0"));
     EXPECT_EQ(Sent("POST", kStageRunSubmit), 0u);
     EXPECT_EQ(state_->WalletValueA(), walletA);
     EXPECT_EQ(Managers::ContentEntryArgs::Current->EntryValue, 0);
