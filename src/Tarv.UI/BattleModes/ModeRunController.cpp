@@ -1,13 +1,16 @@
 #include "Tarv.UI/BattleModes/ModeRunController.h"
 
+#include <exception>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "Tarv.Config/KeyTexts.h"
+#include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Core/Content/ScreenNavigator.h"
 #include "Tarv.Dto/Endpoints/TextArray.h"
 #include "Tarv.Game/BattlePrep/BattlePrep.h"
+#include "Tarv.Game/Errors/ApiErrorHandler.h"
 #include "Tarv.Game/BattlePrep/UnitEntryWire.h"
 #include "Tarv.Http/Endpoints/AccountApi.h"
 #include "Tarv.Http/Endpoints/MenuPanelApi.h"
@@ -66,8 +69,20 @@ Engine::Task<void> ModeRunController::RunFlowAsync() {
   Engine::Debug::Log(Engine::Format(RunTexts::kModeRunSummaryLog, RunTexts::kModeRunTag, *start->runId,
                                     start->opponents ? start->opponents->size() : 0));
   runId_ = *start->runId;
-  co_await EnsureUnitsAsync();
+  std::exception_ptr unitFailure;
+  try {
+    co_await EnsureUnitsAsync();
+  } catch (...) {
+    unitFailure = std::current_exception();
+  }
   if (!self) co_return;
+  if (unitFailure) {
+    // The run has started: the player is told, and stays on the battle field without a stage
+    // (its Leave button leads home) instead of being sent back to start another run.
+    Game::ApiErrorHandler::Handle(unitFailure);
+    Core::LoadingOverlay::HideShared();
+    co_return;
+  }
   co_await PlayAsync(std::move(start));
 }
 

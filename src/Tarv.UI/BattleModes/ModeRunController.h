@@ -10,9 +10,11 @@
 // the team list and shows the reward popup after the transition; one answered with a cooldown
 // credits nothing and shows the time left in the alert. Defeat and retreat show the outcome
 // popup. Closing a popup leads home (after the answer's level-up, when it has one).
-// Every set-up failure (the start, a start without a run, the unit rebuild, the stage) is
-// logged, shown, the overlay hidden and the lobby opened; a cancellation after the controller
-// died stays silent. A failed finish is shown and the player stays in the scene.
+// A refused start, a start without a run and a stage that does not set up are logged, shown,
+// the overlay hidden and the lobby opened; a failed unit rebuild is shown, the overlay hidden,
+// and the player stays on the battle field without a stage (the run has started; the field's
+// Leave button leads home). A cancellation after the controller died stays silent. A failed
+// finish is shown and the player stays in the scene.
 // Owned by: its GameObject (one per battle scene visit). Thread: main thread.
 
 #include <cstdint>

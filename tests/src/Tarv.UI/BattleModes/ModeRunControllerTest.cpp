@@ -265,18 +265,22 @@ TEST_F(ModeRunControllerTest, ARefusedFinishIsToldOnceAndCreditsNothing) {
   EXPECT_FALSE(OverlayOpen());
 }
 
-TEST_F(ModeRunControllerTest, EverySetUpFailureIsToldHidesTheOverlayAndReturnsToTheLobby) {
+// A set-up failure is told once and hides the overlay. A refused or unusable start and a stage
+// that does not load go back to the lobby; a failed unit rebuild leaves the player on the empty
+// battle field (the run has started; its Leave button leads home).
+TEST_F(ModeRunControllerTest, EverySetUpFailureIsToldAndHidesTheOverlay) {
   struct Case {
     const char* name;
     const char* startAnswer;  // none: the demo's own answer
     bool failingEntries;
     bool stageLoads;
+    bool toLobby;
   };
   const Case cases[] = {
-      {"the start is refused", "500", false, true},
-      {"the start names no run", R"({"opponents742":[]})", false, true},
-      {"the unit rebuild fails", nullptr, true, true},
-      {"the stage does not load", nullptr, false, false},
+      {"the start is refused", "500", false, true, true},
+      {"the start names no run", R"({"opponents742":[]})", false, true, true},
+      {"the unit rebuild fails", nullptr, true, true, false},
+      {"the stage does not load", nullptr, false, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -304,8 +308,10 @@ TEST_F(ModeRunControllerTest, EverySetUpFailureIsToldHidesTheOverlayAndReturnsTo
     stageLoads_ = c.stageLoads;
     Open();
     EXPECT_EQ(NoticeA(), notices + 1) << "told once";
-    EXPECT_TRUE(world_.Logged(Engine::LogType::Error, StageModesTexts::kModeRunTag));
-    EXPECT_TRUE(ContentOpened("MenuItem1")) << "back to the mode's lobby";
+    if (c.toLobby) {
+      EXPECT_TRUE(world_.Logged(Engine::LogType::Error, StageModesTexts::kModeRunTag));
+    }
+    EXPECT_EQ(ContentOpened("MenuItem1"), c.toLobby) << "back to the mode's lobby or not";
     EXPECT_FALSE(OverlayOpen());
     EXPECT_FALSE(host_.finish && controller_->StageInstance()) << "no battle runs";
     Engine::Object::Destroy(controller_->GetGameObject());
