@@ -171,6 +171,44 @@ std::vector<std::uint8_t> DecodeBody(std::vector<std::uint8_t> body,
 }
 
 // ---------------------------------------------------------------------------------------------
+// Easy handles of finished transfers, kept for the next ones: a fresh handle costs an
+// allocation and set-up of curl's whole per-transfer state (and its buffers on first use) for
+// every request, a kept one only a reset. Main thread only, like everything here; never
+// destroyed, so a transfer released during static destruction still finds it.
+constexpr std::size_t kKeptEasyHandles = 4;
+
+std::vector<CURL*>& KeptEasyHandles() {
+  static auto* kept = new std::vector<CURL*>();
+  return *kept;
+}
+
+CURL* TakeEasyHandle() {
+  auto& kept = KeptEasyHandles();
+  if (kept.empty()) return curl_easy_init();
+  CURL* easy = kept.back();
+  kept.pop_back();
+  return easy;
+}
+
+// Before the transfer's form and header list are freed: the reset lets go of them (as the
+// cleanup would) and sets every option back to its default, so nothing of this request
+// carries over to the next.
+void ReleaseEasyHandle(CURL* easy) {
+  auto& kept = KeptEasyHandles();
+  if (kept.size() < kKeptEasyHandles) {
+    curl_easy_reset(easy);
+    kept.push_back(easy);
+  } else {
+    curl_easy_cleanup(easy);
+  }
+}
+
+void DropKeptEasyHandles() {
+  for (CURL* easy : KeptEasyHandles()) curl_easy_cleanup(easy);
+  KeptEasyHandles().clear();
+}
+
+// ---------------------------------------------------------------------------------------------
 // One transfer: the curl handles and everything they point into, kept together so the
 // pointers curl holds (body, header list, error buffer) stay valid until cleanup.
 
@@ -179,7 +217,7 @@ struct Transfer {
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
   ~Transfer() {
-    if (easy != nullptr) curl_easy_cleanup(easy);
+    if (easy != nullptr) ReleaseEasyHandle(easy);
     if (mime != nullptr) curl_mime_free(mime);
     if (headerList != nullptr) curl_slist_free_all(headerList);
   }
@@ -394,8 +432,13 @@ std::string TransferFailureMessage(const Transfer& transfer, CURLcode code) {
 // Building the curl request. Throws ArgumentError for requests that cannot be sent as given.
 
 // Returns the address as messages show it (AddressForMessages) once curl has found it a
-// valid http(s) address; throws ArgumentError.
+// valid http(s) address; throws ArgumentError. The last address that passed is kept with its
+// form for messages: calls repeat their addresses, and the parse is a fair share of a
+// request's set-up. Main thread only, like Send.
 std::string CheckedAddressForMessages(const HttpRequest& request) {
+  static std::string lastPassed;
+  static std::string lastForMessages;
+  if (!lastPassed.empty() && request.Url == lastPassed) return lastForMessages;
   std::string method(HttpMethodName(request.Method));
   CURLU* url = curl_url();
   if (url == nullptr) throw HttpRequestError("HTTP " + method + ": curl_url failed");
@@ -415,7 +458,10 @@ std::string CheckedAddressForMessages(const HttpRequest& request) {
     throw ArgumentError("HTTP " + method + ": scheme '" + scheme +
                         "' is not supported (http and https are)");
   }
-  return detail::AddressForMessages(request.Url);
+  std::string forMessages = detail::AddressForMessages(request.Url);
+  lastPassed = request.Url;
+  lastForMessages = forMessages;
+  return forMessages;
 }
 
 void Check(CURLcode code, const std::string& label, const char* option) {
@@ -483,7 +529,7 @@ void Configure(Transfer& transfer) {
   if (!callerExpect) suppress("Expect:");
   if (!callerContentType && !hasForm) suppress("Content-Type:");
 
-  CURL* easy = curl_easy_init();
+  CURL* easy = TakeEasyHandle();
   if (easy == nullptr) throw HttpRequestError(label + ": curl_easy_init failed");
   transfer.easy = easy;
 
@@ -580,6 +626,9 @@ class ClientState {
   // completes inside Send.
   std::vector<Finished> early;
   bool polling = false;
+  // A transfer finished inside WaitAndTransfer: its completion waits in curl for Poll, and
+  // having no socket left it would not end a wait.
+  bool finishedBeforePoll = false;
 
   // Requests in flight are abandoned, not completed: their awaiters belonged to the previous
   // test, and resuming them could touch what that test already destroyed.
@@ -592,6 +641,8 @@ class ClientState {
     for (auto& finished : early) AbandonTask(std::move(finished.transfer));
     early.clear();
     polling = false;
+    finishedBeforePoll = false;
+    DropKeptEasyHandles();
     CloseMulti();
     OpenMulti();
   }
@@ -713,11 +764,27 @@ bool HttpClient::WaitAndTransfer(double seconds) {
     // A transfer that finishes here waits for the next Poll to complete it; it has no
     // socket left, so the wait below is for the others (or, with none, a plain sleep).
     curl_multi_perform(state.Multi(), &running);
+    if (static_cast<std::size_t>(running) < state.active.size()) state.finishedBeforePoll = true;
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         until - std::chrono::steady_clock::now());
     if (left.count() <= 0) return true;
     curl_multi_poll(state.Multi(), nullptr, 0, static_cast<int>(left.count()), nullptr);
   }
+}
+
+bool HttpClient::WaitForActivity(double seconds) {
+  assert(Dispatcher::IsMainThread() && "HttpClient::WaitForActivity is for the main thread");
+  ClientState& state = State();
+  if (state.polling || state.active.empty() || !state.early.empty() ||
+      state.finishedBeforePoll) {
+    return false;
+  }
+  for (const auto& transfer : state.active) {
+    if (transfer->canceled->load()) return false;
+  }
+  const double milliseconds = std::ceil(std::clamp(seconds, 0.0, 3600.0) * 1000.0);
+  curl_multi_poll(state.Multi(), nullptr, 0, static_cast<int>(milliseconds), nullptr);
+  return true;
 }
 
 std::size_t HttpClient::Poll() {
@@ -743,6 +810,7 @@ std::size_t HttpClient::Poll() {
     }
   }
 
+  state.finishedBeforePoll = false;
   if (!state.active.empty()) {
     int running = 0;
     curl_multi_perform(state.Multi(), &running);

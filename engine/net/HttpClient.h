@@ -58,6 +58,15 @@ class HttpClient {
   // without waiting, when no transfer runs. Main thread, outside Poll.
   static bool WaitAndTransfer(double seconds);
 
+  // For a pump that would otherwise spin between passes: waits until a socket of a running
+  // transfer is ready, one of curl's timers is due or seconds pass, whichever comes first
+  // (one curl_multi_poll), so the processor goes to the peer meanwhile (on a shared core a
+  // spinning pump delays the very answer it waits for). Moves and completes nothing: the
+  // next Poll does. Answers false at once, without waiting, when no transfer runs or a
+  // completion already waits for Poll (a failed start, a cancellation seen). A cancellation
+  // from another thread does not cut the wait short. Main thread, outside Poll.
+  static bool WaitForActivity(double seconds);
+
   // Requests started and not yet completed.
   static std::size_t ActiveCount();
 };

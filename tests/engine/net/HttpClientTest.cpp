@@ -663,3 +663,141 @@ TEST_F(HttpIdleWaitTest, TheTransferWaitAnswersFalseWhenNothingRuns) {
 
 }  // namespace
 }  // namespace NetTest
+
+// ---- Kept handles and the pump's wait ----
+
+namespace NetTest {
+namespace {
+
+class HttpHandleReuseTest : public HttpClientTest {};
+
+// The transport keeps the handles of finished transfers for the next ones: whatever the
+// request before set (method, body, form, headers, stall watch, a failure) must not reach the
+// request after.
+TEST_F(HttpHandleReuseTest, TheRequestAfterCarriesNothingOfTheOneBefore) {
+  backend_.Route("PUT", "/first", BackendAnswer::Text(200, "first"));
+  backend_.Route("DELETE", "/first", BackendAnswer::Text(200, "first"));
+  backend_.Route("POST", "/first", BackendAnswer::Text(200, "first"));
+  backend_.Route("GET", "/dropped", BackendAnswer::Drop());
+  backend_.Route("GET", "/second", BackendAnswer::Text(200, "second"));
+  backend_.Route("POST", "/second", BackendAnswer::Text(200, "second"));
+
+  HttpRequest put = Request(HttpMethod::Put, "/first");
+  put.AddHeader("X-First", "1");
+  put.SetBody("put body");
+  HttpRequest deleteWithBody = Request(HttpMethod::Delete, "/first");
+  deleteWithBody.SetBody("delete body");
+  HttpRequest form = Request(HttpMethod::Post, "/first");
+  form.FormParts.push_back({"f", "", "", Bytes("v")});
+  HttpRequest dropped = Request(HttpMethod::Get, "/dropped");
+  HttpRequest get = Request(HttpMethod::Get, "/second");
+  HttpRequest post = Request(HttpMethod::Post, "/second");
+  post.SetBody("plain");
+
+  struct Case {
+    const char* name;
+    HttpRequest first;
+    bool firstFails;
+    HttpRequest second;
+    std::string method;
+    std::string body;
+  };
+  const std::vector<Case> cases = {
+      {"a PUT with a body and a header, then a GET", put, false, get, "GET", ""},
+      {"a DELETE with a body, then a POST", deleteWithBody, false, post, "POST", "plain"},
+      {"a form upload, then a plain POST", form, false, post, "POST", "plain"},
+      {"a failed transfer, then a GET", dropped, true, get, "GET", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    backend_.ClearJournal();
+    if (c.firstFails) {
+      EXPECT_THAT(FailureOf<Engine::HttpRequestError>(c.first),
+                  HasSubstr(HttpFailureText::ClosedWithoutResponse));
+    } else {
+      EXPECT_EQ(Fetch(c.first).Text(), "first");
+    }
+    EXPECT_EQ(Fetch(c.second).Text(), "second");
+    // (A dropped request on a kept-alive connection is resent once by curl itself.)
+    auto seconds = backend_.Requests(c.method, "/second");
+    ASSERT_EQ(seconds.size(), 1u);
+    const BackendRequest& received = seconds.front();
+    EXPECT_EQ(received.Index, backend_.Journal().back().Index) << "the second came last";
+    EXPECT_EQ(received.Body, c.body);
+    EXPECT_EQ(received.Header("X-First"), std::nullopt);
+    EXPECT_THAT(received.Header("Content-Type").value_or(""), Not(HasSubstr("multipart")));
+    if (c.method == "GET") {
+      EXPECT_EQ(received.Header("Content-Length"), std::nullopt);
+    }
+  }
+}
+
+// A stall watch of the request before (its callback pointed at a transfer now gone) must not
+// cut a later request that has none and pauses longer than that limit.
+TEST_F(HttpHandleReuseTest, AStallWatchEndsWithItsRequest) {
+  backend_.Route("GET", "/watched", BackendAnswer::Text(200, "watched"));
+  backend_.Route("GET", "/slow", BackendAnswer::Text(200, std::string(4000, 's')).WithPause(100, 0.6));
+  HttpRequest watched = Request(HttpMethod::Get, "/watched");
+  watched.StallSeconds = 0.2;
+  EXPECT_EQ(Fetch(watched).Text(), "watched");
+  HttpResponse slow = Fetch(Request(HttpMethod::Get, "/slow"));
+  EXPECT_EQ(slow.StatusCode, 200);
+  EXPECT_EQ(slow.Text(), std::string(4000, 's'));
+}
+
+class HttpActivityWaitTest : public NetFixture {};
+
+// A pump that waits between passes instead of spinning: the wait ends when the answer comes
+// (a wait that ignored the sockets would sit out each of its 30 s limits, a pump that never
+// waited would pass thousands of times during the answer's delay), and it completes nothing.
+TEST_F(HttpActivityWaitTest, APumpThatWaitsOnTheSocketsGetsItsAnswer) {
+  backend_.Route("GET", "/late", BackendAnswer::Text(200, "late").WithDelay(0.3));
+  auto task = HttpClient::Send(HttpRequest(HttpMethod::Get, backend_.Url("/late")));
+  int passes = 0;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
+    ++passes;
+    const std::size_t ran = Engine::NetPump::PollAll() + Engine::Dispatcher::RunPending();
+    if (ran != 0 || task.IsCompleted()) continue;
+    EXPECT_TRUE(HttpClient::WaitForActivity(30.0));
+    EXPECT_FALSE(task.IsCompleted()) << "the wait completed the request itself";
+  }
+  ASSERT_TRUE(task.IsCompleted());
+  EXPECT_EQ(task.Result().Text(), "late");
+  EXPECT_LT(passes, 200);
+}
+
+// Nothing to wait for: no transfer, a start that failed, a cancellation seen, or a transfer
+// that finished inside the idle wait. Each answers false at once, leaving it to Poll.
+TEST_F(HttpActivityWaitTest, TheWaitAnswersFalseWhenPollHasTheNextStep) {
+  EXPECT_FALSE(HttpClient::WaitForActivity(30.0)) << "nothing running";
+
+  auto failed = HttpClient::Send(HttpRequest(HttpMethod::Get, "not an address"));
+  EXPECT_FALSE(HttpClient::WaitForActivity(30.0)) << "a failed start";
+  ASSERT_TRUE(Await(failed));
+
+  backend_.Route("GET", "/slow", BackendAnswer::Text(200, "slow").WithDelay(30.0));
+  Engine::CancellationTokenSource source;
+  auto canceled = HttpClient::Send(HttpRequest(HttpMethod::Get, backend_.Url("/slow")),
+                                   source.Token());
+  PumpFrame();
+  source.Cancel();
+  EXPECT_FALSE(HttpClient::WaitForActivity(30.0)) << "a cancellation";
+  ASSERT_TRUE(Await(canceled));
+  EXPECT_TRUE(canceled.IsCanceled());
+
+  backend_.Route("GET", "/quick", BackendAnswer::Text(200, "quick"));
+  auto quick = HttpClient::Send(HttpRequest(HttpMethod::Get, backend_.Url("/quick")));
+  // Only the idle wait moves it, until the answer is in (the deadline only bounds a hang).
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (HttpClient::WaitForActivity(0.0) && std::chrono::steady_clock::now() < deadline) {
+    Engine::NetPump::IdleWait(0.005);
+  }
+  EXPECT_FALSE(quick.IsCompleted());
+  EXPECT_FALSE(HttpClient::WaitForActivity(30.0)) << "a transfer finished in the idle wait";
+  ASSERT_TRUE(Await(quick));
+  EXPECT_EQ(quick.Result().Text(), "quick");
+}
+
+}  // namespace
+}  // namespace NetTest
