@@ -1,9 +1,14 @@
 // One backend call end to end: request building, the envelope seal, the loopback round
 // trip through the session backend (which opens the request and seals its reply), the
-// envelope open and the JSON decode of a 1 KiB record, pumped in a tight loop the way a
-// frame loop with no frame limit would. Anchor in the same run: a bare libcurl POST of
-// the same request bytes and headers on one reused handle, answered with the same reply
-// bytes by a plain route of the same loopback backend.
+// envelope open and the JSON decode of a 1 KiB record. Pumped the way the player runs the
+// network: a pass (PollAll, then the dispatcher), and when a pass ran nothing a wait on the
+// transfers' sockets, as the idle wait between frames and curl_easy_perform both wait; the
+// same call in a loop that never yields is kept beside it. Anchor in the same run: a bare
+// libcurl POST of the same request bytes and headers on one reused handle, answered with
+// the same reply bytes by a plain route of the same loopback backend. Beside it, to tell
+// the call's own costs from its work: the same bytes through the engine's transport alone,
+// libcurl doing the whole call's work (seal, the session route, open, decode), and the
+// decode and the seal by themselves.
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
@@ -17,6 +22,7 @@
 #include "Tarv.Http/EndpointCall.h"
 #include "Tarv.Http/JsonTextCodec.h"
 #include "Tarv.Http/SecureSessionHandshake.h"
+#include "engine/net/HttpClient.h"
 #include "engine/net/NetPump.h"
 #include "engine/records/Record.h"
 #include "engine/runtime/Dispatcher.h"
@@ -56,8 +62,22 @@ using Tarv::Http::ApiClient;
 using Tarv::Http::EndpointCall;
 using Tarv::Http::EndpointVerb;
 
+// A pass that ran nothing leaves the processor to the backend's thread until a socket has
+// something (the limit only bounds a lost wake-up).
 template <class T>
 T Run(Engine::Task<T> task) {
+  while (!task.IsCompleted()) {
+    std::size_t ran = Engine::NetPump::PollAll();
+    ran += Engine::Dispatcher::RunPending();
+    if (ran == 0 && !task.IsCompleted()) Engine::HttpClient::WaitForActivity(0.05);
+  }
+  return std::move(task).Result();
+}
+
+// Never yields: on a core it shares with the backend's thread every pass is time the
+// answer is not being made in.
+template <class T>
+T RunSpinning(Engine::Task<T> task) {
   while (!task.IsCompleted()) {
     Engine::NetPump::PollAll();
     Engine::Dispatcher::RunPending();
@@ -109,6 +129,56 @@ void BM_ApiCallWith1KiBRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_ApiCallWith1KiBRecord)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+void BM_ApiCallWith1KiBRecordSpinning(benchmark::State& state) {
+  World& world = Shared();
+  for (auto _ : state) {
+    Bench::Reward reward = RunSpinning(
+        EndpointCall::Send<Bench::Reward>(EndpointVerb::Post, "reward/claim", world.request));
+    if (reward.entries.size() != 16) state.SkipWithError("unexpected answer");
+    benchmark::DoNotOptimize(reward);
+  }
+}
+BENCHMARK(BM_ApiCallWith1KiBRecordSpinning)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The anchor's request through the engine's transport: no envelope, no decode, no send loop.
+void BM_HttpClientRoundTripOfTheSameBytes(benchmark::State& state) {
+  World& world = Shared();
+  const std::string url = world.http.Url("/bare");
+  const std::string sessionId = world.session.SessionIds().at(0);
+  for (auto _ : state) {
+    Engine::HttpRequest request(Engine::HttpMethod::Post, url);
+    request.AddHeader("X-Client", "orlith");
+    request.AddHeader("Content-Type", "text/plain");
+    request.AddHeader("Accept-Encoding", "gzip, deflate");
+    request.AddHeader("X-Session-Id", sessionId);
+    request.AddHeader("X-Session-Version", "1");
+    request.SetBody(world.requestBody);
+    Engine::HttpResponse response = Run(Engine::HttpClient::Send(std::move(request)));
+    if (response.Body.size() != world.replyBody.size()) state.SkipWithError("unexpected answer");
+    benchmark::DoNotOptimize(response);
+  }
+}
+BENCHMARK(BM_HttpClientRoundTripOfTheSameBytes)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The answer's decode alone: the reply's JSON (the open is a replay once done).
+void BM_DecodeOfTheReplyJson(benchmark::State& state) {
+  const std::string json = RewardJson();
+  for (auto _ : state) {
+    Bench::Reward reward = Engine::FromJson<Bench::Reward>(json);
+    benchmark::DoNotOptimize(reward);
+  }
+}
+BENCHMARK(BM_DecodeOfTheReplyJson)->Unit(benchmark::kMicrosecond);
+
+void BM_SealOfTheRequest(benchmark::State& state) {
+  World& world = Shared();
+  for (auto _ : state) {
+    std::string wire = Tarv::Http::JsonTextCodec::Serialize(world.request);
+    benchmark::DoNotOptimize(wire);
+  }
+}
+BENCHMARK(BM_SealOfTheRequest)->Unit(benchmark::kMicrosecond);
+
 std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user) {
   static_cast<std::string*>(user)->append(data, size * count);
   return size * count;
@@ -143,6 +213,45 @@ void BM_CurlEasyRoundTripOfTheSameBytes(benchmark::State& state) {
   curl_easy_cleanup(easy);
 }
 BENCHMARK(BM_CurlEasyRoundTripOfTheSameBytes)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// libcurl doing the whole call's work by hand: the request record sealed afresh, the headers
+// the client builds, the session route (which opens and seals), the reply opened and decoded.
+void BM_CurlEasyCallOfTheSameWork(benchmark::State& state) {
+  Shared();
+  const std::string url = ApiClient::BuildUrl("reward/claim", true);
+  const Engine::HttpRequest model = ApiClient::CreateRequest(url, Engine::HttpMethod::Post, "");
+  CURL* easy = curl_easy_init();
+  curl_slist* headers = nullptr;
+  for (const auto& header : model.Headers) {
+    headers = curl_slist_append(headers, (header.Name + ": " + header.Value).c_str());
+  }
+  headers = curl_slist_append(headers, "Expect:");
+  std::string reply;
+  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &reply);
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  Bench::Claim request{"reward-0001", 1};
+  for (auto _ : state) {
+    const std::string body = Tarv::Http::JsonTextCodec::Serialize(request);
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body.c_str());
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+    reply.clear();
+    long status = 0;
+    if (curl_easy_perform(easy) != CURLE_OK ||
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK || status != 200) {
+      state.SkipWithError("curl_easy_perform failed");
+      break;
+    }
+    Bench::Reward reward = Tarv::Http::JsonTextCodec::Deserialize<Bench::Reward>(reply);
+    if (reward.entries.size() != 16) state.SkipWithError("unexpected answer");
+    benchmark::DoNotOptimize(reward);
+  }
+  curl_slist_free_all(headers);
+  curl_easy_cleanup(easy);
+}
+BENCHMARK(BM_CurlEasyCallOfTheSameWork)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 
