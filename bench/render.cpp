@@ -24,6 +24,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/raster/Draw.h"
+#include "engine/render/raster/Rasterizer.h"
 #include "engine/render/raster/ThreadPool.h"
 #include "engine/render/shaders/BuiltinShaders.h"
 #include "engine/scene/Math/Matrix4x4.h"
@@ -185,6 +186,15 @@ void SpritesRasteriser(benchmark::State& state, bool turned) {
 
 void BM_SpritesRasteriser(benchmark::State& state) { SpritesRasteriser(state, false); }
 BENCHMARK(BM_SpritesRasteriser)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same with alpha blending in fixed point (Raster::SetFixedPoint), beside the float
+// pipeline above in the same run.
+void BM_SpritesRasteriserFixedPoint(benchmark::State& state) {
+  Engine::Raster::SetFixedPoint(true);
+  SpritesRasteriser(state, false);
+  Engine::Raster::SetFixedPoint(false);
+}
+BENCHMARK(BM_SpritesRasteriserFixedPoint)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_TurnedSpritesRasteriser(benchmark::State& state) { SpritesRasteriser(state, true); }
 BENCHMARK(BM_TurnedSpritesRasteriser)->Unit(benchmark::kMillisecond)->MinTime(2.0);

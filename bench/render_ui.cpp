@@ -35,6 +35,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/raster/FrameDamage.h"
+#include "engine/render/raster/Rasterizer.h"
 #include "engine/render/raster/Screen.h"
 #include "engine/render/raster/Target.h"
 #include "engine/render/raster/ThreadPool.h"
@@ -184,6 +185,15 @@ void BM_UiCanvasRasteriser(benchmark::State& state) {
       benchmark::Counter(frame.pixels, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_UiCanvasRasteriser)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same with alpha blending in fixed point (Raster::SetFixedPoint), beside the float
+// pipeline above in the same run.
+void BM_UiCanvasRasteriserFixedPoint(benchmark::State& state) {
+  Engine::Raster::SetFixedPoint(true);
+  BM_UiCanvasRasteriser(state);
+  Engine::Raster::SetFixedPoint(false);
+}
+BENCHMARK(BM_UiCanvasRasteriserFixedPoint)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 std::uint16_t Channel(float v) { return static_cast<std::uint16_t>(std::lround(v * 65535.0f)); }
 
@@ -381,6 +391,20 @@ void BM_HubFrameRasteriser(benchmark::State& state) {
 }
 BENCHMARK(BM_HubFrameRasteriser)
     ->Arg(0)
+    ->Arg(1)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime();
+
+// The full redraw with alpha blending in fixed point (Raster::SetFixedPoint), on one thread
+// and on four, beside the float pipeline above in the same run.
+void BM_HubFrameRasteriserFixedPoint(benchmark::State& state) {
+  Engine::Raster::SetFixedPoint(true);
+  BM_HubFrameRasteriser(state);
+  Engine::Raster::SetFixedPoint(false);
+}
+BENCHMARK(BM_HubFrameRasteriserFixedPoint)
     ->Arg(1)
     ->Arg(4)
     ->Unit(benchmark::kMillisecond)

@@ -687,8 +687,11 @@ __attribute__((target("avx2"))) inline __m256i FixedOver(__m256i pixels, __m256i
       _mm256_add_epi16(low, _mm256_mulhrs_epi16(dLow, _mm256_sub_epi16(one, SpreadAlpha(low))));
   const __m256i outHigh =
       _mm256_add_epi16(high, _mm256_mulhrs_epi16(dHigh, _mm256_sub_epi16(one, SpreadAlpha(high))));
-  return _mm256_packus_epi16(_mm256_mulhrs_epi16(outLow, toByte),
-                             _mm256_mulhrs_epi16(outHigh, toByte));
+  // ByteOfFixed: 1 added from a half up (saturating at 32767), then times 255.
+  const __m256i upLow = _mm256_adds_epi16(outLow, _mm256_srli_epi16(outLow, 14));
+  const __m256i upHigh = _mm256_adds_epi16(outHigh, _mm256_srli_epi16(outHigh, 14));
+  return _mm256_packus_epi16(_mm256_mulhrs_epi16(upLow, toByte),
+                             _mm256_mulhrs_epi16(upHigh, toByte));
 }
 
 // The target's bytes where keep is 0, the blended ones elsewhere.
@@ -790,7 +793,23 @@ void BlendFixed(Color32* dst, const std::uint16_t* src, const std::uint8_t* keep
                 std::int32_t count) {
   std::int32_t i = 0;
 #if defined(ENGINE_RASTER_WIDE)
-  if (UseWideBlend()) i = BlendFixedWide(dst, src, keep, count);
+  if (UseWideBlend()) {
+    i = BlendFixedWide(dst, src, keep, count);
+    if (i < count) {
+      // The last few through a group of eight (the same operations per pixel; a pixel is
+      // blended alone by the scalar code at about the cost of eight here).
+      const auto rest = static_cast<std::size_t>(count - i);
+      Color32 pixels[8];
+      std::uint16_t sources[32] = {};
+      std::uint8_t kept[8] = {};
+      std::memcpy(static_cast<void*>(pixels), dst + i, rest * sizeof(Color32));
+      std::memcpy(sources, src + 4 * i, rest * 4 * sizeof(std::uint16_t));
+      std::memcpy(kept, keep + i, rest);
+      BlendFixedWide(pixels, sources, kept, 8);
+      std::memcpy(static_cast<void*>(dst + i), pixels, rest * sizeof(Color32));
+      return;
+    }
+  }
 #endif
   for (; i < count; ++i) {
     if (keep[i] != 0) BlendFixedPixel(src + 4 * i, reinterpret_cast<std::uint8_t*>(dst + i));
@@ -802,7 +821,17 @@ void BlendFixedUniform(Color32* dst, const std::uint16_t* s, const std::uint8_t*
                        std::int32_t count) {
   std::int32_t i = 0;
 #if defined(ENGINE_RASTER_WIDE)
-  if (allKept && UseWideBlend()) i = BlendFixedUniformWide(dst, s, count);
+  if (allKept && UseWideBlend()) {
+    i = BlendFixedUniformWide(dst, s, count);
+    if (i < count) {
+      const auto rest = static_cast<std::size_t>(count - i);
+      Color32 pixels[8] = {};
+      std::memcpy(static_cast<void*>(pixels), dst + i, rest * sizeof(Color32));
+      BlendFixedUniformWide(pixels, s, 8);
+      std::memcpy(static_cast<void*>(dst + i), pixels, rest * sizeof(Color32));
+      return;
+    }
+  }
 #endif
   for (; i < count; ++i) {
     if (keep[i] != 0) BlendFixedPixel(s, reinterpret_cast<std::uint8_t*>(dst + i));
@@ -815,7 +844,21 @@ void BlendFixedAlphas(Color32* dst, const Color& source, const float* alphas,
                                FixedOfFloat(source.b)};
   std::int32_t i = 0;
 #if defined(ENGINE_RASTER_WIDE)
-  if (UseWideBlend()) i = BlendFixedAlphasWide(dst, rgb, alphas, keep, count);
+  if (UseWideBlend()) {
+    i = BlendFixedAlphasWide(dst, rgb, alphas, keep, count);
+    if (i < count) {
+      const auto rest = static_cast<std::size_t>(count - i);
+      Color32 pixels[8];
+      float restAlphas[8] = {};
+      std::uint8_t kept[8] = {};
+      std::memcpy(static_cast<void*>(pixels), dst + i, rest * sizeof(Color32));
+      std::memcpy(restAlphas, alphas + i, rest * sizeof(float));
+      std::memcpy(kept, keep + i, rest);
+      BlendFixedAlphasWide(pixels, rgb, restAlphas, kept, 8);
+      std::memcpy(static_cast<void*>(dst + i), pixels, rest * sizeof(Color32));
+      return;
+    }
+  }
 #endif
   for (; i < count; ++i) {
     if (keep[i] == 0) continue;

@@ -105,7 +105,10 @@ inline FloorSplit SplitFloor(float t) {
 // The fixed-point pipeline (SetFixedPoint, raster/Rasterizer.h) keeps a channel as a 15-bit
 // integer, 32767 for 1, so that a product of two is one rounding multiply of 16-bit lanes
 // (vpmulhrsw: (a * b + 2^14) >> 15). A byte b is (b * 257) >> 1 (255 is 32767); a value v goes
-// back to a byte as MulFixed(v, 255), which gives b back for every byte. Every path, wide or
+// back to a byte as MulFixed(v', 255), v' being v plus 1 from a half up (at most 32767): times
+// 255 / 32768 instead of 255 / 32767 alone would round down values just above a half level,
+// up to 0.008 levels short; with the 1 added the bias is at most 0.004 levels either way. It
+// gives b back for every byte. Every path, wide or
 // not, runs these same integer operations, so a pixel has the same bytes whichever path or
 // span draws it.
 inline constexpr std::int32_t kFixedOne = 32767;
@@ -117,7 +120,8 @@ inline std::int32_t FixedOfByte(std::uint8_t b) {
 }
 
 inline std::uint8_t ByteOfFixed(std::int32_t v) {
-  return static_cast<std::uint8_t>(MulFixed(v, 255));
+  const std::int32_t up = v + (v >> 14);
+  return static_cast<std::uint8_t>(MulFixed(up < kFixedOne ? up : kFixedOne, 255));
 }
 
 // A colour channel clamped to 0..1 (not a number as 0), as a 15-bit value, rounded to nearest.

@@ -55,7 +55,7 @@ struct BoardRunResult {
   std::int32_t ownTurnsMissed = 0;
   // The first frame showing a target glow, the first with a hit's text, and the end.
   std::vector<std::uint8_t> targetGlowShot, hitShot, endShot;
-  // Each shot beside the same frame drawn in the float reference pipeline, in shot order.
+  // Each shot in fixed point beside the same frame in the float reference, in shot order.
   std::vector<Orlith::Testing::PixelDifference> shotDifferences;
   // Why the run could not finish (a hang, a failed start); empty when it did.
   std::string failure;

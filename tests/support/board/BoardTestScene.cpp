@@ -241,14 +241,18 @@ std::shared_ptr<Engine::Texture2D> ReadCamera(const Engine::Ref<Engine::Camera>&
 }  // namespace
 
 std::vector<std::uint8_t> BoardTestScene::CapturePng() {
-  std::vector<Engine::Color32> reference;
-  {
-    const PipelineScope floats(false);
-    reference = ReadCamera(camera, target_.get())->GetPixels32();
+  // The frame in each pipeline; the PNG is the default's.
+  const bool fixedByDefault = Engine::Raster::FixedPoint();
+  std::vector<Engine::Color32> pictures[2];
+  std::shared_ptr<Engine::Texture2D> shown;
+  for (const bool fixed : {false, true}) {
+    const PipelineScope pipeline(fixed);
+    std::shared_ptr<Engine::Texture2D> readback = ReadCamera(camera, target_.get());
+    pictures[fixed ? 1 : 0] = readback->GetPixels32();
+    if (fixed == fixedByDefault) shown = std::move(readback);
   }
-  const std::shared_ptr<Engine::Texture2D> readback = ReadCamera(camera, target_.get());
-  shotDifferences.push_back(Difference(readback->GetPixels32(), reference));
-  return Engine::ImageConversion::EncodeToPNG(*readback);
+  shotDifferences.push_back(Difference(pictures[1], pictures[0]));
+  return Engine::ImageConversion::EncodeToPNG(*shown);
 }
 
 }  // namespace Orlith::Testing::Board

@@ -71,9 +71,9 @@ class BoardTestScene {
   Engine::Ref<Engine::Camera> camera;
   std::shared_ptr<Tarv::Game::Board::BoardSceneViewSource> source;
 
-  // Renders the camera and answers its pixels as a PNG file's bytes. Each capture also renders
-  // the same frame in the float reference pipeline and keeps how far the two pictures lie
-  // apart, in capture order.
+  // Renders the camera and answers its pixels as a PNG file's bytes. Each capture renders the
+  // frame in fixed point and in the float reference pipeline (the PNG is the default's) and
+  // keeps how far the two pictures lie apart, in capture order.
   std::vector<std::uint8_t> CapturePng();
   std::vector<Orlith::Testing::PixelDifference> shotDifferences;
 

@@ -279,7 +279,7 @@ struct SceneRun {
   std::vector<std::uint8_t> firstTurnShot;
   std::vector<std::uint8_t> hitShot;
   std::vector<std::uint8_t> endShot;
-  // Each shot beside the same frame drawn in the float reference pipeline, in shot order.
+  // Each shot in fixed point beside the same frame in the float reference, in shot order.
   std::vector<Orlith::Testing::PixelDifference> shotDifferences;
 };
 
@@ -298,19 +298,22 @@ std::shared_ptr<Engine::Texture2D> ReadCamera(
   return readback;
 }
 
-// The camera's picture as a PNG file's bytes; the same frame drawn in the float reference
-// pipeline is measured against it into differences.
+// The camera's picture as a PNG file's bytes (the default pipeline's); the frame drawn in fixed
+// point is measured against the same frame in the float reference into differences.
 std::vector<std::uint8_t> Capture(const Ref<Engine::Camera>& camera,
                                   const std::shared_ptr<Engine::RenderTexture>& target,
                                   std::vector<Orlith::Testing::PixelDifference>& differences) {
-  std::vector<Engine::Color32> reference;
-  {
-    const Orlith::Testing::PipelineScope floats(false);
-    reference = ReadCamera(camera, target)->GetPixels32();
+  const bool fixedByDefault = Engine::Raster::FixedPoint();
+  std::vector<Engine::Color32> pictures[2];
+  std::shared_ptr<Engine::Texture2D> shown;
+  for (const bool fixed : {false, true}) {
+    const Orlith::Testing::PipelineScope pipeline(fixed);
+    std::shared_ptr<Engine::Texture2D> readback = ReadCamera(camera, target);
+    pictures[fixed ? 1 : 0] = readback->GetPixels32();
+    if (fixed == fixedByDefault) shown = std::move(readback);
   }
-  const std::shared_ptr<Engine::Texture2D> readback = ReadCamera(camera, target);
-  differences.push_back(Orlith::Testing::Difference(readback->GetPixels32(), reference));
-  return Engine::ImageConversion::EncodeToPNG(*readback);
+  differences.push_back(Orlith::Testing::Difference(pictures[1], pictures[0]));
+  return Engine::ImageConversion::EncodeToPNG(*shown);
 }
 
 // Plays the stage in a world of its own (the statics are reset before and after, as the test
@@ -618,8 +621,8 @@ TEST(LocalStageScene, TheDemoTeamPlaysTheStageOnTheBattleStageToItsGoldenTraceAn
   ASSERT_FALSE(run.firstTurnShot.empty());
   ASSERT_FALSE(run.hitShot.empty());
   ASSERT_FALSE(run.endShot.empty());
-  // Each shot in the fixed-point default lies within 2 levels of the float reference at every
-  // channel and within half a level on average.
+  // Each shot drawn in fixed point lies within 2 levels of the float reference at every channel
+  // and within half a level on average.
   ASSERT_EQ(run.shotDifferences.size(), 3u);
   const char* shots[] = {"local-stage-7-first-turn.png", "local-stage-7-hit.png",
                          "local-stage-7-end.png"};

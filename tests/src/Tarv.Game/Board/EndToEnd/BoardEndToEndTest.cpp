@@ -111,8 +111,8 @@ TEST(BoardEndToEnd, SeedSevenPlaysToItsGoldenTraceAndShots) {
   ASSERT_FALSE(run.targetGlowShot.empty());
   ASSERT_FALSE(run.hitShot.empty());
   ASSERT_FALSE(run.endShot.empty());
-  // Each shot in the fixed-point default lies within 2 levels of the float reference at every
-  // channel and within half a level on average.
+  // Each shot drawn in fixed point lies within 2 levels of the float reference at every channel
+  // and within half a level on average.
   ASSERT_EQ(run.shotDifferences.size(), 3u);
   const char* shots[] = {"seed-7-target-glow.png", "seed-7-hit.png", "seed-7-end.png"};
   for (std::size_t i = 0; i < 3; ++i) {
