@@ -172,18 +172,25 @@ void ModeBattleController::LeaveAtOnce() {
 void ModeBattleController::RunGuarded() {
   Engine::Ref<ModeBattleController> self(this);
   void (*back)() = Row().openReturn;
+  const bool ownLine = Row().ownFailureLine;
+  auto failed = [self, back, ownLine](std::exception_ptr error) {
+    if (self) self->OnSetupFailed();
+    if (self && ownLine) self->LogSetupFailure(error);
+    Game::ApiErrorHandler::Handle(error);
+    Core::LoadingOverlay::HideShared();
+    // Without the controller the scene is gone already: nowhere to leave from.
+    if (self && back) back();
+  };
+  ScreenActionOptions options;
+  options.Id(std::string(Row().logTag) + std::string(BattleModeTexts::kSetupActionSuffix))
+      .OverlayShownByCaller();
+  if (ownLine) {
+    options.FailWithOwnLog(std::move(failed));
+  } else {
+    options.FailWith(std::move(failed));
+  }
   ScreenAction::Run(
-      this,
-      ScreenActionOptions()
-          .Id(std::string(Row().logTag) + std::string(BattleModeTexts::kSetupActionSuffix))
-          .OverlayShownByCaller()
-          .FailWith([self, back](std::exception_ptr error) {
-            if (self) self->OnSetupFailed();
-            Game::ApiErrorHandler::Handle(error);
-            Core::LoadingOverlay::HideShared();
-            // Without the controller the scene is gone already: nowhere to leave from.
-            if (self && back) back();
-          }),
+      this, std::move(options),
       [self] { return QuietWhenGone(self, self->RunFlowAsync()); })
       .Forget();
 }

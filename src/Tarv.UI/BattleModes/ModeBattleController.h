@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -60,6 +61,9 @@ struct ModeRow {
   bool bindsHud = true;
   // Whether the finish key and its value are logged as they arrive.
   bool logsFinish = false;
+  // Whether a failed set-up's error line is the mode's own (LogSetupFailure) instead of the
+  // action runner's.
+  bool ownFailureLine = false;
 };
 
 // Which of the player's HUD values the player sheet announces.
@@ -209,6 +213,8 @@ class ModeBattleController : public Game::BattleView::BattleScene {
   virtual void LeaveAtOnce();
   // Before the return after a failed set-up (a party given back).
   virtual void OnSetupFailed() {}
+  // The error line of a failed set-up, for a row whose failure line is its own.
+  virtual void LogSetupFailure(const std::exception_ptr& error) { (void)error; }
 
  private:
   void RunGuarded();

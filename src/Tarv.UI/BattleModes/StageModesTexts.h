@@ -31,6 +31,12 @@ inline constexpr std::string_view kStageRunNoStageLog = "no stage prefab for ";
 inline constexpr std::string_view kStageRunNoBackdropKeyLog = "no backdrop key for stage ";
 inline constexpr std::string_view kStageRunNoBackdropLog = "no backdrop prefab ";
 inline constexpr std::string_view kStageRunNoVisualLog = "the result names no reward picture";
+// A failure's one error line: the tag, the context, then for a backend refusal its status,
+// error code and error text, for anything else the exception's text.
+inline constexpr std::string_view kStageRunSetupContext = "set-up";
+inline constexpr std::string_view kStageRunSubmitContext = "submission";
+inline constexpr std::string_view kStageRunRefusedLog = "{0} {1} failed: status {2}, code {3}: {4}";
+inline constexpr std::string_view kStageRunFailedLog = "{0} {1} failed: {2}";
 
 // ---- the challenge
 inline constexpr std::string_view kChallengeLabel = "Challenge";

@@ -1,5 +1,6 @@
 #include "Tarv.UI/BattleModes/StageRunModeController.h"
 
+#include <exception>
 #include <utility>
 
 #include "Tarv.Config/KeyTexts.h"
@@ -9,6 +10,8 @@
 #include "Tarv.Game/BattlePrep/BattleContent.h"
 #include "Tarv.Game/BattlePrep/BattlePrep.h"
 #include "Tarv.Game/BattlePrep/UnitEntryWire.h"
+#include "Tarv.Game/Errors/ApiErrorHandler.h"
+#include "Tarv.Http/ApiException.h"
 #include "Tarv.Http/Endpoints/AccountApi.h"
 #include "Tarv.Http/Endpoints/MessageLinkApi.h"
 #include "Tarv.Managers/ContentEntryArgs.h"
@@ -36,7 +39,7 @@ namespace StageTexts = StageModesTexts;
 namespace Keys = Config::KeyTexts;
 
 const ModeRow kStageRunRow{StageTexts::kStageRunTag, &Core::ScreenNavigator::OpenListDetailScene,
-                           true, /*logsFinish=*/true};
+                           true, /*logsFinish=*/true, /*ownFailureLine=*/true};
 
 std::string StageRunLine(std::string_view text) {
   return std::string(StageTexts::kStageRunTag) + " " + std::string(text);
@@ -195,6 +198,7 @@ Engine::Task<void> StageRunModeController::StartStageAsync(
     PresenceHelper::SetTexts(/*details=*/StageTexts::kStageRunDetails, /*state=*/StageTexts::kStageRunState);
     self->PlayMusic();
   };
+  Engine::Debug::Log(StageRunLine("preparing record " + (stage ? stage->id.value_or("") : "")));
   co_await RunStageFlowAsync(StageInstance(), std::move(launch));
   Engine::Debug::Log(StageRunLine("the stage is prepared"));
 }
@@ -238,6 +242,28 @@ void StageRunModeController::RestoreParty() {
 
 void StageRunModeController::OnSetupFailed() { RestoreParty(); }
 
+void StageRunModeController::LogSetupFailure(const std::exception_ptr& error) {
+  LogFailure(StageTexts::kStageRunSetupContext, error);
+}
+
+void StageRunModeController::LogFailure(std::string_view context, const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(Game::ApiErrorHandler::Unwrap(error));
+  } catch (const Http::ApiException& refused) {
+    const std::optional<Http::ApiErrorBody>& body = refused.ErrorBody();
+    Engine::Debug::LogErrorFormat(StageTexts::kStageRunRefusedLog, StageTexts::kStageRunTag,
+                                  context, refused.StatusCode(),
+                                  body && body->Code ? *body->Code : std::string(),
+                                  refused.ErrorText().value_or(std::string()));
+  } catch (const std::exception& failure) {
+    Engine::Debug::LogErrorFormat(StageTexts::kStageRunFailedLog, StageTexts::kStageRunTag,
+                                  context, failure.what());
+  } catch (...) {
+    Engine::Debug::LogErrorFormat(StageTexts::kStageRunFailedLog, StageTexts::kStageRunTag,
+                                  context, "unknown failure");
+  }
+}
+
 void StageRunModeController::OnDestroy() {
   RestoreParty();
   ModeBattleController::OnDestroy();
@@ -267,7 +293,12 @@ void StageRunModeController::SubmitResultAsync(std::int64_t value) {
   StageModeLoaders loaders = stageLoaders_;
   ScreenAction::Run(
       this,
-      ReportOptions().AfterExit([self, outcome] {
+      ReportOptions()
+          .FailWithOwnLog([](std::exception_ptr error) {
+            LogFailure(StageTexts::kStageRunSubmitContext, error);
+            Game::ApiErrorHandler::Handle(error);
+          })
+          .AfterExit([self, outcome] {
         if (!outcome->result) return;
         Panels::LaunchSteps::TransitionThen([self, outcome] {
           if (self) self->ShowRewards(outcome->result, outcome->items, outcome->visual);

@@ -79,6 +79,8 @@ class StageRunModeController final : public ModeBattleController {
   void ShowRewards(const ResultRecord& result, std::vector<Services::RewardDisplayEntry> items,
                    Engine::Ref<Engine::Sprite> visual);
   static void ShowOutcome(std::string_view key);
+  // One error line of a failure in its context (kStageRunSetupContext, kStageRunSubmitContext).
+  static void LogFailure(std::string_view context, const std::exception_ptr& error);
 
   // ---- Set-up and read-backs
   void SetStageLoaders(StageModeLoaders loaders) { stageLoaders_ = std::move(loaders); }
@@ -94,6 +96,7 @@ class StageRunModeController final : public ModeBattleController {
   void OnVictory(std::int64_t value) override;
   void OnExit(const std::string& key) override;
   void OnSetupFailed() override;
+  void LogSetupFailure(const std::exception_ptr& error) override;
   // A scene left while the run is set up or played: the party goes back.
   void OnDestroy() override;
 

@@ -112,6 +112,10 @@ TEST_F(StageRunModeControllerTest, ARunIdOfZeroIsFetchedAsItIsAndTheRefusalLeave
   ASSERT_EQ(fetches.size(), 1u);
   EXPECT_NE(fetches[0].Json.find(":0"), std::string::npos) << fetches[0].Json;
   EXPECT_EQ(NoticeA(), 1);
+  // The refusal's line names the set-up, the status and the error code.
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Error,
+                            "[StageRun] set-up failed: status 404, code " +
+                                std::string(Demo::kUnknownStageRun) + ":"));
   EXPECT_FALSE(OverlayOpen());
   EXPECT_TRUE(preloads_.empty());
   EXPECT_TRUE(Testing::ContentSceneOpened(world_, "ListDetail"));
@@ -132,6 +136,8 @@ TEST_F(StageRunModeControllerTest, TheRunsStageIsPlacedWithItsRecordAndModeId) {
   EXPECT_EQ(StageTable()->size(), 1u);
   EXPECT_EQ(StageTable()->at(std::string(Demo::kStageRunOpponent))->MaxHp,
             Demo::kBattleOpponents[0].maxHp);
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Log, "[StageRun] preparing record " +
+                                                      std::string(Demo::kStageRunOpponent)));
   // The run brings no units: the player's own team, rebuilt as it had no profiles yet.
   EXPECT_EQ(Sent("GET", "account/entries"), 1u);
   ASSERT_TRUE(controller->Snapshot());
@@ -196,6 +202,8 @@ TEST_F(StageRunModeControllerTest, ARefusedSubmissionIsToldOnceAndCreditsNothing
   Finish(std::string(Keys::kBattleOutcomeWon), 9);
   EXPECT_GE(Sent("POST", kStageRunSubmit), 1u);
   EXPECT_EQ(NoticeA(), 1);
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Error,
+                            "[StageRun] submission failed: status 500, code BROKEN:"));
   EXPECT_EQ(state_->WalletValueA(), walletA);
   EXPECT_EQ(state_->Inventory->GetAmount(std::string(Demo::kGrantedItem)), shards);
   EXPECT_FALSE(PopupShown());
@@ -217,6 +225,7 @@ TEST_F(StageRunModeControllerTest, AFailedSetUpIsToldGivesThePartyBackAndLeaves)
   failPreload_ = true;
   OpenRun();
   EXPECT_EQ(NoticeA(), 1);
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Error, "[StageRun] set-up failed: preload failed"));
   EXPECT_FALSE(OverlayOpen());
   EXPECT_EQ(*state_->PickList, std::vector<std::int64_t>{5});
   EXPECT_TRUE(Testing::ContentSceneOpened(world_, "ListDetail"));
