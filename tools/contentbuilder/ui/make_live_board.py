@@ -52,7 +52,10 @@ def view_template(h, name, component, colour, facing):
         {"type": "Button", "fields": {"targetGraphic": ref(back)}},
         {"type": component, "id": view}], [
         obj("Target", h.rect(0, 76, 40, 10), [h.image(MARK)], active=False),
-        obj("Figure", h.rect(0, 20, 40, 48), [h.image(colour)], figure_parts(h, facing)),
+        # The figure's preview scale (the unit behaviour's, 100 by default) is what the matchup
+        # intro reads of it out of the mode.
+        obj("Figure", h.rect(0, 20, 40, 48), [h.image(colour), {"type": "UnitBehaviour"}],
+            figure_parts(h, facing)),
         obj("Countdown", h.rect(90, 14, 56, 40), [h.text("", 30, MARK)], active=False),
         h.label("Name", 0, -46, 190, 26, "", 22),
         obj("Health", h.rect(0, -64, 150, 10), [h.image(BAR_BACK)], [

@@ -46,6 +46,7 @@
 #include "Tarv.UI/Live/SessionNoticeScreen.h"
 #include "Tarv.UI/PopupNames.h"
 #include "Tarv.UI/Popups/MessageDialog.h"
+#include "Tarv.UI/Widgets/PrefabPreviewPanel.h"
 #include "engine/runtime/Dispatcher.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
@@ -490,6 +491,25 @@ TEST_F(BattleHudTest, TheBattleSceneDocumentPlacesTheHudWithItsParts) {
   EXPECT_TRUE(hud->GetComponent<HudStatBubbles>());
   EXPECT_EQ(opened_, (std::vector<Destination>{Destination::Hub}));
   EXPECT_TRUE(hud->Leaving());
+
+  // Each view's figure stands in a matchup preview out of the mode too, where the preview
+  // reads the figure's own preview scale: one copy, at that scale.
+  auto previewObject = world_.CreateObject("Preview");
+  auto preview = previewObject->AddComponent<PrefabPreviewPanel>();
+  preview->root_ = world_.CreateObject("Root");
+  preview->previewAnchor_ = world_.CreateObject("Anchor");
+  preview->previewAnchor_->GetTransform()->SetParent(preview->root_->GetTransform(), false);
+  for (const char* name : {"SlotViewTemplate", "UnitViewTemplate"}) {
+    SCOPED_TRACE(name);
+    auto figure = Engine::UiDriver::Resolve("LiveBattle/BoardArea");
+    ASSERT_TRUE(figure);
+    auto found = figure->GetTransform()->Find(std::string(name) + "/Figure");
+    ASSERT_TRUE(found);
+    EXPECT_NO_THROW(preview->ShowOne({}, found->GetGameObject(), "Demo Player", "Rook", false));
+    world_.StepFrames(1);  // the earlier copy goes at the frame's end
+    ASSERT_EQ(preview->previewAnchor_->GetTransform()->ChildCount(), 1);
+    EXPECT_EQ(preview->previewAnchor_->GetTransform()->GetChild(0)->LocalScale().x, 100.0f);
+  }
 }
 
 // The quick slots as the battle scene ships them: the panel's placer needs a canvas drawn by a
