@@ -150,6 +150,7 @@ TestSupport::DemoAccountSettings DemoSettings(const DemoOptions& options) {
   settings.StartInGroup = options.inGroup;
   settings.GrantNotice = options.grantNotice;
   settings.RosterMaterials = options.rosterMaterials;
+  settings.SeriesFinals = options.seriesFinals;
   settings.PooledShopFaults = options.shopFault;
   settings.PooledFaults = options.pooledFault;
   if (options.balance) settings.StartingBalance = *options.balance;

@@ -28,6 +28,7 @@ struct DemoOptions {
   bool inGroup = false;                                    // --demo-in-group
   bool grantNotice = false;                                // --demo-grant-notice
   bool rosterMaterials = false;                            // --demo-roster-materials
+  bool seriesFinals = false;                               // --demo-series-finals
   TestSupport::DemoAccountSettings::PooledShopFault shopFault =
       TestSupport::DemoAccountSettings::PooledShopFault::None;  // --demo-shop-fault NAME
   std::optional<TestSupport::DemoAccountSettings::PooledFault> pooledFault;  // --demo-pooled-fault

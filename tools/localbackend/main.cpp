@@ -86,6 +86,7 @@ constexpr const char* kUsage =
     "  --demo-in-group    every entry starts as the owner of a group\n"
     "  --demo-grant-notice  the event status announces a granted rename ticket, once per entry\n"
     "  --demo-roster-materials  the first entry holds six rename tickets and the roster's skill materials\n"
+    "  --demo-series-finals  series A and C start at their last step (their special battles)\n"
     "  --demo-shop-fault NAME  a shop popup failure: read-500 (the offers' reads), buy-500 or\n"
     "                     buy-owned (the appearance offer's purchase)\n"
     "  --demo-pooled-fault FAMILY:CODE  a pooled list failure: FAMILY screens, ranking, events,\n"
@@ -201,6 +202,9 @@ std::optional<Options> Parse(int argc, char** argv) {
       options.demoOption = true;
     } else if (arg == "--demo-roster-materials") {
       options.demoOptions.rosterMaterials = true;
+      options.demoOption = true;
+    } else if (arg == "--demo-series-finals") {
+      options.demoOptions.seriesFinals = true;
       options.demoOption = true;
     } else if (arg == "--demo-balance") {
       // A number of at most 15 digits, so that no balance can overflow what it is added to.

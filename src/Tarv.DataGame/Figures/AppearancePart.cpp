@@ -12,6 +12,12 @@ void Paint(const Engine::Ref<Engine::SpriteRenderer>& renderer, Engine::Color co
   if (renderer) renderer->SetColor(colour);
 }
 
+void Paint(const std::vector<Engine::Ref<Engine::Graphic>>& graphics, Engine::Color colour) {
+  for (const auto& graphic : graphics) {
+    if (graphic) graphic->SetColor(colour);
+  }
+}
+
 std::int32_t SetMask(const Engine::Ref<Engine::GameObject>& root,
                      Engine::SpriteMaskInteraction interaction) {
   if (!root) return 0;
@@ -58,6 +64,8 @@ void AppearancePart::ApplyColours() {
   Paint(primaryRendererB_, colour);
   Paint(lightRendererA_, light);
   Paint(lightRendererB_, light);
+  Paint(primaryGraphics_, colour);
+  Paint(lightGraphics_, light);
 }
 
 void AppearancePart::HideExtraObject() {

@@ -2,23 +2,26 @@
 // The colourable piece of a figure: a body part (or a figure a screen colours) names up to two
 // primary and two light sprite renderers; ApplyColours gives the primaries the colour its
 // colour text names and the lights that colour a quarter of the way to white. A text that is
-// no colour colours in white.
+// no colour colours in white. A figure drawn on a canvas (an avatar in a screen) names its
+// primary and light graphics instead, coloured the same way.
 // Owned by: its GameObject. Thread: main thread.
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Math/Color.h"
+#include "engine/ui/Graphic.h"
 
 namespace Tarv::DataGame {
 
 class AppearancePart final : public Engine::Behaviour {
   ENGINE_COMPONENT(AppearancePart, Engine::Behaviour)
   ENGINE_FIELDS(colourEnabled_, primaryRendererA_, lightRendererA_, primaryRendererB_,
-                lightRendererB_, extraObject_, colourText_)
+                lightRendererB_, primaryGraphics_, lightGraphics_, extraObject_, colourText_)
 
  public:
   AppearancePart() = default;
@@ -36,11 +39,16 @@ class AppearancePart final : public Engine::Behaviour {
                     Engine::Ref<Engine::SpriteRenderer> lightA,
                     Engine::Ref<Engine::SpriteRenderer> primaryB,
                     Engine::Ref<Engine::SpriteRenderer> lightB);
+  void SetGraphics(std::vector<Engine::Ref<Engine::Graphic>> primary,
+                   std::vector<Engine::Ref<Engine::Graphic>> light) {
+    primaryGraphics_ = std::move(primary);
+    lightGraphics_ = std::move(light);
+  }
   void SetExtraObject(Engine::Ref<Engine::GameObject> object) { extraObject_ = std::move(object); }
 
   // Stores the text, then ApplyColours.
   void SetColours(std::string colourText);
-  // Nothing while colouring is off; renderers that are not set are skipped.
+  // Nothing while colouring is off; renderers and graphics that are not set are skipped.
   void ApplyColours();
   void HideExtraObject();
 
@@ -55,6 +63,8 @@ class AppearancePart final : public Engine::Behaviour {
   Engine::Ref<Engine::SpriteRenderer> lightRendererA_;
   Engine::Ref<Engine::SpriteRenderer> primaryRendererB_;
   Engine::Ref<Engine::SpriteRenderer> lightRendererB_;
+  std::vector<Engine::Ref<Engine::Graphic>> primaryGraphics_;
+  std::vector<Engine::Ref<Engine::Graphic>> lightGraphics_;
   Engine::Ref<Engine::GameObject> extraObject_;
   std::string colourText_;
 };

@@ -292,8 +292,8 @@ class DemoAccount::State : public Demo::Account {
     return data;
   }
 
-  // The first entry's character and team: attributes, the name colour and the carried items,
-  // the battle item, an effect source and the two team members.
+  // The first entry's character and team: attributes, the name colour, the look and its body
+  // colours, the carried items, the battle item, an effect source and the two team members.
   static void AddTeam(Dto::StateRecord& state) {
     Dto::AttributePartRecord& attributes = state.attributes.emplace();
     attributes.attribute0 = Texts::kAttributes[0];
@@ -303,9 +303,15 @@ class DemoAccount::State : public Demo::Account {
     attributes.attribute4 = Texts::kAttributes[4];
     Dto::LoadoutPartRecord& loadout = *state.loadout;
     loadout.labelB = std::string(Texts::kNameColour);
+    loadout.textA = std::string(Texts::kAvatarLook);
+    loadout.labelC = std::string(Texts::kAvatarColours);
     loadout.ids = std::vector<std::string>(std::begin(Texts::kLoadoutIds),
                                            std::end(Texts::kLoadoutIds));
     state.profile->equipped = std::string(Texts::kBattleItem);
+    // The three series' flags, none pending: a series' special victory marks its result there.
+    state.profile->flagsA.emplace();
+    state.profile->flagsB.emplace();
+    state.profile->flagsC.emplace();
     loadout.equippedE = std::string(Texts::kLeaderWeapon);
     Dto::StateActionRecord source;
     source.effects.emplace().push_back(

@@ -66,13 +66,26 @@ Series Made(const Texts::SeriesStart& start) {
 }
 
 struct SeriesFamily {
-  std::array<Series, 3> series{Made(Texts::kSeriesA), Made(Texts::kSeriesB), Made(Texts::kSeriesC)};
+  bool seeded = false;
+  std::array<Series, 3> series;
 };
+
+// The entry's series, made on first use: as the texts start them, or with A and C on their first
+// course at their last step when the settings ask for the special battles.
+SeriesFamily& Family(const Account& account, Entry* entry) {
+  SeriesFamily& family = entry->Family<SeriesFamily>();
+  if (family.seeded) return family;
+  family.seeded = true;
+  const bool finals = account.settings.SeriesFinals;
+  family.series = {Made(finals ? Texts::kSeriesAFinal : Texts::kSeriesA), Made(Texts::kSeriesB),
+                   Made(finals ? Texts::kSeriesCFinal : Texts::kSeriesC)};
+  return family;
+}
 
 // Which series a route serves: 0 mode A, 1 mode B, 2 mode C.
 Handler State(std::size_t which) {
-  return [which](Account&, const SessionRequest&, Entry* entry) {
-    const Series& series = entry->Family<SeriesFamily>().series[which];
+  return [which](Account& account, const SessionRequest&, Entry* entry) {
+    const Series& series = Family(account, entry).series[which];
     Tarv::Dto::ActionPanelRecord1067 answer;
     answer.Id = series.step;
     answer.Ref = series.endTime;
@@ -85,13 +98,13 @@ Handler State(std::size_t which) {
 }
 
 Handler Enter(std::size_t which) {
-  return [which](Account&, const SessionRequest& request, Entry* entry) {
+  return [which](Account& account, const SessionRequest& request, Entry* entry) {
     const auto body = Body<Tarv::Dto::ActionPanelRequest1071>(request);
     const std::string course = body.text.value_or(std::string());
     if (course != "course-1" && course != "course-2") {
       return Refused(400, Texts::kBadRequest, "unknown course");
     }
-    Series& series = entry->Family<SeriesFamily>().series[which];
+    Series& series = Family(account, entry).series[which];
     if (series.allCleared) return Refused(409, Texts::kRunClosed, "the series is cleared");
     if (series.inProgress && series.course != course) {
       // From the first course to the second only when the player confirmed it; never back.
@@ -120,9 +133,9 @@ Handler Enter(std::size_t which) {
 }
 
 Handler Result(std::size_t which) {
-  return [which](Account&, const SessionRequest& request, Entry* entry) {
+  return [which](Account& account, const SessionRequest& request, Entry* entry) {
     const auto body = Body<Tarv::Dto::AccountRequest415>(request);
-    Series& series = entry->Family<SeriesFamily>().series[which];
+    Series& series = Family(account, entry).series[which];
     if (!series.inProgress || series.runId.empty() || body.a.value_or(std::string()) != series.runId) {
       return Refused(409, Texts::kSeriesStaleRun, "the run is not the series' current one");
     }
@@ -142,8 +155,8 @@ Handler Result(std::size_t which) {
 }
 
 Handler Claim(std::size_t which) {
-  return [which](Account&, const SessionRequest&, Entry* entry) {
-    Series& series = entry->Family<SeriesFamily>().series[which];
+  return [which](Account& account, const SessionRequest&, Entry* entry) {
+    Series& series = Family(account, entry).series[which];
     if (!series.allCleared)
       return Refused(409, Texts::kSeriesNotCleared, "the series is not cleared");
     if (series.claimed)

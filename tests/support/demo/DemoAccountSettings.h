@@ -115,6 +115,9 @@ struct DemoAccountSettings {
   // the skill materials are the exchange's and the crafting's own, whose screens and tests count
   // the entry's starting amounts.
   bool RosterMaterials = false;
+  // Series A and C start in progress at their last step, one enter away from their special
+  // battles (the finale of A, the reward and result view of C).
+  bool SeriesFinals = false;
 
   // The pooled list families' failures by hand (the local backend's --demo-pooled-fault
   // FAMILY:CODE, the family one of kPooledFaultFamilies): "500" makes every route of the family

@@ -53,6 +53,9 @@ inline constexpr std::array<std::int32_t, 5> kAttributes{6, 4, 5, 3, 8};
 // The name colour is one of the named colours the battle's name labels read (an unknown name
 // fails the label); the interface's tints take any name.
 inline constexpr std::string_view kNameColour = "gold";
+// The first entry's look (the character model the badge headers show) and its body colours.
+inline constexpr std::string_view kAvatarLook = "avatar_wanderer";
+inline constexpr std::string_view kAvatarColours = "#3E8E6A";
 inline constexpr std::string_view kBattleItem = "demo_tonic";
 inline constexpr std::string_view kLeaderWeapon = "demo_blade";
 // The weapon's base damage as the content gives it (the leader is above its required level).
@@ -464,6 +467,9 @@ struct SeriesStart {
 inline constexpr SeriesStart kSeriesA{2, 1, false, true, "course-1", 5};
 inline constexpr SeriesStart kSeriesB{4, 4, true, false, "course-1", 4};
 inline constexpr SeriesStart kSeriesC{1, 0, false, false, "", 8};
+// With the series finals option: A and C in progress on their first course at their last step.
+inline constexpr SeriesStart kSeriesAFinal{5, 4, false, true, "course-1", 5};
+inline constexpr SeriesStart kSeriesCFinal{8, 7, false, true, "course-1", 8};
 inline constexpr std::int64_t kSeriesEndSeconds = 3600;
 inline constexpr std::string_view kSeriesRunPrefix = "series-run-";
 // The stage an enter hands out per series (A, B, C), the stage of a series' last step (its

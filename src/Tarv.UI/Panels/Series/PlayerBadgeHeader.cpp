@@ -39,14 +39,14 @@ void PlayerBadgeHeader::Refresh() {
 
 PlayerBadgeHeader::AvatarLoader& PlayerBadgeHeader::Loader() {
   static AvatarLoader loader = [](std::optional<std::string> id) {
-    return Services::ContentGetters::GetBodyPartPrefabAsync(std::move(id));
+    return Services::ContentGetters::GetEquipmentCPrefabAsync(std::move(id));
   };
   return loader;
 }
 
 void PlayerBadgeHeader::ResetStatics() {
   Loader() = [](std::optional<std::string> id) {
-    return Services::ContentGetters::GetBodyPartPrefabAsync(std::move(id));
+    return Services::ContentGetters::GetEquipmentCPrefabAsync(std::move(id));
   };
 }
 

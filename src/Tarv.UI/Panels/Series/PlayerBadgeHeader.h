@@ -4,9 +4,10 @@
 // series grants (5 and 6), the badge picture of the chosen badge key and the course picture.
 // Placed on its own in a screen it refreshes itself 0.2 s (scaled) after it starts; a result
 // view sets the tiers first and then the badge, which depends on the stored tier.
-// The avatar is the appearance prefab of the player's loadout, placed under the anchor of the
-// profile's variant with its holder shown, coloured from the loadout like the character
-// screens' avatars. Every reference is optional except the two labels Refresh writes.
+// The avatar is the appearance prefab of the player's loadout (the character model family,
+// Items/EquipmentC/<id>/<id>), placed under the anchor of the profile's variant with its holder
+// shown and its AppearancePart coloured from the loadout's body colours. Every reference is
+// optional except the two labels Refresh writes.
 // Owned by: its GameObject. Thread: main thread only.
 
 #include <cstdint>
@@ -59,6 +60,21 @@ class PlayerBadgeHeader final : public Engine::Behaviour {
   void SetLabels(Engine::Ref<Engine::Text> name, Engine::Ref<Engine::Text> tier) {
     nameLabel_ = std::move(name);
     tierLabel_ = std::move(tier);
+  }
+  void SetTierParts(Engine::Ref<TierBadge> first, Engine::Ref<TierBadge> second,
+                    Engine::Ref<ChildSwitcher> switcher) {
+    firstTierBadge_ = std::move(first);
+    secondTierBadge_ = std::move(second);
+    tierSwitcher_ = std::move(switcher);
+  }
+  void SetBadgeParts(Engine::Ref<Engine::Image> badge, std::vector<Engine::Ref<Engine::Sprite>> sprites,
+                     Engine::Ref<Engine::Image> course, Engine::Ref<Engine::Sprite> firstCourse,
+                     Engine::Ref<Engine::Sprite> secondCourse) {
+    badgeImage_ = std::move(badge);
+    badgeSprites_ = std::move(sprites);
+    courseImage_ = std::move(course);
+    firstCourseSprite_ = std::move(firstCourse);
+    secondCourseSprite_ = std::move(secondCourse);
   }
   const Engine::Ref<Engine::GameObject>& AvatarInstance() const { return avatarInstance_; }
   // Loads the avatar prefab by the appearance id (replaceable in tests).

@@ -4,6 +4,8 @@
 
 #include "Tarv.DataGame/Figures/AppearancePart.h"
 #include "tests/src/Tarv.DataGame/Figures/FigureTestSupport.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace Tarv::DataGame {
@@ -28,12 +30,21 @@ class AppearancePartTest : public testing::Test {
       (*renderer)->SetColor(Color(0.0f, 0.0f, 0.0f, 0.0f));
     }
     part_->SetRenderers(primaryA_, lightA_, primaryB_, lightB_);
+    // A figure on a canvas: its pieces are graphics.
+    for (auto* graphic : {&primaryGraphic_, &lightGraphic_}) {
+      Engine::Ref<Engine::GameObject> piece = kit_.Child(part_->GetGameObject(), "Graphic");
+      piece->AddComponent<Engine::RectTransform>();
+      *graphic = piece->AddComponent<Engine::Image>();
+      (*graphic)->SetColor(Color(0.0f, 0.0f, 0.0f, 0.0f));
+    }
+    part_->SetGraphics({primaryGraphic_, {}}, {lightGraphic_});
   }
 
   Orlith::Testing::TestWorld world_;
   FigureTests::FigureKit kit_;
   Engine::Ref<AppearancePart> part_;
   Engine::Ref<Engine::SpriteRenderer> primaryA_, lightA_, primaryB_, lightB_;
+  Engine::Ref<Engine::Image> primaryGraphic_, lightGraphic_;
 };
 
 struct ColourCase {
@@ -42,6 +53,7 @@ struct ColourCase {
   Color light;  // c + (1 - c) x 0.25 on every channel
 };
 
+// Renderers and canvas graphics alike; an unset graphic in the list is skipped.
 TEST_F(AppearancePartTest, PrimariesTakeTheColourAndLightsAQuarterOfTheWayToWhite) {
   const ColourCase cases[] = {
       {"#000000", Color(0, 0, 0, 1), Color(0.25f, 0.25f, 0.25f, 1.0f)},
@@ -60,6 +72,8 @@ TEST_F(AppearancePartTest, PrimariesTakeTheColourAndLightsAQuarterOfTheWayToWhit
     ExpectColour(primaryB_->Color(), c.primary);
     ExpectColour(lightA_->Color(), c.light);
     ExpectColour(lightB_->Color(), c.light);
+    ExpectColour(primaryGraphic_->Color(), c.primary);
+    ExpectColour(lightGraphic_->Color(), c.light);
   }
 }
 
@@ -67,6 +81,7 @@ TEST_F(AppearancePartTest, ColouringOffChangesNothingAndMissingRenderersAreSkipp
   part_->SetColourEnabled(false);
   part_->SetColours("#FF0000");
   ExpectColour(primaryA_->Color(), Color(0, 0, 0, 0));
+  ExpectColour(primaryGraphic_->Color(), Color(0, 0, 0, 0));
 
   part_->SetColourEnabled(true);
   part_->SetRenderers(primaryA_, {}, {}, {});

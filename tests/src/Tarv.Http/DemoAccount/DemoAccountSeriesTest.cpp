@@ -1,7 +1,7 @@
 // The demo account's series results over the real client: the result of the current run clears
 // its step and the next state read shows it, a second result of the same run and a result of
 // another run are refused, and the result of the last step clears the series; each series
-// reports on its own variant.
+// reports on its own variant. With the finals setting A and C start at their last step.
 
 #include <gtest/gtest.h>
 
@@ -67,6 +67,27 @@ TEST_F(DemoAccountSeriesTest, ASeriesResultClearsTheStepOnceAndTheLastClearsTheS
   EXPECT_TRUE(cleared.FlagC) << "the last step clears the series";
   EXPECT_FALSE(cleared.FlagD);
   EXPECT_EQ(cleared.Number, Demo::kSeriesC.steps);
+}
+
+TEST_F(DemoAccountSeriesTest, WithTheFinalsSettingAAndCHandOutTheirSpecialStageAtOnce) {
+  TestSupport::DemoAccountSettings settings;
+  settings.SeriesFinals = true;
+  Start(std::move(settings));
+  EnterFirstEntry();
+  EXPECT_EQ(Await(ActionPanelApiB::Call1065()).Id, Demo::kSeriesAFinal.step);
+  auto a = Await(ActionPanelApiB::Call1069("course-1", false));
+  ASSERT_TRUE(a && a->runId);
+  EXPECT_EQ(a->contentKey, std::string(Demo::kSeriesFinalStages[0]));
+  auto c = Await(ActionPanelApiB::Call1070("course-1", false));
+  ASSERT_TRUE(c && c->runId);
+  EXPECT_EQ(c->contentKey, std::string(Demo::kSeriesFinalStages[2]));
+  ASSERT_TRUE(
+      Await(ActionPanelApiB::Call1074(*c->runId, "", SeriesNoTexts(), "", "", 1, std::nullopt)));
+  const Dto::ActionPanelModel1067 cleared = Await(ActionPanelApiB::Call1066());
+  EXPECT_TRUE(cleared.FlagC) << "one win clears series C";
+  EXPECT_EQ(cleared.RefB, std::optional<std::string>("course-1"));
+  // Series B is as it always starts: cleared, its claim open.
+  EXPECT_TRUE(Await(ActionPanelApiB::Call1064()).FlagC);
 }
 
 }  // namespace

@@ -8,9 +8,14 @@
 #include "Tarv.Config/BattleKeys.h"
 #include "Tarv.DataGame/Figures/AppearancePart.h"
 #include "Tarv.Managers/PlayerStateManager.h"
+#include "Tarv.UI/Controls/Switchers.h"
 #include "Tarv.UI/Panels/Series/PlayerBadgeHeader.h"
+#include "Tarv.UI/Panels/Series/SeriesTexts.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/support/world/TestWorld.h"
@@ -117,6 +122,119 @@ TEST_F(PlayerBadgeHeaderAvatarTest, AnOlderLoadAnsweringLateChangesNothingAndAHe
 
   header_->SetAvatarParts({}, {}, {}, {});
   EXPECT_NO_THROW(header_->ShowAvatar());
+}
+
+// The tiers and the series badge: the two tier badges and the switcher follow SetTiers, and the
+// badge and course pictures show only for the two tiers the third series grants.
+class PlayerBadgeHeaderTiersTest : public testing::Test {
+ protected:
+  PlayerBadgeHeaderTiersTest() {
+    header_ = world_.CreateObject("Header")->AddComponent<Header>();
+    first_ = Badge("FirstTier");
+    second_ = Badge("SecondTier");
+    switcher_ = Switcher("TierSwitcher");
+    badge_ = Picture("Badge");
+    course_ = Picture("Course");
+    for (int k = 0; k < 5; ++k) badgeSprites_.push_back(NewSprite());
+    firstCourse_ = NewSprite();
+    secondCourse_ = NewSprite();
+    header_->SetTierParts(first_, second_, switcher_);
+    header_->SetBadgeParts(badge_, badgeSprites_, course_, firstCourse_, secondCourse_);
+  }
+
+  // The test holds what it makes: a reference does not keep a sprite alive.
+  Ref<Engine::Sprite> NewSprite() {
+    sprites_.push_back(Engine::Sprite::Create(texture_, Engine::Rect(0, 0, 2, 2)));
+    return sprites_.back();
+  }
+  // A switcher over nine children, one per tier 0 to 8.
+  Ref<Tarv::UI::ChildSwitcher> Switcher(const char* name) {
+    Ref<GameObject> object = world_.CreateObject(name);
+    std::vector<Ref<GameObject>> children;
+    for (int tier = 0; tier <= 8; ++tier) {
+      Ref<GameObject> child = world_.CreateObject("Tier" + std::to_string(tier));
+      child->GetTransform()->SetParent(object->GetTransform());
+      children.push_back(child);
+    }
+    Ref<Tarv::UI::ChildSwitcher> switcher = object->AddComponent<Tarv::UI::ChildSwitcher>();
+    switcher->SetObjects(children);
+    return switcher;
+  }
+  Ref<Tarv::UI::TierBadge> Badge(const char* name) {
+    Ref<Tarv::UI::ChildSwitcher> switcher = Switcher(name);
+    Ref<Tarv::UI::TierBadge> badge = switcher->GetGameObject()->AddComponent<Tarv::UI::TierBadge>();
+    badge->switcher_ = switcher;
+    return badge;
+  }
+  Ref<Engine::Image> Picture(const char* name) {
+    Ref<GameObject> object = world_.CreateObject(name);
+    object->AddComponent<Engine::RectTransform>();
+    Ref<Engine::Image> image = object->AddComponent<Engine::Image>();
+    object->SetActive(false);
+    return image;
+  }
+
+  Orlith::Testing::TestWorld world_;
+  std::shared_ptr<Engine::Texture2D> texture_ = Engine::Texture2D::Create(2, 2);
+  std::vector<std::shared_ptr<Engine::Sprite>> sprites_;
+  Ref<Header> header_;
+  Ref<Tarv::UI::TierBadge> first_, second_;
+  Ref<Tarv::UI::ChildSwitcher> switcher_;
+  Ref<Engine::Image> badge_, course_;
+  std::vector<Ref<Engine::Sprite>> badgeSprites_;
+  Ref<Engine::Sprite> firstCourse_, secondCourse_;
+};
+
+TEST_F(PlayerBadgeHeaderTiersTest, TheBadgeAndCourseShowForTiersFiveAndSixOnly) {
+  namespace SeriesTexts = Tarv::UI::Panels::SeriesTexts;
+  struct Case {
+    const char* name;
+    int from, to;
+    std::string key;
+    int badge;   // index of the badge sprite shown, -1: the badge picture stays hidden
+    int course;  // 1 or 2: that course's picture, 0: hidden
+  };
+  const Case cases[] = {
+      {"the first course's tier with the third key", 3, 5, std::string(SeriesTexts::kBadgeKeys[2]), 2, 1},
+      {"the second course's tier with the last key", 5, 6, std::string(SeriesTexts::kBadgeKeys[4]), 4, 2},
+      {"a key that is no badge key shows the course only", 3, 5, "badge-unknown", -1, 1},
+      {"another tier shows neither", 5, 7, std::string(SeriesTexts::kBadgeKeys[0]), -1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    badge_->GetGameObject()->SetActive(false);
+    badge_->SetSprite({});
+    course_->GetGameObject()->SetActive(false);
+    course_->SetSprite({});
+
+    header_->SetTiers(c.from, c.to);
+    EXPECT_EQ(header_->StoredTier(), c.to);
+    EXPECT_EQ(first_->switcher_->Index(), c.from);
+    EXPECT_EQ(second_->switcher_->Index(), c.to);
+    EXPECT_EQ(switcher_->Index(), c.to);
+    EXPECT_TRUE(switcher_->objects_[static_cast<std::size_t>(c.to)]->ActiveSelf());
+
+    header_->ShowSeriesBadge(c.key);
+    EXPECT_EQ(badge_->GetGameObject()->ActiveSelf(), c.badge >= 0);
+    if (c.badge >= 0) {
+      EXPECT_EQ(badge_->Sprite(), badgeSprites_[static_cast<std::size_t>(c.badge)]);
+    }
+    EXPECT_EQ(course_->GetGameObject()->ActiveSelf(), c.course != 0);
+    if (c.course != 0) {
+      EXPECT_EQ(course_->Sprite(), c.course == 1 ? firstCourse_ : secondCourse_);
+    }
+  }
+}
+
+TEST_F(PlayerBadgeHeaderTiersTest, AHeaderWithoutBadgesOrSwitcherOnlyStoresTheTier) {
+  header_->SetTierParts({}, {}, {});
+  header_->SetBadgeParts({}, {}, {}, {}, {});
+  header_->SetTiers(3, 6);
+  EXPECT_EQ(header_->StoredTier(), 6);
+  EXPECT_NO_THROW(header_->ShowSeriesBadge(Tarv::UI::Panels::SeriesTexts::kBadgeKeys[1]));
+  EXPECT_EQ(first_->switcher_->Index(), 0);
+  EXPECT_EQ(switcher_->Index(), 0);
+  EXPECT_FALSE(badge_->GetGameObject()->ActiveSelf());
 }
 
 }  // namespace
