@@ -68,6 +68,7 @@ set(ORLITH_UNITY_ALONE
   src/Tarv.UI/TeamBattle/StageFlowLaunch.cpp
   src/Tarv.UI/Panels/Launch/LaunchStagePrep.cpp
   src/Tarv.UI/BattleModes/BattleModeStage.cpp
+  src/Tarv.UI/Panels/Encounter/EncounterStage.cpp
   # The camera's render calls the immediate-mode GUI's repaint: in a batch, whatever a program
   # takes of its neighbours (a gradient, say) would link the GUI pass, and its OnGUI, in too.
   engine/render/CameraRender.cpp

@@ -285,6 +285,15 @@ std::shared_ptr<DataGame::EnemyStats> BattleStageFlow::ApplyOpponentOverride(
   if (!stats || !script.EnemyOverrides || !script.EnemyOverrides->contains(stats->Key)) {
     return stats;
   }
+  return ChangeAsDefinition(std::move(stats),
+                            [&script](std::shared_ptr<DataGame::EnemyDefinition>& definition) {
+                              script.ApplyEnemyOverride(definition);
+                            });
+}
+
+std::shared_ptr<DataGame::EnemyStats> BattleStageFlow::ChangeAsDefinition(
+    std::shared_ptr<DataGame::EnemyStats> stats, const DefinitionChange& change) {
+  if (!stats || !change) return stats;
   auto definition = std::make_shared<DataGame::EnemyDefinition>();
   definition->Key = stats->Key;
   definition->FirstValue = stats->Level;
@@ -299,7 +308,8 @@ std::shared_ptr<DataGame::EnemyStats> BattleStageFlow::ApplyOpponentOverride(
   definition->LargeC = stats->EvasionChance;
   definition->LargeD = stats->CritChance;
   definition->LargeE = stats->Accuracy;
-  script.ApplyEnemyOverride(definition);
+  change(definition);
+  if (!definition) return stats;
   // A value the answer leaves out arrives as 0 (a new definition's default): the figure keeps
   // its own. Taken over, a missing speed would make the opponent the slowest, a missing HP
   // would have it fall before its first turn and missing chances would blind it.

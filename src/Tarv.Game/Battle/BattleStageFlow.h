@@ -141,6 +141,12 @@ class BattleStageFlow final : public Engine::Behaviour, public DataGame::ChoiceS
   // is the action set's again once it builds its entries.
   static std::shared_ptr<DataGame::EnemyStats> ApplyOpponentOverride(
       const DataGame::ChoiceScript& script, std::shared_ptr<DataGame::EnemyStats> stats);
+  // The same round trip with any change of the definition: the stats as an opponent
+  // definition, the change, and back (a value the change leaves at 0 keeps the stats' own).
+  // Null stats, or no change, give the stats back as they are.
+  using DefinitionChange = std::function<void(std::shared_ptr<DataGame::EnemyDefinition>&)>;
+  static std::shared_ptr<DataGame::EnemyStats> ChangeAsDefinition(
+      std::shared_ptr<DataGame::EnemyStats> stats, const DefinitionChange& change);
 
  private:
   void RunNextStep();

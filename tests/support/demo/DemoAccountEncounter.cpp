@@ -1,7 +1,7 @@
 // The demo account's encounters: each entry's count of starts left for the eight fixed
 // encounters (the read answers them in the encounter table's order), the start, which spends
-// one and answers the encounter's start record (its id, the stage's two opponents at 1 HP), and the
-// victory report, which pays once per start. An unknown encounter, one with no start left, or a
+// one and answers the encounter's start record (its id, its opponents' kinds with their HP), and
+// the victory report, which pays once per start. An unknown encounter, one with no start left, or a
 // report without an open start is refused.
 
 #include <algorithm>
@@ -75,11 +75,17 @@ SessionAnswer StartEncounter(Account&, const SessionRequest& request, Entry* ent
   Tarv::Dto::MarkerPanelRecord1034 answer;
   answer.encounterId = key;
   answer.opponents.emplace();
-  for (std::string_view id : Texts::kEncounterOpponents) {
+  const bool pair = key == Client::kTwoOpponentKey;
+  const auto add = [&answer](std::string_view id, std::int32_t hp) {
     Tarv::Dto::OpponentStatEntry opponent;
     opponent.id = std::string(id);
-    opponent.value3 = Texts::kEncounterOpponentHp;
+    opponent.value3 = hp;
     answer.opponents->push_back(opponent);
+  };
+  if (pair) {
+    for (std::string_view id : Texts::kEncounterPairOpponents) add(id, Texts::kEncounterPairHp);
+  } else {
+    for (std::string_view id : Texts::kEncounterOpponents) add(id, Texts::kEncounterOpponentHp);
   }
   return Answer(answer);
 }

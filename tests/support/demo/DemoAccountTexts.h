@@ -493,7 +493,7 @@ inline constexpr std::string_view kSeriesStaleRun = "SERIES_STALE_RUN";
 
 // ---- the encounter selection: how many times each of the eight fixed encounters can be
 // started, in the encounter table's order (a start spends one)
-inline constexpr std::int32_t kEncounterCounts[8] = {3, 2, 1, 0, 2, 1, 1, 1};
+inline constexpr std::int32_t kEncounterCounts[8] = {3, 2, 1, 1, 2, 1, 1, 1};
 inline constexpr std::string_view kEncounterUnknown = "ENCOUNTER_NOT_FOUND";
 inline constexpr std::string_view kEncounterSpent = "ENCOUNTER_SPENT";
 // ---- the catalogue screen: the counts the account has gathered (by entry name), the entries
@@ -566,11 +566,15 @@ inline constexpr std::string_view kPanelShopUnknown = "ENTRY_NOT_FOUND";
 inline constexpr std::string_view kPanelShopOwned = "ALREADY_OWNED";
 inline constexpr std::string_view kPanelShopStatus = "STATUS_REQUIRED";
 inline constexpr std::string_view kPanelShopRequired = "REQUIRED_NOT_OWNED";
-// ---- the encounter battle: a start's opponents, the stage's wolf and boar (their HP in value3,
-// the encounter form; two strikes of the leader's first skill fell them, whatever the draws),
-// what a reported victory pays (wallet A, wallet B, one stackable), once per start
-inline constexpr std::string_view kEncounterOpponents[] = {"enemy_024", "enemy_028"};
+// ---- the encounter battle: a start's opponents by the kinds of the figures the encounter
+// fights (their HP in value3, the encounter form): the grey wolf every encounter but the ridge
+// has at its key (a strike of the leader's first skill fells it, whatever the draws), the
+// ridge's two wardens; what a reported victory pays (wallet A, wallet B, one stackable), once
+// per start
+inline constexpr std::string_view kEncounterOpponents[] = {"enemy_024"};
 inline constexpr std::int32_t kEncounterOpponentHp = 120;
+inline constexpr std::string_view kEncounterPairOpponents[] = {"enc_ridge", "enc_ridge_warden"};
+inline constexpr std::int32_t kEncounterPairHp = 160;
 inline constexpr std::int64_t kEncounterAmountA = 90;
 inline constexpr std::int64_t kEncounterAmountB = 15;
 inline constexpr std::string_view kEncounterRewardItem = "material_shard";

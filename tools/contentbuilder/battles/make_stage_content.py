@@ -214,6 +214,18 @@ ENEMIES = {
     "enemy_024": ("Grey Wolf", 3, 45, 30, WOLF, (30, 38)),
     "enemy_028": ("Tusk Boar", 4, 55, 16, BOAR, (36, 44)),
 }
+# The ridge's two wardens: the two-opponent encounter's own figure and its companion's, each
+# at its encounter key (Units/<key>/<key>; every other encounter fights the grey wolf there).
+WARDEN_A = [("Legs", 0, -80, 70, 50, [0.3, 0.3, 0.34, 1]), ("Body", 0, -15, 100, 100, [0.46, 0.5, 0.58, 1]),
+            ("Pauldron", -45, 25, 40, 26, [0.62, 0.66, 0.72, 1]), ("Spear", -70, 0, 12, 200, [0.55, 0.42, 0.25, 1]),
+            ("Head", 0, 60, 56, 56, [0.7, 0.72, 0.76, 1]), ("Visor", 8, 62, 40, 10, [0.1, 0.1, 0.12, 1])]
+WARDEN_B = [("Legs", 0, -80, 74, 50, [0.28, 0.24, 0.22, 1]), ("Body", 0, -15, 110, 104, [0.55, 0.42, 0.3, 1]),
+            ("Shield", -55, -10, 50, 90, [0.62, 0.52, 0.3, 1]), ("Boss", -55, -10, 16, 16, [0.85, 0.8, 0.6, 1]),
+            ("Head", 0, 62, 58, 56, [0.74, 0.62, 0.5, 1]), ("Crest", 0, 96, 14, 26, [0.75, 0.2, 0.16, 1])]
+ENCOUNTER_FIGURES = {
+    "enc_ridge": ("Ridge Warden", 5, 150, 20, WARDEN_A, (20, 26)),
+    "enc_ridge_warden": ("Stone Warden", 5, 150, 12, WARDEN_B, (24, 30)),
+}
 TEAM = {
     "AltFamilyCompanionA": ("Brannoc", 5, 380, 14, MEMBER_A, (10, 13)),
     "AltFamilyCompanionB": ("Sefa", 5, 340, 18, MEMBER_B, (9, 12)),
@@ -236,12 +248,13 @@ write("team_stage.asset.json", {"type": "StageDefinitionAsset", "fields": {"Oppo
 SERIES_OPPONENTS = ["enemy_024"]
 write("series_stage.asset.json", {"type": "StageDefinitionAsset", "fields": {"OpponentIds": SERIES_OPPONENTS}})
 # ---- the encounters' battles: the team stage's prefab under each encounter key (content.json,
-# bundles battle_stage_encounter_*), one weak opponent each (the grey wolf; the encounter's
-# start record gives it 1 HP).
+# bundles battle_stage_encounter_*). The encounter scene fights no script's opponents: its
+# opponent is the figure at the encounter's own key, and the ridge's companion at its key.
 ENCOUNTER_OPPONENTS = ["enemy_024"]
 write("encounter_stage.asset.json", {"type": "StageDefinitionAsset", "fields": {"OpponentIds": ENCOUNTER_OPPONENTS}})
-for key, (display, level, hp, speed, parts, hit) in list(ENEMIES.items()) + list(TEAM.items()):
-    base = 38 if key in ENEMIES else 30
+for key, (display, level, hp, speed, parts, hit) in (list(ENEMIES.items()) + list(TEAM.items())
+                                                     + list(ENCOUNTER_FIGURES.items())):
+    base = 30 if key in TEAM else 38
     write("figures/%s.prefab.json" % key, creature(display, key, display, {"BaseValue": base}, parts, hit))
     write("figures/%s.stats.asset.json" % key, stats_asset(key, display, level, hp, speed, base))
 

@@ -4,10 +4,14 @@
 #include <utility>
 #include <vector>
 
+#include "Tarv.Config/BattleKeys.h"
 #include "Tarv.Config/KeyTexts.h"
+#include "Tarv.Core/Audio/AudioPlayer.h"
+#include "Tarv.Core/Content/ContentKeySet.h"
 #include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Core/Hubs/TypeEventBus.h"
 #include "Tarv.Core/Content/ScreenNavigator.h"
+#include "Tarv.Core/Scheduling/CoroutineHost.h"
 #include "Tarv.Game/BattlePrep/BattlePrep.h"
 #include "Tarv.Game/BattlePrep/StagePreparation.h"
 #include "Tarv.Game/BattlePrep/UnitEntryWire.h"
@@ -19,13 +23,15 @@
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/BattleModes/ModeBattleController.h"
 #include "Tarv.UI/Boot/PresenceHelper.h"
+#include "Tarv.UI/Panels/Encounter/EncounterStage.h"
 #include "Tarv.UI/Panels/Encounter/EncounterTexts.h"
 #include "Tarv.UI/Popups/RewardPopup.h"
 #include "Tarv.UI/TeamBattle/BattleSceneController.h"
-#include "Tarv.UI/TeamBattle/StageFlowLaunch.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/StaticReset.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Debug.h"
 
 namespace Tarv::UI::Panels {
@@ -48,25 +54,31 @@ EncounterBattleScene::ProfileBuilder& Builder() {
   return builder;
 }
 
+EncounterBattleScene::StageSteps& Steps() {
+  static EncounterBattleScene::StageSteps steps;
+  return steps;
+}
+
 Engine::Task<std::shared_ptr<Managers::UnitProfile>> BuildOwnProfileAsync() {
   if (Builder()) return Builder()();
   return Game::StagePreparation::BuildLeaderAsync();
 }
 
-// The content an encounter needs: the stage (its key), the record's opponents and the
-// companion of the two-opponent encounter.
-BattleLaunchLoaders::OpponentIds ContentOpponents(const std::string& key,
-                                                  const std::vector<DataGame::EnemyOverride>& overrides) {
-  BattleLaunchLoaders::OpponentIds ids;
-  for (const DataGame::EnemyOverride& entry : overrides) {
-    bool seen = false;
-    for (const auto& id : ids) seen = seen || id == entry.Key;
-    if (!seen) ids.emplace_back(entry.Key);
-  }
-  for (std::string& companion : EncounterBattleScene::CompanionKeysFor(key)) {
-    ids.emplace_back(std::move(companion));
-  }
-  return ids;
+// The battle preparation's keys for the encounter's units, team and opponents, the added
+// keys after them, all prepared with the progress view.
+Engine::Task<void> PrepareContentAsync(EncounterBattleScene::ContentRequest request,
+                                       Engine::CancellationToken cancellation) {
+  Core::ContentKeySet keys = co_await Game::StagePreparation::PrepareEncounterAsync(
+      request.units, request.teamKeys, request.opponentKeys, cancellation);
+  for (const std::string& key : request.addedKeys) keys.Add(key);
+  // What it downloaded is not needed: the content is there either way.
+  (void)co_await keys.PrepareAsync(cancellation, request.label);
+}
+
+Engine::Task<void> PrepareAsync(EncounterBattleScene::ContentRequest request,
+                                Engine::CancellationToken cancellation) {
+  if (Preparer()) return Preparer()(std::move(request), std::move(cancellation));
+  return PrepareContentAsync(std::move(request), std::move(cancellation));
 }
 
 }  // namespace
@@ -75,6 +87,7 @@ ENGINE_STATIC_RESET("Tarv::UI::Panels::EncounterBattleScene", {
   EncounterBattleScene::Pending().reset();
   Preparer() = nullptr;
   Builder() = nullptr;
+  Steps() = EncounterBattleScene::StageSteps();
 })
 
 std::optional<PendingEncounter>& EncounterBattleScene::Pending() {
@@ -90,9 +103,31 @@ void EncounterBattleScene::SetProfileBuilder(ProfileBuilder builder) {
   Builder() = std::move(builder);
 }
 
+void EncounterBattleScene::SetStageSteps(StageSteps steps) { Steps() = std::move(steps); }
+
 std::vector<std::string> EncounterBattleScene::CompanionKeysFor(std::string_view encounterKey) {
   if (encounterKey == Texts::kTwoOpponentKey) return {std::string(Texts::kCompanionKey)};
   return {};
+}
+
+std::vector<std::string> EncounterBattleScene::OpponentKeysFor(std::string_view encounterKey) {
+  std::vector<std::string> keys{std::string(encounterKey)};
+  for (std::string& companion : CompanionKeysFor(encounterKey)) keys.push_back(std::move(companion));
+  return keys;
+}
+
+EncounterBattleScene::ContentRequest EncounterBattleScene::RequestFor(
+    const std::string& key, std::shared_ptr<Managers::UnitProfile> profile) {
+  ContentRequest request;
+  request.units.push_back(std::move(profile));
+  if (Engine::Ref<Managers::PlayerStateManager> state = Managers::PlayerStateManager::TryGetInstance()) {
+    for (auto& entry : state->GetEntriesCopy()) request.units.push_back(entry);
+  }
+  request.teamKeys = Game::StagePreparation::TeamList();
+  request.opponentKeys = OpponentKeysFor(key);
+  request.addedKeys.push_back(std::string(Texts::kStageKeyPrefix) + key + std::string(Texts::kStageKeySuffix));
+  request.label = std::string(Texts::kBattleProgressLabel);
+  return request;
 }
 
 std::vector<DataGame::EnemyOverride> EncounterBattleScene::OverridesOf(
@@ -142,8 +177,10 @@ Engine::Task<void> EncounterBattleScene::PreloadEncounterAsync(
   if (!profile) throw Engine::NullReferenceError(std::string(Texts::kNoProfile));
   // The encounter's content, so the scene starts without preparing anything.
   if (!record) throw Engine::NullReferenceError(std::string(Texts::kNoRecord));
-  ContentPreparer prepare = Preparer() ? Preparer() : BattleLaunchLoaders::Default().Preload;
-  co_await prepare(id, ContentOpponents(id, OverridesOf(*record)), cancellation);
+  ContentRequest content = RequestFor(id, profile);
+  content.addedKeys.insert(content.addedKeys.begin(), std::string(Texts::kExtraPreloadKey));
+  content.label = std::string(Texts::kPreloadProgressLabel);
+  co_await PrepareAsync(std::move(content), cancellation);
   cancellation.ThrowIfCancellationRequested();
   Pending() = PendingEncounter{std::move(id), std::move(record), std::move(profile)};
 }
@@ -165,7 +202,7 @@ void EncounterBattleScene::Begin() {
     preloaded_ = true;
     ownProfile_ = std::move(pending->profile);
     TakeRecord(std::move(pending->record), key);
-    Run();
+    RunEncounter();
     return;
   }
   Engine::Ref<EncounterBattleScene> self(this);
@@ -181,8 +218,8 @@ void EncounterBattleScene::Begin() {
             // Up again in the same call chain: the refresh and the run cover the
             // scene until the stage is placed.
             Core::LoadingOverlay::ShowShared();
-            self->RefreshParty([self] {
-              if (self) self->Run();
+            self->RefreshTeamThen([self] {
+              if (self) self->RunEncounter();
             });
           }),
       [self, key] { return self->RequestAsync(key); }, [requested] { *requested = true; })
@@ -206,47 +243,159 @@ void EncounterBattleScene::TakeRecord(Record record, const std::string& key) {
   SetContentKey(key);
 }
 
-std::shared_ptr<BattleModeController::OpponentTable> EncounterBattleScene::StageOpponents() {
-  if (!overrides_.empty()) {
-    // One definition per kind the record names, with that kind's first override.
-    auto table = std::make_shared<OpponentTable>();
-    for (const DataGame::EnemyOverride& entry : overrides_) {
-      if (table->contains(entry.Key)) {
-        Engine::Debug::LogWarning(std::string(Texts::kDuplicateOverrideLog) + entry.Key);
-        continue;
-      }
-      auto definition = std::make_shared<DataGame::EnemyDefinition>();
-      definition->Key = entry.Key;
-      table->emplace(entry.Key, ApplyOpponentOverride(std::move(definition)));
-    }
-    return table;
+void EncounterBattleScene::RefreshTeamThen(std::function<void()> onDone) {
+  Engine::Ref<Managers::PlayerStateManager> state = Managers::PlayerStateManager::Instance();
+  if (!state || !state->PickList || state->PickList->empty()) {
+    if (onDone) onDone();
+    return;
   }
-  // Without overrides of its own the battle keeps the stage script's opponents.
-  DataGame::ChoiceScript* script = StageScript();
-  return script ? script->EnemyOverrides : nullptr;
+  auto refreshed = std::make_shared<bool>(false);
+  ScreenAction::Run(
+      this,
+      ScreenActionOptions()
+          .Id(std::string(Texts::kBattleTeamAction))
+          .OverlayShownByCaller()
+          .FailWithHandle()
+          .AfterExit([refreshed, onDone = std::move(onDone)] {
+            if (!*refreshed) return;
+            // Up again in the same call chain: the run that follows still covers the scene.
+            Core::LoadingOverlay::ShowShared();
+            if (onDone) onDone();
+          }),
+      [] { return Http::AccountApi::GetEntries(); },
+      [refreshed](std::optional<std::vector<std::shared_ptr<Dto::AccountRecord395>>> answer)
+          -> Engine::Task<void> {
+        const std::vector<Game::BattlePrep::UnitEntryPtr> entries =
+            Game::BattlePrep::UnitEntriesFromWire(answer);
+        Game::BattlePrep::BattlePrep::ProfileList units =
+            co_await Game::BattlePrep::BattlePrep::BuildUnitsAsync(&entries);
+        Managers::PlayerStateManager::Instance()->RefreshFrom(&units);
+        *refreshed = true;
+      })
+      .Forget();
 }
 
-Engine::Task<void> EncounterBattleScene::PreloadStageAsync() {
+void EncounterBattleScene::RunEncounter() {
+  Engine::Ref<EncounterBattleScene> self(this);
+  ScreenAction::Run(this,
+                    ScreenActionOptions()
+                        .Id(std::string(Texts::kBattleRunAction))
+                        .OverlayShownByCaller()
+                        .FailWithHandle(),
+                    [self] { return self->RunEncounterAsync(); })
+      .Forget();
+}
+
+Engine::Task<void> EncounterBattleScene::RunEncounterAsync() {
   Engine::Ref<EncounterBattleScene> self(this);
   const Engine::CancellationToken destroyed = DestroyCancellationToken();
-  if (!ownProfile_) {
-    std::shared_ptr<Managers::UnitProfile> profile = co_await BuildOwnProfileAsync();
+  const auto stillHere = [&self, &destroyed] {
     // A scene gone meanwhile ends the run as cancelled, like any failure.
     destroyed.ThrowIfCancellationRequested();
     if (!self) throw Engine::OperationCanceledError("encounter battle: the scene is gone");
-    if (!profile) throw Engine::NullReferenceError(std::string(Texts::kNoProfile));
-    ownProfile_ = std::move(profile);
+  };
+  try {
+    EncounterStage::FinishCallback finish = [self](const std::string& kind, std::int64_t value) {
+      if (self) self->OnBattleFinished(kind, value);
+    };
+    if (Steps().bind) {
+      Steps().bind(std::move(finish), encounterId_);
+    } else {
+      EncounterStage::BindController(std::move(finish), encounterId_);
+    }
+    if (!ownProfile_) {
+      std::shared_ptr<Managers::UnitProfile> profile = co_await BuildOwnProfileAsync();
+      stillHere();
+      if (!profile) throw Engine::NullReferenceError(std::string(Texts::kNoProfile));
+      ownProfile_ = std::move(profile);
+    }
+    stillHere();
+    if (!preloaded_) {
+      co_await PrepareAsync(RequestFor(ContentKey(), ownProfile_), destroyed);
+      stillHere();
+    }
+    // The stage carries the battle setup whose slots both sides take, so it is placed first.
+    co_await LoadStageAsync();
+    stillHere();
+    std::vector<Engine::Task<void>> sides;
+    sides.push_back(ShowPlayerSideAsync());
+    sides.push_back(LoadOpponentsAsync());
+    co_await Engine::WhenAll(std::move(sides));
+    stillHere();
+    co_await Engine::NextFrame();
+    stillHere();
+    co_await StartBattleAsync();
+  } catch (const std::exception& error) {
+    Engine::Debug::LogException(error, this);
+    throw;
   }
-  if (preloaded_) co_return;
-  co_await Loaders().Preload(ContentKey(), ContentOpponents(ContentKey(), overrides_), destroyed);
 }
 
-void EncounterBattleScene::ShowPlayerSide() {
+Engine::Task<void> EncounterBattleScene::ShowPlayerSideAsync() {
   const std::int64_t pool = ownProfile_ ? ownProfile_->MaxEnergy : 0;
   const std::int64_t health = ownProfile_ ? ownProfile_->MaxHp : 0;
   Core::TypeEventBus::Publish(Managers::PlayerPoolEvent{pool});
   Core::TypeEventBus::Publish(Managers::PlayerHealthEvent{health});
-  SetStagePrepWithLeader(StageInstance(), ownProfile_);
+  if (Steps().showPlayerSide) return Steps().showPlayerSide(stage_, ownProfile_);
+  return EncounterStage::ShowPlayerSideAsync(stage_, ownProfile_);
+}
+
+Engine::Task<void> EncounterBattleScene::LoadStageAsync() {
+  if (stage_) Engine::Object::Destroy(stage_);
+  stage_ = Engine::Ref<Engine::GameObject>();
+  Engine::Ref<EncounterBattleScene> self(this);
+  const std::string key = ContentKey();
+  Engine::Ref<Engine::GameObject> prefab = co_await Loaders().LoadStage(key, GetGameObject());
+  if (!self) co_return;
+  if (!prefab) throw Engine::InvalidOperationError(std::string(Texts::kNoStage) + key);
+  stage_ = Engine::Object::Instantiate(prefab, StageParent(StageRoot()));
+  EncounterStage::MakeReady(stage_);
+}
+
+Engine::Task<void> EncounterBattleScene::LoadOpponentsAsync() {
+  Engine::Ref<EncounterBattleScene> self(this);
+  EncounterStage::DefinitionChange change =
+      [self](std::shared_ptr<DataGame::EnemyDefinition> definition) {
+        return self ? self->ApplyOpponentOverride(std::move(definition)) : definition;
+      };
+  if (Steps().loadOpponents) {
+    return Steps().loadOpponents(stage_, OpponentKeysFor(ContentKey()), std::move(change));
+  }
+  return EncounterStage::LoadOpponentsAsync(stage_, OpponentKeysFor(ContentKey()), std::move(change));
+}
+
+Engine::Task<void> EncounterBattleScene::StartBattleAsync() {
+  if (Core::AudioPlayer::TryGetInstance()) PlayMusic();
+  Engine::Ref<EncounterBattleScene> self(this);
+  if (Steps().startSides) {
+    co_await Steps().startSides(stage_);
+  } else {
+    co_await EncounterStage::StartSidesAsync(stage_);
+  }
+  if (!self) co_return;
+  LaunchSteps::TransitionThen(&EncounterBattleScene::OnPreviewTransitionDone);
+}
+
+void EncounterBattleScene::OnPreviewTransitionDone() {
+  // The fight begins whatever became of the scene meanwhile: the controller of slot 0 is
+  // looked up when it runs.
+  Core::CoroutineHost::RunAfter(&EncounterBattleScene::BeginFight, kFightDelaySeconds);
+}
+
+void EncounterBattleScene::BeginFight() {
+  if (Steps().beginFight) {
+    Steps().beginFight();
+    return;
+  }
+  EncounterStage::BeginFight();
+}
+
+void EncounterBattleScene::OnBattleFinished(const std::string& kind, std::int64_t value) {
+  if (kind == Config::BattleKeys::WinResult) {
+    OnKey(std::string(Keys::kBattleOutcomeWon), value);
+    return;
+  }
+  OnKey(kind, value);
 }
 
 Engine::Task<BattleModeController::ResultAnswer> EncounterBattleScene::ReportResultCall(
@@ -257,7 +406,15 @@ Engine::Task<BattleModeController::ResultAnswer> EncounterBattleScene::ReportRes
 }
 
 void EncounterBattleScene::ReportVictory(std::int64_t value) {
-  const LaunchReportIds ids = LaunchSteps::ReportIdsOf(StageInstance());
+  // The own profile's equipment: its first, second and third item and its id list.
+  const BattleModes::ReportedEquipment equipment =
+      BattleModes::ModeBattleController::EquipmentOf(ownProfile_);
+  LaunchReportIds ids{equipment.first, {}, equipment.second, equipment.fifth};
+  if (equipment.texts) {
+    for (const std::optional<std::string>& text : *equipment.texts) {
+      ids.itemList.push_back(text.value_or(""));
+    }
+  }
   Engine::Ref<EncounterBattleScene> self(this);
   auto answer = std::make_shared<Victory>();
   ScreenAction::Run(

@@ -52,6 +52,15 @@ inline constexpr std::string_view kMissingItem = "encounter battle: no item defi
 // content is prepared with the encounter's).
 inline constexpr std::string_view kTwoOpponentKey = "enc_ridge";
 inline constexpr std::string_view kCompanionKey = "enc_ridge_warden";
-inline constexpr std::string_view kDuplicateOverrideLog =
-    "encounter battle: a second override ignored for ";
+inline constexpr std::string_view kBattleRunAction = "encounter.battle.run";
+inline constexpr std::string_view kBattleTeamAction = "encounter.battle.team";
+inline constexpr std::string_view kNoStage = "encounter battle: no stage for ";
+// The stage's content key is its definition's (its bundle holds the stage prefab too).
+inline constexpr std::string_view kStageKeyPrefix = "Battles/";
+inline constexpr std::string_view kStageKeySuffix = ".def";
+// Prepared by the selection's preload beside the encounter's own content: the figures' shared
+// animator, which every opponent and team member of the stage plays.
+inline constexpr std::string_view kExtraPreloadKey = "Battles/Anim/CreatureFigure";
+inline constexpr std::string_view kPreloadProgressLabel = "Preparing the encounter";
+inline constexpr std::string_view kBattleProgressLabel = "Preparing the battle";
 }  // namespace Tarv::UI::Panels::EncounterTexts

@@ -124,6 +124,7 @@ class BattleModeController : public Game::BattleView::BattleScene {
   // ---- Set-up and read-backs
   void SetLaunchLoaders(BattleLaunchLoaders loaders);
   void SetStageRoot(Engine::Ref<Engine::Transform> root) { stageRoot_ = std::move(root); }
+  const Engine::Ref<Engine::Transform>& StageRoot() const { return stageRoot_; }
   const Engine::Ref<Engine::GameObject>& StageInstance() const { return stageInstance_; }
   const std::string& BattleId() const { return battleId_; }
   // The second-course flag as the entry screen wrote it, kept from Begin on.

@@ -40,6 +40,14 @@ TEST_F(DemoAccountEncounterTest, EachStartTakesOneReportThatPaysOnce) {
     EXPECT_EQ((*record->opponents)[0].value3, Demo::kEncounterOpponentHp);
   }
   EXPECT_EQ(Await(MarkerPanelApiC::Get1033())->countA, Demo::kEncounterCounts[0] - 2);
+  // The two-opponent encounter names both of its kinds.
+  auto pair = Await(MarkerPanelApiC::Post1034("enc_ridge"));
+  ASSERT_TRUE(pair && pair->opponents);
+  ASSERT_EQ(pair->opponents->size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ((*pair->opponents)[i].id, std::string(Demo::kEncounterPairOpponents[i]));
+    EXPECT_EQ((*pair->opponents)[i].value3, Demo::kEncounterPairHp);
+  }
   EXPECT_EQ(OutcomeOf(MarkerPanelApiC::Post1035("enc_shore", "", EncounterNoTexts(), "", "", 3)),
             refused)
       << "another encounter's start is not open";

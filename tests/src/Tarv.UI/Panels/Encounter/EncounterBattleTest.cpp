@@ -1,24 +1,27 @@
 // The encounter battle scene over the loopback backend: its start (no encounter: back to the
 // hub; the preloaded record taken only for the selected key and cleared in every case; else
-// the backend's record and the team refresh), the stage placed with the encounter's id and its
-// opponents' values, the victory (the report with the encounter id and the stage's total,
-// wallets A and B credited once, the popup of B, 0, A and the granted items), a refused
-// report (nothing credited or shown) and the endings (their popup, no call, no announcements).
+// the backend's record and the team refresh), its own run (the controller bound, the content
+// prepared unless preloaded, the stage placed, the player's side and the encounter's
+// opponents with their overrides, the sides started, the fight 1.5 s after the transition),
+// the victory (the report with the encounter id and the battle's value, wallets A and B
+// credited once, the popup of B, 0, A and the granted items), a refused report (nothing
+// credited or shown) and the endings (their popup, no call, no announcements). The steps on
+// the stage are recorded here; the screen runs play them on the shipped stage.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Tarv.Config/BattleKeys.h"
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Data/DataDefinition.h"
 #include "Tarv.Core/Registry/SceneReferenceRegistry.h"
 #include "Tarv.DataGame/Battle/BattleHost.h"
-#include "Tarv.DataGame/StageScripts/ChoiceScript.h"
 #include "Tarv.Game/Battle/BattleController.h"
-#include "Tarv.Game/Battle/BattleStageFlow.h"
 #include "engine/scene/Transform.h"
 #include "Tarv.Core/Hubs/TypeEventBus.h"
 #include "Tarv.Managers/ManagerEvents.h"
@@ -51,19 +54,6 @@ constexpr const char* kBattleVictory =
 constexpr const char* kBattleTeamEntries =
     R"([{"level395":4,"name395":"Kestrel","largeValue395":77,"attribute0_395":5}])";
 
-// Ending lines the stage declares: the encounter's endings never show them.
-class EncounterStageScript final : public DataGame::ChoiceScript {
-  ENGINE_COMPONENT(EncounterStageScript, DataGame::ChoiceScript)
-
- public:
-  void Init(DataGame::ChoiceSink* sink) override {
-    ChoiceScript::Init(sink);
-    AddChoice(OptionsB, "The wolf slinks off", {}, 0);
-    AddChoice(OptionsC, "You step back", {}, 0);
-    Handlers.push_back({[] {}});
-  }
-};
-
 class EncounterAnnouncements final : public Core::IAnnouncementPanelSlot {
  public:
   void Show(const std::vector<std::string>& entries, std::function<void()> done) override {
@@ -94,9 +84,39 @@ class EncounterBattleTest : public UI::Testing::ActivityFixture {
     Core::SceneReferenceRegistry::SetSlot11(&announcements_);
     popup_ = world_.InstantiateJson(kEncounterPopupJson)->GetComponent<RewardPopup>();
     stage_ = world_.CreateObject("EncounterStage");
-    stage_->AddComponent<EncounterStageScript>();
-    stage_->AddComponent<Game::BattleStageFlow>();
     root_ = world_.CreateObject("StageRoot");
+    EncounterBattleScene::StageSteps steps;
+    steps.showPlayerSide = [this](Engine::Ref<Engine::GameObject> stage,
+                                  std::shared_ptr<Managers::UnitProfile> profile)
+        -> Engine::Task<void> {
+      steps_.push_back(std::string("player side") + (stage ? "" : " without a stage"));
+      sideProfile_ = std::move(profile);
+      if (failPlayerSide_) throw Engine::InvalidOperationError("the leader slot is gone");
+      co_return;
+    };
+    steps.loadOpponents = [this](Engine::Ref<Engine::GameObject>, std::vector<std::string> keys,
+                                 EncounterStage::DefinitionChange change) -> Engine::Task<void> {
+      std::string step = "opponents";
+      for (const std::string& key : keys) step += " " + key;
+      steps_.push_back(step);
+      change_ = std::move(change);
+      co_return;
+    };
+    steps.startSides = [this](Engine::Ref<Engine::GameObject>) -> Engine::Task<void> {
+      steps_.push_back("sides");
+      co_return;
+    };
+    steps.beginFight = [this] { steps_.push_back("fight"); };
+    EncounterBattleScene::SetStageSteps(std::move(steps));
+    EncounterBattleScene::SetContentPreparer(
+        [this](EncounterBattleScene::ContentRequest request,
+               Engine::CancellationToken) -> Engine::Task<void> {
+          steps_.push_back("content");
+          preloaded_.insert(preloaded_.end(), request.opponentKeys.begin(),
+                            request.opponentKeys.end());
+          preloaded_.insert(preloaded_.end(), request.addedKeys.begin(), request.addedKeys.end());
+          co_return;
+        });
     state_->PickList = std::vector<std::int64_t>();
     session_.Route("GET", "account/entries", SessionAnswer::Json(kBattleTeamEntries));
     session_.Route("POST", kBattleStartPath, SessionAnswer::Json(kBattleStartRecord));
@@ -117,6 +137,8 @@ class EncounterBattleTest : public UI::Testing::ActivityFixture {
     Core::SceneReferenceRegistry::SetSlot11(nullptr);
     EncounterBattleScene::Pending().reset();
     EncounterBattleScene::SetProfileBuilder(nullptr);
+    EncounterBattleScene::SetStageSteps({});
+    EncounterBattleScene::SetContentPreparer(nullptr);
   }
 
   // The scene as its document makes it; its Start begins at once. Runs until the overlay is
@@ -124,17 +146,13 @@ class EncounterBattleTest : public UI::Testing::ActivityFixture {
   void Open() {
     session_.ClearJournal();
     host_.runs.clear();
+    steps_.clear();
+    change_ = nullptr;
     if (scene_) Engine::Object::Destroy(scene_->GetGameObject());
     world_.Step();
     scene_ = world_.CreateObject("EncounterBattle")->AddComponent<EncounterBattleScene>();
     scene_->SetStageRoot(root_->GetTransform());
     BattleLaunchLoaders loaders;
-    loaders.Preload = [this](std::string key, BattleLaunchLoaders::OpponentIds ids,
-                             Engine::CancellationToken) -> Engine::Task<void> {
-      preloaded_.push_back(key);
-      for (const auto& id : ids) preloaded_.push_back(id.value_or(""));
-      co_return;
-    };
     loaders.LoadStage =
         [this](std::string key,
                Engine::Ref<Engine::GameObject>) -> Engine::Task<Engine::Ref<Engine::GameObject>> {
@@ -158,10 +176,17 @@ class EncounterBattleTest : public UI::Testing::ActivityFixture {
   bool PopupShown() const {
     return popup_->GetTransform()->Find("Root")->GetGameObject()->ActiveSelf();
   }
+  // A definition of the kind after the run's opponent change (-1: no change was handed over).
+  std::shared_ptr<DataGame::EnemyDefinition> Changed(const std::string& key, std::int32_t hp) const {
+    auto definition = std::make_shared<DataGame::EnemyDefinition>();
+    definition->Key = key;
+    definition->MaxHp = hp;
+    definition->FurtherD = 2;
+    return change_ ? change_(definition) : nullptr;
+  }
   std::int32_t WolfHp() const {
-    DataGame::ChoiceScript* script = scene_->StageScript();
-    if (!script || !script->EnemyOverrides || !script->EnemyOverrides->count("wolf")) return -1;
-    return script->EnemyOverrides->at("wolf")->MaxHp;
+    std::shared_ptr<DataGame::EnemyDefinition> wolf = Changed("wolf", 50);
+    return wolf ? wolf->MaxHp : -1;
   }
 
   EncounterHost host_;
@@ -172,6 +197,11 @@ class EncounterBattleTest : public UI::Testing::ActivityFixture {
   Engine::Ref<EncounterBattleScene> scene_;
   std::vector<std::string> preloaded_;
   std::vector<std::string> stageKeys_;
+  // The run's steps on the stage as they were taken, and what they were handed.
+  std::vector<std::string> steps_;
+  std::shared_ptr<Managers::UnitProfile> sideProfile_;
+  EncounterStage::DefinitionChange change_;
+  bool failPlayerSide_ = false;
   // The own profile the scene builds when no preload brought one, and how often it did.
   std::shared_ptr<Managers::UnitProfile> built_ = std::make_shared<Managers::UnitProfile>();
   int builds_ = 0;
@@ -215,12 +245,14 @@ TEST_F(EncounterBattleTest, TheStartTakesOnlyTheSelectedEncountersPreloadAndClea
     EXPECT_FALSE(OverlayOpen());
     EXPECT_EQ(scene_->EncounterId(), "enc_shore");
     EXPECT_EQ(host_.runs, std::vector<std::string>{"enc_shore"}) << "the encounter key to slot 0";
-    ASSERT_TRUE(scene_->StageInstance());
-    EXPECT_EQ(scene_->StageInstance()->GetTransform()->Parent(), root_->GetTransform());
+    ASSERT_TRUE(scene_->Stage());
+    EXPECT_EQ(scene_->Stage()->GetTransform()->Parent(), root_->GetTransform());
     EXPECT_EQ(stageKeys_, std::vector<std::string>{"enc_shore"});
     // A preloaded encounter's content was prepared by the preload: the scene prepares nothing.
+    // Otherwise its opponent (the encounter's own figure) and its stage.
     const std::vector<std::string> prepared =
-        c.asks ? std::vector<std::string>{"enc_shore", "wolf"} : std::vector<std::string>();
+        c.asks ? std::vector<std::string>{"enc_shore", "Battles/enc_shore.def"}
+               : std::vector<std::string>();
     EXPECT_EQ(preloaded_, prepared);
     EXPECT_EQ(WolfHp(), c.hp) << "the record's value3 is the opponent's HP";
     EXPECT_EQ(Testing::FailuresBesideFonts(world_), 0u);
@@ -264,10 +296,11 @@ TEST_F(EncounterBattleTest, TheOwnProfileComesFromThePreloadOrIsBuiltAndItsMaxim
           PendingEncounter{"enc_shore", StartRecord("enc_shore", 7), preloadedProfile};
     }
     Open();
-    ASSERT_TRUE(scene_->StageInstance());
+    ASSERT_TRUE(scene_->Stage());
     EXPECT_EQ(builds_, c.builds);
     EXPECT_EQ(scene_->OwnProfile(), c.preloaded ? preloadedProfile : built_);
     EXPECT_EQ(published, c.published);
+    EXPECT_EQ(sideProfile_, scene_->OwnProfile()) << "the leader takes the own profile";
   }
 
   built_ = nullptr;
@@ -277,7 +310,7 @@ TEST_F(EncounterBattleTest, TheOwnProfileComesFromThePreloadOrIsBuiltAndItsMaxim
   Open();
   EXPECT_GT(NoticeA(), notices);
   EXPECT_FALSE(OverlayOpen());
-  EXPECT_FALSE(scene_->StageInstance());
+  EXPECT_FALSE(scene_->Stage());
   EXPECT_TRUE(published.empty());
 }
 
@@ -322,46 +355,88 @@ TEST(EnemyDefinitionTest, ApplyOverrideCopiesTheHealthAndTheLastValueOnly) {
   }
 }
 
-// The scene's opponents: each kind the record names takes its first override (a second one for
-// the same kind is ignored with a warning), a definition of a kind without one stays as it is,
-// and only the two-opponent encounter prepares its companion's content with its own.
+// The scene's opponents: the encounter's own figure, and for the two-opponent encounter its
+// companion's beside it (content and figures alike). Each definition the figures bring takes the
+// first override of its key (a later one of the same key is not used); a kind without one, or
+// a record without overrides, leaves the definition as it is.
 TEST_F(EncounterBattleTest, EachOpponentTakesItsFirstOverrideAndOnlyTheTwoOpponentEncounterItsCompanion) {
+  const std::string overrides = R"({"opponentId742":"wolf","value3_742":30,"value4_742":4},)"
+                                R"({"opponentId742":"bat","value3_742":12},)"
+                                R"({"opponentId742":"wolf","value3_742":99})";
   struct Case {
     const char* key;
+    std::string overrides;
+    std::string opponents;
     std::vector<std::string> prepared;
+    std::int32_t wolfHp, wolfLast, batHp;
   };
   const Case cases[] = {
-      {"enc_shore", {"enc_shore", "wolf", "bat"}},
-      {"enc_ridge", {"enc_ridge", "wolf", "bat", "enc_ridge_warden"}},
+      {"enc_shore", overrides, "opponents enc_shore", {"enc_shore", "Battles/enc_shore.def"}, 30, 4, 12},
+      {"enc_ridge", overrides, "opponents enc_ridge enc_ridge_warden",
+       {"enc_ridge", "enc_ridge_warden", "Battles/enc_ridge.def"}, 30, 4, 12},
+      {"enc_shore", "", "opponents enc_shore", {"enc_shore", "Battles/enc_shore.def"}, 50, 2, 50},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.key);
+    SCOPED_TRACE(std::string(c.key) + (c.overrides.empty() ? ", no overrides" : ""));
     preloaded_.clear();
     Store::SectionText = c.key;
     session_.Route("POST", kBattleStartPath,
                    SessionAnswer::Json(std::string(R"({"encounterId1034":")") + c.key +
-                                       R"(","opponents1034":[)"
-                                       R"({"opponentId742":"wolf","value3_742":30,"value4_742":4},)"
-                                       R"({"opponentId742":"bat","value3_742":12},)"
-                                       R"({"opponentId742":"wolf","value3_742":99}]})"));
+                                       R"(","opponents1034":[)" + c.overrides + "]}"));
     Open();
     EXPECT_EQ(preloaded_, c.prepared);
-    DataGame::ChoiceScript* script = scene_->StageScript();
-    ASSERT_TRUE(script && script->EnemyOverrides);
-    ASSERT_EQ(script->EnemyOverrides->size(), 2u);
-    EXPECT_EQ(script->EnemyOverrides->at("wolf")->MaxHp, 30) << "the first override of a kind";
-    EXPECT_EQ(script->EnemyOverrides->at("wolf")->FurtherD, 4);
-    EXPECT_EQ(script->EnemyOverrides->at("bat")->MaxHp, 12);
-    EXPECT_TRUE(world_.Logged(Engine::LogType::Warning, "a second override ignored for wolf"));
-    auto boar = std::make_shared<DataGame::EnemyDefinition>();
-    boar->Key = "boar";
-    boar->MaxHp = 70;
-    EXPECT_EQ(scene_->ApplyOpponentOverride(boar)->MaxHp, 70) << "no override of its kind";
-    world_.ClearLog();
+    ASSERT_TRUE(change_) << "the opponents' figures get the override step";
+    std::shared_ptr<DataGame::EnemyDefinition> wolf = Changed("wolf", 50);
+    EXPECT_EQ(wolf->MaxHp, c.wolfHp) << "the first override of a kind";
+    EXPECT_EQ(wolf->FurtherD, c.wolfLast);
+    EXPECT_EQ(Changed("bat", 50)->MaxHp, c.batHp);
+    EXPECT_EQ(Changed("boar", 70)->MaxHp, 70) << "no override of its kind";
+    EXPECT_NE(std::find(steps_.begin(), steps_.end(), c.opponents), steps_.end());
   }
   EXPECT_EQ(EncounterBattleScene::CompanionKeysFor("enc_ridge"),
             std::vector<std::string>{"enc_ridge_warden"});
   EXPECT_TRUE(EncounterBattleScene::CompanionKeysFor("enc_meadow").empty());
+}
+
+// The run in its order: the controller bound to the encounter (its finish is the scene's), the
+// content, the stage, the player's side (the maxima published before the leader is bound), the
+// opponents, one frame, the sides started; the fight begins 1.5 s after the transition ends,
+// with the overlay already down. A step that fails ends the run there: logged as an exception,
+// handled, the overlay down, no battle.
+TEST_F(EncounterBattleTest, TheRunTakesItsStepsInOrderAndTheFightBeginsAfterThePreview) {
+  Core::TypeEventBus::Subscribe<Managers::PlayerPoolEvent>(
+      Core::TypeEventBus::Handler<Managers::PlayerPoolEvent>(
+          [&](const Managers::PlayerPoolEvent& event) {
+            steps_.push_back("pool " + std::to_string(event.value));
+          }));
+  Core::TypeEventBus::Subscribe<Managers::PlayerHealthEvent>(
+      Core::TypeEventBus::Handler<Managers::PlayerHealthEvent>(
+          [&](const Managers::PlayerHealthEvent& event) {
+            steps_.push_back("health " + std::to_string(event.value));
+          }));
+  Open();
+  EXPECT_EQ(host_.runs, std::vector<std::string>{"enc_shore"});
+  ASSERT_TRUE(host_.finish) << "the controller's finish goes to the scene";
+  EXPECT_EQ(steps_, (std::vector<std::string>{"content", "pool 80", "health 150", "player side",
+                                              "opponents enc_shore", "sides"}));
+  EXPECT_FALSE(OverlayOpen());
+  world_.StepFrames(60);
+  EXPECT_EQ(steps_.back(), "sides") << "the preview stands for 1.5 s";
+  world_.StepFrames(60);
+  EXPECT_EQ(steps_.back(), "fight");
+  EXPECT_EQ(std::count(steps_.begin(), steps_.end(), "fight"), 1);
+  EXPECT_EQ(Testing::FailuresBesideFonts(world_), 0u);
+
+  failPlayerSide_ = true;
+  HideNotices();
+  const int notices = NoticeA();
+  Open();
+  world_.StepFrames(120);
+  EXPECT_GT(NoticeA(), notices);
+  EXPECT_FALSE(OverlayOpen());
+  EXPECT_EQ(std::count(steps_.begin(), steps_.end(), "sides"), 0) << "no battle starts";
+  EXPECT_EQ(std::count(steps_.begin(), steps_.end(), "fight"), 0);
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Exception, "the leader slot is gone"));
 }
 
 TEST_F(EncounterBattleTest, AStartThatCannotGoOnLeavesNoOverlayAndNoBattle) {
@@ -382,7 +457,7 @@ TEST_F(EncounterBattleTest, AStartThatCannotGoOnLeavesNoOverlayAndNoBattle) {
     Open();
     EXPECT_FALSE(OverlayOpen());
     EXPECT_GT(NoticeA(), notices);
-    EXPECT_FALSE(scene_->StageInstance());
+    EXPECT_FALSE(scene_->Stage());
     EXPECT_TRUE(host_.runs.empty());
   }
 }
@@ -393,7 +468,8 @@ TEST_F(EncounterBattleTest, AVictoryReportsOnceCreditsAandBAndShowsTheRewards) {
   const std::int64_t potions = state_->Inventory->GetAmount(std::string("s1"));
   Open();
   state_->PickList = std::vector<std::int64_t>{77};
-  Report(std::string(Keys::kBattleOutcomeWon), 12);
+  // The battle controller's own win key.
+  Report(std::string(Config::BattleKeys::WinResult), 12);
 
   const auto results = session_.Requests("POST", kBattleResultPath);
   ASSERT_EQ(results.size(), 1u);
@@ -419,7 +495,7 @@ TEST_F(EncounterBattleTest, AVictoryReportsOnceCreditsAandBAndShowsTheRewards) {
   Open();
   HideNotices();
   const int notices = NoticeA();
-  Report(std::string(Keys::kBattleOutcomeWon), 12);
+  Report(std::string(Config::BattleKeys::WinResult), 12);
   EXPECT_EQ(Sent("POST", kBattleResultPath), 1u);
   EXPECT_GT(NoticeA(), notices);
   EXPECT_FALSE(OverlayOpen());
@@ -445,6 +521,11 @@ TEST_F(EncounterBattleTest, EndingsShowTheirPopupWithoutACallOrAnnouncements) {
     EXPECT_EQ(Sent("POST", kBattleResultPath), 0u);
     popup_->Hide();
   }
+  // Any other finish only stops the music.
+  Open();
+  Report("SomethingElse", 3);
+  EXPECT_FALSE(PopupShown());
+  EXPECT_EQ(Sent("POST", kBattleResultPath), 0u);
 }
 
 // The shipped document: the scene beside the shared battle field, whose stage root takes the

@@ -70,10 +70,11 @@ class EncounterSelectTest : public Testing::SessionScreenFixture {
     }
     Engine::ContentPackager::PutInto(packager.Build("1.0.0"), *source_);
     EncounterBattleScene::SetContentPreparer(
-        [this](std::string key, std::vector<std::optional<std::string>> opponents,
+        [this](EncounterBattleScene::ContentRequest request,
                Engine::CancellationToken) -> Engine::Task<void> {
-          prepared_.push_back(key);
-          for (const auto& id : opponents) prepared_.push_back(id.value_or(""));
+          prepared_ = request.opponentKeys;
+          prepared_.insert(prepared_.end(), request.addedKeys.begin(), request.addedKeys.end());
+          preparedUnits_ = request.units;
           if (holdPreload_) co_await preloadGate_.GetTask();
         });
     EncounterBattleScene::SetProfileBuilder(
@@ -128,8 +129,10 @@ class EncounterSelectTest : public Testing::SessionScreenFixture {
   std::shared_ptr<Engine::MemoryContentSource> source_ =
       std::make_shared<Engine::MemoryContentSource>();
   Engine::Ref<EncounterSelectPanel> panel_;
-  // What the preload prepared: each encounter's key, then its opponents' keys.
+  // What the preload prepared: the opponents' keys, then the keys added to the battle
+  // preparation's, and the units whose content it prepared.
   std::vector<std::string> prepared_;
+  std::vector<std::shared_ptr<Managers::UnitProfile>> preparedUnits_;
   // With holdPreload_, the content preparation waits for preloadGate_.
   bool holdPreload_ = false;
   Engine::TaskCompletionSource<void> preloadGate_;
@@ -243,8 +246,12 @@ TEST_F(EncounterSelectTest, TheStartRecordsTheEncounterOnceAndOnlyWithAStartLeft
   ASSERT_TRUE(EncounterBattleScene::Pending());
   EXPECT_EQ(EncounterBattleScene::Pending()->id, Key(1));
   EXPECT_EQ(EncounterBattleScene::Pending()->profile, built_) << "the own profile it built";
-  // The preload prepared the encounter's content (the start record names no opponents).
-  EXPECT_EQ(prepared_, std::vector<std::string>{Key(1)});
+  // The preload prepared the encounter's content: its opponent (the encounter's own figure),
+  // the extra key and the stage's; the units' content starts with the own profile.
+  EXPECT_EQ(prepared_, (std::vector<std::string>{Key(1), "Battles/Anim/CreatureFigure",
+                                                 "Battles/" + Key(1) + ".def"}));
+  ASSERT_FALSE(preparedUnits_.empty());
+  EXPECT_EQ(preparedUnits_.front(), built_);
   // The overlay stays up into the encounter scene.
   EXPECT_TRUE(OverlayOpen());
 }
