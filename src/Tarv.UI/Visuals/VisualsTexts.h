@@ -10,8 +10,9 @@
 namespace Tarv::UI::VisualsTexts {
 
 // ---- Material swap cache ----
-inline constexpr std::string_view kSwapTextureProperty = "_MainTex";
-inline constexpr std::string_view kSwapAmountProperty = "_EffectAmount";
+// The greyed shader's own properties: the base materials the caches are given are of that shader.
+inline constexpr std::string_view kSwapTextureProperty = kGreyTextureProperty;
+inline constexpr std::string_view kSwapAmountProperty = kGreyAmountProperty;
 inline constexpr std::string_view kSwapNoGraphic =
     "MaterialSwapCache: no graphic was given; its look is not changed";
 inline constexpr std::string_view kSwapNoBaseMaterial =

@@ -90,11 +90,12 @@ def skill_cell(index, x):
     cid = nid(); icon = nid(); img = nid(); ph = nid(); anchor = nid(); number = nid(); marker = nid()
     swap = nid()
     # The icon view swaps its look through a cache beside it: a skill not yet learned is shown
-    # in the cell's state look.
+    # in the cell's state look, greyed by the shipped material of the greyed shader.
     return obj("Skill%d" % index, rect(x, 0, 110, 110), [image(ROW, None, True),
                {"type": "CountedItemCell", "id": cid, "fields": {
                    "icon": ref(icon), "numberText": ref(number), "marker": ref(marker)}}], [
-        obj("Icon", stretch(), [{"type": "MaterialSwapCache", "id": swap},
+        obj("Icon", stretch(), [{"type": "MaterialSwapCache", "id": swap, "fields": {
+                                    "baseMaterial": {"resource": "UI/Materials/Greyed"}}},
                                 {"type": "ItemIconView", "id": icon, "fields": {
             "iconImage": ref(img), "placeholder": ref(ph), "anchor": ref(anchor),
             "materialOverride": ref(swap)}}], [
