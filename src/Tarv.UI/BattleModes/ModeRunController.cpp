@@ -136,16 +136,12 @@ void ModeRunController::OnVictory(std::int64_t value) { FinishAsync(value); }
 void ModeRunController::OnExit(const std::string& key) { ShowOutcome(key); }
 
 void ModeRunController::FinishAsync(std::int64_t value) {
-  std::string first, second, third;
-  Dto::TextArray texts = std::vector<std::optional<std::string>>();
-  if (StageInstance()) {
-    if (auto data = StageInstance()->GetComponentInChildren<BattleReportData>(true)) {
-      first = data->FirstId();
-      second = data->SecondId();
-      third = data->ThirdId();
-      for (const std::string& text : data->Texts()) texts->push_back(text);
-    }
-  }
+  // The ids are the equipment of the leader the stage's flow built for the battle.
+  const ReportedEquipment equipment = EquipmentOf(StageLeaderOf(StageInstance()));
+  const std::string first = equipment.first;
+  const std::string second = equipment.second;
+  const std::string third = equipment.fifth;
+  const Dto::TextArray texts = equipment.texts;
   Engine::Ref<ModeRunController> self(this);
   auto result = std::make_shared<FinishAnswer>();
   auto cooldown = std::make_shared<std::optional<std::string>>();

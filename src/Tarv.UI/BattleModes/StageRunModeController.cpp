@@ -279,10 +279,10 @@ void StageRunModeController::OnVictory(std::int64_t value) { SubmitResultAsync(v
 void StageRunModeController::OnExit(const std::string& key) { ShowOutcome(key); }
 
 void StageRunModeController::SubmitResultAsync(std::int64_t value) {
-  Panels::LaunchReportIds ids = Panels::LaunchSteps::ReportIdsOf(StageInstance());
-  Dto::TextArray texts = std::vector<std::optional<std::string>>();
-  for (const std::string& text : ids.itemList) texts->push_back(text);
-  Engine::Debug::Log(StageRunLine("submit " + modeId_ + " " + ids.itemA + " " + std::to_string(value)));
+  // The ids are the equipment of the leader the stage's flow built for the battle.
+  const ReportedEquipment ids = EquipmentOf(StageLeaderOf(StageInstance()));
+  const Dto::TextArray texts = ids.texts;
+  Engine::Debug::Log(StageRunLine("submit " + modeId_ + " " + ids.first + " " + std::to_string(value)));
   Engine::Ref<StageRunModeController> self(this);
   struct Outcome {
     ResultRecord result;
@@ -305,7 +305,7 @@ void StageRunModeController::SubmitResultAsync(std::int64_t value) {
         });
       }),
       [mode = modeId_, ids, texts, value] {
-        return Http::MessageLinkApi::Post893(mode, ids.itemA, texts, ids.itemB, ids.itemC, value);
+        return Http::MessageLinkApi::Post893(mode, ids.first, texts, ids.second, ids.fifth, value);
       },
       [outcome, loaders](ResultRecord result) -> Engine::Task<void> {
         if (!result) throw Engine::InvalidOperationError(StageRunLine("the result has no answer"));

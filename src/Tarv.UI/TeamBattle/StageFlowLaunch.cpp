@@ -105,6 +105,12 @@ void BeginStageFlow(Game::BattleStageFlow& flow, const Engine::Ref<Engine::GameO
   flow.Begin(StageSlotsOf(stage));
 }
 
+std::shared_ptr<Managers::UnitProfile> StageLeaderOf(const Engine::Ref<Engine::GameObject>& stage) {
+  Engine::Ref<Game::BattleStageFlow> flow =
+      stage ? stage->GetComponent<Game::BattleStageFlow>() : Engine::Ref<Game::BattleStageFlow>();
+  return flow ? flow->LeaderProfile() : nullptr;
+}
+
 Engine::Task<void> RunStageFlowAsync(Engine::Ref<Engine::GameObject> stage,
                                      StageFlowLaunch launch) {
   Engine::Ref<Game::BattleStageFlow> flow = stage->GetComponent<Game::BattleStageFlow>();

@@ -54,6 +54,11 @@ Game::BattleStageSlots* StageSlotsOf(const Engine::Ref<Engine::GameObject>& stag
 // (StageSlotsOf). Every way a battle scene starts a stage goes through here.
 void BeginStageFlow(Game::BattleStageFlow& flow, const Engine::Ref<Engine::GameObject>& stage);
 
+// The leader's profile the stage's flow built for its battle: what a won run reports the
+// player's equipment from. None for no stage, a stage without a flow, or before the flow has
+// built it.
+std::shared_ptr<Managers::UnitProfile> StageLeaderOf(const Engine::Ref<Engine::GameObject>& stage);
+
 // NullReferenceError for a stage without a stage flow or a script (see BattleStageFlow::Begin).
 Engine::Task<void> RunStageFlowAsync(Engine::Ref<Engine::GameObject> stage, StageFlowLaunch launch);
 

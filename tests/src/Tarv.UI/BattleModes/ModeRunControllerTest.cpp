@@ -27,6 +27,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/src/Tarv.UI/Activities/ActivityFixture.h"
+#include "tests/src/Tarv.UI/BattleModes/StageModeDoubles.h"
 #include "tests/src/Tarv.UI/TeamBattle/BattleSceneDoubles.h"
 #include "tests/support/demo/DemoAccount.h"
 #include "tests/support/demo/DemoAccountTexts.h"
@@ -77,6 +78,7 @@ class ModeRunControllerTest : public UI::Testing::ActivityFixture {
     session_.ClearJournal();
   }
   ~ModeRunControllerTest() override {
+    Testing::StageModePartySlots::Party.clear();
     Store::ModeText.reset();
     Store::StageKey = std::string(Managers::ManagerTexts::kDefaultStageKey);
     Store::ListNumber->Number = 0;
@@ -187,6 +189,29 @@ TEST_F(ModeRunControllerTest, TheStartPlacesTheModesStageWithTheRunAndItsEntries
   ASSERT_TRUE(script && script->EnemyOverrides);
   EXPECT_EQ(script->EnemyOverrides->at("enemy_024")->MaxHp, Demo::kBattleOpponents[0].maxHp);
   EXPECT_EQ(UI::Testing::FailuresBesideFonts(world_), 0u);
+}
+
+// The finish reports the equipment of the leader the stage's flow built for the battle (the
+// stage starts its battle, so the flow really builds it): the ids the player's loadout names.
+TEST_F(ModeRunControllerTest, AWonRunReportsTheEquipmentOfTheLeaderTheStageBuilt) {
+  Testing::GiveLeaderEquipment(*state_, source_);
+  stage_ = world_.InstantiateJson(R"({"objects": [{"name": "FightStagePrefab", "components": [
+    {"type": "StageModeFightingScript"}, {"type": "BattleStageFlow"},
+    {"type": "StageModePartySlots"}]}]})");
+  Testing::StageModePartySlots::Party = {nullptr, world_.CreateWith<DataGame::PartyUnit>("Second"),
+                                         world_.CreateWith<DataGame::PartyUnit>("Third")};
+  session_.Route("GET", Testing::kSharedStatePath, SessionAnswer::Json(Testing::kSharedStateJson));
+  Open();
+  ASSERT_TRUE(controller_->StageInstance());
+  Report(std::string(Keys::kBattleOutcomeWon), 12);
+
+  const auto finishes = session_.Requests("POST", kModeRunFinish);
+  ASSERT_EQ(finishes.size(), 1u);
+  for (const char* field : Testing::kLeaderEquipmentFields) {
+    EXPECT_NE(finishes[0].Json.find(field), std::string::npos) << field << " in " << finishes[0].Json;
+  }
+  ASSERT_TRUE(PopupShown()) << "the demo account accepts the real ids";
+  EXPECT_EQ(PopupText("Root/Title"), UiKitTexts::kRewardTitleB);
 }
 
 TEST_F(ModeRunControllerTest, ACountedRunPaysOnceAndACooldownRunShowsTheTimeLeft) {

@@ -1,10 +1,10 @@
 // The stage run scene against the demo account over the loopback backend: the pending run id
 // fetched as it is (0 included: the refusal leaves for the list detail), the run's party
 // (here the player's own), the stage with its one stat record and the mode id as the battle
-// key, the victory's submission (its body, the wallets, the granted items with the one without
-// content skipped, the popup), the endings without a call, a refused submission, a missing
-// stage prefab (kept: no failure, no stage), a failed set-up, and a scene left while its content
-// loads (the party given back, nothing shown).
+// key, the victory's submission (its body, the ids of the leader the stage built, the wallets,
+// the granted items with the one without content skipped, the popup), the endings without a
+// call, a refused submission, a missing stage prefab (kept: no failure, no stage), a failed
+// set-up, and a scene left while its content loads (the party given back, nothing shown).
 
 #include <gtest/gtest.h>
 
@@ -46,6 +46,7 @@ class StageRunModeControllerTest : public Testing::ModeBattleFixture {
     world_.ClearLog();
   }
   ~StageRunModeControllerTest() override {
+    Testing::StageModePartySlots::Party.clear();
     Managers::ContentEntryArgs::Current->EntryValue = 0;
     Http::ApiClient::SetAuthToken("");
   }
@@ -168,6 +169,32 @@ TEST_F(StageRunModeControllerTest, AVictoryIsSubmittedCreditedAndItsItemsGranted
   EXPECT_EQ(*state_->PickList, std::vector<std::int64_t>{5}) << "the party is back";
   popup_->Continue();
   EXPECT_TRUE(Testing::ContentSceneOpened(world_, "ListDetail"));
+}
+
+// The submission reports the equipment of the leader the stage's flow built for the battle:
+// its primary part, posed part and base definition ids and its skill list, as the player's
+// loadout names them (the flow really builds it: the stage starts its battle).
+TEST_F(StageRunModeControllerTest, AVictoryReportsTheEquipmentOfTheLeaderTheStageBuilt) {
+  Testing::GiveLeaderEquipment(*state_, source_, {{Demo::kGrantedItem, "Shard"}});
+  runStage_ = world_.InstantiateJson(R"({"objects": [{"name": "FightStagePrefab", "components": [
+    {"type": "StageModeFightingScript"}, {"type": "BattleStageFlow"},
+    {"type": "StageModePartySlots"}]}]})");
+  Testing::StageModePartySlots::Party = {MakeUnit("Lead", true), MakeUnit("Second", false),
+                                         MakeUnit("Third", false)};
+
+  session_.Route("GET", Testing::kSharedStatePath, SessionAnswer::Json(Testing::kSharedStateJson));
+  auto controller = OpenRun();
+  ASSERT_TRUE(controller->StageInstance());
+  ASSERT_EQ(host_.started, 1) << "the stage's battle was set up";
+  Finish(std::string(Keys::kBattleOutcomeWon), 12);
+
+  const auto submits = session_.Requests("POST", kStageRunSubmit);
+  ASSERT_EQ(submits.size(), 1u);
+  for (const char* field : Testing::kLeaderEquipmentFields) {
+    EXPECT_NE(submits[0].Json.find(field), std::string::npos) << field << " in " << submits[0].Json;
+  }
+  ASSERT_TRUE(PopupShown()) << "the demo account accepts the real ids";
+  EXPECT_EQ(PopupText("Root/Title"), UiKitTexts::kRewardTitleB);
 }
 
 TEST_F(StageRunModeControllerTest, DefeatAndRetreatShowTheirPopupWithoutACall) {
