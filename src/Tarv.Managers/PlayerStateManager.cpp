@@ -353,6 +353,11 @@ void PlayerStateManager::ResetList() {
 // ---- engine messages
 
 void PlayerStateManager::OnEnable() {
+  // The player state outlives every scene. The boot scene's instance is marked so; the one made
+  // on demand after a sign-out (the session reset destroys the old one) must be too, or the
+  // entry selection would load the state into an object that goes with its scene, and the hub
+  // the next sign-in opens would have none. Marked here, before the on-demand creation asks.
+  SetPersistent(true);
   Core::TypeEventBus::Subscribe<SessionResetEvent>(
       Core::TypeEventBus::Handler<SessionResetEvent>::Bind(this,
                                                            &PlayerStateManager::OnSessionReset));

@@ -12,6 +12,7 @@
 #include "Tarv.Managers/ManagerTexts.h"
 #include "Tarv.Managers/SessionValues.h"
 #include "engine/runtime/Errors.h"
+#include "engine/scene/SceneManager.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace Tarv::Managers {
@@ -306,7 +307,7 @@ TEST_F(PlayerStateManagerTest, TheTickerCountsTheLoadedInventorysTimersOncePerSe
   EXPECT_EQ(manager_->Inventory->GetTimer("t"), 1);
 }
 
-TEST_F(PlayerStateManagerTest, TheSessionResetDestroysTheManagerAndTheNextOneIsEmpty) {
+TEST_F(PlayerStateManagerTest, TheSessionResetDestroysTheManagerAndTheNextOneIsEmptyAndOutlivesTheSceneLoads) {
   Load();
   const std::int64_t owner = SessionValues::Store().Owner();
   std::shared_ptr<UnitLoadout> loadout = manager_->Loadout();
@@ -319,6 +320,14 @@ TEST_F(PlayerStateManagerTest, TheSessionResetDestroysTheManagerAndTheNextOneIsE
   ASSERT_TRUE(fresh);
   EXPECT_EQ(fresh->Profile, nullptr);
   EXPECT_THROW(fresh->AddWalletValueB(1), Engine::NullReferenceError);
+  // The next sign-in loads its state into this one from the entry selection, then opens the
+  // hub: that scene load must not take the state with it.
+  auto next = Engine::SceneManager::LoadSceneAsync("Hub", [](Engine::Scene) {},
+                                                   Engine::LoadSceneMode::Single);
+  ASSERT_TRUE(next);
+  ASSERT_TRUE(world_.RunUntil([&] { return next->IsDone(); }, 5.0));
+  EXPECT_TRUE(fresh);
+  EXPECT_EQ(PlayerStateManager::TryGetInstance(), fresh);
 }
 
 }  // namespace
