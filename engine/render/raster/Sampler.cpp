@@ -154,6 +154,36 @@ ENGINE_SAMPLER_INLINE void SplitFour(float origin, float step, std::int32_t colu
   std::memcpy(out.fraction, &fraction, sizeof(fraction));
 }
 
+// The texel coordinates of eight pixels from column x on, in the operations and the order
+// SplitFour gives its four (each half: the group's first column, then 0..3 added), clamped to
+// the guard, with their whole parts rounded down. The float and the fixed-point columns both
+// take their coordinates here, so both sample the same texels.
+struct WideCoordinates {
+  __m256 t;
+  __m256i whole;
+};
+
+__attribute__((target("avx2"))) inline WideCoordinates CoordinatesWide(std::int32_t x,
+                                                                       __m256 start,
+                                                                       __m256 slope,
+                                                                       __m256 size) {
+  const __m256 offsets = _mm256_setr_ps(0.0f, 1.0f, 2.0f, 3.0f, 0.0f, 1.0f, 2.0f, 3.0f);
+  const __m256 half = _mm256_set1_ps(0.5f);
+  const __m256 lowest = _mm256_set1_ps(-kCoordinateGuard);
+  const __m256 highest = _mm256_set1_ps(kCoordinateGuard);
+  const __m256 columns = _mm256_add_ps(_mm256_set_m128(_mm_set1_ps(static_cast<float>(x + 4)),
+                                                       _mm_set1_ps(static_cast<float>(x))),
+                                       offsets);
+  __m256 t = _mm256_sub_ps(
+      _mm256_mul_ps(_mm256_add_ps(start, _mm256_mul_ps(slope, columns)), size), half);
+  t = _mm256_blendv_ps(lowest, t, _mm256_cmp_ps(t, lowest, _CMP_GE_OQ));
+  t = _mm256_blendv_ps(t, highest, _mm256_cmp_ps(t, highest, _CMP_GT_OQ));
+  __m256i truncated = _mm256_cvttps_epi32(t);
+  const __m256 over = _mm256_cmp_ps(_mm256_cvtepi32_ps(truncated), t, _CMP_GT_OQ);
+  truncated = _mm256_add_epi32(truncated, _mm256_castps_si256(over));
+  return {t, truncated};
+}
+
 #if defined(__x86_64__) || defined(__i386__)
 #define ENGINE_SAMPLER_WIDE 1
 // SampleRow's last step eight pixels at a time, two to a register: each lane runs SplitFour's
@@ -164,30 +194,18 @@ template <bool Tinted>
 __attribute__((target("avx2"))) std::int32_t PixelsFromColumnsWide(
     const F4* column, std::int32_t low, float origin, float du, std::int32_t x, float width,
     F4 tint, Engine::Color* out, std::int32_t count) {
-  const __m256 offsets = _mm256_setr_ps(0.0f, 1.0f, 2.0f, 3.0f, 0.0f, 1.0f, 2.0f, 3.0f);
   const __m256 start = _mm256_set1_ps(origin);
   const __m256 slope = _mm256_set1_ps(du);
   const __m256 size = _mm256_set1_ps(width);
-  const __m256 half = _mm256_set1_ps(0.5f);
-  const __m256 lowest = _mm256_set1_ps(-kCoordinateGuard);
-  const __m256 highest = _mm256_set1_ps(kCoordinateGuard);
   const __m128 tint4 = static_cast<__m128>(tint);
   const __m256 tints = _mm256_set_m128(tint4, tint4);
   alignas(32) std::int32_t whole[8];
   alignas(32) float fraction[8];
   std::int32_t i = 0;
   for (; i + 8 <= count; i += 8) {
-    // Each half as SplitFour makes its four: the group's first column, then 0..3 added.
-    const __m256 columns = _mm256_add_ps(_mm256_set_m128(_mm_set1_ps(static_cast<float>(x + i + 4)),
-                                                         _mm_set1_ps(static_cast<float>(x + i))),
-                                         offsets);
-    __m256 t = _mm256_sub_ps(
-        _mm256_mul_ps(_mm256_add_ps(start, _mm256_mul_ps(slope, columns)), size), half);
-    t = _mm256_blendv_ps(lowest, t, _mm256_cmp_ps(t, lowest, _CMP_GE_OQ));
-    t = _mm256_blendv_ps(t, highest, _mm256_cmp_ps(t, highest, _CMP_GT_OQ));
-    __m256i truncated = _mm256_cvttps_epi32(t);
-    const __m256 over = _mm256_cmp_ps(_mm256_cvtepi32_ps(truncated), t, _CMP_GT_OQ);
-    truncated = _mm256_add_epi32(truncated, _mm256_castps_si256(over));
+    const WideCoordinates coordinates = CoordinatesWide(x + i, start, slope, size);
+    const __m256 t = coordinates.t;
+    const __m256i truncated = coordinates.whole;
     _mm256_store_si256(reinterpret_cast<__m256i*>(whole), truncated);
     _mm256_store_ps(fraction, _mm256_sub_ps(t, _mm256_cvtepi32_ps(truncated)));
     for (int k = 0; k < 8; k += 2) {
@@ -722,13 +740,9 @@ __attribute__((target("avx2"))) std::int32_t FixedColumnsWide(
 __attribute__((target("avx2"))) std::int32_t FixedPixelsWide(
     const std::int16_t* column, std::int32_t low, float origin, float du, std::int32_t x,
     float width, std::int32_t columnCount, std::uint16_t* out, std::int32_t count) {
-  const __m256 offsets = _mm256_setr_ps(0.0f, 1.0f, 2.0f, 3.0f, 0.0f, 1.0f, 2.0f, 3.0f);
   const __m256 start = _mm256_set1_ps(origin);
   const __m256 slope = _mm256_set1_ps(du);
   const __m256 size = _mm256_set1_ps(width);
-  const __m256 half = _mm256_set1_ps(0.5f);
-  const __m256 lowest = _mm256_set1_ps(-kCoordinateGuard);
-  const __m256 highest = _mm256_set1_ps(kCoordinateGuard);
   const __m256 toWeight = _mm256_set1_ps(32768.0f);
   const __m256i most = _mm256_set1_epi32(Raster::kFixedOne);
   const __m256i lowColumn = _mm256_set1_epi32(low);
@@ -745,16 +759,9 @@ __attribute__((target("avx2"))) std::int32_t FixedPixelsWide(
   alignas(32) std::uint16_t rest[32];
   std::int32_t i = 0;
   for (; i < count; i += 8) {
-    const __m256 columns = _mm256_add_ps(_mm256_set_m128(_mm_set1_ps(static_cast<float>(x + i + 4)),
-                                                         _mm_set1_ps(static_cast<float>(x + i))),
-                                         offsets);
-    __m256 t = _mm256_sub_ps(
-        _mm256_mul_ps(_mm256_add_ps(start, _mm256_mul_ps(slope, columns)), size), half);
-    t = _mm256_blendv_ps(lowest, t, _mm256_cmp_ps(t, lowest, _CMP_GE_OQ));
-    t = _mm256_blendv_ps(t, highest, _mm256_cmp_ps(t, highest, _CMP_GT_OQ));
-    __m256i truncated = _mm256_cvttps_epi32(t);
-    const __m256 over = _mm256_cmp_ps(_mm256_cvtepi32_ps(truncated), t, _CMP_GT_OQ);
-    truncated = _mm256_add_epi32(truncated, _mm256_castps_si256(over));
+    const WideCoordinates coordinates = CoordinatesWide(x + i, start, slope, size);
+    const __m256 t = coordinates.t;
+    const __m256i truncated = coordinates.whole;
     const __m256i at = _mm256_slli_epi32(_mm256_sub_epi32(truncated, lowColumn), 3);
     _mm256_store_si256(reinterpret_cast<__m256i*>(offset),
                        _mm256_min_epi32(_mm256_max_epi32(at, _mm256_setzero_si256()), lastOffset));
