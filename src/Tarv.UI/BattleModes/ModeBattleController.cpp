@@ -29,6 +29,7 @@
 #include "Tarv.UI/BattleModes/BattleModeTexts.h"
 #include "Tarv.UI/Panels/Launch/BattleModeController.h"
 #include "Tarv.UI/TeamBattle/BattleSceneController.h"
+#include "Tarv.UI/TeamBattle/StageFlowLaunch.h"
 #include "engine/runtime/Errors.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/Object.h"
@@ -223,20 +224,13 @@ ScreenActionOptions ModeBattleController::ReportOptions() const {
 }
 
 ReportedEquipment ModeBattleController::EquipmentOf(const Profile& player) {
-  auto idOf = [](const Managers::UnitProfile::Item& item) {
-    return item && item->Id ? *item->Id : std::string();
-  };
+  LaunchReportIds ids = ReportIdsOfLeader(player);
   ReportedEquipment equipment;
+  equipment.first = std::move(ids.itemA);
+  equipment.second = std::move(ids.itemB);
+  equipment.fifth = std::move(ids.itemC);
   equipment.texts = std::vector<std::optional<std::string>>();
-  if (!player) return equipment;
-  // The five definitions load in the order 10056, 10050, 10052, 10051, 10049 into the
-  // profile's sources C, A, the body item, the base visual and source B.
-  equipment.first = idOf(player->SourceC());
-  equipment.second = idOf(player->SourceA());
-  equipment.fifth = idOf(player->SourceB());
-  if (player->SkillIds) {
-    for (const std::string& id : *player->SkillIds) equipment.texts->push_back(id);
-  }
+  for (std::string& id : ids.itemList) equipment.texts->push_back(std::move(id));
   return equipment;
 }
 

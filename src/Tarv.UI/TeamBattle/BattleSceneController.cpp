@@ -245,16 +245,11 @@ void BattleSceneController::ShowOutcome(std::string_view outcome) {
 }
 
 void BattleSceneController::SubmitResultAsync(std::int64_t value) {
-  std::string first, second, third;
+  LaunchReportIds ids = ReportIdsOfStage(battleObject_);
+  std::string first = std::move(ids.itemA), second = std::move(ids.itemB),
+              third = std::move(ids.itemC);
   Dto::TextArray texts = std::vector<std::optional<std::string>>();
-  if (battleObject_) {
-    if (auto data = battleObject_->GetComponentInChildren<BattleReportData>(true)) {
-      first = data->FirstId();
-      second = data->SecondId();
-      third = data->ThirdId();
-      for (const std::string& text : data->Texts()) texts->push_back(text);
-    }
-  }
+  for (std::string& text : ids.itemList) texts->push_back(std::move(text));
   Engine::Ref<BattleSceneController> self(this);
   auto result = std::make_shared<ResultAnswer>();
   ScreenAction::Run(

@@ -10,6 +10,7 @@
 #include "Tarv.Game/BattlePrep/StagePreparation.h"
 #include "Tarv.Game/BattleView/BattleSetup.h"
 #include "Tarv.Managers/PlayerState/UnitProfile.h"
+#include "Tarv.UI/TeamBattle/BattleSceneController.h"
 #include "engine/runtime/Errors.h"
 
 namespace Tarv::UI {
@@ -109,6 +110,29 @@ std::shared_ptr<Managers::UnitProfile> StageLeaderOf(const Engine::Ref<Engine::G
   Engine::Ref<Game::BattleStageFlow> flow =
       stage ? stage->GetComponent<Game::BattleStageFlow>() : Engine::Ref<Game::BattleStageFlow>();
   return flow ? flow->LeaderProfile() : nullptr;
+}
+
+LaunchReportIds ReportIdsOfLeader(const std::shared_ptr<Managers::UnitProfile>& leader) {
+  auto idOf = [](const Managers::UnitProfile::Item& item) {
+    return item && item->Id ? *item->Id : std::string();
+  };
+  LaunchReportIds ids;
+  if (!leader) return ids;
+  // The five definitions load in the order 10056, 10050, 10052, 10051, 10049 into the
+  // profile's sources C, A, the body item, the base visual and source B.
+  ids.itemA = idOf(leader->SourceC());
+  ids.itemB = idOf(leader->SourceA());
+  ids.itemC = idOf(leader->SourceB());
+  if (leader->SkillIds) ids.itemList = *leader->SkillIds;
+  return ids;
+}
+
+LaunchReportIds ReportIdsOfStage(const Engine::Ref<Engine::GameObject>& stage) {
+  if (!stage) return {};
+  if (Engine::Ref<BattleReportData> data = stage->GetComponentInChildren<BattleReportData>(true)) {
+    return {data->FirstId(), data->Texts(), data->SecondId(), data->ThirdId()};
+  }
+  return ReportIdsOfLeader(StageLeaderOf(stage));
 }
 
 Engine::Task<void> RunStageFlowAsync(Engine::Ref<Engine::GameObject> stage,

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Tarv.DataGame/StageScripts/ChoiceScript.h"
 #include "engine/runtime/Task.h"
@@ -26,6 +27,14 @@ struct UnitProfile;
 }
 
 namespace Tarv::UI {
+
+// The ids a victory report sends: three item ids (empty for a missing item) and the list.
+struct LaunchReportIds {
+  std::string itemA;
+  std::vector<std::string> itemList;
+  std::string itemB;
+  std::string itemC;
+};
 
 struct StageFlowLaunch {
   std::string runIdentifier;
@@ -58,6 +67,13 @@ void BeginStageFlow(Game::BattleStageFlow& flow, const Engine::Ref<Engine::GameO
 // player's equipment from. None for no stage, a stage without a flow, or before the flow has
 // built it.
 std::shared_ptr<Managers::UnitProfile> StageLeaderOf(const Engine::Ref<Engine::GameObject>& stage);
+
+// What a won battle reports of a leader's equipment: its source C, source A and source B
+// definitions' ids (empty for one it lacks) and its skill ids; all empty without a leader.
+LaunchReportIds ReportIdsOfLeader(const std::shared_ptr<Managers::UnitProfile>& leader);
+// A stage's result ids: the battle data component's when the stage carries one (a stage that
+// sets its ids during the battle), otherwise the equipment of the leader its flow built.
+LaunchReportIds ReportIdsOfStage(const Engine::Ref<Engine::GameObject>& stage);
 
 // NullReferenceError for a stage without a stage flow or a script (see BattleStageFlow::Begin).
 Engine::Task<void> RunStageFlowAsync(Engine::Ref<Engine::GameObject> stage, StageFlowLaunch launch);

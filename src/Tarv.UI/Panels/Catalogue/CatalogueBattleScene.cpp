@@ -23,6 +23,7 @@
 #include "Tarv.UI/Popups/RewardPopup.h"
 #include "Tarv.UI/TeamBattle/BattleSceneController.h"
 #include "Tarv.UI/TeamBattle/OpponentTables.h"
+#include "Tarv.UI/TeamBattle/StageFlowLaunch.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/StaticReset.h"
 
@@ -173,7 +174,7 @@ Engine::Task<BattleModeController::ResultAnswer> CatalogueBattleScene::ReportRes
 }
 
 void CatalogueBattleScene::ReportVictory(std::int64_t value) {
-  const LaunchReportIds ids = LaunchSteps::ReportIdsOf(StageInstance());
+  const LaunchReportIds ids = ReportIdsOfStage(StageInstance());
   Engine::Ref<CatalogueBattleScene> self(this);
   auto answer = std::make_shared<ResultAnswer>();
   ScreenAction::Run(

@@ -60,18 +60,6 @@ bool TransitionPlayable(const Engine::Ref<TransitionEffect>& effect) {
 
 // ---- LaunchSteps ---------------------------------------------------------------------------
 
-LaunchReportIds LaunchSteps::ReportIdsOf(const Engine::Ref<Engine::GameObject>& stage) {
-  LaunchReportIds ids;
-  if (!stage) return ids;
-  if (Engine::Ref<BattleReportData> data = stage->GetComponentInChildren<BattleReportData>(true)) {
-    ids.itemA = data->FirstId();
-    ids.itemB = data->SecondId();
-    ids.itemC = data->ThirdId();
-    ids.itemList = data->Texts();
-  }
-  return ids;
-}
-
 void LaunchSteps::AnnounceThen(const DataGame::ChoiceScript* script, int list,
                                std::function<void()> done) {
   const DataGame::ChoiceOptionListPtr entries = script ? ListOf(*script, list) : nullptr;
@@ -282,7 +270,7 @@ void BattleModeController::OnKey(const std::string& kind, std::int64_t value) {
 void BattleModeController::OnVictory(std::int64_t value) { ReportVictory(value); }
 
 void BattleModeController::ReportVictory(std::int64_t value) {
-  const LaunchReportIds ids = LaunchSteps::ReportIdsOf(stageInstance_);
+  const LaunchReportIds ids = ReportIdsOfStage(stageInstance_);
   Engine::Ref<BattleModeController> self(this);
   auto reported = std::make_shared<bool>(false);
   ScreenAction::Run(

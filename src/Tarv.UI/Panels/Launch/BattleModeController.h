@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "Tarv.Game/BattleView/BattleSceneServices.h"
+#include "Tarv.UI/TeamBattle/StageFlowLaunch.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -39,21 +40,11 @@ struct BattleLaunchLoaders;
 
 namespace Tarv::UI::Panels {
 
-// The ids a victory report sends: three item ids (empty for a missing item) and the list.
-struct LaunchReportIds {
-  std::string itemA;
-  std::vector<std::string> itemList;
-  std::string itemB;
-  std::string itemC;
-};
-
 // The steps the battle scenes share, usable one by one.
 class LaunchSteps {
  public:
   LaunchSteps() = delete;
 
-  // The stage's result ids (its BattleReportData), empty texts without one or a stage.
-  static LaunchReportIds ReportIdsOf(const Engine::Ref<Engine::GameObject>& stage);
   // One of the script's announcement lists (kOpening...) on the announcement panel (slot 11),
   // then done. No script, an empty list, or no panel to show them on runs done at once: the
   // player is never left waiting on a panel that is not there. The list is emptied after its

@@ -26,6 +26,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/src/Tarv.UI/Activities/ActivityFixture.h"
+#include "tests/src/Tarv.UI/BattleModes/StageModeDoubles.h"
 #include "tests/src/Tarv.UI/TeamBattle/BattleSceneDoubles.h"
 
 namespace Tarv::UI {
@@ -34,6 +35,7 @@ namespace {
 namespace Keys = Config::KeyTexts;
 using Store = Managers::ScreenStateStore;
 using TestSupport::SessionAnswer;
+namespace StageDoubles = BattleModes::Testing;
 
 // A stage whose one step starts nothing: the battle stays set up until the host reports.
 class WaitingStageScript final : public DataGame::ChoiceScript {
@@ -87,7 +89,10 @@ class BattleSceneTest : public Testing::ActivityFixture {
     state_->PickList = std::vector<std::int64_t>();
     world_.ClearLog();
   }
-  ~BattleSceneTest() override { Core::SceneReferenceRegistry::SetSlot0(nullptr); }
+  ~BattleSceneTest() override {
+    StageDoubles::StageModePartySlots::Party.clear();
+    Core::SceneReferenceRegistry::SetSlot0(nullptr);
+  }
 
   static void SetPending(const Kind& kind, const std::string& key) {
     if (kind.team) {
@@ -309,6 +314,39 @@ TEST_F(BattleSceneTest, AWonBattleSubmitsOnceCreditsAndShowsTheRewards) {
     EXPECT_TRUE(world_.Logged(Engine::LogType::Error, "nowhere"));
     EXPECT_EQ(Pending(kind), kind.team ? "" : "stage-ember")
         << "the team key is cleared, the encounter key survives";
+    popup_->Hide();
+    world_.ClearLog();
+  }
+}
+
+// The shipped stages carry no battle data component: a won battle reports the equipment of the
+// leader the stage's flow built (the stage starts its battle, so the flow really builds it), the
+// ids the player's loadout names, not empty ids.
+TEST_F(BattleSceneTest, AWonBattleReportsTheEquipmentOfTheLeaderTheStageBuilt) {
+  StageDoubles::GiveLeaderEquipment(*state_, source_);
+  session_.Route("GET", StageDoubles::kSharedStatePath, SessionAnswer::Json(StageDoubles::kSharedStateJson));
+  session_.Route("GET", "account/entries", SessionAnswer::Json("[]"));
+  for (const Kind& kind : {kTeam, kEncounter}) {
+    SCOPED_TRACE(kind.name);
+    session_.ClearJournal();
+    stage_ = world_.InstantiateJson(R"({"objects": [{"name": "FightStagePrefab", "components": [
+      {"type": "StageModeFightingScript"}, {"type": "BattleStageFlow"},
+      {"type": "StageModePartySlots"}]}]})");
+    StageDoubles::StageModePartySlots::Party = {nullptr,
+                                           world_.CreateWith<DataGame::PartyUnit>("Second"),
+                                           world_.CreateWith<DataGame::PartyUnit>("Third")};
+    session_.Route("POST", kind.startPath, SessionAnswer::Json(StartAnswer("open")));
+    session_.Route("POST", kind.resultPath, SessionAnswer::Json(kResultAnswer));
+    SetPending(kind, "stage-ember");
+    Open(kind);
+    Report("win", 12);
+
+    const auto results = session_.Requests("POST", kind.resultPath);
+    ASSERT_EQ(results.size(), 1u);
+    for (const char* field : StageDoubles::kLeaderEquipmentFields) {
+      EXPECT_NE(results[0].Json.find(field), std::string::npos) << field << " in " << results[0].Json;
+    }
+    ASSERT_TRUE(PopupShown());
     popup_->Hide();
     world_.ClearLog();
   }
