@@ -20,7 +20,7 @@
 #include "Tarv.Models/Wire/ChannelReply.h"
 #include "Tarv.Config/ProtocolTexts.h"
 #include "Tarv.UI/Chat/RealtimeEventSubscriber.h"
-#include "Tarv.UI/Layout/OverflowStackLayout.h"
+#include "Tarv.UI/Kit/Layout/OverflowStackLayout.h"
 #include "engine/content/Resources.h"
 #include "engine/records/Record.h"
 #include "engine/scene/GameObject.h"

@@ -20,7 +20,7 @@
 #include "Tarv.Managers/PlayerState/PlayerInventory.h"
 #include "Tarv.Managers/PlayerState/PlayerProfile.h"
 #include "Tarv.Managers/PlayerStateManager.h"
-#include "Tarv.UI/Cells/ItemSlotView.h"
+#include "Tarv.UI/Kit/Cells/ItemSlotView.h"
 #include "Tarv.UI/Collection/CategoryCollectionScreen.h"
 #include "Tarv.UI/Collection/CategoryItemCell.h"
 #include "Tarv.UI/Collection/CollectionCatalogue.h"

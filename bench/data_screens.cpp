@@ -25,8 +25,8 @@
 #include "Tarv.UI/DataScreens/LoadoutContent.h"
 #include "Tarv.UI/DataScreens/LoadoutKeys.h"
 #include "Tarv.UI/DataScreens/MultiListScreen.h"
-#include "Tarv.UI/Cells/ItemSlotView.h"
-#include "Tarv.UI/Navigation/TabButton.h"
+#include "Tarv.UI/Kit/Cells/ItemSlotView.h"
+#include "Tarv.UI/Kit/Navigation/TabButton.h"
 #include "Tarv.UI/DataScreens/OwnedItemCatalogue.h"
 #include "Tarv.Managers/PlayerState/PlayerInventory.h"
 #include "engine/content/Resources.h"
@@ -34,7 +34,7 @@
 #include "engine/ui/Text.h"
 #include "engine/runtime/Task.h"
 #include "tests/src/Tarv.UI/DataScreens/LoadoutTestSupport.h"
-#include "tests/src/Tarv.UI/Popups/KitTestSupport.h"
+#include "tests/src/Tarv.UI/Kit/Popups/KitTestSupport.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace {

@@ -11,13 +11,13 @@
 
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Data/DefinitionKind5.h"
-#include "Tarv.UI/Overlay/OverlayShopPopupEntries.h"
+#include "Tarv.UI/Kit/Popups/OverlayShopPopupEntries.h"
 #include "Tarv.UI/Overlay/RewardShop.h"
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/PopupRegistry.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 #include "engine/content/ScriptableObject.h"
 #include "engine/runtime/Task.h"
-#include "tests/src/Tarv.UI/Popups/KitTestSupport.h"
+#include "tests/src/Tarv.UI/Kit/Popups/KitTestSupport.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace {

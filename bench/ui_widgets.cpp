@@ -12,7 +12,7 @@
 #include <numbers>
 #include <vector>
 
-#include "Tarv.UI/Decoration/UiParticles.h"
+#include "Tarv.UI/Kit/Decoration/UiParticles.h"
 #include "Tarv.UI/Maps/NodeMapScreen.h"
 #include "engine/runtime/Random.h"
 #include "engine/scene/GameObject.h"

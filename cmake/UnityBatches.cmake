@@ -25,9 +25,11 @@ set(ORLITH_UNITY_NEW_BATCH
   src/Tarv.Game/Battle/StatusTexts.cpp
   src/Tarv.Game/Battle/UnitActions.cpp
   src/Tarv.Game/Lifetime/SessionResetHub.cpp
-  src/Tarv.UI/Decoration/ProceduralGraphics.cpp
-  src/Tarv.UI/Decoration/SwayAnimators.cpp
-  src/Tarv.UI/Decoration/UiParticles.cpp
+  src/Tarv.UI/Kit/Decoration/ProceduralGraphics.cpp
+  src/Tarv.UI/Kit/Decoration/SwayAnimators.cpp
+  src/Tarv.UI/Kit/Decoration/UiParticles.cpp
+  src/Tarv.UI/Kit/Lists/RewardCellButton.cpp
+  src/Tarv.UI/Kit/MenuBar/MenuPresets.cpp
   tests/engine/anim/TransformTweensTest.cpp
   tests/engine/render/LineRendererTest.cpp
   tests/engine/render/MeshRendererTest.cpp
@@ -52,8 +54,9 @@ set(ORLITH_UNITY_NEW_BATCH
   tests/src/Tarv.Game/Battle/StatusTextsTest.cpp
   tests/src/Tarv.Managers/PlayerState/PlayerProfileTest.cpp
   tests/src/Tarv.UI/Activities/RewardTrackPanelTest.cpp
-  tests/src/Tarv.UI/Rendering/StyledTextShaderTest.cpp
-  tests/src/Tarv.UI/Rendering/UiShadersTest.cpp
+  tests/src/Tarv.UI/Kit/MenuBar/MenuWidgetsTest.cpp
+  tests/src/Tarv.UI/Kit/Rendering/StyledTextShaderTest.cpp
+  tests/src/Tarv.UI/Kit/Rendering/UiShadersTest.cpp
 )
 
 # Each is compiled on its own, beside the batches: the longest compiles of their folders, and

@@ -51,7 +51,7 @@ inline constexpr std::string_view kErrorForbidden = ProtocolTexts::kForbiddenErr
 
 // ==== Widgets and cells (appended by the widget half of the kit) ==========================
 // The category keys of tooltips and item views are the definitions' kind labels; they sit
-// above the data unit, in Tarv.UI/Tooltips/CategoryKeys.h (this unit is below it).
+// above the data unit, in Tarv.UI/Kit/Tooltips/CategoryKeys.h (this unit is below it).
 
 // ==== Action popups and battle panels ====================================================
 // The stackable item that pays the rename and the entry removal fees.

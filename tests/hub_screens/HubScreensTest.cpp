@@ -22,7 +22,7 @@
 #include "Tarv.Models/Wire/ChannelFeedEntry.h"
 #include "Tarv.UI/Chat/RealtimeEventSubscriber.h"
 #include "Tarv.UI/Hub/HubScreen.h"
-#include "Tarv.UI/Popups/RewardListDialog.h"
+#include "Tarv.UI/Kit/Popups/RewardListDialog.h"
 #include "Tarv.UI/Roster/RosterStore.h"
 #include "engine/runtime/DateTime.h"
 #include "engine/scene/GameObject.h"

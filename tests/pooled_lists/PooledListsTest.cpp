@@ -36,7 +36,7 @@
 #include "Tarv.Managers/AccountManager.h"
 #include "Tarv.Managers/PlayerState/PlayerInventory.h"
 #include "Tarv.Managers/PlayerStateManager.h"
-#include "Tarv.UI/PooledLists/PooledListTexts.h"
+#include "Tarv.UI/Kit/Lists/PooledListTexts.h"
 #include "engine/platform/ProtectedPrefs.h"
 #include "engine/runtime/StaticReset.h"
 #include "engine/runtime/Format.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "src/Tarv.UI/Menus/BundleOfferTable.h"
+#include "src/Tarv.UI/Kit/MenuBar/BundleOfferTable.h"
 #include "src/Tarv.UI/Menus/MenuPanelTexts.h"
 #include "src/Tarv.UI/Shop/ShopCatalogueTable.h"
 
@@ -90,7 +90,7 @@ std::string NameOf(const ListLook& look, std::size_t i) {
          std::string(look.seconds[i % n]);
 }
 
-// ---- The hub bar's bundles (src/Tarv.UI/Menus/BundleOfferTable.h): one definition per id in
+// ---- The hub bar's bundles (src/Tarv.UI/Kit/MenuBar/BundleOfferTable.h): one definition per id in
 // the family its position's category loads, the outfits once per variant ending.
 FamilyContent BundleFamilyOf(std::string_view category) {
   namespace K = Tarv::Config::BattleKeys;

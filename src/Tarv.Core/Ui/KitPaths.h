@@ -2,7 +2,7 @@
 // Where the kit's two lowest prefabs live among the built-in resources and the fixed child
 // paths their components look up: the loading overlay and the system notice panel. They sit
 // here, below the interface unit, because scene navigation and the error handler need them;
-// Tarv.UI/PopupNames.h names them again beside every popup's.
+// Tarv.UI/Kit/Popups/PopupNames.h names them again beside every popup's.
 // Owned by: constants. Thread: any.
 
 #include <string_view>

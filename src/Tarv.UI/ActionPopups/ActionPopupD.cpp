@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Tarv.Http/Endpoints/ActionPopupApiD.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
 
 namespace Tarv::UI {
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "Tarv.UI/Cells/RewardCellView.h"
-#include "Tarv.UI/Popups/PopupWindow.h"
+#include "Tarv.UI/Kit/Cells/RewardCellView.h"
+#include "Tarv.UI/Kit/Popups/PopupWindow.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/DateTime.h"
 #include "engine/runtime/Task.h"

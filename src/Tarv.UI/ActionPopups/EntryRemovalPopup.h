@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "Tarv.UI/Controls/ToggleCards.h"
-#include "Tarv.UI/Popups/PopupWindow.h"
+#include "Tarv.UI/Kit/Controls/ToggleCards.h"
+#include "Tarv.UI/Kit/Popups/PopupWindow.h"
 #include "engine/anim/Animator.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "Tarv.UI/ActionPopups/ActionPopupTexts.h"
-#include "Tarv.UI/Popups/PopupWindow.h"
+#include "Tarv.UI/Kit/Popups/PopupWindow.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"

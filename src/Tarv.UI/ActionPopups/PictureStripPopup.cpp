@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "Tarv.Http/Endpoints/MenuActionsApi.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "engine/runtime/Base64.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/Random.h"

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "Tarv.UI/Popups/PopupWindow.h"
+#include "Tarv.UI/Kit/Popups/PopupWindow.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 

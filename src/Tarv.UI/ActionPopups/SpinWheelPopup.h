@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "Tarv.UI/Popups/PopupWindow.h"
+#include "Tarv.UI/Kit/Popups/PopupWindow.h"
 #include "engine/anim/Tween.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"

@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "Tarv.UI/ActionPopups/TrackStandins.h"
-#include "Tarv.UI/Popups/PopupWindow.h"
+#include "Tarv.UI/Kit/Popups/PopupWindow.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"

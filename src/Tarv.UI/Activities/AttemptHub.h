@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "Tarv.UI/Activities/ActivityRecords.h"
-#include "Tarv.UI/Activities/EndTimeCountdownLabel.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
+#include "Tarv.UI/Kit/Controls/EndTimeCountdownLabel.h"
+#include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "engine/runtime/DateTime.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"

@@ -7,8 +7,8 @@
 #include "Tarv.Core/Scheduling/CoroutineHost.h"
 #include "Tarv.Http/Endpoints/PlayerDataApi.h"
 #include "Tarv.Services/ContentGetters.h"
-#include "Tarv.UI/Actions/GrantApplier.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Actions/GrantApplier.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Activities/ActivityTexts.h"
 #include "engine/runtime/Delegate.h"
 

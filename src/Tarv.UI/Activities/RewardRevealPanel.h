@@ -12,8 +12,8 @@
 #include <string>
 
 #include "Tarv.UI/Activities/ActivityRecords.h"
-#include "Tarv.UI/Activities/RevealComponents.h"
-#include "Tarv.UI/Cells/RewardCellView.h"
+#include "Tarv.UI/Kit/Widgets/RevealComponents.h"
+#include "Tarv.UI/Kit/Cells/RewardCellView.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"

@@ -5,12 +5,12 @@
 
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Http/Endpoints/PlayerDataApi.h"
-#include "Tarv.UI/Actions/GrantApplier.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Actions/GrantApplier.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Activities/ActivityTexts.h"
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/AlertPopup.h"
-#include "Tarv.UI/Popups/PopupRegistry.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/AlertPopup.h"
+#include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Format.h"
 

@@ -17,8 +17,8 @@
 
 #include "Tarv.UI/Offers/OfferPreviewCard.h"
 #include "Tarv.UI/Offers/OfferTabCard.h"
-#include "Tarv.UI/Popups/AlertPopup.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
+#include "Tarv.UI/Kit/Popups/AlertPopup.h"
+#include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Coroutine.h"

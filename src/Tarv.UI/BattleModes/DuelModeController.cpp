@@ -19,7 +19,7 @@
 #include "Tarv.UI/ActionPanels/FeatureStatePanel.h"
 #include "Tarv.UI/BattleModes/BattleModeTexts.h"
 #include "Tarv.UI/Panels/Launch/BattleModeController.h"
-#include "Tarv.UI/Popups/RewardPopup.h"
+#include "Tarv.UI/Kit/Popups/RewardPopup.h"
 #include "Tarv.UI/TeamBattle/BattleSceneController.h"
 #include "engine/runtime/Errors.h"
 

@@ -16,7 +16,7 @@
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.UI/BattleModes/BattleModeStage.h"
 #include "Tarv.UI/BattleModes/BattleModeTexts.h"
-#include "Tarv.UI/Boot/PresenceHelper.h"
+#include "Tarv.UI/Kit/Actions/PresenceHelper.h"
 #include "Tarv.UI/Groups/GroupUtil.h"
 #include "engine/runtime/Errors.h"
 

@@ -34,7 +34,7 @@
 #include "Tarv.Game/BattlePrep/BattleRecords.h"
 #include "Tarv.Game/BattleView/BattleSceneServices.h"
 #include "Tarv.Game/BattleView/BattleSetup.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "engine/runtime/Cancellation.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/GameObject.h"

@@ -6,8 +6,8 @@
 #include "Tarv.Managers/PlayerState/PlayerProfile.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.UI/BattlePanels/BattlePanelTexts.h"
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/PopupChildren.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/PopupChildren.h"
 #include "engine/runtime/Errors.h"
 
 namespace Tarv::UI {

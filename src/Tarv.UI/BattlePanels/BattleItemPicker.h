@@ -12,7 +12,7 @@
 
 #include "Tarv.Core/Registry/SceneSlotInterfaces.h"
 #include "Tarv.Data/DataDefinition.h"
-#include "Tarv.UI/Navigation/TabButton.h"
+#include "Tarv.UI/Kit/Navigation/TabButton.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"

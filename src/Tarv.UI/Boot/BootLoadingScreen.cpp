@@ -22,7 +22,7 @@
 #include "Tarv.Libs/Platform.h"
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/Boot/BootTexts.h"
-#include "Tarv.UI/Boot/PresenceHelper.h"
+#include "Tarv.UI/Kit/Actions/PresenceHelper.h"
 #include "engine/anim/Tweens.h"
 #include "engine/content/Addressables.h"
 #include "engine/runtime/Format.h"

@@ -5,9 +5,9 @@
 
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Services/ContentGetters.h"
-#include "Tarv.UI/ActionPanels/InventoryItemCell.h"
-#include "Tarv.UI/Cells/GrantCellTexts.h"
-#include "Tarv.UI/Cells/RewardCellView.h"
+#include "Tarv.UI/Kit/Cells/InventoryItemCell.h"
+#include "Tarv.UI/Kit/Cells/GrantCellTexts.h"
+#include "Tarv.UI/Kit/Cells/RewardCellView.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"

@@ -11,9 +11,9 @@
 
 #include <optional>
 
-#include "Tarv.UI/ActionPanels/InventoryItemCell.h"
+#include "Tarv.UI/Kit/Cells/InventoryItemCell.h"
 #include "Tarv.UI/Activities/ActivityRecords.h"
-#include "Tarv.UI/Cells/RewardCellView.h"
+#include "Tarv.UI/Kit/Cells/RewardCellView.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Task.h"

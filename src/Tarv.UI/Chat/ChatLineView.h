@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Tarv.Models/Wire/ChannelFeedEntry.h"
-#include "Tarv.UI/Controls/Switchers.h"
+#include "Tarv.UI/Kit/Controls/Switchers.h"
 #include "engine/anim/Tween.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"

@@ -14,12 +14,12 @@
 #include "Tarv.Managers/PlayerState/UnitLoadout.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.Services/ContentGetters.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Collection/AppearancePreview.h"
 #include "Tarv.UI/Collection/CategoryItemCell.h"
 #include "Tarv.UI/Collection/CollectionTexts.h"
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/PopupRegistry.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 #include "engine/runtime/Delegate.h"
 
 namespace Tarv::UI {

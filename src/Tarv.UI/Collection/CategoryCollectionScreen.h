@@ -22,9 +22,9 @@
 #include "Tarv.UI/Collection/CategoryItemCell.h"
 #include "Tarv.UI/Collection/CollectionCatalogue.h"
 #include "Tarv.UI/Collection/PurchaseDetailPanel.h"
-#include "Tarv.UI/Navigation/KeyedTabStrip.h"
-#include "Tarv.UI/Navigation/TabButton.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
+#include "Tarv.UI/Kit/Navigation/KeyedTabStrip.h"
+#include "Tarv.UI/Kit/Navigation/TabButton.h"
+#include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/GameObject.h"
 

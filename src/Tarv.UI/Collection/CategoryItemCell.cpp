@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/LinkPopups.h"
-#include "Tarv.UI/Popups/PopupRegistry.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/LinkPopups.h"
+#include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 #include "engine/render/Sprite.h"
 
 namespace Tarv::UI {

@@ -6,7 +6,7 @@
 #include "Tarv.Core/Content/SceneLoader.h"
 #include "Tarv.Core/Content/ScreenNavigator.h"
 #include "Tarv.Game/Errors/ApiErrorHandler.h"
-#include "Tarv.UI/Boot/PresenceHelper.h"
+#include "Tarv.UI/Kit/Actions/PresenceHelper.h"
 #include "Tarv.UI/Collection/CategoryCollectionScreen.h"
 #include "Tarv.UI/Collection/CollectionCatalogue.h"
 #include "Tarv.UI/Collection/CollectionTexts.h"

@@ -14,8 +14,8 @@
 
 #include "Tarv.Data/DataDefinition.h"
 #include "Tarv.UI/Collection/CategoryItemCell.h"
-#include "Tarv.UI/Controls/StepperControls.h"
-#include "Tarv.UI/Popups/PopupWindow.h"
+#include "Tarv.UI/Kit/Controls/StepperControls.h"
+#include "Tarv.UI/Kit/Popups/PopupWindow.h"
 #include "engine/runtime/Event.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Button.h"

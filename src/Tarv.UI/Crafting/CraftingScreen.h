@@ -17,8 +17,8 @@
 
 #include "Tarv.Models/Records/RecipeRecords.h"
 #include "Tarv.UI/Crafting/RecipeView.h"
-#include "Tarv.UI/Navigation/KeyedTabStrip.h"
-#include "Tarv.UI/Navigation/TabButton.h"
+#include "Tarv.UI/Kit/Navigation/KeyedTabStrip.h"
+#include "Tarv.UI/Kit/Navigation/TabButton.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "Tarv.UI/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
 
 namespace Tarv::UI::CraftingTexts {
 

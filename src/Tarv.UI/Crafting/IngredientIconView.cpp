@@ -4,7 +4,7 @@
 
 #include "Tarv.Managers/PlayerState/PlayerInventory.h"
 #include "Tarv.Services/ContentGetters.h"
-#include "Tarv.UI/Cells/RequirementColours.h"
+#include "Tarv.UI/Kit/Cells/RequirementColours.h"
 
 namespace Tarv::UI {
 

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "Tarv.Models/Records/RecipeRecords.h"
-#include "Tarv.UI/Activities/EndTimeCountdownLabel.h"
+#include "Tarv.UI/Kit/Controls/EndTimeCountdownLabel.h"
 #include "Tarv.UI/Crafting/RecipeListCell.h"
-#include "Tarv.UI/Navigation/KeyedTabStrip.h"
+#include "Tarv.UI/Kit/Navigation/KeyedTabStrip.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"

@@ -17,7 +17,7 @@
 #include "Tarv.Data/DataDefinition.h"
 #include "Tarv.Managers/PlayerState/PlayerInventory.h"
 #include "Tarv.Models/Records/RecipeRecords.h"
-#include "Tarv.UI/Cells/RewardCellView.h"
+#include "Tarv.UI/Kit/Cells/RewardCellView.h"
 #include "Tarv.UI/Crafting/IngredientIconView.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"

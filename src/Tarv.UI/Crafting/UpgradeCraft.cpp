@@ -7,13 +7,13 @@
 #include "Tarv.Managers/PlayerState/UnitLoadout.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.Services/ContentGetters.h"
-#include "Tarv.UI/Actions/GrantApplier.h"
-#include "Tarv.UI/Actions/GrantPresets.h"
+#include "Tarv.UI/Kit/Actions/GrantApplier.h"
+#include "Tarv.UI/Kit/Actions/GrantPresets.h"
 #include "Tarv.UI/Crafting/CraftingTexts.h"
 #include "Tarv.UI/Crafting/RecipeView.h"
-#include "Tarv.UI/Popups/AlertPopup.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
-#include "Tarv.UI/Popups/PopupRegistry.h"
+#include "Tarv.UI/Kit/Popups/AlertPopup.h"
+#include "Tarv.UI/Kit/Popups/MessageDialog.h"
+#include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 
 namespace Tarv::UI::UpgradeCraft {
 namespace {

@@ -11,7 +11,7 @@
 #include "Tarv.Http/Endpoints/PlayerDataApi.h"
 #include "Tarv.Managers/PlayerState/PlayerProfile.h"
 #include "Tarv.Managers/PlayerStateManager.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Crafting/CraftingScreen.h"
 #include "Tarv.UI/Crafting/CraftingTexts.h"
 #include "Tarv.UI/Crafting/UpgradeCraft.h"

@@ -16,8 +16,8 @@
 
 #include "Tarv.DataGame/Figures/CharacterAppearance.h"
 #include "Tarv.Game/Catalog/SessionCatalog.h"
-#include "Tarv.UI/Actions/PendingRequestTracker.h"
-#include "Tarv.UI/Widgets/BusyIndicator.h"
+#include "Tarv.UI/Kit/Actions/PendingRequestTracker.h"
+#include "Tarv.UI/Kit/Widgets/BusyIndicator.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"

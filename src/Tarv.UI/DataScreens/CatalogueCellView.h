@@ -10,8 +10,8 @@
 #include <optional>
 
 #include "Tarv.Data/DataDefinition.h"
-#include "Tarv.UI/Cells/ItemSlotView.h"
-#include "Tarv.UI/Tooltips/TooltipTrigger.h"
+#include "Tarv.UI/Kit/Cells/ItemSlotView.h"
+#include "Tarv.UI/Kit/Tooltips/TooltipTrigger.h"
 #include "engine/runtime/Event.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"

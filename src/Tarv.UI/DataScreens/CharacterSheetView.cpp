@@ -11,7 +11,7 @@
 #include "Tarv.Game/GameTexts.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.UI/DataScreens/SheetTexts.h"
-#include "Tarv.UI/Widgets/ProfileSummaryPanel.h"
+#include "Tarv.UI/Kit/Widgets/ProfileSummaryPanel.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/NumberFormat.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "Tarv.UI/Controls/KeyedViews.h"
-#include "Tarv.UI/Controls/Switchers.h"
+#include "Tarv.UI/Kit/Controls/KeyedViews.h"
+#include "Tarv.UI/Kit/Controls/Switchers.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"

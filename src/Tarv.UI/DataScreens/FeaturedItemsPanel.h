@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Tarv.Data/DataDefinition.h"
-#include "Tarv.UI/ActionPanels/InventoryItemCell.h"
+#include "Tarv.UI/Kit/Cells/InventoryItemCell.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"

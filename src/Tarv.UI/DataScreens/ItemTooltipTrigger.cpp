@@ -4,7 +4,7 @@
 
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Data/EntryTableDefinition.h"
-#include "Tarv.UI/Tooltips/CategoryKeys.h"
+#include "Tarv.UI/Kit/Tooltips/CategoryKeys.h"
 #include "engine/scene/GameObject.h"
 
 namespace Tarv::UI::DataScreens {

@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "Tarv.Core/DisplayRecord.h"
-#include "Tarv.UI/Cells/ItemIconView.h"
-#include "Tarv.UI/Tooltips/TooltipTrigger.h"
+#include "Tarv.UI/Kit/Cells/ItemIconView.h"
+#include "Tarv.UI/Kit/Tooltips/TooltipTrigger.h"
 #include "engine/scene/Ref.h"
 
 namespace Tarv::UI::DataScreens {

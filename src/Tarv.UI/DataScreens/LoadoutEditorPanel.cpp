@@ -13,9 +13,9 @@
 #include "Tarv.UI/DataScreens/LoadoutSlots.h"
 #include "Tarv.UI/DataScreens/OwnedItemCatalogue.h"
 #include "Tarv.UI/DataScreens/PresetListPanel.h"
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/PopupRegistry.h"
-#include "Tarv.UI/Popups/PopupWindow.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/PopupRegistry.h"
+#include "Tarv.UI/Kit/Popups/PopupWindow.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Debug.h"
 

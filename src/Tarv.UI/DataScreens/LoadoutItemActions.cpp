@@ -6,8 +6,8 @@
 #include "Tarv.Core/Hubs/TypeEventBus.h"
 #include "Tarv.Http/Endpoints/SingleAttemptApi.h"
 #include "Tarv.Managers/PlayerStateManager.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
-#include "Tarv.UI/Actions/ScreenActionCodeFilter.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Actions/ScreenActionCodeFilter.h"
 #include "Tarv.UI/DataScreens/ItemActionPopups.h"
 #include "Tarv.UI/DataScreens/LoadoutEvents.h"
 #include "Tarv.UI/DataScreens/LoadoutTexts.h"
@@ -16,8 +16,8 @@
 #include "Tarv.UI/Overlay/ConsumableUsePopup.h"
 #include "Tarv.UI/Overlay/ItemSale.h"
 #include "Tarv.UI/Overlay/OverlayPanelTexts.h"
-#include "Tarv.UI/Popups/OverlayPopups.h"
-#include "Tarv.UI/Popups/PopupRegistry.h"
+#include "Tarv.UI/Kit/Popups/OverlayPopups.h"
+#include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 #include "engine/runtime/Numeric.h"
 
 namespace Tarv::UI::DataScreens {

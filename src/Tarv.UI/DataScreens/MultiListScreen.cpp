@@ -8,7 +8,7 @@
 #include "Tarv.Game/Catalog/SessionCatalog.h"
 #include "Tarv.Http/Endpoints/AccountApi.h"
 #include "Tarv.Managers/PlayerStateManager.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/DataScreens/LoadoutEvents.h"
 #include "Tarv.UI/DataScreens/LoadoutKeys.h"
 #include "Tarv.UI/DataScreens/LoadoutSlots.h"

@@ -18,7 +18,7 @@
 #include "Tarv.Data/EffectRecord.h"
 #include "Tarv.DataGame/Figures/CharacterAppearance.h"
 #include "Tarv.Dto/Endpoints/ActionPanelRecord941.h"
-#include "Tarv.UI/Cells/ItemIconView.h"
+#include "Tarv.UI/Kit/Cells/ItemIconView.h"
 #include "Tarv.UI/DataScreens/CharacterSheetView.h"
 #include "Tarv.UI/DataScreens/StatCounter.h"
 #include "engine/render/Sprite.h"

@@ -15,7 +15,7 @@
 #include "Tarv.Http/Endpoints/ActionPanelApi.h"
 #include "Tarv.Libs/TimeUtil.h"
 #include "Tarv.Managers/ScreenStateStore.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/DataScreens/PlayerDetailTexts.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Errors.h"

@@ -15,7 +15,7 @@
 
 #include "Tarv.DataGame/Figures/CharacterAppearance.h"
 #include "Tarv.Dto/Endpoints/ActionPanelRecord941.h"
-#include "Tarv.UI/Controls/Switchers.h"
+#include "Tarv.UI/Kit/Controls/Switchers.h"
 #include "Tarv.UI/DataScreens/PlayerDetailPanel.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Task.h"

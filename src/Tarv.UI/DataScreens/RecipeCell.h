@@ -14,8 +14,8 @@
 
 #include "Tarv.Data/DataDefinition.h"
 #include "Tarv.Models/Records/NamedPairs.h"
-#include "Tarv.UI/Cells/RewardCellView.h"
-#include "Tarv.UI/Exchange/EntryIconView.h"
+#include "Tarv.UI/Kit/Cells/RewardCellView.h"
+#include "Tarv.UI/Kit/Cells/EntryIconView.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"

@@ -4,8 +4,8 @@
 
 #include "Tarv.UI/HubPopups/NameColourScreen.h"
 #include "Tarv.UI/HubPopups/TitleSelectionScreen.h"
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/PopupRegistry.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 #include "engine/scene/Ref.h"
 
 namespace Tarv::UI::DataScreens::SheetPopupOpeners {

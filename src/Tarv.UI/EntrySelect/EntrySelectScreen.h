@@ -23,7 +23,7 @@
 #include "Tarv.Dto/StateRecord.h"
 #include "Tarv.Managers/PlayerState/UnitLoadout.h"
 #include "Tarv.UI/EntrySelect/EntrySlotView.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
+#include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"

@@ -15,9 +15,9 @@
 
 #include "Tarv.Data/DataDefinition.h"
 #include "Tarv.Managers/PlayerState/PlayerInventory.h"
-#include "Tarv.UI/Exchange/EntryIconView.h"
+#include "Tarv.UI/Kit/Cells/EntryIconView.h"
 #include "Tarv.UI/Exchange/ExchangeItemRecord.h"
-#include "Tarv.UI/Offers/OfferItemCell.h"
+#include "Tarv.UI/Kit/Cells/OfferItemCell.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"

@@ -15,12 +15,12 @@
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.Services/ServicesTexts.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Exchange/ExchangePanelTexts.h"
 #include "Tarv.UI/ModeLobby/ModeLobbyNeighbours.h"
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/OverlayPopups.h"
-#include "Tarv.UI/Popups/PopupRegistry.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/OverlayPopups.h"
+#include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 #include "engine/scene/Debug.h"
 
 namespace Tarv::UI {

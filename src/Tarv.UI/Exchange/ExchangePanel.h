@@ -18,7 +18,7 @@
 
 #include "Tarv.UI/Exchange/ExchangeEntry.h"
 #include "Tarv.UI/Exchange/ExchangePanelView.h"
-#include "Tarv.UI/Menus/MenuEntryService.h"
+#include "Tarv.UI/Kit/MenuBar/MenuEntryService.h"
 #include "Tarv.UI/ModeLobby/ModeLobbyNeighbours.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/runtime/Event.h"

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "Tarv.UI/Activities/EndTimeCountdownLabel.h"
+#include "Tarv.UI/Kit/Controls/EndTimeCountdownLabel.h"
 #include "Tarv.UI/Exchange/ExchangeItemCell.h"
 #include "Tarv.UI/Exchange/ExchangeItemRecord.h"
-#include "Tarv.UI/Navigation/KeyedTabStrip.h"
+#include "Tarv.UI/Kit/Navigation/KeyedTabStrip.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "Tarv.UI/Cells/RewardCellButton.h"
+#include "Tarv.UI/Kit/Lists/RewardCellButton.h"
 #include "Tarv.UI/Exchange/ExchangeEntry.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Task.h"

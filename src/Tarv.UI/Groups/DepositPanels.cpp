@@ -10,7 +10,7 @@
 #include "Tarv.Http/Endpoints/MenuActionsApi.h"
 #include "Tarv.Managers/AccountManager.h"
 #include "Tarv.Managers/PlayerStateManager.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Groups/GroupTexts.h"
 #include "Tarv.UI/Groups/GroupUtil.h"
 #include "engine/runtime/Delegate.h"

@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "Tarv.UI/Groups/GroupTabContent.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
+#include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"

@@ -12,7 +12,7 @@
 #include "Tarv.Libs/RandomUtil.h"
 #include "Tarv.Managers/AccountManager.h"
 #include "Tarv.Managers/PlayerStateManager.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Groups/GroupTexts.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Format.h"

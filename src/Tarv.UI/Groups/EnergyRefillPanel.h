@@ -17,8 +17,8 @@
 #include <string>
 
 #include "Tarv.UI/Groups/GroupPanelTargets.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
-#include "Tarv.UI/Widgets/AnimatedPanel.h"
+#include "Tarv.UI/Kit/Popups/MessageDialog.h"
+#include "Tarv.UI/Kit/Widgets/AnimatedPanel.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"

@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "Tarv.Dto/Endpoints/MenuActionsRecord582.h"
-#include "Tarv.UI/Controls/Switchers.h"
+#include "Tarv.UI/Kit/Controls/Switchers.h"
 #include "Tarv.UI/Groups/GroupPickRecords.h"
 #include "Tarv.UI/Groups/GroupPickers.h"
 #include "Tarv.UI/Groups/InputActivityTracker.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
+#include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"

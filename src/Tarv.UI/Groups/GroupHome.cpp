@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "Tarv.UI/Boot/PresenceHelper.h"
+#include "Tarv.UI/Kit/Actions/PresenceHelper.h"
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Core/Content/SceneLoader.h"
@@ -19,13 +19,13 @@
 #include "Tarv.Game/Grants/ModeSessionState.h"
 #include "Tarv.Http/Endpoints/MenuActionsApi.h"
 #include "Tarv.Managers/AccountManager.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Groups/GroupPanelTargets.h"
 #include "Tarv.UI/Groups/GroupTabContent.h"
 #include "Tarv.UI/Groups/GroupTexts.h"
 #include "Tarv.UI/Groups/GroupUtil.h"
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/PopupRegistry.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/Utf8.h"

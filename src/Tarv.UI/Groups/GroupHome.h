@@ -26,7 +26,7 @@
 #include "Tarv.UI/Groups/GroupPickers.h"
 #include "Tarv.UI/Groups/GroupPopups.h"
 #include "Tarv.UI/Groups/GroupRecordPanels.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
+#include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Coroutine.h"
 #include "engine/scene/GameObject.h"

@@ -16,7 +16,7 @@
 #include "Tarv.Libs/LibsTexts.h"
 #include "Tarv.Libs/TextUtil.h"
 #include "Tarv.Managers/ScreenStateStore.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Groups/DepositPanels.h"
 #include "Tarv.UI/Groups/GroupRequestList.h"
 #include "Tarv.UI/Groups/GroupTexts.h"

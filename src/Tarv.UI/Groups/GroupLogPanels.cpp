@@ -7,7 +7,7 @@
 #include "Tarv.Dto/Endpoints/MenuActionsRecord598.h"
 #include "Tarv.Dto/Endpoints/MenuActionsRecord599.h"
 #include "Tarv.Http/Endpoints/MenuActionsApi.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Groups/GroupTexts.h"
 #include "engine/scene/Object.h"
 

@@ -9,7 +9,7 @@
 #include "Tarv.Dto/Endpoints/MenuActionsRecord596.h"
 #include "Tarv.Game/Grants/ModeSessionState.h"
 #include "Tarv.Http/Endpoints/MenuActionsApi.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Groups/GroupTexts.h"
 #include "Tarv.UI/Groups/GroupUtil.h"
 #include "engine/runtime/Delegate.h"

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "Tarv.UI/Groups/GroupTabContent.h"
-#include "Tarv.UI/Navigation/TabButton.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
+#include "Tarv.UI/Kit/Navigation/TabButton.h"
+#include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "engine/runtime/Event.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"

@@ -2,8 +2,8 @@
 
 #include "Tarv.UI/Groups/GroupPanel.h"
 #include "Tarv.UI/Groups/GroupTexts.h"
-#include "Tarv.UI/Home/BuiltinPrefabSlot.h"
-#include "Tarv.UI/Home/HubSceneLink.h"
+#include "Tarv.UI/Kit/Scenes/BuiltinPrefabSlot.h"
+#include "Tarv.UI/Kit/Scenes/HubSceneLink.h"
 #include "engine/scene/Debug.h"
 
 namespace Tarv::UI {

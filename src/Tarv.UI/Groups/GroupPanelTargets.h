@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Tarv.UI/Home/BuiltinPrefabSlot.h"
+#include "Tarv.UI/Kit/Scenes/BuiltinPrefabSlot.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"

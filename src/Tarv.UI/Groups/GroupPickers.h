@@ -18,8 +18,8 @@
 
 #include "Tarv.Dto/Endpoints/MenuActionsRecord582.h"
 #include "Tarv.UI/Groups/GroupPickRecords.h"
-#include "Tarv.UI/Navigation/TabButton.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
+#include "Tarv.UI/Kit/Navigation/TabButton.h"
+#include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "engine/runtime/Event.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"

@@ -9,7 +9,7 @@
 #include "Tarv.Dto/Endpoints/MenuActionsRecord574.h"
 #include "Tarv.Http/Endpoints/MenuActionsApi.h"
 #include "Tarv.Libs/NumberFormat.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Groups/GroupTexts.h"
 
 namespace Tarv::UI {

@@ -9,7 +9,7 @@
 #include "Tarv.Game/Errors/ApiErrorHandler.h"
 #include "Tarv.Game/Grants/ModeSessionState.h"
 #include "Tarv.Http/Endpoints/MenuActionsApi.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Groups/GroupTexts.h"
 #include "engine/runtime/Delegate.h"
 

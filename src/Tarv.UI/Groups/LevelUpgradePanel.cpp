@@ -9,7 +9,7 @@
 #include "Tarv.Http/Endpoints/MenuActionsApi.h"
 #include "Tarv.Libs/LibsTexts.h"
 #include "Tarv.Libs/TextUtil.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Format.h"
 

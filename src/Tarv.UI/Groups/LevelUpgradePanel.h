@@ -18,7 +18,7 @@
 #include "Tarv.UI/Groups/GroupPanelTargets.h"
 #include "Tarv.UI/Groups/GroupTexts.h"
 #include "Tarv.UI/Groups/GroupUtil.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
+#include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"

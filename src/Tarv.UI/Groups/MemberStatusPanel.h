@@ -18,7 +18,7 @@
 
 #include "Tarv.Game/Grants/ModeEvents.h"
 #include "Tarv.Managers/ManagerEvents.h"
-#include "Tarv.UI/Widgets/PlayerStats.h"
+#include "Tarv.UI/Kit/Widgets/PlayerStats.h"
 #include "engine/runtime/DateTime.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"

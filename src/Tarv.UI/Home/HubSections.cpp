@@ -1,7 +1,7 @@
 #include "Tarv.UI/Home/HubSections.h"
 
 #include "Tarv.UI/Home/HomeTexts.h"
-#include "Tarv.UI/Navigation/KeyedTabStrip.h"
+#include "Tarv.UI/Kit/Navigation/KeyedTabStrip.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "Tarv.Managers/ScreenStateStore.h"
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
-#include "Tarv.UI/Popups/PopupRegistry.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/MessageDialog.h"
+#include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 #include "engine/scene/Ref.h"
 
 namespace Tarv::UI {

@@ -6,7 +6,7 @@
 #include "Tarv.UI/DataScreens/LoadoutEditorPanel.h"
 #include "Tarv.UI/DataScreens/StepRewardScreen.h"
 #include "Tarv.UI/Hub/HubTargets.h"
-#include "Tarv.UI/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Settings/SettingsScreen.h"
 
 namespace Tarv::UI::HubTargets {

@@ -14,8 +14,8 @@
 #include "Tarv.UI/PooledLists/AppearanceOfferPopup.h"
 #include "Tarv.UI/Roster/RosterScreen.h"
 #include "Tarv.UI/PooledLists/BalancePurchasePopup.h"
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/PopupRegistry.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"
 

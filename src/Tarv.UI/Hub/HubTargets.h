@@ -8,7 +8,7 @@
 #include <functional>
 #include <string_view>
 
-#include "Tarv.UI/Popups/PopupRegistry.h"
+#include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"

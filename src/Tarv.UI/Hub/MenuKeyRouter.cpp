@@ -12,8 +12,8 @@
 #include "Tarv.UI/Hub/HubStandins.h"
 #include "Tarv.UI/Hub/HubTargets.h"
 #include "Tarv.UI/Hub/LinksPanel.h"
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/PopupRegistry.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 #include "engine/scene/Application.h"
 
 namespace Tarv::UI {

@@ -2,7 +2,7 @@
 
 #include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Core/Content/ScreenNavigator.h"
-#include "Tarv.UI/Boot/PresenceHelper.h"
+#include "Tarv.UI/Kit/Actions/PresenceHelper.h"
 #include "Tarv.UI/Hub/HubTexts.h"
 #include "engine/scene/Debug.h"
 

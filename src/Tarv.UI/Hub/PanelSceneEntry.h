@@ -4,7 +4,7 @@
 // A scene without its panel logs an error and goes back at once.
 // Owned by: its GameObject (the panel's scene). Thread: main thread.
 
-#include "Tarv.UI/Widgets/AnimatedShowHide.h"
+#include "Tarv.UI/Kit/Popups/AnimatedShowHide.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 

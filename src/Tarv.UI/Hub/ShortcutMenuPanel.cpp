@@ -9,8 +9,8 @@
 #include "Tarv.UI/Hub/HubTargets.h"
 #include "Tarv.UI/Panels/Candidates/CandidateHubPanel.h"
 #include "Tarv.UI/PooledLists/RankingScreen.h"
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/PopupRegistry.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 
 namespace Tarv::UI {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "Tarv.UI/Home/BuiltinPrefabSlot.h"
+#include "Tarv.UI/Kit/Scenes/BuiltinPrefabSlot.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"

@@ -12,7 +12,7 @@
 #include "Tarv.Game/Errors/ApiErrorHandler.h"
 #include "Tarv.Http/Endpoints/MenuPanelApi.h"
 #include "Tarv.Managers/ScreenStateStore.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/HubPopups/HubPrizeTexts.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Errors.h"

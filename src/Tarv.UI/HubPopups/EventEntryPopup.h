@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "Tarv.UI/Popups/PopupWindow.h"
-#include "Tarv.UI/Widgets/CountdownView.h"
+#include "Tarv.UI/Kit/Popups/PopupWindow.h"
+#include "Tarv.UI/Kit/Widgets/CountdownView.h"
 #include "engine/runtime/DateTime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"

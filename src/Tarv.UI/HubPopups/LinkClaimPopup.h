@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "Tarv.UI/Popups/PopupWindow.h"
+#include "Tarv.UI/Kit/Popups/PopupWindow.h"
 #include "engine/runtime/Event.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "Tarv.UI/ActionPanels/InventoryItemCell.h"
-#include "Tarv.UI/Cells/RewardCellView.h"
-#include "Tarv.UI/Navigation/TabButton.h"
-#include "Tarv.UI/Popups/PopupWindow.h"
+#include "Tarv.UI/Kit/Cells/InventoryItemCell.h"
+#include "Tarv.UI/Kit/Cells/RewardCellView.h"
+#include "Tarv.UI/Kit/Navigation/TabButton.h"
+#include "Tarv.UI/Kit/Popups/PopupWindow.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "Tarv.UI/Actions/GrantApplier.h"
-#include "Tarv.UI/Cells/RewardCellView.h"
-#include "Tarv.UI/Popups/PopupWindow.h"
-#include "Tarv.UI/Widgets/CountdownView.h"
+#include "Tarv.UI/Kit/Actions/GrantApplier.h"
+#include "Tarv.UI/Kit/Cells/RewardCellView.h"
+#include "Tarv.UI/Kit/Popups/PopupWindow.h"
+#include "Tarv.UI/Kit/Widgets/CountdownView.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/DateTime.h"
 #include "engine/runtime/Task.h"

@@ -9,7 +9,7 @@
 #include "Tarv.Core/Ui/TextHelpers.h"
 #include "Tarv.Http/Endpoints/AccountApi.h"
 #include "Tarv.Managers/PlayerStateManager.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/HubPopups/HubMailTexts.h"
 #include "engine/runtime/Delegate.h"
 

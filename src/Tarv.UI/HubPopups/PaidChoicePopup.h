@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "Tarv.UI/HubPopups/HubMailTexts.h"
-#include "Tarv.UI/Navigation/TabButton.h"
-#include "Tarv.UI/Popups/PopupWindow.h"
+#include "Tarv.UI/Kit/Navigation/TabButton.h"
+#include "Tarv.UI/Kit/Popups/PopupWindow.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "Tarv.UI/Controls/Switchers.h"
-#include "Tarv.UI/Controls/ToggleCards.h"
-#include "Tarv.UI/Popups/ChoicePopups.h"
-#include "Tarv.UI/Popups/PopupWindow.h"
+#include "Tarv.UI/Kit/Controls/Switchers.h"
+#include "Tarv.UI/Kit/Controls/ToggleCards.h"
+#include "Tarv.UI/Kit/Popups/ChoicePopups.h"
+#include "Tarv.UI/Kit/Popups/PopupWindow.h"
 #include "engine/anim/Animator.h"
 #include "engine/runtime/Event.h"
 #include "engine/scene/Behaviour.h"

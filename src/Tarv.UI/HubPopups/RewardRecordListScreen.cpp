@@ -9,7 +9,7 @@
 #include "Tarv.Dto/Endpoints/ActionPopupRecord1190.h"
 #include "Tarv.Http/Endpoints/ActionPopupApiD.h"
 #include "Tarv.Services/ContentGetters.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/HubPopups/HubMailTexts.h"
 #include "Tarv.UI/HubPopups/MailboxScreen.h"
 #include "engine/scene/Debug.h"

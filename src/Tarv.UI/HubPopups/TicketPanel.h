@@ -11,10 +11,10 @@
 #include <optional>
 #include <vector>
 
-#include "Tarv.UI/Actions/GrantApplier.h"
-#include "Tarv.UI/Cells/RewardCellView.h"
-#include "Tarv.UI/Popups/PopupWindow.h"
-#include "Tarv.UI/Popups/RewardListDialog.h"
+#include "Tarv.UI/Kit/Actions/GrantApplier.h"
+#include "Tarv.UI/Kit/Cells/RewardCellView.h"
+#include "Tarv.UI/Kit/Popups/PopupWindow.h"
+#include "Tarv.UI/Kit/Popups/RewardListDialog.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"

@@ -11,7 +11,7 @@
 #include "Tarv.Dto/Endpoints/BootPrefetchRecord1180.h"
 #include "Tarv.Http/Endpoints/BootPrefetchApi.h"
 #include "Tarv.Managers/PlayerStateManager.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/HubPopups/HubMailTexts.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Errors.h"

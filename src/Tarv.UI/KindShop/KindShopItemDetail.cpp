@@ -6,7 +6,7 @@
 #include "Tarv.Libs/TimeFormat.h"
 #include "Tarv.Managers/PlayerState/PlayerInventory.h"
 #include "Tarv.Managers/PlayerStateManager.h"
-#include "Tarv.UI/Cells/ItemIconView.h"
+#include "Tarv.UI/Kit/Cells/ItemIconView.h"
 #include "Tarv.UI/KindShop/KindShopCatalogue.h"
 #include "Tarv.UI/KindShop/KindShopItemList.h"
 #include "Tarv.UI/KindShop/KindShopScreen.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "Tarv.Core/Singletons/SingletonBehaviour.h"
-#include "Tarv.UI/Cells/ItemIconView.h"
+#include "Tarv.UI/Kit/Cells/ItemIconView.h"
 #include "Tarv.UI/KindShop/KindShopItemDefinition.h"
 #include "Tarv.UI/KindShop/KindShopItemList.h"
 #include "Tarv.UI/KindShop/KindShopRules.h"

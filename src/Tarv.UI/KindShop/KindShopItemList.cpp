@@ -6,11 +6,11 @@
 #include "Tarv.Libs/TimeFormat.h"
 #include "Tarv.Managers/PlayerState/PlayerInventory.h"
 #include "Tarv.Managers/PlayerStateManager.h"
-#include "Tarv.UI/Cells/ItemIconView.h"
+#include "Tarv.UI/Kit/Cells/ItemIconView.h"
 #include "Tarv.UI/KindShop/KindShopCatalogue.h"
 #include "Tarv.UI/KindShop/KindShopItemDetail.h"
-#include "Tarv.UI/Navigation/KeyedTabStrip.h"
-#include "Tarv.UI/Navigation/TabButton.h"
+#include "Tarv.UI/Kit/Navigation/KeyedTabStrip.h"
+#include "Tarv.UI/Kit/Navigation/TabButton.h"
 #include "engine/runtime/Delegate.h"
 
 namespace Tarv::UI {

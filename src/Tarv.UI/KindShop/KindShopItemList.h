@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "Tarv.UI/KindShop/KindShopItemDefinition.h"
-#include "Tarv.UI/Cells/ItemIconView.h"
+#include "Tarv.UI/Kit/Cells/ItemIconView.h"
 #include "Tarv.UI/KindShop/KindShopRules.h"
-#include "Tarv.UI/Navigation/KeyedTabStrip.h"
-#include "Tarv.UI/Navigation/TabButton.h"
+#include "Tarv.UI/Kit/Navigation/KeyedTabStrip.h"
+#include "Tarv.UI/Kit/Navigation/TabButton.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Event.h"
 #include "engine/scene/Behaviour.h"

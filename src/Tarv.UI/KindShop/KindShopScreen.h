@@ -16,7 +16,7 @@
 #include "Tarv.Core/Singletons/SingletonBehaviour.h"
 #include "Tarv.UI/KindShop/KindShopItemDefinition.h"
 #include "Tarv.UI/KindShop/KindShopItemList.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
+#include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Task.h"

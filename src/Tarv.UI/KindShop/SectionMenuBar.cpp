@@ -7,8 +7,8 @@
 #include "Tarv.UI/ActionPopups/ActionPopupD.h"
 #include "Tarv.UI/Activities/PlayerDataPopups.h"
 #include "Tarv.UI/KindShop/KindShopTexts.h"
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/PopupRegistry.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 #include "engine/scene/Debug.h"
 
 namespace Tarv::UI {

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Tarv.UI/Activities/MenuBars.h"
+#include "Tarv.UI/Kit/MenuBar/MenuBars.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 

@@ -4,9 +4,9 @@
 
 #include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Game/Session/KeyTextMap.h"
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/AlertPopup.h"
-#include "Tarv.UI/Popups/PopupRegistry.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/AlertPopup.h"
+#include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 
 namespace Tarv::UI::Live {
 

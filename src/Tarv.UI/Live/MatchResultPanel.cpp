@@ -7,7 +7,7 @@
 
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.UI/Live/FlowTexts.h"
-#include "Tarv.UI/PooledLists/CurrencyIconCache.h"
+#include "Tarv.UI/Kit/Cells/CurrencyIconCache.h"
 #include "engine/scene/Debug.h"
 
 namespace Tarv::UI {

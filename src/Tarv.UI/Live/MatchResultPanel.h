@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Tarv.Dto/Endpoints/MessageScreenRecord863.h"
-#include "Tarv.UI/Popups/PopupWindow.h"
+#include "Tarv.UI/Kit/Popups/PopupWindow.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"

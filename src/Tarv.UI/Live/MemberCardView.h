@@ -8,7 +8,7 @@
 
 #include "Tarv.Game/Session/ParticipantProgressTable.h"
 #include "Tarv.Models/Wire/ParticipantRecord.h"
-#include "Tarv.UI/Controls/Switchers.h"
+#include "Tarv.UI/Kit/Controls/Switchers.h"
 #include "Tarv.UI/Live/LoadProgressBar.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Component.h"

@@ -24,7 +24,7 @@
 #include "Tarv.UI/Live/OnlineSessionController.h"
 #include "Tarv.UI/Live/QuickSlotButton.h"
 #include "Tarv.UI/Live/SessionProgressReporter.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
+#include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Coroutine.h"
 

@@ -16,7 +16,7 @@
 #include "Tarv.Models/Wire/WireTypes.h"
 #include "Tarv.UI/Live/LiveSubscriptions.h"
 #include "Tarv.UI/Live/RoomPopups.h"
-#include "Tarv.UI/Popups/PopupWindow.h"
+#include "Tarv.UI/Kit/Popups/PopupWindow.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"

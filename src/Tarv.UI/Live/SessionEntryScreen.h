@@ -15,7 +15,7 @@
 
 #include "Tarv.DataGame/Figures/CharacterAppearance.h"
 #include "Tarv.Models/Wire/SessionJoinedPayload.h"
-#include "Tarv.UI/Controls/Switchers.h"
+#include "Tarv.UI/Kit/Controls/Switchers.h"
 #include "Tarv.UI/Live/RoomPopups.h"
 #include "Tarv.UI/Live/ShowHidePanel.h"
 #include "Tarv.UI/Live/LiveSubscriptions.h"

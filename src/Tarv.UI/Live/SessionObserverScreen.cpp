@@ -14,7 +14,7 @@
 #include "Tarv.Models/Wire/BoardSnapshot.h"
 #include "Tarv.Models/Wire/ProgressResetPayload.h"
 #include "Tarv.Models/Wire/SessionEndedPayload.h"
-#include "Tarv.UI/ActionPanels/TransitionEffect.h"
+#include "Tarv.UI/Kit/Widgets/TransitionEffect.h"
 #include "Tarv.UI/Live/BoardTeamRecords.h"
 #include "Tarv.UI/Live/LiveTexts.h"
 #include "engine/runtime/Delegate.h"

@@ -15,7 +15,7 @@
 
 #include "Tarv.Game/Board/SpectatorBoardPresenter.h"
 #include "Tarv.UI/Live/OnlineSessionController.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
+#include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Ref.h"

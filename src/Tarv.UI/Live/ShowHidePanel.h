@@ -7,7 +7,7 @@
 
 #include <utility>
 
-#include "Tarv.UI/Widgets/AnimatedShowHide.h"
+#include "Tarv.UI/Kit/Popups/AnimatedShowHide.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Component.h"
 

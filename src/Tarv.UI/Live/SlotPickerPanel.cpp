@@ -8,7 +8,7 @@
 #include "Tarv.Http/Endpoints/OverlayDetailApi.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.Managers/SessionValues.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Live/SlotPickerTexts.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/Format.h"

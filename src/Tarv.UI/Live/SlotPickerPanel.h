@@ -22,7 +22,7 @@
 #include "Tarv.Dto/Endpoints/OverlayDetailRecord553.h"
 #include "Tarv.Services/CatalogGroup.h"
 #include "Tarv.UI/Live/CatalogLoadSession.h"
-#include "Tarv.UI/Widgets/AnimatedShowHide.h"
+#include "Tarv.UI/Kit/Popups/AnimatedShowHide.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/runtime/Delegate.h"

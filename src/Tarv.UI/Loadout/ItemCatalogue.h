@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Tarv.UI/Cells/ItemIconView.h"
+#include "Tarv.UI/Kit/Cells/ItemIconView.h"
 #include "Tarv.UI/KindShop/KindShopItemDefinition.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Event.h"

@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "Tarv.UI/Cells/ItemIconView.h"
+#include "Tarv.UI/Kit/Cells/ItemIconView.h"
 #include "Tarv.UI/Loadout/ItemCatalogue.h"
-#include "Tarv.UI/Navigation/KeyedTabStrip.h"
+#include "Tarv.UI/Kit/Navigation/KeyedTabStrip.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"

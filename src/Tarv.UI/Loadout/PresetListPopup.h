@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Tarv.Game/Catalog/SessionCatalog.h"
-#include "Tarv.UI/Cells/ItemIconView.h"
+#include "Tarv.UI/Kit/Cells/ItemIconView.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"

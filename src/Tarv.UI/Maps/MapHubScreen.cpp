@@ -10,7 +10,7 @@
 #include "Tarv.Core/Hubs/TypeEventBus.h"
 #include "Tarv.Game/Errors/ApiErrorHandler.h"
 #include "Tarv.Http/Endpoints/MapEndpoints.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Maps/MapScreenTexts.h"
 #include "Tarv.UI/Maps/MapStage.h"
 #include "engine/runtime/DateTime.h"

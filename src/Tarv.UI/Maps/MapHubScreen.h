@@ -13,9 +13,9 @@
 #include <string>
 
 #include "Tarv.Http/Endpoints/MapRecords.h"
-#include "Tarv.UI/Controls/Countdowns.h"
-#include "Tarv.UI/Controls/MapParts.h"
-#include "Tarv.UI/Controls/TenMinuteCounter.h"
+#include "Tarv.UI/Kit/Controls/Countdowns.h"
+#include "Tarv.UI/Kit/Controls/MapParts.h"
+#include "Tarv.UI/Kit/Controls/TenMinuteCounter.h"
 #include "Tarv.UI/Maps/HubStandins.h"
 #include "Tarv.UI/Maps/MapNodeViews.h"
 #include "Tarv.UI/Maps/MapStandins.h"

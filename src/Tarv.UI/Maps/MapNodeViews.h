@@ -16,7 +16,7 @@
 #include <optional>
 #include <string>
 
-#include "Tarv.UI/Controls/MapParts.h"
+#include "Tarv.UI/Kit/Controls/MapParts.h"
 #include "Tarv.UI/Maps/DualProgressBars.h"
 #include "Tarv.UI/Maps/RewardPreviewSlot.h"
 #include "engine/render/Sprite.h"

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "Tarv.Http/Endpoints/MapRecords.h"
-#include "Tarv.UI/Controls/Countdowns.h"
+#include "Tarv.UI/Kit/Controls/Countdowns.h"
 
 namespace Tarv::UI {
 

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "Tarv.Http/Endpoints/MapRecords.h"
-#include "Tarv.UI/Controls/Countdowns.h"
-#include "Tarv.UI/Controls/TenMinuteCounter.h"
+#include "Tarv.UI/Kit/Controls/Countdowns.h"
+#include "Tarv.UI/Kit/Controls/TenMinuteCounter.h"
 #include "Tarv.UI/Maps/MapNodeViews.h"
 #include "Tarv.UI/Maps/MapStandins.h"
 #include "engine/audio/AudioClip.h"

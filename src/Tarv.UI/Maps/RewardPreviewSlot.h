@@ -15,8 +15,8 @@
 
 #include "Tarv.Core/Content/AssetLeaseScope.h"
 #include "Tarv.Data/DataDefinition.h"
-#include "Tarv.UI/Cells/ItemIconCell.h"
-#include "Tarv.UI/Cells/RewardCellView.h"
+#include "Tarv.UI/Kit/Cells/ItemIconCell.h"
+#include "Tarv.UI/Kit/Cells/RewardCellView.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Canvas.h"

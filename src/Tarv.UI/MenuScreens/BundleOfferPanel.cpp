@@ -16,10 +16,10 @@
 #include "Tarv.Managers/PlayerState/PlayerProfile.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.Services/ContentGetters.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/MenuScreens/MenuScreenTexts.h"
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/PopupRegistry.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Format.h"
 

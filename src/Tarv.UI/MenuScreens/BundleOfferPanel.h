@@ -19,9 +19,9 @@
 
 #include "Tarv.DataGame/Figures/CharacterAppearance.h"
 #include "Tarv.Dto/Endpoints/MenuListRecord525.h"
-#include "Tarv.UI/Cells/RewardCellView.h"
-#include "Tarv.UI/Popups/AlertPopup.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
+#include "Tarv.UI/Kit/Cells/RewardCellView.h"
+#include "Tarv.UI/Kit/Popups/AlertPopup.h"
+#include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"

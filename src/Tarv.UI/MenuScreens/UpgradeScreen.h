@@ -20,8 +20,8 @@
 
 #include "Tarv.Data/DataDefinition.h"
 #include "Tarv.Dto/Endpoints/AccountRecord418.h"
-#include "Tarv.UI/Cells/RewardCellView.h"
-#include "Tarv.UI/Navigation/TabButton.h"
+#include "Tarv.UI/Kit/Cells/RewardCellView.h"
+#include "Tarv.UI/Kit/Navigation/TabButton.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"

@@ -17,8 +17,8 @@
 
 #include "Tarv.UI/Activities/ActivityRecords.h"
 #include "Tarv.UI/Cells/RewardListView.h"
-#include "Tarv.UI/Menus/MenuEntryPanels.h"
-#include "Tarv.UI/Popups/PopupWindow.h"
+#include "Tarv.UI/Kit/MenuBar/MenuEntryPanels.h"
+#include "Tarv.UI/Kit/Popups/PopupWindow.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"

@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "Tarv.UI/Menus/MenuEntryPanels.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
-#include "Tarv.UI/Popups/PopupWindow.h"
+#include "Tarv.UI/Kit/MenuBar/MenuEntryPanels.h"
+#include "Tarv.UI/Kit/Popups/MessageDialog.h"
+#include "Tarv.UI/Kit/Popups/PopupWindow.h"
 #include "engine/runtime/DateTime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"

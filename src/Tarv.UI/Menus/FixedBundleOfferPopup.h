@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "Tarv.Data/DataDefinition.h"
-#include "Tarv.UI/Cells/RewardCellView.h"
-#include "Tarv.UI/Menus/MenuEntryPanels.h"
+#include "Tarv.UI/Kit/Cells/RewardCellView.h"
+#include "Tarv.UI/Kit/MenuBar/MenuEntryPanels.h"
 #include "Tarv.UI/Menus/MenuPanelTexts.h"
-#include "Tarv.UI/Popups/PopupWindow.h"
+#include "Tarv.UI/Kit/Popups/PopupWindow.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"

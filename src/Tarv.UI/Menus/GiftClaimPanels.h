@@ -18,10 +18,10 @@
 #include <optional>
 #include <string>
 
-#include "Tarv.UI/Activities/RevealComponents.h"
-#include "Tarv.UI/Cells/RewardCellView.h"
-#include "Tarv.UI/Menus/MenuEntryPanels.h"
-#include "Tarv.UI/Popups/PopupWindow.h"
+#include "Tarv.UI/Kit/Widgets/RevealComponents.h"
+#include "Tarv.UI/Kit/Cells/RewardCellView.h"
+#include "Tarv.UI/Kit/MenuBar/MenuEntryPanels.h"
+#include "Tarv.UI/Kit/Popups/PopupWindow.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"

@@ -8,7 +8,7 @@
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Core/Ui/UiTime.h"
 #include "Tarv.Http/Endpoints/PlayerDataApi.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Menus/MenuPanelTexts.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Delegate.h"

@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "Tarv.Dto/Endpoints/PlayerDataRecord736.h"
-#include "Tarv.UI/Menus/MenuEntryPanels.h"
-#include "Tarv.UI/Navigation/TabButton.h"
-#include "Tarv.UI/Popups/PopupWindow.h"
+#include "Tarv.UI/Kit/MenuBar/MenuEntryPanels.h"
+#include "Tarv.UI/Kit/Navigation/TabButton.h"
+#include "Tarv.UI/Kit/Popups/PopupWindow.h"
 #include "engine/runtime/DateTime.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"

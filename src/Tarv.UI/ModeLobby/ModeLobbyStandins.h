@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "Tarv.UI/Actions/GrantApplier.h"
+#include "Tarv.UI/Kit/Actions/GrantApplier.h"
 
 namespace Tarv::UI {
 

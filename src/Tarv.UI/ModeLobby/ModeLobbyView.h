@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "Tarv.UI/Cells/RewardCellButton.h"
+#include "Tarv.UI/Kit/Lists/RewardCellButton.h"
 #include "Tarv.UI/ModeLobby/ModeLobbyStandins.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Event.h"

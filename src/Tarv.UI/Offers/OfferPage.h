@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "Tarv.UI/Offers/OfferBundle.h"
-#include "Tarv.UI/Offers/OfferItemCell.h"
+#include "Tarv.UI/Kit/Cells/OfferItemCell.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/DateTime.h"
 #include "engine/runtime/Task.h"

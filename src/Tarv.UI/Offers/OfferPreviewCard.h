@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "Tarv.DataGame/Figures/CharacterAppearance.h"
-#include "Tarv.UI/Offers/OfferItemCell.h"
+#include "Tarv.UI/Kit/Cells/OfferItemCell.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"

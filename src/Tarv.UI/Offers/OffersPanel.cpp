@@ -7,7 +7,7 @@
 #include "Tarv.Core/Content/ScreenNavigator.h"
 #include "Tarv.Game/Errors/ApiErrorHandler.h"
 #include "Tarv.Http/Endpoints/MenuListApi.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Offers/OffersTexts.h"
 #include "engine/runtime/Delegate.h"
 

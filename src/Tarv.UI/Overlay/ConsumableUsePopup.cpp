@@ -7,10 +7,10 @@
 #include "Tarv.Http/Endpoints/OverlayViewApi.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.Services/ContentGetters.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Overlay/OverlayMessages.h"
 #include "Tarv.UI/Overlay/OverlayPanelTexts.h"
-#include "Tarv.UI/Popups/PopupRegistry.h"
+#include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 #include "engine/scene/Debug.h"
 
 namespace Tarv::UI {

@@ -16,8 +16,8 @@
 
 #include "Tarv.UI/Overlay/ItemSale.h"
 #include "Tarv.UI/Overlay/PartOptionView.h"
-#include "Tarv.UI/Popups/OverlayPopups.h"
-#include "Tarv.UI/Widgets/AnimatedShowHide.h"
+#include "Tarv.UI/Kit/Popups/OverlayPopups.h"
+#include "Tarv.UI/Kit/Popups/AnimatedShowHide.h"
 #include "engine/runtime/Task.h"
 
 namespace Tarv::UI {

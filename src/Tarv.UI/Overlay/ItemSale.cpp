@@ -7,10 +7,10 @@
 #include "Tarv.Core/Hubs/TypeEventBus.h"
 #include "Tarv.Http/Endpoints/SingleAttemptApi.h"
 #include "Tarv.Managers/PlayerStateManager.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Overlay/OverlayMessages.h"
 #include "Tarv.UI/Overlay/OverlayPanelTexts.h"
-#include "Tarv.UI/Overlay/OverlayUiUtil.h"
+#include "Tarv.UI/Kit/Popups/OverlayUiUtil.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/scene/Debug.h"
 

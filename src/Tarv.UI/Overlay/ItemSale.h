@@ -19,10 +19,10 @@
 #include <string>
 
 #include "Tarv.Data/DataDefinition.h"
-#include "Tarv.UI/Cells/RewardCellView.h"
-#include "Tarv.UI/Controls/StepperControls.h"
-#include "Tarv.UI/Popups/OverlayPopups.h"
-#include "Tarv.UI/Widgets/AnimatedShowHide.h"
+#include "Tarv.UI/Kit/Cells/RewardCellView.h"
+#include "Tarv.UI/Kit/Controls/StepperControls.h"
+#include "Tarv.UI/Kit/Popups/OverlayPopups.h"
+#include "Tarv.UI/Kit/Popups/AnimatedShowHide.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Button.h"

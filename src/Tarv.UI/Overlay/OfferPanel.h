@@ -21,9 +21,9 @@
 #include <optional>
 #include <string>
 
-#include "Tarv.UI/Actions/GrantApplier.h"
-#include "Tarv.UI/Cells/RewardCellButton.h"
-#include "Tarv.UI/Widgets/AnimatedShowHide.h"
+#include "Tarv.UI/Kit/Actions/GrantApplier.h"
+#include "Tarv.UI/Kit/Lists/RewardCellButton.h"
+#include "Tarv.UI/Kit/Popups/AnimatedShowHide.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Tarv.UI/Overlay/OverlayUiUtil.h"
+#include "Tarv.UI/Kit/Popups/OverlayUiUtil.h"
 
 namespace Tarv::UI {
 

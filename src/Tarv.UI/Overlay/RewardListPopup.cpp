@@ -7,7 +7,7 @@
 #include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/Overlay/OverlayPanelTexts.h"
-#include "Tarv.UI/Overlay/OverlayUiUtil.h"
+#include "Tarv.UI/Kit/Popups/OverlayUiUtil.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/Object.h"
 

@@ -21,9 +21,9 @@
 #include <string_view>
 #include <vector>
 
-#include "Tarv.UI/Cells/RewardCellView.h"
-#include "Tarv.UI/Popups/OverlayPopups.h"
-#include "Tarv.UI/Widgets/AnimatedShowHide.h"
+#include "Tarv.UI/Kit/Cells/RewardCellView.h"
+#include "Tarv.UI/Kit/Popups/OverlayPopups.h"
+#include "Tarv.UI/Kit/Popups/AnimatedShowHide.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "Tarv.Core/Rendering/RemoteImage.h"
-#include "Tarv.UI/Overlay/OverlayTexts.h"
+#include "Tarv.UI/Kit/Popups/OverlayTexts.h"
 #include "engine/runtime/DateTime.h"
 
 namespace Tarv::UI {

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "Tarv.UI/ActionPanels/InventoryItemCell.h"
-#include "Tarv.UI/Cells/RewardCellView.h"
+#include "Tarv.UI/Kit/Cells/InventoryItemCell.h"
+#include "Tarv.UI/Kit/Cells/RewardCellView.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"

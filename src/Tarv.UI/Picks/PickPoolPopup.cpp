@@ -8,7 +8,7 @@
 #include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Http/Endpoints/PlayerDataApi.h"
 #include "Tarv.Services/ContentGetters.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Picks/PickIcons.h"
 #include "Tarv.UI/Picks/PickTexts.h"
 #include "engine/runtime/Delegate.h"

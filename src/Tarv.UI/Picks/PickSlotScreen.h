@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "Tarv.Services/RewardDisplayEntry.h"
-#include "Tarv.UI/Actions/GrantApplier.h"
-#include "Tarv.UI/Cells/RewardCellView.h"
-#include "Tarv.UI/Popups/PopupWindow.h"
+#include "Tarv.UI/Kit/Actions/GrantApplier.h"
+#include "Tarv.UI/Kit/Cells/RewardCellView.h"
+#include "Tarv.UI/Kit/Popups/PopupWindow.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Task.h"

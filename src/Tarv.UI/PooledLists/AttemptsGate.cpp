@@ -4,11 +4,11 @@
 
 #include "Tarv.Core/Content/ScreenNavigator.h"
 #include "Tarv.Managers/ContentEntryArgs.h"
-#include "Tarv.UI/Controls/TenMinuteCounter.h"
-#include "Tarv.UI/PooledLists/ErrorNotices.h"
-#include "Tarv.UI/PooledLists/PooledListTexts.h"
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/PopupRegistry.h"
+#include "Tarv.UI/Kit/Controls/TenMinuteCounter.h"
+#include "Tarv.UI/Kit/Lists/ErrorNotices.h"
+#include "Tarv.UI/Kit/Lists/PooledListTexts.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"
 

@@ -4,11 +4,11 @@
 #include <memory>
 #include <utility>
 
-#include "Tarv.UI/Actions/ScreenAction.h"
-#include "Tarv.UI/PooledLists/ErrorNotices.h"
-#include "Tarv.UI/PooledLists/ListSteps.h"
-#include "Tarv.UI/PooledLists/PooledListTexts.h"
-#include "Tarv.UI/PooledLists/SpecialIcon.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Lists/ErrorNotices.h"
+#include "Tarv.UI/Kit/Lists/ListSteps.h"
+#include "Tarv.UI/Kit/Lists/PooledListTexts.h"
+#include "Tarv.UI/Kit/Lists/SpecialIcon.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Format.h"
 

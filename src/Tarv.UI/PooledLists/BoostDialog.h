@@ -11,8 +11,8 @@
 #include <functional>
 #include <string>
 
-#include "Tarv.UI/Actions/GenerationCounter.h"
-#include "Tarv.UI/Widgets/AnimatedShowHide.h"
+#include "Tarv.UI/Kit/Actions/GenerationCounter.h"
+#include "Tarv.UI/Kit/Popups/AnimatedShowHide.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"

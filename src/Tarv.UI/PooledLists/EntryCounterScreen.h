@@ -15,9 +15,9 @@
 
 #include "Tarv.Core/Hubs/TypeEventBus.h"
 #include "Tarv.UI/PooledLists/EventRecords.h"
-#include "Tarv.UI/PooledLists/ListRecords.h"
-#include "Tarv.UI/PooledLists/PooledListTexts.h"
-#include "Tarv.UI/Widgets/AnimatedShowHide.h"
+#include "Tarv.UI/Kit/Lists/ListRecords.h"
+#include "Tarv.UI/Kit/Lists/PooledListTexts.h"
+#include "Tarv.UI/Kit/Popups/AnimatedShowHide.h"
 #include "engine/runtime/DateTime.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"

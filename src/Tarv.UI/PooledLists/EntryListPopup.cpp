@@ -4,8 +4,8 @@
 
 #include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Http/Endpoints/MessageLinkApi.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
-#include "Tarv.UI/PooledLists/PooledListTexts.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Lists/PooledListTexts.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Format.h"
 #include "engine/runtime/Random.h"

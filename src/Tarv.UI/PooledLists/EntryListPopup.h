@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "Tarv.Dto/Endpoints/MessageLinkRecord883.h"
-#include "Tarv.UI/Actions/GenerationCounter.h"
+#include "Tarv.UI/Kit/Actions/GenerationCounter.h"
 #include "Tarv.UI/PooledLists/AttemptsGate.h"
-#include "Tarv.UI/Widgets/AnimatedShowHide.h"
-#include "Tarv.UI/Widgets/PooledRows.h"
+#include "Tarv.UI/Kit/Popups/AnimatedShowHide.h"
+#include "Tarv.UI/Kit/Widgets/PooledRows.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"

@@ -17,8 +17,8 @@
 
 #include "Tarv.Dto/Endpoints/MessageLinkRecord883.h"
 #include "Tarv.Dto/Endpoints/PooledListRecord1201.h"
-#include "Tarv.UI/PooledLists/ListRecords.h"
-#include "Tarv.UI/Widgets/AnimatedShowHide.h"
+#include "Tarv.UI/Kit/Lists/ListRecords.h"
+#include "Tarv.UI/Kit/Popups/AnimatedShowHide.h"
 #include "engine/runtime/Event.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"

@@ -7,7 +7,7 @@
 #include "Tarv.Managers/PlayerState/PlayerProfile.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.Services/RewardDisplayEntry.h"
-#include "Tarv.UI/PooledLists/ListSteps.h"
+#include "Tarv.UI/Kit/Lists/ListSteps.h"
 #include "engine/runtime/Delegate.h"
 
 namespace Tarv::UI {

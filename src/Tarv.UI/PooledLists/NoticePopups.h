@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "Tarv.Core/Content/GrantNoticeTable.h"
-#include "Tarv.UI/Actions/GrantApplier.h"
-#include "Tarv.UI/Widgets/AnimatedShowHide.h"
+#include "Tarv.UI/Kit/Actions/GrantApplier.h"
+#include "Tarv.UI/Kit/Popups/AnimatedShowHide.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "Tarv.UI/PooledLists/ListButtons.h"
-#include "Tarv.UI/PooledLists/ListCells.h"
-#include "Tarv.UI/PooledLists/ListRecords.h"
-#include "Tarv.UI/Widgets/AnimatedShowHide.h"
+#include "Tarv.UI/Kit/Lists/ListButtons.h"
+#include "Tarv.UI/Kit/Lists/ListCells.h"
+#include "Tarv.UI/Kit/Lists/ListRecords.h"
+#include "Tarv.UI/Kit/Popups/AnimatedShowHide.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 

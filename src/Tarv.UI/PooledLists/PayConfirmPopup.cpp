@@ -5,11 +5,11 @@
 
 #include "Tarv.Managers/AccountManager.h"
 #include "Tarv.Managers/PlayerStateManager.h"
-#include "Tarv.UI/PooledLists/ListSteps.h"
-#include "Tarv.UI/PooledLists/PooledListTexts.h"
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/AlertPopup.h"
-#include "Tarv.UI/Popups/PopupRegistry.h"
+#include "Tarv.UI/Kit/Lists/ListSteps.h"
+#include "Tarv.UI/Kit/Lists/PooledListTexts.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/AlertPopup.h"
+#include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Format.h"
 

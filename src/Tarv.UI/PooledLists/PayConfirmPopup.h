@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "Tarv.UI/Widgets/AnimatedShowHide.h"
+#include "Tarv.UI/Kit/Popups/AnimatedShowHide.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"

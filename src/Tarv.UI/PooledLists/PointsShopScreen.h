@@ -17,9 +17,9 @@
 
 #include "Tarv.Core/Hubs/TypeEventBus.h"
 #include "Tarv.Managers/ManagerEvents.h"
-#include "Tarv.UI/PooledLists/ListRecords.h"
-#include "Tarv.UI/PooledLists/PooledListEvents.h"
-#include "Tarv.UI/Widgets/AnimatedShowHide.h"
+#include "Tarv.UI/Kit/Lists/ListRecords.h"
+#include "Tarv.UI/Kit/Lists/PooledListEvents.h"
+#include "Tarv.UI/Kit/Popups/AnimatedShowHide.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "Tarv.Core/SharedIcons.h"
-#include "Tarv.UI/PooledLists/PooledListTexts.h"
-#include "Tarv.UI/PooledLists/SpecialIcon.h"
+#include "Tarv.UI/Kit/Lists/PooledListTexts.h"
+#include "Tarv.UI/Kit/Lists/SpecialIcon.h"
 #include "engine/anim/Ease.h"
 #include "engine/anim/TweenBinding.h"
 #include "engine/anim/Tweens.h"

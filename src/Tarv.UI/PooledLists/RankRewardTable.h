@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "Tarv.UI/Actions/GenerationCounter.h"
-#include "Tarv.UI/Widgets/AnimatedShowHide.h"
+#include "Tarv.UI/Kit/Actions/GenerationCounter.h"
+#include "Tarv.UI/Kit/Popups/AnimatedShowHide.h"
 #include "engine/anim/Tween.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Task.h"

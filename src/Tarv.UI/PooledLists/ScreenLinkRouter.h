@@ -17,7 +17,7 @@
 
 #include "Tarv.Dto/Endpoints/PooledListRecord1198.h"
 #include "Tarv.UI/PooledLists/EventRecords.h"
-#include "Tarv.UI/Home/BuiltinPrefabSlot.h"
+#include "Tarv.UI/Kit/Scenes/BuiltinPrefabSlot.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"

@@ -4,14 +4,14 @@
 #include <utility>
 
 #include "Tarv.Managers/AccountManager.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
-#include "Tarv.UI/PooledLists/ErrorNotices.h"
-#include "Tarv.UI/PooledLists/ListSteps.h"
-#include "Tarv.UI/PooledLists/PooledListTexts.h"
-#include "Tarv.UI/PooledLists/SpecialIcon.h"
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/LinkPopups.h"
-#include "Tarv.UI/Popups/PopupRegistry.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Lists/ErrorNotices.h"
+#include "Tarv.UI/Kit/Lists/ListSteps.h"
+#include "Tarv.UI/Kit/Lists/PooledListTexts.h"
+#include "Tarv.UI/Kit/Lists/SpecialIcon.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/LinkPopups.h"
+#include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Format.h"
 

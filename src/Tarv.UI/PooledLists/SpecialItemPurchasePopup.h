@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "Tarv.UI/Actions/GenerationCounter.h"
-#include "Tarv.UI/Widgets/AnimatedShowHide.h"
+#include "Tarv.UI/Kit/Actions/GenerationCounter.h"
+#include "Tarv.UI/Kit/Popups/AnimatedShowHide.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"

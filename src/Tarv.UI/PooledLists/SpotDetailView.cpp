@@ -4,9 +4,9 @@
 #include <cmath>
 #include <utility>
 
-#include "Tarv.UI/PooledLists/ListSteps.h"
-#include "Tarv.UI/PooledLists/PooledListTexts.h"
-#include "Tarv.UI/PooledLists/SpecialIcon.h"
+#include "Tarv.UI/Kit/Lists/ListSteps.h"
+#include "Tarv.UI/Kit/Lists/PooledListTexts.h"
+#include "Tarv.UI/Kit/Lists/SpecialIcon.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Tarv.UI/Actions/GenerationCounter.h"
+#include "Tarv.UI/Kit/Actions/GenerationCounter.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"

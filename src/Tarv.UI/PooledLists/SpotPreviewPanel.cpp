@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "Tarv.Http/Endpoints/MessageLinkApi.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
-#include "Tarv.UI/PooledLists/ListSteps.h"
-#include "Tarv.UI/PooledLists/PooledListTexts.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Lists/ListSteps.h"
+#include "Tarv.UI/Kit/Lists/PooledListTexts.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/Format.h"

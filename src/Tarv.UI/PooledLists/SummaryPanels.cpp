@@ -9,10 +9,10 @@
 #include "Tarv.Core/Ui/UiTime.h"
 #include "Tarv.Http/Endpoints/MessageLinkApi.h"
 #include "Tarv.Services/ContentGetters.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
-#include "Tarv.UI/PooledLists/ListViews.h"
-#include "Tarv.UI/PooledLists/PooledListTexts.h"
-#include "Tarv.UI/Widgets/PooledRows.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Lists/ListViews.h"
+#include "Tarv.UI/Kit/Lists/PooledListTexts.h"
+#include "Tarv.UI/Kit/Widgets/PooledRows.h"
 #include "engine/scene/Debug.h"
 
 namespace Tarv::UI {

@@ -16,7 +16,7 @@
 
 #include "Tarv.Core/Content/GrantNoticeTable.h"
 #include "Tarv.Dto/Endpoints/MessageLinkRecord884.h"
-#include "Tarv.UI/Widgets/AnimatedShowHide.h"
+#include "Tarv.UI/Kit/Popups/AnimatedShowHide.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Tarv.Data/TextUtil.h"
-#include "Tarv.UI/Cells/EntryAsset.h"
+#include "Tarv.UI/Kit/Cells/EntryAsset.h"
 #include "engine/content/ScriptableObject.h"
 #include "engine/scene/Ref.h"
 

@@ -10,9 +10,9 @@
 #include <optional>
 #include <vector>
 
-#include "Tarv.UI/Cells/CountedItemCell.h"
+#include "Tarv.UI/Kit/Cells/CountedItemCell.h"
 #include "Tarv.UI/Roster/RosterUnitEntry.h"
-#include "Tarv.UI/Widgets/SpawnedVisualView.h"
+#include "Tarv.UI/Kit/Widgets/SpawnedVisualView.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"

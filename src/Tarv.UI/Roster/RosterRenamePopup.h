@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "Tarv.UI/Popups/PopupWindow.h"
-#include "Tarv.UI/Widgets/SpawnedVisualView.h"
+#include "Tarv.UI/Kit/Popups/PopupWindow.h"
+#include "Tarv.UI/Kit/Widgets/SpawnedVisualView.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"

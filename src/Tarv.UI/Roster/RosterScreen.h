@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "Tarv.Core/Content/LoadingOverlay.h"
-#include "Tarv.UI/Navigation/TabButton.h"
+#include "Tarv.UI/Kit/Navigation/TabButton.h"
 #include "Tarv.UI/Roster/RosterDetailView.h"
 #include "Tarv.UI/Roster/RosterStore.h"
 #include "engine/render/Sprite.h"

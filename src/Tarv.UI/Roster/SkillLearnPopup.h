@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "Tarv.UI/MenuScreens/AsyncSpriteImage.h"
+#include "Tarv.UI/Kit/Cells/AsyncSpriteImage.h"
 #include "Tarv.UI/Roster/RosterDefinition.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"

@@ -17,9 +17,9 @@
 #include <string_view>
 #include <vector>
 
-#include "Tarv.UI/Controls/StepperControls.h"
-#include "Tarv.UI/Popups/PopupWindow.h"
-#include "Tarv.UI/Widgets/DisplayWidgets.h"
+#include "Tarv.UI/Kit/Controls/StepperControls.h"
+#include "Tarv.UI/Kit/Popups/PopupWindow.h"
+#include "Tarv.UI/Kit/Widgets/DisplayWidgets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"

@@ -19,7 +19,7 @@
 
 #include "Tarv.Data/DataDefinition.h"
 #include "Tarv.DataGame/Figures/CharacterAppearance.h"
-#include "Tarv.UI/Actions/PendingRequestTracker.h"
+#include "Tarv.UI/Kit/Actions/PendingRequestTracker.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"

@@ -12,8 +12,8 @@
 
 #include "Tarv.Data/DataDefinition.h"
 #include "Tarv.Managers/PlayerState/PlayerInventory.h"
-#include "Tarv.UI/Controls/StepperControls.h"
-#include "Tarv.UI/Popups/PopupWindow.h"
+#include "Tarv.UI/Kit/Controls/StepperControls.h"
+#include "Tarv.UI/Kit/Popups/PopupWindow.h"
 #include "Tarv.UI/Shop/ShopItemCell.h"
 #include "engine/runtime/Event.h"
 #include "engine/scene/Behaviour.h"

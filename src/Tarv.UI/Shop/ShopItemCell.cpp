@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "Tarv.UI/Popups/LinkPopups.h"
-#include "Tarv.UI/Popups/PopupRegistry.h"
+#include "Tarv.UI/Kit/Popups/LinkPopups.h"
+#include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 #include "Tarv.UI/Shop/ShopTexts.h"
 #include "engine/render/Sprite.h"
 

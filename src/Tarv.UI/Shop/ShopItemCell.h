@@ -15,8 +15,8 @@
 
 #include "Tarv.Core/DisplayRecord.h"
 #include "Tarv.Data/DataDefinition.h"
-#include "Tarv.UI/Cells/ItemSlotView.h"
-#include "Tarv.UI/Tooltips/TooltipTrigger.h"
+#include "Tarv.UI/Kit/Cells/ItemSlotView.h"
+#include "Tarv.UI/Kit/Tooltips/TooltipTrigger.h"
 #include "engine/runtime/Event.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"

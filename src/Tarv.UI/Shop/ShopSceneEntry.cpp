@@ -5,7 +5,7 @@
 #include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Core/Content/SceneLoader.h"
 #include "Tarv.Core/Content/ScreenNavigator.h"
-#include "Tarv.UI/Boot/PresenceHelper.h"
+#include "Tarv.UI/Kit/Actions/PresenceHelper.h"
 #include "Tarv.UI/Shop/ShopCatalogue.h"
 #include "Tarv.UI/Shop/ShopScreen.h"
 #include "Tarv.UI/Shop/ShopTexts.h"

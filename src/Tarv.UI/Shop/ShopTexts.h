@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "Tarv.Config/BattleKeys.h"
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Tooltips/CategoryKeys.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Tooltips/CategoryKeys.h"
 
 namespace Tarv::UI::ShopTexts {
 

@@ -21,9 +21,9 @@
 
 #include "Tarv.Data/DataDefinition.h"
 #include "Tarv.Models/Records/CollectionPanel.h"
-#include "Tarv.UI/Cells/ItemIconView.h"
-#include "Tarv.UI/Navigation/KeyedTabStrip.h"
-#include "Tarv.UI/Navigation/TabButton.h"
+#include "Tarv.UI/Kit/Cells/ItemIconView.h"
+#include "Tarv.UI/Kit/Navigation/KeyedTabStrip.h"
+#include "Tarv.UI/Kit/Navigation/TabButton.h"
 #include "Tarv.UI/Shops/ShopWidgets.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"

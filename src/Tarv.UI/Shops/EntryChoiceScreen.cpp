@@ -7,7 +7,7 @@
 #include "Tarv.Core/Content/ScreenNavigator.h"
 #include "Tarv.Dto/Endpoints/PlayerDataRecord772.h"
 #include "Tarv.Http/Endpoints/PlayerDataApi.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Shops/ShopsTexts.h"
 #include "engine/content/Resources.h"
 #include "engine/runtime/Delegate.h"

@@ -9,7 +9,7 @@
 #include "Tarv.Core/SharedIcons.h"
 #include "Tarv.Http/Endpoints/PlayerDataApi.h"
 #include "Tarv.Services/ContentGetters.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Shops/ShopsTexts.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/scene/Debug.h"

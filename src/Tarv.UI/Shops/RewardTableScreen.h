@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "Tarv.UI/Actions/GrantApplier.h"
-#include "Tarv.UI/Cells/RewardCellView.h"
-#include "Tarv.UI/Navigation/TabButton.h"
+#include "Tarv.UI/Kit/Actions/GrantApplier.h"
+#include "Tarv.UI/Kit/Cells/RewardCellView.h"
+#include "Tarv.UI/Kit/Navigation/TabButton.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "Tarv.Data/DataDefinition.h"
-#include "Tarv.UI/Cells/ItemIconView.h"
-#include "Tarv.UI/Cells/ProgressItemCell.h"
+#include "Tarv.UI/Kit/Cells/ItemIconView.h"
+#include "Tarv.UI/Kit/Cells/ProgressItemCell.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "Tarv.UI/Actions/GrantApplier.h"
-#include "Tarv.UI/Activities/RevealComponents.h"
+#include "Tarv.UI/Kit/Actions/GrantApplier.h"
+#include "Tarv.UI/Kit/Widgets/RevealComponents.h"
 #include "Tarv.UI/Shops/ShopWidgets.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Behaviour.h"

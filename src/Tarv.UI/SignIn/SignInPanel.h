@@ -23,7 +23,7 @@
 
 #include "Tarv.Core/Singletons/SingletonBehaviour.h"
 #include "Tarv.Dto/Endpoints/AccountRecord387.h"
-#include "Tarv.UI/Popups/AlertPopup.h"
+#include "Tarv.UI/Kit/Popups/AlertPopup.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"

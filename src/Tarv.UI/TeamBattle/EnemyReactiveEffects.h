@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "Tarv.DataGame/Battle/EnemyUnit.h"
-#include "Tarv.UI/Decoration/IdleMotion.h"
-#include "Tarv.UI/Decoration/UiParticles.h"
+#include "Tarv.UI/Kit/Decoration/IdleMotion.h"
+#include "Tarv.UI/Kit/Decoration/UiParticles.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"

@@ -8,7 +8,7 @@
 #include "Tarv.Http/Endpoints/PlayerScreenApi.h"
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/Activities/ActivityRecords.h"
-#include "Tarv.UI/Boot/PresenceHelper.h"
+#include "Tarv.UI/Kit/Actions/PresenceHelper.h"
 #include "Tarv.UI/TeamBattle/OpponentTables.h"
 #include "Tarv.UI/TeamBattle/TeamBattleTexts.h"
 #include "engine/scene/Debug.h"

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "Tarv.Models/Records/MenuEntryRecords.h"
-#include "Tarv.UI/Activities/EndTimeCountdownLabel.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
+#include "Tarv.UI/Kit/Controls/EndTimeCountdownLabel.h"
+#include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"

@@ -6,9 +6,9 @@
 
 #include "Tarv.Core/Content/AssetLeaseScope.h"
 #include "Tarv.Managers/PlayerStateManager.h"
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/PopupRegistry.h"
-#include "Tarv.UI/Tooltips/CategoryKeys.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/PopupRegistry.h"
+#include "Tarv.UI/Kit/Tooltips/CategoryKeys.h"
 #include "Tarv.UI/Unlocks/UnlockMath.h"
 #include "Tarv.UI/Unlocks/UnlockStandins.h"
 #include "Tarv.UI/Unlocks/UnlockTexts.h"

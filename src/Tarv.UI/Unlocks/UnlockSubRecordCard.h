@@ -13,7 +13,7 @@
 
 #include "Tarv.Dto/Endpoints/HubRecord1167.h"
 #include "Tarv.Dto/OwnedUnlockRecord.h"
-#include "Tarv.UI/Tooltips/TooltipTrigger.h"
+#include "Tarv.UI/Kit/Tooltips/TooltipTrigger.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/GameObject.h"

@@ -14,7 +14,7 @@
 #include "Tarv.Dto/Endpoints/PlayerDataRecord735.h"
 #include "Tarv.Dto/Endpoints/PlayerDataRequest744.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
-#include "Tarv.UI/Menus/BundleOfferTable.h"
+#include "Tarv.UI/Kit/MenuBar/BundleOfferTable.h"
 #include "Tarv.UI/Menus/MenuPanelTexts.h"
 #include "tests/support/demo/DemoAccountFamilies.h"
 #include "tests/support/demo/DemoAccountTexts.h"

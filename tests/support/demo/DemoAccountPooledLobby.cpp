@@ -24,7 +24,7 @@
 #include "Tarv.Dto/Endpoints/MessageScreenRequest860.h"
 #include "Tarv.Dto/Endpoints/PooledListRecord1201.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
-#include "Tarv.UI/PooledLists/PooledListTexts.h"
+#include "Tarv.UI/Kit/Lists/PooledListTexts.h"
 #include "engine/runtime/Guid.h"
 #include "tests/support/demo/DemoAccountFamilies.h"
 #include "tests/support/demo/DemoAccountLive.h"

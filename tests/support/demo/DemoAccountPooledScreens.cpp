@@ -23,7 +23,7 @@
 #include "Tarv.Dto/Endpoints/PooledListRecord1206.h"
 #include "Tarv.Dto/Endpoints/PooledListRequest1203.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
-#include "Tarv.UI/PooledLists/PooledListTexts.h"
+#include "Tarv.UI/Kit/Lists/PooledListTexts.h"
 #include "tests/support/demo/DemoAccountFamilies.h"
 #include "tests/support/demo/DemoAccountTexts.h"
 

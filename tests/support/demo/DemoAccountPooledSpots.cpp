@@ -24,7 +24,7 @@
 #include "Tarv.Dto/Endpoints/MessageLinkRequest881.h"
 #include "Tarv.Dto/Endpoints/MessageLinkRequest890.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
-#include "Tarv.UI/PooledLists/PooledListTexts.h"
+#include "Tarv.UI/Kit/Lists/PooledListTexts.h"
 #include "engine/runtime/Format.h"
 #include "tests/support/demo/DemoAccountFamilies.h"
 #include "tests/support/demo/DemoAccountTexts.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "Tarv.Dto/Endpoints/ActionPanelRecord943.h"
-#include "Tarv.UI/Controls/Switchers.h"
+#include "Tarv.UI/Kit/Controls/Switchers.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"

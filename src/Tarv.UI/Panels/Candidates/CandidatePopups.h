@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "Tarv.Dto/Endpoints/ActionPanelRecord949.h"
-#include "Tarv.UI/Controls/StatSummaryView.h"
-#include "Tarv.UI/Navigation/TabButton.h"
-#include "Tarv.UI/Popups/PopupWindow.h"
+#include "Tarv.UI/Kit/Controls/StatSummaryView.h"
+#include "Tarv.UI/Kit/Navigation/TabButton.h"
+#include "Tarv.UI/Kit/Popups/PopupWindow.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"

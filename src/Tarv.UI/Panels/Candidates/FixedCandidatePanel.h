@@ -15,7 +15,7 @@
 
 #include "Tarv.Data/CandidateDefinition.h"
 #include "Tarv.Dto/Endpoints/ActionPanelRecord945.h"
-#include "Tarv.UI/Controls/Switchers.h"
+#include "Tarv.UI/Kit/Controls/Switchers.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"

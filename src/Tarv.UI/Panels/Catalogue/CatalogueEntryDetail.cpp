@@ -15,7 +15,7 @@
 #include "Tarv.Http/Endpoints/AccountApi.h"
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.Managers/SessionValues.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Panels/Catalogue/CatalogueBattleScene.h"
 #include "Tarv.UI/Panels/Catalogue/CatalogueEntryCell.h"
 #include "Tarv.UI/Panels/Catalogue/CatalogueTexts.h"

@@ -10,7 +10,7 @@
 
 #include "Tarv.DataGame/Figures/CharacterAppearance.h"
 #include "Tarv.Managers/PlayerState/UnitProfile.h"
-#include "Tarv.UI/Controls/Switchers.h"
+#include "Tarv.UI/Kit/Controls/Switchers.h"
 #include "engine/content/ScriptableObject.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "Tarv.UI/Cells/RewardCellView.h"
-#include "Tarv.UI/Navigation/TabButton.h"
+#include "Tarv.UI/Kit/Cells/RewardCellView.h"
+#include "Tarv.UI/Kit/Navigation/TabButton.h"
 #include "Tarv.UI/Panels/Encounter/ProfileGroupRow.h"
-#include "Tarv.UI/Panels/Small/SmallPanelLink.h"
+#include "Tarv.UI/Kit/Scenes/SmallPanelLink.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"

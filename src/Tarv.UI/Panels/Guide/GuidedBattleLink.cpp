@@ -1,7 +1,7 @@
 #include "Tarv.UI/Panels/Guide/GuidedBattleLink.h"
 
 #include "Tarv.Managers/SessionValues.h"
-#include "Tarv.UI/EntrySelect/SessionShortcuts.h"
+#include "Tarv.UI/Kit/Scenes/SessionShortcuts.h"
 
 namespace Tarv::UI::Panels {
 

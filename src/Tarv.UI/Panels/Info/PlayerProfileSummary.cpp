@@ -9,7 +9,7 @@
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/Panels/Info/InfoTexts.h"
 #include "Tarv.UI/Panels/Small/SmallPanelTexts.h"
-#include "Tarv.UI/Popups/LinkPopups.h"
+#include "Tarv.UI/Kit/Popups/LinkPopups.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/StaticReset.h"
 #include "engine/scene/Application.h"

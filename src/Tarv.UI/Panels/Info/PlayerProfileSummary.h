@@ -13,9 +13,9 @@
 #include <string>
 #include <string_view>
 
-#include "Tarv.UI/Controls/Switchers.h"
-#include "Tarv.UI/Panels/Small/SmallPanelLink.h"
-#include "Tarv.UI/Popups/PopupWindow.h"
+#include "Tarv.UI/Kit/Controls/Switchers.h"
+#include "Tarv.UI/Kit/Scenes/SmallPanelLink.h"
+#include "Tarv.UI/Kit/Popups/PopupWindow.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"

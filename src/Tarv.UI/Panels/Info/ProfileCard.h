@@ -11,9 +11,9 @@
 #include <cstdint>
 
 #include "Tarv.DataGame/Figures/CharacterAppearance.h"
-#include "Tarv.UI/Controls/Switchers.h"
-#include "Tarv.UI/Panels/Small/SmallPanelLink.h"
-#include "Tarv.UI/Popups/PopupWindow.h"
+#include "Tarv.UI/Kit/Controls/Switchers.h"
+#include "Tarv.UI/Kit/Scenes/SmallPanelLink.h"
+#include "Tarv.UI/Kit/Popups/PopupWindow.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"

@@ -5,7 +5,7 @@
 #include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Core/Content/ScreenNavigator.h"
 #include "Tarv.UI/Panels/Info/InfoTexts.h"
-#include "Tarv.UI/Popups/LinkPopups.h"
+#include "Tarv.UI/Kit/Popups/LinkPopups.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/StartupHooks.h"
 #include "engine/runtime/StaticReset.h"

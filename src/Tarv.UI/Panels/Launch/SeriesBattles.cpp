@@ -11,7 +11,7 @@
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.UI/Panels/Launch/LaunchTexts.h"
 #include "Tarv.UI/Panels/Series/PlayerBadgeHeader.h"
-#include "Tarv.UI/Popups/RewardPopup.h"
+#include "Tarv.UI/Kit/Popups/RewardPopup.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Errors.h"
 

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Tarv.UI/Controls/Switchers.h"
+#include "Tarv.UI/Kit/Controls/Switchers.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/GameObject.h"

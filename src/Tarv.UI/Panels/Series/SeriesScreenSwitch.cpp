@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Tarv.UI/Home/HubSceneLink.h"
+#include "Tarv.UI/Kit/Scenes/HubSceneLink.h"
 #include "engine/runtime/StaticReset.h"
 
 namespace Tarv::UI::Panels {

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "Tarv.UI/ActionPanels/InventoryItemCell.h"
-#include "Tarv.UI/Panels/Small/SmallPanelLink.h"
+#include "Tarv.UI/Kit/Cells/InventoryItemCell.h"
+#include "Tarv.UI/Kit/Scenes/SmallPanelLink.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"

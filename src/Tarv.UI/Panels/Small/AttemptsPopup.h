@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Tarv.UI/Panels/Small/SmallPanelLink.h"
-#include "Tarv.UI/Popups/PopupWindow.h"
+#include "Tarv.UI/Kit/Scenes/SmallPanelLink.h"
+#include "Tarv.UI/Kit/Popups/PopupWindow.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"

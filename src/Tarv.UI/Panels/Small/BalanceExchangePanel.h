@@ -13,8 +13,8 @@
 #include <optional>
 #include <string_view>
 
-#include "Tarv.UI/Panels/Small/SmallPanelLink.h"
-#include "Tarv.UI/Popups/PopupWindow.h"
+#include "Tarv.UI/Kit/Scenes/SmallPanelLink.h"
+#include "Tarv.UI/Kit/Popups/PopupWindow.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"

@@ -8,11 +8,11 @@
 #include "Tarv.Core/Scheduling/CoroutineHost.h"
 #include "Tarv.Http/Endpoints/PlayerScreenApi.h"
 #include "Tarv.Services/ContentGetters.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Panels/Small/SmallPanelTexts.h"
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/PopupRegistry.h"
-#include "Tarv.UI/Popups/RewardListDialog.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/PopupRegistry.h"
+#include "Tarv.UI/Kit/Popups/RewardListDialog.h"
 #include "engine/runtime/Delegate.h"
 
 namespace Tarv::UI::Panels {

@@ -15,11 +15,11 @@
 #include <functional>
 #include <memory>
 
-#include "Tarv.UI/Actions/GrantApplier.h"
-#include "Tarv.UI/Activities/RevealComponents.h"
-#include "Tarv.UI/Cells/RewardCellView.h"
-#include "Tarv.UI/Panels/Small/SmallPanelLink.h"
-#include "Tarv.UI/Popups/PopupWindow.h"
+#include "Tarv.UI/Kit/Actions/GrantApplier.h"
+#include "Tarv.UI/Kit/Widgets/RevealComponents.h"
+#include "Tarv.UI/Kit/Cells/RewardCellView.h"
+#include "Tarv.UI/Kit/Scenes/SmallPanelLink.h"
+#include "Tarv.UI/Kit/Popups/PopupWindow.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/GameObject.h"

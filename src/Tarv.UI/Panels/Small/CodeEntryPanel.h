@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "Tarv.UI/Panels/Small/SmallPanelLink.h"
-#include "Tarv.UI/Popups/PopupWindow.h"
+#include "Tarv.UI/Kit/Scenes/SmallPanelLink.h"
+#include "Tarv.UI/Kit/Popups/PopupWindow.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "Tarv.UI/ActionPanels/IconStateViews.h"
-#include "Tarv.UI/Cells/ItemIconView.h"
+#include "Tarv.UI/Kit/Controls/IconStateViews.h"
+#include "Tarv.UI/Kit/Cells/ItemIconView.h"
 #include "engine/records/Record.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Behaviour.h"

@@ -7,11 +7,11 @@
 #include "Tarv.Dto/Endpoints/AccountRequest415Entry.h"
 #include "Tarv.Http/Endpoints/ActionPanelApiB.h"
 #include "Tarv.Managers/ScreenStateStore.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Panels/Stages/StageTexts.h"
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/AlertPopup.h"
-#include "Tarv.UI/Popups/PopupRegistry.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/AlertPopup.h"
+#include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 #include "engine/runtime/Delegate.h"
 
 namespace Tarv::UI::Panels {

@@ -6,8 +6,8 @@
 #include "Tarv.Dto/Endpoints/PlayerDataRecord742.h"
 #include "Tarv.Http/Endpoints/ActionPanelApiB.h"
 #include "Tarv.Managers/ScreenStateStore.h"
-#include "Tarv.UI/Actions/ScreenAction.h"
-#include "Tarv.UI/Home/HubSceneLink.h"
+#include "Tarv.UI/Kit/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Scenes/HubSceneLink.h"
 #include "Tarv.UI/Panels/Stages/StageTexts.h"
 #include "engine/runtime/Errors.h"
 

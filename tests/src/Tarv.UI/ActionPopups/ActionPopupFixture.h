@@ -7,8 +7,8 @@
 #include <string>
 
 #include "Tarv.Config/KeyTexts.h"
-#include "Tarv.UI/ActionPopups/ActionPopupEntries.h"
-#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
+#include "Tarv.UI/Kit/Popups/ActionPopupEntries.h"
+#include "tests/src/Tarv.UI/Kit/Popups/SessionScreenFixture.h"
 
 namespace Tarv::UI::Testing {
 

@@ -12,7 +12,7 @@
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Http/Endpoints/WidgetEndpoints.h"
 #include "Tarv.UI/ActionPopups/CheckInCalendarPopup.h"
-#include "Tarv.UI/Popups/RewardListDialog.h"
+#include "Tarv.UI/Kit/Popups/RewardListDialog.h"
 #include "tests/src/Tarv.UI/ActionPopups/ActionPopupFixture.h"
 
 namespace Tarv::UI {

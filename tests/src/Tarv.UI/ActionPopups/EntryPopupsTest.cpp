@@ -12,7 +12,7 @@
 #include "Tarv.UI/ActionPopups/ActionPopupTexts.h"
 #include "Tarv.UI/ActionPopups/EntryPopups.h"
 #include "Tarv.UI/ActionPopups/Standins.h"
-#include "Tarv.UI/Popups/LinkPopups.h"
+#include "Tarv.UI/Kit/Popups/LinkPopups.h"
 #include "tests/src/Tarv.UI/ActionPopups/ActionPopupFixture.h"
 
 namespace Tarv::UI {

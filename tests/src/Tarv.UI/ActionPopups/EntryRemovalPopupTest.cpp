@@ -11,9 +11,9 @@
 #include "Tarv.UI/ActionPopups/ActionPopupTexts.h"
 #include "Tarv.UI/ActionPopups/EntryRemovalPopup.h"
 #include "Tarv.UI/ActionPopups/Standins.h"
-#include "Tarv.UI/Popups/ChoicePopups.h"
-#include "Tarv.UI/Popups/LinkPopups.h"
-#include "Tarv.UI/UiKitTexts.h"
+#include "Tarv.UI/Kit/Popups/ChoicePopups.h"
+#include "Tarv.UI/Kit/Popups/LinkPopups.h"
+#include "Tarv.UI/Kit/UiKitTexts.h"
 #include "engine/render/Texture2D.h"
 #include "tests/src/Tarv.UI/ActionPopups/ActionPopupFixture.h"
 

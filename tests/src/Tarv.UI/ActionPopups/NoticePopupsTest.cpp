@@ -14,7 +14,7 @@
 #include "Tarv.Http/Endpoints/WidgetEndpoints.h"
 #include "Tarv.UI/ActionPopups/ActionPopupTexts.h"
 #include "Tarv.UI/ActionPopups/NoticePopups.h"
-#include "Tarv.UI/Popups/LinkPopups.h"
+#include "Tarv.UI/Kit/Popups/LinkPopups.h"
 #include "tests/src/Tarv.UI/ActionPopups/ActionPopupFixture.h"
 
 namespace Tarv::UI {

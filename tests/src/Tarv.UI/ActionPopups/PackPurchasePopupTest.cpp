@@ -12,8 +12,8 @@
 #include "Tarv.Managers/ManagerEvents.h"
 #include "Tarv.UI/ActionPopups/ActionPopupTexts.h"
 #include "Tarv.UI/ActionPopups/PackPurchasePopup.h"
-#include "Tarv.UI/Popups/LinkPopups.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
+#include "Tarv.UI/Kit/Popups/LinkPopups.h"
+#include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "engine/ui/PointerEventData.h"
 #include "tests/src/Tarv.UI/ActionPopups/ActionPopupFixture.h"
 

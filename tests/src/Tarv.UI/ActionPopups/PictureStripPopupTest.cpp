@@ -12,7 +12,7 @@
 
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
 #include "Tarv.UI/ActionPopups/PictureStripPopup.h"
-#include "Tarv.UI/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"

@@ -14,7 +14,7 @@
 #include "Tarv.Managers/ManagerEvents.h"
 #include "Tarv.UI/ActionPopups/ActionPopupTexts.h"
 #include "Tarv.UI/ActionPopups/TrackPopups.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
+#include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "tests/src/Tarv.UI/ActionPopups/ActionPopupFixture.h"
 
 namespace Tarv::UI {

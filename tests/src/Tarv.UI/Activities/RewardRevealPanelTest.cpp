@@ -11,7 +11,7 @@
 
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.UI/Activities/RewardRevealPanel.h"
-#include "Tarv.UI/Popups/RewardListDialog.h"
+#include "Tarv.UI/Kit/Popups/RewardListDialog.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "tests/src/Tarv.UI/Activities/ActivityFixture.h"

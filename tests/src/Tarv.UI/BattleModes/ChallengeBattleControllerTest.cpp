@@ -17,7 +17,7 @@
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/BattleModes/ChallengeBattleController.h"
 #include "Tarv.UI/BattleModes/StageModesTexts.h"
-#include "Tarv.UI/UiKitTexts.h"
+#include "Tarv.UI/Kit/UiKitTexts.h"
 #include "engine/runtime/Errors.h"
 #include "engine/scene/Object.h"
 #include "tests/src/Tarv.UI/BattleModes/ModeBattleFixture.h"

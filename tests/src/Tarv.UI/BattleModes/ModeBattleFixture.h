@@ -26,7 +26,7 @@
 #include "Tarv.Managers/PlayerState/PlayerRecords.h"
 #include "Tarv.Managers/PlayerState/UnitLoadout.h"
 #include "Tarv.UI/BattleModes/ModeBattleController.h"
-#include "Tarv.UI/Popups/RewardPopup.h"
+#include "Tarv.UI/Kit/Popups/RewardPopup.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Debug.h"
@@ -34,7 +34,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "tests/src/Tarv.DataGame/Battle/UnitTestDoubles.h"
-#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
+#include "tests/src/Tarv.UI/Kit/Popups/SessionScreenFixture.h"
 #include "tests/src/Tarv.UI/TeamBattle/BattleSceneDoubles.h"
 
 namespace Tarv::UI::BattleModes::Testing {

@@ -15,7 +15,7 @@
 #include "Tarv.UI/BattlePanels/AnnouncementPanel.h"
 #include "Tarv.UI/BattlePanels/BattlePanelTexts.h"
 #include "engine/content/Resources.h"
-#include "tests/src/Tarv.UI/Popups/KitTestSupport.h"
+#include "tests/src/Tarv.UI/Kit/Popups/KitTestSupport.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace Tarv::UI {

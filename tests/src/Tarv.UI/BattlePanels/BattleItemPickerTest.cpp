@@ -22,7 +22,7 @@
 #include "engine/content/Addressables.h"
 #include "engine/content/Resources.h"
 #include "tests/src/Tarv.Core/Content/ContentFixture.h"
-#include "tests/src/Tarv.UI/Popups/KitTestSupport.h"
+#include "tests/src/Tarv.UI/Kit/Popups/KitTestSupport.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace Tarv::UI {

@@ -12,7 +12,7 @@
 #include "Tarv.UI/BattlePanels/Standins.h"
 #include "Tarv.UI/BattlePanels/StatResultPanel.h"
 #include "engine/content/Resources.h"
-#include "tests/src/Tarv.UI/Popups/KitTestSupport.h"
+#include "tests/src/Tarv.UI/Kit/Popups/KitTestSupport.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace Tarv::UI {

@@ -32,7 +32,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SystemInfo.h"
 #include "tests/src/Tarv.UI/Boot/BootScreenSupport.h"
-#include "tests/src/Tarv.UI/Popups/KitTestSupport.h"
+#include "tests/src/Tarv.UI/Kit/Popups/KitTestSupport.h"
 #include "tests/support/backend/LoopbackBackend.h"
 #include "tests/support/session/SessionBackend.h"
 

@@ -9,12 +9,12 @@
 
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Services/ServicesTexts.h"
-#include "Tarv.UI/ActionPanels/InventoryItemCell.h"
-#include "Tarv.UI/Cells/GrantCellTexts.h"
-#include "Tarv.UI/Cells/ItemIconView.h"
-#include "Tarv.UI/Cells/RewardCellView.h"
+#include "Tarv.UI/Kit/Cells/InventoryItemCell.h"
+#include "Tarv.UI/Kit/Cells/GrantCellTexts.h"
+#include "Tarv.UI/Kit/Cells/ItemIconView.h"
+#include "Tarv.UI/Kit/Cells/RewardCellView.h"
 #include "Tarv.UI/Cells/RewardListView.h"
-#include "tests/src/Tarv.UI/Cells/CellParts.h"
+#include "tests/src/Tarv.UI/Kit/Cells/CellParts.h"
 #include "tests/src/Tarv.UI/Offers/OfferTestSupport.h"
 #include "tests/support/world/TestWorld.h"
 

@@ -26,7 +26,7 @@
 #include "engine/content/Resources.h"
 #include "tests/src/Tarv.DataGame/Figures/FigureTestSupport.h"
 #include "tests/src/Tarv.UI/Offers/OfferTestSupport.h"
-#include "tests/src/Tarv.UI/Popups/KitTestSupport.h"
+#include "tests/src/Tarv.UI/Kit/Popups/KitTestSupport.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace Tarv::UI {

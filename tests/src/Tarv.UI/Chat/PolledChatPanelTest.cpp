@@ -11,12 +11,12 @@
 
 #include "Tarv.Dto/Endpoints/PooledListRecord1216.h"
 #include "Tarv.UI/Chat/PolledChatPanel.h"
-#include "Tarv.UI/HubPopups/HubPopupEntries.h"
-#include "Tarv.UI/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/HubPopupEntries.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "engine/records/Record.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
-#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
+#include "tests/src/Tarv.UI/Kit/Popups/SessionScreenFixture.h"
 
 namespace Tarv::UI {
 namespace {

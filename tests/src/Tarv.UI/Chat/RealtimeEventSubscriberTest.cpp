@@ -22,7 +22,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
-#include "tests/src/Tarv.UI/Popups/KitTestSupport.h"
+#include "tests/src/Tarv.UI/Kit/Popups/KitTestSupport.h"
 #include "tests/support/backend/LoopbackBackend.h"
 #include "tests/support/realtime/ChannelBackend.h"
 #include "tests/support/world/TestWorld.h"

@@ -16,9 +16,9 @@
 #include "Tarv.UI/Collection/CollectionCatalogue.h"
 #include "Tarv.UI/Collection/CollectionTexts.h"
 #include "Tarv.UI/Collection/PurchaseDetailPanel.h"
-#include "Tarv.UI/Popups/PopupWindow.h"
+#include "Tarv.UI/Kit/Popups/PopupWindow.h"
 #include "engine/records/Record.h"
-#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
+#include "tests/src/Tarv.UI/Kit/Popups/SessionScreenFixture.h"
 #include "tests/src/Tarv.UI/Shop/ShopTestSupport.h"
 
 namespace Tarv::UI {

@@ -19,7 +19,7 @@
 #include "Tarv.UI/Crafting/CraftingScreen.h"
 #include "Tarv.UI/Crafting/CraftingTexts.h"
 #include "Tarv.UI/Crafting/UpgradeCraftingScreen.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
+#include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "engine/content/Resources.h"
 #include "engine/records/Record.h"
 #include "tests/src/Tarv.UI/ActionPopups/ActionPopupFixture.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Tarv.Managers/PlayerState/PlayerProfile.h"
-#include "Tarv.UI/Cells/RequirementColours.h"
+#include "Tarv.UI/Kit/Cells/RequirementColours.h"
 #include "tests/src/Tarv.UI/Crafting/CraftingFixture.h"
 
 namespace Tarv::UI {

@@ -31,7 +31,7 @@
 #include "Tarv.UI/Creation/CharacterCreationScreen.h"
 #include "Tarv.UI/Creation/CreationTexts.h"
 #include "Tarv.UI/EntrySelect/EntrySelectScreen.h"
-#include "Tarv.UI/EntrySelect/SessionShortcuts.h"
+#include "Tarv.UI/Kit/Scenes/SessionShortcuts.h"
 #include "engine/content/Addressables.h"
 #include "engine/content/ContentPackager.h"
 #include "engine/content/Resources.h"
@@ -44,7 +44,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
+#include "tests/src/Tarv.UI/Kit/Popups/SessionScreenFixture.h"
 #include "tests/support/session/StateAnswer.h"
 
 namespace Tarv::UI {

@@ -13,7 +13,7 @@
 #include "Tarv.UI/DataScreens/LoadoutContent.h"
 #include "engine/content/Resources.h"
 #include "tests/src/Tarv.UI/DataScreens/LoadoutTestSupport.h"
-#include "tests/src/Tarv.UI/Popups/KitTestSupport.h"
+#include "tests/src/Tarv.UI/Kit/Popups/KitTestSupport.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace Tarv::UI::DataScreens {

@@ -9,16 +9,16 @@
 
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Data/EntryTableDefinition.h"
-#include "Tarv.UI/Cells/ItemIconView.h"
+#include "Tarv.UI/Kit/Cells/ItemIconView.h"
 #include "Tarv.UI/DataScreens/FeaturedItemsPanel.h"
 #include "Tarv.UI/DataScreens/ItemTooltipTrigger.h"
 #include "Tarv.UI/DataScreens/PagerTabButton.h"
-#include "Tarv.UI/Tooltips/CategoryKeys.h"
+#include "Tarv.UI/Kit/Tooltips/CategoryKeys.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/UrlOpener.h"
 #include "engine/ui/Image.h"
-#include "tests/src/Tarv.UI/Popups/KitTestSupport.h"
+#include "tests/src/Tarv.UI/Kit/Popups/KitTestSupport.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace Tarv::UI::DataScreens {

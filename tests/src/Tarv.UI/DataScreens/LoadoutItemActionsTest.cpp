@@ -15,7 +15,7 @@
 #include "Tarv.Core/Hubs/TypeEventBus.h"
 #include "Tarv.Game/Errors/SystemNoticePanel.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
-#include "Tarv.UI/DataScreens/DataScreenPopupEntries.h"
+#include "Tarv.UI/Kit/Popups/DataScreenPopupEntries.h"
 #include "Tarv.UI/DataScreens/ItemActionPopups.h"
 #include "Tarv.UI/DataScreens/LoadoutContent.h"
 #include "Tarv.UI/DataScreens/LoadoutEvents.h"

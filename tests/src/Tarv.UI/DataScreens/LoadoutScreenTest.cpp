@@ -19,7 +19,7 @@
 #include "Tarv.UI/DataScreens/MultiListScreen.h"
 #include "Tarv.UI/DataScreens/PresetListPanel.h"
 #include "tests/src/Tarv.UI/DataScreens/LoadoutTestSupport.h"
-#include "tests/src/Tarv.UI/Popups/KitTestSupport.h"
+#include "tests/src/Tarv.UI/Kit/Popups/KitTestSupport.h"
 #include "engine/scene/Transform.h"
 #include "tests/support/world/TestWorld.h"
 

@@ -35,7 +35,7 @@
 #include "engine/runtime/DateTime.h"
 #include "engine/runtime/Errors.h"
 #include "engine/scene/Transform.h"
-#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
+#include "tests/src/Tarv.UI/Kit/Popups/SessionScreenFixture.h"
 #include "tests/support/demo/DemoAccount.h"
 #include "tests/support/demo/DemoAccountTexts.h"
 

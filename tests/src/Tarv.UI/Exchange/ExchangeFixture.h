@@ -15,7 +15,7 @@
 #include "Tarv.Managers/PlayerState/UnitLoadout.h"
 #include "Tarv.UI/Exchange/ExchangeShopScreen.h"
 #include "Tarv.UI/Exchange/ExchangeTexts.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
+#include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "engine/content/Resources.h"
 #include "engine/records/Record.h"
 #include "tests/src/Tarv.UI/ActionPopups/ActionPopupFixture.h"

@@ -18,7 +18,7 @@
 #include "Tarv.UI/Exchange/RequirementCell.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Errors.h"
-#include "tests/src/Tarv.UI/Cells/CellParts.h"
+#include "tests/src/Tarv.UI/Kit/Cells/CellParts.h"
 #include "tests/src/Tarv.UI/Offers/OfferTestSupport.h"
 #include "tests/support/world/TestWorld.h"
 

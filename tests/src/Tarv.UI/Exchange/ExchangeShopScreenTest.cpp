@@ -10,7 +10,7 @@
 
 #include "Tarv.Config/BattleKeys.h"
 #include "Tarv.Managers/PlayerState/PlayerProfile.h"
-#include "Tarv.UI/Cells/RequirementColours.h"
+#include "Tarv.UI/Kit/Cells/RequirementColours.h"
 #include "tests/src/Tarv.UI/Exchange/ExchangeFixture.h"
 
 namespace Tarv::UI {

@@ -12,7 +12,7 @@
 #include "Tarv.UI/Groups/DepositPanels.h"
 #include "Tarv.UI/Groups/GroupTexts.h"
 #include "engine/ui/InputField.h"
-#include "tests/src/Tarv.UI/Groups/GroupPanelsFixture.h"
+#include "tests/src/Tarv.UI/Kit/Popups/GroupPanelsFixture.h"
 
 namespace Tarv::UI {
 namespace {

@@ -11,15 +11,15 @@
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.UI/Groups/GroupPanel.h"
 #include "Tarv.UI/Groups/GroupTexts.h"
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/InputDialog.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
-#include "Tarv.UI/Popups/PopupRegistry.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/InputDialog.h"
+#include "Tarv.UI/Kit/Popups/MessageDialog.h"
+#include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
+#include "tests/src/Tarv.UI/Kit/Popups/SessionScreenFixture.h"
 
 namespace Tarv::UI {
 namespace {

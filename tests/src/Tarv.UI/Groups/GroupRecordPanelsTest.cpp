@@ -26,7 +26,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/src/Tarv.UI/Groups/HalfHourClearClock.h"
-#include "tests/src/Tarv.UI/Widgets/EquipmentSources.h"
+#include "tests/src/Tarv.UI/Kit/Widgets/EquipmentSources.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace Tarv::UI {

@@ -15,7 +15,7 @@
 #include "Tarv.UI/Groups/LevelUpgradePanel.h"
 #include "engine/runtime/Format.h"
 #include "engine/ui/Image.h"
-#include "tests/src/Tarv.UI/Groups/GroupPanelsFixture.h"
+#include "tests/src/Tarv.UI/Kit/Popups/GroupPanelsFixture.h"
 
 namespace Tarv::UI {
 namespace {

@@ -8,12 +8,12 @@
 
 #include <string>
 
-#include "Tarv.UI/Controls/StatSummaryView.h"
+#include "Tarv.UI/Kit/Controls/StatSummaryView.h"
 #include "Tarv.UI/Groups/GroupLogPanels.h"
 #include "Tarv.UI/Groups/GroupRequestList.h"
 #include "Tarv.UI/Groups/GroupTexts.h"
-#include "Tarv.UI/Navigation/TabButton.h"
-#include "tests/src/Tarv.UI/Groups/GroupPanelsFixture.h"
+#include "Tarv.UI/Kit/Navigation/TabButton.h"
+#include "tests/src/Tarv.UI/Kit/Popups/GroupPanelsFixture.h"
 
 namespace Tarv::UI {
 namespace {

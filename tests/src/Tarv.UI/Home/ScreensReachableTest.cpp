@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Tarv.UI/Home/ScenePopupEntries.h"
-#include "Tarv.UI/Popups/PopupRegistry.h"
+#include "Tarv.UI/Kit/Popups/ScenePopupEntries.h"
+#include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "tests/support/world/TestWorld.h"
@@ -158,7 +158,7 @@ class ScreensReachableTest : public ::testing::Test {
   // The constants of PopupNames.h by their value.
   std::multimap<std::string, std::string> NameConstants() const {
     std::multimap<std::string, std::string> constants;
-    const std::string names = Read(src_ / "Tarv.UI" / "PopupNames.h");
+    const std::string names = Read(src_ / "Tarv.UI" / "Kit" / "Popups" / "PopupNames.h");
     const std::string_view marker = "constexpr std::string_view ";
     for (std::size_t at = names.find(marker); at != std::string::npos; at = names.find(marker, at + 1)) {
       const std::size_t nameStart = at + marker.size();

@@ -13,7 +13,7 @@
 #include "Tarv.Core/Content/ScreenNavigator.h"
 #include "Tarv.Managers/SessionValues.h"
 #include "Tarv.UI/DataScreens/CharacterSheetScreen.h"
-#include "Tarv.UI/DataScreens/DataScreenPopupEntries.h"
+#include "Tarv.UI/Kit/Popups/DataScreenPopupEntries.h"
 #include "Tarv.UI/DataScreens/LoadoutEditorPanel.h"
 #include "Tarv.UI/Hub/HubMenuTexts.h"
 #include "Tarv.UI/Hub/HubStandins.h"
@@ -21,11 +21,11 @@
 #include "Tarv.UI/Hub/LinksPanel.h"
 #include "Tarv.UI/Hub/MenuKeyRouter.h"
 #include "Tarv.UI/Hub/ShortcutMenuPanel.h"
-#include "Tarv.UI/HubPopups/HubPopupEntries.h"
+#include "Tarv.UI/Kit/Popups/HubPopupEntries.h"
 #include "Tarv.UI/HubPopups/MailboxScreen.h"
 #include "Tarv.UI/Loadout/LoadoutEditor.h"
 #include "Tarv.UI/Panels/Candidates/CandidateHubPanel.h"
-#include "Tarv.UI/PooledLists/PooledListPopupEntries.h"
+#include "Tarv.UI/Kit/Popups/PooledListPopupEntries.h"
 #include "Tarv.UI/PooledLists/RankingScreen.h"
 #include "Tarv.UI/Roster/RosterScreen.h"
 #include "Tarv.UI/Settings/SettingsScreen.h"
@@ -36,7 +36,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
+#include "tests/src/Tarv.UI/Kit/Popups/SessionScreenFixture.h"
 
 namespace Tarv::UI::Testing {
 namespace {

@@ -11,7 +11,7 @@
 #include "Tarv.UI/Hub/HubTexts.h"
 #include "Tarv.UI/Hub/PanelSceneEntry.h"
 #include "Tarv.UI/Hub/RankingPanel.h"
-#include "Tarv.UI/Widgets/AnimatedShowHide.h"
+#include "Tarv.UI/Kit/Popups/AnimatedShowHide.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"

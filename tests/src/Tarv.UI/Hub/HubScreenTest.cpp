@@ -15,15 +15,15 @@
 #include "Tarv.Core/Content/ScreenNavigator.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
 #include "Tarv.Managers/ScreenStateStore.h"
-#include "Tarv.UI/DataScreens/DataScreenPopupEntries.h"
+#include "Tarv.UI/Kit/Popups/DataScreenPopupEntries.h"
 #include "Tarv.UI/DataScreens/StepRewardScreen.h"
 #include "Tarv.UI/Hub/HubScreen.h"
 #include "Tarv.UI/Hub/HubStandins.h"
 #include "Tarv.UI/Hub/HubTexts.h"
-#include "Tarv.UI/HubPopups/HubPopupEntries.h"
+#include "Tarv.UI/Kit/Popups/HubPopupEntries.h"
 #include "Tarv.UI/HubPopups/LinkClaimPopup.h"
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "engine/content/Resources.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/DateTime.h"
@@ -31,7 +31,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
+#include "tests/src/Tarv.UI/Kit/Popups/SessionScreenFixture.h"
 
 namespace Tarv::UI::Testing {
 namespace {

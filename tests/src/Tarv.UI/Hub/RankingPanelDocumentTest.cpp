@@ -16,7 +16,7 @@
 #include "engine/records/Record.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
-#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
+#include "tests/src/Tarv.UI/Kit/Popups/SessionScreenFixture.h"
 
 namespace Tarv::UI::Testing {
 namespace {

@@ -12,8 +12,8 @@
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Dto/Endpoints/ActionPopupRecord564.h"
 #include "Tarv.UI/HubPopups/DrawBoardPopup.h"
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/RewardListDialog.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/RewardListDialog.h"
 #include "tests/src/Tarv.UI/HubPopups/HubPrizeDemoFixture.h"
 
 namespace Tarv::UI {

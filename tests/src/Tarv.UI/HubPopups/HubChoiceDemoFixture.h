@@ -14,9 +14,9 @@
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Http/ApiClient.h"
 #include "Tarv.Http/Endpoints/AccountApi.h"
-#include "Tarv.UI/HubPopups/HubPopupEntries.h"
-#include "Tarv.UI/Popups/PopupWindow.h"
-#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
+#include "Tarv.UI/Kit/Popups/HubPopupEntries.h"
+#include "Tarv.UI/Kit/Popups/PopupWindow.h"
+#include "tests/src/Tarv.UI/Kit/Popups/SessionScreenFixture.h"
 #include "tests/support/demo/DemoAccount.h"
 #include "tests/support/demo/DemoAccountTexts.h"
 

@@ -13,10 +13,10 @@
 
 #include "Tarv.Http/ApiClient.h"
 #include "Tarv.Http/Endpoints/AccountApi.h"
-#include "Tarv.UI/HubPopups/HubPopupEntries.h"
+#include "Tarv.UI/Kit/Popups/HubPopupEntries.h"
 #include "engine/content/Addressables.h"
 #include "engine/content/Resources.h"
-#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
+#include "tests/src/Tarv.UI/Kit/Popups/SessionScreenFixture.h"
 #include "tests/support/demo/DemoAccount.h"
 #include "tests/support/demo/DemoAccountTexts.h"
 

@@ -10,7 +10,7 @@
 
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.UI/HubPopups/MilestonePopup.h"
-#include "Tarv.UI/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "tests/src/Tarv.UI/HubPopups/HubPrizeDemoFixture.h"
 
 namespace Tarv::UI {

@@ -14,7 +14,7 @@
 #include "Tarv.Core/Hubs/TypeEventBus.h"
 #include "Tarv.Managers/ManagerEvents.h"
 #include "Tarv.UI/HubPopups/NameColourScreen.h"
-#include "Tarv.UI/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "tests/src/Tarv.UI/HubPopups/HubChoiceDemoFixture.h"
 
 namespace Tarv::UI {

@@ -13,9 +13,9 @@
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Config/ProtocolTexts.h"
 #include "Tarv.UI/HubPopups/PaidChoicePopup.h"
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/LinkPopups.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/LinkPopups.h"
+#include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "tests/src/Tarv.UI/HubPopups/HubChoiceDemoFixture.h"
 
 namespace Tarv::UI {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Tarv.UI/HubPopups/RewardRecordListScreen.h"
-#include "Tarv.UI/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "tests/src/Tarv.UI/HubPopups/HubChoiceDemoFixture.h"
 
 namespace Tarv::UI {

@@ -15,7 +15,7 @@
 #include "Tarv.Http/Endpoints/BootPrefetchApi.h"
 #include "Tarv.Managers/ManagerEvents.h"
 #include "Tarv.UI/HubPopups/TitleSelectionScreen.h"
-#include "Tarv.UI/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "tests/src/Tarv.UI/HubPopups/HubChoiceDemoFixture.h"
 
 namespace Tarv::UI {

@@ -20,7 +20,7 @@
 #include "Tarv.UI/KindShop/KindShopItemList.h"
 #include "Tarv.UI/KindShop/KindShopScreen.h"
 #include "Tarv.UI/KindShop/KindShopTexts.h"
-#include "Tarv.UI/Overlay/OverlayUiUtil.h"
+#include "Tarv.UI/Kit/Popups/OverlayUiUtil.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/Time.h"

@@ -24,7 +24,7 @@
 #include "engine/records/Record.h"
 #include "engine/runtime/Dispatcher.h"
 #include "engine/scene/PrefabBuilder.h"
-#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
+#include "tests/src/Tarv.UI/Kit/Popups/SessionScreenFixture.h"
 #include "tests/support/demo/DemoAccount.h"
 #include "tests/support/demo/DemoAccountTexts.h"
 #include "tests/support/realtime/LiveSessionPeer.h"

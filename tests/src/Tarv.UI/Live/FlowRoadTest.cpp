@@ -26,7 +26,7 @@
 #include "Tarv.Http/Endpoints/MessageScreenApi.h"
 #include "Tarv.UI/Live/BattleActionBar.h"
 #include "Tarv.UI/Live/LiveBoardStage.h"
-#include "Tarv.UI/Live/LivePopupEntries.h"
+#include "Tarv.UI/Kit/Popups/LivePopupEntries.h"
 #include "Tarv.UI/Live/ModeStore.h"
 #include "Tarv.UI/Live/OnlineSessionFlow.h"
 #include "engine/content/Resources.h"

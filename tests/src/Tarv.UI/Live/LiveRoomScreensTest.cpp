@@ -21,7 +21,7 @@
 #include "Tarv.Models/Wire/RoomSlotRequest.h"
 #include "Tarv.Models/Wire/RoomTargetRequest.h"
 #include "Tarv.Models/Wire/TextPayload.h"
-#include "Tarv.UI/Controls/Switchers.h"
+#include "Tarv.UI/Kit/Controls/Switchers.h"
 #include "Tarv.UI/Live/ChatListView.h"
 #include "Tarv.UI/Live/LiveTexts.h"
 #include "Tarv.UI/Live/LobbyChatPanel.h"

@@ -14,7 +14,7 @@
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.UI/Live/FlowTexts.h"
 #include "Tarv.UI/Live/MatchResultPanel.h"
-#include "Tarv.UI/PooledLists/CurrencyIconCache.h"
+#include "Tarv.UI/Kit/Cells/CurrencyIconCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/PrefabBuilder.h"

@@ -16,13 +16,13 @@
 #include "Tarv.Core/Ui/ReorderDragItem.h"
 #include "Tarv.Game/Catalog/SessionCatalog.h"
 #include "Tarv.Managers/PlayerStateManager.h"
-#include "Tarv.UI/HubPopups/HubPopupEntries.h"
+#include "Tarv.UI/Kit/Popups/HubPopupEntries.h"
 #include "Tarv.UI/Loadout/ItemCatalogue.h"
 #include "Tarv.UI/Loadout/ItemSlotList.h"
 #include "Tarv.UI/Loadout/LoadoutEditor.h"
 #include "Tarv.UI/Loadout/PresetListPopup.h"
-#include "Tarv.UI/Navigation/KeyedTabStrip.h"
-#include "Tarv.UI/PopupNames.h"
+#include "Tarv.UI/Kit/Navigation/KeyedTabStrip.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
@@ -31,8 +31,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Text.h"
-#include "tests/src/Tarv.UI/Popups/KitTestSupport.h"
-#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
+#include "tests/src/Tarv.UI/Kit/Popups/KitTestSupport.h"
+#include "tests/src/Tarv.UI/Kit/Popups/SessionScreenFixture.h"
 
 namespace Tarv::UI::Testing {
 namespace {

@@ -9,11 +9,11 @@
 
 #include "Tarv.Http/Endpoints/MapEndpoints.h"
 #include "Tarv.UI/Maps/MapNodeViews.h"
-#include "Tarv.UI/Maps/MapPopupEntries.h"
+#include "Tarv.UI/Kit/Popups/MapPopupEntries.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "tests/src/Tarv.UI/ActionPopups/ActionPopupFixture.h"
-#include "tests/src/Tarv.UI/Cells/CellParts.h"
+#include "tests/src/Tarv.UI/Kit/Cells/CellParts.h"
 
 namespace Tarv::UI::Testing {
 

@@ -7,7 +7,7 @@
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Core/Hubs/TypeEventBus.h"
 #include "Tarv.UI/Maps/NodeMapScreen.h"
-#include "Tarv.UI/Popups/LinkPopups.h"
+#include "Tarv.UI/Kit/Popups/LinkPopups.h"
 #include "engine/scene/GameObject.h"
 #include "tests/src/Tarv.UI/Maps/MapScreenFixture.h"
 

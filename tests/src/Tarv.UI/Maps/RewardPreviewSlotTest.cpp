@@ -17,7 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "tests/src/Tarv.UI/Cells/CellParts.h"
+#include "tests/src/Tarv.UI/Kit/Cells/CellParts.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace {

@@ -11,10 +11,10 @@
 
 #include "Tarv.Dto/Endpoints/MenuListRecord525.h"
 #include "Tarv.UI/MenuScreens/BundleOfferPanel.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
+#include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "engine/content/Resources.h"
 #include "engine/records/Record.h"
-#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
+#include "tests/src/Tarv.UI/Kit/Popups/SessionScreenFixture.h"
 
 namespace Tarv::UI {
 namespace {

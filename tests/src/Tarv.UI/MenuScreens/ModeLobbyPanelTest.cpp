@@ -16,15 +16,15 @@
 #include "Tarv.Dto/Endpoints/MenuPanelRecord503.h"
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/MenuScreens/AttemptPurchasePopup.h"
-#include "Tarv.UI/MenuScreens/MenuPopupEntries.h"
+#include "Tarv.UI/Kit/Popups/MenuPopupEntries.h"
 #include "Tarv.UI/MenuScreens/MenuScreenTexts.h"
 #include "Tarv.UI/MenuScreens/ModeLobbyPanel.h"
-#include "Tarv.UI/Popups/RewardPopup.h"
+#include "Tarv.UI/Kit/Popups/RewardPopup.h"
 #include "engine/content/Resources.h"
 #include "engine/records/Record.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/DateTime.h"
-#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
+#include "tests/src/Tarv.UI/Kit/Popups/SessionScreenFixture.h"
 
 namespace Tarv::UI {
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/content/Resources.h"
 #include "engine/records/Record.h"
 #include "tests/src/Tarv.UI/Offers/OfferTestSupport.h"
-#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
+#include "tests/src/Tarv.UI/Kit/Popups/SessionScreenFixture.h"
 
 namespace Tarv::UI {
 namespace {

@@ -17,15 +17,15 @@
 #include "Tarv.Managers/PlayerState/UnitLoadout.h"
 #include "Tarv.UI/MenuScreens/MenuScreenTexts.h"
 #include "Tarv.UI/MenuScreens/UpgradeScreen.h"
-#include "Tarv.UI/Popups/LinkPopups.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
+#include "Tarv.UI/Kit/Popups/LinkPopups.h"
+#include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "engine/content/Addressables.h"
 #include "engine/content/ContentSource.h"
 #include "engine/content/Resources.h"
 #include "engine/records/Record.h"
 #include "engine/runtime/Errors.h"
 #include "tests/src/Tarv.Core/Content/ContentFixture.h"
-#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
+#include "tests/src/Tarv.UI/Kit/Popups/SessionScreenFixture.h"
 
 namespace Tarv::UI {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.UI/Menus/GiftClaimPanels.h"
-#include "Tarv.UI/Popups/RewardListDialog.h"
+#include "Tarv.UI/Kit/Popups/RewardListDialog.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "tests/src/Tarv.UI/Activities/ActivityFixture.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Tarv.UI/Activities/MenuBars.h"
-#include "Tarv.UI/Home/BuiltinPrefabSlot.h"
+#include "Tarv.UI/Kit/MenuBar/MenuBars.h"
+#include "Tarv.UI/Kit/Scenes/BuiltinPrefabSlot.h"
 #include "Tarv.UI/Menus/ClaimTrackScreens.h"
 #include "Tarv.UI/Menus/EntryDetailPanel.h"
 #include "Tarv.UI/Menus/GiftClaimPanels.h"

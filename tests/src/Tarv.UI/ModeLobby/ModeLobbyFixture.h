@@ -16,16 +16,16 @@
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.UI/ModeLobby/ModeLobbyController.h"
 #include "Tarv.UI/ModeLobby/ModeLobbyTexts.h"
-#include "Tarv.UI/ModeLobby/OverlayPopupEntries.h"
-#include "Tarv.UI/Popups/LinkPopups.h"
-#include "Tarv.UI/Popups/OverlayPopups.h"
+#include "Tarv.UI/Kit/Popups/OverlayPopupEntries.h"
+#include "Tarv.UI/Kit/Popups/LinkPopups.h"
+#include "Tarv.UI/Kit/Popups/OverlayPopups.h"
 #include "engine/content/ScriptableObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/ui/Image.h"
-#include "tests/src/Tarv.UI/Cells/CellParts.h"
+#include "tests/src/Tarv.UI/Kit/Cells/CellParts.h"
 #include "tests/src/Tarv.UI/Offers/OfferTestSupport.h"
-#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
+#include "tests/src/Tarv.UI/Kit/Popups/SessionScreenFixture.h"
 
 namespace Tarv::UI::Testing {
 

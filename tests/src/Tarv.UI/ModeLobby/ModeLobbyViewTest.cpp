@@ -8,7 +8,7 @@
 #include "Tarv.UI/ModeLobby/ModeLobbyView.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/src/Tarv.UI/Cells/CellParts.h"
+#include "tests/src/Tarv.UI/Kit/Cells/CellParts.h"
 #include "tests/src/Tarv.UI/Offers/OfferTestSupport.h"
 #include "tests/support/world/TestWorld.h"
 

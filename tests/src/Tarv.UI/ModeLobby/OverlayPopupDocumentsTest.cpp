@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "Tarv.UI/ModeLobby/OverlayPopupEntries.h"
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/OverlayPopups.h"
+#include "Tarv.UI/Kit/Popups/OverlayPopupEntries.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/OverlayPopups.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "tests/src/Tarv.UI/ModeLobby/ModeLobbyFixture.h"
-#include "tests/src/Tarv.UI/Popups/KitTestSupport.h"
+#include "tests/src/Tarv.UI/Kit/Popups/KitTestSupport.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace Tarv::UI::Testing {

@@ -16,12 +16,12 @@
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.UI/Offers/OfferPreviewCard.h"
 #include "Tarv.UI/Offers/OffersTexts.h"
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/LinkPopups.h"
-#include "Tarv.UI/Popups/PopupRegistry.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/LinkPopups.h"
+#include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 #include "engine/content/Resources.h"
 #include "tests/src/Tarv.UI/Offers/OfferTestSupport.h"
-#include "tests/src/Tarv.UI/Popups/KitTestSupport.h"
+#include "tests/src/Tarv.UI/Kit/Popups/KitTestSupport.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace Tarv::UI {

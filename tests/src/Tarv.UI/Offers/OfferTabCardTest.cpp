@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "Tarv.UI/Offers/OfferTabCard.h"
-#include "Tarv.UI/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "engine/content/Resources.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/src/Tarv.UI/Cells/CellParts.h"
-#include "tests/src/Tarv.UI/Popups/KitTestSupport.h"
+#include "tests/src/Tarv.UI/Kit/Cells/CellParts.h"
+#include "tests/src/Tarv.UI/Kit/Popups/KitTestSupport.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace Tarv::UI {

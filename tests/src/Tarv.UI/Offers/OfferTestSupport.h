@@ -19,7 +19,7 @@
 #include "engine/content/ContentPackager.h"
 #include "engine/content/ContentSource.h"
 #include "engine/runtime/Task.h"
-#include "tests/src/Tarv.UI/Cells/CellParts.h"
+#include "tests/src/Tarv.UI/Kit/Cells/CellParts.h"
 
 namespace Tarv::UI::OfferTesting {
 

@@ -9,8 +9,8 @@
 
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
 #include "Tarv.UI/Offers/OffersPanel.h"
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "engine/content/Resources.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Screen.h"

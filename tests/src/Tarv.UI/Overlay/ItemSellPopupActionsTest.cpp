@@ -24,7 +24,7 @@
 #include "Tarv.UI/Overlay/ItemSale.h"
 #include "Tarv.UI/Overlay/OverlayMessages.h"
 #include "Tarv.UI/Overlay/OverlayPanelTexts.h"
-#include "Tarv.UI/Overlay/OverlayShopPopupEntries.h"
+#include "Tarv.UI/Kit/Popups/OverlayShopPopupEntries.h"
 #include "Tarv.UI/Overlay/TimeSkipPanel.h"
 #include "engine/content/ScriptableObject.h"
 #include "engine/ui/RectTransform.h"

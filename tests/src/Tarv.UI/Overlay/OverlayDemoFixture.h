@@ -12,10 +12,10 @@
 
 #include "Tarv.Http/ApiClient.h"
 #include "Tarv.Http/Endpoints/AccountApi.h"
-#include "Tarv.UI/ModeLobby/OverlayPopupEntries.h"
-#include "Tarv.UI/Overlay/OverlayShopPopupEntries.h"
+#include "Tarv.UI/Kit/Popups/OverlayPopupEntries.h"
+#include "Tarv.UI/Kit/Popups/OverlayShopPopupEntries.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
+#include "tests/src/Tarv.UI/Kit/Popups/SessionScreenFixture.h"
 #include "tests/support/demo/DemoAccount.h"
 #include "tests/support/demo/DemoAccountTexts.h"
 

@@ -25,7 +25,7 @@
 #include "Tarv.UI/Overlay/OverlayMessages.h"
 #include "Tarv.UI/Overlay/OverlayPanelTexts.h"
 #include "Tarv.UI/Overlay/RewardListPopup.h"
-#include "Tarv.UI/Popups/LinkPopups.h"
+#include "Tarv.UI/Kit/Popups/LinkPopups.h"
 #include "engine/content/ContentPackager.h"
 #include "engine/content/Resources.h"
 #include "engine/render/ScreenCapture.h"

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "Tarv.Config/KeyTexts.h"
-#include "Tarv.UI/Overlay/OverlayTexts.h"
-#include "Tarv.UI/Overlay/OverlayUiUtil.h"
+#include "Tarv.UI/Kit/Popups/OverlayTexts.h"
+#include "Tarv.UI/Kit/Popups/OverlayUiUtil.h"
 #include "Tarv.UI/Overlay/ShareCodeEntryRow.h"
 #include "Tarv.UI/Overlay/ShareCodePopup.h"
-#include "Tarv.UI/Popups/OverlayPopups.h"
-#include "Tarv.UI/Widgets/AnimatedPanel.h"
+#include "Tarv.UI/Kit/Popups/OverlayPopups.h"
+#include "Tarv.UI/Kit/Widgets/AnimatedPanel.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/runtime/Clock.h"
 #include "tests/src/Tarv.UI/KindShop/KindShopDemoFixture.h"

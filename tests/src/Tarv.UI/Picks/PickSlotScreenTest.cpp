@@ -10,7 +10,7 @@
 
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.UI/Picks/PickSlotScreen.h"
-#include "Tarv.UI/Popups/LinkPopups.h"
+#include "Tarv.UI/Kit/Popups/LinkPopups.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

@@ -11,13 +11,13 @@
 #include <string_view>
 #include <vector>
 
-#include "Tarv.UI/Picks/PickPopupEntries.h"
+#include "Tarv.UI/Kit/Popups/PickPopupEntries.h"
 #include "Tarv.UI/Picks/PickTexts.h"
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/RewardListDialog.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/RewardListDialog.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/Object.h"
-#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
+#include "tests/src/Tarv.UI/Kit/Popups/SessionScreenFixture.h"
 
 namespace Tarv::UI::Testing {
 

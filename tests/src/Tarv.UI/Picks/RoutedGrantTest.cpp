@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Tarv.Config/KeyTexts.h"
-#include "Tarv.UI/Actions/GrantApplier.h"
+#include "Tarv.UI/Kit/Actions/GrantApplier.h"
 #include "tests/src/Tarv.UI/Picks/PicksFixture.h"
 
 namespace Tarv::UI {

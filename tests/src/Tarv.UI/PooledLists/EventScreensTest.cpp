@@ -20,7 +20,7 @@
 #include "Tarv.UI/PooledLists/EntryCounterScreen.h"
 #include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.UI/PooledLists/ItemSpendScreen.h"
-#include "Tarv.UI/PooledLists/PooledListTexts.h"
+#include "Tarv.UI/Kit/Lists/PooledListTexts.h"
 #include "Tarv.UI/PooledLists/SummaryPanels.h"
 #include "Tarv.Core/SharedIcons.h"
 #include "engine/render/Sprite.h"

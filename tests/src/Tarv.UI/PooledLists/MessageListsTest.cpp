@@ -10,14 +10,14 @@
 
 #include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.UI/PooledLists/EntryListPopup.h"
-#include "Tarv.UI/PooledLists/ListViews.h"
+#include "Tarv.UI/Kit/Lists/ListViews.h"
 #include "Tarv.UI/PooledLists/MessageListScreens.h"
-#include "Tarv.UI/PooledLists/PooledListTexts.h"
+#include "Tarv.UI/Kit/Lists/PooledListTexts.h"
 #include "Tarv.UI/PooledLists/ResultDetailPopup.h"
 #include "engine/records/Record.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
-#include "tests/src/Tarv.UI/Popups/KitTestSupport.h"
+#include "tests/src/Tarv.UI/Kit/Popups/KitTestSupport.h"
 #include "tests/src/Tarv.UI/PooledLists/PooledShopFixture.h"
 
 namespace Tarv::UI {

@@ -16,9 +16,9 @@
 #include "Tarv.Managers/PlayerState/PlayerProfile.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.UI/PooledLists/NoticePopups.h"
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/PopupRegistry.h"
-#include "Tarv.UI/Popups/RewardListDialog.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/PopupRegistry.h"
+#include "Tarv.UI/Kit/Popups/RewardListDialog.h"
 #include "engine/content/Addressables.h"
 #include "engine/content/ContentPackager.h"
 #include "engine/content/ContentSource.h"
@@ -27,7 +27,7 @@
 #include "engine/scene/PrefabData.h"
 #include "engine/ui/Text.h"
 #include "tests/src/Tarv.Core/Content/ContentFixture.h"
-#include "tests/src/Tarv.UI/Popups/KitTestSupport.h"
+#include "tests/src/Tarv.UI/Kit/Popups/KitTestSupport.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace Tarv::UI {

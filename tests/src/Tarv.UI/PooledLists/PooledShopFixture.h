@@ -6,15 +6,15 @@
 
 #include <string>
 
-#include "Tarv.UI/ModeLobby/OverlayPopupEntries.h"
-#include "Tarv.UI/PooledLists/PooledListPopupEntries.h"
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/LinkPopups.h"
-#include "Tarv.UI/Popups/OverlayPopups.h"
+#include "Tarv.UI/Kit/Popups/OverlayPopupEntries.h"
+#include "Tarv.UI/Kit/Popups/PooledListPopupEntries.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/LinkPopups.h"
+#include "Tarv.UI/Kit/Popups/OverlayPopups.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
-#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
+#include "tests/src/Tarv.UI/Kit/Popups/SessionScreenFixture.h"
 
 namespace Tarv::UI::Testing {
 

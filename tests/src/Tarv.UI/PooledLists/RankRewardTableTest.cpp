@@ -19,7 +19,7 @@
 #include "engine/content/Resources.h"
 #include "engine/scene/Object.h"
 #include "tests/engine/render/text/TestFonts.h"
-#include "tests/src/Tarv.UI/Popups/KitTestSupport.h"
+#include "tests/src/Tarv.UI/Kit/Popups/KitTestSupport.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace Tarv::UI {

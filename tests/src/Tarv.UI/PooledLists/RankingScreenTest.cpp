@@ -10,8 +10,8 @@
 
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Config/TimeFormat.h"
-#include "Tarv.UI/Cells/RewardCellView.h"
-#include "Tarv.UI/PooledLists/PooledListTexts.h"
+#include "Tarv.UI/Kit/Cells/RewardCellView.h"
+#include "Tarv.UI/Kit/Lists/PooledListTexts.h"
 #include "Tarv.UI/PooledLists/RankingScreen.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/TimeSpan.h"

@@ -20,7 +20,7 @@
 #include "Tarv.UI/PooledLists/AppearanceOfferPopup.h"
 #include "Tarv.UI/PooledLists/BalancePurchasePopup.h"
 #include "Tarv.UI/PooledLists/PayConfirmPopup.h"
-#include "Tarv.UI/PooledLists/PooledListTexts.h"
+#include "Tarv.UI/Kit/Lists/PooledListTexts.h"
 #include "Tarv.UI/PooledLists/ScreenLinkRouter.h"
 #include "tests/src/Tarv.UI/PooledLists/PooledShopFixture.h"
 

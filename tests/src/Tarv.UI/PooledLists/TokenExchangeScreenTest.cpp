@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Tarv.Managers/PlayerState/PlayerInventory.h"
-#include "Tarv.UI/PooledLists/PooledListTexts.h"
+#include "Tarv.UI/Kit/Lists/PooledListTexts.h"
 #include "Tarv.UI/PooledLists/TokenExchangeScreen.h"
 #include "engine/ui/Text.h"
 #include "tests/src/Tarv.UI/PooledLists/PooledShopFixture.h"

@@ -15,7 +15,7 @@
 #include "engine/content/Addressables.h"
 #include "engine/content/ContentPackager.h"
 #include "engine/content/ContentSource.h"
-#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
+#include "tests/src/Tarv.UI/Kit/Popups/SessionScreenFixture.h"
 
 namespace Tarv::UI::Testing {
 

@@ -16,7 +16,7 @@
 #include "Tarv.Data/TextUtil.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
 #include "Tarv.UI/Hub/HubMenuTexts.h"
-#include "Tarv.UI/Popups/LinkPopups.h"
+#include "Tarv.UI/Kit/Popups/LinkPopups.h"
 #include "Tarv.UI/Roster/RosterRenamePopup.h"
 #include "Tarv.UI/Roster/RosterTexts.h"
 #include "Tarv.UI/Roster/SkillLearnPopup.h"

@@ -10,9 +10,9 @@
 
 #include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
-#include "Tarv.UI/HubPopups/HubPopupEntries.h"
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
+#include "Tarv.UI/Kit/Popups/HubPopupEntries.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "Tarv.UI/Roster/RosterScreen.h"
 #include "tests/src/Tarv.UI/Roster/RosterFixture.h"
 

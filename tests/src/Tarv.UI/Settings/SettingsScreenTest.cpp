@@ -18,8 +18,8 @@
 #include "Tarv.Managers/ManagerTexts.h"
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.Managers/SessionValues.h"
-#include "Tarv.UI/DataScreens/DataScreenPopupEntries.h"
-#include "Tarv.UI/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/DataScreenPopupEntries.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Settings/SettingsScreen.h"
 #include "Tarv.UI/Settings/SettingsTexts.h"
 #include "engine/audio/AudioListener.h"
@@ -31,7 +31,7 @@
 #include "engine/scene/SystemInfo.h"
 #include "engine/scene/UrlOpener.h"
 #include "tests/src/Tarv.UI/Boot/BootScreenSupport.h"
-#include "tests/src/Tarv.UI/Popups/KitTestSupport.h"
+#include "tests/src/Tarv.UI/Kit/Popups/KitTestSupport.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace Tarv::UI::Testing {

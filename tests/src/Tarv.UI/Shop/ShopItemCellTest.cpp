@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "Tarv.Data/DataTexts.h"
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/LinkPopups.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/LinkPopups.h"
 #include "Tarv.UI/Shop/ShopItemCell.h"
 #include "Tarv.UI/Shop/ShopTexts.h"
 #include "engine/content/Resources.h"
-#include "tests/src/Tarv.UI/Popups/KitTestSupport.h"
+#include "tests/src/Tarv.UI/Kit/Popups/KitTestSupport.h"
 #include "tests/src/Tarv.UI/Shop/ShopTestSupport.h"
 #include "tests/support/world/TestWorld.h"
 

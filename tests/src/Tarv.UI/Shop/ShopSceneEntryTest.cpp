@@ -16,7 +16,7 @@
 #include "Tarv.UI/Shop/ShopScreen.h"
 #include "Tarv.UI/Shop/ShopTexts.h"
 #include "engine/content/Resources.h"
-#include "tests/src/Tarv.UI/Popups/KitTestSupport.h"
+#include "tests/src/Tarv.UI/Kit/Popups/KitTestSupport.h"
 #include "tests/src/Tarv.UI/Shop/ShopTestSupport.h"
 #include "tests/support/world/TestWorld.h"
 

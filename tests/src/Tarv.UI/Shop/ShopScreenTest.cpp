@@ -12,7 +12,7 @@
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
 #include "Tarv.Managers/PlayerState/StaticIdLists.h"
 #include "Tarv.Managers/PlayerState/UnitLoadout.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
+#include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "Tarv.UI/Shop/ShopCatalogue.h"
 #include "Tarv.UI/Shop/ShopCatalogueTable.h"
 #include "Tarv.UI/Shop/ShopScreen.h"

@@ -14,13 +14,13 @@
 
 #include "Tarv.Dto/Endpoints/CollectionPanelRecord370.h"
 #include "Tarv.Dto/Endpoints/CollectionPanelRecord371.h"
-#include "Tarv.UI/ModeLobby/OverlayPopupEntries.h"
-#include "Tarv.UI/Popups/OverlayPopups.h"
+#include "Tarv.UI/Kit/Popups/OverlayPopupEntries.h"
+#include "Tarv.UI/Kit/Popups/OverlayPopups.h"
 #include "Tarv.UI/Shops/CollectionShopPanel.h"
 #include "Tarv.UI/Shops/ShopsTexts.h"
 #include "engine/content/Resources.h"
 #include "engine/records/Record.h"
-#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
+#include "tests/src/Tarv.UI/Kit/Popups/SessionScreenFixture.h"
 
 namespace Tarv::UI::ShopsTesting {
 

@@ -14,7 +14,7 @@
 #include "engine/content/Resources.h"
 #include "engine/records/Record.h"
 #include "engine/scene/SceneManager.h"
-#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
+#include "tests/src/Tarv.UI/Kit/Popups/SessionScreenFixture.h"
 
 namespace Tarv::UI {
 namespace {

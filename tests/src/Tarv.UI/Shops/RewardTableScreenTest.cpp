@@ -15,8 +15,8 @@
 #include "Tarv.UI/Shops/ShopsTexts.h"
 #include "engine/content/Resources.h"
 #include "engine/records/Record.h"
-#include "tests/src/Tarv.UI/Cells/CellParts.h"
-#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
+#include "tests/src/Tarv.UI/Kit/Cells/CellParts.h"
+#include "tests/src/Tarv.UI/Kit/Popups/SessionScreenFixture.h"
 
 namespace Tarv::UI {
 namespace {

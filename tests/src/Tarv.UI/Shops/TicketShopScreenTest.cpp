@@ -11,13 +11,13 @@
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Dto/Endpoints/PlayerDataRecord751.h"
 #include "Tarv.Services/ServicesTexts.h"
-#include "Tarv.UI/Popups/LinkPopups.h"
-#include "Tarv.UI/Popups/RewardListDialog.h"
+#include "Tarv.UI/Kit/Popups/LinkPopups.h"
+#include "Tarv.UI/Kit/Popups/RewardListDialog.h"
 #include "Tarv.UI/Shops/ShopsTexts.h"
 #include "Tarv.UI/Shops/TicketShopScreen.h"
 #include "engine/content/Resources.h"
 #include "engine/records/Record.h"
-#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
+#include "tests/src/Tarv.UI/Kit/Popups/SessionScreenFixture.h"
 
 namespace Tarv::UI {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Tarv.UI/Tooltips/CategoryKeys.h"
+#include "Tarv.UI/Kit/Tooltips/CategoryKeys.h"
 #include "Tarv.UI/Unlocks/UnlockMath.h"
 #include "tests/src/Tarv.UI/Unlocks/UnlockFixture.h"
 

@@ -13,10 +13,10 @@
 
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
 #include "Tarv.Managers/PlayerStateManager.h"
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/PopupRegistry.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 #include "Tarv.UI/Unlocks/UnlockDetailView.h"
-#include "Tarv.UI/Unlocks/UnlockPopupEntries.h"
+#include "Tarv.UI/Kit/Popups/UnlockPopupEntries.h"
 #include "Tarv.UI/Unlocks/UnlockStandins.h"
 #include "Tarv.UI/Unlocks/UnlockSubRecordCard.h"
 #include "Tarv.UI/Unlocks/UnlockTexts.h"
@@ -24,7 +24,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
+#include "tests/src/Tarv.UI/Kit/Popups/SessionScreenFixture.h"
 
 namespace Tarv::UI::Testing {
 

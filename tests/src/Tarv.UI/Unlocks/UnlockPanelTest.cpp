@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "Tarv.Core/Content/ScreenNavigator.h"
-#include "Tarv.UI/Popups/LinkPopups.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
+#include "Tarv.UI/Kit/Popups/LinkPopups.h"
+#include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "Tarv.UI/Unlocks/UnlockPanel.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/src/Tarv.UI/Unlocks/UnlockFixture.h"

@@ -22,7 +22,7 @@
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/Panels/Candidates/CandidateHubPanel.h"
 #include "Tarv.UI/Panels/Candidates/CandidateTexts.h"
-#include "Tarv.UI/Overlay/OverlayShopPopupEntries.h"
+#include "Tarv.UI/Kit/Popups/OverlayShopPopupEntries.h"
 #include "Tarv.UI/Overlay/ShareCodePopup.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"

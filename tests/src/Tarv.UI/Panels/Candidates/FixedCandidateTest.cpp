@@ -16,11 +16,11 @@
 #include "Tarv.UI/Panels/Candidates/CandidateHubPanel.h"
 #include "Tarv.UI/Panels/Candidates/CandidateTexts.h"
 #include "Tarv.UI/Panels/Candidates/FixedCandidateTexts.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
+#include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "engine/content/ContentPackager.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/Object.h"
-#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
+#include "tests/src/Tarv.UI/Kit/Popups/SessionScreenFixture.h"
 
 namespace Tarv::UI::Panels {
 namespace {

@@ -19,7 +19,7 @@
 #include "engine/content/Resources.h"
 #include "engine/content/ScriptableObject.h"
 #include "engine/scene/Object.h"
-#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
+#include "tests/src/Tarv.UI/Kit/Popups/SessionScreenFixture.h"
 
 namespace Tarv::UI::Panels::Testing {
 

@@ -13,9 +13,9 @@
 #include "Tarv.Core/Hubs/GameEventHub.h"
 #include "Tarv.Core/Hubs/TypeEventBus.h"
 #include "Tarv.DataGame/Battle/PartyUnit.h"
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
-#include "Tarv.UI/Popups/PopupRegistry.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/MessageDialog.h"
+#include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 #include "tests/src/Tarv.UI/Panels/Command/CommandPanelFixture.h"
 
 namespace Tarv::UI::Panels::Testing {

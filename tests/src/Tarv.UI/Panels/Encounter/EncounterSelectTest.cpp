@@ -22,7 +22,7 @@
 #include "engine/content/Resources.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Object.h"
-#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
+#include "tests/src/Tarv.UI/Kit/Popups/SessionScreenFixture.h"
 
 namespace Tarv::UI::Panels {
 namespace {

@@ -17,7 +17,7 @@
 #include "Tarv.UI/Panels/Info/InfoTexts.h"
 #include "Tarv.UI/Panels/Info/PlayerProfileSummary.h"
 #include "Tarv.UI/Panels/Info/TabbedInfoScreen.h"
-#include "Tarv.UI/Popups/LinkPopups.h"
+#include "Tarv.UI/Kit/Popups/LinkPopups.h"
 #include "engine/runtime/Task.h"
 #include "tests/src/Tarv.UI/Activities/ActivityFixture.h"
 

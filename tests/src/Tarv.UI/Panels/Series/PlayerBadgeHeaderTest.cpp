@@ -8,7 +8,7 @@
 #include "Tarv.Config/BattleKeys.h"
 #include "Tarv.DataGame/Figures/AppearancePart.h"
 #include "Tarv.Managers/PlayerStateManager.h"
-#include "Tarv.UI/Controls/Switchers.h"
+#include "Tarv.UI/Kit/Controls/Switchers.h"
 #include "Tarv.UI/Panels/Series/PlayerBadgeHeader.h"
 #include "Tarv.UI/Panels/Series/SeriesTexts.h"
 #include "engine/render/Sprite.h"

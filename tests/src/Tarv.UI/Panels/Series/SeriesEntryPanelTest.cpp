@@ -14,7 +14,7 @@
 #include "Tarv.UI/Panels/Series/OptionPickPopup.h"
 #include "Tarv.UI/Panels/Series/SeriesEntryPanel.h"
 #include "Tarv.UI/Panels/Series/SeriesTexts.h"
-#include "Tarv.UI/Popups/AlertPopup.h"
+#include "Tarv.UI/Kit/Popups/AlertPopup.h"
 #include "tests/src/Tarv.UI/Panels/Series/SeriesFixture.h"
 
 namespace Tarv::UI::Panels {

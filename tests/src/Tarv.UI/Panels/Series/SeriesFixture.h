@@ -10,13 +10,13 @@
 #include <string>
 #include <string_view>
 
-#include "Tarv.UI/Panels/Series/SeriesPopupEntries.h"
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
-#include "Tarv.UI/Popups/RewardListDialog.h"
+#include "Tarv.UI/Kit/Popups/SeriesPopupEntries.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/MessageDialog.h"
+#include "Tarv.UI/Kit/Popups/RewardListDialog.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/Object.h"
-#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
+#include "tests/src/Tarv.UI/Kit/Popups/SessionScreenFixture.h"
 
 namespace Tarv::UI::Panels::Testing {
 

@@ -11,21 +11,21 @@
 
 #include "Tarv.Config/ProtocolTexts.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
-#include "Tarv.UI/Navigation/TabButton.h"
+#include "Tarv.UI/Kit/Navigation/TabButton.h"
 #include "Tarv.UI/Panels/Shop/PanelShopScreen.h"
 #include "Tarv.UI/Panels/Shop/PanelShopTexts.h"
 #include "Tarv.UI/Panels/Shop/UnlockShopPanel.h"
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/LinkPopups.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
-#include "Tarv.UI/Popups/RewardListDialog.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/LinkPopups.h"
+#include "Tarv.UI/Kit/Popups/MessageDialog.h"
+#include "Tarv.UI/Kit/Popups/RewardListDialog.h"
 #include "engine/content/ContentPackager.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/UrlOpener.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
+#include "tests/src/Tarv.UI/Kit/Popups/SessionScreenFixture.h"
 
 namespace Tarv::UI::Panels {
 namespace {

@@ -18,15 +18,15 @@
 #include "Tarv.UI/Panels/Small/ClaimGrantPopup.h"
 #include "Tarv.UI/Panels/Small/CodeEntryPanel.h"
 #include "Tarv.UI/Panels/Small/SmallPanelTexts.h"
-#include "Tarv.UI/PopupNames.h"
-#include "Tarv.UI/Popups/LinkPopups.h"
-#include "Tarv.UI/Popups/MessageDialog.h"
-#include "Tarv.UI/Popups/RewardListDialog.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Kit/Popups/LinkPopups.h"
+#include "Tarv.UI/Kit/Popups/MessageDialog.h"
+#include "Tarv.UI/Kit/Popups/RewardListDialog.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/Object.h"
-#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
+#include "tests/src/Tarv.UI/Kit/Popups/SessionScreenFixture.h"
 
 namespace Tarv::UI::Panels {
 namespace {

@@ -19,7 +19,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "tests/src/Tarv.UI/Popups/SessionScreenFixture.h"
+#include "tests/src/Tarv.UI/Kit/Popups/SessionScreenFixture.h"
 
 namespace Tarv::UI::Panels {
 namespace {

@@ -1,0 +1,3 @@
+#include "Tarv.UI/Kit/Widgets/BusyIndicator.h"
+
+ENGINE_DEFINE_FIELDS(Tarv::UI::BusyIndicator)

@@ -1,9 +1,0 @@
-#include "Tarv.UI/Widgets/SceneArrival.h"
-
-#include "Tarv.Core/Content/LoadingOverlay.h"
-
-namespace Tarv::UI {
-
-void SceneArrival::Start() { Core::LoadingOverlay::HideShared(); }
-
-}  // namespace Tarv::UI
