@@ -20,7 +20,7 @@
 
 #include "engine/content/ContentPackager.h"
 #include "engine/runtime/Errors.h"
-#include "src/Tarv.UI/Boot/BootTexts.h"
+#include "src/Tarv.UI/Start/Boot/BootTexts.h"
 #include "tools/contentbuilder/CatalogueContent.h"
 #include "tools/contentbuilder/GuidedBattleContent.h"
 #include "tools/contentbuilder/ShopCatalogueContent.h"

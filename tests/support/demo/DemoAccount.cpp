@@ -61,7 +61,7 @@
 #include "Tarv.UI/Activities/ActivityTexts.h"
 #include "Tarv.UI/Exchange/ExchangeTexts.h"
 #include "Tarv.UI/Groups/GroupTexts.h"
-#include "Tarv.UI/Registration/RegistrationTexts.h"
+#include "Tarv.UI/Start/Registration/RegistrationTexts.h"
 #include "Tarv.UI/Unlocks/UnlockTexts.h"
 #include "engine/platform/SteamTicket.h"
 #include "engine/records/Record.h"

@@ -30,7 +30,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/scene/SystemInfo.h"
 #include "engine/scene/UrlOpener.h"
-#include "tests/src/Tarv.UI/Boot/BootScreenSupport.h"
+#include "tests/src/Tarv.UI/Start/Boot/BootScreenSupport.h"
 #include "tests/src/Tarv.UI/Kit/Popups/KitTestSupport.h"
 #include "tests/support/world/TestWorld.h"
 
