@@ -19,7 +19,7 @@
 #include "Tarv.Models/Wire/ChannelFeedSnapshot.h"
 #include "Tarv.Models/Wire/ChannelReply.h"
 #include "Tarv.Config/ProtocolTexts.h"
-#include "Tarv.UI/Chat/RealtimeEventSubscriber.h"
+#include "Tarv.UI/Social/Chat/RealtimeEventSubscriber.h"
 #include "Tarv.UI/Kit/Layout/OverflowStackLayout.h"
 #include "engine/content/Resources.h"
 #include "engine/records/Record.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "Tarv.UI/PooledLists/EntryListPopup.h"
-#include "Tarv.UI/PooledLists/RankRewardTable.h"
+#include "Tarv.UI/Social/Ranking/RankRewardTable.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"

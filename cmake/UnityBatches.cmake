@@ -30,6 +30,7 @@ set(ORLITH_UNITY_NEW_BATCH
   src/Tarv.UI/Kit/Decoration/UiParticles.cpp
   src/Tarv.UI/Kit/Lists/RewardCellButton.cpp
   src/Tarv.UI/Kit/MenuBar/MenuPresets.cpp
+  src/Tarv.UI/Social/Ranking/RankingViews.cpp
   tests/engine/anim/TransformTweensTest.cpp
   tests/engine/render/LineRendererTest.cpp
   tests/engine/render/MeshRendererTest.cpp

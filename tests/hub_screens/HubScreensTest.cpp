@@ -20,7 +20,7 @@
 #include "Tarv.Managers/AccountManager.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.Models/Wire/ChannelFeedEntry.h"
-#include "Tarv.UI/Chat/RealtimeEventSubscriber.h"
+#include "Tarv.UI/Social/Chat/RealtimeEventSubscriber.h"
 #include "Tarv.UI/Hub/HubScreen.h"
 #include "Tarv.UI/Kit/Popups/RewardListDialog.h"
 #include "Tarv.UI/Roster/RosterStore.h"

@@ -17,7 +17,7 @@
 #include "Tarv.UI/BattleModes/BattleModeStage.h"
 #include "Tarv.UI/BattleModes/BattleModeTexts.h"
 #include "Tarv.UI/Kit/Actions/PresenceHelper.h"
-#include "Tarv.UI/Groups/GroupUtil.h"
+#include "Tarv.UI/Social/Groups/GroupUtil.h"
 #include "engine/runtime/Errors.h"
 
 namespace Tarv::UI::BattleModes {

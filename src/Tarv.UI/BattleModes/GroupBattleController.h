@@ -17,7 +17,7 @@
 
 #include "Tarv.Dto/Endpoints/MenuActionsRecord582.h"
 #include "Tarv.UI/BattleModes/ModeBattleController.h"
-#include "Tarv.UI/Groups/GroupPickers.h"
+#include "Tarv.UI/Social/Groups/GroupPickers.h"
 
 namespace Tarv::UI::BattleModes {
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <string_view>
 
-#include "Tarv.UI/Chat/RealtimeEventSubscriber.h"
+#include "Tarv.UI/Social/Chat/RealtimeEventSubscriber.h"
 #include "Tarv.UI/Hub/HubMenuTexts.h"
 #include "Tarv.UI/HubPopups/DrawBoardPopup.h"
 #include "Tarv.UI/HubPopups/EventEntryPopup.h"
 #include "Tarv.UI/HubPopups/LinkClaimPopup.h"
-#include "Tarv.UI/HubPopups/MailboxScreen.h"
+#include "Tarv.UI/Social/Mail/MailboxScreen.h"
 #include "Tarv.UI/HubPopups/MilestonePopup.h"
 #include "Tarv.UI/Loadout/LoadoutEditor.h"
 #include "Tarv.UI/PooledLists/AppearanceOfferPopup.h"

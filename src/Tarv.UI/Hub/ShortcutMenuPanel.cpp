@@ -8,7 +8,7 @@
 #include "Tarv.UI/Hub/HubStandins.h"
 #include "Tarv.UI/Hub/HubTargets.h"
 #include "Tarv.UI/Panels/Candidates/CandidateHubPanel.h"
-#include "Tarv.UI/PooledLists/RankingScreen.h"
+#include "Tarv.UI/Social/Ranking/RankingScreen.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 

@@ -60,7 +60,7 @@
 #include "Tarv.Steam/SteamTexts.h"
 #include "Tarv.UI/Activities/ActivityTexts.h"
 #include "Tarv.UI/Exchange/ExchangeTexts.h"
-#include "Tarv.UI/Groups/GroupTexts.h"
+#include "Tarv.UI/Social/Groups/GroupTexts.h"
 #include "Tarv.UI/Start/Registration/RegistrationTexts.h"
 #include "Tarv.UI/Unlocks/UnlockTexts.h"
 #include "engine/platform/SteamTicket.h"

@@ -30,7 +30,7 @@
 #include "Tarv.Dto/MenuActionsRequest588.h"
 #include "Tarv.Dto/MenuActionsRequest591.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
-#include "Tarv.UI/Groups/GroupTexts.h"
+#include "Tarv.UI/Social/Groups/GroupTexts.h"
 #include "engine/runtime/Utf8.h"
 #include "tests/support/demo/DemoAccountGroups.h"
 #include "tests/support/demo/DemoAccountTexts.h"

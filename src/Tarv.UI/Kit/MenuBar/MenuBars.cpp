@@ -11,7 +11,7 @@
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Activities/ActivityTexts.h"
 #include "Tarv.UI/Kit/Controls/EndTimeCountdownLabel.h"
-#include "Tarv.UI/Groups/GroupTexts.h"
+#include "Tarv.UI/Social/Groups/GroupTexts.h"
 #include "Tarv.UI/Kit/MenuBar/BundleOfferTable.h"
 #include "Tarv.UI/Kit/MenuBar/PanelReference.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"

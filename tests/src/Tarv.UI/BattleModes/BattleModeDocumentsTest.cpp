@@ -11,7 +11,7 @@
 #include "Tarv.Game/Grants/ModeSessionState.h"
 #include "Tarv.UI/BattleModes/DuelModeController.h"
 #include "Tarv.UI/BattleModes/GroupBattleController.h"
-#include "Tarv.UI/Groups/GroupPickers.h"
+#include "Tarv.UI/Social/Groups/GroupPickers.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/Object.h"
 #include "tests/src/Tarv.UI/BattleModes/ModeBattleFixture.h"

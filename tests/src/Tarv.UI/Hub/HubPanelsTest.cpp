@@ -10,7 +10,7 @@
 #include "Tarv.Game/Errors/SystemNoticePanel.h"
 #include "Tarv.UI/Hub/HubTexts.h"
 #include "Tarv.UI/Hub/PanelSceneEntry.h"
-#include "Tarv.UI/Hub/RankingPanel.h"
+#include "Tarv.UI/Social/Ranking/RankingPanel.h"
 #include "Tarv.UI/Kit/Popups/AnimatedShowHide.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"

@@ -12,7 +12,7 @@
 #include "Tarv.UI/Menus/ClaimTrackScreens.h"
 #include "Tarv.UI/Menus/EntryDetailPanel.h"
 #include "Tarv.UI/Menus/GiftClaimPanels.h"
-#include "Tarv.UI/Menus/RankingViews.h"
+#include "Tarv.UI/Social/Ranking/RankingViews.h"
 #include "tests/src/Tarv.UI/Activities/ActivityFixture.h"
 
 namespace Tarv::UI {

@@ -24,7 +24,7 @@
 #include "Tarv.UI/PooledLists/OpponentLobby.h"
 #include "Tarv.UI/PooledLists/OwnStatusScreen.h"
 #include "Tarv.UI/PooledLists/PointsShopScreen.h"
-#include "Tarv.UI/PooledLists/RankingScreen.h"
+#include "Tarv.UI/Social/Ranking/RankingScreen.h"
 #include "Tarv.UI/PooledLists/SpotDetailPanel.h"
 #include "Tarv.UI/PooledLists/SpotMapView.h"
 #include "Tarv.UI/PooledLists/TokenExchangeScreen.h"

@@ -15,7 +15,7 @@
 #include "Tarv.UI/Activities/ActivityTexts.h"
 #include "Tarv.UI/Kit/Controls/EndTimeCountdownLabel.h"
 #include "Tarv.UI/Kit/MenuBar/MenuBars.h"
-#include "Tarv.UI/Groups/GroupTexts.h"
+#include "Tarv.UI/Social/Groups/GroupTexts.h"
 #include "Tarv.UI/Kit/Widgets/CountdownView.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Text.h"
