@@ -30,6 +30,18 @@ set(ORLITH_UNITY_NEW_BATCH
   src/Tarv.UI/Kit/Decoration/UiParticles.cpp
   src/Tarv.UI/Kit/Lists/RewardCellButton.cpp
   src/Tarv.UI/Kit/MenuBar/MenuPresets.cpp
+  src/Tarv.UI/Rewards/Activities/ClaimTrackScreens.cpp
+  src/Tarv.UI/Rewards/Activities/EntryDetailPanel.cpp
+  src/Tarv.UI/Rewards/Activities/GiftClaimPanels.cpp
+  src/Tarv.UI/Rewards/Activities/RewardListView.cpp
+  src/Tarv.UI/Rewards/Activities/RewardRevealPanel.cpp
+  src/Tarv.UI/Rewards/Activities/RewardTrackPanel.cpp
+  src/Tarv.UI/Rewards/Activities/TrackPopups.cpp
+  src/Tarv.UI/Rewards/Prizes/DrawBoardPopup.cpp
+  src/Tarv.UI/Rewards/Prizes/EventEntryPopup.cpp
+  src/Tarv.UI/Rewards/Prizes/MilestonePopup.cpp
+  src/Tarv.UI/Rewards/Prizes/SpinWheelPopup.cpp
+  src/Tarv.UI/Rewards/Prizes/TicketPanel.cpp
   src/Tarv.UI/Social/Ranking/RankingViews.cpp
   tests/engine/anim/TransformTweensTest.cpp
   tests/engine/render/LineRendererTest.cpp
@@ -54,10 +66,12 @@ set(ORLITH_UNITY_NEW_BATCH
   tests/src/Tarv.Game/Battle/SkillHandlersTest.cpp
   tests/src/Tarv.Game/Battle/StatusTextsTest.cpp
   tests/src/Tarv.Managers/PlayerState/PlayerProfileTest.cpp
-  tests/src/Tarv.UI/Activities/RewardTrackPanelTest.cpp
   tests/src/Tarv.UI/Kit/MenuBar/MenuWidgetsTest.cpp
   tests/src/Tarv.UI/Kit/Rendering/StyledTextShaderTest.cpp
   tests/src/Tarv.UI/Kit/Rendering/UiShadersTest.cpp
+  tests/src/Tarv.UI/Rewards/Activities/ClaimTrackScreensTest.cpp
+  tests/src/Tarv.UI/Rewards/Activities/EntryDetailPanelTest.cpp
+  tests/src/Tarv.UI/Rewards/Activities/RewardTrackPanelTest.cpp
 )
 
 # Each is compiled on its own, beside the batches: the longest compiles of their folders, and

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "src/Tarv.UI/Kit/MenuBar/BundleOfferTable.h"
-#include "src/Tarv.UI/Menus/MenuPanelTexts.h"
+#include "src/Tarv.UI/Rewards/Activities/MenuPanelTexts.h"
 #include "src/Tarv.UI/Shop/ShopCatalogueTable.h"
 
 namespace Orlith::ContentBuilder {
@@ -110,7 +110,7 @@ std::string_view BundleIconOf(std::string_view category) {
   return "Shop/Icons/Frame";
 }
 
-// What a player reads for the fixed bar's weekly bundles (src/Tarv.UI/Menus/MenuPanelTexts.h:
+// What a player reads for the fixed bar's weekly bundles (src/Tarv.UI/Rewards/Activities/MenuPanelTexts.h:
 // the wallet bundle's four ids, then the balance bundle's).
 constexpr std::array<Tarv::UI::BundleOfferTable::Named, 8> kWeeklyNames = {{
     {"weekly_coat", "Frost Wolf"},

@@ -4,7 +4,7 @@
 
 #include "Tarv.UI/DataScreens/CharacterSheetScreen.h"
 #include "Tarv.UI/DataScreens/LoadoutEditorPanel.h"
-#include "Tarv.UI/DataScreens/StepRewardScreen.h"
+#include "Tarv.UI/Rewards/Activities/StepRewardScreen.h"
 #include "Tarv.UI/Hub/HubTargets.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Settings/SettingsScreen.h"

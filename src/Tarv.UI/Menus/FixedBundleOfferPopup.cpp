@@ -11,7 +11,7 @@
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Menus/BundlePurchaseQuestion.h"
-#include "Tarv.UI/Menus/MenuPanelTexts.h"
+#include "Tarv.UI/Rewards/Activities/MenuPanelTexts.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/AlertPopup.h"
 #include "Tarv.UI/Kit/Popups/LinkPopups.h"

@@ -19,7 +19,7 @@
 #include "Tarv.Data/DataDefinition.h"
 #include "Tarv.UI/Kit/Cells/RewardCellView.h"
 #include "Tarv.UI/Kit/MenuBar/MenuEntryPanels.h"
-#include "Tarv.UI/Menus/MenuPanelTexts.h"
+#include "Tarv.UI/Rewards/Activities/MenuPanelTexts.h"
 #include "Tarv.UI/Kit/Popups/PopupWindow.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/GameObject.h"

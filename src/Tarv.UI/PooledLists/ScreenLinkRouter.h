@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "Tarv.Dto/Endpoints/PooledListRecord1198.h"
-#include "Tarv.UI/PooledLists/EventRecords.h"
+#include "Tarv.UI/Rewards/Events/EventRecords.h"
 #include "Tarv.UI/Kit/Scenes/BuiltinPrefabSlot.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"

@@ -7,7 +7,7 @@
 #include "Tarv.Http/Endpoints/PlayerDataApi.h"
 #include "Tarv.Http/Endpoints/PlayerScreenApi.h"
 #include "Tarv.Managers/ScreenStateStore.h"
-#include "Tarv.UI/Activities/ActivityRecords.h"
+#include "Tarv.UI/Rewards/Activities/ActivityRecords.h"
 #include "Tarv.UI/Kit/Actions/PresenceHelper.h"
 #include "Tarv.UI/TeamBattle/OpponentTables.h"
 #include "Tarv.UI/TeamBattle/TeamBattleTexts.h"

@@ -9,7 +9,7 @@
 #include "Tarv.Managers/AccountManager.h"
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
-#include "Tarv.UI/Activities/AttemptHub.h"
+#include "Tarv.UI/Rewards/Activities/AttemptHub.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/AlertPopup.h"
 #include "Tarv.UI/Kit/Popups/LinkPopups.h"

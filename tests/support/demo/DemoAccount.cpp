@@ -58,7 +58,7 @@
 #include "Tarv.Dto/StateRecord.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
 #include "Tarv.Steam/SteamTexts.h"
-#include "Tarv.UI/Activities/ActivityTexts.h"
+#include "Tarv.UI/Rewards/Activities/ActivityTexts.h"
 #include "Tarv.UI/Exchange/ExchangeTexts.h"
 #include "Tarv.UI/Social/Groups/GroupTexts.h"
 #include "Tarv.UI/Start/Registration/RegistrationTexts.h"

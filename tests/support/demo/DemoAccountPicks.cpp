@@ -19,7 +19,7 @@
 #include "Tarv.Dto/Endpoints/PlayerDataRecord755.h"
 #include "Tarv.Dto/Endpoints/PlayerDataRequest757.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
-#include "Tarv.UI/Picks/PickTexts.h"
+#include "Tarv.UI/Rewards/Picks/PickTexts.h"
 #include "tests/support/demo/DemoAccountFamilies.h"
 #include "tests/support/demo/DemoAccountTexts.h"
 

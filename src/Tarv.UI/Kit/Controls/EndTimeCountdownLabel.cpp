@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "Tarv.Core/Ui/UiTime.h"
-#include "Tarv.UI/Activities/ActivityTexts.h"
+#include "Tarv.UI/Rewards/Activities/ActivityTexts.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/NumberFormat.h"
 #include "engine/runtime/TimeSpan.h"

@@ -8,7 +8,7 @@
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/Panels/Info/InfoTexts.h"
-#include "Tarv.UI/Panels/Small/SmallPanelTexts.h"
+#include "Tarv.UI/Rewards/Prizes/SmallPanelTexts.h"
 #include "Tarv.UI/Kit/Popups/LinkPopups.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/StaticReset.h"

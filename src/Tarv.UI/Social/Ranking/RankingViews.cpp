@@ -9,7 +9,7 @@
 #include "Tarv.Core/Ui/UiTime.h"
 #include "Tarv.Http/Endpoints/PlayerDataApi.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
-#include "Tarv.UI/Menus/MenuPanelTexts.h"
+#include "Tarv.UI/Rewards/Activities/MenuPanelTexts.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Format.h"

@@ -12,7 +12,7 @@
 #include "Tarv.Http/Endpoints/PlayerDataApi.h"
 #include "Tarv.Http/Endpoints/PlayerScreenApi.h"
 #include "Tarv.UI/Kit/MenuBar/BundleOfferTable.h"
-#include "Tarv.UI/Menus/MenuPanelTexts.h"
+#include "Tarv.UI/Rewards/Activities/MenuPanelTexts.h"
 #include "tests/src/Tarv.Http/DemoAccount/DemoAccountFixture.h"
 #include "tests/support/demo/DemoAccountTexts.h"
 

@@ -12,7 +12,7 @@
 #include "Tarv.Http/Endpoints/AccountApi.h"
 #include "Tarv.Http/Endpoints/GrantClaimApi.h"
 #include "Tarv.Http/Endpoints/PlayerDataApi.h"
-#include "Tarv.UI/Picks/PickTexts.h"
+#include "Tarv.UI/Rewards/Picks/PickTexts.h"
 #include "tests/src/Tarv.Http/DemoAccount/DemoAccountFixture.h"
 
 namespace Tarv::Http::Testing {

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "Tarv.Core/Hubs/TypeEventBus.h"
-#include "Tarv.UI/Activities/ActivityTexts.h"
+#include "Tarv.UI/Rewards/Activities/ActivityTexts.h"
 #include "Tarv.UI/Activities/SelectableEntryList.h"
 #include "engine/ui/PointerEventData.h"
-#include "tests/src/Tarv.UI/Activities/ActivityFixture.h"
+#include "tests/src/Tarv.UI/Rewards/Activities/ActivityFixture.h"
 
 namespace Tarv::UI {
 namespace {

@@ -26,7 +26,7 @@
 #include "engine/runtime/Errors.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/src/Tarv.UI/Activities/ActivityFixture.h"
+#include "tests/src/Tarv.UI/Rewards/Activities/ActivityFixture.h"
 #include "tests/src/Tarv.UI/BattleModes/StageModeDoubles.h"
 #include "tests/src/Tarv.UI/TeamBattle/BattleSceneDoubles.h"
 #include "tests/support/demo/DemoAccount.h"

@@ -23,7 +23,7 @@
 #include "Tarv.UI/KindShop/KindShopScreen.h"
 #include "Tarv.UI/KindShop/KindShopTexts.h"
 #include "Tarv.UI/KindShop/SectionMenuBar.h"
-#include "Tarv.UI/Menus/EntryDetailPanel.h"
+#include "Tarv.UI/Rewards/Activities/EntryDetailPanel.h"
 #include "Tarv.UI/Overlay/RewardShop.h"
 #include "Tarv.UI/Overlay/ShareCodePopup.h"
 #include "Tarv.UI/Overlay/TimeSkipPanel.h"

@@ -18,8 +18,8 @@
 #include "Tarv.UI/Kit/Scenes/BuiltinPrefabSlot.h"
 #include "Tarv.UI/Menus/BundleOfferScreen.h"
 #include "Tarv.UI/Menus/BundleOfferTexts.h"
-#include "Tarv.UI/Menus/MenuPanelTexts.h"
-#include "tests/src/Tarv.UI/Activities/ActivityFixture.h"
+#include "Tarv.UI/Rewards/Activities/MenuPanelTexts.h"
+#include "tests/src/Tarv.UI/Rewards/Activities/ActivityFixture.h"
 
 namespace Tarv::UI {
 namespace {

@@ -11,8 +11,8 @@
 #include "Tarv.Config/BattleKeys.h"
 #include "Tarv.Config/ProtocolTexts.h"
 #include "Tarv.UI/Menus/FixedBundleOfferPopup.h"
-#include "Tarv.UI/Menus/MenuPanelTexts.h"
-#include "tests/src/Tarv.UI/Activities/ActivityFixture.h"
+#include "Tarv.UI/Rewards/Activities/MenuPanelTexts.h"
+#include "tests/src/Tarv.UI/Rewards/Activities/ActivityFixture.h"
 
 namespace Tarv::UI {
 namespace {

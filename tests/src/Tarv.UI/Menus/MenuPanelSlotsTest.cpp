@@ -9,11 +9,11 @@
 
 #include "Tarv.UI/Kit/MenuBar/MenuBars.h"
 #include "Tarv.UI/Kit/Scenes/BuiltinPrefabSlot.h"
-#include "Tarv.UI/Menus/ClaimTrackScreens.h"
-#include "Tarv.UI/Menus/EntryDetailPanel.h"
-#include "Tarv.UI/Menus/GiftClaimPanels.h"
+#include "Tarv.UI/Rewards/Activities/ClaimTrackScreens.h"
+#include "Tarv.UI/Rewards/Activities/EntryDetailPanel.h"
+#include "Tarv.UI/Rewards/Activities/GiftClaimPanels.h"
 #include "Tarv.UI/Social/Ranking/RankingViews.h"
-#include "tests/src/Tarv.UI/Activities/ActivityFixture.h"
+#include "tests/src/Tarv.UI/Rewards/Activities/ActivityFixture.h"
 
 namespace Tarv::UI {
 namespace {

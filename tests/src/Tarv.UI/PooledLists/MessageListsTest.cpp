@@ -11,7 +11,7 @@
 #include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.UI/PooledLists/EntryListPopup.h"
 #include "Tarv.UI/Kit/Lists/ListViews.h"
-#include "Tarv.UI/PooledLists/MessageListScreens.h"
+#include "Tarv.UI/Rewards/Events/MessageListScreens.h"
 #include "Tarv.UI/Kit/Lists/PooledListTexts.h"
 #include "Tarv.UI/PooledLists/ResultDetailPopup.h"
 #include "engine/records/Record.h"

@@ -25,7 +25,7 @@
 #include "Tarv.UI/Kit/UiKitTexts.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/src/Tarv.UI/Activities/ActivityFixture.h"
+#include "tests/src/Tarv.UI/Rewards/Activities/ActivityFixture.h"
 #include "tests/src/Tarv.UI/BattleModes/StageModeDoubles.h"
 #include "tests/src/Tarv.UI/TeamBattle/BattleSceneDoubles.h"
 

@@ -12,7 +12,7 @@
 #include "Tarv.UI/TeamBattle/TeamBattleLobby.h"
 #include "Tarv.UI/TeamBattle/TeamBattleTexts.h"
 #include "engine/ui/Text.h"
-#include "tests/src/Tarv.UI/Activities/ActivityFixture.h"
+#include "tests/src/Tarv.UI/Rewards/Activities/ActivityFixture.h"
 
 namespace Tarv::UI {
 namespace {

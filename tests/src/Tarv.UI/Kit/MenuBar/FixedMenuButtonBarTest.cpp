@@ -17,7 +17,7 @@
 #include "Tarv.UI/Kit/MenuBar/MenuTexts.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
-#include "tests/src/Tarv.UI/Activities/ActivityFixture.h"
+#include "tests/src/Tarv.UI/Rewards/Activities/ActivityFixture.h"
 
 namespace Tarv::UI {
 namespace {

@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "Tarv.Managers/ScreenStateStore.h"
-#include "Tarv.UI/Activities/ActivityTexts.h"
+#include "Tarv.UI/Rewards/Activities/ActivityTexts.h"
 #include "Tarv.UI/Kit/Controls/EndTimeCountdownLabel.h"
 #include "Tarv.UI/Kit/MenuBar/MenuBars.h"
 #include "Tarv.UI/Social/Groups/GroupTexts.h"
 #include "Tarv.UI/Kit/Widgets/CountdownView.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Text.h"
-#include "tests/src/Tarv.UI/Activities/ActivityFixture.h"
+#include "tests/src/Tarv.UI/Rewards/Activities/ActivityFixture.h"
 
 namespace Tarv::UI {
 namespace {

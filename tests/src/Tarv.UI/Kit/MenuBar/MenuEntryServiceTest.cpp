@@ -12,7 +12,7 @@
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.UI/Kit/MenuBar/MenuEntryService.h"
 #include "Tarv.UI/Kit/MenuBar/MenuTexts.h"
-#include "tests/src/Tarv.UI/Activities/ActivityFixture.h"
+#include "tests/src/Tarv.UI/Rewards/Activities/ActivityFixture.h"
 
 namespace Tarv::UI {
 namespace {

@@ -26,7 +26,7 @@
 #include "Tarv.UI/Overlay/ShareCodePopup.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
-#include "tests/src/Tarv.UI/Activities/ActivityFixture.h"
+#include "tests/src/Tarv.UI/Rewards/Activities/ActivityFixture.h"
 
 namespace Tarv::UI::Panels {
 namespace {

@@ -34,7 +34,7 @@
 #include "engine/content/Resources.h"
 #include "engine/content/ScriptableObject.h"
 #include "engine/scene/Object.h"
-#include "tests/src/Tarv.UI/Activities/ActivityFixture.h"
+#include "tests/src/Tarv.UI/Rewards/Activities/ActivityFixture.h"
 #include "tests/src/Tarv.UI/TeamBattle/BattleSceneDoubles.h"
 
 namespace Tarv::UI::Panels {

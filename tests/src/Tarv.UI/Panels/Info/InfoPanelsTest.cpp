@@ -19,7 +19,7 @@
 #include "Tarv.UI/Panels/Info/TabbedInfoScreen.h"
 #include "Tarv.UI/Kit/Popups/LinkPopups.h"
 #include "engine/runtime/Task.h"
-#include "tests/src/Tarv.UI/Activities/ActivityFixture.h"
+#include "tests/src/Tarv.UI/Rewards/Activities/ActivityFixture.h"
 
 namespace Tarv::UI::Panels {
 namespace {

@@ -20,7 +20,7 @@
 #include "Tarv.UI/HubPopups/HubMailTexts.h"
 #include "Tarv.Http/Endpoints/ActionPopupApiB.h"
 #include "Tarv.UI/Kit/Popups/HubPopupEntries.h"
-#include "Tarv.UI/HubPopups/LinkClaimPopup.h"
+#include "Tarv.UI/Rewards/Prizes/LinkClaimPopup.h"
 #include "Tarv.UI/Kit/Popups/OverlayPopupEntries.h"
 #include "Tarv.UI/Kit/Popups/OverlayPopups.h"
 #include "Tarv.UI/Social/Mail/MailboxScreen.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "Tarv.Config/KeyTexts.h"
-#include "Tarv.UI/Menus/MenuPanelTexts.h"
+#include "Tarv.UI/Rewards/Activities/MenuPanelTexts.h"
 #include "Tarv.UI/Social/Ranking/RankingViews.h"
-#include "tests/src/Tarv.UI/Activities/ActivityFixture.h"
+#include "tests/src/Tarv.UI/Rewards/Activities/ActivityFixture.h"
 
 namespace Tarv::UI {
 namespace {
