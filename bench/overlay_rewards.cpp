@@ -12,7 +12,7 @@
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Data/DefinitionKind5.h"
 #include "Tarv.UI/Kit/Popups/OverlayShopPopupEntries.h"
-#include "Tarv.UI/Overlay/RewardShop.h"
+#include "Tarv.UI/Shop/KindShop/RewardShop.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 #include "engine/content/ScriptableObject.h"

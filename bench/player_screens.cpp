@@ -23,13 +23,13 @@
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.Services/ServicesTexts.h"
 #include "Tarv.UI/Kit/Lists/RewardCellButton.h"
-#include "Tarv.UI/Exchange/ExchangePanel.h"
-#include "Tarv.UI/Exchange/ExchangePanelView.h"
-#include "Tarv.UI/Exchange/RequirementCell.h"
+#include "Tarv.UI/Shop/Exchange/ExchangePanel.h"
+#include "Tarv.UI/Shop/Exchange/ExchangePanelView.h"
+#include "Tarv.UI/Shop/Exchange/RequirementCell.h"
 #include "engine/content/Resources.h"
 #include "engine/runtime/Task.h"
 #include "tests/src/Tarv.UI/Kit/Cells/CellParts.h"
-#include "tests/src/Tarv.UI/Offers/OfferTestSupport.h"
+#include "tests/src/Tarv.UI/Shop/Offers/OfferTestSupport.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace {

@@ -42,6 +42,10 @@ set(ORLITH_UNITY_NEW_BATCH
   src/Tarv.UI/Rewards/Prizes/MilestonePopup.cpp
   src/Tarv.UI/Rewards/Prizes/SpinWheelPopup.cpp
   src/Tarv.UI/Rewards/Prizes/TicketPanel.cpp
+  src/Tarv.UI/Shop/Bundles/FixedBundleOfferPopup.cpp
+  src/Tarv.UI/Shop/Bundles/PackPurchasePopup.cpp
+  src/Tarv.UI/Shop/Bundles/SelectableEntryList.cpp
+  src/Tarv.UI/Shop/Bundles/ShopListScreen.cpp
   src/Tarv.UI/Social/Ranking/RankingViews.cpp
   tests/engine/anim/TransformTweensTest.cpp
   tests/engine/render/LineRendererTest.cpp
@@ -72,6 +76,11 @@ set(ORLITH_UNITY_NEW_BATCH
   tests/src/Tarv.UI/Rewards/Activities/ClaimTrackScreensTest.cpp
   tests/src/Tarv.UI/Rewards/Activities/EntryDetailPanelTest.cpp
   tests/src/Tarv.UI/Rewards/Activities/RewardTrackPanelTest.cpp
+  tests/src/Tarv.UI/Shop/Bundles/FixedBundleOfferPopupTest.cpp
+  tests/src/Tarv.UI/Shop/Bundles/OfferListTest.cpp
+  tests/src/Tarv.UI/Shop/Lists/EntryChoiceScreenTest.cpp
+  tests/src/Tarv.UI/Shop/Lists/ShopPopupsTest.cpp
+  tests/src/Tarv.UI/Shop/Lists/TicketShopScreenTest.cpp
 )
 
 # Each is compiled on its own, beside the batches: the longest compiles of their folders, and

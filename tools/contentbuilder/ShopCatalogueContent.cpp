@@ -9,7 +9,7 @@
 
 #include "src/Tarv.UI/Kit/MenuBar/BundleOfferTable.h"
 #include "src/Tarv.UI/Rewards/Activities/MenuPanelTexts.h"
-#include "src/Tarv.UI/Shop/ShopCatalogueTable.h"
+#include "src/Tarv.UI/Shop/Store/ShopCatalogueTable.h"
 
 namespace Orlith::ContentBuilder {
 namespace {

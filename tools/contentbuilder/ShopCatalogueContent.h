@@ -1,6 +1,6 @@
 #pragma once
 // The shop's catalogue content: one small definition asset for every id of the shop's key
-// table (src/Tarv.UI/Shop/ShopCatalogueTable.h), in one bundle of its own, at the address
+// table (src/Tarv.UI/Shop/Store/ShopCatalogueTable.h), in one bundle of its own, at the address
 // the content getters of its family load it from, with a name a player reads and its family's
 // icon (the sprites of the bundle shop_art in content.json). Written from the same table the
 // shop reads, so every key the shop offers resolves.

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "Tarv.UI/Shop/ShopCatalogueTable.h"
+#include "Tarv.UI/Shop/Store/ShopCatalogueTable.h"
 
 namespace Tarv::UI::CharacterViewerTexts {
 

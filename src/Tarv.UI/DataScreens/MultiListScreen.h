@@ -20,7 +20,7 @@
 #include "Tarv.UI/DataScreens/OwnedItemCatalogue.h"
 #include "Tarv.UI/Kit/Navigation/KeyedTabStrip.h"
 #include "Tarv.UI/Kit/Navigation/TabButton.h"
-#include "Tarv.UI/Overlay/OverlayMessages.h"
+#include "Tarv.UI/Shop/KindShop/OverlayMessages.h"
 #include "Tarv.UI/Kit/Widgets/OneShotNotifier.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"

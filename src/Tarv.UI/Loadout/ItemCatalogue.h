@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Tarv.UI/Kit/Cells/ItemIconView.h"
-#include "Tarv.UI/KindShop/KindShopItemDefinition.h"
+#include "Tarv.UI/Shop/KindShop/KindShopItemDefinition.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Task.h"

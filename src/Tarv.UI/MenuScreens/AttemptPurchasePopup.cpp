@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "Tarv.Config/KeyTexts.h"
-#include "Tarv.UI/MenuScreens/MenuScreenTexts.h"
+#include "Tarv.UI/Shop/Bundles/MenuScreenTexts.h"
 #include "engine/runtime/Format.h"
 
 namespace Tarv::UI {

@@ -20,7 +20,7 @@
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/MenuScreens/AttemptPurchasePopup.h"
-#include "Tarv.UI/MenuScreens/MenuScreenTexts.h"
+#include "Tarv.UI/Shop/Bundles/MenuScreenTexts.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/AlertPopup.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"

@@ -26,7 +26,7 @@
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Kit/Cells/AsyncSpriteImage.h"
-#include "Tarv.UI/MenuScreens/MenuScreenTexts.h"
+#include "Tarv.UI/Shop/Bundles/MenuScreenTexts.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/AlertPopup.h"
 #include "Tarv.UI/Kit/Popups/LinkPopups.h"

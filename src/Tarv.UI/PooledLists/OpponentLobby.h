@@ -26,7 +26,7 @@
 #include "Tarv.Dto/Endpoints/MessageScreenRecord858.h"
 #include "Tarv.Dto/Endpoints/MessageScreenRecord859.h"
 #include "Tarv.Dto/Endpoints/MessageScreenRecord862.h"
-#include "Tarv.UI/PooledLists/SpecialItemPurchasePopup.h"
+#include "Tarv.UI/Shop/Lists/SpecialItemPurchasePopup.h"
 #include "Tarv.UI/Kit/Popups/OverlayPopups.h"
 #include "Tarv.UI/Kit/Popups/AnimatedShowHide.h"
 #include "engine/runtime/Task.h"

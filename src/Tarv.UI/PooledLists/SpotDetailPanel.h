@@ -27,7 +27,7 @@
 #include "Tarv.UI/PooledLists/AttemptsGate.h"
 #include "Tarv.UI/PooledLists/BoostDialog.h"
 #include "Tarv.UI/PooledLists/ResultDetailPopup.h"
-#include "Tarv.UI/PooledLists/SpecialItemPurchasePopup.h"
+#include "Tarv.UI/Shop/Lists/SpecialItemPurchasePopup.h"
 #include "Tarv.UI/PooledLists/SpotDetailView.h"
 #include "Tarv.UI/Kit/Popups/AnimatedShowHide.h"
 #include "engine/render/Sprite.h"

@@ -59,7 +59,7 @@
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
 #include "Tarv.Steam/SteamTexts.h"
 #include "Tarv.UI/Rewards/Activities/ActivityTexts.h"
-#include "Tarv.UI/Exchange/ExchangeTexts.h"
+#include "Tarv.UI/Shop/Exchange/ExchangeTexts.h"
 #include "Tarv.UI/Social/Groups/GroupTexts.h"
 #include "Tarv.UI/Start/Registration/RegistrationTexts.h"
 #include "Tarv.UI/Unlocks/UnlockTexts.h"

@@ -21,7 +21,7 @@
 #include "Tarv.Dto/Endpoints/OverlayViewRequest360.h"
 #include "Tarv.Dto/Endpoints/SingleAttemptRequest1043.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
-#include "Tarv.UI/Overlay/OverlayPanelTexts.h"
+#include "Tarv.UI/Shop/KindShop/OverlayPanelTexts.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/DateTime.h"
 #include "engine/runtime/TimeSpan.h"

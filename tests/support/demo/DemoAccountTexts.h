@@ -11,7 +11,7 @@
 
 #include "Tarv.Config/BattleKeys.h"
 #include "Tarv.Config/KeyTexts.h"
-#include "Tarv.UI/Exchange/ExchangeTexts.h"
+#include "Tarv.UI/Shop/Exchange/ExchangeTexts.h"
 #include "Tarv.UI/Unlocks/UnlockTexts.h"
 
 namespace TestSupport::DemoTexts {

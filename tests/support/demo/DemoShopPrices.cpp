@@ -1,6 +1,6 @@
 #include "tests/support/demo/DemoShopPrices.h"
 
-#include "Tarv.UI/Shop/ShopCatalogueTable.h"
+#include "Tarv.UI/Shop/Store/ShopCatalogueTable.h"
 
 namespace TestSupport::DemoShopPrices {
 namespace {

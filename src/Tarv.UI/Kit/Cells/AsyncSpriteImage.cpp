@@ -5,7 +5,7 @@
 
 #include "Tarv.Managers/PlayerState/PlayerInventory.h"
 #include "Tarv.Services/ContentGetters.h"
-#include "Tarv.UI/MenuScreens/MenuScreenTexts.h"
+#include "Tarv.UI/Shop/Bundles/MenuScreenTexts.h"
 #include "engine/scene/Math/ColorUtility.h"
 
 namespace Tarv::UI {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "Tarv.Core/Content/ScreenNavigator.h"
-#include "Tarv.UI/MenuScreens/MenuScreenTexts.h"
+#include "Tarv.UI/Shop/Bundles/MenuScreenTexts.h"
 
 namespace Tarv::UI {
 namespace {

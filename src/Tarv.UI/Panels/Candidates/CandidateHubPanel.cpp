@@ -6,7 +6,7 @@
 #include "Tarv.Http/Endpoints/ActionPanelApi.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
-#include "Tarv.UI/Overlay/ShareCodePopup.h"
+#include "Tarv.UI/Shop/KindShop/ShareCodePopup.h"
 #include "Tarv.UI/Panels/Candidates/CandidateTexts.h"
 #include "Tarv.UI/Panels/Candidates/FixedCandidateTexts.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"

@@ -11,7 +11,7 @@
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
-#include "Tarv.UI/PooledLists/AppearanceOfferPopup.h"
+#include "Tarv.UI/Shop/Lists/AppearanceOfferPopup.h"
 #include "Tarv.UI/Kit/Lists/ListSteps.h"
 #include "Tarv.UI/Kit/Lists/PooledListTexts.h"
 #include "engine/runtime/Errors.h"

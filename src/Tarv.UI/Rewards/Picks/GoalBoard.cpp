@@ -13,7 +13,7 @@
 #include "Tarv.UI/Kit/Actions/GrantPresets.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Kit/Cells/RewardCellView.h"
-#include "Tarv.UI/KindShop/KindShopTexts.h"
+#include "Tarv.UI/Shop/KindShop/KindShopTexts.h"
 #include "Tarv.UI/Kit/Navigation/KeyedTabStrip.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/MessageDialog.h"

@@ -23,7 +23,7 @@
 #include "Tarv.Http/Endpoints/WidgetDataApi.h"
 #include "Tarv.Http/SecureSessionHandshake.h"
 #include "Tarv.Steam/SteamTexts.h"
-#include "Tarv.UI/Exchange/ExchangeTexts.h"
+#include "Tarv.UI/Shop/Exchange/ExchangeTexts.h"
 #include "engine/platform/SteamTicket.h"
 #include "tests/src/Tarv.Http/DemoAccount/DemoAccountFixture.h"
 #include "tests/support/demo/DemoAccountFamilies.h"

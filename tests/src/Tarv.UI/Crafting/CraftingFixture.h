@@ -23,7 +23,7 @@
 #include "engine/content/Resources.h"
 #include "engine/records/Record.h"
 #include "tests/src/Tarv.UI/ActionPopups/ActionPopupFixture.h"
-#include "tests/src/Tarv.UI/Offers/OfferTestSupport.h"
+#include "tests/src/Tarv.UI/Shop/Offers/OfferTestSupport.h"
 
 namespace Tarv::UI::CraftingTesting {
 

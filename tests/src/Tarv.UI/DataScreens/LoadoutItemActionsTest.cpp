@@ -22,10 +22,10 @@
 #include "Tarv.UI/DataScreens/LoadoutTexts.h"
 #include "Tarv.UI/DataScreens/MultiListScreen.h"
 #include "Tarv.UI/DataScreens/SpecialItemIds.h"
-#include "Tarv.UI/Overlay/ConsumableUsePopup.h"
-#include "Tarv.UI/Overlay/ItemSale.h"
-#include "Tarv.UI/Overlay/OverlayPanelTexts.h"
-#include "tests/src/Tarv.UI/Overlay/OverlayDemoFixture.h"
+#include "Tarv.UI/Shop/KindShop/ConsumableUsePopup.h"
+#include "Tarv.UI/Shop/KindShop/ItemSale.h"
+#include "Tarv.UI/Shop/KindShop/OverlayPanelTexts.h"
+#include "tests/src/Tarv.UI/Shop/KindShop/OverlayDemoFixture.h"
 #include "tests/support/backend/BackendAnswer.h"
 
 namespace Tarv::UI::DataScreens {

@@ -17,7 +17,7 @@
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/MenuScreens/AttemptPurchasePopup.h"
 #include "Tarv.UI/Kit/Popups/MenuPopupEntries.h"
-#include "Tarv.UI/MenuScreens/MenuScreenTexts.h"
+#include "Tarv.UI/Shop/Bundles/MenuScreenTexts.h"
 #include "Tarv.UI/MenuScreens/ModeLobbyPanel.h"
 #include "Tarv.UI/Kit/Popups/RewardPopup.h"
 #include "engine/content/Resources.h"

@@ -24,7 +24,7 @@
 #include "engine/render/Shader.h"
 #include "engine/ui/Image.h"
 #include "tests/src/Tarv.UI/Kit/Cells/CellParts.h"
-#include "tests/src/Tarv.UI/Offers/OfferTestSupport.h"
+#include "tests/src/Tarv.UI/Shop/Offers/OfferTestSupport.h"
 #include "tests/src/Tarv.UI/Kit/Popups/SessionScreenFixture.h"
 
 namespace Tarv::UI::Testing {

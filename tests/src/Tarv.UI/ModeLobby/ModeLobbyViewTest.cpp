@@ -9,7 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/src/Tarv.UI/Kit/Cells/CellParts.h"
-#include "tests/src/Tarv.UI/Offers/OfferTestSupport.h"
+#include "tests/src/Tarv.UI/Shop/Offers/OfferTestSupport.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace {

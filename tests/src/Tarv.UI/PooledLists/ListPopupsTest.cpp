@@ -14,7 +14,7 @@
 #include "Tarv.UI/PooledLists/BoostDialog.h"
 #include "Tarv.UI/Kit/Lists/ErrorNotices.h"
 #include "Tarv.UI/Kit/Popups/PooledListPopupEntries.h"
-#include "Tarv.UI/PooledLists/SpecialItemPurchasePopup.h"
+#include "Tarv.UI/Shop/Lists/SpecialItemPurchasePopup.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/LinkPopups.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"

@@ -18,7 +18,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
 #include "tests/src/Tarv.UI/Kit/Popups/KitTestSupport.h"
-#include "tests/src/Tarv.UI/PooledLists/PooledShopFixture.h"
+#include "tests/src/Tarv.UI/Shop/Lists/PooledShopFixture.h"
 
 namespace Tarv::UI {
 namespace {

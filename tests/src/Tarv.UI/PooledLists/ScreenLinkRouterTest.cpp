@@ -20,7 +20,7 @@
 #include "Tarv.UI/Rewards/Prizes/CheckInCalendarPopup.h"
 #include "Tarv.UI/ActionPopups/EntryPopups.h"
 #include "Tarv.UI/ActionPopups/NoticePopups.h"
-#include "Tarv.UI/ActionPopups/PackPurchasePopup.h"
+#include "Tarv.UI/Shop/Bundles/PackPurchasePopup.h"
 #include "Tarv.UI/Rewards/Prizes/SpinWheelPopup.h"
 #include "Tarv.UI/Social/Chat/PolledChatPanel.h"
 #include "Tarv.UI/Kit/Scenes/BuiltinPrefabSlot.h"
@@ -35,7 +35,7 @@
 #include "Tarv.UI/PooledLists/ScreenLinkRouter.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
-#include "tests/src/Tarv.UI/PooledLists/PooledShopFixture.h"
+#include "tests/src/Tarv.UI/Shop/Lists/PooledShopFixture.h"
 
 namespace Tarv::UI {
 namespace {

@@ -33,7 +33,7 @@
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/DateTime.h"
 #include "engine/runtime/Delegate.h"
-#include "tests/src/Tarv.UI/PooledLists/PooledShopFixture.h"
+#include "tests/src/Tarv.UI/Shop/Lists/PooledShopFixture.h"
 
 namespace Tarv::UI {
 namespace {

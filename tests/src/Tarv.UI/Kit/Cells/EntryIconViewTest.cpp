@@ -7,7 +7,7 @@
 #include "Tarv.UI/Kit/Cells/RequirementColours.h"
 #include "Tarv.UI/Kit/Cells/EntryIconView.h"
 #include "tests/src/Tarv.UI/Kit/Cells/CellParts.h"
-#include "tests/src/Tarv.UI/Offers/OfferTestSupport.h"
+#include "tests/src/Tarv.UI/Shop/Offers/OfferTestSupport.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace {

@@ -14,24 +14,24 @@
 #include <vector>
 
 #include "Tarv.Config/KeyTexts.h"
-#include "Tarv.UI/PooledLists/AppearanceShopScreen.h"
+#include "Tarv.UI/Shop/Lists/AppearanceShopScreen.h"
 #include "Tarv.UI/Rewards/Events/ClaimScreens.h"
 #include "Tarv.UI/PooledLists/EntryListPopup.h"
 #include "Tarv.UI/Rewards/Events/EventRecords.h"
 #include "Tarv.UI/Rewards/Events/ItemSpendScreen.h"
 #include "Tarv.UI/Rewards/Events/MessageListScreens.h"
-#include "Tarv.UI/PooledLists/OfferShopScreen.h"
+#include "Tarv.UI/Shop/Lists/OfferShopScreen.h"
 #include "Tarv.UI/PooledLists/OpponentLobby.h"
 #include "Tarv.UI/Rewards/Events/OwnStatusScreen.h"
-#include "Tarv.UI/PooledLists/PointsShopScreen.h"
+#include "Tarv.UI/Shop/Lists/PointsShopScreen.h"
 #include "Tarv.UI/Social/Ranking/RankingScreen.h"
 #include "Tarv.UI/PooledLists/SpotDetailPanel.h"
 #include "Tarv.UI/PooledLists/SpotMapView.h"
-#include "Tarv.UI/PooledLists/TokenExchangeScreen.h"
+#include "Tarv.UI/Shop/Lists/TokenExchangeScreen.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
-#include "tests/src/Tarv.UI/PooledLists/PooledShopFixture.h"
+#include "tests/src/Tarv.UI/Shop/Lists/PooledShopFixture.h"
 
 namespace Tarv::UI {
 namespace {

@@ -17,7 +17,7 @@
 #include "Tarv.UI/Kit/Cells/UiHierarchy.h"
 #include "engine/runtime/Errors.h"
 #include "tests/src/Tarv.UI/Kit/Cells/CellParts.h"
-#include "tests/src/Tarv.UI/Offers/OfferTestSupport.h"
+#include "tests/src/Tarv.UI/Shop/Offers/OfferTestSupport.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace {

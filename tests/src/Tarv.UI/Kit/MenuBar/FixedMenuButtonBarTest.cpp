@@ -12,7 +12,7 @@
 
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Managers/ScreenStateStore.h"
-#include "Tarv.UI/Menus/FixedBundleOfferPopup.h"
+#include "Tarv.UI/Shop/Bundles/FixedBundleOfferPopup.h"
 #include "Tarv.UI/Kit/MenuBar/FixedMenuButtonBar.h"
 #include "Tarv.UI/Kit/MenuBar/MenuTexts.h"
 #include "engine/scene/GameObject.h"

@@ -24,7 +24,7 @@
 #include "Tarv.Dto/MenuActionsEntry.h"
 #include "Tarv.Game/Grants/ModeSessionState.h"
 #include "Tarv.UI/Kit/Controls/Switchers.h"
-#include "Tarv.UI/Activities/SelectableEntryList.h"
+#include "Tarv.UI/Shop/Bundles/SelectableEntryList.h"
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Core/Content/ScreenNavigator.h"
 #include "Tarv.Dto/Endpoints/AccountRecord418.h"
@@ -32,7 +32,7 @@
 #include "Tarv.Dto/Endpoints/MenuPanelRecord503.h"
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/Kit/MenuBar/MenuPresets.h"
-#include "Tarv.UI/MenuScreens/MenuScreenTexts.h"
+#include "Tarv.UI/Shop/Bundles/MenuScreenTexts.h"
 #include "Tarv.UI/MenuScreens/ModeLobbyPanel.h"
 #include "Tarv.UI/MenuScreens/UpgradeScreen.h"
 #include "Tarv.UI/Kit/Popups/LinkPopups.h"
@@ -96,7 +96,7 @@ TEST(MenuNamesTable, TheDocumentHoldsTheNamesTheCodeUses) {
   EXPECT_EQ(std::size(MenuScreenTexts::kUpgradeMaterials), 5u);
   const std::set<std::pair<std::string, std::string>> expected = {
       {"`EntryFocusedMessage`",
-       "`AppearanceOfferSelected` (src/Tarv.UI/Activities/SelectableEntryList.h)"},
+       "`AppearanceOfferSelected` (src/Tarv.UI/Shop/Bundles/SelectableEntryList.h)"},
       {"shop entry record (id, has-preview flag)", "`AppearanceOffer` (`Key`, `PreviewFlag`)"},
       {"`OfferEntry` (a bundle offer)",
        "`Dto::BundleOfferEntry` (src/Tarv.Dto/Endpoints/MenuListRecord525.h)"},

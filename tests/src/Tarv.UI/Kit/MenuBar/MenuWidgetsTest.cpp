@@ -12,7 +12,7 @@
 #include "Tarv.Managers/PlayerState/PlayerInventory.h"
 #include "Tarv.UI/Kit/Cells/AsyncSpriteImage.h"
 #include "Tarv.UI/Kit/MenuBar/MenuPresets.h"
-#include "Tarv.UI/MenuScreens/MenuScreenTexts.h"
+#include "Tarv.UI/Shop/Bundles/MenuScreenTexts.h"
 #include "engine/content/ContentSource.h"
 #include "engine/scene/Math/ColorUtility.h"
 #include "tests/src/Tarv.UI/Kit/Popups/SessionScreenFixture.h"

@@ -23,7 +23,7 @@
 #include "Tarv.UI/Panels/Candidates/CandidateHubPanel.h"
 #include "Tarv.UI/Panels/Candidates/CandidateTexts.h"
 #include "Tarv.UI/Kit/Popups/OverlayShopPopupEntries.h"
-#include "Tarv.UI/Overlay/ShareCodePopup.h"
+#include "Tarv.UI/Shop/KindShop/ShareCodePopup.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "tests/src/Tarv.UI/Rewards/Activities/ActivityFixture.h"

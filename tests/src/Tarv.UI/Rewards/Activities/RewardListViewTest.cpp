@@ -15,7 +15,7 @@
 #include "Tarv.UI/Kit/Cells/RewardCellView.h"
 #include "Tarv.UI/Rewards/Activities/RewardListView.h"
 #include "tests/src/Tarv.UI/Kit/Cells/CellParts.h"
-#include "tests/src/Tarv.UI/Offers/OfferTestSupport.h"
+#include "tests/src/Tarv.UI/Shop/Offers/OfferTestSupport.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace {

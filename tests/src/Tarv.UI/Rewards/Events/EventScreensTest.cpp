@@ -29,7 +29,7 @@
 #include "engine/ui/Image.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
-#include "tests/src/Tarv.UI/PooledLists/PooledShopFixture.h"
+#include "tests/src/Tarv.UI/Shop/Lists/PooledShopFixture.h"
 
 namespace Tarv::UI {
 namespace {

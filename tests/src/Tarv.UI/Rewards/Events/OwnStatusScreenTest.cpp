@@ -19,7 +19,7 @@
 #include "Tarv.UI/Rewards/Events/OwnStatusScreen.h"
 #include "engine/records/Record.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/src/Tarv.UI/PooledLists/PooledShopFixture.h"
+#include "tests/src/Tarv.UI/Shop/Lists/PooledShopFixture.h"
 
 namespace Tarv::UI {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Tarv.UI/Rewards/Picks/GoalBoard.h"
-#include "Tarv.UI/KindShop/KindShopTexts.h"
-#include "tests/src/Tarv.UI/KindShop/KindShopDemoFixture.h"
+#include "Tarv.UI/Shop/KindShop/KindShopTexts.h"
+#include "tests/src/Tarv.UI/Shop/KindShop/KindShopDemoFixture.h"
 
 namespace Tarv::UI {
 namespace {

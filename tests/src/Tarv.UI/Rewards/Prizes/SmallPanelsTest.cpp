@@ -14,7 +14,7 @@
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/Rewards/Activities/AttemptsPopup.h"
-#include "Tarv.UI/Panels/Small/BalanceExchangePanel.h"
+#include "Tarv.UI/Shop/Exchange/BalanceExchangePanel.h"
 #include "Tarv.UI/Rewards/Prizes/ClaimGrantPopup.h"
 #include "Tarv.UI/Rewards/Prizes/CodeEntryPanel.h"
 #include "Tarv.UI/Rewards/Prizes/SmallPanelTexts.h"
