@@ -34,7 +34,7 @@
 #include "Tarv.UI/Kit/MenuBar/MenuPresets.h"
 #include "Tarv.UI/Shop/Bundles/MenuScreenTexts.h"
 #include "Tarv.UI/MenuScreens/ModeLobbyPanel.h"
-#include "Tarv.UI/MenuScreens/UpgradeScreen.h"
+#include "Tarv.UI/Crafting/UpgradeScreen.h"
 #include "Tarv.UI/Kit/Popups/LinkPopups.h"
 #include "Tarv.UI/Kit/UiKitTexts.h"
 

@@ -1,4 +1,4 @@
-#include "Tarv.UI/DataScreens/FeaturedItemsPanel.h"
+#include "Tarv.UI/Crafting/FeaturedItemsPanel.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 // material ids that screen starts with, when the preset starts (its only operation).
 // Owned by: its GameObject. Thread: main thread.
 
-#include "Tarv.UI/DataScreens/CraftingScreen.h"
+#include "Tarv.UI/Crafting/DataCraftingScreen.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 

@@ -1,4 +1,4 @@
-#include "Tarv.UI/MenuScreens/UpgradeScreen.h"
+#include "Tarv.UI/Crafting/UpgradeScreen.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,9 +1,9 @@
-#include "Tarv.UI/DataScreens/PagerTabButton.h"
+#include "Tarv.UI/Crafting/PagerTabButton.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "Tarv.UI/DataScreens/CraftingScreen.h"
+#include "Tarv.UI/Crafting/DataCraftingScreen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Math/Color.h"
 #include "engine/scene/Time.h"

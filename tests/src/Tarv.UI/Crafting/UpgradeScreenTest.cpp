@@ -16,7 +16,7 @@
 #include "Tarv.Managers/PlayerState/PlayerInventory.h"
 #include "Tarv.Managers/PlayerState/UnitLoadout.h"
 #include "Tarv.UI/Shop/Bundles/MenuScreenTexts.h"
-#include "Tarv.UI/MenuScreens/UpgradeScreen.h"
+#include "Tarv.UI/Crafting/UpgradeScreen.h"
 #include "Tarv.UI/Kit/Popups/LinkPopups.h"
 #include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "engine/content/Addressables.h"

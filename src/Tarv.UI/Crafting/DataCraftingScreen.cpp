@@ -1,4 +1,4 @@
-#include "Tarv.UI/DataScreens/CraftingScreen.h"
+#include "Tarv.UI/Crafting/DataCraftingScreen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +20,7 @@
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
-#include "Tarv.UI/DataScreens/CraftTexts.h"
+#include "Tarv.UI/Crafting/CraftTexts.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/AlertPopup.h"
 #include "Tarv.UI/Kit/Popups/MessageDialog.h"

@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "Tarv.Dto/Endpoints/PlayerDataRecord739.h"
-#include "Tarv.UI/DataScreens/PagerTabButton.h"
-#include "Tarv.UI/DataScreens/RecipeCell.h"
+#include "Tarv.UI/Crafting/PagerTabButton.h"
+#include "Tarv.UI/Crafting/RecipeCell.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Coroutine.h"

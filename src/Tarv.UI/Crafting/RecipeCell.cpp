@@ -1,4 +1,4 @@
-#include "Tarv.UI/DataScreens/RecipeCell.h"
+#include "Tarv.UI/Crafting/RecipeCell.h"
 
 #include <algorithm>
 #include <memory>
@@ -8,7 +8,7 @@
 #include "Tarv.Managers/PlayerState/PlayerInventory.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.Services/ContentGetters.h"
-#include "Tarv.UI/DataScreens/CraftTexts.h"
+#include "Tarv.UI/Crafting/CraftTexts.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/AlertPopup.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"

@@ -1,4 +1,4 @@
-#include "Tarv.UI/DataScreens/TextListPreset.h"
+#include "Tarv.UI/Crafting/TextListPreset.h"
 
 #include <string>
 #include <vector>
