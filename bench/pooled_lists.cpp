@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "Tarv.UI/PooledLists/EntryListPopup.h"
+#include "Tarv.UI/Maps/EntryListPopup.h"
 #include "Tarv.UI/Social/Ranking/RankRewardTable.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/scene/GameObject.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Tarv.Core/Registry/ShowHideRegistry.h"
-#include "Tarv.UI/CameraDragState.h"
+#include "Tarv.UI/Maps/CameraDragState.h"
 #include "Tarv.UI/Maps/MapStandins.h"
 #include "Tarv.UtilsCamera/OrthoSizeFitter.h"
 #include "engine/scene/Input.h"

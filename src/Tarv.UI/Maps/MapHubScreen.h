@@ -16,7 +16,7 @@
 #include "Tarv.UI/Kit/Controls/Countdowns.h"
 #include "Tarv.UI/Kit/Controls/MapParts.h"
 #include "Tarv.UI/Kit/Controls/TenMinuteCounter.h"
-#include "Tarv.UI/Maps/HubStandins.h"
+#include "Tarv.UI/Maps/MapHubStandins.h"
 #include "Tarv.UI/Maps/MapNodeViews.h"
 #include "Tarv.UI/Maps/MapStandins.h"
 #include "engine/audio/AudioClip.h"

@@ -1,7 +1,7 @@
 #include "Tarv.UI/Maps/MapNodeViews.h"
 
 #include "Tarv.Core/Hubs/TypeEventBus.h"
-#include "Tarv.UI/CameraDragState.h"
+#include "Tarv.UI/Maps/CameraDragState.h"
 #include "Tarv.UI/Maps/MapTexts.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Application.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "Tarv.Core/Registry/ShowHideRegistry.h"
-#include "Tarv.UI/CameraDragState.h"
+#include "Tarv.UI/Maps/CameraDragState.h"
 #include "Tarv.UI/Maps/MapStandins.h"
 #include "Tarv.UtilsCamera/CameraController.h"
 #include "Tarv.UtilsCamera/OrthoSizeFitter.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Tarv.Core/Hubs/TypeEventBus.h"
-#include "Tarv.UI/CameraDragState.h"
+#include "Tarv.UI/Maps/CameraDragState.h"
 #include "Tarv.UI/Maps/MapNodeViews.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Application.h"

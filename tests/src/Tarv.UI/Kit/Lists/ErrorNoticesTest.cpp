@@ -17,7 +17,7 @@
 #include "Tarv.Game/Errors/SystemNoticePanel.h"
 #include "Tarv.Http/ApiException.h"
 #include "Tarv.UI/Kit/Popups/OverlayPopupEntries.h"
-#include "Tarv.UI/PooledLists/AttemptsGate.h"
+#include "Tarv.UI/Maps/AttemptsGate.h"
 #include "Tarv.UI/Kit/Lists/ErrorNotices.h"
 #include "Tarv.UI/Kit/Popups/PooledListPopupEntries.h"
 #include "Tarv.UI/Kit/Lists/PooledListTexts.h"

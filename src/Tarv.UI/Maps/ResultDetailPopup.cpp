@@ -1,4 +1,4 @@
-#include "Tarv.UI/PooledLists/ResultDetailPopup.h"
+#include "Tarv.UI/Maps/ResultDetailPopup.h"
 
 #include <cctype>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "Tarv.UI/PooledLists/SpotPreviewPanel.h"
+#include "Tarv.UI/Maps/SpotPreviewPanel.h"
 
 #include <utility>
 

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "Tarv.UI/PooledLists/SpotDetailPanel.h"
-#include "Tarv.UI/PooledLists/SpotPreviewPanel.h"
+#include "Tarv.UI/Maps/SpotDetailPanel.h"
+#include "Tarv.UI/Maps/SpotPreviewPanel.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"

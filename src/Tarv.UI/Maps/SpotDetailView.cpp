@@ -1,4 +1,4 @@
-#include "Tarv.UI/PooledLists/SpotDetailView.h"
+#include "Tarv.UI/Maps/SpotDetailView.h"
 
 #include <algorithm>
 #include <cmath>

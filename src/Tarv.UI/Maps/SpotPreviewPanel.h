@@ -15,7 +15,7 @@
 
 #include "Tarv.Dto/Endpoints/MessageLinkRecord885.h"
 #include "Tarv.UI/Kit/Actions/GenerationCounter.h"
-#include "Tarv.UI/PooledLists/AttemptsGate.h"
+#include "Tarv.UI/Maps/AttemptsGate.h"
 #include "Tarv.UI/Kit/Popups/AnimatedShowHide.h"
 #include "Tarv.UI/Kit/Widgets/PooledRows.h"
 #include "engine/render/Sprite.h"

@@ -11,7 +11,7 @@
 
 #include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Managers/AccountManager.h"
-#include "Tarv.UI/PooledLists/BoostDialog.h"
+#include "Tarv.UI/Maps/BoostDialog.h"
 #include "Tarv.UI/Kit/Lists/ErrorNotices.h"
 #include "Tarv.UI/Kit/Popups/PooledListPopupEntries.h"
 #include "Tarv.UI/Shop/Lists/SpecialItemPurchasePopup.h"

@@ -1,13 +1,13 @@
-#include "Tarv.UI/PooledLists/SpotMapView.h"
+#include "Tarv.UI/Maps/SpotMapView.h"
 
 #include <utility>
 
 #include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.Managers/PlayerStateManager.h"
-#include "Tarv.UI/PooledLists/EntryListPopup.h"
+#include "Tarv.UI/Maps/EntryListPopup.h"
 #include "Tarv.UI/Kit/Lists/ErrorNotices.h"
 #include "Tarv.UI/Kit/Lists/PooledListTexts.h"
-#include "Tarv.UI/PooledLists/ResultDetailPopup.h"
+#include "Tarv.UI/Maps/ResultDetailPopup.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 #include "engine/runtime/Format.h"

@@ -1,4 +1,4 @@
-#include "Tarv.UI/PooledLists/EntryListPopup.h"
+#include "Tarv.UI/Maps/EntryListPopup.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "Tarv.UI/PooledLists/AttemptsGate.h"
+#include "Tarv.UI/Maps/AttemptsGate.h"
 
 #include <utility>
 

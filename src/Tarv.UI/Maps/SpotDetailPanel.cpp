@@ -1,4 +1,4 @@
-#include "Tarv.UI/PooledLists/SpotDetailPanel.h"
+#include "Tarv.UI/Maps/SpotDetailPanel.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "Tarv.UI/PooledLists/BoostDialog.h"
+#include "Tarv.UI/Maps/BoostDialog.h"
 
 #include <algorithm>
 #include <memory>

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "Tarv.Core/Content/LoadingOverlay.h"
-#include "Tarv.UI/PooledLists/EntryListPopup.h"
+#include "Tarv.UI/Maps/EntryListPopup.h"
 #include "Tarv.UI/Kit/Lists/ListViews.h"
 #include "Tarv.UI/Rewards/Events/MessageListScreens.h"
 #include "Tarv.UI/Kit/Lists/PooledListTexts.h"
-#include "Tarv.UI/PooledLists/ResultDetailPopup.h"
+#include "Tarv.UI/Maps/ResultDetailPopup.h"
 #include "engine/records/Record.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
