@@ -73,6 +73,7 @@ set(ORLITH_UNITY_NEW_BATCH
   tests/src/Tarv.UI/Kit/MenuBar/MenuWidgetsTest.cpp
   tests/src/Tarv.UI/Kit/Rendering/StyledTextShaderTest.cpp
   tests/src/Tarv.UI/Kit/Rendering/UiShadersTest.cpp
+  tests/src/Tarv.UI/Live/SessionControllerTest.cpp
   tests/src/Tarv.UI/Rewards/Activities/ClaimTrackScreensTest.cpp
   tests/src/Tarv.UI/Rewards/Activities/EntryDetailPanelTest.cpp
   tests/src/Tarv.UI/Rewards/Activities/RewardTrackPanelTest.cpp

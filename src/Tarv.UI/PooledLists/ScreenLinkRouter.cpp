@@ -22,7 +22,7 @@
 #include "Tarv.UI/Rewards/Events/SummaryPanels.h"
 #include "Tarv.Http/Endpoints/MessageLinkApi.h"
 #include "Tarv.UI/Rewards/Events/MessageListScreens.h"
-#include "Tarv.UI/PooledLists/OpponentLobby.h"
+#include "Tarv.UI/Live/OpponentLobby.h"
 #include "Tarv.UI/Rewards/Events/OwnStatusScreen.h"
 #include "Tarv.UI/Shop/Lists/AppearanceOfferPopup.h"
 #include "Tarv.UI/Shop/Lists/AppearanceShopScreen.h"

@@ -21,7 +21,7 @@
 #include "Tarv.UI/Rewards/Events/ItemSpendScreen.h"
 #include "Tarv.UI/Rewards/Events/MessageListScreens.h"
 #include "Tarv.UI/Shop/Lists/OfferShopScreen.h"
-#include "Tarv.UI/PooledLists/OpponentLobby.h"
+#include "Tarv.UI/Live/OpponentLobby.h"
 #include "Tarv.UI/Rewards/Events/OwnStatusScreen.h"
 #include "Tarv.UI/Shop/Lists/PointsShopScreen.h"
 #include "Tarv.UI/Social/Ranking/RankingScreen.h"

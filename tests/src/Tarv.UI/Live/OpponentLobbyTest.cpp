@@ -21,7 +21,7 @@
 #include "Tarv.UI/Live/ModeStore.h"
 #include "Tarv.UI/Live/SessionTraceSettings.h"
 #include "Tarv.UI/Kit/Lists/PooledListEvents.h"
-#include "Tarv.UI/PooledLists/OpponentLobby.h"
+#include "Tarv.UI/Live/OpponentLobby.h"
 #include "Tarv.UI/Kit/Lists/PooledListTexts.h"
 #include "engine/content/Addressables.h"
 #include "engine/content/ContentPackager.h"

@@ -1,4 +1,4 @@
-#include "Tarv.UI/PooledLists/OpponentLobby.h"
+#include "Tarv.UI/Live/OpponentLobby.h"
 
 #include <utility>
 
