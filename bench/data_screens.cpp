@@ -21,19 +21,19 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Tarv.UI/DataScreens/CatalogueCellView.h"
-#include "Tarv.UI/DataScreens/LoadoutContent.h"
-#include "Tarv.UI/DataScreens/LoadoutKeys.h"
-#include "Tarv.UI/DataScreens/MultiListScreen.h"
+#include "Tarv.UI/Character/Loadout/CatalogueCellView.h"
+#include "Tarv.UI/Character/Loadout/LoadoutContent.h"
+#include "Tarv.UI/Character/Loadout/LoadoutKeys.h"
+#include "Tarv.UI/Character/Loadout/MultiListScreen.h"
 #include "Tarv.UI/Kit/Cells/ItemSlotView.h"
 #include "Tarv.UI/Kit/Navigation/TabButton.h"
-#include "Tarv.UI/DataScreens/OwnedItemCatalogue.h"
+#include "Tarv.UI/Character/Loadout/OwnedItemCatalogue.h"
 #include "Tarv.Managers/PlayerState/PlayerInventory.h"
 #include "engine/content/Resources.h"
 #include "engine/runtime/DateTime.h"
 #include "engine/ui/Text.h"
 #include "engine/runtime/Task.h"
-#include "tests/src/Tarv.UI/DataScreens/LoadoutTestSupport.h"
+#include "tests/src/Tarv.UI/Character/Loadout/LoadoutTestSupport.h"
 #include "tests/src/Tarv.UI/Kit/Popups/KitTestSupport.h"
 #include "tests/support/world/TestWorld.h"
 

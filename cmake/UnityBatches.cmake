@@ -25,6 +25,7 @@ set(ORLITH_UNITY_NEW_BATCH
   src/Tarv.Game/Battle/StatusTexts.cpp
   src/Tarv.Game/Battle/UnitActions.cpp
   src/Tarv.Game/Lifetime/SessionResetHub.cpp
+  src/Tarv.UI/Character/Roster/RosterDetailView.cpp
   src/Tarv.UI/Kit/Decoration/ProceduralGraphics.cpp
   src/Tarv.UI/Kit/Decoration/SwayAnimators.cpp
   src/Tarv.UI/Kit/Decoration/UiParticles.cpp
@@ -70,6 +71,9 @@ set(ORLITH_UNITY_NEW_BATCH
   tests/src/Tarv.Game/Battle/SkillHandlersTest.cpp
   tests/src/Tarv.Game/Battle/StatusTextsTest.cpp
   tests/src/Tarv.Managers/PlayerState/PlayerProfileTest.cpp
+  tests/src/Tarv.UI/Character/Roster/RosterPopupsDemoTest.cpp
+  tests/src/Tarv.UI/Character/Roster/RosterScreenDemoTest.cpp
+  tests/src/Tarv.UI/Character/Roster/RosterScreenTest.cpp
   tests/src/Tarv.UI/Kit/MenuBar/MenuWidgetsTest.cpp
   tests/src/Tarv.UI/Kit/Rendering/StyledTextShaderTest.cpp
   tests/src/Tarv.UI/Kit/Rendering/UiShadersTest.cpp

@@ -23,7 +23,7 @@
 #include "Tarv.UI/Social/Chat/RealtimeEventSubscriber.h"
 #include "Tarv.UI/Hub/HubScreen.h"
 #include "Tarv.UI/Kit/Popups/RewardListDialog.h"
-#include "Tarv.UI/Roster/RosterStore.h"
+#include "Tarv.UI/Character/Roster/RosterStore.h"
 #include "engine/runtime/DateTime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PlayerPrefs.h"

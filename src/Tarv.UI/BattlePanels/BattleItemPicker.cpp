@@ -12,7 +12,7 @@
 #include "Tarv.Managers/PlayerState/PlayerProfile.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.Services/ContentGetters.h"
-#include "Tarv.UI/DataScreens/CatalogueCellView.h"
+#include "Tarv.UI/Character/Loadout/CatalogueCellView.h"
 #include "engine/runtime/DateTime.h"
 
 namespace Tarv::UI {

@@ -2,8 +2,8 @@
 // place when that screen lands.
 #include <utility>
 
-#include "Tarv.UI/DataScreens/CharacterSheetScreen.h"
-#include "Tarv.UI/DataScreens/LoadoutEditorPanel.h"
+#include "Tarv.UI/Character/Sheet/CharacterSheetScreen.h"
+#include "Tarv.UI/Character/Loadout/LoadoutEditorPanel.h"
 #include "Tarv.UI/Rewards/Activities/StepRewardScreen.h"
 #include "Tarv.UI/Hub/HubTargets.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"

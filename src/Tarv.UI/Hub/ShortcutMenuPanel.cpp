@@ -7,7 +7,7 @@
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.UI/Hub/HubStandins.h"
 #include "Tarv.UI/Hub/HubTargets.h"
-#include "Tarv.UI/Panels/Candidates/CandidateHubPanel.h"
+#include "Tarv.UI/Character/Candidates/CandidateHubPanel.h"
 #include "Tarv.UI/Social/Ranking/RankingScreen.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"

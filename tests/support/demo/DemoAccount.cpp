@@ -62,7 +62,7 @@
 #include "Tarv.UI/Shop/Exchange/ExchangeTexts.h"
 #include "Tarv.UI/Social/Groups/GroupTexts.h"
 #include "Tarv.UI/Start/Registration/RegistrationTexts.h"
-#include "Tarv.UI/Unlocks/UnlockTexts.h"
+#include "Tarv.UI/Character/Unlocks/UnlockTexts.h"
 #include "engine/platform/SteamTicket.h"
 #include "engine/records/Record.h"
 #include "engine/runtime/Guid.h"

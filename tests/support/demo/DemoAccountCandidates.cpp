@@ -20,7 +20,7 @@
 #include "Tarv.Dto/Endpoints/ActionPanelRequest954.h"
 #include "Tarv.Dto/Endpoints/ActionPopupRequest718.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
-#include "Tarv.UI/Panels/Candidates/CandidateTexts.h"
+#include "Tarv.UI/Character/Candidates/CandidateTexts.h"
 #include "engine/runtime/SaturatingMath.h"
 #include "tests/support/demo/DemoAccountFamilies.h"
 #include "tests/support/demo/DemoAccountTexts.h"

@@ -23,8 +23,8 @@
 #include "Tarv.Dto/Endpoints/StateBootstrapRecord984.h"
 #include "Tarv.Dto/Endpoints/StateBootstrapRequest986.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
-#include "Tarv.UI/DataScreens/LoadoutTexts.h"
-#include "Tarv.UI/DataScreens/SpecialItemIds.h"
+#include "Tarv.UI/Character/Loadout/LoadoutEditingTexts.h"
+#include "Tarv.UI/Character/Loadout/SpecialItemIds.h"
 #include "tests/support/demo/DemoAccountFamilies.h"
 #include "tests/support/demo/DemoAccountTexts.h"
 

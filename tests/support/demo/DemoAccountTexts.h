@@ -12,7 +12,7 @@
 #include "Tarv.Config/BattleKeys.h"
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.UI/Shop/Exchange/ExchangeTexts.h"
-#include "Tarv.UI/Unlocks/UnlockTexts.h"
+#include "Tarv.UI/Character/Unlocks/UnlockTexts.h"
 
 namespace TestSupport::DemoTexts {
 

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "Tarv.Config/KeyTexts.h"
-#include "Tarv.UI/ActionPopups/Standins.h"
+#include "Tarv.UI/Character/Profile/ProfileStandins.h"
 #include "Tarv.UI/Kit/Controls/CardTexts.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/Transform.h"

@@ -16,7 +16,7 @@
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Kit/Actions/PresenceHelper.h"
-#include "Tarv.UI/Panels/Candidates/CandidateHubPanel.h"
+#include "Tarv.UI/Character/Candidates/CandidateHubPanel.h"
 #include "Tarv.UI/Panels/Encounter/EncounterBattleScene.h"
 #include "Tarv.UI/Panels/Encounter/EncounterTable.h"
 #include "Tarv.UI/Panels/Encounter/EncounterTexts.h"

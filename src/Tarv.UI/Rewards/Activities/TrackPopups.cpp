@@ -9,7 +9,7 @@
 #include "Tarv.Libs/TextUtil.h"
 #include "Tarv.Managers/ManagerEvents.h"
 #include "Tarv.Managers/PlayerStateManager.h"
-#include "Tarv.UI/ActionPopups/ActionPopupTexts.h"
+#include "Tarv.UI/Character/Profile/ActionPopupTexts.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/AlertPopup.h"

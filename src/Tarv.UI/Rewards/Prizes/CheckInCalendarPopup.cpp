@@ -6,7 +6,7 @@
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Http/Endpoints/WidgetEndpoints.h"
 #include "Tarv.Services/ContentGetters.h"
-#include "Tarv.UI/ActionPopups/ActionPopupTexts.h"
+#include "Tarv.UI/Character/Profile/ActionPopupTexts.h"
 #include "Tarv.UI/Kit/Actions/GrantApplier.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "engine/runtime/Errors.h"

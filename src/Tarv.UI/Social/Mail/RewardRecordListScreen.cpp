@@ -10,7 +10,7 @@
 #include "Tarv.Http/Endpoints/ActionPopupApiD.h"
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
-#include "Tarv.UI/HubPopups/HubMailTexts.h"
+#include "Tarv.UI/Character/Profile/HubMailTexts.h"
 #include "Tarv.UI/Social/Mail/MailboxScreen.h"
 #include "engine/scene/Debug.h"
 

@@ -18,7 +18,7 @@
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.UI/BattlePanels/BattleItemPicker.h"
 #include "Tarv.UI/BattlePanels/BattlePanelTexts.h"
-#include "Tarv.UI/DataScreens/CatalogueCellView.h"
+#include "Tarv.UI/Character/Loadout/CatalogueCellView.h"
 #include "engine/content/Addressables.h"
 #include "engine/content/Resources.h"
 #include "tests/src/Tarv.Core/Content/ContentFixture.h"

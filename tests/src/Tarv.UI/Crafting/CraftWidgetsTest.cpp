@@ -11,7 +11,7 @@
 #include "Tarv.Data/EntryTableDefinition.h"
 #include "Tarv.UI/Kit/Cells/ItemIconView.h"
 #include "Tarv.UI/Crafting/FeaturedItemsPanel.h"
-#include "Tarv.UI/DataScreens/ItemTooltipTrigger.h"
+#include "Tarv.UI/Character/Loadout/ItemTooltipTrigger.h"
 #include "Tarv.UI/Crafting/PagerTabButton.h"
 #include "Tarv.UI/Kit/Tooltips/CategoryKeys.h"
 #include "engine/scene/Application.h"

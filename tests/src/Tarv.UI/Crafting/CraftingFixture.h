@@ -22,7 +22,7 @@
 #include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "engine/content/Resources.h"
 #include "engine/records/Record.h"
-#include "tests/src/Tarv.UI/ActionPopups/ActionPopupFixture.h"
+#include "tests/src/Tarv.UI/Character/Profile/ActionPopupFixture.h"
 #include "tests/src/Tarv.UI/Shop/Offers/OfferTestSupport.h"
 
 namespace Tarv::UI::CraftingTesting {

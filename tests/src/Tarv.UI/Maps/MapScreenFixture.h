@@ -12,7 +12,7 @@
 #include "Tarv.UI/Kit/Popups/MapPopupEntries.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
-#include "tests/src/Tarv.UI/ActionPopups/ActionPopupFixture.h"
+#include "tests/src/Tarv.UI/Character/Profile/ActionPopupFixture.h"
 #include "tests/src/Tarv.UI/Kit/Cells/CellParts.h"
 
 namespace Tarv::UI::Testing {

@@ -13,7 +13,7 @@
 #include "Tarv.Http/Endpoints/WidgetEndpoints.h"
 #include "Tarv.UI/Rewards/Prizes/CheckInCalendarPopup.h"
 #include "Tarv.UI/Kit/Popups/RewardListDialog.h"
-#include "tests/src/Tarv.UI/ActionPopups/ActionPopupFixture.h"
+#include "tests/src/Tarv.UI/Character/Profile/ActionPopupFixture.h"
 
 namespace Tarv::UI {
 namespace {

@@ -14,12 +14,12 @@
 
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Http/Endpoints/WidgetEndpoints.h"
-#include "Tarv.UI/ActionPopups/ActionPopupTexts.h"
+#include "Tarv.UI/Character/Profile/ActionPopupTexts.h"
 #include "Tarv.UI/Rewards/Prizes/SpinWheelPopup.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/src/Tarv.UI/ActionPopups/ActionPopupFixture.h"
+#include "tests/src/Tarv.UI/Character/Profile/ActionPopupFixture.h"
 
 namespace Tarv::UI {
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/content/Resources.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Screen.h"
-#include "tests/src/Tarv.UI/ActionPopups/ActionPopupFixture.h"
+#include "tests/src/Tarv.UI/Character/Profile/ActionPopupFixture.h"
 #include "tests/src/Tarv.UI/Shop/Offers/OfferTestSupport.h"
 
 namespace Tarv::UI::OfferTesting {

@@ -20,7 +20,7 @@
 #include "Tarv.UI/Shop/Store/TryOnPreview.h"
 #include "engine/content/Resources.h"
 #include "engine/ui/Text.h"
-#include "tests/src/Tarv.UI/ActionPopups/ActionPopupFixture.h"
+#include "tests/src/Tarv.UI/Character/Profile/ActionPopupFixture.h"
 #include "tests/src/Tarv.UI/Shop/Store/ShopTestSupport.h"
 
 namespace Tarv::UI {

@@ -19,7 +19,7 @@
 #include "engine/runtime/Base64.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/Random.h"
-#include "tests/src/Tarv.UI/ActionPopups/ActionPopupFixture.h"
+#include "tests/src/Tarv.UI/Character/Profile/ActionPopupFixture.h"
 
 namespace Tarv::UI {
 namespace {

@@ -17,7 +17,7 @@
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Http/Endpoints/AccountApi.h"
 #include "Tarv.Http/Endpoints/ActionPopupApiC.h"
-#include "Tarv.UI/HubPopups/HubMailTexts.h"
+#include "Tarv.UI/Character/Profile/HubMailTexts.h"
 #include "Tarv.Http/Endpoints/ActionPopupApiB.h"
 #include "Tarv.UI/Kit/Popups/HubPopupEntries.h"
 #include "Tarv.UI/Rewards/Prizes/LinkClaimPopup.h"

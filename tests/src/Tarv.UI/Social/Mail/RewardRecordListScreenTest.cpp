@@ -10,7 +10,7 @@
 
 #include "Tarv.UI/Social/Mail/RewardRecordListScreen.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
-#include "tests/src/Tarv.UI/HubPopups/HubChoiceDemoFixture.h"
+#include "tests/src/Tarv.UI/Character/Profile/HubChoiceDemoFixture.h"
 
 namespace Tarv::UI {
 namespace {

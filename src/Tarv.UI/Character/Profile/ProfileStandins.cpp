@@ -1,0 +1,36 @@
+#include "Tarv.UI/Character/Profile/ProfileStandins.h"
+
+#include <utility>
+
+#include "Tarv.Services/ContentGetters.h"
+#include "engine/runtime/StaticReset.h"
+
+namespace Tarv::UI::Standins {
+
+int& ShopSceneOpener::OpenCount() {
+  static int count = 0;
+  return count;
+}
+
+RenamePreviewSource::Loader& RenamePreviewSource::Current() {
+  static Loader loader;
+  return loader;
+}
+
+EntryPreviewSource::Loader EntryPreviewSource::Content() {
+  return [](std::string id) { return Services::ContentGetters::GetEntryPictureAsync(std::move(id)); };
+}
+
+EntryPreviewSource::Loader& EntryPreviewSource::Current() {
+  static Loader loader = Content();
+  return loader;
+}
+
+}  // namespace Tarv::UI::Standins
+
+ENGINE_STATIC_RESET("Tarv::UI::Standins", {
+  Tarv::UI::Standins::ShopSceneOpener::OpenCount() = 0;
+  Tarv::UI::Standins::RenamePreviewSource::Current() = {};
+  Tarv::UI::Standins::EntryPreviewSource::Current() =
+      Tarv::UI::Standins::EntryPreviewSource::Content();
+})
