@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "Tarv.UI/Panels/Guide/GuideSpotlightGeometry.h"
-#include "Tarv.UI/Panels/Guide/GuideSpotlightOverlay.h"
+#include "Tarv.UI/Battle/Guide/GuideSpotlightGeometry.h"
+#include "Tarv.UI/Battle/Guide/GuideSpotlightOverlay.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"

@@ -24,7 +24,7 @@
 #include "Tarv.Managers/PlayerState/UnitLoadout.h"
 #include "Tarv.Managers/PlayerState/UnitProfile.h"
 #include "Tarv.Managers/PlayerStateManager.h"
-#include "Tarv.UI/BattleModes/DuelModeController.h"
+#include "Tarv.UI/Battle/Modes/DuelModeController.h"
 #include "engine/runtime/Task.h"
 #include "tests/support/world/TestWorld.h"
 

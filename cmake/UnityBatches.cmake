@@ -25,6 +25,9 @@ set(ORLITH_UNITY_NEW_BATCH
   src/Tarv.Game/Battle/StatusTexts.cpp
   src/Tarv.Game/Battle/UnitActions.cpp
   src/Tarv.Game/Lifetime/SessionResetHub.cpp
+  src/Tarv.UI/Battle/Series/SeriesBattles.cpp
+  src/Tarv.UI/Battle/Series/SeriesEntryPanel.cpp
+  src/Tarv.UI/Battle/Series/SeriesStepMarker.cpp
   src/Tarv.UI/Character/Roster/RosterDetailView.cpp
   src/Tarv.UI/Kit/Decoration/ProceduralGraphics.cpp
   src/Tarv.UI/Kit/Decoration/SwayAnimators.cpp
@@ -71,6 +74,8 @@ set(ORLITH_UNITY_NEW_BATCH
   tests/src/Tarv.Game/Battle/SkillHandlersTest.cpp
   tests/src/Tarv.Game/Battle/StatusTextsTest.cpp
   tests/src/Tarv.Managers/PlayerState/PlayerProfileTest.cpp
+  tests/src/Tarv.UI/Battle/Series/SeriesEntryPanelTest.cpp
+  tests/src/Tarv.UI/Battle/Series/SeriesPiecesTest.cpp
   tests/src/Tarv.UI/Character/Roster/RosterPopupsDemoTest.cpp
   tests/src/Tarv.UI/Character/Roster/RosterScreenDemoTest.cpp
   tests/src/Tarv.UI/Character/Roster/RosterScreenTest.cpp
@@ -97,10 +102,10 @@ set(ORLITH_UNITY_ALONE
   engine/net/WebSocketTls.cpp
   tests/src/Tarv.Http/Endpoints/EndpointConformanceTest.cpp
   # The stage flow's header declares a class of the name the battle preparation's namespace has.
-  src/Tarv.UI/TeamBattle/StageFlowLaunch.cpp
-  src/Tarv.UI/Panels/Launch/LaunchStagePrep.cpp
-  src/Tarv.UI/BattleModes/BattleModeStage.cpp
-  src/Tarv.UI/Panels/Encounter/EncounterStage.cpp
+  src/Tarv.UI/Battle/Launch/StageFlowLaunch.cpp
+  src/Tarv.UI/Battle/Launch/LaunchStagePrep.cpp
+  src/Tarv.UI/Battle/Modes/BattleModeStage.cpp
+  src/Tarv.UI/Battle/Encounter/EncounterStage.cpp
   # The camera's render calls the immediate-mode GUI's repaint: in a batch, whatever a program
   # takes of its neighbours (a gradient, say) would link the GUI pass, and its OnGUI, in too.
   engine/render/CameraRender.cpp

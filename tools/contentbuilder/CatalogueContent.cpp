@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/runtime/Errors.h"
-#include "src/Tarv.UI/Panels/Catalogue/CatalogueTable.h"
+#include "src/Tarv.UI/Battle/Catalogue/CatalogueTable.h"
 
 namespace Orlith::ContentBuilder {
 namespace {

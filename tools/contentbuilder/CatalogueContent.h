@@ -1,6 +1,6 @@
 #pragma once
 // The catalogue screen's content: one entry asset per name of the catalogue's table
-// (src/Tarv.UI/Panels/Catalogue/CatalogueTable.h) with the texts and values a player reads,
+// (src/Tarv.UI/Battle/Catalogue/CatalogueTable.h) with the texts and values a player reads,
 // the team members' definitions beside their figures, and each entry's battle stage (the
 // team battle's stage prefab and a stage definition with its one opponent) under the entry's
 // key. Written from the same table the screen reads, so every entry it lists resolves.

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/runtime/Errors.h"
-#include "src/Tarv.UI/Panels/Command/CommandPanelTexts.h"
+#include "src/Tarv.UI/Battle/Command/CommandPanelTexts.h"
 
 namespace Orlith::ContentBuilder {
 namespace {

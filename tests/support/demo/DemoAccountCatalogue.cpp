@@ -18,8 +18,8 @@
 #include "Tarv.Dto/Endpoints/AccountRequest415.h"
 #include "Tarv.Dto/Endpoints/PlayerDataRecord742.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
-#include "Tarv.UI/Panels/Catalogue/CatalogueTable.h"
-#include "Tarv.UI/Panels/Command/CommandPanelTexts.h"
+#include "Tarv.UI/Battle/Catalogue/CatalogueTable.h"
+#include "Tarv.UI/Battle/Command/CommandPanelTexts.h"
 #include "tests/support/demo/DemoAccountFamilies.h"
 #include "tests/support/demo/DemoAccountTexts.h"
 

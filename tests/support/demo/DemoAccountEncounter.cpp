@@ -19,7 +19,7 @@
 #include "Tarv.Dto/Endpoints/MarkerPanelRequest1034.h"
 #include "Tarv.Dto/Endpoints/PlayerDataRecord743.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
-#include "Tarv.UI/Panels/Encounter/EncounterTexts.h"
+#include "Tarv.UI/Battle/Encounter/EncounterTexts.h"
 #include "engine/runtime/SaturatingMath.h"
 #include "tests/support/demo/DemoAccountFamilies.h"
 #include "tests/support/demo/DemoAccountTexts.h"

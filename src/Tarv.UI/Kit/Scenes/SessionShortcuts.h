@@ -11,7 +11,7 @@
 #include <exception>
 #include <string_view>
 
-#include "Tarv.UI/Panels/Command/CommandPanelTexts.h"
+#include "Tarv.UI/Battle/Command/CommandPanelTexts.h"
 
 namespace Tarv::UI {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Tarv.Core/Registry/SceneReferenceRegistry.h"
-#include "Tarv.UI/BattlePanels/BattlePanelTexts.h"
+#include "Tarv.UI/Battle/Command/BattlePanelTexts.h"
 #include "Tarv.UI/Rewards/Activities/StatResultStandins.h"
 
 namespace Tarv::UI {

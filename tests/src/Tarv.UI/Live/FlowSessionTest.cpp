@@ -36,7 +36,7 @@
 #include "engine/ui/Image.h"
 #include "engine/scene/Object.h"
 #include "tests/src/Tarv.UI/Live/FlowFixture.h"
-#include "tests/src/Tarv.UI/TeamBattle/BattleSceneDoubles.h"
+#include "tests/src/Tarv.UI/Battle/Team/BattleSceneDoubles.h"
 #include "tests/support/demo/DemoAccountLive.h"
 #include "tests/support/realtime/LiveSessionPeer.h"
 

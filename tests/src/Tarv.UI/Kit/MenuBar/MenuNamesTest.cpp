@@ -33,7 +33,7 @@
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/Kit/MenuBar/MenuPresets.h"
 #include "Tarv.UI/Shop/Bundles/MenuScreenTexts.h"
-#include "Tarv.UI/MenuScreens/ModeLobbyPanel.h"
+#include "Tarv.UI/Battle/Modes/ModeLobbyPanel.h"
 #include "Tarv.UI/Crafting/UpgradeScreen.h"
 #include "Tarv.UI/Kit/Popups/LinkPopups.h"
 #include "Tarv.UI/Kit/UiKitTexts.h"
@@ -166,7 +166,7 @@ TEST(MenuNamesTable, TheDocumentHoldsTheNamesTheCodeUses) {
       {"`BattleModeController.CameraZoomFactor`",
        "`BattleModes::StageModeRules::CameraZoomFactor`"},
       {"the stage-played modes' `StepSequence.Begin`, `PreloadAsync`, `Advance`",
-       "`UI::RunStageFlowAsync` (src/Tarv.UI/TeamBattle/StageFlowLaunch.h)"},
+       "`UI::RunStageFlowAsync` (src/Tarv.UI/Battle/Launch/StageFlowLaunch.h)"},
       {"`ModeRunStart`, `ModeRunEntry`", "`Dto::PlayerDataRecord742`, `Dto::OpponentStatEntry`"},
       {"`ModeRunResult`", "`Dto::MenuPanelRecord507`"},
       {"the stage run record, the stage record",
@@ -210,7 +210,7 @@ TEST(MenuNamesTable, TheDocumentHoldsTheNamesTheCodeUses) {
       {"`GameSessionState.SelectedModeKey`",
        "`Managers::ScreenStateStore::ModeText` (none stored: `Config::KeyTexts::kModeKeyFirst`)"},
       {"the two mode keys", "`Config::KeyTexts::kModeKeyFirst`, `kModeKeySecond`"},
-      {"`DtoConversion.Row3334`", "`ModeStatus::From` (src/Tarv.UI/MenuScreens/ModeLobbyPanel.h)"},
+      {"`DtoConversion.Row3334`", "`ModeStatus::From` (src/Tarv.UI/Battle/Modes/ModeLobbyPanel.h)"},
       {"`DtoConversion.Row3351`", "`ModeRankRow::From`"},
       {"the mode status record", "`Dto::MenuPanelRecord502`"},
       {"the ranking answer's row", "`Dto::ModeRankEntry503` (in `Dto::MenuPanelRecord503`)"},

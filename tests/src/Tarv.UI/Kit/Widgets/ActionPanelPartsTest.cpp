@@ -13,7 +13,7 @@
 #include "Tarv.Data/DefinitionKind6.h"
 #include "Tarv.UI/Kit/Controls/IconStateViews.h"
 #include "Tarv.UI/Kit/Cells/InventoryItemCell.h"
-#include "Tarv.UI/ActionPanels/ModeLabelTable.h"
+#include "Tarv.UI/Battle/Series/ModeLabelTable.h"
 #include "Tarv.UI/Kit/Widgets/TransitionEffect.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/ScriptableObject.h"

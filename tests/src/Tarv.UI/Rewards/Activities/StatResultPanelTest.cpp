@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Tarv.Core/Registry/SceneReferenceRegistry.h"
-#include "Tarv.UI/BattlePanels/BattlePanelTexts.h"
+#include "Tarv.UI/Battle/Command/BattlePanelTexts.h"
 #include "Tarv.UI/Rewards/Activities/StatResultStandins.h"
 #include "Tarv.UI/Rewards/Activities/StatResultPanel.h"
 #include "engine/content/Resources.h"
