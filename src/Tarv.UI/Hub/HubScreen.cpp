@@ -24,7 +24,7 @@
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/Kit/Actions/PresenceHelper.h"
 #include "Tarv.UI/Kit/Scenes/SessionShortcuts.h"
-#include "Tarv.UI/Home/PendingNoticeDisplay.h"
+#include "Tarv.UI/Hub/PendingNoticeDisplay.h"
 #include "Tarv.UI/Hub/HubStandins.h"
 #include "Tarv.UI/Hub/HubTargets.h"
 #include "Tarv.UI/Hub/HubTexts.h"

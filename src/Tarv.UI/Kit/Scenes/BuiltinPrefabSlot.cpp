@@ -1,6 +1,6 @@
 #include "Tarv.UI/Kit/Scenes/BuiltinPrefabSlot.h"
 
-#include "Tarv.UI/Home/HomeTexts.h"
+#include "Tarv.UI/Hub/HomeTexts.h"
 #include "engine/content/Resources.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"

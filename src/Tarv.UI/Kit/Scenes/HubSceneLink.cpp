@@ -1,7 +1,7 @@
 #include "Tarv.UI/Kit/Scenes/HubSceneLink.h"
 
 #include "Tarv.Core/Content/ScreenNavigator.h"
-#include "Tarv.UI/Home/HomeTexts.h"
+#include "Tarv.UI/Hub/HomeTexts.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"
 

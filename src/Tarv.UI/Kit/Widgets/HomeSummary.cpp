@@ -2,7 +2,7 @@
 
 #include "Tarv.Managers/AccountManager.h"
 #include "Tarv.Managers/SessionValues.h"
-#include "Tarv.UI/Home/HomeTexts.h"
+#include "Tarv.UI/Hub/HomeTexts.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"
 

@@ -21,7 +21,7 @@
 #include "Tarv.UI/Shop/Lists/BalancePurchasePopup.h"
 #include "Tarv.UI/Shop/Lists/PayConfirmPopup.h"
 #include "Tarv.UI/Kit/Lists/PooledListTexts.h"
-#include "Tarv.UI/PooledLists/ScreenLinkRouter.h"
+#include "Tarv.UI/Hub/ScreenLinkRouter.h"
 #include "tests/src/Tarv.UI/Shop/Lists/PooledShopFixture.h"
 
 namespace Tarv::UI {

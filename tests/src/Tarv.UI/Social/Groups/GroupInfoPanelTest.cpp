@@ -14,7 +14,7 @@
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/Social/Groups/GroupInfoPanel.h"
 #include "Tarv.UI/Social/Groups/GroupTexts.h"
-#include "Tarv.UI/Home/PendingNoticeDisplay.h"
+#include "Tarv.UI/Hub/PendingNoticeDisplay.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"

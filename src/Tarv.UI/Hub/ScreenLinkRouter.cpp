@@ -1,4 +1,4 @@
-#include "Tarv.UI/PooledLists/ScreenLinkRouter.h"
+#include "Tarv.UI/Hub/ScreenLinkRouter.h"
 
 #include <utility>
 
@@ -39,7 +39,7 @@
 #include "Tarv.UI/Shop/Bundles/PackPurchasePopup.h"
 #include "Tarv.UI/Rewards/Prizes/SpinWheelPopup.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
-#include "Tarv.UI/PooledLists/ActionPopupLinks.h"
+#include "Tarv.UI/Hub/ActionPopupLinks.h"
 #include "Tarv.UI/Rewards/Activities/ClaimTrackScreens.h"
 #include "Tarv.UI/Rewards/Activities/GiftClaimPanels.h"
 #include "Tarv.Managers/PlayerStateManager.h"

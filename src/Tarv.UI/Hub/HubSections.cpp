@@ -1,6 +1,6 @@
-#include "Tarv.UI/Home/HubSections.h"
+#include "Tarv.UI/Hub/HubSections.h"
 
-#include "Tarv.UI/Home/HomeTexts.h"
+#include "Tarv.UI/Hub/HomeTexts.h"
 #include "Tarv.UI/Kit/Navigation/KeyedTabStrip.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"

@@ -1,4 +1,4 @@
-#include "Tarv.UI/Home/PendingNoticeDisplay.h"
+#include "Tarv.UI/Hub/PendingNoticeDisplay.h"
 
 #include <string>
 
