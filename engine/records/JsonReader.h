@@ -1,6 +1,9 @@
 #pragma once
-// Reads a JSON text for the record codecs: parsed whole and strictly first, then walked
-// value by value; a value of the wrong type is a SerializationError.
+// Reads a JSON text for the record codecs, in one of two ways: straight from the text in
+// the order it is written (the way every decode starts), or from the whole text parsed
+// strictly first into a document and then walked value by value (the way a failed decode
+// is read again, so that its error is the document's). A value of the wrong type is a
+// SerializationError either way.
 // Owned by: the decoding call that creates it. Thread: one thread at a time.
 
 #include <cstddef>
@@ -13,8 +16,13 @@
 #include "engine/records/DecodePath.h"
 
 // Strict: no comments, no trailing content, valid UTF-8. Unknown members are never
-// visited; a member given twice keeps its last value; records and arrays nest at most
-// kMaxDepth levels.
+// read (from the text they are checked and passed over); a member given twice keeps its
+// last value; records and arrays nest at most kMaxDepth levels.
+//
+// From the text, the reader accepts only what the document would accept and reads the
+// same values from it (the same number kinds, the same doubles, the same decoded texts);
+// where it is unsure (a number too large or too small for a double) it fails, and the
+// decode is read again from the document (FromJson in Record.h).
 
 namespace Engine {
 
@@ -22,16 +30,23 @@ class JsonReader {
  public:
   static constexpr std::size_t kMaxDepth = 500;
 
-  // Parses the text; the whole text becomes the current value.
-  explicit JsonReader(std::string_view text);
+  enum class Source {
+    Text,      // read in the text's order; objects are walked with NextMember
+    Document,  // parsed whole first (a syntax error raises here); objects are FindMember's
+  };
+
+  // The whole text becomes the current value.
+  JsonReader(std::string_view text, Source source);
   ~JsonReader();
   JsonReader(const JsonReader&) = delete;
   JsonReader& operator=(const JsonReader&) = delete;
 
   DecodePath& Path() { return path_; }
+  bool ReadsDocument() const { return document_ != nullptr; }
 
   // ---- the current value
-  bool IsNull() const;
+  // True for a null, which is then read; false leaves the value to the other reads.
+  bool TryReadNull();
   bool ReadBool();
   // Integer numbers only, whose value fits the result exactly.
   std::int64_t ReadInt64();
@@ -41,27 +56,64 @@ class JsonReader {
   double ReadDouble();
   // ReadDouble rounded to float; beyond the float range it is an infinity.
   float ReadFloat();
-  // A string, moved out of the parsed document (each value is read once).
+  // A string (from the document it is moved out: each value is read once).
   std::string TakeString();
   // A Base64 string.
   std::vector<std::uint8_t> ReadBytes();
 
-  // ---- objects: FindMember makes a member's value current, LeaveObject the object again
+  // ---- objects: EnterObject, then
+  //   from the document: FindMember makes a member's value current;
+  //   from the text: NextMember makes the next member's value current and gives its name
+  //   (valid until the next read), false after the last one; a member not wanted is
+  //   passed over with SkipValue;
+  // and LeaveObject.
   void EnterObject(const char* typeName);
   bool FindMember(std::string_view name);
+  bool NextMember(std::string_view& name);
+  void SkipValue();
   void LeaveObject();
 
-  // ---- arrays: returns the element count; SelectElement makes one element current
+  // ---- arrays: EnterArray answers the element count when it is known (the document),
+  // 0 from the text; NextElement makes the next element current, false after the last.
   std::size_t EnterArray();
-  void SelectElement(std::size_t index);
+  bool NextElement();
   void LeaveArray();
+
+  // After the top-level value: nothing but white space may follow it in the text.
+  void ExpectEnd();
 
   // "decode JSON: <what>"
   [[noreturn]] void Fail(std::string_view what) const;
 
  private:
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
+  struct Document;
+  enum class NumberKind { Unsigned, Signed, Fractional };
+  struct Number {
+    NumberKind kind;
+    std::uint64_t unsignedValue;
+    std::int64_t signedValue;
+    double fractionalValue;
+  };
+
+  // ---- from the text
+  void SkipSpace();
+  char Peek();  // after SkipSpace; '\0' at the end
+  [[noreturn]] void FailAtValue(const char* expected);
+  // The string at the cursor (its quote included); the view is into the text when the
+  // string has no escapes, else into scratch_.
+  std::string_view ScanString();
+  Number ScanNumber();
+  void ExpectLiteral(std::string_view literal);
+  void EnterContainer();
+
+  std::unique_ptr<Document> document_;
+  const char* cursor_ = nullptr;
+  const char* end_ = nullptr;
+  // Right after EnterObject or EnterArray: the first member or element needs no comma.
+  bool atFirst_ = false;
+  std::size_t depth_ = 0;
+  std::string scratch_;
+  std::vector<char> skipping_;
   DecodePath path_;
 };
 

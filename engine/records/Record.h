@@ -31,16 +31,36 @@ std::string ToJson(const T& value) {
 // Unknown members are ignored and missing ones keep their defaults. Text that is not
 // JSON, or a value that does not fit its member, raises SerializationError naming the
 // path to the member ("decode JSON HandshakeResponse.status: expected a string, ...").
+//
+// The record is read straight from the text. A text that fails there is read again from
+// its parsed document, which says what is wrong exactly as it always has: a syntax error
+// anywhere comes before a value that does not fit, of two such members the first
+// declared is named, and a member given twice whose earlier value did not fit still
+// keeps its last one. Only failures pay for the document.
+namespace Detail {
+
+// The reading from the parsed document alone.
 template <typename T>
-T FromJson(std::string_view text) {
-  JsonReader reader(text);
+T FromJsonDocument(std::string_view text) {
+  JsonReader reader(text, JsonReader::Source::Document);
   T value{};
   try {
-    Detail::ReadFreshJson(reader, value);
+    ReadFreshJson(reader, value);
   } catch (const SerializationError& failure) {
     reader.Path().Rethrow(failure, "decode JSON");
   }
   return value;
+}
+
+}  // namespace Detail
+
+template <typename T>
+T FromJson(std::string_view text) {
+  {
+    T value{};
+    if (Detail::TryReadJsonText(text, value)) return value;
+  }
+  return Detail::FromJsonDocument<T>(text);
 }
 
 // Records as maps of their keys in declaration order, every key written.

@@ -27,6 +27,17 @@ class RecordJsonNames {
   static const RecordJsonNames& Of();
 
   std::string_view Name(std::size_t index) const { return names_[index]; }
+  // The index of the member named `name`, or the member count. Members usually come in
+  // declaration order, so the search starts at `expected`.
+  std::size_t Find(std::string_view name, std::size_t expected) const {
+    const std::size_t count = names_.size();
+    for (std::size_t step = 0; step < count; ++step) {
+      std::size_t i = expected + step;
+      if (i >= count) i -= count;
+      if (names_[i] == name) return i;
+    }
+    return count;
+  }
   // The quoted, escaped name and the colon, as the JSON text carries them.
   std::string_view Prefix(std::size_t index) const { return prefixes_[index]; }
 

@@ -204,19 +204,42 @@ struct RecordCodec {
     writer.EndRecord();
   }
 
-  // The object that follows (not null) into a record fresh from its constructor.
+  template <std::size_t I>
+  static void ReadJsonMember(JsonReader& reader, T& record) {
+    ValueCodec<MemberType<I>>::ReadJson(reader, Member<I>(record));
+  }
+
+  // The object that follows (not null) into a record fresh from its constructor. From the
+  // text the members are read as they come, from the document in declaration order (so
+  // that of two members that do not fit, the error names the first declared).
   static void ReadJsonFields(JsonReader& reader, T& record) {
+    using JsonFieldReader = void (*)(JsonReader&, T&);
+    static constexpr auto kFieldReaders = []<std::size_t... I>(std::index_sequence<I...>) {
+      return std::array<JsonFieldReader, kCount>{&ReadJsonMember<I>...};
+    }
+    (Indices{});
     const RecordJsonNames& names = RecordJsonNames::Of<T>();
     std::size_t current = kCount;
     try {
       reader.EnterObject(kDescription.name);
-      [&]<std::size_t... I>(std::index_sequence<I...>) {
-        ((current = I, reader.FindMember(names.Name(I))
-                           ? ValueCodec<MemberType<I>>::ReadJson(reader, Member<I>(record))
-                           : void()),
-         ...);
+      if (reader.ReadsDocument()) {
+        for (std::size_t i = 0; i != kCount; ++i) {
+          current = i;
+          if (reader.FindMember(names.Name(i))) kFieldReaders[i](reader, record);
+        }
+      } else {
+        std::string_view name;
+        std::size_t expected = 0;
+        while (reader.NextMember(name)) {
+          current = names.Find(name, expected);
+          if (current == kCount) {
+            reader.SkipValue();
+            continue;
+          }
+          kFieldReaders[current](reader, record);
+          expected = current + 1;
+        }
       }
-      (Indices{});
       current = kCount;
       reader.LeaveObject();
     } catch (const SerializationError&) {
@@ -251,7 +274,7 @@ struct ValueCodec<T> {
   }
   static void ReadJson(JsonReader& reader, T& value) {
     value = T{};
-    if (!reader.IsNull()) Detail::RecordCodec<T>::ReadJsonFields(reader, value);
+    if (!reader.TryReadNull()) Detail::RecordCodec<T>::ReadJsonFields(reader, value);
   }
   static bool Equals(const T& a, const T& b) { return Detail::RecordCodec<T>::Equals(a, b); }
 };
@@ -364,7 +387,7 @@ struct ValueCodec<std::string> {
   }
   static void WriteJson(JsonWriter& writer, const std::string& value) { writer.WriteString(value); }
   static void ReadJson(JsonReader& reader, std::string& value) {
-    if (reader.IsNull()) {
+    if (reader.TryReadNull()) {
       value.clear();
     } else {
       value = reader.TakeString();
@@ -389,7 +412,7 @@ struct ValueCodec<std::vector<std::uint8_t>> {
   }
   static void WriteJson(JsonWriter& writer, const Bytes& value) { writer.WriteBytes(value); }
   static void ReadJson(JsonReader& reader, Bytes& value) {
-    if (reader.IsNull()) {
+    if (reader.TryReadNull()) {
       value.clear();
     } else {
       value = reader.ReadBytes();
@@ -426,7 +449,7 @@ struct ValueCodec<std::optional<T>> {
     }
   }
   static void ReadJson(JsonReader& reader, std::optional<T>& value) {
-    if (reader.IsNull()) {
+    if (reader.TryReadNull()) {
       value.reset();
     } else {
       Detail::ReadFreshJson(reader, value.emplace());
@@ -465,7 +488,7 @@ struct ValueCodec<std::shared_ptr<T>> {
     }
   }
   static void ReadJson(JsonReader& reader, std::shared_ptr<T>& value) {
-    if (reader.IsNull()) {
+    if (reader.TryReadNull()) {
       value.reset();
     } else {
       auto fresh = std::make_shared<T>();
@@ -515,12 +538,10 @@ struct ValueCodec<std::vector<T>> {
   }
   static void ReadJson(JsonReader& reader, std::vector<T>& value) {
     value.clear();
-    if (reader.IsNull()) return;
-    // The parsed document holds every element, so its count is real.
-    std::size_t count = reader.EnterArray();
-    value.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-      reader.SelectElement(i);
+    if (reader.TryReadNull()) return;
+    // A parsed document holds every element, so a count it gives is real.
+    value.reserve(reader.EnterArray());
+    while (reader.NextElement()) {
       if constexpr (std::is_scalar_v<T>) {
         T element{};
         ValueCodec<T>::ReadJson(reader, element);
@@ -556,9 +577,25 @@ void ReadFreshMsgPack(MsgPackReader& reader, T& value) {
 template <typename T>
 void ReadFreshJson(JsonReader& reader, T& value) {
   if constexpr (Record<T>) {
-    if (!reader.IsNull()) RecordCodec<T>::ReadJsonFields(reader, value);
+    if (!reader.TryReadNull()) RecordCodec<T>::ReadJsonFields(reader, value);
   } else {
     ValueCodec<T>::ReadJson(reader, value);
+  }
+}
+
+// The whole text read straight into a fresh value; false when anything failed (the
+// value is then half read and only fit to be thrown away).
+template <typename T>
+bool TryReadJsonText(std::string_view text, T& value) {
+  try {
+    JsonReader reader(text, JsonReader::Source::Text);
+    ReadFreshJson(reader, value);
+    reader.ExpectEnd();
+    return true;
+  } catch (...) {
+    // Whatever it was (a syntax error, a value that does not fit, a record type whose
+    // names do not decode), the document's reading decides and raises it again.
+    return false;
   }
 }
 
