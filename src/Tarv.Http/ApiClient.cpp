@@ -233,6 +233,11 @@ Engine::Task<std::string> ApiClient::Delete(std::string path, bool prefixed,
 
 Engine::Task<std::string> ApiClient::Post(std::string path, std::string body, bool prefixed,
                                           Engine::CancellationToken token) {
+  return Post(std::move(path), SealedBody{std::move(body)}, prefixed, std::move(token));
+}
+
+Engine::Task<std::string> ApiClient::Post(std::string path, SealedBody body, bool prefixed,
+                                          Engine::CancellationToken token) {
   EnsureInitialized();
   std::string url = BuildUrl(path, prefixed);
   co_return co_await Send(std::move(url), Engine::HttpMethod::Post, std::move(body), token, true);
@@ -240,12 +245,22 @@ Engine::Task<std::string> ApiClient::Post(std::string path, std::string body, bo
 
 Engine::Task<std::string> ApiClient::PostOnce(std::string path, std::string body, bool prefixed,
                                               Engine::CancellationToken token) {
+  return PostOnce(std::move(path), SealedBody{std::move(body)}, prefixed, std::move(token));
+}
+
+Engine::Task<std::string> ApiClient::PostOnce(std::string path, SealedBody body, bool prefixed,
+                                              Engine::CancellationToken token) {
   EnsureInitialized();
   std::string url = BuildUrl(path, prefixed);
   co_return co_await Send(std::move(url), Engine::HttpMethod::Post, std::move(body), token, false);
 }
 
 Engine::Task<std::string> ApiClient::Patch(std::string path, std::string body, bool prefixed,
+                                           Engine::CancellationToken token) {
+  return Patch(std::move(path), SealedBody{std::move(body)}, prefixed, std::move(token));
+}
+
+Engine::Task<std::string> ApiClient::Patch(std::string path, SealedBody body, bool prefixed,
                                            Engine::CancellationToken token) {
   EnsureInitialized();
   std::string url = BuildUrl(path, prefixed);
@@ -257,16 +272,27 @@ Engine::Task<std::string> ApiClient::Patch(std::string path, std::string body, b
 Engine::Task<std::string> ApiClient::Send(std::string address, Engine::HttpMethod method,
                                           std::string body, Engine::CancellationToken token,
                                           bool retry, SessionRefresh refresh) {
+  return Send(std::move(address), method, SealedBody{std::move(body)}, std::move(token), retry,
+              refresh);
+}
+
+Engine::Task<std::string> ApiClient::Send(std::string address, Engine::HttpMethod method,
+                                          SealedBody sealed, Engine::CancellationToken token,
+                                          bool retry, SessionRefresh refresh) {
   std::int32_t attempt = 0;
   bool refreshed = false;
-  // The plain text of a body that is our own envelope, regained now, while the session
-  // that sealed it is still the current one. A resend after another call's refresh (or
-  // a retry that waited across one) then never depends on the old key. Bodies that are
-  // not our envelopes (the key exchange's) are sent as they are.
-  std::optional<std::string> plain =
-      body.empty() ? std::nullopt : SessionCrypto::TryDecryptOwnRequest(body);
-  std::optional<std::string> sealedUnder =
-      plain ? SessionCrypto::GetSessionId() : std::optional<std::string>();
+  std::string body = std::move(sealed.Wire);
+  // The plain text of a body that is our own envelope, and the session that sealed it: a
+  // resend after another call's refresh (or a retry that waited across one) then never
+  // depends on the old key. A body sealed by JsonTextCodec::Seal brings both; another
+  // one is opened now, while the session that sealed it is still the current one. Bodies
+  // that are not our envelopes (the key exchange's) are sent as they are.
+  std::optional<std::string> plain = std::move(sealed.Plain);
+  std::optional<std::string> sealedUnder = std::move(sealed.SealedUnder);
+  if (!plain && !body.empty()) {
+    plain = SessionCrypto::TryDecryptOwnRequest(body);
+    if (plain) sealedUnder = SessionCrypto::GetSessionId();
+  }
 
   while (true) {
     token.ThrowIfCancellationRequested();

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "Tarv.Http/ApiException.h"
+#include "Tarv.Http/SealedBody.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/runtime/Cancellation.h"
 #include "engine/runtime/Task.h"
@@ -84,6 +85,14 @@ class ApiClient {
                                             Engine::CancellationToken token = {});
   static Engine::Task<std::string> Patch(std::string path, std::string body, bool prefixed,
                                          Engine::CancellationToken token = {});
+  // The same with a body sealed by JsonTextCodec::Seal: the loop keeps the plain text it
+  // carries instead of opening the envelope again.
+  static Engine::Task<std::string> Post(std::string path, SealedBody body, bool prefixed,
+                                        Engine::CancellationToken token = {});
+  static Engine::Task<std::string> PostOnce(std::string path, SealedBody body, bool prefixed,
+                                            Engine::CancellationToken token = {});
+  static Engine::Task<std::string> Patch(std::string path, SealedBody body, bool prefixed,
+                                         Engine::CancellationToken token = {});
 
   // The send loop: the body text of a status 200-299 or 304 answer; ApiException for any
   // other status, after at most one session refresh and kMaxRetries retries of server
@@ -91,6 +100,10 @@ class ApiClient {
   // failures; Engine::OperationCanceledError when the token is cancelled.
   static Engine::Task<std::string> Send(std::string address, Engine::HttpMethod method,
                                         std::string body, Engine::CancellationToken token,
+                                        bool retry,
+                                        SessionRefresh refresh = SessionRefresh::OnExpiry);
+  static Engine::Task<std::string> Send(std::string address, Engine::HttpMethod method,
+                                        SealedBody body, Engine::CancellationToken token,
                                         bool retry,
                                         SessionRefresh refresh = SessionRefresh::OnExpiry);
 

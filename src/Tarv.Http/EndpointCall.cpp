@@ -5,8 +5,7 @@
 
 namespace Tarv::Http {
 
-Engine::Task<std::string> EndpointCall::Verb(EndpointVerb verb, std::string path,
-                                             std::string wire) {
+Engine::Task<std::string> EndpointCall::Verb(EndpointVerb verb, std::string path, SealedBody wire) {
   switch (verb) {
     case EndpointVerb::Get:
       return ApiClient::Get(std::move(path), true);

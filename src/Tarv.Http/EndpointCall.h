@@ -29,7 +29,7 @@ class EndpointCall {
   // Without a body nothing is uploaded (GET, DELETE, or a POST that sends nothing).
   template <class Result>
   static Engine::Task<Result> Send(EndpointVerb verb, std::string path) {
-    return Run<Result>(verb, std::move(path), std::string());
+    return Run<Result>(verb, std::move(path), SealedBody{});
   }
 
   // The body record is encoded as an envelope before anything is sent, so without an
@@ -38,7 +38,7 @@ class EndpointCall {
   template <class Result, class Body>
   static Engine::Task<Result> Send(EndpointVerb verb, std::string path, Body body) {
     if (verb == EndpointVerb::Get || verb == EndpointVerb::Delete) ThrowBodyNotAllowed();
-    std::string wire = JsonTextCodec::Serialize(body);
+    SealedBody wire = JsonTextCodec::Seal(body);
     if constexpr (std::is_void_v<Result>) {
       co_await Run<void>(verb, std::move(path), std::move(wire));
     } else {
@@ -47,11 +47,11 @@ class EndpointCall {
   }
 
  private:
-  static Engine::Task<std::string> Verb(EndpointVerb verb, std::string path, std::string wire);
+  static Engine::Task<std::string> Verb(EndpointVerb verb, std::string path, SealedBody wire);
   [[noreturn]] static void ThrowBodyNotAllowed();
 
   template <class Result>
-  static Engine::Task<Result> Run(EndpointVerb verb, std::string path, std::string wire) {
+  static Engine::Task<Result> Run(EndpointVerb verb, std::string path, SealedBody wire) {
     std::string text = co_await Verb(verb, std::move(path), std::move(wire));
     if constexpr (std::is_void_v<Result>) {
       co_return;

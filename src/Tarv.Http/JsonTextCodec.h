@@ -15,6 +15,7 @@
 
 #include "Tarv.Core/Crypto/SessionCrypto.h"
 #include "Tarv.Http/ApiTexts.h"
+#include "Tarv.Http/SealedBody.h"
 #include "engine/records/Record.h"
 #include "engine/runtime/Errors.h"
 
@@ -32,6 +33,20 @@ class JsonTextCodec {
       throw Engine::InvalidOperationError(std::string(ApiTexts::kSerializeWithoutSession));
     }
     return Core::SessionCrypto::EncryptPayload(Engine::ToJson(value));
+  }
+
+  // The same envelope, kept with its plain text and the session it was sealed under for
+  // the send loop (SealedBody). The same error without an active session.
+  template <class T>
+  static SealedBody Seal(const T& value) {
+    if (!Core::SessionCrypto::IsActive()) {
+      throw Engine::InvalidOperationError(std::string(ApiTexts::kSerializeWithoutSession));
+    }
+    SealedBody body;
+    body.Plain = Engine::ToJson(value);
+    body.SealedUnder = Core::SessionCrypto::GetSessionId();
+    body.Wire = Core::SessionCrypto::EncryptPayload(*body.Plain);
+    return body;
   }
 
   // The value read from an envelope: T{} (null for a std::shared_ptr) for an empty text,

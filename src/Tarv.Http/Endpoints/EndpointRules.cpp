@@ -18,19 +18,19 @@
 namespace Tarv::Http::EndpointRules {
 
 // Every endpoint sends with the path prefix and without a cancellation token.
-Engine::Task<std::string> Get::Send(std::string path, std::string) {
+Engine::Task<std::string> Get::Send(std::string path, SealedBody) {
   return ApiClient::Get(std::move(path), true);
 }
-Engine::Task<std::string> Post::Send(std::string path, std::string wire) {
+Engine::Task<std::string> Post::Send(std::string path, SealedBody wire) {
   return ApiClient::Post(std::move(path), std::move(wire), true);
 }
-Engine::Task<std::string> PostOnce::Send(std::string path, std::string wire) {
+Engine::Task<std::string> PostOnce::Send(std::string path, SealedBody wire) {
   return ApiClient::PostOnce(std::move(path), std::move(wire), true);
 }
-Engine::Task<std::string> Patch::Send(std::string path, std::string wire) {
+Engine::Task<std::string> Patch::Send(std::string path, SealedBody wire) {
   return ApiClient::Patch(std::move(path), std::move(wire), true);
 }
-Engine::Task<std::string> Delete::Send(std::string path, std::string) {
+Engine::Task<std::string> Delete::Send(std::string path, SealedBody) {
   return ApiClient::Delete(std::move(path), true);
 }
 

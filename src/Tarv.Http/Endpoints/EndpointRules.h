@@ -26,6 +26,7 @@
 #include "Tarv.Http/EndpointPath.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
 #include "Tarv.Http/Endpoints/UntypedJson.h"
+#include "Tarv.Http/SealedBody.h"
 #include "engine/records/Record.h"
 #include "engine/runtime/Task.h"
 
@@ -102,27 +103,29 @@ namespace EndpointRules {
 
 // ---------------------------------------------------------------------------------
 // Verbs: each sends the path (prefixed) and the wire body and answers the response text.
+// The body comes as JsonTextCodec::Seal made it (SealedBody), so the send loop keeps its
+// plain text.
 
 struct Get {
   static constexpr std::string_view kName = "GET";
-  static Engine::Task<std::string> Send(std::string path, std::string wire);
+  static Engine::Task<std::string> Send(std::string path, SealedBody wire);
 };
 struct Post {
   static constexpr std::string_view kName = "POST";
-  static Engine::Task<std::string> Send(std::string path, std::string wire);
+  static Engine::Task<std::string> Send(std::string path, SealedBody wire);
 };
 // POST without the send loop's retries.
 struct PostOnce {
   static constexpr std::string_view kName = "POST once";
-  static Engine::Task<std::string> Send(std::string path, std::string wire);
+  static Engine::Task<std::string> Send(std::string path, SealedBody wire);
 };
 struct Patch {
   static constexpr std::string_view kName = "PATCH";
-  static Engine::Task<std::string> Send(std::string path, std::string wire);
+  static Engine::Task<std::string> Send(std::string path, SealedBody wire);
 };
 struct Delete {
   static constexpr std::string_view kName = "DELETE";
-  static Engine::Task<std::string> Send(std::string path, std::string wire);
+  static Engine::Task<std::string> Send(std::string path, SealedBody wire);
 };
 // Sends through another operation of the class that takes (path, serialised body).
 template <class Target>

@@ -105,27 +105,28 @@ struct CheckStep<ExactCount<I, N>> {
 
 // ---- body
 template <class Record>
-std::string Encode(const Record& record) {
+SealedBody Encode(const Record& record) {
   if constexpr (std::is_same_v<Record, std::monostate>) {
-    return std::string();
+    return SealedBody{};
   } else if constexpr (std::is_same_v<Record, Serialized::Record>) {
-    return record.wire;
+    return SealedBody{record.wire};
   } else {
-    return JsonTextCodec::Serialize(record);
+    return JsonTextCodec::Seal(record);
   }
 }
 
 // ---- verb
 template <class Verb>
 struct SendStep {
-  static Engine::Task<std::string> Send(std::string path, std::string wire) {
+  static Engine::Task<std::string> Send(std::string path, SealedBody wire) {
     return Verb::Send(std::move(path), std::move(wire));
   }
 };
 template <class Target>
 struct SendStep<Via<Target>> {
-  static Engine::Task<std::string> Send(std::string path, std::string wire) {
-    return Invoker<Target>::Call(std::move(path), std::move(wire));
+  // The target takes the wire text alone (and opens it again for its send loop).
+  static Engine::Task<std::string> Send(std::string path, SealedBody wire) {
+    return Invoker<Target>::Call(std::move(path), std::move(wire.Wire));
   }
 };
 
@@ -196,7 +197,7 @@ Engine::Task<typename Result::Type> Endpoint<Verb, Path, Body, Result, Effect, C
   }
   if constexpr (requires { Effect::Before(record); }) Effect::Before(record);
 
-  std::string wire = Detail::Encode(record);
+  SealedBody wire = Detail::Encode(record);
   std::string path =
       std::apply([](auto&&... pathArgs) { return Path::Build(std::move(pathArgs)...); },
                  Detail::Head<kPathArgs>(all));

@@ -51,7 +51,7 @@ bool IsBlank(const std::optional<std::string>& text) {
   return !text || Engine::Utf8::Trim(*text).empty();
 }
 
-Engine::Task<std::string> PostLogged(std::string path, std::string wire) {
+Engine::Task<std::string> PostLogged(std::string path, SealedBody wire) {
   Engine::Debug::Log(std::string(EndpointTexts::kLoggedPostStart) +
                      Config::ConfigValues::GetBaseUrl() +
                      std::string(EndpointTexts::kLoggedPostMiddle) + path);
@@ -80,7 +80,7 @@ Engine::Task<std::string> PostLogged(std::string path, std::string wire) {
 
 }  // namespace
 
-Engine::Task<std::string> LoggedPost::Send(std::string path, std::string wire) {
+Engine::Task<std::string> LoggedPost::Send(std::string path, SealedBody wire) {
   return PostLogged(std::move(path), std::move(wire));
 }
 

@@ -26,7 +26,7 @@ namespace EndpointRules {
 // again) on failure.
 struct LoggedPost {
   static constexpr std::string_view kName = "POST";
-  static Engine::Task<std::string> Send(std::string path, std::string wire);
+  static Engine::Task<std::string> Send(std::string path, SealedBody wire);
 };
 // Call1129: logs the text, then accepts the answer only when its error text is empty and
 // its result text is not blank; InvalidOperationError (with the error text) otherwise.

@@ -252,6 +252,35 @@ TEST_F(ApiClientSendTest, RetryAfterAnotherCallsRefreshSealsTheBodyForTheNewSess
   EXPECT_EQ(requests[1].Json, ItemJson("b", 2));
 }
 
+// A body sealed by the codec brings its plain text and its session, so when the session
+// changed between the seal and the send the loop seals it afresh for the session the
+// request names. The same envelope as a bare text can no longer be opened with the new
+// key, so it goes as it is and is refused.
+TEST_F(ApiClientSendTest, ASealedBodyIsSealedAfreshWhenTheSessionChangedBeforeItsSend) {
+  const std::string first = KeyExchange();
+  session_.Route("POST", "items", SessionAnswer::Json(ItemJson("ok", 1)));
+  SealedBody sealed = JsonTextCodec::Seal(ItemRecord{"sword", 3});
+  ASSERT_EQ(sealed.SealedUnder, first);
+  EXPECT_EQ(sealed.Plain, ItemJson("sword", 3));
+  const std::string bare = sealed.Wire;
+  const std::string second = KeyExchange();
+  ASSERT_NE(second, first);
+
+  const std::string text = Await(ApiClient::Post("items", std::move(sealed), true));
+  EXPECT_EQ(JsonTextCodec::Deserialize<ItemRecord>(text), (ItemRecord{"ok", 1}));
+  auto bareCall = ApiClient::Post("items", bare, true);
+  Drive(bareCall);
+  EXPECT_EQ(ApiFailureOf(bareCall).StatusCode(), 400);
+
+  const auto requests = session_.Requests("POST", "items");
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0].SessionId, second);
+  EXPECT_EQ(requests[0].Status, 200);
+  EXPECT_EQ(requests[0].Json, ItemJson("sword", 3));
+  EXPECT_EQ(requests[1].Status, 400);
+  EXPECT_EQ(session_.KeyExchangeCount(), 2u);
+}
+
 TEST_F(ApiClientSendTest, SecondExpiryInOneCallIsPassedOnWithoutAnotherRefresh) {
   KeyExchange();
   session_.Route("POST", "items", SessionAnswer::Expired());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Tarv.Core/Crypto/SessionCrypto.h"
 #include "Tarv.Core/VersionedStore.h"
 #include "Tarv.Http/EmptyBody.h"
 #include "Tarv.Http/EndpointCall.h"
@@ -171,6 +172,37 @@ TEST_F(EndpointCallTest, BodyRecordTravelsSealedAndTheAnswerIsDecoded) {
   const auto requests = session_.Requests("PATCH", "item");
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].Json, ItemJson("a", 1));
+}
+
+// The record's body goes with its plain text, so after an expiry each verb with a body
+// resends the same record, sealed afresh for the new session, and answers the second reply.
+TEST_F(EndpointCallTest, EveryBodyVerbResendsItsRecordUnderTheRenewedSession) {
+  struct Case {
+    EndpointVerb verb;
+    const char* method;
+    const char* path;
+  };
+  const Case cases[] = {{EndpointVerb::Post, "POST", "post"},
+                        {EndpointVerb::PostOnce, "POST", "once"},
+                        {EndpointVerb::Patch, "PATCH", "patch"}};
+  std::int32_t count = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const std::string before = KeyExchange();
+    session_.Route(c.method, c.path,
+                   {SessionAnswer::Expired(), SessionAnswer::Json(ItemJson("ok", 1))});
+    ++count;
+    EXPECT_EQ(Await(EndpointCall::Send<ItemRecord>(c.verb, c.path, ItemRecord{"sword", count})),
+              (ItemRecord{"ok", 1}));
+    const auto requests = session_.Requests(c.method, c.path);
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].SessionId, before);
+    EXPECT_EQ(requests[0].Status, 401);
+    EXPECT_EQ(requests[1].SessionId, Core::SessionCrypto::GetSessionId());
+    EXPECT_NE(requests[1].SessionId, before);
+    EXPECT_EQ(requests[1].Counter, 1);
+    EXPECT_EQ(requests[1].Json, ItemJson("sword", count));
+  }
 }
 
 TEST_F(EndpointCallTest, EmptyBodyRecordSendsAnEmptyObject) {
