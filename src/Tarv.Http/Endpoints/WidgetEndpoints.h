@@ -1,5 +1,6 @@
 #pragma once
-// The endpoints of the action popups (src/Tarv.UI/ActionPopups): the rename and code entry,
+// The endpoints of the action popups (src/Tarv.UI: Character/Profile, Character/Sheet,
+// Character/Roster, Rewards/Prizes, Rewards/Activities, Shop/Bundles): the rename and code entry,
 // the paid reset, the link notice, the pack purchase, the check-in calendar, the spin wheel, the
 // entry removal and the track upgrade. Owned by: stateless (static operations, declared once in the
 // table below). Thread: main thread.

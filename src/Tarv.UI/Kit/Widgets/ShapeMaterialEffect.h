@@ -1,6 +1,6 @@
 #pragma once
 // ShapeMaterialEffect: draws the graphic beside it as a procedural shape (the shape shader,
-// Rendering/UiShaderTexts.h) through a private material it creates on enable and destroys on
+// Kit/Rendering/UiShaderTexts.h) through a private material it creates on enable and destroys on
 // disable, keeping the shader's twelve values in step with its settings and the graphic's
 // rectangle. Optionally the graphic also masks its children through the object's Mask, which
 // is added on request and only switched off, never removed, when masking is turned off.

@@ -1,6 +1,6 @@
 #pragma once
-// The small views the shop screens are built from (with the catalogue cell, Cells/ProgressItemCell.h):
-// the detail view of one definition (DefinitionDetailView), a badge
+// The small views the shop screens are built from (with the catalogue cell,
+// Kit/Cells/ProgressItemCell.h): the detail view of one definition (DefinitionDetailView), a badge
 // whose sprite follows a category key (KeyedSpriteBadge) and a label of one amount
 // (AmountLabel). Every reference is optional: a document leaves out what it does not show.
 // Owned by: their GameObjects. Thread: main thread.

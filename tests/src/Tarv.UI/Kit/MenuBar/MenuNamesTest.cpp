@@ -148,8 +148,8 @@ TEST(MenuNamesTable, TheDocumentHoldsTheNamesTheCodeUses) {
       {"`DuelModeController.OnError`",
        "the battle modes' set-up guard (every start failure leads to the hub)"},
       {"`FeatureStatePanel.HideStates`",
-       "`UI::FeatureStatePanel::HideStates` (src/Tarv.UI/ActionPanels)"},
-      // The battle modes' names (their types are checked in tests/src/Tarv.UI/BattleModes).
+       "`UI::FeatureStatePanel::HideStates` (src/Tarv.UI/Battle/Modes)"},
+      // The battle modes' names (their types are checked in tests/src/Tarv.UI/Battle/Modes).
       {"`GameSessionState.ModeContentKey`", "`Managers::ScreenStateStore::StageKey`"},
       {"`GameSessionState.PendingStageRunId`", "`Managers::ScreenStateStore::ListNumber->Number`"},
       {"the challenge's `GameSessionState.StageKey`",
