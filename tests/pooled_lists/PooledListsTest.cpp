@@ -36,7 +36,9 @@
 #include "Tarv.Managers/AccountManager.h"
 #include "Tarv.Managers/PlayerState/PlayerInventory.h"
 #include "Tarv.Managers/PlayerStateManager.h"
+#include "Tarv.UI/Hub/LinkRouterTexts.h"
 #include "Tarv.UI/Kit/Lists/PooledListTexts.h"
+#include "Tarv.UI/Shop/Lists/ListShopTexts.h"
 #include "engine/platform/ProtectedPrefs.h"
 #include "engine/runtime/StaticReset.h"
 #include "engine/runtime/Format.h"
@@ -176,7 +178,7 @@ TEST_F(PooledListsTest, EveryWalkOfTheScreenRunAgreesWithTheBackendAfterIt) {
   ASSERT_EQ(Play("include " + includes.front() + "\n"), "");
   ExpectAccountAgrees();
   const std::int64_t startBalance = demo_->Balance();
-  const std::int64_t startTokens = BackendStack(Texts::kTokenItemId);
+  const std::int64_t startTokens = BackendStack(Tarv::UI::ListShopTexts::kTokenItemId);
   const std::int64_t startTickets = BackendStack(Keys::kPointsItemA);
   const std::int64_t startCharms = BackendStack(Texts::kSpecialItemId);
   Engine::Ref<Tarv::Managers::PlayerStateManager> client = Tarv::Managers::PlayerStateManager::Instance();
@@ -205,7 +207,7 @@ TEST_F(PooledListsTest, EveryWalkOfTheScreenRunAgreesWithTheBackendAfterIt) {
          ASSERT_EQ(posts.size(), 1u);
          EXPECT_EQ(posts[0].Path, Paths::kPooledList1204);
          EXPECT_EQ(BodyOf<Tarv::Dto::AccountRequest408>(posts[0]).text, "frame_blue");
-         EXPECT_EQ(BackendStack(Texts::kTokenItemId), startTokens - 5);
+         EXPECT_EQ(BackendStack(Tarv::UI::ListShopTexts::kTokenItemId), startTokens - 5);
          EXPECT_TRUE(client->IsOwned("frame_blue"));
          auto list = Await(Tarv::Http::PooledListApi::Get1204());
          ASSERT_TRUE(list && list->Entries);
@@ -330,7 +332,8 @@ TEST_F(PooledListsTest, TheEventWalkClaimsOnceAndTheClaimedCellsAgree) {
   const std::vector<SessionRequest> posts = Posts(WalkRequests());
   std::vector<std::string> paths;
   for (const SessionRequest& post : posts) paths.push_back(post.Path);
-  const std::string refill = std::string(Paths::kPlayerDataPrefix) + std::string(Texts::kRouterEventKey) +
+  const std::string refill = std::string(Paths::kPlayerDataPrefix) +
+                             std::string(Tarv::UI::LinkRouterTexts::kRouterEventKey) +
                              std::string(Paths::kPlayerData732Suffix);
   EXPECT_EQ(paths, (std::vector<std::string>{std::string(Paths::kPooledList1213), refill,
                                               std::string(Paths::kPooledList1215)}));

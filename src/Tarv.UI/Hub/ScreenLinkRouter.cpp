@@ -5,6 +5,7 @@
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Core/Hubs/TypeEventBus.h"
 #include "Tarv.Http/Endpoints/PooledListApi.h"
+#include "Tarv.UI/Hub/LinkRouterTexts.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Live/ModeStore.h"
 #include "Tarv.UI/Shop/Lists/OfferShopScreen.h"
@@ -49,7 +50,7 @@ namespace Tarv::UI {
 
 namespace {
 namespace Keys = Config::KeyTexts;
-namespace Texts = PooledListTexts;
+namespace Texts = LinkRouterTexts;
 using Placed = Engine::Ref<Engine::GameObject>;
 
 constexpr std::string_view kClaimChoiceAddress = "UI/PooledLists/TwoChoicePrompt";
@@ -181,7 +182,7 @@ constexpr ScreenLinkRouter::Route kRoutes[] = {
     {Keys::kLinkPayConfirm, {},
      [](ScreenLinkRouter& router, std::string_view, const Placed&) {
        Engine::Ref<PayConfirmPopup> popup = router.Popup<PayConfirmPopup>();
-       if (popup) popup->Show(std::string(Texts::kPayKindSecond), Texts::kPayDemoCost);
+       if (popup) popup->Show(std::string(PooledListTexts::kPayKindSecond), Texts::kPayDemoCost);
        return static_cast<bool>(popup);
      }},
     {Keys::kLinkAppearanceShop, "UI/PooledLists/AppearanceShopScreen",
@@ -463,7 +464,7 @@ void ScreenLinkRouter::OpenHubResultsList() {
 
 void ScreenLinkButton::Open() {
   if (!router_) {
-    Engine::Debug::LogWarning(std::string(PooledListTexts::kRouterMissingLog) + key_, this);
+    Engine::Debug::LogWarning(std::string(LinkRouterTexts::kRouterMissingLog) + key_, this);
     return;
   }
   router_->OpenLink(key_);

@@ -16,10 +16,10 @@
 #include "Tarv.UI/Kit/Lists/ErrorNotices.h"
 #include "Tarv.UI/Kit/Lists/ListSteps.h"
 #include "Tarv.UI/Kit/Lists/PooledListEvents.h"
-#include "Tarv.UI/Kit/Lists/PooledListTexts.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/LinkPopups.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"
+#include "Tarv.UI/Live/OpponentLobbyTexts.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Format.h"
 #include "engine/runtime/Guid.h"
@@ -28,7 +28,7 @@
 namespace Tarv::UI {
 
 namespace {
-namespace Texts = PooledListTexts;
+namespace Texts = OpponentLobbyTexts;
 namespace Keys = Config::KeyTexts;
 using ListSteps::SetTextOf;
 

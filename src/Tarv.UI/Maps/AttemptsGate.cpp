@@ -6,9 +6,9 @@
 #include "Tarv.Managers/ContentEntryArgs.h"
 #include "Tarv.UI/Kit/Controls/TenMinuteCounter.h"
 #include "Tarv.UI/Kit/Lists/ErrorNotices.h"
-#include "Tarv.UI/Kit/Lists/PooledListTexts.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"
+#include "Tarv.UI/Maps/SpotTexts.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"
 
@@ -17,7 +17,7 @@ namespace Tarv::UI {
 bool AttemptsGate::CanEnter(const Engine::Ref<AttemptsRecord>& record,
                             std::function<void()> recovery) {
   if (!record) {
-    Engine::Debug::LogError(PooledListTexts::kNoAttemptsRecordLog);
+    Engine::Debug::LogError(SpotTexts::kNoAttemptsRecordLog);
     return false;
   }
   if (record->attemptsLeft > 0) return true;
@@ -34,9 +34,9 @@ void AttemptsGate::TryEnter(const Engine::Ref<AttemptsRecord>& record, std::int3
 }
 
 std::string AttemptsGate::RecoveryMessage() {
-  return std::string(PooledListTexts::kRecoveryLead) + TenMinuteCounter::UntilNextTenMinutes() +
-         std::string(PooledListTexts::kRecoveryMiddle) +
-         Engine::Format(PooledListTexts::kRecoveryRefillFormat, kRefillAttempts);
+  return std::string(SpotTexts::kRecoveryLead) + TenMinuteCounter::UntilNextTenMinutes() +
+         std::string(SpotTexts::kRecoveryMiddle) +
+         Engine::Format(SpotTexts::kRecoveryRefillFormat, kRefillAttempts);
 }
 
 void AttemptsGate::ShowRecoveryPrompt(std::function<void()> recovery) {

@@ -9,12 +9,13 @@
 #include "Tarv.UI/Kit/Lists/ListSteps.h"
 #include "Tarv.UI/Kit/Lists/PooledListTexts.h"
 #include "Tarv.UI/Kit/Lists/SpecialIcon.h"
+#include "Tarv.UI/Maps/SpotTexts.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Format.h"
 
 namespace Tarv::UI {
 
-namespace BoostTexts = PooledListTexts;
+namespace BoostTexts = SpotTexts;
 
 // ---- BoostDialogView
 
@@ -73,11 +74,12 @@ void BoostDialogView::Bind(bool second, std::int32_t current, std::int32_t maxim
         maximum < 1 ? 0.0f
                     : std::clamp(static_cast<float>(current) / static_cast<float>(maximum), 0.0f, 1.0f));
   }
-  ListSteps::SetTextOf(rangeText_, Engine::Format(BoostTexts::kAmountFormat, current) +
-                                       std::string(BoostTexts::kBarSeparator) +
-                                       Engine::Format(BoostTexts::kAmountFormat, after));
-  ListSteps::SetTextOf(gainText_, std::string(BoostTexts::kBoostGainPrefix) +
-                                      Engine::Format(BoostTexts::kAmountFormat, after - current));
+  ListSteps::SetTextOf(rangeText_, Engine::Format(PooledListTexts::kAmountFormat, current) +
+                                       std::string(PooledListTexts::kBarSeparator) +
+                                       Engine::Format(PooledListTexts::kAmountFormat, after));
+  ListSteps::SetTextOf(gainText_,
+                       std::string(BoostTexts::kBoostGainPrefix) +
+                           Engine::Format(PooledListTexts::kAmountFormat, after - current));
   ListSteps::SetTextOf(itemCountText_, Engine::Format(BoostTexts::kBoostItemCountFormat, itemCount));
   if (confirmButton_) confirmButton_->SetInteractable(CanConfirm(current, maximum, itemCount));
   SpecialIcon::ApplyAsync(Engine::Ref<Engine::Behaviour>(this), iconGeneration_, itemIcon_,
@@ -88,7 +90,8 @@ void BoostDialogView::Bind(bool second, std::int32_t current, std::int32_t maxim
 // ---- BoostDialog
 
 std::string BoostDialog::ToastFor(bool second, std::int32_t gained) {
-  return std::string(BoostTexts::kBoostToastPrefix) + Engine::Format(BoostTexts::kAmountFormat, gained) +
+  return std::string(BoostTexts::kBoostToastPrefix) +
+         Engine::Format(PooledListTexts::kAmountFormat, gained) +
          std::string(BoostTexts::kBoostToastSeparator) +
          std::string(second ? BoostTexts::kBoostUnitSecond : BoostTexts::kBoostUnitFirst);
 }

@@ -6,6 +6,7 @@
 #include "Tarv.Http/Endpoints/MessageLinkApi.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Kit/Lists/PooledListTexts.h"
+#include "Tarv.UI/Maps/SpotTexts.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Format.h"
 #include "engine/runtime/Random.h"
@@ -15,7 +16,7 @@
 namespace Tarv::UI {
 
 namespace {
-namespace Texts = PooledListTexts;
+namespace Texts = SpotTexts;
 
 }  // namespace
 
@@ -28,7 +29,8 @@ void MarkedEntryRow::SetTextIfPresent(const Engine::Ref<Engine::Text>& text, con
 void MarkedEntryRow::Set(const Dto::ResultEntry883& entry) {
   SetTextIfPresent(firstText_, std::to_string(entry.First));
   SetTextIfPresent(secondText_, entry.Name.value_or(std::string()));
-  SetTextIfPresent(thirdText_, Engine::Format(Texts::kAmountFormat, static_cast<std::int64_t>(entry.Second)));
+  SetTextIfPresent(thirdText_, Engine::Format(PooledListTexts::kAmountFormat,
+                                              static_cast<std::int64_t>(entry.Second)));
   if (mark_) mark_->SetActive(entry.Marked);
 }
 

@@ -8,6 +8,7 @@
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/Kit/Lists/ListSteps.h"
 #include "Tarv.UI/Kit/Lists/PooledListTexts.h"
+#include "Tarv.UI/Maps/SpotTexts.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"
@@ -18,7 +19,7 @@
 namespace Tarv::UI {
 
 namespace {
-namespace Texts = PooledListTexts;
+namespace Texts = SpotTexts;
 namespace Keys = Config::KeyTexts;
 using Getters = Services::ContentGetters;
 using ListSteps::SetTextOf;
@@ -39,7 +40,8 @@ Engine::Ref<Engine::Sprite> StripKindIcon(const std::string& kind) {
 }
 
 std::string StripAmountText(std::int64_t amount) {
-  return std::string(Texts::kStripAmountPrefix) + Engine::Format(Texts::kAmountFormat, amount);
+  return std::string(Texts::kStripAmountPrefix) +
+         Engine::Format(PooledListTexts::kAmountFormat, amount);
 }
 
 std::string StripFailureText(std::exception_ptr failure) {
@@ -188,7 +190,8 @@ void ResultDetailView::Show(const ResultDetailRecord& record) {
   SetTextOf(ownerText_, !record.OwnerId.empty() && !record.OwnerName.empty() ? record.OwnerName
                                                                              : std::string(Texts::kResultNoOwner));
   SetTextOf(captionText_, record.Caption);
-  SetTextOf(firstNumberText_, Engine::Format(Texts::kAmountFormat, static_cast<std::int64_t>(record.FirstNumber)));
+  SetTextOf(firstNumberText_, Engine::Format(PooledListTexts::kAmountFormat,
+                                             static_cast<std::int64_t>(record.FirstNumber)));
   SetTextOf(flagText_, record.FirstFlag ? Texts::kResultFlagSet : Texts::kResultFlagClear);
   SetTextOf(secondNumberText_, Engine::Format(Texts::kResultSecondFormat, static_cast<std::int64_t>(record.SecondNumber)));
   if (successText_) {

@@ -16,6 +16,7 @@
 #include "Tarv.UI/Kit/Lists/PooledListTexts.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"
+#include "Tarv.UI/Maps/SpotTexts.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Format.h"
 #include "engine/runtime/Guid.h"
@@ -28,7 +29,7 @@ namespace Tarv::UI {
 
 namespace {
 
-namespace Texts = PooledListTexts;
+namespace Texts = SpotTexts;
 namespace Keys = Config::KeyTexts;
 using Record = SpotDetailPanel::Record;
 
@@ -65,7 +66,7 @@ Engine::Ref<T> KitPopup(const Engine::Ref<T>& set, std::string_view name) {
 void HoldSpecialItems(std::int32_t count) {
   Engine::Ref<Managers::PlayerStateManager> state = Managers::PlayerStateManager::TryGetInstance();
   if (!state || !state->Inventory) return;
-  const std::string id(Texts::kSpecialItemId);
+  const std::string id(PooledListTexts::kSpecialItemId);
   state->Inventory->AddStackable(id, std::max<std::int64_t>(count, 0) - state->Inventory->GetAmount(id));
 }
 

@@ -7,6 +7,7 @@
 #include "Tarv.UI/Kit/Lists/ListSteps.h"
 #include "Tarv.UI/Kit/Lists/PooledListTexts.h"
 #include "Tarv.UI/Kit/Lists/SpecialIcon.h"
+#include "Tarv.UI/Maps/SpotTexts.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"
@@ -14,7 +15,7 @@
 namespace Tarv::UI {
 
 namespace {
-namespace Texts = PooledListTexts;
+namespace Texts = SpotTexts;
 }  // namespace
 
 void SpotDetailView::SetCallbacks(std::function<void()> first, std::function<void()> second,
@@ -113,7 +114,8 @@ void SpotDetailView::SetCountdown(std::string_view text) {
 }
 
 void SpotDetailView::SetCount(std::int32_t count) {
-  ListSteps::SetTextOf(countText_, std::string(Texts::kSpotCountPrefix) + Engine::Format(Texts::kAmountFormat, count));
+  ListSteps::SetTextOf(countText_, std::string(Texts::kSpotCountPrefix) +
+                                       Engine::Format(PooledListTexts::kAmountFormat, count));
   LoadIconAsync().Forget();
 }
 

@@ -10,20 +10,21 @@
 #include "Tarv.UI/Maps/ResultDetailPopup.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"
+#include "Tarv.UI/Maps/SpotTexts.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"
 
 namespace Tarv::UI {
 
 namespace {
-namespace Texts = PooledListTexts;
+namespace Texts = SpotTexts;
 
 // The special items the player holds, as the inventory counts them.
 std::int32_t HeldSpecialItems() {
   Engine::Ref<Managers::PlayerStateManager> state = Managers::PlayerStateManager::TryGetInstance();
   if (!state || !state->Inventory) return 0;
-  Managers::InventoryEntryPtr entry =
-      state->Inventory->FindEntry(std::string(Texts::kSpecialItemId), Texts::kTokenCategory);
+  Managers::InventoryEntryPtr entry = state->Inventory->FindEntry(
+      std::string(PooledListTexts::kSpecialItemId), PooledListTexts::kTokenCategory);
   return entry ? static_cast<std::int32_t>(entry->Amount) : 0;
 }
 }  // namespace

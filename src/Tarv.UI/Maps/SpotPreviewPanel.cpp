@@ -5,7 +5,7 @@
 #include "Tarv.Http/Endpoints/MessageLinkApi.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Kit/Lists/ListSteps.h"
-#include "Tarv.UI/Kit/Lists/PooledListTexts.h"
+#include "Tarv.UI/Maps/SpotTexts.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/Format.h"
@@ -15,7 +15,7 @@
 namespace Tarv::UI {
 
 namespace {
-namespace Texts = PooledListTexts;
+namespace Texts = SpotTexts;
 
 std::string BoolText(bool value) { return value ? "True" : "False"; }
 }  // namespace

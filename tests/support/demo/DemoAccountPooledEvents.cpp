@@ -24,7 +24,8 @@
 #include "Tarv.Dto/Endpoints/PooledListRecord1211.h"
 #include "Tarv.Dto/Endpoints/PooledListRequest1213.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
-#include "Tarv.UI/Kit/Lists/PooledListTexts.h"
+#include "Tarv.UI/Hub/LinkRouterTexts.h"
+#include "Tarv.UI/Rewards/Events/EventTexts.h"
 #include "tests/support/demo/DemoAccountFamilies.h"
 #include "tests/support/demo/DemoAccountTexts.h"
 
@@ -34,7 +35,7 @@ namespace {
 namespace Dto = Tarv::Dto;
 namespace Keys = Tarv::Config::KeyTexts;
 namespace Paths = Tarv::Http::EndpointPaths;
-namespace Texts = Tarv::UI::PooledListTexts;
+namespace Texts = Tarv::UI::EventTexts;
 
 struct SpendText {
   std::string_view id, name, notice;
@@ -70,7 +71,7 @@ constexpr std::array<ClaimCellText, 4> kClaimCells = {{{1, Keys::kGrantBalance, 
                                                       {4, Keys::kGrantWalletB, "coins", 500, false, false}}};
 
 struct PooledEventsState {
-  std::int32_t counter = Texts::kRouterCounter;
+  std::int32_t counter = Tarv::UI::LinkRouterTexts::kRouterCounter;
   std::set<std::int32_t> claimed;
 };
 
@@ -228,7 +229,8 @@ void AddPooledEventsRoutes(Routes& outer) {
   routes.On("GET", std::string(Paths::kPooledList1208), Takes::Entry, EntryCards);
   // The refill's path carries the event's key where other player paths carry the player's.
   routes.On("POST",
-            std::string(Paths::kPlayerDataPrefix) + std::string(Texts::kRouterEventKey) +
+            std::string(Paths::kPlayerDataPrefix) +
+                std::string(Tarv::UI::LinkRouterTexts::kRouterEventKey) +
                 std::string(Paths::kPlayerData732Suffix),
             Takes::Entry, Refill);
   routes.On("GET", std::string(Paths::kMessageLink884), Takes::Entry, TimedSummary);

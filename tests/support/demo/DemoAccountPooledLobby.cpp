@@ -24,7 +24,7 @@
 #include "Tarv.Dto/Endpoints/MessageScreenRequest860.h"
 #include "Tarv.Dto/Endpoints/PooledListRecord1201.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
-#include "Tarv.UI/Kit/Lists/PooledListTexts.h"
+#include "Tarv.UI/Live/OpponentLobbyTexts.h"
 #include "engine/runtime/Guid.h"
 #include "tests/support/demo/DemoAccountFamilies.h"
 #include "tests/support/demo/DemoAccountLive.h"
@@ -36,7 +36,7 @@ namespace {
 namespace Dto = Tarv::Dto;
 namespace Keys = Tarv::Config::KeyTexts;
 namespace Paths = Tarv::Http::EndpointPaths;
-namespace Texts = Tarv::UI::PooledListTexts;
+namespace Texts = Tarv::UI::OpponentLobbyTexts;
 
 constexpr std::int32_t kStartingAttempts = 3;
 constexpr std::int32_t kStartingItems = 4;

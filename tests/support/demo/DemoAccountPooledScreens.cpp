@@ -23,7 +23,8 @@
 #include "Tarv.Dto/Endpoints/PooledListRecord1206.h"
 #include "Tarv.Dto/Endpoints/PooledListRequest1203.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
-#include "Tarv.UI/Kit/Lists/PooledListTexts.h"
+#include "Tarv.UI/Hub/LinkRouterTexts.h"
+#include "Tarv.UI/Shop/Lists/ListShopTexts.h"
 #include "tests/support/demo/DemoAccountFamilies.h"
 #include "tests/support/demo/DemoAccountTexts.h"
 
@@ -33,7 +34,7 @@ namespace {
 namespace Dto = Tarv::Dto;
 namespace Keys = Tarv::Config::KeyTexts;
 namespace Paths = Tarv::Http::EndpointPaths;
-namespace Texts = Tarv::UI::PooledListTexts;
+namespace Texts = Tarv::UI::ListShopTexts;
 
 struct Offer {
   std::string_view id, title;
@@ -211,7 +212,7 @@ SessionAnswer EventStatus(Account& account, const SessionRequest&, Entry* entry)
   }
   record.Event = std::make_shared<Dto::EventInfo1198>();
   record.Event->Name = std::string(DemoTexts::kPooledEventName);
-  record.Event->Key = std::string(Texts::kRouterEventKey);
+  record.Event->Key = std::string(Tarv::UI::LinkRouterTexts::kRouterEventKey);
   record.Event->EndTime = TimeFromNow(DemoTexts::kPooledExchangeEndSeconds);
   record.Event->Number = DemoTexts::kPooledEventNumber;
   return Answer(record);

@@ -25,6 +25,7 @@
 #include "Tarv.Dto/Endpoints/MessageLinkRequest890.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
 #include "Tarv.UI/Kit/Lists/PooledListTexts.h"
+#include "Tarv.UI/Maps/SpotTexts.h"
 #include "engine/runtime/Format.h"
 #include "tests/support/demo/DemoAccountFamilies.h"
 #include "tests/support/demo/DemoAccountTexts.h"
@@ -217,7 +218,7 @@ SessionAnswer Boost(const SessionRequest& request, Entry* entry, bool second) {
   if (!TakeRequestId(*entry, Body<Dto::MessageLinkRequest881>(request).text)) {
     return SpotRefusal(Keys::kPooledErrorRepeated);
   }
-  value = std::min(maximum, value + Texts::kSpotBoostStep);
+  value = std::min(maximum, value + Tarv::UI::SpotTexts::kSpotBoostStep);
   ++spot->version;
   AddItem(Stackables(*entry), std::string(Texts::kSpecialItemId), -1);
   Dto::MessageLinkRecord891 result;

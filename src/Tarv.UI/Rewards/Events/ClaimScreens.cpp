@@ -18,6 +18,7 @@
 #include "Tarv.UI/Kit/Lists/ErrorNotices.h"
 #include "Tarv.UI/Kit/Lists/PooledListEvents.h"
 #include "Tarv.UI/Kit/Lists/PooledListTexts.h"
+#include "Tarv.UI/Rewards/Events/EventTexts.h"
 #include "engine/records/Record.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"
@@ -27,7 +28,7 @@ namespace Tarv::UI {
 namespace {
 
 namespace Keys = Config::KeyTexts;
-namespace Texts = PooledListTexts;
+namespace Texts = EventTexts;
 
 std::vector<ProgressGrantRecord> GrantsOf(const Dto::GrantClaimRecord704& response) {
   std::vector<ProgressGrantRecord> grants;
@@ -278,7 +279,8 @@ void CellClaimScreen::OnCellClicked(Engine::Ref<RewardListView> cell) {
   // The claim's body carries 32 bits: a wider id would claim another cell, so it is not sent.
   if (!ClaimableId(model.CellId)) {
     Engine::Debug::LogError(std::string(Texts::kCellClaimIdRangeLog) + std::to_string(model.CellId), this);
-    ErrorNotices::ShowInfo(GetTransform(), Texts::kErrorTitle, Texts::kCellClaimIdRangeMessage);
+    ErrorNotices::ShowInfo(GetTransform(), PooledListTexts::kErrorTitle,
+                           Texts::kCellClaimIdRangeMessage);
     if (cell) cell->FillAsync(EntryOf(model)).Forget();
     return;
   }

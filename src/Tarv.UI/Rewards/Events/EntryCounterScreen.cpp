@@ -17,6 +17,7 @@
 #include "Tarv.UI/Kit/Popups/OverlayPopups.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 #include "Tarv.UI/Kit/Widgets/PooledRows.h"
+#include "Tarv.UI/Rewards/Events/EventTexts.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Format.h"
@@ -25,7 +26,7 @@ namespace Tarv::UI {
 
 namespace {
 
-namespace Texts = PooledListTexts;
+namespace Texts = EventTexts;
 using CountHandler = Core::TypeEventBus::Handler<EntryCountChanged>;
 
 std::vector<EntryCardRecord> CardsOf(
@@ -110,11 +111,13 @@ void EntryCounterView::OnRefillClicked() {
   }
   Engine::Ref<EntryCounterView> self(this);
   if (Engine::Ref<NoticePopup> notice = registry->Get<NoticePopup>()) {
-    notice->ShowWithCallback(std::string(Texts::kCounterRefillLead) + Engine::Format(Texts::kAmountFormat, Texts::kCounterRefillPrice) +
-                                 std::string(Texts::kCounterRefillTail),
-                             [self] {
-                               if (self) self->InvokeRefill();
-                             });
+    notice->ShowWithCallback(
+        std::string(Texts::kCounterRefillLead) +
+            Engine::Format(PooledListTexts::kAmountFormat, Texts::kCounterRefillPrice) +
+            std::string(Texts::kCounterRefillTail),
+        [self] {
+          if (self) self->InvokeRefill();
+        });
   }
 }
 

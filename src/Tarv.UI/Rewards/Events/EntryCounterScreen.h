@@ -16,8 +16,8 @@
 #include "Tarv.Core/Hubs/TypeEventBus.h"
 #include "Tarv.UI/Rewards/Events/EventRecords.h"
 #include "Tarv.UI/Kit/Lists/ListRecords.h"
-#include "Tarv.UI/Kit/Lists/PooledListTexts.h"
 #include "Tarv.UI/Kit/Popups/AnimatedShowHide.h"
+#include "Tarv.UI/Rewards/Events/EventTexts.h"
 #include "engine/runtime/DateTime.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
@@ -91,7 +91,7 @@ class EntryCounterScreen final : public Engine::Behaviour {
   Engine::Ref<AnimatedShowHide> showHide_;
   std::shared_ptr<PooledEventRecord> event_;
   // The content key the entered scene reads.
-  std::string contentKey_{PooledListTexts::kCounterContentKey};
+  std::string contentKey_{EventTexts::kCounterContentKey};
   std::shared_ptr<PooledModeFlag> mode_;
   Engine::Ref<EntryCounterView> view_;
 };

@@ -19,6 +19,7 @@
 #include "Tarv.UI/Kit/Lists/PooledListTexts.h"
 #include "Tarv.UI/Kit/Popups/OverlayPopups.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"
+#include "Tarv.UI/Rewards/Events/EventTexts.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"
@@ -28,7 +29,7 @@ namespace Tarv::UI {
 namespace {
 
 namespace Keys = Config::KeyTexts;
-namespace Texts = PooledListTexts;
+namespace Texts = EventTexts;
 using Getters = Services::ContentGetters;
 
 // The kinds the preview draws with the shared icons instead of a definition.
@@ -286,7 +287,8 @@ void ItemSpendView::RefreshButtons() {
   Managers::InventoryEntryPtr entry = SpendItemEntry();
   const std::int64_t count = entry ? entry->Amount : 0;
   if (countText_) {
-    countText_->SetText(entry ? Engine::Format(Texts::kAmountFormat, count) : std::string(Texts::kSpendNoneText));
+    countText_->SetText(entry ? Engine::Format(PooledListTexts::kAmountFormat, count)
+                              : std::string(Texts::kSpendNoneText));
   }
   if (spendOneButton_) spendOneButton_->SetInteractable(entry && count >= 1);
   if (spendFiveButton_) spendFiveButton_->SetInteractable(entry && count >= 5);
@@ -308,10 +310,12 @@ void ItemSpendView::RequestSpend(std::int32_t count) {
   if (entry && owned && owned->Amount >= count) {
     Engine::Ref<ItemSpendView> self(this);
     if (Engine::Ref<NoticePopup> notice = registry->Get<NoticePopup>()) {
-      notice->ShowWithCallback(Engine::Format(Texts::kSpendConfirmFormat, Engine::Format(Texts::kAmountFormat, count), entry->Name),
-                               [self] {
-                                 if (self) self->ConfirmSpend();
-                               });
+      notice->ShowWithCallback(
+          Engine::Format(Texts::kSpendConfirmFormat,
+                         Engine::Format(PooledListTexts::kAmountFormat, count), entry->Name),
+          [self] {
+            if (self) self->ConfirmSpend();
+          });
     }
     return;
   }

@@ -8,8 +8,8 @@
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Kit/Lists/ListSteps.h"
 #include "Tarv.UI/Kit/Lists/ListViews.h"
-#include "Tarv.UI/Kit/Lists/PooledListTexts.h"
 #include "Tarv.UI/Kit/Widgets/PooledRows.h"
+#include "Tarv.UI/Rewards/Events/EventTexts.h"
 #include "engine/records/Record.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Format.h"
@@ -20,7 +20,7 @@
 namespace Tarv::UI {
 
 namespace {
-namespace Texts = PooledListTexts;
+namespace Texts = EventTexts;
 using ListSteps::SetTextOf;
 }  // namespace
 

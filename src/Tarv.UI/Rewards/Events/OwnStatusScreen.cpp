@@ -11,6 +11,7 @@
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
+#include "Tarv.UI/Rewards/Events/EventTexts.h"
 #include "Tarv.UI/Shop/Lists/AppearanceOfferPopup.h"
 #include "Tarv.UI/Kit/Lists/ListSteps.h"
 #include "Tarv.UI/Kit/Lists/PooledListTexts.h"
@@ -22,7 +23,7 @@ namespace Tarv::UI {
 
 namespace {
 
-namespace Texts = PooledListTexts;
+namespace Texts = EventTexts;
 using ListSteps::SetActive;
 using ListSteps::SetTextOf;
 
@@ -39,8 +40,9 @@ std::shared_ptr<Managers::PlayerProfile> Profile() {
 // ---- row
 
 std::string OwnStatusRow::FormatPair(std::int32_t a, std::int32_t b) {
-  return Engine::Format(Texts::kAmountFormat, a) + std::string(Texts::kBarSeparator) +
-         Engine::Format(Texts::kAmountFormat, b);
+  return Engine::Format(PooledListTexts::kAmountFormat, a) +
+         std::string(PooledListTexts::kBarSeparator) +
+         Engine::Format(PooledListTexts::kAmountFormat, b);
 }
 
 void OwnStatusRow::SetRatioFill(const Engine::Ref<Engine::Image>& image, std::int32_t current, std::int32_t target) {

@@ -11,15 +11,15 @@
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Kit/Lists/ListViews.h"
-#include "Tarv.UI/Kit/Lists/PooledListTexts.h"
 #include "Tarv.UI/Kit/Widgets/PooledRows.h"
+#include "Tarv.UI/Rewards/Events/EventTexts.h"
 #include "engine/scene/Debug.h"
 
 namespace Tarv::UI {
 
 namespace {
 namespace Keys = Config::KeyTexts;
-namespace Texts = PooledListTexts;
+namespace Texts = EventTexts;
 }  // namespace
 
 // ---- notice kind groups and panel

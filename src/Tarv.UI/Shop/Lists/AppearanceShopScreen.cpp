@@ -17,9 +17,9 @@
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Shop/Lists/AppearanceOfferPopup.h"
 #include "Tarv.UI/Kit/Lists/ListSteps.h"
-#include "Tarv.UI/Kit/Lists/PooledListTexts.h"
 #include "Tarv.UI/Kit/Popups/OverlayPopups.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"
+#include "Tarv.UI/Shop/Lists/ListShopTexts.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"
@@ -27,7 +27,7 @@
 namespace Tarv::UI {
 
 namespace {
-namespace Texts = PooledListTexts;
+namespace Texts = ListShopTexts;
 using Getters = Services::ContentGetters;
 
 std::string KeyOf(const std::optional<std::string>& key) { return key.value_or(std::string()); }

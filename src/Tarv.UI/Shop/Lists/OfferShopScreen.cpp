@@ -14,6 +14,7 @@
 #include "Tarv.UI/Kit/Popups/LinkPopups.h"
 #include "Tarv.UI/Kit/Popups/OverlayPopups.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"
+#include "Tarv.UI/Shop/Lists/ListShopTexts.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/GameObject.h"
@@ -22,9 +23,11 @@ namespace Tarv::UI {
 
 namespace {
 
-namespace Texts = PooledListTexts;
+namespace Texts = ListShopTexts;
 
-std::string PriceText(std::int32_t price) { return Engine::Format(Texts::kAmountFormat, price); }
+std::string PriceText(std::int32_t price) {
+  return Engine::Format(PooledListTexts::kAmountFormat, price);
+}
 
 // The backend's offers as the cells draw them; absent offers are left out.
 std::vector<RewardSetRecord> OffersOf(

@@ -10,13 +10,14 @@
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/AlertPopup.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"
+#include "Tarv.UI/Shop/Lists/ListShopTexts.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Format.h"
 
 namespace Tarv::UI {
 
 namespace {
-namespace Texts = PooledListTexts;
+namespace Texts = ListShopTexts;
 
 // What the player holds, read from the managers each time it is asked.
 struct Holdings {
@@ -82,7 +83,7 @@ void PayConfirmPanel::Setup(std::string kind, std::int32_t cost) {
   kind_ = std::move(kind);
   cost_ = cost;
   ListSteps::SetActive(firstKindMark_, IsKind(kind_, Texts::kPayKindFirst));
-  ListSteps::SetActive(secondKindMark_, IsKind(kind_, Texts::kPayKindSecond));
+  ListSteps::SetActive(secondKindMark_, IsKind(kind_, PooledListTexts::kPayKindSecond));
   const Holdings held = ReadHoldings();
   ListSteps::SetTextOf(balanceText_, std::to_string(held.balance));
   ListSteps::SetTextOf(amountText_, std::to_string(held.profileAmount));

@@ -17,6 +17,7 @@
 #include "Tarv.UI/Kit/Popups/OverlayPopups.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 #include "Tarv.UI/Kit/Widgets/PooledRows.h"
+#include "Tarv.UI/Shop/Lists/ListShopTexts.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Transform.h"
@@ -25,10 +26,12 @@ namespace Tarv::UI {
 
 namespace {
 
-namespace Texts = PooledListTexts;
+namespace Texts = ListShopTexts;
 namespace Keys = Config::KeyTexts;
 
-std::string Amount(std::int64_t value) { return Engine::Format(Texts::kAmountFormat, value); }
+std::string Amount(std::int64_t value) {
+  return Engine::Format(PooledListTexts::kAmountFormat, value);
+}
 
 std::int64_t CurrentBalance() {
   Engine::Ref<Managers::AccountManager> account = Managers::AccountManager::TryGetInstance();

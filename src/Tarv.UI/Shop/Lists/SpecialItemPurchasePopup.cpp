@@ -12,12 +12,13 @@
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/LinkPopups.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"
+#include "Tarv.UI/Shop/Lists/ListShopTexts.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Format.h"
 
 namespace Tarv::UI {
 
-namespace PurchaseTexts = PooledListTexts;
+namespace PurchaseTexts = ListShopTexts;
 
 // ---- AmountOptionButton
 
@@ -35,7 +36,7 @@ void AmountOptionButton::Setup(std::int32_t unitPrice,
                                std::function<void(AmountOptionButton&)> clicked) {
   clicked_ = std::move(clicked);
   ListSteps::SetTextOf(amountText_, Engine::Format(PurchaseTexts::kOptionFormat, amount_));
-  ListSteps::SetTextOf(priceText_, Engine::Format(PurchaseTexts::kAmountFormat,
+  ListSteps::SetTextOf(priceText_, Engine::Format(PooledListTexts::kAmountFormat,
                                                   static_cast<std::int64_t>(unitPrice) * amount_));
 }
 
@@ -100,7 +101,7 @@ void SpecialItemPurchaseView::ShowSelection(std::int32_t amount, std::int64_t to
   for (const Engine::Ref<AmountOptionButton>& option : options_) {
     if (option) option->SetHighlighted(option->Amount() == amount);
   }
-  ListSteps::SetTextOf(totalText_, Engine::Format(PurchaseTexts::kAmountFormat, total));
+  ListSteps::SetTextOf(totalText_, Engine::Format(PooledListTexts::kAmountFormat, total));
 }
 
 // ---- SpecialItemPurchasePopup

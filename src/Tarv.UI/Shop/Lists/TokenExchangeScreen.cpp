@@ -16,6 +16,7 @@
 #include "Tarv.UI/Kit/Lists/PooledListTexts.h"
 #include "Tarv.UI/Kit/Popups/OverlayPopups.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"
+#include "Tarv.UI/Shop/Lists/ListShopTexts.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/GameObject.h"
@@ -26,12 +27,13 @@ namespace Tarv::UI {
 
 namespace {
 
-namespace Texts = PooledListTexts;
+namespace Texts = ListShopTexts;
 
 Managers::InventoryEntryPtr TokenEntry() {
   Engine::Ref<Managers::PlayerStateManager> state = Managers::PlayerStateManager::TryGetInstance();
   if (!state || !state->Inventory) return nullptr;
-  return state->Inventory->FindEntry(std::string(Texts::kTokenItemId), Texts::kTokenCategory);
+  return state->Inventory->FindEntry(std::string(Texts::kTokenItemId),
+                                     PooledListTexts::kTokenCategory);
 }
 
 TokenExchangeList ListOf(const std::shared_ptr<Dto::PooledListRecord1204>& record) {
@@ -151,10 +153,12 @@ void TokenExchangeView::OnRowClicked(const ExchangeListEntry& entry) {
     Engine::Ref<TokenExchangeView> self(this);
     if (Engine::Ref<NoticePopup> notice = registry->Get<NoticePopup>()) {
       notice->SetReference(GetTransform());
-      notice->ShowWithCallback(Engine::Format(Texts::kExchangeConfirmFormat, Engine::Format(Texts::kAmountFormat, entry.Price)),
-                               [self] {
-                                 if (self && self->exchange) self->exchange(self->selected_);
-                               });
+      notice->ShowWithCallback(
+          Engine::Format(Texts::kExchangeConfirmFormat,
+                         Engine::Format(PooledListTexts::kAmountFormat, entry.Price)),
+          [self] {
+            if (self && self->exchange) self->exchange(self->selected_);
+          });
     }
     return;
   }

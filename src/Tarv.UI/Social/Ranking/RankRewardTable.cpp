@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "Tarv.Core/SharedIcons.h"
-#include "Tarv.UI/Kit/Lists/PooledListTexts.h"
 #include "Tarv.UI/Kit/Lists/SpecialIcon.h"
+#include "Tarv.UI/Social/Ranking/RankingTexts.h"
 #include "engine/anim/Ease.h"
 #include "engine/anim/TweenBinding.h"
 #include "engine/anim/Tweens.h"
@@ -25,7 +25,7 @@ namespace Tarv::UI {
 
 namespace {
 
-namespace Texts = PooledListTexts;
+namespace Texts = RankingTexts;
 
 constexpr float kRankColumnMinimum = 200.0f;
 constexpr float kRankColumnPadding = 43.0f;

@@ -15,8 +15,8 @@
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 #include "Tarv.UI/Kit/Lists/ListSteps.h"
-#include "Tarv.UI/Kit/Lists/PooledListTexts.h"
 #include "Tarv.UI/Kit/Widgets/PooledRows.h"
+#include "Tarv.UI/Social/Ranking/RankingTexts.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"
@@ -29,7 +29,7 @@ namespace Tarv::UI {
 
 namespace {
 namespace Keys = Config::KeyTexts;
-namespace Texts = PooledListTexts;
+namespace Texts = RankingTexts;
 
 // Unused assets are let go when the screen closes, at most once every 20 seconds.
 constexpr float kUnloadIntervalSeconds = 20.0f;
@@ -338,7 +338,7 @@ void RankingScreen::ShowRewardTiers() {
 
 std::vector<RankingRewardTier> RankingScreen::DefaultRewardTiers() {
   std::vector<RankingRewardTier> tiers;
-  for (const PooledListTexts::RankingTierRow& row : Texts::kRankingDefaultTiers) {
+  for (const RankingTexts::RankingTierRow& row : Texts::kRankingDefaultTiers) {
     tiers.push_back(RankingRewardTier{row.lower, row.upper,
                                       {RankingTierReward{std::string(Keys::kGrantBalance), row.balance, {}},
                                        RankingTierReward{std::string(Keys::kGrantWalletB), row.walletB, {}}}});

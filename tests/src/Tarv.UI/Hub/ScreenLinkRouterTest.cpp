@@ -16,6 +16,7 @@
 #include "Tarv.Core/CoreServiceTexts.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
 #include "Tarv.Http/Endpoints/WidgetPaths.h"
+#include "Tarv.UI/Hub/LinkRouterTexts.h"
 #include "Tarv.UI/Kit/Popups/ActionPopupEntries.h"
 #include "Tarv.UI/Rewards/Prizes/CheckInCalendarPopup.h"
 #include "Tarv.UI/Character/Profile/EntryPopups.h"
@@ -31,7 +32,6 @@
 #include "Tarv.UI/Hub/ActionPopupLinks.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Live/ModeStore.h"
-#include "Tarv.UI/Kit/Lists/PooledListTexts.h"
 #include "Tarv.UI/Hub/ScreenLinkRouter.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
@@ -143,7 +143,7 @@ TEST_F(ScreenLinkRouterTest, EveryRouteBringsUpItsScreenPlacedFromAHiddenDocumen
     if (c.text) EXPECT_EQ(shown->GetGameObject()->GetComponent<Engine::Text>()->GetText(), c.text);
     else EXPECT_GT(shown->ChildCount(), 0);
   }
-  EXPECT_FALSE(world_.Logged(Engine::LogType::Warning, PooledListTexts::kRouterNoScreenLog));
+  EXPECT_FALSE(world_.Logged(Engine::LogType::Warning, LinkRouterTexts::kRouterNoScreenLog));
 }
 
 TEST_F(ScreenLinkRouterTest, KeysAreUniqueAndEachRouteNamesItsDocument) {
@@ -162,7 +162,7 @@ TEST_F(ScreenLinkRouterTest, TheActionPopupRoutesOpenTheirPopupsFromTheRegistry)
     EXPECT_TRUE(AddressOf(key).empty()) << key;
     EXPECT_FALSE(router_->OpenLink(key)) << key << " opened with no entry in the registry";
   }
-  EXPECT_TRUE(world_.Logged(Engine::LogType::Warning, PooledListTexts::kRouterNoScreenLog));
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Warning, LinkRouterTexts::kRouterNoScreenLog));
   AddHubPopupEntries(*registry_);
   // The reward records show once their list has loaded.
   session_.Route("GET", std::string(Http::EndpointPaths::kActionPopupD1190), SessionAnswer::Json("[]"));
@@ -269,9 +269,9 @@ TEST_F(ScreenLinkRouterTest, TheHubActionShowsTheGrantNoticeOnlyWhenTheStatusFla
 
 TEST_F(ScreenLinkRouterTest, AnUnknownKeyOrAMissingSlotOpensNothingAndSaysSo) {
   EXPECT_FALSE(router_->OpenLink("no-such-link"));
-  EXPECT_TRUE(world_.Logged(Engine::LogType::Warning, PooledListTexts::kRouterUnknownKeyLog));
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Warning, LinkRouterTexts::kRouterUnknownKeyLog));
   EXPECT_FALSE(router_->OpenLink(Keys::kLinkOfferShop));
-  EXPECT_TRUE(world_.Logged(Engine::LogType::Warning, PooledListTexts::kRouterNoScreenLog));
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Warning, LinkRouterTexts::kRouterNoScreenLog));
   EXPECT_EQ(session_.Requests("GET", "pooled-list/1206").size(), 0u);
 }
 
@@ -307,7 +307,7 @@ TEST_F(ScreenLinkRouterTest, AfterAModeSessionTheHubOpensTheOpponentLobby) {
     Settle();
     EXPECT_EQ(Sent("GET", "message-screen/857"), c.ended ? 1u : 0u) << "opened once";
   }
-  EXPECT_FALSE(world_.Logged(Engine::LogType::Warning, PooledListTexts::kRouterNoScreenLog));
+  EXPECT_FALSE(world_.Logged(Engine::LogType::Warning, LinkRouterTexts::kRouterNoScreenLog));
 }
 
 }  // namespace

@@ -19,10 +19,10 @@
 #include "Tarv.Core/Hubs/TypeEventBus.h"
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/Live/ModeStore.h"
+#include "Tarv.UI/Live/OpponentLobbyTexts.h"
 #include "Tarv.UI/Live/SessionTraceSettings.h"
 #include "Tarv.UI/Kit/Lists/PooledListEvents.h"
 #include "Tarv.UI/Live/OpponentLobby.h"
-#include "Tarv.UI/Kit/Lists/PooledListTexts.h"
 #include "engine/content/Addressables.h"
 #include "engine/content/ContentPackager.h"
 #include "engine/content/ContentSource.h"
@@ -37,7 +37,7 @@ namespace {
 
 using TestSupport::SessionAnswer;
 using Testing::FailuresBesideFonts;
-namespace Texts = PooledListTexts;
+namespace Texts = OpponentLobbyTexts;
 namespace Keys = Config::KeyTexts;
 
 constexpr const char* kStatePath = "message-screen/857";

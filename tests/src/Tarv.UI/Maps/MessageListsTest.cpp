@@ -11,8 +11,8 @@
 #include "Tarv.Core/Content/LoadingOverlay.h"
 #include "Tarv.UI/Maps/EntryListPopup.h"
 #include "Tarv.UI/Kit/Lists/ListViews.h"
+#include "Tarv.UI/Maps/SpotTexts.h"
 #include "Tarv.UI/Rewards/Events/MessageListScreens.h"
-#include "Tarv.UI/Kit/Lists/PooledListTexts.h"
 #include "Tarv.UI/Maps/ResultDetailPopup.h"
 #include "engine/records/Record.h"
 #include "engine/scene/Transform.h"
@@ -25,7 +25,7 @@ namespace {
 
 using TestSupport::SessionAnswer;
 using Testing::FailuresBesideFonts;
-namespace Texts = PooledListTexts;
+namespace Texts = SpotTexts;
 
 constexpr const char* kTimedPath = "pooled-list/1201";
 constexpr const char* kEntriesPath = "message-link/883";

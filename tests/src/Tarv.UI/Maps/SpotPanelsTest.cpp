@@ -29,6 +29,7 @@
 #include "Tarv.UI/Maps/ResultDetailPopup.h"
 #include "Tarv.UI/Maps/SpotMapView.h"
 #include "Tarv.UI/Maps/SpotPreviewPanel.h"
+#include "Tarv.UI/Maps/SpotTexts.h"
 #include "engine/records/Record.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/DateTime.h"
@@ -392,7 +393,7 @@ TEST_F(SpotPanelsTest, TheMapShowsAVisitsResultInTheRegistrysResultPopup) {
   Engine::Ref<ResultDetailPopup> popup = registry_->GetByName<ResultDetailPopup>(PopupNames::kResultDetailPopup);
   ASSERT_TRUE(popup);
   EXPECT_TRUE(popup->GetGameObject()->ActiveSelf()) << "the map joins the panel's result to the popup";
-  EXPECT_FALSE(world_.Logged(Engine::LogType::Warning, PooledListTexts::kSpotNoResultLog));
+  EXPECT_FALSE(world_.Logged(Engine::LogType::Warning, SpotTexts::kSpotNoResultLog));
 }
 
 TEST_F(SpotPanelsTest, ThePreviewPoolsItsRowsAndEntersOnlyWithAttemptsLeft) {

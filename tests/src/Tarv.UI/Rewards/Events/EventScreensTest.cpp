@@ -19,8 +19,8 @@
 #include "Tarv.UI/Rewards/Events/ClaimScreens.h"
 #include "Tarv.UI/Rewards/Events/EntryCounterScreen.h"
 #include "Tarv.Core/Content/LoadingOverlay.h"
+#include "Tarv.UI/Rewards/Events/EventTexts.h"
 #include "Tarv.UI/Rewards/Events/ItemSpendScreen.h"
-#include "Tarv.UI/Kit/Lists/PooledListTexts.h"
 #include "Tarv.UI/Rewards/Events/SummaryPanels.h"
 #include "Tarv.Core/SharedIcons.h"
 #include "engine/render/Sprite.h"
@@ -35,7 +35,7 @@ namespace Tarv::UI {
 namespace {
 
 namespace Keys = Config::KeyTexts;
-namespace Texts = PooledListTexts;
+namespace Texts = EventTexts;
 using TestSupport::SessionAnswer;
 
 class EventScreensTest : public Testing::PooledShopFixture {

@@ -19,8 +19,8 @@
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.UI/Shop/Lists/AppearanceOfferPopup.h"
 #include "Tarv.UI/Shop/Lists/BalancePurchasePopup.h"
+#include "Tarv.UI/Shop/Lists/ListShopTexts.h"
 #include "Tarv.UI/Shop/Lists/PayConfirmPopup.h"
-#include "Tarv.UI/Kit/Lists/PooledListTexts.h"
 #include "Tarv.UI/Hub/ScreenLinkRouter.h"
 #include "tests/src/Tarv.UI/Shop/Lists/PooledShopFixture.h"
 
@@ -28,7 +28,7 @@ namespace Tarv::UI {
 namespace {
 
 using TestSupport::SessionAnswer;
-namespace Texts = PooledListTexts;
+namespace Texts = ListShopTexts;
 
 constexpr const char* kOfferPath = "menu-list/523/bundle_tide";
 constexpr const char* kBuyPath = "menu-list/524";

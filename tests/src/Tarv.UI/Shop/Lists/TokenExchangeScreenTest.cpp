@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Tarv.Managers/PlayerState/PlayerInventory.h"
-#include "Tarv.UI/Kit/Lists/PooledListTexts.h"
+#include "Tarv.UI/Shop/Lists/ListShopTexts.h"
 #include "Tarv.UI/Shop/Lists/TokenExchangeScreen.h"
 #include "engine/ui/Text.h"
 #include "tests/src/Tarv.UI/Shop/Lists/PooledShopFixture.h"
@@ -15,7 +15,7 @@ namespace Tarv::UI {
 namespace {
 
 using TestSupport::SessionAnswer;
-namespace Texts = PooledListTexts;
+namespace Texts = ListShopTexts;
 
 constexpr const char* kExchangePath = "pooled-list/1204";
 constexpr const char* kExchangeList =
