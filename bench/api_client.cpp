@@ -85,6 +85,14 @@ T RunSpinning(Engine::Task<T> task) {
   return std::move(task).Result();
 }
 
+// The session backend journals every request for the tests to read. Over a run of 10^5
+// calls the journal would hold them all (hundreds of MB, its growth and page faults on the
+// backend's thread, beside the client); no backend keeps that for a client, so the
+// journal is emptied every few hundred calls (its capacity stays).
+void TrimJournal(TestSupport::SessionBackend& session, std::size_t& calls) {
+  if (++calls % 256 == 0) session.ClearJournal();
+}
+
 std::string RewardJson() {
   Bench::Reward reward{"reward-0001", "Daily reward of the first week", 42, true, {}};
   for (int i = 0; i < 16; ++i) {
@@ -119,7 +127,9 @@ World& Shared() {
 
 void BM_ApiCallWith1KiBRecord(benchmark::State& state) {
   World& world = Shared();
+  std::size_t calls = 0;
   for (auto _ : state) {
+    TrimJournal(world.session, calls);
     Bench::Reward reward =
         Run(EndpointCall::Send<Bench::Reward>(EndpointVerb::Post, "reward/claim", world.request));
     if (reward.entries.size() != 16) state.SkipWithError("unexpected answer");
@@ -131,7 +141,9 @@ BENCHMARK(BM_ApiCallWith1KiBRecord)->Unit(benchmark::kMicrosecond)->UseRealTime(
 
 void BM_ApiCallWith1KiBRecordSpinning(benchmark::State& state) {
   World& world = Shared();
+  std::size_t calls = 0;
   for (auto _ : state) {
+    TrimJournal(world.session, calls);
     Bench::Reward reward = RunSpinning(
         EndpointCall::Send<Bench::Reward>(EndpointVerb::Post, "reward/claim", world.request));
     if (reward.entries.size() != 16) state.SkipWithError("unexpected answer");
@@ -169,6 +181,17 @@ void BM_DecodeOfTheReplyJson(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DecodeOfTheReplyJson)->Unit(benchmark::kMicrosecond);
+
+// The same through the parsed document, as a decode that failed is read again (and as
+// every decode was read before the reader took the text directly).
+void BM_DecodeOfTheReplyJsonThroughTheDocument(benchmark::State& state) {
+  const std::string json = RewardJson();
+  for (auto _ : state) {
+    Bench::Reward reward = Engine::Detail::FromJsonDocument<Bench::Reward>(json);
+    benchmark::DoNotOptimize(reward);
+  }
+}
+BENCHMARK(BM_DecodeOfTheReplyJsonThroughTheDocument)->Unit(benchmark::kMicrosecond);
 
 void BM_SealOfTheRequest(benchmark::State& state) {
   World& world = Shared();
@@ -217,7 +240,7 @@ BENCHMARK(BM_CurlEasyRoundTripOfTheSameBytes)->Unit(benchmark::kMicrosecond)->Us
 // libcurl doing the whole call's work by hand: the request record sealed afresh, the headers
 // the client builds, the session route (which opens and seals), the reply opened and decoded.
 void BM_CurlEasyCallOfTheSameWork(benchmark::State& state) {
-  Shared();
+  World& world = Shared();
   const std::string url = ApiClient::BuildUrl("reward/claim", true);
   const Engine::HttpRequest model = ApiClient::CreateRequest(url, Engine::HttpMethod::Post, "");
   CURL* easy = curl_easy_init();
@@ -233,7 +256,9 @@ void BM_CurlEasyCallOfTheSameWork(benchmark::State& state) {
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &reply);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   Bench::Claim request{"reward-0001", 1};
+  std::size_t calls = 0;
   for (auto _ : state) {
+    TrimJournal(world.session, calls);
     const std::string body = Tarv::Http::JsonTextCodec::Serialize(request);
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body.c_str());
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));

@@ -1,5 +1,6 @@
 #include "engine/records/JsonReader.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -28,6 +29,14 @@ struct JsonReader::Document {
 
 namespace {
 
+// Bytes that stand for themselves in a string: not the quote, the backslash, a control
+// character or the start of a multi-byte sequence.
+constexpr auto kPlainInString = [] {
+  std::array<bool, 256> plain{};
+  for (int byte = 0x20; byte < 0x80; ++byte) plain[byte] = byte != '"' && byte != '\\';
+  return plain;
+}();
+
 const char* Describe(const Json& value) {
   switch (value.type()) {
     case Json::value_t::null:
@@ -52,8 +61,6 @@ const char* Describe(const Json& value) {
   }
   return "an invalid value";
 }
-
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -154,15 +161,6 @@ void JsonReader::Fail(std::string_view what) const {
 // ---------------------------------------------------------------------------------
 // The text's tokens
 
-void JsonReader::SkipSpace() {
-  while (cursor_ != end_ && IsSpace(*cursor_)) ++cursor_;
-}
-
-char JsonReader::Peek() {
-  SkipSpace();
-  return cursor_ != end_ ? *cursor_ : '\0';
-}
-
 void JsonReader::FailAtValue(const char* expected) {
   const char* found = "an invalid value";
   switch (Peek()) {
@@ -197,6 +195,9 @@ std::string_view JsonReader::ScanString() {
   const char* start = ++cursor_;
   bool escaped = false;
   for (;;) {
+    if (!escaped) {
+      while (cursor_ != end_ && kPlainInString[static_cast<unsigned char>(*cursor_)]) ++cursor_;
+    }
     if (cursor_ == end_) Fail("a string without its closing quote");
     auto byte = static_cast<unsigned char>(*cursor_);
     if (byte == '"') break;
@@ -282,7 +283,7 @@ std::string_view JsonReader::ScanString() {
 }
 
 JsonReader::Number JsonReader::ScanNumber() {
-  SkipSpace();
+  Peek();
   const char* start = cursor_;
   auto digits = [&] {
     const char* first = cursor_;

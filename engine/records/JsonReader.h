@@ -96,8 +96,17 @@ class JsonReader {
   };
 
   // ---- from the text
-  void SkipSpace();
-  char Peek();  // after SkipSpace; '\0' at the end
+  // The next character after white space; '\0' at the end. Inline: it runs before
+  // every token, and a token mostly follows without white space.
+  char Peek() {
+    while (cursor_ != end_) {
+      const char c = *cursor_;
+      if (static_cast<unsigned char>(c) > ' ') return c;
+      if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return c;
+      ++cursor_;
+    }
+    return '\0';
+  }
   [[noreturn]] void FailAtValue(const char* expected);
   // The string at the cursor (its quote included); the view is into the text when the
   // string has no escapes, else into scratch_.
