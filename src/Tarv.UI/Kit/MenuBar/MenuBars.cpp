@@ -4,15 +4,12 @@
 
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Core/Content/LoadingOverlay.h"
-#include "Tarv.Core/Content/ScreenNavigator.h"
 #include "Tarv.Game/Errors/ApiErrorHandler.h"
 #include "Tarv.Http/Endpoints/PlayerDataApi.h"
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Rewards/Activities/ActivityTexts.h"
 #include "Tarv.UI/Kit/Controls/EndTimeCountdownLabel.h"
-#include "Tarv.UI/Social/Groups/GroupTexts.h"
-#include "Tarv.UI/Kit/MenuBar/BundleOfferTable.h"
 #include "Tarv.UI/Kit/MenuBar/PanelReference.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/MessageDialog.h"
@@ -27,30 +24,6 @@ namespace Tarv::UI {
 namespace {
 
 namespace Texts = ActivityTexts;
-
-std::optional<std::string> Text(std::string_view text) { return std::string(text); }
-
-BundleContents Bundle(const std::string_view (&ids)[5]) {
-  BundleContents bundle;
-  bundle.OutfitId = Text(ids[0]);
-  bundle.SecondOutfitId = Text(ids[1]);
-  bundle.ThirdItemId = Text(ids[2]);
-  bundle.FourthItemId = Text(ids[3]);
-  if (!ids[4].empty()) bundle.OwnedContentId = Text(ids[4]);
-  return bundle;
-}
-
-// The hub bar's pair from the bundle table the content builder writes the items of.
-BundleContents TableBundle(const BundleOfferTable::Bundle& ids) {
-  BundleContents bundle;
-  bundle.OutfitId = Text(ids.items[0]);
-  bundle.SecondOutfitId = Text(ids.items[1]);
-  bundle.ThirdItemId = Text(ids.items[2]);
-  bundle.FourthItemId = Text(ids.items[3]);
-  bundle.FifthItemId = Text(ids.items[4]);
-  if (!ids.owned.empty()) bundle.OwnedContentId = Text(ids.owned);
-  return bundle;
-}
 
 }  // namespace
 
@@ -284,85 +257,13 @@ void MenuButtonBar::OpenLastTarget() {
   if (LastAction) LastAction();
 }
 
-// ---- The configured bars
+// ---- The highlight of the configured bars
 
 void HighlightedMenuBar::PlayHighlight() {
   if (animator_) animator_->Play(Texts::kHighlightState);
 }
 
-void HubMenuBar::Init() {
-  MenuButtonBar::Init();
-  EntryKey = std::string(Texts::kHubActivityKey);
-  BundlePair pair;
-  pair.BalanceBundle = TableBundle(BundleOfferTable::kBalanceBundle);
-  pair.BalanceBundle.AlternateBundle = std::make_shared<BundleContents>();
-  pair.BalanceBundle.AlternateBundle->OutfitId = Text(BundleOfferTable::kBalanceAlternateOutfit);
-  pair.WalletBundle = TableBundle(BundleOfferTable::kWalletBundle);
-  SetSubPanelRecord(std::move(pair));
-  // The detail panel's stages: the panel stores the chosen stage as the pending battle key,
-  // then the team battle plays it.
-  SetPrefix(std::string(Texts::kHubStagePrefix));
-  SetSubPanelData([] { Texts::OpenActivityViewScene(); });
-  Engine::Ref<HubMenuBar> self(this);
-  OnLoaded = [self] {
-    if (self) self->PlayHighlight();
-  };
-  FirstAction = [] { Core::ScreenNavigator::OpenStartupLinkScene2(); };
-}
-
-void ActivityMenuBarA::Init() {
-  MenuButtonBar::Init();
-  EntryKey = std::string(GroupTexts::kActivityKey);
-  SetPrefix(std::string(Texts::kBarAPrefix));
-  BundlePair pair;
-  pair.BalanceBundle = Bundle(Texts::kBarABalanceBundle);
-  pair.BalanceBundle.AlternateBundle = std::make_shared<BundleContents>();
-  pair.BalanceBundle.AlternateBundle->OutfitId = Text(Texts::kBarAAlternateOutfit);
-  SetSubPanelRecord(std::move(pair));
-  SetSubPanelData([] { Texts::OpenSubPanelScene(); });
-  FirstAction = [] { Texts::OpenBarAThirdScene(); };
-  SecondAction = [] { Texts::OpenBarAEighthScene(); };
-  Engine::Ref<ActivityMenuBarA> self(this);
-  OnLoaded = [self] {
-    if (self) self->PlayHighlight();
-  };
-}
-
-void ActivityMenuBarB::Init() {
-  MenuButtonBar::Init();
-  EntryKey = std::string(Texts::kBarBActivityKey);
-  SetPrefix(std::string(Texts::kBarBPrefix));
-  SetSubPanelRecord(BundlePair());
-  Engine::Ref<ActivityMenuBarB> self(this);
-  OnLoaded = [self] {
-    if (self) self->PlayHighlight();
-  };
-  FirstAction = [] { Texts::OpenBarBScene(); };
-}
-
-// ---- ActivityLinkSetup
-
-void ActivityLinkSetup::Init() {
-  // Missing or unfit linked components are configuration errors of the scene.
-  if (auto* a = dynamic_cast<ActivityLinkTargetA*>(linkedA_.Get())) {
-    a->Configure(std::string(GroupTexts::kActivityKey), std::string(Texts::kLinkSecondKey),
-                 Texts::kLinkCount, [] { ActivityLinkSetup::Exit(); });
-  } else {
-    Engine::Debug::LogError("ActivityLinkSetup: linked component A is missing or of another type",
-                            this);
-  }
-  if (auto* b = dynamic_cast<ActivityLinkTargetB*>(linkedB_.Get())) {
-    b->Configure(std::string(GroupTexts::kActivityKey));
-  } else {
-    Engine::Debug::LogError("ActivityLinkSetup: linked component B is missing or of another type",
-                            this);
-  }
-}
-
-void ActivityLinkSetup::Exit() { Texts::OpenLinkExitScene(); }
-
 }  // namespace Tarv::UI
 
 ENGINE_DEFINE_FIELDS(Tarv::UI::MenuButtonBar)
 ENGINE_DEFINE_FIELDS(Tarv::UI::HighlightedMenuBar)
-ENGINE_DEFINE_FIELDS(Tarv::UI::ActivityLinkSetup)

@@ -8,11 +8,8 @@
 //                     its scene name is set, else its panel of the scene or its action. A panel
 //                     the scene lacks is logged and the player stays where they are.
 //   HighlightedMenuBar  a bar that plays its animator's highlight once the entry has loaded
-//   HubMenuBar, ActivityMenuBarA, ActivityMenuBarB
-//                     configurations of the bar for one entry each: key, prefix, bundle pair,
-//                     the detail panel's action and the action buttons
-//   ActivityLinkSetup hands the group activity's key, a second key, a count and an exit to two
-//                     linked components of its scene
+// The bars configured for one entry each live with the screens of that entry (the hub's in
+// Hub/HubMenuBars.h, the group activity's in Social/Groups/GroupMenuBars.h).
 // Owned by: their GameObjects (components of their scenes). Thread: main thread.
 
 #include <array>
@@ -148,58 +145,6 @@ class HighlightedMenuBar : public MenuButtonBar {
 
  private:
   Engine::Ref<Engine::Animator> animator_;
-};
-
-class HubMenuBar final : public HighlightedMenuBar {
-  ENGINE_COMPONENT(HubMenuBar, HighlightedMenuBar)
-
- public:
-  void Init() override;
-};
-
-class ActivityMenuBarA final : public HighlightedMenuBar {
-  ENGINE_COMPONENT(ActivityMenuBarA, HighlightedMenuBar)
-
- public:
-  void Init() override;
-};
-
-class ActivityMenuBarB final : public HighlightedMenuBar {
-  ENGINE_COMPONENT(ActivityMenuBarB, HighlightedMenuBar)
-
- public:
-  void Init() override;
-};
-
-// What ActivityLinkSetup configures; the components of the scene implement them.
-class ActivityLinkTargetA {
- public:
-  virtual ~ActivityLinkTargetA() = default;
-  virtual void Configure(std::string activityKey, std::string secondKey, std::int32_t count,
-                         std::function<void()> exit) = 0;
-};
-class ActivityLinkTargetB {
- public:
-  virtual ~ActivityLinkTargetB() = default;
-  virtual void Configure(std::string activityKey) = 0;
-};
-
-class ActivityLinkSetup final : public Engine::Behaviour {
-  ENGINE_COMPONENT(ActivityLinkSetup, Engine::Behaviour)
-  ENGINE_FIELDS(linkedA_, linkedB_)
-
- public:
-  ActivityLinkSetup() = default;
-
-  void Init();
-  static void Exit();
-
- protected:
-  void Start() override { Init(); }
-
- private:
-  Engine::Ref<Engine::Behaviour> linkedA_;
-  Engine::Ref<Engine::Behaviour> linkedB_;
 };
 
 }  // namespace Tarv::UI

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Tarv.UI/Kit/MenuBar/MenuBars.h"
+#include "Tarv.UI/Hub/HubMenuBars.h"
 #include "Tarv.UI/Kit/Scenes/BuiltinPrefabSlot.h"
 #include "Tarv.UI/Rewards/Activities/ClaimTrackScreens.h"
 #include "Tarv.UI/Rewards/Activities/EntryDetailPanel.h"

@@ -3,6 +3,8 @@
 // panel, and a panel the scene lacks leaves the player where they are; the active objects and
 // countdowns follow the entry; a pending bundle offer opens once, before OnLoaded; a failed
 // load keeps what the last one gave and runs no OnLoaded. The link setup hands its values on.
+// The bars configured by the hub and the group activity are tested here beside the kit's bar,
+// in one table, as each is the kit's bar with its entry's values.
 
 #include <gtest/gtest.h>
 
@@ -12,9 +14,11 @@
 #include <vector>
 
 #include "Tarv.Managers/ScreenStateStore.h"
+#include "Tarv.UI/Hub/HubMenuBars.h"
 #include "Tarv.UI/Rewards/Activities/ActivityTexts.h"
 #include "Tarv.UI/Kit/Controls/EndTimeCountdownLabel.h"
 #include "Tarv.UI/Kit/MenuBar/MenuBars.h"
+#include "Tarv.UI/Social/Groups/GroupMenuBars.h"
 #include "Tarv.UI/Social/Groups/GroupTexts.h"
 #include "Tarv.UI/Kit/Widgets/CountdownView.h"
 #include "engine/anim/Animator.h"

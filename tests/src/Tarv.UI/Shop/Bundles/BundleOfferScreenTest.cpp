@@ -14,7 +14,7 @@
 #include "Tarv.Config/BattleKeys.h"
 #include "Tarv.Config/ProtocolTexts.h"
 #include "Tarv.DataGame/Figures/AppearanceLoader.h"
-#include "Tarv.UI/Kit/MenuBar/MenuBars.h"
+#include "Tarv.UI/Hub/HubMenuBars.h"
 #include "Tarv.UI/Kit/Scenes/BuiltinPrefabSlot.h"
 #include "Tarv.UI/Shop/Bundles/BundleOfferScreen.h"
 #include "Tarv.UI/Shop/Bundles/BundleOfferTexts.h"
