@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "Tarv.Libs/TextUtil.h"
-#include "Tarv.UI/Battle/Modes/ModeLobbyNeighbours.h"
+#include "Tarv.UI/Kit/Popups/ObjectPreviewPopup.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Errors.h"

@@ -17,7 +17,6 @@
 #include "Tarv.Services/ServicesTexts.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Shop/Exchange/ExchangePanelTexts.h"
-#include "Tarv.UI/Battle/Modes/ModeLobbyNeighbours.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/OverlayPopups.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"

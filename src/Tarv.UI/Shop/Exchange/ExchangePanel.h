@@ -19,7 +19,7 @@
 #include "Tarv.UI/Shop/Exchange/ExchangeEntry.h"
 #include "Tarv.UI/Shop/Exchange/ExchangePanelView.h"
 #include "Tarv.UI/Kit/MenuBar/MenuEntryService.h"
-#include "Tarv.UI/Battle/Modes/ModeLobbyNeighbours.h"
+#include "Tarv.UI/Kit/Popups/ObjectPreviewPopup.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Task.h"

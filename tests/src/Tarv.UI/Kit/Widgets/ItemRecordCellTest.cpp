@@ -11,7 +11,7 @@
 #include <string>
 
 #include "Tarv.Data/DefinitionKind6.h"
-#include "Tarv.UI/Battle/Modes/ModeLobbyNeighbours.h"
+#include "Tarv.UI/Kit/Popups/ObjectPreviewPopup.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 #include "Tarv.UI/Kit/Widgets/ItemRecordCell.h"
 #include "engine/content/ScriptableObject.h"
