@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "Tarv.Services/ContentGetters.h"
 #include "engine/runtime/StaticReset.h"
 
 namespace Tarv::UI::Standins {
@@ -17,20 +16,9 @@ RenamePreviewSource::Loader& RenamePreviewSource::Current() {
   return loader;
 }
 
-EntryPreviewSource::Loader EntryPreviewSource::Content() {
-  return [](std::string id) { return Services::ContentGetters::GetEntryPictureAsync(std::move(id)); };
-}
-
-EntryPreviewSource::Loader& EntryPreviewSource::Current() {
-  static Loader loader = Content();
-  return loader;
-}
-
 }  // namespace Tarv::UI::Standins
 
 ENGINE_STATIC_RESET("Tarv::UI::Standins", {
   Tarv::UI::Standins::ShopSceneOpener::OpenCount() = 0;
   Tarv::UI::Standins::RenamePreviewSource::Current() = {};
-  Tarv::UI::Standins::EntryPreviewSource::Current() =
-      Tarv::UI::Standins::EntryPreviewSource::Content();
 })

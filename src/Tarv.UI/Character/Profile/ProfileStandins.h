@@ -3,8 +3,7 @@
 // what it receives so tests can read it; the neighbour that lands replaces the stand-in.
 //   ShopSceneOpener    opens the content scene where the fee item is obtained
 //   RenamePreviewSource loads the prefab of the player's character model for the preview
-//   EntryPreviewSource  loads the picture of an entry id (the content's, unless a test puts in
-//                       another)
+// (The entry pictures' source is the kit's: Kit/Controls/EntryPreviewSource.h.)
 // Owned by: static state, reset with the engine statics. Thread: main thread.
 
 #include <array>
@@ -13,7 +12,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Sprite.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Behaviour.h"
@@ -30,15 +28,6 @@ struct ShopSceneOpener {
 struct RenamePreviewSource {
   using Loader = std::function<Engine::Task<Engine::Ref<Engine::GameObject>>()>;
   // Empty by default: the preview load then fails with a log line and nothing is spawned.
-  static Loader& Current();
-};
-
-struct EntryPreviewSource {
-  using Loader = std::function<Engine::Task<Engine::Ref<Engine::Sprite>>(std::string)>;
-  // The content's entry pictures (ContentGetters::GetEntryPictureAsync); none for an id
-  // without one. Tests may put a loader of their own in.
-  static Loader Content();
-  // The loader in use: Content() unless replaced.
   static Loader& Current();
 };
 

@@ -12,6 +12,7 @@
 #include "Tarv.UI/Character/Profile/ActionPopupTexts.h"
 #include "Tarv.UI/Character/Profile/ProfileStandins.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/Controls/EntryPreviewSource.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/AlertPopup.h"
 #include "Tarv.UI/Kit/Popups/ChoicePopups.h"

@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "Tarv.Config/KeyTexts.h"
-#include "Tarv.UI/Character/Profile/ProfileStandins.h"
 #include "Tarv.UI/Kit/Controls/CardTexts.h"
+#include "Tarv.UI/Kit/Controls/EntryPreviewSource.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"

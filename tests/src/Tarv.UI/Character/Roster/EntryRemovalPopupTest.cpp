@@ -10,7 +10,7 @@
 #include "Tarv.Http/Endpoints/WidgetEndpoints.h"
 #include "Tarv.UI/Character/Profile/ActionPopupTexts.h"
 #include "Tarv.UI/Character/Roster/EntryRemovalPopup.h"
-#include "Tarv.UI/Character/Profile/ProfileStandins.h"
+#include "Tarv.UI/Kit/Controls/EntryPreviewSource.h"
 #include "Tarv.UI/Kit/Popups/ChoicePopups.h"
 #include "Tarv.UI/Kit/Popups/LinkPopups.h"
 #include "Tarv.UI/Kit/UiKitTexts.h"

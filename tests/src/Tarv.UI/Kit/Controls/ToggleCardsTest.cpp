@@ -12,8 +12,8 @@
 
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Core/Content/AssetCache.h"
-#include "Tarv.UI/Character/Profile/ProfileStandins.h"
 #include "Tarv.UI/Kit/Controls/CardTexts.h"
+#include "Tarv.UI/Kit/Controls/EntryPreviewSource.h"
 #include "Tarv.UI/Kit/Controls/ToggleCards.h"
 #include "Tarv.UI/Kit/Widgets/KeyedToggleGroup.h"
 #include "engine/content/Addressables.h"
