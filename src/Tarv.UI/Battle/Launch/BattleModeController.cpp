@@ -21,7 +21,7 @@
 #include "Tarv.UI/Kit/Decoration/AnimatorEffect.h"
 #include "Tarv.UI/Battle/Launch/LaunchStagePrep.h"
 #include "Tarv.UI/Battle/Launch/LaunchTexts.h"
-#include "Tarv.UI/Battle/Series/SeriesEntryPanel.h"
+#include "Tarv.UI/Battle/Launch/OpponentTables.h"
 #include "Tarv.UI/Kit/Popups/RewardPopup.h"
 #include "Tarv.UI/Battle/Launch/BattleSceneController.h"
 #include "engine/anim/Animator.h"
@@ -206,7 +206,7 @@ Engine::Task<void> BattleModeController::PreloadStageAsync() {
 }
 
 std::shared_ptr<BattleModeController::OpponentTable> BattleModeController::StageOpponents() {
-  return SeriesOpponents::Pending();
+  return OpponentTables::Pending();
 }
 
 int BattleModeController::EndingListFor(std::string_view) const {

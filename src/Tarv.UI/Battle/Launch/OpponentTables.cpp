@@ -3,6 +3,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/runtime/StaticReset.h"
+
 namespace Tarv::UI::OpponentTables {
 namespace {
 
@@ -46,4 +48,12 @@ std::shared_ptr<Table> Encounter(const Entries& entries, std::vector<std::string
   });
 }
 
+std::shared_ptr<Table>& Pending() {
+  static std::shared_ptr<Table> pending;
+  return pending;
+}
+
 }  // namespace Tarv::UI::OpponentTables
+
+ENGINE_STATIC_RESET("Tarv::UI::OpponentTables::Pending",
+                    { Tarv::UI::OpponentTables::Pending() = nullptr; })

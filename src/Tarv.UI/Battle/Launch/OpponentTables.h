@@ -7,7 +7,9 @@
 //   Encounter  max HP and the value after it = value3, the last value = value4; value1,
 //              value2 and the speed change nothing
 // Every other value keeps the definition's default. An entry without an id is left out.
-// Owned by: stateless. Thread: any.
+// Pending holds the table of the last enter of an entry screen until its battle scene takes it.
+// Owned by: stateless, but for Pending (static state, emptied by the static reset). Thread: any;
+// Pending on the main thread only.
 
 #include <memory>
 #include <optional>
@@ -25,5 +27,8 @@ using Entries = std::optional<std::vector<Dto::OpponentStatEntry>>;
 std::shared_ptr<Table> Team(const Entries& entries, std::vector<std::string>* duplicates = nullptr);
 std::shared_ptr<Table> Encounter(const Entries& entries,
                                  std::vector<std::string>* duplicates = nullptr);
+
+// The opponents of the last enter, keyed by their key, for the battle scene to take.
+std::shared_ptr<Table>& Pending();
 
 }  // namespace Tarv::UI::OpponentTables

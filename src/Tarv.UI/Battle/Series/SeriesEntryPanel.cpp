@@ -25,7 +25,6 @@
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/Format.h"
-#include "engine/runtime/StaticReset.h"
 #include "engine/scene/Debug.h"
 
 namespace Tarv::UI::Panels {
@@ -87,19 +86,12 @@ void FillPendingBattle(const Dto::PlayerDataRecord742& answer,
   selection.TextC = answer.contentKey.value_or(std::string());
   selection.Flag = secondCourse;
   selection.Lists.clear();
-  SeriesOpponents::Pending() = std::move(opponents);
+  OpponentTables::Pending() = std::move(opponents);
 }
 
 }  // namespace
 
-ENGINE_STATIC_RESET("Tarv::UI::Panels::SeriesOpponents", { SeriesOpponents::Pending() = nullptr; })
-
 // ---- SeriesOpponents -----------------------------------------------------------------------
-
-std::shared_ptr<SeriesOpponents::Table>& SeriesOpponents::Pending() {
-  static std::shared_ptr<Table> pending;
-  return pending;
-}
 
 std::shared_ptr<SeriesOpponents::Table> SeriesOpponents::Build(
     SeriesMode mode, const std::optional<std::vector<Dto::OpponentStatEntry>>& list) {

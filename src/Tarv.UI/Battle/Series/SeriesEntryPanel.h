@@ -10,7 +10,7 @@
 // FlagA/FlagB tab locks, FlagC all cleared, FlagD in progress, Number highest cleared, RefB
 // course key) loads once per visit under the overlay raised at Start. An enter fills the
 // pending battle (ScreenStateStore::Selection: TextA battle id, TextB scene text, Flag second
-// course, TextC content key; the opponents in SeriesOpponents::Pending) and opens the mode's
+// course, TextC content key; the opponents in OpponentTables::Pending) and opens the mode's
 // battle scene, or an alternative scene its content key names, with the overlay up.
 // Player values: the profile's tier code is NumberA, its badge key TextB, the series flags of
 // modes A, B, C FlagsA, FlagsB, FlagsC (First: result pending, Second: claimed).
@@ -46,10 +46,10 @@ namespace Tarv::UI::Panels {
 
 enum class SeriesMode { A, B, C };
 
-// The opponents of the last enter, keyed by their key, for the battle scene to take.
+// The opponents of an enter, keyed by their key; the battle scene takes them from
+// OpponentTables::Pending.
 struct SeriesOpponents {
   using Table = DataGame::ChoiceScript::EnemyOverrideMap;
-  static std::shared_ptr<Table>& Pending();
   // The table of an enter answer's opponents. Mode A refuses a key that comes twice (an
   // ArgumentError naming it); the others keep the first entry of a key.
   static std::shared_ptr<Table> Build(

@@ -21,6 +21,7 @@
 #include "Tarv.Game/BattleView/BattleSceneServices.h"
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/Battle/Launch/LaunchTexts.h"
+#include "Tarv.UI/Battle/Launch/OpponentTables.h"
 #include "Tarv.UI/Battle/Series/SeriesBattles.h"
 #include "Tarv.UI/Battle/Series/PlayerBadgeHeader.h"
 #include "Tarv.UI/Battle/Series/SeriesEntryPanel.h"
@@ -129,7 +130,7 @@ class SeriesBattleTest : public UI::Testing::ActivityFixture {
   ~SeriesBattleTest() override {
     Core::SceneReferenceRegistry::SetSlot0(nullptr);
     Core::SceneReferenceRegistry::SetSlot11(nullptr);
-    SeriesOpponents::Pending() = nullptr;
+    OpponentTables::Pending() = nullptr;
     Lines() = StageLines();
   }
 
@@ -142,7 +143,7 @@ class SeriesBattleTest : public UI::Testing::ActivityFixture {
     auto wolf = std::make_shared<DataGame::EnemyDefinition>();
     wolf->MaxHp = 1;
     (*table)["wolf"] = wolf;
-    SeriesOpponents::Pending() = table;
+    OpponentTables::Pending() = table;
   }
 
   // Makes the scene (its Start binds the HUD and runs Begin 0.4 s later) and runs it until the

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Tarv.Managers/ScreenStateStore.h"
+#include "Tarv.UI/Battle/Launch/OpponentTables.h"
 #include "Tarv.UI/Battle/Series/ModeLabelTable.h"
 #include "Tarv.UI/Battle/Series/OptionPickPopup.h"
 #include "Tarv.UI/Battle/Series/SeriesEntryPanel.h"
@@ -52,9 +53,9 @@ class SeriesEntryPanelTest : public Testing::SeriesFixture {
     state_->Profile->FlagsA = std::make_shared<Managers::ProfileFlags>();
     state_->Profile->FlagsB = std::make_shared<Managers::ProfileFlags>();
     Managers::ScreenStateStore::Reset();
-    SeriesOpponents::Pending() = nullptr;
+    OpponentTables::Pending() = nullptr;
   }
-  ~SeriesEntryPanelTest() override { SeriesOpponents::Pending() = nullptr; }
+  ~SeriesEntryPanelTest() override { OpponentTables::Pending() = nullptr; }
 
   void Close(const Engine::Ref<ModeEntryPanel>& panel) {
     if (panel) Engine::Object::Destroy(panel->GetGameObject());
@@ -189,9 +190,9 @@ TEST_F(SeriesEntryPanelTest, SwitchingToTheSecondCourseIsConfirmedAndBackIsRefus
   EXPECT_EQ(pending.TextA, "run-7");
   EXPECT_EQ(pending.TextC, "Stages/Trial");
   EXPECT_TRUE(pending.Flag);
-  ASSERT_TRUE(SeriesOpponents::Pending());
-  EXPECT_EQ(SeriesOpponents::Pending()->size(), 2u);
-  EXPECT_EQ(SeriesOpponents::Pending()->at("wolf")->MaxHp, 1);
+  ASSERT_TRUE(OpponentTables::Pending());
+  EXPECT_EQ(OpponentTables::Pending()->size(), 2u);
+  EXPECT_EQ(OpponentTables::Pending()->at("wolf")->MaxHp, 1);
   // The battle scene is not in the build: the overlay is down and the panel still there.
   EXPECT_FALSE(OverlayOpen());
   EXPECT_TRUE(panel);
@@ -222,7 +223,7 @@ TEST_F(SeriesEntryPanelTest, RepeatedOpponentKeysFailModeAAndKeepTheFirstInModeB
   EXPECT_EQ(Sent("POST", kEnterA), 1u);
   EXPECT_FALSE(Opened("ModeBattle2"));
   EXPECT_EQ(NoticeA(), 1);
-  EXPECT_FALSE(SeriesOpponents::Pending());
+  EXPECT_FALSE(OpponentTables::Pending());
   EXPECT_FALSE(OverlayOpen());
   HideNotices();
   Close(a);
@@ -231,9 +232,9 @@ TEST_F(SeriesEntryPanelTest, RepeatedOpponentKeysFailModeAAndKeepTheFirstInModeB
   b->OnEnterClicked();
   ASSERT_TRUE(world_.RunUntilRealTime([&] { return Sent("POST", kEnterB) == 1; }, 10));
   EXPECT_TRUE(Opened("ModeBattle3"));
-  ASSERT_TRUE(SeriesOpponents::Pending());
-  EXPECT_EQ(SeriesOpponents::Pending()->size(), 1u);
-  EXPECT_EQ(SeriesOpponents::Pending()->at("wolf")->MaxHp, 1);
+  ASSERT_TRUE(OpponentTables::Pending());
+  EXPECT_EQ(OpponentTables::Pending()->size(), 1u);
+  EXPECT_EQ(OpponentTables::Pending()->at("wolf")->MaxHp, 1);
   EXPECT_FALSE(Managers::ScreenStateStore::Selection->Flag);
   EXPECT_FALSE(OverlayOpen());
   Close(b);
@@ -249,7 +250,7 @@ TEST_F(SeriesEntryPanelTest, ModeBsAlternativeScenesGetTheirPuzzles) {
     SCOPED_TRACE(std::string(scene));
     session_.ClearJournal();
     Managers::ScreenStateStore::Selection->TextB.clear();
-    SeriesOpponents::Pending() = nullptr;
+    OpponentTables::Pending() = nullptr;
     std::string answer = EnterJson("run-m", scene);
     answer.insert(answer.size() - 1, R"(,"sceneText742":")" + puzzles + "\"");
     session_.Route("POST", std::string(kEnterB), SessionAnswer::Json(answer));
@@ -262,7 +263,7 @@ TEST_F(SeriesEntryPanelTest, ModeBsAlternativeScenesGetTheirPuzzles) {
     EXPECT_EQ(pending.TextA, "run-m");
     EXPECT_EQ(pending.TextC, scene);
     EXPECT_EQ(pending.TextB, R"([{"sequence":[1,2,3],"reward":4}])");
-    EXPECT_FALSE(SeriesOpponents::Pending());
+    EXPECT_FALSE(OpponentTables::Pending());
     EXPECT_FALSE(OverlayOpen());
     Close(panel);
   }
