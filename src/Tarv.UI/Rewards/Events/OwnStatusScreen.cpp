@@ -12,7 +12,6 @@
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Rewards/Events/EventTexts.h"
-#include "Tarv.UI/Shop/Lists/AppearanceOfferPopup.h"
 #include "Tarv.UI/Kit/Lists/ListSteps.h"
 #include "Tarv.UI/Kit/Lists/PooledListTexts.h"
 #include "engine/runtime/Errors.h"
@@ -218,7 +217,8 @@ void OwnStatusView::LoadIcon(const std::string& key) {
 }
 
 // The current appearance: the profile's variant and the loadout's part ids, in the order the
-// appearance previews pass them, in the player's own colours.
+// appearance previews pass them, in the player's own colours (the loadout's third label, the
+// text every preview of the player's look is dressed with).
 Engine::Task<void> OwnStatusView::LoadAvatar() {
   if (!avatarHost_) return Engine::CompletedTask();
   Engine::Ref<Managers::PlayerStateManager> state = Managers::PlayerStateManager::TryGetInstance();
@@ -227,8 +227,7 @@ Engine::Task<void> OwnStatusView::LoadAvatar() {
   if (!loadout) return Engine::CompletedTask();
   return DataGame::AppearanceLoader::ApplyAsync(
       avatarHost_, profile ? TextOf(profile->VariantText) : std::string(), loadout->CategoryCId,
-      loadout->CategoryEId, loadout->CategoryBId, loadout->CategoryDId, AppearanceOfferPopup::PlayerLookText(),
-      std::nullopt);
+      loadout->CategoryEId, loadout->CategoryBId, loadout->CategoryDId, loadout->LabelC, std::nullopt);
 }
 
 // ---- screen
