@@ -4,13 +4,12 @@
 
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Core/Content/LoadingOverlay.h"
-#include "Tarv.Core/Content/ScreenNavigator.h"
 #include "Tarv.Game/Errors/ApiErrorHandler.h"
 #include "Tarv.Http/Endpoints/PlayerDataApi.h"
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
+#include "Tarv.UI/Rewards/Activities/ActivityTexts.h"
 #include "Tarv.UI/Kit/Controls/EndTimeCountdownLabel.h"
-#include "Tarv.UI/Kit/MenuBar/MenuTexts.h"
 #include "Tarv.UI/Kit/MenuBar/PanelReference.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/MessageDialog.h"
@@ -24,7 +23,7 @@
 namespace Tarv::UI {
 namespace {
 
-namespace Texts = MenuTexts;
+namespace Texts = ActivityTexts;
 
 }  // namespace
 
@@ -190,7 +189,7 @@ void MenuButtonBar::ShowOffer(BundleOfferTarget& panel) {
   panel.Show(Entry, Status);
 }
 
-void MenuButtonBar::GoHome() { Core::ScreenNavigator::OpenHomeScene(); }
+void MenuButtonBar::GoHome() { Texts::OpenMainScene(); }
 
 void MenuButtonBar::OpenDetail() {
   if (detailScene_.empty()) {

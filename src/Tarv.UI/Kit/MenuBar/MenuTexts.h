@@ -12,22 +12,6 @@ inline constexpr std::string_view kNoOfferSuffix = "' has no offer of owned cont
 // Logged with the entry key and the code no keyed row carries.
 inline constexpr std::string_view kNoKeyedRowLog = "MenuEntryService: no keyed row for ";
 
-// The menu button bar: the state the configured bars' animators play when the bar's load has
-// ended, the closed entry's message, the load's id, the missing panel's log line and the names
-// of the panels it names.
-inline constexpr std::string_view kHighlightState = "Highlight";
-inline constexpr std::string_view kMenuBarClosedTitle = "Not open yet";
-inline constexpr std::string_view kMenuBarClosedMessage =
-    "This event has not started yet. Come back when it opens.";
-inline constexpr std::string_view kMenuBarLoadId = "menu bar load";
-inline constexpr std::string_view kMenuBarMissingPanelLog =
-    "MenuButtonBar: this scene has no panel for the button: ";
-inline constexpr std::string_view kMenuBarDetailPanel = "detail";
-inline constexpr std::string_view kMenuBarOfferPanel = "bundle offer";
-inline constexpr std::string_view kMenuBarGiftPanel = "gift";
-inline constexpr std::string_view kMenuBarRankingPanel = "ranking";
-inline constexpr std::string_view kMenuBarClaimTrackPanel = "claim track";
-
 // The fixed menu bar.
 inline constexpr std::string_view kFixedBarLoadId = "fixed menu bar load";
 inline constexpr std::string_view kFixedBarMissingButtonLog =

@@ -5,14 +5,14 @@
 #include <string>
 #include <utility>
 
-#include "Tarv.UI/Social/Groups/GroupMenuBarTexts.h"
+#include "Tarv.UI/Rewards/Activities/ActivityTexts.h"
 #include "Tarv.UI/Social/Groups/GroupTexts.h"
 #include "engine/scene/Debug.h"
 
 namespace Tarv::UI {
 namespace {
 
-namespace BarTexts = GroupMenuBarTexts;
+namespace BarTexts = ActivityTexts;
 
 std::optional<std::string> BarText(std::string_view text) { return std::string(text); }
 

@@ -18,8 +18,6 @@
 #include "Tarv.UI/Rewards/Activities/ActivityTexts.h"
 #include "Tarv.UI/Kit/Controls/EndTimeCountdownLabel.h"
 #include "Tarv.UI/Kit/MenuBar/MenuBars.h"
-#include "Tarv.UI/Kit/MenuBar/MenuTexts.h"
-#include "Tarv.UI/Social/Groups/GroupMenuBarTexts.h"
 #include "Tarv.UI/Social/Groups/GroupMenuBars.h"
 #include "Tarv.UI/Social/Groups/GroupTexts.h"
 #include "Tarv.UI/Kit/Widgets/CountdownView.h"
@@ -217,7 +215,7 @@ TEST_F(MenuBarsTest, OnLoadedFollowsOnlyASuccessfulLoad) {
   EXPECT_EQ(loaded, 1);
   EXPECT_FALSE(OverlayOpen());
   // The failure's error line names the bar's load.
-  EXPECT_TRUE(world_.Logged(Engine::LogType::Error, std::string(MenuTexts::kMenuBarLoadId)));
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Error, std::string(Texts::kMenuBarLoadId)));
   ASSERT_TRUE(bar->Status);
   EXPECT_EQ(bar->Status->CounterA, 3);
   ASSERT_TRUE(bar->Standing);
@@ -266,7 +264,7 @@ TEST_F(MenuBarsTest, RoutedButtonsPreferTheirSceneThenTheirPanel) {
       } else {
         world_.StepFrames(10);
         EXPECT_TRUE(
-            world_.Logged(Engine::LogType::Warning, std::string(MenuTexts::kMenuBarMissingPanelLog)));
+            world_.Logged(Engine::LogType::Warning, std::string(Texts::kMenuBarMissingPanelLog)));
         EXPECT_FALSE(world_.Logged(Engine::LogType::Error, "Scene '"));
         EXPECT_FALSE(OverlayOpen());
       }
@@ -460,7 +458,7 @@ TEST_F(MenuBarsTest, TheLinkSetupHandsTheGroupActivityToBothComponents) {
       Engine::Ref<Engine::Behaviour>(b.Get());
   world_.Step();
   EXPECT_EQ(a->activityKey, GroupTexts::kActivityKey);
-  EXPECT_EQ(a->secondKey, GroupMenuBarTexts::kLinkSecondKey);
+  EXPECT_EQ(a->secondKey, Texts::kLinkSecondKey);
   EXPECT_EQ(a->count, 20);
   EXPECT_EQ(b->activityKey, GroupTexts::kActivityKey);
   ASSERT_TRUE(a->exit);
