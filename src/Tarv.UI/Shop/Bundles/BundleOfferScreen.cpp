@@ -12,15 +12,8 @@
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Kit/MenuBar/BundleOfferTable.h"
-#include "Tarv.UI/Shop/Bundles/BundleOfferTexts.h"
-#include "Tarv.UI/Shop/Bundles/BundlePurchaseQuestion.h"
 #include "Tarv.UI/Rewards/Activities/MenuPanelTexts.h"
-#include "Tarv.UI/Kit/Popups/PopupNames.h"
-#include "Tarv.UI/Kit/Popups/AlertPopup.h"
-#include "Tarv.UI/Kit/Popups/LinkPopups.h"
-#include "Tarv.UI/Kit/Popups/PopupRegistry.h"
-#include "engine/runtime/Delegate.h"
-#include "engine/scene/Application.h"
+#include "Tarv.UI/Shop/Bundles/BundleOfferTexts.h"
 
 namespace Tarv::UI {
 namespace {
@@ -31,16 +24,11 @@ namespace OfferTable = BundleOfferTable;
 
 using Id = std::optional<std::string>;
 
-void BundleActivateObject(const Engine::Ref<Engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-void BundleActivateButton(const Engine::Ref<Engine::Button>& button, bool active) {
-  if (button) button->GetGameObject()->SetActive(active);
-}
-
 bool BundleIdPresent(const Id& id) { return id && !id->empty(); }
 
-std::string BundleCategory(std::size_t position) { return std::string(OfferTable::kCategories[position]); }
+std::string BundleCategory(std::size_t position) {
+  return std::string(OfferTable::kCategories[position]);
+}
 
 Id BundleSuffixed(const Id& id, bool variantB) {
   if (!BundleIdPresent(id)) return id;
@@ -61,37 +49,27 @@ std::array<Id, BundleOfferScreen::kItems> BundleCellIds(const BundleContents& bu
 // One character wearing the bundle: the second outfit as the base visual, the fourth item
 // two-sided, the third posed and the first outfit as the body, each outfit with the ending of
 // the character's own variant. A preview the document lacks is skipped.
-Engine::Task<void> BundleDressAsync(Engine::Ref<DataGame::CharacterAppearance> preview, bool variantB,
-                              const BundleContents& bundle, Id outfit, std::string_view colours) {
+Engine::Task<void> BundleDressAsync(Engine::Ref<DataGame::CharacterAppearance> preview,
+                                    bool variantB, const BundleContents& bundle, Id outfit,
+                                    std::string_view colours) {
   if (!preview) return Engine::CompletedTask();
-  const std::string_view ending = variantB ? OfferTable::kVariantBEnding : OfferTable::kVariantAEnding;
+  const std::string_view ending =
+      variantB ? OfferTable::kVariantBEnding : OfferTable::kVariantAEnding;
   return DataGame::AppearanceLoader::ApplyAsync(
-      preview,
-      std::string(variantB ? Config::BattleKeys::VariantB : OfferTexts::kVariantAText),
+      preview, std::string(variantB ? Config::BattleKeys::VariantB : OfferTexts::kVariantAText),
       BundleConcat(bundle.SecondOutfitId, ending), bundle.FourthItemId, bundle.ThirdItemId,
       BundleConcat(outfit, ending), std::string(colours), std::nullopt);
 }
 
 }  // namespace
 
-void BundleOfferScreen::Awake() {
-  PopupScreen::Awake();
-  HookPopupClose();
-  if (walletBuyButton_) {
-    walletBuyButton_->OnClick().AddListener(
-        Engine::Delegate<>::Bind(this, &BundleOfferScreen::ConfirmWalletPurchase));
-  }
-  for (const Engine::Ref<Engine::Button>& button : {balanceBuyButton_, statusABuyButton_}) {
-    if (button) {
-      button->OnClick().AddListener(
-          Engine::Delegate<>::Bind(this, &BundleOfferScreen::ConfirmBalancePurchase));
-    }
-  }
-  if (linkButton_) {
-    linkButton_->OnClick().AddListener(
-        Engine::Delegate<>([] { BundleOfferScreen::OpenExternalLink(); }));
-  }
-}
+BundleOfferScreen::BundleOfferScreen()
+    : BundleOfferBase({.walletPrice = kWalletPrice,
+                       .balancePrice = kBalancePrice,
+                       .statusABalancePrice = kStatusABalancePrice,
+                       .title = OfferTexts::kTitle,
+                       .boughtMessage = OfferTexts::kBoughtMessage,
+                       .linkAddress = OfferTexts::kLinkAddress}) {}
 
 bool BundleOfferScreen::PlayerIsVariantB() {
   const auto& profile = Managers::PlayerStateManager::Instance()->Profile;
@@ -102,10 +80,6 @@ std::string BundleOfferScreen::WithVariantSuffix(const std::string& id, bool var
   // The content getters' variant ids: the same ending the fixed bundle offer gives its outfits.
   return Services::ContentGetters::ResolveVariantId(OfferTable::kCategories[0], id, variantB)
       .value_or(std::string());
-}
-
-std::int64_t BundleOfferScreen::BalancePrice() const {
-  return statusA_ ? kStatusABalancePrice : kBalancePrice;
 }
 
 void BundleOfferScreen::Show(const OptionalEntry& entry, const OptionalStatus& status) {
@@ -135,7 +109,8 @@ void BundleOfferScreen::Load() {
   // Both previews complete, or neither shows: a failed one hides the overlay, leaves the
   // screen as it was (closed) and is handled; nothing is bought by a preview.
   ScreenAction::Run(
-      this, ScreenActionOptions().Id(std::string(OfferTexts::kLoadId)).HideInline().FailWithHandle(),
+      this,
+      ScreenActionOptions().Id(std::string(OfferTexts::kLoadId)).HideInline().FailWithHandle(),
       [self]() -> Engine::Task<void> {
         std::vector<Engine::Task<void>> both;
         both.push_back(self->ShowWalletBundleAsync());
@@ -159,13 +134,13 @@ Engine::Task<void> BundleOfferScreen::ShowWalletBundleAsync() {
   const auto ids = BundleCellIds(bundle);
   for (std::size_t i = 0; i < kItems; ++i) {
     if (!ids[i] || i >= walletCells_.size()) continue;
-    loads.push_back(
-        ShowItemAsync(walletCells_[i], i < 2 ? BundleSuffixed(ids[i], variantB) : ids[i], BundleCategory(i), 1));
+    loads.push_back(ShowItemAsync(
+        walletCells_[i], i < 2 ? BundleSuffixed(ids[i], variantB) : ids[i], BundleCategory(i), 1));
   }
   loads.push_back(BundleDressAsync(walletPreviewB_, true, bundle, bundle.OutfitId,
-                             OfferTexts::kWalletPreviewColours));
+                                   OfferTexts::kWalletPreviewColours));
   loads.push_back(BundleDressAsync(walletPreviewA_, false, bundle, bundle.OutfitId,
-                             OfferTexts::kWalletPreviewColours));
+                                   OfferTexts::kWalletPreviewColours));
   return Engine::WhenAll(std::move(loads));
 }
 
@@ -173,22 +148,23 @@ Engine::Task<void> BundleOfferScreen::ShowBalanceBundleAsync() {
   RefreshBalanceOffer();
   const BundleContents bundle = bundles_.BalanceBundle;
   const bool variantB = PlayerIsVariantB();
-  const Id alternate =
-      bundle.AlternateBundle && bundle.AlternateBundle->OutfitId ? bundle.AlternateBundle->OutfitId
-                                                                 : Id();
+  const Id alternate = bundle.AlternateBundle && bundle.AlternateBundle->OutfitId
+                           ? bundle.AlternateBundle->OutfitId
+                           : Id();
   std::vector<Engine::Task<void>> loads;
   auto ids = BundleCellIds(bundle);
   // A player of variant A sees the alternate outfit where the bundle has one.
   if (!variantB && alternate) ids[0] = alternate;
   for (std::size_t i = 0; i < kItems; ++i) {
     if (!ids[i] || i >= balanceCells_.size()) continue;
-    loads.push_back(ShowItemAsync(balanceCells_[i], i < 2 ? BundleSuffixed(ids[i], variantB) : ids[i],
-                                  BundleCategory(i), 1));
+    loads.push_back(ShowItemAsync(
+        balanceCells_[i], i < 2 ? BundleSuffixed(ids[i], variantB) : ids[i], BundleCategory(i), 1));
   }
   loads.push_back(BundleDressAsync(balancePreviewB_, true, bundle, bundle.OutfitId,
-                             OfferTexts::kBalancePreviewColours));
-  loads.push_back(BundleDressAsync(balancePreviewA_, false, bundle, alternate ? alternate : bundle.OutfitId,
-                             OfferTexts::kBalancePreviewColours));
+                                   OfferTexts::kBalancePreviewColours));
+  loads.push_back(BundleDressAsync(balancePreviewA_, false, bundle,
+                                   alternate ? alternate : bundle.OutfitId,
+                                   OfferTexts::kBalancePreviewColours));
   Engine::Ref<InventoryItemCell> ownedCell = ownedContentCell_;
   const Id owned = bundle.OwnedContentId;
   return [](std::vector<Engine::Task<void>> loads, Engine::Ref<InventoryItemCell> cell,
@@ -199,43 +175,6 @@ Engine::Task<void> BundleOfferScreen::ShowBalanceBundleAsync() {
         co_await Services::ContentGetters::GetItemAsync(std::string(OfferKeys::kGrantOwned), owned);
     if (definition && cell) cell->SetItem(definition);
   }(std::move(loads), ownedCell, owned);
-}
-
-void BundleOfferScreen::RefreshWalletOffer() {
-  const bool bought = status_ && status_->BoughtWithWallet;
-  BundleActivateButton(walletBuyButton_, !bought);
-  BundleActivateObject(walletBoughtMarker_, bought);
-}
-
-void BundleOfferScreen::RefreshBalanceOffer() {
-  const bool bought = status_ && status_->BoughtWithBalance;
-  BundleActivateObject(balanceBoughtMarker_, bought);
-  BundleActivateObject(balanceOfferGroup_, !bought);
-  BundleActivateObject(statusAMarker_, statusA_);
-  BundleActivateButton(balanceBuyButton_, !statusA_);
-  BundleActivateButton(statusABuyButton_, statusA_);
-  BundleActivateButton(linkButton_, !statusA_);
-}
-
-void BundleOfferScreen::ConfirmWalletPurchase() {
-  Confirm(Managers::PlayerStateManager::Instance()->WalletValueB(), kWalletPrice,
-          OfferKeys::kGrantWalletB, true);
-}
-
-void BundleOfferScreen::ConfirmBalancePurchase() {
-  Confirm(Managers::AccountManager::Instance()->Balance, BalancePrice(), OfferKeys::kGrantBalance,
-          false);
-}
-
-void BundleOfferScreen::Confirm(std::int64_t held, std::int64_t price, std::string_view payment,
-                                bool wallet) {
-  Engine::Ref<BundleOfferScreen> self(this);
-  BundlePurchaseQuestion::Ask(held, price, wallet, std::string(OfferTexts::kTitle),
-                              [self, chosen = std::string(payment)] {
-                                if (!self) return;
-                                self->chosenPayment_ = chosen;
-                                self->Purchase();
-                              });
 }
 
 void BundleOfferScreen::Purchase() {
@@ -260,15 +199,11 @@ void BundleOfferScreen::Purchase() {
             entryId, std::string(wallet ? MenuPanelTexts::kBundleWalletPayment
                                         : MenuPanelTexts::kBundleBalancePayment));
       },
-      [self, wallet, price](ScreenActionScope& scope) -> Engine::Task<void> {
+      [self, wallet, price, terms = OfferTerms()](ScreenActionScope& scope) -> Engine::Task<void> {
         if (!self) co_return;
         const BundleContents bundle =
             wallet ? self->bundles_.WalletBundle : self->bundles_.BalanceBundle;
-        if (wallet) {
-          Managers::PlayerStateManager::Instance()->AddWalletValueB(-price);
-        } else {
-          Managers::AccountManager::Instance()->AddBalance(-price);
-        }
+        Debit(wallet, price);
         // One by one, in position order: the bundle's own outfit (never the alternate one the
         // preview of variant A showed) with the player's variant ending.
         const bool variantB = PlayerIsVariantB();
@@ -284,31 +219,11 @@ void BundleOfferScreen::Purchase() {
         if (BundleIdPresent(bundle.OwnedContentId)) {
           Managers::PlayerStateManager::Instance()->MarkOwned(*bundle.OwnedContentId);
         }
-        if (auto inventory = Managers::PlayerStateManager::Instance()->Inventory) {
-          for (const Item& item : *items) inventory->Add(item, 1);
-        }
-        if (auto alert =
-                PopupRegistry::Instance()->GetByName<AlertPopup>(PopupNames::kAlertPopup)) {
-          alert->ShowAnimated(std::string(OfferTexts::kTitle), std::string(OfferTexts::kBoughtMessage));
-        }
-        if (self) {
-          if (!self->status_) self->status_ = Models::EntryStatus();
-          if (wallet) {
-            self->status_->BoughtWithWallet = true;
-            self->RefreshWalletOffer();
-          } else {
-            self->status_->BoughtWithBalance = true;
-            self->RefreshBalanceOffer();
-          }
-          if (self->statusSink_) self->statusSink_(*self->status_);
-        }
+        GrantAndAlert(*items, terms);
+        if (self) self->MarkBought(wallet);
         scope.HideOverlay();
       })
       .Forget();
-}
-
-void BundleOfferScreen::OpenExternalLink() {
-  if (BuildConfig::LinksEnabled()) Engine::Application::OpenURL(OfferTexts::kLinkAddress);
 }
 
 }  // namespace Tarv::UI

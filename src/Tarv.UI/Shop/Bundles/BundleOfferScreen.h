@@ -12,11 +12,12 @@
 // Owned by: its GameObject. Thread: main thread.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "Tarv.Data/DataDefinition.h"
@@ -25,20 +26,16 @@
 #include "Tarv.UI/Kit/Cells/RewardCellView.h"
 #include "Tarv.UI/Kit/MenuBar/BundleOfferTable.h"
 #include "Tarv.UI/Kit/MenuBar/MenuEntryPanels.h"
-#include "Tarv.UI/Kit/Popups/PopupWindow.h"
+#include "Tarv.UI/Shop/Bundles/BundleOfferBase.h"
 #include "engine/runtime/Task.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "engine/ui/Button.h"
 
 namespace Tarv::UI {
 
-class BundleOfferScreen final : public PopupScreen, public BundleOfferTarget {
-  ENGINE_COMPONENT(BundleOfferScreen, PopupScreen)
-  ENGINE_FIELDS(walletBuyButton_, walletCells_, walletBoughtMarker_, balanceBuyButton_,
-                statusABuyButton_, linkButton_, statusAMarker_, balanceBoughtMarker_,
-                balanceOfferGroup_, balanceCells_, ownedContentCell_, balancePreviewB_,
-                balancePreviewA_, walletPreviewB_, walletPreviewA_)
+class BundleOfferScreen final : public BundleOfferBase, public BundleOfferTarget {
+  ENGINE_COMPONENT(BundleOfferScreen, BundleOfferBase)
+  ENGINE_FIELDS(ownedContentCell_, balancePreviewB_, balancePreviewA_, walletPreviewB_,
+                walletPreviewA_)
 
  public:
   static constexpr std::size_t kItems = 5;
@@ -48,7 +45,7 @@ class BundleOfferScreen final : public PopupScreen, public BundleOfferTarget {
 
   using Item = Engine::Ref<Data::DataDefinition>;
 
-  BundleOfferScreen() = default;
+  BundleOfferScreen();
 
   // ---- BundleOfferTarget
   void SetBundles(BundlePair pair) override { bundles_ = std::move(pair); }
@@ -57,14 +54,8 @@ class BundleOfferScreen final : public PopupScreen, public BundleOfferTarget {
     statusSink_ = std::move(sink);
   }
 
-  void ConfirmWalletPurchase();
-  void ConfirmBalancePurchase();
   // The confirmed purchase; nothing without a chosen payment or an entry.
-  void Purchase();
-  static void OpenExternalLink();
-  void RefreshWalletOffer();
-  void RefreshBalanceOffer();
-  std::int64_t BalancePrice() const;
+  void Purchase() override;
 
   // The id with the ending of the variant (B when set); an id that has one stays as it is.
   static std::string WithVariantSuffix(const std::string& id, bool variantB);
@@ -79,29 +70,11 @@ class BundleOfferScreen final : public PopupScreen, public BundleOfferTarget {
 
   const BundlePair& Bundles() const { return bundles_; }
   const OptionalEntry& Entry() const { return entry_; }
-  const OptionalStatus& Status() const { return status_; }
-  const std::string& ChosenPayment() const { return chosenPayment_; }
-  const Engine::Ref<Engine::Button>& WalletBuyButton() const { return walletBuyButton_; }
-  const Engine::Ref<Engine::Button>& BalanceBuyButton() const { return balanceBuyButton_; }
-  const Engine::Ref<Engine::Button>& StatusABuyButton() const { return statusABuyButton_; }
-  const Engine::Ref<Engine::Button>& LinkButton() const { return linkButton_; }
-  const Engine::Ref<Engine::GameObject>& WalletBoughtMarker() const { return walletBoughtMarker_; }
-  const Engine::Ref<Engine::GameObject>& BalanceBoughtMarker() const {
-    return balanceBoughtMarker_;
-  }
-  const Engine::Ref<Engine::GameObject>& BalanceOfferGroup() const { return balanceOfferGroup_; }
-  const Engine::Ref<Engine::GameObject>& StatusAMarker() const { return statusAMarker_; }
-  const std::vector<Engine::Ref<RewardCellView>>& WalletCells() const { return walletCells_; }
-  const std::vector<Engine::Ref<RewardCellView>>& BalanceCells() const { return balanceCells_; }
   const Engine::Ref<InventoryItemCell>& OwnedContentCell() const { return ownedContentCell_; }
   // Balance B, balance A, wallet B, wallet A.
   std::array<Engine::Ref<DataGame::CharacterAppearance>, 4> Previews() const {
     return {balancePreviewB_, balancePreviewA_, walletPreviewB_, walletPreviewA_};
   }
-
- protected:
-  void Awake() override;
-  void OnClosed() override { Close(); }
 
  private:
   static bool PlayerIsVariantB();
@@ -109,18 +82,7 @@ class BundleOfferScreen final : public PopupScreen, public BundleOfferTarget {
   void Load();
   Engine::Task<void> ShowWalletBundleAsync();
   Engine::Task<void> ShowBalanceBundleAsync();
-  void Confirm(std::int64_t held, std::int64_t price, std::string_view payment, bool wallet);
 
-  Engine::Ref<Engine::Button> walletBuyButton_;
-  std::vector<Engine::Ref<RewardCellView>> walletCells_;
-  Engine::Ref<Engine::GameObject> walletBoughtMarker_;
-  Engine::Ref<Engine::Button> balanceBuyButton_;
-  Engine::Ref<Engine::Button> statusABuyButton_;
-  Engine::Ref<Engine::Button> linkButton_;
-  Engine::Ref<Engine::GameObject> statusAMarker_;
-  Engine::Ref<Engine::GameObject> balanceBoughtMarker_;
-  Engine::Ref<Engine::GameObject> balanceOfferGroup_;
-  std::vector<Engine::Ref<RewardCellView>> balanceCells_;
   Engine::Ref<InventoryItemCell> ownedContentCell_;
   Engine::Ref<DataGame::CharacterAppearance> balancePreviewB_;
   Engine::Ref<DataGame::CharacterAppearance> balancePreviewA_;
@@ -128,11 +90,7 @@ class BundleOfferScreen final : public PopupScreen, public BundleOfferTarget {
   Engine::Ref<DataGame::CharacterAppearance> walletPreviewA_;
 
   BundlePair bundles_;
-  OptionalStatus status_;
-  bool statusA_ = false;
-  std::string chosenPayment_;
   OptionalEntry entry_;
-  std::function<void(const Models::EntryStatus&)> statusSink_;
 };
 
 }  // namespace Tarv::UI
