@@ -9,8 +9,9 @@
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/Crafting/CraftTexts.h"
-#include "Tarv.UI/Kit/Popups/PopupNames.h"
+#include "Tarv.UI/Crafting/RecipeProduct.h"
 #include "Tarv.UI/Kit/Popups/AlertPopup.h"
+#include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 #include "engine/runtime/Delegate.h"
 
@@ -30,8 +31,9 @@ bool Owns(const std::optional<std::string>& id, const std::optional<std::string>
 
 void ShowAlert(std::string_view title, std::string_view message) {
   Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance();
-  Engine::Ref<AlertPopup> alert =
-      registry ? registry->GetByName<AlertPopup>(PopupNames::kAlertPopup) : Engine::Ref<AlertPopup>();
+  Engine::Ref<AlertPopup> alert = registry
+                                      ? registry->GetByName<AlertPopup>(PopupNames::kAlertPopup)
+                                      : Engine::Ref<AlertPopup>();
   if (alert) alert->Show(std::string(title), std::string(message));
 }
 
@@ -39,7 +41,8 @@ void ShowAlert(std::string_view title, std::string_view message) {
 
 void RecipeCell::Awake() {
   if (craftButton_) {
-    craftButton_->OnClick().AddListener(Engine::Delegate<>::Bind(this, &RecipeCell::OnCraftClicked));
+    craftButton_->OnClick().AddListener(
+        Engine::Delegate<>::Bind(this, &RecipeCell::OnCraftClicked));
   }
 }
 
@@ -70,19 +73,9 @@ Engine::Task<void> RecipeCell::BindAsync(Engine::Ref<RecipeCell> cell, RecipeEnt
   if (cell->itemView_) {
     cell->itemView_->Show(cell->definition_, recipe.kind.value_or(std::string()), 1);
   }
-  const Data::DataDefinition& definition = *item;
-  const bool hasValue = dynamic_cast<const Managers::OwnedIdItemDefinition*>(&definition) != nullptr;
-  if (cell->nameText_) cell->nameText_->SetText(definition.Name.value_or(std::string()));
-  if (cell->valueText_) {
-    cell->valueText_->SetText(hasValue ? std::to_string(definition.Value) : std::string());
-  }
-  if (cell->valueBadge_) cell->valueBadge_->SetActive(hasValue);
-  if (cell->descriptionText_) {
-    cell->descriptionText_->SetText(definition.Description.value_or(std::string()));
-  }
-  const bool owned = Owns(recipe.name, recipe.kind);
-  if (cell->ownedMarker_) cell->ownedMarker_->SetActive(owned);
-  if (cell->craftButton_) cell->craftButton_->GetGameObject()->SetActive(!owned);
+  ShowRecipeProduct({cell->nameText_, cell->valueText_, cell->valueBadge_, cell->descriptionText_,
+                     cell->ownedMarker_, cell->craftButton_},
+                    item.get(), "", Owns(recipe.name, recipe.kind));
 
   if (!recipe.altName) {
     if (cell->baseItemRow_) cell->baseItemRow_->SetActive(false);
@@ -97,21 +90,12 @@ Engine::Task<void> RecipeCell::BindAsync(Engine::Ref<RecipeCell> cell, RecipeEnt
     }
   }
 
-  for (const Engine::Ref<EntryIconView>& slot : cell->materialSlots_) {
-    if (!slot) continue;
-    slot->ClearTexts();
-    slot->SetDisabled(true);
+  // The slots show the requirements that fit (the checks still count all).
+  std::vector<EntryIconView::Requirement> requirements;
+  for (const Models::KeyValue& need : recipe.pairs) {
+    requirements.push_back({need.key, need.value, OwnedCount(cell->materialIds_, need.key)});
   }
-  // More requirements than slots: the slots show those that fit (the checks still count all).
-  const std::size_t shown = std::min(recipe.pairs.size(), cell->materialSlots_.size());
-  for (std::size_t i = 0; i < shown; ++i) {
-    const Engine::Ref<EntryIconView>& slot = cell->materialSlots_[i];
-    if (!slot) continue;
-    const Models::KeyValue& need = recipe.pairs[i];
-    EntryIconView::SetIconAsync(slot, need.key, need.value, OwnedCount(cell->materialIds_, need.key))
-        .Forget();
-    slot->SetDisabled(false);
-  }
+  EntryIconView::ShowRequirements(cell->materialSlots_, requirements);
 }
 
 RecipeCell::Check RecipeCell::RunChecks() const {

@@ -6,6 +6,7 @@
 
 #include "Tarv.Managers/PlayerState/ItemClasses.h"
 #include "Tarv.Services/ContentGetters.h"
+#include "Tarv.UI/Crafting/RecipeProduct.h"
 #include "Tarv.UI/Crafting/RecipeView.h"
 #include "Tarv.UI/Crafting/UpgradeCraft.h"
 #include "engine/runtime/Delegate.h"
@@ -32,16 +33,9 @@ Engine::Task<void> RecipeListCell::SetRecipeAsync(Engine::Ref<RecipeListCell> ce
   const Data::DataDefinition* shown =
       cell->definition_ && cell->definition_->IsAlive() ? cell->definition_.Get() : nullptr;
   if (cell->productView_ && shown) cell->productView_->SetDefinition(cell->definition_);
-  if (cell->nameText_) cell->nameText_->SetText(shown ? shown->Name.value_or(std::string()) : "");
-  const bool hasValue = shown && typeid(*shown) == typeid(Managers::OwnedIdItemDefinition);
-  if (cell->valueText_) cell->valueText_->SetText(hasValue ? std::to_string(shown->Value) : "");
-  if (cell->valueObject_) cell->valueObject_->SetActive(hasValue);
-  if (cell->descriptionText_) {
-    cell->descriptionText_->SetText(shown ? shown->Description.value_or(std::string()) : "");
-  }
-  const bool owned = RecipeView::Owns(cell->recipe_.Id, category);
-  if (cell->ownedMarker_) cell->ownedMarker_->SetActive(owned);
-  if (cell->craftButton_) cell->craftButton_->GetGameObject()->SetActive(!owned);
+  ShowRecipeProduct({cell->nameText_, cell->valueText_, cell->valueObject_, cell->descriptionText_,
+                     cell->ownedMarker_, cell->craftButton_},
+                    shown, "", RecipeView::Owns(cell->recipe_.Id, category));
 
   if (!cell->recipe_.HasRequiredItem()) {
     if (cell->requiredObject_) cell->requiredObject_->SetActive(false);
@@ -56,24 +50,16 @@ Engine::Task<void> RecipeListCell::SetRecipeAsync(Engine::Ref<RecipeListCell> ce
     }
   }
 
-  for (const Engine::Ref<EntryIconView>& row : cell->ingredientRows_) {
-    if (!row) continue;
-    row->ClearTexts();
-    row->SetDisabled(true);
+  std::vector<EntryIconView::Requirement> requirements;
+  if (cell->recipe_.Ingredients && !cell->recipe_.Ingredients->empty()) {
+    const Managers::InventoryEntries counted = UpgradeCraft::CountedEntries(cell->countedIds_);
+    for (const Models::UpgradeIngredient& ingredient : *cell->recipe_.Ingredients) {
+      requirements.push_back(
+          {ingredient.Id, ingredient.Count, RecipeView::OwnedCount(counted, ingredient.Id)});
+    }
   }
   cell->drawn_ = true;
-  if (!cell->recipe_.Ingredients || cell->recipe_.Ingredients->empty()) co_return;
-  const Managers::InventoryEntries counted = UpgradeCraft::CountedEntries(cell->countedIds_);
-  const std::vector<Models::UpgradeIngredient>& ingredients = *cell->recipe_.Ingredients;
-  const std::size_t rows = std::min(ingredients.size(), cell->ingredientRows_.size());
-  for (std::size_t i = 0; i < rows; ++i) {
-    const Engine::Ref<EntryIconView>& row = cell->ingredientRows_[i];
-    if (!row) continue;
-    EntryIconView::SetIconAsync(row, ingredients[i].Id, ingredients[i].Count,
-                                RecipeView::OwnedCount(counted, ingredients[i].Id))
-        .Forget();
-    row->SetDisabled(false);
-  }
+  EntryIconView::ShowRequirements(cell->ingredientRows_, requirements);
 }
 
 void RecipeListCell::OnCraftClicked() {

@@ -1,14 +1,13 @@
 #include "Tarv.UI/Crafting/RecipeView.h"
 
 #include <algorithm>
-#include <typeinfo>
 #include <utility>
 
 #include "Tarv.Config/KeyTexts.h"
-#include "Tarv.Managers/PlayerState/ItemClasses.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/Crafting/CraftingTexts.h"
+#include "Tarv.UI/Crafting/RecipeProduct.h"
 #include "Tarv.UI/Kit/Popups/AlertPopup.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 #include "engine/runtime/Delegate.h"
@@ -23,8 +22,8 @@ std::shared_ptr<Managers::PlayerInventory> CraftingInventory() {
 
 void ShowCraftingAlert(std::string_view title, std::string_view message) {
   Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance();
-  Engine::Ref<AlertPopup> alert = registry ? registry->GetByName<AlertPopup>(CraftingTexts::kAlert)
-                                           : Engine::Ref<AlertPopup>();
+  Engine::Ref<AlertPopup> alert =
+      registry ? registry->GetByName<AlertPopup>(CraftingTexts::kAlert) : Engine::Ref<AlertPopup>();
   if (alert) alert->Show(std::string(title), std::string(message));
 }
 
@@ -40,9 +39,8 @@ Managers::InventoryEntries CraftingMaterials() {
 std::int64_t RecipeView::OwnedCount(const Managers::InventoryEntries& materials,
                                     const std::string& id) {
   const auto entry =
-      std::find_if(materials.begin(), materials.end(), [&](const Managers::InventoryEntryPtr& m) {
-        return m && m->Id == id;
-      });
+      std::find_if(materials.begin(), materials.end(),
+                   [&](const Managers::InventoryEntryPtr& m) { return m && m->Id == id; });
   return entry == materials.end() ? 0 : (*entry)->Amount;
 }
 
@@ -59,7 +57,8 @@ bool RecipeView::Owns(const std::optional<std::string>& id, std::string_view cat
 
 void RecipeView::Awake() {
   if (craftButton_) {
-    craftButton_->OnClick().AddListener(Engine::Delegate<>::Bind(this, &RecipeView::OnCraftClicked));
+    craftButton_->OnClick().AddListener(
+        Engine::Delegate<>::Bind(this, &RecipeView::OnCraftClicked));
   }
 }
 
@@ -78,40 +77,20 @@ Engine::Task<void> RecipeView::SetRecipeAsync(Engine::Ref<RecipeView> view,
   // A product without a definition keeps an empty cell and empty texts; the rest of the slot
   // (ownership, ingredients) is drawn as for any other, and the page goes on.
   if (view->productCell_ && shown) view->productCell_->Show(view->definition_, category, 1);
-  if (view->nameText_) view->nameText_->SetText(shown ? shown->Name.value_or(std::string()) : "");
-  const bool hasValue = shown && typeid(*shown) == typeid(Managers::OwnedIdItemDefinition);
-  if (view->valueText_) {
-    view->valueText_->SetText(hasValue ? std::to_string(shown->Value)
-                                       : std::string(CraftingTexts::kNoValue));
-  }
-  if (view->valueObject_) view->valueObject_->SetActive(hasValue);
-  if (view->descriptionText_) {
-    view->descriptionText_->SetText(shown ? shown->Description.value_or(std::string()) : "");
-  }
+  ShowRecipeProduct({view->nameText_, view->valueText_, view->valueObject_, view->descriptionText_,
+                     view->ownedMarker_, view->craftButton_},
+                    shown, CraftingTexts::kNoValue, Owns(view->recipe_.Id, category));
 
-  const bool owned = Owns(view->recipe_.Id, category);
-  if (view->ownedMarker_) view->ownedMarker_->SetActive(owned);
-  if (view->craftButton_) view->craftButton_->GetGameObject()->SetActive(!owned);
-
-  for (const Engine::Ref<IngredientIconView>& row : view->ingredientRows_) {
-    if (!row) continue;
-    row->ClearTexts();
-    row->SetDisabled(true);
-  }
+  std::vector<EntryIconView::Requirement> requirements;
   const std::vector<Models::RecipeIngredient>& ingredients = view->recipe_.Ingredients;
-  if (ingredients.empty()) co_return;
-  const Managers::InventoryEntries materials = CraftingMaterials();
-  // More ingredients than rows: the rows there are show the first ones.
-  const std::size_t rows = std::min(ingredients.size(), view->ingredientRows_.size());
-  for (std::size_t i = 0; i < rows; ++i) {
-    const Engine::Ref<IngredientIconView>& row = view->ingredientRows_[i];
-    if (!row) continue;
-    const Models::RecipeIngredient& ingredient = ingredients[i];
-    IngredientIconView::SetIconAsync(row, ingredient.Id, ingredient.Count,
-                                     OwnedCount(materials, ingredient.Id))
-        .Forget();
-    row->SetDisabled(false);
+  if (!ingredients.empty()) {
+    const Managers::InventoryEntries materials = CraftingMaterials();
+    for (const Models::RecipeIngredient& ingredient : ingredients) {
+      requirements.push_back(
+          {ingredient.Id, ingredient.Count, OwnedCount(materials, ingredient.Id)});
+    }
   }
+  EntryIconView::ShowRequirements(view->ingredientRows_, requirements);
 }
 
 void RecipeView::OnCraftClicked() {

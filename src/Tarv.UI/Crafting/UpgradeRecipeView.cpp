@@ -1,12 +1,10 @@
 #include "Tarv.UI/Crafting/UpgradeRecipeView.h"
 
-#include <algorithm>
-#include <typeinfo>
 #include <utility>
 
-#include "Tarv.Managers/PlayerState/ItemClasses.h"
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/Crafting/CraftingTexts.h"
+#include "Tarv.UI/Crafting/RecipeProduct.h"
 #include "Tarv.UI/Crafting/RecipeView.h"
 #include "Tarv.UI/Crafting/UpgradeCraft.h"
 #include "engine/runtime/Delegate.h"
@@ -34,16 +32,9 @@ Engine::Task<void> UpgradeRecipeView::SetRecipeAsync(Engine::Ref<UpgradeRecipeVi
   // The screen keeps only recipes whose product loaded; one that stopped loading since is drawn
   // with an empty cell and empty texts rather than stopping the page.
   if (view->productCell_ && shown) view->productCell_->Show(view->definition_, category, 1);
-  if (view->nameText_) view->nameText_->SetText(shown ? shown->Name.value_or(std::string()) : "");
-  const bool hasValue = shown && typeid(*shown) == typeid(Managers::OwnedIdItemDefinition);
-  if (view->valueText_) view->valueText_->SetText(hasValue ? std::to_string(shown->Value) : "");
-  if (view->valueObject_) view->valueObject_->SetActive(hasValue);
-  if (view->descriptionText_) {
-    view->descriptionText_->SetText(shown ? shown->Description.value_or(std::string()) : "");
-  }
-  const bool owned = RecipeView::Owns(view->recipe_.Id, category);
-  if (view->ownedMarker_) view->ownedMarker_->SetActive(owned);
-  if (view->craftButton_) view->craftButton_->GetGameObject()->SetActive(!owned);
+  ShowRecipeProduct({view->nameText_, view->valueText_, view->valueObject_, view->descriptionText_,
+                     view->ownedMarker_, view->craftButton_},
+                    shown, "", RecipeView::Owns(view->recipe_.Id, category));
 
   if (view->recipe_.HasRequiredItem()) {
     Services::ContentGetters::Item required =
@@ -54,23 +45,15 @@ Engine::Task<void> UpgradeRecipeView::SetRecipeAsync(Engine::Ref<UpgradeRecipeVi
     }
   }
 
-  for (const Engine::Ref<EntryIconView>& row : view->ingredientRows_) {
-    if (!row) continue;
-    row->ClearTexts();
-    row->SetDisabled(true);
+  std::vector<EntryIconView::Requirement> requirements;
+  if (view->recipe_.Ingredients && !view->recipe_.Ingredients->empty()) {
+    const Managers::InventoryEntries counted = UpgradeCraft::CountedEntries(view->countedIds_);
+    for (const Models::UpgradeIngredient& ingredient : *view->recipe_.Ingredients) {
+      requirements.push_back(
+          {ingredient.Id, ingredient.Count, RecipeView::OwnedCount(counted, ingredient.Id)});
+    }
   }
-  if (!view->recipe_.Ingredients || view->recipe_.Ingredients->empty()) co_return;
-  const Managers::InventoryEntries counted = UpgradeCraft::CountedEntries(view->countedIds_);
-  const std::vector<Models::UpgradeIngredient>& ingredients = *view->recipe_.Ingredients;
-  const std::size_t rows = std::min(ingredients.size(), view->ingredientRows_.size());
-  for (std::size_t i = 0; i < rows; ++i) {
-    const Engine::Ref<EntryIconView>& row = view->ingredientRows_[i];
-    if (!row) continue;
-    EntryIconView::SetIconAsync(row, ingredients[i].Id, ingredients[i].Count,
-                                RecipeView::OwnedCount(counted, ingredients[i].Id))
-        .Forget();
-    row->SetDisabled(false);
-  }
+  EntryIconView::ShowRequirements(view->ingredientRows_, requirements);
 }
 
 void UpgradeRecipeView::OnCraftClicked() {

@@ -9,25 +9,30 @@
 namespace Tarv::UI {
 
 void EntryIconView::ClearTexts() {
-  ownedText_->SetText("0");
-  amountText_->SetText("0");
+  ownedText_->SetText(std::string(look_.clearedText));
+  amountText_->SetText(std::string(look_.clearedText));
 }
 
 void EntryIconView::SetDisabled(bool disabled) {
   if (contentObject_) contentObject_->SetActive(!disabled);
 }
 
-Engine::Task<void> EntryIconView::LoadIconAsync(Engine::Ref<EntryIconView> view, std::string id) {
+Engine::Task<void> EntryIconView::LoadIconAsync(Engine::Ref<EntryIconView> view, Look look,
+                                                std::string id) {
   Engine::Ref<Services::ContentGetters::StackableDefinition> definition =
       co_await Services::ContentGetters::GetStackableDefinitionAsync(std::move(id));
   if (!definition) co_return;
+  if (look.leaveDestroyedAlone && !view) co_return;
   view->icon_->SetSprite(definition->Icon);
-  view->icon_->SetPreserveAspect(true);
+  if (look.preserveAspect) view->icon_->SetPreserveAspect(true);
 }
 
-Engine::Task<void> EntryIconView::SetIconAsync(Engine::Ref<EntryIconView> view, std::string id,
-                                               std::int64_t required, std::int64_t owned) {
-  co_await LoadIconAsync(view, std::move(id));
+Engine::Task<void> EntryIconView::FillAsync(Engine::Ref<EntryIconView> view, Look look,
+                                            std::string id, std::int64_t required,
+                                            std::int64_t owned) {
+  co_await LoadIconAsync(view, look, std::move(id));
+  // A slot destroyed while its icon loaded (its list rebuilt) has nothing left to write to.
+  if (look.leaveDestroyedAlone && !view) co_return;
   view->amountText_->SetText(std::to_string(required));
   view->ownedText_->SetText(std::to_string(owned));
   if (required == 0) {
@@ -42,8 +47,14 @@ Engine::Task<void> EntryIconView::SetIconAsync(Engine::Ref<EntryIconView> view, 
 
 Engine::Task<void> EntryIconView::SetFromEntryAsync(Engine::Ref<EntryIconView> view,
                                                     Managers::InventoryEntry entry) {
+  return FillFromEntryAsync(std::move(view), kListLook, std::move(entry));
+}
+
+Engine::Task<void> EntryIconView::FillFromEntryAsync(Engine::Ref<EntryIconView> view, Look look,
+                                                     Managers::InventoryEntry entry) {
   const std::int64_t count = entry.Amount;
-  co_await LoadIconAsync(view, entry.Id.value_or(std::string()));
+  co_await LoadIconAsync(view, look, entry.Id.value_or(std::string()));
+  if (look.leaveDestroyedAlone && !view) co_return;
   view->amountText_->SetText(std::to_string(count));
 }
 

@@ -6,9 +6,9 @@
 #include "Tarv.Data/DefinitionKind5.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.Services/ContentGetters.h"
-#include "Tarv.UI/Shop/Exchange/ExchangeTexts.h"
 #include "Tarv.UI/Kit/Popups/AlertPopup.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"
+#include "Tarv.UI/Shop/Exchange/ExchangeTexts.h"
 #include "engine/runtime/Delegate.h"
 
 namespace Tarv::UI {
@@ -95,23 +95,15 @@ Engine::Task<void> ExchangeItemCell::ShowAsync(ExchangeItemRecord offer) {
       requiredNameText_->SetText(required->Name.value_or(std::string()));
   }
 
-  for (const Engine::Ref<EntryIconView>& icon : costIcons_) {
-    if (!icon) continue;
-    icon->ClearTexts();
-    icon->SetDisabled(true);
+  std::vector<EntryIconView::Requirement> requirements;
+  if (!offer_.Costs.empty()) {
+    const Managers::InventoryEntries materials = Materials();
+    for (const ExchangeCostRecord& cost : offer_.Costs) {
+      requirements.push_back(
+          {cost.MaterialId, cost.Amount, OwnedAmount(materials, cost.MaterialId)});
+    }
   }
-  if (offer_.Costs.empty()) co_return;
-  const Managers::InventoryEntries materials = Materials();
-  const std::size_t shownCosts = std::min(offer_.Costs.size(), costIcons_.size());
-  for (std::size_t i = 0; i < shownCosts; ++i) {
-    const Engine::Ref<EntryIconView>& icon = costIcons_[i];
-    if (!icon) continue;
-    const ExchangeCostRecord& cost = offer_.Costs[i];
-    EntryIconView::SetIconAsync(icon, cost.MaterialId, cost.Amount,
-                                OwnedAmount(materials, cost.MaterialId))
-        .Forget();
-    icon->SetDisabled(false);
-  }
+  EntryIconView::ShowRequirements(costIcons_, requirements);
 }
 
 void ExchangeItemCell::ShowAlert(std::string_view title, std::string_view message) const {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Tarv.Managers/PlayerState/PlayerInventory.h"
-#include "Tarv.UI/Kit/Cells/RequirementColours.h"
 #include "Tarv.UI/Kit/Cells/EntryIconView.h"
+#include "Tarv.UI/Kit/Cells/RequirementColours.h"
 #include "tests/src/Tarv.UI/Kit/Cells/CellParts.h"
 #include "tests/src/Tarv.UI/Shop/Offers/OfferTestSupport.h"
 #include "tests/support/world/TestWorld.h"
@@ -152,6 +154,70 @@ TEST_F(EntryIconViewTest, AMissingTextFaultsTheFillAfterWhatCameBefore) {
   EXPECT_EQ(view_->AmountText()->GetText(), "4");
   EXPECT_EQ(view_->AmountText()->Color(), kMarked);
   EXPECT_ANY_THROW(view_->ClearTexts());
+}
+
+// A requirement list drawn into slots: every slot is cleared and hidden first, then the slots
+// that have a requirement are filled and shown; a list longer than the slots shows the first
+// ones, an unassigned slot is passed over (its requirement shown by no other), and slots past
+// the list stay cleared and hidden.
+TEST_F(EntryIconViewTest, ARequirementListClearsEverySlotThenFillsThoseThatFit) {
+  auto slot = [&](const std::string& name) {
+    Ref<Engine::GameObject> object = world_.CreateObject(name);
+    object->AddComponent<Engine::RectTransform>();
+    object->SetActive(false);
+    Ref<EntryIconView> view = object->AddComponent<EntryIconView>();
+    Ref<Engine::GameObject> content = CellParts::Child(world_, object, "Content");
+    CellParts::Assign(view, "contentObject", content);
+    CellParts::Assign(view, "icon", CellParts::ChildWith<Engine::Image>(world_, content, "Icon"));
+    CellParts::Assign(view, "ownedText",
+                      CellParts::ChildWith<Engine::Text>(world_, content, "Owned"));
+    CellParts::Assign(view, "amountText",
+                      CellParts::ChildWith<Engine::Text>(world_, content, "Amount"));
+    object->SetActive(true);
+    view->AmountText()->SetText("stale");
+    view->OwnedText()->SetText("stale");
+    return view;
+  };
+  struct Case {
+    const char* name;
+    std::size_t requirements;
+    // Per slot of {slot, unassigned, slot, slot}: the amount text after the draw; "0" is a
+    // cleared slot, which is hidden.
+    const char* amounts[4];
+  };
+  const Case cases[] = {
+      {"fewer requirements than slots", 2, {"10", "", "0", "0"}},
+      {"as many as the slots", 4, {"10", "", "12", "13"}},
+      {"more than the slots", 6, {"10", "", "12", "13"}},
+      {"none", 0, {"0", "", "0", "0"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Ref<EntryIconView>> slots = {slot("First"), Ref<EntryIconView>(),
+                                                   slot("Third"), slot("Fourth")};
+    std::vector<EntryIconView::Requirement> requirements;
+    for (std::size_t i = 0; i < c.requirements; ++i) {
+      requirements.push_back({"shard", static_cast<std::int64_t>(10 + i), 1});
+    }
+    EntryIconView::ShowRequirements(slots, requirements);
+    // Shown at once, before the icons load.
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+      if (!slots[i]) continue;
+      const bool filled = std::string(c.amounts[i]) != "0";
+      EXPECT_EQ(slots[i]->ContentObject()->ActiveSelf(), filled) << "slot " << i;
+      if (!filled) {
+        EXPECT_EQ(slots[i]->OwnedText()->GetText(), "0") << "slot " << i;
+      }
+    }
+    ASSERT_TRUE(world_.RunUntilRealTime(
+        [&] {
+          for (std::size_t i = 0; i < slots.size(); ++i) {
+            if (slots[i] && slots[i]->AmountText()->GetText() != c.amounts[i]) return false;
+          }
+          return true;
+        },
+        10));
+  }
 }
 
 }  // namespace
