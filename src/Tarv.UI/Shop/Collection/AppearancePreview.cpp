@@ -17,18 +17,13 @@
 namespace Tarv::UI {
 namespace {
 
-using Getters = Services::ContentGetters;
+using PreviewGetters = Services::ContentGetters;
 
 struct LoaderReset {
   LoaderReset() {
     Core::StaticResetRegistry::Register([] { AppearancePreview::ResetLoaders(); });
   }
 };
-
-template <class Kind>
-bool Is(const Data::DataDefinition* definition) {
-  return dynamic_cast<const Kind*>(definition) != nullptr;
-}
 
 }  // namespace
 
@@ -43,16 +38,17 @@ AppearancePreview::Loaders AppearancePreview::Loaders::Defaults() {
   // The two-sided family's prefab, with the download notice the other families' getters take.
   loaders.twoSided = [](std::string id, std::function<void()> onDownload) {
     return Core::AssetCache::LoadAsync<Engine::GameObject>(
-        Getters::PrefabKey(Services::ServicesTexts::kEquipmentAPrefix, id), std::move(onDownload));
+        PreviewGetters::PrefabKey(Services::ServicesTexts::kEquipmentAPrefix, id),
+        std::move(onDownload));
   };
   loaders.tinted = [](std::string id, std::function<void()> onDownload) {
-    return Getters::GetEquipmentBPrefabAsync(std::move(id), std::move(onDownload));
+    return PreviewGetters::GetEquipmentBPrefabAsync(std::move(id), std::move(onDownload));
   };
   loaders.baseVisual = [](std::string id, std::function<void()> onDownload) {
-    return Getters::GetEquipmentDPrefabAsync(std::move(id), std::move(onDownload));
+    return PreviewGetters::GetEquipmentDPrefabAsync(std::move(id), std::move(onDownload));
   };
   loaders.bodyPart = [](std::string id, std::function<void()> onDownload) {
-    return Getters::GetEquipmentCPrefabAsync(std::move(id), std::move(onDownload));
+    return PreviewGetters::GetEquipmentCPrefabAsync(std::move(id), std::move(onDownload));
   };
   return loaders;
 }
@@ -111,19 +107,11 @@ bool AppearancePreview::IsCurrent(Kind kind, std::int32_t token) const {
 
 void AppearancePreview::Apply(Definition definition) {
   if (!definition || !appearance_ || !tryOn_) return;
-  const Loaders& loaders = Loaders::Current();
-  const Data::DataDefinition* d = definition.Get();
-  PartTryOn::Route route;
-  if (Is<Getters::EquipmentADefinition>(d)) {
-    route = {&loaders.twoSided, &DataGame::CharacterAppearance::SetTwoSidedPart};
-  } else if (Is<Getters::EquipmentBDefinition>(d)) {
-    // The tinted part is the figure's posed part.
-    route = {&loaders.tinted, &DataGame::CharacterAppearance::SetPosedPart};
-  } else if (Is<Getters::EquipmentDDefinition>(d)) {
-    route = {&loaders.baseVisual, &DataGame::CharacterAppearance::SetBaseVisualDirect};
-  } else if (Is<Getters::EquipmentCDefinition>(d)) {
-    route = {&loaders.bodyPart, &DataGame::CharacterAppearance::SetBodyPart};
-  }
+  const PartTryOn::Route route =
+      PartTryOn::RouteOf<PreviewGetters::EquipmentADefinition, PreviewGetters::EquipmentBDefinition,
+                         PreviewGetters::EquipmentDDefinition,
+                         PreviewGetters::EquipmentCDefinition>(Loaders::Current(),
+                                                               definition.Get());
   tryOn_->Request(std::move(definition), route);
 }
 

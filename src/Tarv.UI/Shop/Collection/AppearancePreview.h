@@ -32,12 +32,7 @@ class AppearancePreview final : public Core::SingletonBehaviour<AppearancePrevie
   using PrefabLoader = PartTryOn::PrefabLoader;
 
   // The prefab getter of each part kind (the content's by default; tests complete loads by hand).
-  struct Loaders {
-    PrefabLoader twoSided;
-    PrefabLoader tinted;
-    PrefabLoader baseVisual;
-    PrefabLoader bodyPart;
-
+  struct Loaders : PartTryOn::Loaders {
     static Loaders& Current();
     static Loaders Defaults();
   };

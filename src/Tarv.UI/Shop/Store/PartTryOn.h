@@ -39,6 +39,33 @@ class PartTryOn : public std::enable_shared_from_this<PartTryOn> {
     const PrefabLoader* loader = nullptr;
     Install install = nullptr;
   };
+  // The prefab getter of each family of part a figure wears, in the order the routes take them.
+  struct Loaders {
+    PrefabLoader twoSided;
+    PrefabLoader tinted;
+    PrefabLoader baseVisual;
+    PrefabLoader bodyPart;
+  };
+  // The route of a definition by its class: one class per family, in the order of Loaders
+  // (two-sided, tinted, base visual, body part), each family put on by its own figure setter;
+  // a definition of none of them has no route. The previews differ in the classes they take.
+  template <class TwoSided, class Tinted, class BaseVisual, class BodyPart>
+  static Route RouteOf(const Loaders& loaders, const Data::DataDefinition* definition) {
+    if (dynamic_cast<const TwoSided*>(definition)) {
+      return {&loaders.twoSided, &DataGame::CharacterAppearance::SetTwoSidedPart};
+    }
+    // The tinted part is the figure's posed part.
+    if (dynamic_cast<const Tinted*>(definition)) {
+      return {&loaders.tinted, &DataGame::CharacterAppearance::SetPosedPart};
+    }
+    if (dynamic_cast<const BaseVisual*>(definition)) {
+      return {&loaders.baseVisual, &DataGame::CharacterAppearance::SetBaseVisualDirect};
+    }
+    if (dynamic_cast<const BodyPart*>(definition)) {
+      return {&loaders.bodyPart, &DataGame::CharacterAppearance::SetBodyPart};
+    }
+    return {};
+  }
   // The figure of the owner, read when a load ends (it may have changed or gone meanwhile).
   using FigureOf = std::function<Engine::Ref<DataGame::CharacterAppearance>()>;
 

@@ -26,11 +26,6 @@ struct LoaderReset {
   }
 };
 
-template <class Kind>
-bool Is(const Data::DataDefinition* definition) {
-  return dynamic_cast<const Kind*>(definition) != nullptr;
-}
-
 }  // namespace
 
 TryOnPreview::Loaders& TryOnPreview::Loaders::Current() {
@@ -100,18 +95,9 @@ bool TryOnPreview::IsCurrent(Kind kind, std::int32_t token) const {
 
 void TryOnPreview::Preview(Definition definition) {
   if (!definition || !character_ || !tryOn_) return;
-  const Loaders& loaders = Loaders::Current();
-  const Data::DataDefinition* d = definition.Get();
-  PartTryOn::Route route;
-  if (Is<Data::DefinitionKind1>(d)) {
-    route = {&loaders.twoSided, &DataGame::CharacterAppearance::SetTwoSidedPart};
-  } else if (Is<Data::DefinitionKind2>(d)) {
-    route = {&loaders.tinted, &DataGame::CharacterAppearance::SetPosedPart};
-  } else if (Is<Data::DefinitionKind3>(d)) {
-    route = {&loaders.baseVisual, &DataGame::CharacterAppearance::SetBaseVisualDirect};
-  } else if (Is<Data::DefinitionKind4>(d)) {
-    route = {&loaders.bodyPart, &DataGame::CharacterAppearance::SetBodyPart};
-  }
+  const PartTryOn::Route route =
+      PartTryOn::RouteOf<Data::DefinitionKind1, Data::DefinitionKind2, Data::DefinitionKind3,
+                         Data::DefinitionKind4>(Loaders::Current(), definition.Get());
   tryOn_->Request(std::move(definition), route);
 }
 

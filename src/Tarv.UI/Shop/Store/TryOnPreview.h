@@ -32,12 +32,7 @@ class TryOnPreview final : public Core::SingletonBehaviour<TryOnPreview> {
   using PrefabLoader = PartTryOn::PrefabLoader;
 
   // The prefab getter of each part family (the content's by default).
-  struct Loaders {
-    PrefabLoader twoSided;
-    PrefabLoader tinted;
-    PrefabLoader baseVisual;
-    PrefabLoader bodyPart;
-
+  struct Loaders : PartTryOn::Loaders {
     static Loaders& Current();
     static Loaders Defaults();
   };
