@@ -8,6 +8,7 @@
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.UI/Kit/Cells/ItemIconView.h"
 #include "Tarv.UI/Shop/KindShop/KindShopCatalogue.h"
+#include "Tarv.UI/Shop/KindShop/KindShopConditionMarks.h"
 #include "Tarv.UI/Shop/KindShop/KindShopItemList.h"
 #include "Tarv.UI/Shop/KindShop/KindShopScreen.h"
 #include "Tarv.UI/Shop/KindShop/KindShopTexts.h"
@@ -17,12 +18,6 @@ namespace {
 
 void SetActive(const Engine::Ref<Engine::GameObject>& object, bool value) {
   if (object) object->SetActive(value);
-}
-
-void Mark(const Engine::Ref<Engine::GameObject>& met, const Engine::Ref<Engine::GameObject>& unmet,
-          bool value) {
-  SetActive(met, value);
-  SetActive(unmet, !value);
 }
 
 void Write(const Engine::Ref<Engine::Text>& text, std::string value) {
@@ -49,8 +44,8 @@ void KindShopItemDetail::Show(Engine::Ref<KindShopItemDefinition> item) {
   if (icon_) icon_->Set(item_.As<Data::DataDefinition>());
   if (kindIcon_) kindIcon_->SetKind(item_->KindKey.value_or(std::string()));
   Write(descriptionText_, Libs::TextUtil::ReplaceMarkers(item_->Description));
-  Write(durationText_, Libs::TimeFormat::FormatSecondsHms(
-                           static_cast<float>(static_cast<std::int64_t>(item_->DurationHours) * 3600)));
+  Write(durationText_, Libs::TimeFormat::FormatSecondsHms(static_cast<float>(
+                           static_cast<std::int64_t>(item_->DurationHours) * 3600)));
   Write(requiredValueText_, std::to_string(item_->RequiredLevel));
   Write(numberBText_, std::to_string(item_->NumberB));
   const bool second = item_->FindEntry(KindShopTexts::kNumberAEntryKey);
@@ -84,34 +79,17 @@ void KindShopItemDetail::ShowRequirements() {
   const KindShopPlayer player = KindShopPlayer::FromManagers();
   Engine::Ref<KindShopCatalogue> catalogue = KindShopCatalogue::TryGetInstance();
   const KindShopConditions c = KindShopRules::Evaluate(*item_, catalogue.Get(), player, false);
-  if (statusRow_) {
-    statusRow_->GetGameObject()->SetActive(c.requiresStatus);
-    if (c.requiresStatus) {
-      statusRow_->SetSprite(player.statusA ? statusMetSprite_ : statusUnmetSprite_);
-      Mark(statusMetMark_, statusUnmetMark_, player.statusA);
-    }
-  }
-  if (c.prerequisite) {
-    if (prerequisiteIcon_) prerequisiteIcon_->Set(c.prerequisite.As<Data::DataDefinition>());
-    Mark(prerequisiteMetMark_, prerequisiteUnmetMark_, c.prerequisiteMet);
-  } else {
-    if (prerequisiteIcon_) prerequisiteIcon_->Clear();
-    SetActive(prerequisiteMetMark_, false);
-    SetActive(prerequisiteUnmetMark_, false);
-  }
-  Write(requirementValueText_, std::to_string(item_->RequiredLevel));
-  Mark(valueMetMark_, valueUnmetMark_, c.valueMet);
+  // Both price groups hidden, then the one of the item's currency shown.
   SetActive(walletPriceGroup_, false);
   SetActive(balancePriceGroup_, false);
-  if (c.price == KindShopPrice::Balance) {
-    SetActive(balancePriceGroup_, true);
-    Write(balancePriceText_, std::to_string(c.priceAmount));
-    Mark(balanceAffordableMark_, balanceShortMark_, c.affordable);
-  } else if (c.price == KindShopPrice::WalletB) {
-    SetActive(walletPriceGroup_, true);
-    Write(walletPriceText_, std::to_string(c.priceAmount));
-    Mark(walletAffordableMark_, walletShortMark_, c.affordable);
-  }
+  if (c.price == KindShopPrice::Balance) SetActive(balancePriceGroup_, true);
+  if (c.price == KindShopPrice::WalletB) SetActive(walletPriceGroup_, true);
+  ShowKindShopConditions(
+      {statusRow_, statusMetMark_, statusUnmetMark_, statusMetSprite_, statusUnmetSprite_,
+       prerequisiteIcon_, prerequisiteMetMark_, prerequisiteUnmetMark_, requirementValueText_,
+       valueMetMark_, valueUnmetMark_, walletPriceText_, walletAffordableMark_, walletShortMark_,
+       balancePriceText_, balanceAffordableMark_, balanceShortMark_},
+      c, player.statusA, item_->RequiredLevel);
   if (c.metCount < 4) {
     SetActive(buyButton_, false);
     return;

@@ -7,10 +7,11 @@
 #include "Tarv.Managers/PlayerState/PlayerInventory.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.UI/Kit/Cells/ItemIconView.h"
-#include "Tarv.UI/Shop/KindShop/KindShopCatalogue.h"
-#include "Tarv.UI/Shop/KindShop/KindShopItemDetail.h"
 #include "Tarv.UI/Kit/Navigation/KeyedTabStrip.h"
 #include "Tarv.UI/Kit/Navigation/TabButton.h"
+#include "Tarv.UI/Shop/KindShop/KindShopCatalogue.h"
+#include "Tarv.UI/Shop/KindShop/KindShopConditionMarks.h"
+#include "Tarv.UI/Shop/KindShop/KindShopItemDetail.h"
 #include "engine/runtime/Delegate.h"
 
 namespace Tarv::UI {
@@ -26,12 +27,6 @@ bool IsActive(const Engine::Ref<Engine::GameObject>& object) {
   return object && object->ActiveSelf();
 }
 
-void Mark(const Engine::Ref<Engine::GameObject>& met, const Engine::Ref<Engine::GameObject>& unmet,
-          bool value) {
-  SetActive(met, value);
-  SetActive(unmet, !value);
-}
-
 std::shared_ptr<Managers::PlayerInventory> Inventory() {
   Engine::Ref<Managers::PlayerStateManager> state = Managers::PlayerStateManager::TryGetInstance();
   return state ? state->Inventory : nullptr;
@@ -42,9 +37,9 @@ std::shared_ptr<Managers::PlayerInventory> Inventory() {
 // ---- KindIconView
 
 void KindIconView::SetKind(std::string_view key) {
-  const std::array<std::string_view, 7> keys = {Keys::kKindKey1, Keys::kKindKey2, Keys::kKindKey3,
-                                                Keys::kKindKey4, Keys::kKindKey5,
-                                                Keys::kKindIconKey6, Keys::kKindIconKey7};
+  const std::array<std::string_view, 7> keys = {
+      Keys::kKindKey1, Keys::kKindKey2,     Keys::kKindKey3,    Keys::kKindKey4,
+      Keys::kKindKey5, Keys::kKindIconKey6, Keys::kKindIconKey7};
   for (std::size_t i = 0; i < keys.size(); ++i) {
     if (keys[i] != key) continue;
     Engine::Ref<Engine::Image> image = GetComponent<Engine::Image>();
@@ -61,7 +56,8 @@ Engine::Event<Engine::Ref<KindShopItemDefinition>>& KindShopItemCell::SelectionC
 }
 
 void KindShopItemCell::Awake() {
-  if (button_) button_->OnClick().AddListener(Engine::Delegate<>::Bind(this, &KindShopItemCell::Select));
+  if (button_)
+    button_->OnClick().AddListener(Engine::Delegate<>::Bind(this, &KindShopItemCell::Select));
 }
 
 void KindShopItemCell::OnEnable() {
@@ -134,32 +130,14 @@ void KindShopItemCell::ShowRequirements(const KindShopPlayer& player) {
   SetActive(ownedMark_, false);
   Engine::Ref<KindShopCatalogue> catalogue = KindShopCatalogue::TryGetInstance();
   const KindShopConditions c = KindShopRules::Evaluate(*item_, catalogue.Get(), player, true);
-  if (statusRow_) {
-    statusRow_->GetGameObject()->SetActive(c.requiresStatus);
-    if (c.requiresStatus) {
-      statusRow_->SetSprite(player.statusA ? statusMetSprite_ : statusUnmetSprite_);
-      Mark(statusMetMark_, statusUnmetMark_, player.statusA);
-    }
-  }
-  if (c.prerequisite) {
-    if (prerequisiteIcon_) prerequisiteIcon_->Set(c.prerequisite.As<Data::DataDefinition>());
-    Mark(prerequisiteMetMark_, prerequisiteUnmetMark_, c.prerequisiteMet);
-  } else {
-    if (prerequisiteIcon_) prerequisiteIcon_->Clear();
-    SetActive(prerequisiteMetMark_, false);
-    SetActive(prerequisiteUnmetMark_, false);
-  }
-  if (requiredValueText_) requiredValueText_->SetText(std::to_string(item_->RequiredLevel));
-  Mark(valueMetMark_, valueUnmetMark_, c.valueMet);
   SetActive(walletPriceGroup_, c.price == KindShopPrice::WalletB);
   SetActive(balancePriceGroup_, c.price == KindShopPrice::Balance);
-  if (c.price == KindShopPrice::Balance) {
-    if (balancePriceText_) balancePriceText_->SetText(std::to_string(c.priceAmount));
-    Mark(balanceAffordableMark_, balanceShortMark_, c.affordable);
-  } else if (c.price == KindShopPrice::WalletB) {
-    if (walletPriceText_) walletPriceText_->SetText(std::to_string(c.priceAmount));
-    Mark(walletAffordableMark_, walletShortMark_, c.affordable);
-  }
+  ShowKindShopConditions(
+      {statusRow_, statusMetMark_, statusUnmetMark_, statusMetSprite_, statusUnmetSprite_,
+       prerequisiteIcon_, prerequisiteMetMark_, prerequisiteUnmetMark_, requiredValueText_,
+       valueMetMark_, valueUnmetMark_, walletPriceText_, walletAffordableMark_, walletShortMark_,
+       balancePriceText_, balanceAffordableMark_, balanceShortMark_},
+      c, player.statusA, item_->RequiredLevel);
   SetActive(blockedOverlay_, KindShopRules::IsBlocked(c));
 }
 
@@ -262,9 +240,8 @@ void KindShopItemList::ShowPage(std::int32_t page) {
   for (std::size_t i = 0; i < cells_.size(); ++i) {
     const Engine::Ref<Engine::GameObject>& cellObject = cells_[i];
     if (!cellObject) continue;
-    const std::int64_t index =
-        static_cast<std::int64_t>(page) * KindShopRules::kPageSize - KindShopRules::kPageSize +
-        static_cast<std::int64_t>(i);
+    const std::int64_t index = static_cast<std::int64_t>(page) * KindShopRules::kPageSize -
+                               KindShopRules::kPageSize + static_cast<std::int64_t>(i);
     if (index < 0 || index >= static_cast<std::int64_t>(items_.size())) {
       cellObject->SetActive(false);
       continue;
