@@ -24,9 +24,9 @@
 #include "Tarv.Managers/PlayerState/UnitLoadout.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.Services/ContentGetters.h"
+#include "Tarv.UI/Crafting/UpgradeTexts.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Kit/Cells/AsyncSpriteImage.h"
-#include "Tarv.UI/Shop/Bundles/MenuScreenTexts.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/AlertPopup.h"
 #include "Tarv.UI/Kit/Popups/LinkPopups.h"
@@ -39,7 +39,7 @@
 namespace Tarv::UI {
 namespace {
 
-namespace Texts = MenuScreenTexts;
+namespace Texts = UpgradeTexts;
 namespace Keys = Config::KeyTexts;
 
 // The category every item of an upgrade belongs to: the one whose equipped slot the purchase

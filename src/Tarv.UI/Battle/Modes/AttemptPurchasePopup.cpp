@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "Tarv.Config/KeyTexts.h"
-#include "Tarv.UI/Shop/Bundles/MenuScreenTexts.h"
+#include "Tarv.UI/Battle/Modes/ModeLobbyPanelTexts.h"
 #include "engine/runtime/Format.h"
 
 namespace Tarv::UI {
 
-namespace Texts = MenuScreenTexts;
+namespace Texts = ModeLobbyPanelTexts;
 
 void AttemptPurchasePopup::Open(std::string modeKey, std::int32_t price) {
   modeKey_ = std::move(modeKey);

@@ -18,9 +18,9 @@
 #include "Tarv.Managers/PlayerState/PlayerInventory.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.Managers/ScreenStateStore.h"
+#include "Tarv.UI/Battle/Modes/ModeLobbyPanelTexts.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Battle/Modes/AttemptPurchasePopup.h"
-#include "Tarv.UI/Shop/Bundles/MenuScreenTexts.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/AlertPopup.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"
@@ -38,7 +38,7 @@
 namespace Tarv::UI {
 namespace {
 
-namespace Texts = MenuScreenTexts;
+namespace Texts = ModeLobbyPanelTexts;
 namespace Keys = Config::KeyTexts;
 
 void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {

@@ -5,13 +5,13 @@
 
 #include "Tarv.Managers/PlayerState/PlayerInventory.h"
 #include "Tarv.Services/ContentGetters.h"
-#include "Tarv.UI/Shop/Bundles/MenuScreenTexts.h"
+#include "Tarv.UI/Kit/Cells/CellTexts.h"
 #include "engine/scene/Math/ColorUtility.h"
 
 namespace Tarv::UI {
 namespace {
 
-namespace Texts = MenuScreenTexts;
+namespace Texts = CellTexts;
 
 Engine::Color AmountColour(std::int64_t required, std::int64_t held) {
   if (required == 0) return Engine::Color::White();

@@ -1,6 +1,7 @@
 #pragma once
 // Fixed texts and numbers of the item and reward cells: status texts of the item visual,
-// the reward kinds that colour amounts, the count badge prefix and the kind frame labels.
+// the reward kinds that colour amounts, the count badge prefix, the kind frame labels and the
+// item icon's amount colours.
 // Owned by: nothing (constants). Thread: any.
 
 #include <string_view>
@@ -37,5 +38,10 @@ inline constexpr std::string_view kFrameKindA = Data::DataTexts::kCategory1;
 inline constexpr std::string_view kFrameKindB1 = Data::DataTexts::kCategory2;
 inline constexpr std::string_view kFrameKindB2 = Data::DataTexts::kCategory3;
 inline constexpr std::string_view kFrameKindC = Data::DataTexts::kCategory4;
+
+// ---- Item icon with an amount: the cleared text and the shortfall and enough colours ----
+inline constexpr std::string_view kClearedAmount = "-";
+inline constexpr std::string_view kShortfallColour = "#E05050";
+inline constexpr std::string_view kEnoughColour = "#60D060";
 
 }  // namespace Tarv::UI::CellTexts

@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "Tarv.Core/Content/ScreenNavigator.h"
-#include "Tarv.UI/Shop/Bundles/MenuScreenTexts.h"
+#include "Tarv.UI/Kit/MenuBar/MenuTexts.h"
 
 namespace Tarv::UI {
 namespace {
 
-namespace Texts = MenuScreenTexts;
+namespace Texts = MenuTexts;
 
 template <std::size_t N>
 void ApplyKeyList(const Engine::Ref<Engine::Behaviour>& target,

@@ -1,5 +1,5 @@
 #pragma once
-// The fixed texts of the menu entry service and of the fixed menu bar.
+// The fixed texts of the menu entry service, of the fixed menu bar and of the menu presets.
 // Owned by: constants. Thread: any.
 
 #include <string_view>
@@ -20,5 +20,12 @@ inline constexpr std::string_view kFixedBarMissingPanelLog =
     "FixedMenuButtonBar: this scene has no panel for: ";
 // The encounter the strip's Encounter button starts (the encounter battle scene's pending key).
 inline constexpr std::string_view kFixedBarEncounterKey = "strip-encounter";
+
+// The presets: the screen key shared by the preset bar and the key list presets.
+inline constexpr std::string_view kScreenKey = "menu-season";
+inline constexpr std::string_view kSubPanelPrefix = "menu-season-";
+inline constexpr std::string_view kIntroState = "Intro";
+inline constexpr std::string_view kKeyListB[] = {"season-first", "season-second", "season-third"};
+inline constexpr std::string_view kKeyList[] = {"season-daily", "season-weekly", "season-final"};
 
 }  // namespace Tarv::UI::MenuTexts

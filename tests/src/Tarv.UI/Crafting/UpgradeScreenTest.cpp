@@ -15,7 +15,8 @@
 #include "Tarv.Dto/StateRecord.h"
 #include "Tarv.Managers/PlayerState/PlayerInventory.h"
 #include "Tarv.Managers/PlayerState/UnitLoadout.h"
-#include "Tarv.UI/Shop/Bundles/MenuScreenTexts.h"
+#include "Tarv.UI/Crafting/UpgradeTexts.h"
+#include "Tarv.UI/Kit/Cells/CellTexts.h"
 #include "Tarv.UI/Crafting/UpgradeScreen.h"
 #include "Tarv.UI/Kit/Popups/LinkPopups.h"
 #include "Tarv.UI/Kit/Popups/MessageDialog.h"
@@ -31,7 +32,7 @@ namespace Tarv::UI {
 namespace {
 
 using TestSupport::SessionAnswer;
-namespace Texts = MenuScreenTexts;
+namespace Texts = UpgradeTexts;
 
 constexpr const char* kOffers = "account/418";
 constexpr const char* kPurchase = "account/419";
@@ -176,7 +177,7 @@ TEST_F(UpgradeScreenTest, FourOffersMakeTwoPages) {
   EXPECT_EQ(Label("Offers/Offer2/Name"), "Longbow");
   EXPECT_EQ(Strip(0), "6");
   EXPECT_EQ(Strip(1), "1");
-  EXPECT_EQ(Strip(2), std::string(Texts::kClearedAmount));
+  EXPECT_EQ(Strip(2), std::string(CellTexts::kClearedAmount));
 
   screen_->ShowPage(2);
   world_.RunForSettled(0.3);
@@ -219,7 +220,7 @@ TEST_F(UpgradeScreenTest, AMaterialsPurchaseTakesWalletBAndEveryMaterial) {
   EXPECT_EQ(state_->Inventory->GetAmount(std::string("upgrade_ore")), 3);
   EXPECT_EQ(state_->Inventory->GetAmount(std::string("upgrade_gem")), 0);
   EXPECT_EQ(Strip(0), "3");
-  EXPECT_EQ(Strip(1), std::string(Texts::kClearedAmount));
+  EXPECT_EQ(Strip(1), std::string(CellTexts::kClearedAmount));
   EXPECT_EQ(AlertMessage(), Texts::kUpgradeSuccessMaterials);
 }
 

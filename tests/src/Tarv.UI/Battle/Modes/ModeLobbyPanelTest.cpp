@@ -16,8 +16,8 @@
 #include "Tarv.Dto/Endpoints/MenuPanelRecord503.h"
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/Battle/Modes/AttemptPurchasePopup.h"
+#include "Tarv.UI/Battle/Modes/ModeLobbyPanelTexts.h"
 #include "Tarv.UI/Kit/Popups/MenuPopupEntries.h"
-#include "Tarv.UI/Shop/Bundles/MenuScreenTexts.h"
 #include "Tarv.UI/Battle/Modes/ModeLobbyPanel.h"
 #include "Tarv.UI/Kit/Popups/RewardPopup.h"
 #include "engine/content/Resources.h"
@@ -31,7 +31,7 @@ namespace {
 
 using TestSupport::SessionAnswer;
 namespace Keys = Config::KeyTexts;
-namespace Texts = MenuScreenTexts;
+namespace Texts = ModeLobbyPanelTexts;
 
 constexpr const char* kStatus = "menu-panel/502";
 constexpr const char* kRanking = "menu-panel/503";

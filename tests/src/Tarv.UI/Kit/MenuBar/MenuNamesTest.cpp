@@ -23,6 +23,7 @@
 #include "Tarv.Dto/Endpoints/MenuActionsRecord582.h"
 #include "Tarv.Dto/MenuActionsEntry.h"
 #include "Tarv.Game/Grants/ModeSessionState.h"
+#include "Tarv.UI/Crafting/UpgradeTexts.h"
 #include "Tarv.UI/Kit/Controls/Switchers.h"
 #include "Tarv.UI/Shop/Bundles/SelectableEntryList.h"
 #include "Tarv.Config/KeyTexts.h"
@@ -32,7 +33,6 @@
 #include "Tarv.Dto/Endpoints/MenuPanelRecord503.h"
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/Kit/MenuBar/MenuPresets.h"
-#include "Tarv.UI/Shop/Bundles/MenuScreenTexts.h"
 #include "Tarv.UI/Battle/Modes/ModeLobbyPanel.h"
 #include "Tarv.UI/Crafting/UpgradeScreen.h"
 #include "Tarv.UI/Kit/Popups/LinkPopups.h"
@@ -93,7 +93,7 @@ TEST(MenuNamesTable, TheDocumentHoldsTheNamesTheCodeUses) {
   EXPECT_EQ(Data::DataTexts::kCategory4, "mount");
   EXPECT_NE(Config::KeyTexts::kModeKeyFirst, Config::KeyTexts::kModeKeySecond);
   EXPECT_EQ(UiKitTexts::kRewardKindB, "battle");
-  EXPECT_EQ(std::size(MenuScreenTexts::kUpgradeMaterials), 5u);
+  EXPECT_EQ(std::size(UpgradeTexts::kUpgradeMaterials), 5u);
   const std::set<std::pair<std::string, std::string>> expected = {
       {"`EntryFocusedMessage`",
        "`AppearanceOfferSelected` (src/Tarv.UI/Shop/Bundles/SelectableEntryList.h)"},
@@ -219,7 +219,7 @@ TEST(MenuNamesTable, TheDocumentHoldsTheNamesTheCodeUses) {
       {"`RewardPopup.Show`'s victory key", "`UiKitTexts::kRewardKindB`"},
       {"the offer wire record", "`Dto::UpgradeOfferEntry418` (in `Dto::AccountRecord418`)"},
       {"`PlayerInventory.GetMaterialEntries`",
-       "`PlayerInventory::FindStackablesIn` over the ids of `MenuScreenTexts::kUpgradeMaterials`"},
+       "`PlayerInventory::FindStackablesIn` over the ids of `UpgradeTexts::kUpgradeMaterials`"},
       {"`UnitLoadout.ReplaceEquippedAsync`",
        "`UnitLoadout::SetEquippedAsync` (old id, new id, category)"},
       {"the upgrade category", "`Data::DataTexts::kCategory1` (gear)"},

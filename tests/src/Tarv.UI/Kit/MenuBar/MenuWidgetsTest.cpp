@@ -11,8 +11,9 @@
 
 #include "Tarv.Managers/PlayerState/PlayerInventory.h"
 #include "Tarv.UI/Kit/Cells/AsyncSpriteImage.h"
+#include "Tarv.UI/Kit/Cells/CellTexts.h"
 #include "Tarv.UI/Kit/MenuBar/MenuPresets.h"
-#include "Tarv.UI/Shop/Bundles/MenuScreenTexts.h"
+#include "Tarv.UI/Kit/MenuBar/MenuTexts.h"
 #include "engine/content/ContentSource.h"
 #include "engine/scene/Math/ColorUtility.h"
 #include "tests/src/Tarv.UI/Kit/Popups/SessionScreenFixture.h"
@@ -21,7 +22,7 @@
 namespace Tarv::UI {
 namespace {
 
-namespace Texts = MenuScreenTexts;
+namespace Texts = MenuTexts;
 
 Engine::Color Html(std::string_view text) { return *Engine::ColorUtility::ParseHtmlString(text); }
 
@@ -58,10 +59,10 @@ TEST_F(AsyncSpriteImageTest, TheRequirementFormColoursTheAmountByWhatIsHeld) {
     Engine::Color colour;
   };
   for (const Case c : {Case{0, 3, "0", Engine::Color::White()}, Case{0, 0, "0", Engine::Color::White()},
-                       Case{5, 5, "5", Html(Texts::kEnoughColour)},
-                       Case{5, 0, "5", Html(Texts::kShortfallColour)},
-                       Case{5, -1, "5", Html(Texts::kShortfallColour)},
-                       Case{4000000000LL, 4000000001LL, "4000000000", Html(Texts::kEnoughColour)}}) {
+                       Case{5, 5, "5", Html(CellTexts::kEnoughColour)},
+                       Case{5, 0, "5", Html(CellTexts::kShortfallColour)},
+                       Case{5, -1, "5", Html(CellTexts::kShortfallColour)},
+                       Case{4000000000LL, 4000000001LL, "4000000000", Html(CellTexts::kEnoughColour)}}) {
     SCOPED_TRACE(c.text);
     Await(icon_->SetSpriteAsync("mat_a", c.required, c.held));
     EXPECT_TRUE(image_->Sprite());
@@ -79,7 +80,7 @@ TEST_F(AsyncSpriteImageTest, AMissingDefinitionKeepsTheSpriteAndTheHoldingFormTh
   Await(icon_->SetSpriteAsync("no_such_item", 7, 9));
   EXPECT_EQ(image_->Sprite(), shard);
   EXPECT_EQ(label_->GetText(), "7");
-  EXPECT_EQ(label_->Color(), Html(Texts::kEnoughColour));
+  EXPECT_EQ(label_->Color(), Html(CellTexts::kEnoughColour));
 
   Await(icon_->SetSpriteAsync("mat_a", 5, 0));
   Managers::InventoryEntry entry;
@@ -87,7 +88,7 @@ TEST_F(AsyncSpriteImageTest, AMissingDefinitionKeepsTheSpriteAndTheHoldingFormTh
   entry.Amount = 12;
   Await(icon_->SetFromEntryAsync(entry));
   EXPECT_EQ(label_->GetText(), "12");
-  EXPECT_EQ(label_->Color(), Html(Texts::kShortfallColour));
+  EXPECT_EQ(label_->Color(), Html(CellTexts::kShortfallColour));
 }
 
 // Clear writes the cleared text in white and keeps the sprite; a load started before it no
@@ -97,7 +98,7 @@ TEST_F(AsyncSpriteImageTest, ClearWinsOverAnEarlierLoad) {
   Engine::Task<void> late = icon_->SetSpriteAsync("mat_a", 9, 9);
   icon_->Clear();
   Await(std::move(late));
-  EXPECT_EQ(label_->GetText(), std::string(Texts::kClearedAmount));
+  EXPECT_EQ(label_->GetText(), std::string(CellTexts::kClearedAmount));
   EXPECT_EQ(label_->Color(), Engine::Color::White());
   EXPECT_TRUE(image_->Sprite());
 }
