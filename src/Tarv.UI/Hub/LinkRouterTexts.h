@@ -1,5 +1,7 @@
 #pragma once
 // Fixed texts and numbers of the hub's screen link router: its log lines, the status action it
+// loads, the stand-in event and counters it hands the routed screens, the results action and
+// the demo cost of the pay confirm button.
 // Owned by: constants. Thread: any.
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 #pragma once
 // Fixed texts and numbers of the opponent lobby: its prices, the texts of its refusals and
+// confirmations, its action names and log lines, the session result line, and what the lobby
+// tells the player when a session entered from it failed (by the message key the session left).
 // Owned by: constants. Thread: any.
 
 #include <array>

@@ -1,5 +1,7 @@
 #pragma once
 // Fixed texts and numbers of the spot map and its panels: the attempts gate, the boost
+// dialog, the reward entry strip and the result detail popup, the spot detail and preview
+// panels, and their action names and log lines.
 // Owned by: constants. Thread: any.
 
 #include <cstdint>

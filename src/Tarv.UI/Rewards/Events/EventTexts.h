@@ -1,5 +1,7 @@
 #pragma once
 // Fixed texts and numbers of the event screens: the notice kind panel, the timed summary, the
+// item spend, reward preview, entry counter, grant and cell claim screens, the message lists
+// and the own status screen, with their action names and log lines.
 // Owned by: constants. Thread: any.
 
 #include <cstdint>

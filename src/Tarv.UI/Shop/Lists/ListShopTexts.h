@@ -1,5 +1,7 @@
 #pragma once
 // Fixed texts and numbers of the list shops: the special item purchase popup, the offer, token
+// exchange, points and appearance shops, the balance purchase, appearance offer and pay confirm
+// popups, with their action names and log lines.
 // Owned by: constants. Thread: any.
 
 #include <cstdint>

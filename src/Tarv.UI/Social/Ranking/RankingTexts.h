@@ -1,5 +1,6 @@
 #pragma once
 // Fixed texts and numbers of the ranking views: the rank reward table's child names, separators,
+// warnings and sample brackets, and the ranking screen's actions, row names and reward tiers.
 // Owned by: constants. Thread: any.
 
 #include <array>
