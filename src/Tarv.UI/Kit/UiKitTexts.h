@@ -93,4 +93,7 @@ inline constexpr std::string_view kUnavailableSceneTitle = "Not open yet";
 inline constexpr std::string_view kUnavailableSceneMessage =
     "This part of the game is not open yet.";
 
+// The title of the notices the popups show.
+inline constexpr std::string_view kNoticeTitle = "Notice";
+
 }  // namespace Tarv::UI::UiKitTexts

@@ -197,7 +197,7 @@ void CodeEntryPopup::Submit() {
   const std::string code = codeInput_ ? codeInput_->Text() : std::string();
   if (code.size() < Texts::kCodeMinLength) {
     if (Engine::Ref<AlertPopup> alert = Alert()) {
-      alert->Show(std::string(Texts::kNoticeTitle), std::string(Texts::kCodeTooShort));
+      alert->Show(std::string(UiKitTexts::kNoticeTitle), std::string(Texts::kCodeTooShort));
     }
     return;
   }
@@ -240,7 +240,7 @@ void CodeEntryPopup::OnFailure(std::exception_ptr error) {
     return;
   }
   if (Engine::Ref<AlertPopup> alert = Alert()) {
-    alert->Show(std::string(Texts::kNoticeTitle), std::string(*message));
+    alert->Show(std::string(UiKitTexts::kNoticeTitle), std::string(*message));
   }
 }
 

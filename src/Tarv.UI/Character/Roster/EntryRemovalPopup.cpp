@@ -9,8 +9,8 @@
 #include "Tarv.Managers/AccountManager.h"
 #include "Tarv.Managers/PlayerState/PlayerInventory.h"
 #include "Tarv.Managers/PlayerStateManager.h"
-#include "Tarv.UI/Character/Profile/ActionPopupTexts.h"
 #include "Tarv.UI/Character/Profile/ProfileStandins.h"
+#include "Tarv.UI/Character/Roster/RosterTexts.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Kit/Controls/EntryPreviewSource.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
@@ -25,7 +25,7 @@
 namespace Tarv::UI {
 namespace {
 
-namespace Texts = ActionPopupTexts;
+namespace Texts = RosterTexts;
 namespace Keys = Config::KeyTexts;
 
 std::int64_t OwnedFeeItems() {
@@ -155,7 +155,7 @@ Engine::Task<void> EntryRemovalPopup::RefreshPreviews() {
 void EntryRemovalPopup::Submit() {
   if (selectedIds_.empty()) {
     if (auto alert = PopupRegistry::Instance()->GetByName<AlertPopup>(PopupNames::kAlertPopup)) {
-      alert->Show(std::string(Texts::kNoticeTitle), std::string(Texts::kNothingPicked));
+      alert->Show(std::string(UiKitTexts::kNoticeTitle), std::string(Texts::kNothingPicked));
     }
     return;
   }

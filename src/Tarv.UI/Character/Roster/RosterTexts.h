@@ -62,4 +62,11 @@ inline constexpr std::string_view kSkillLearned = "The skill is learned.";
 inline constexpr std::string_view kSkillMissingLog =
     "SkillLearnPopup: the skill {0} is not one of the skills of {1}";
 
+// ---- entry removal
+inline constexpr std::int64_t kRemovalFeeStatusA = 1;
+inline constexpr std::int64_t kRemovalFee = 5;
+inline constexpr std::string_view kNothingPicked = "Pick the entries to remove first.";
+inline constexpr std::string_view kRemovalOpenState = "Open";
+inline constexpr std::string_view kRemovalCloseState = "Close";
+
 }  // namespace Tarv::UI::RosterTexts

@@ -8,6 +8,7 @@
 #include "Tarv.Managers/AccountManager.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.UI/Character/Profile/ActionPopupTexts.h"
+#include "Tarv.UI/Character/Sheet/SheetTexts.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/AlertPopup.h"
@@ -21,7 +22,7 @@
 namespace Tarv::UI {
 namespace {
 
-namespace Texts = ActionPopupTexts;
+namespace Texts = DataScreens::SheetTexts;
 
 std::string Trimmed(const std::string& text) {
   const char* blanks = " \t\r\n\v\f";
@@ -77,7 +78,7 @@ void PaidResetPopup::Confirm() {
         if (state && state->Attributes) *state->Attributes = Managers::AttributeRecord();
         if (auto alert =
                 PopupRegistry::Instance()->GetByName<AlertPopup>(PopupNames::kAlertPopup)) {
-          alert->ShowAnimated(std::string(Texts::kSuccessTitle), std::string(Texts::kResetSuccess));
+          alert->ShowAnimated(std::string(ActionPopupTexts::kSuccessTitle), std::string(Texts::kResetSuccess));
         }
         scope.HideOverlay();
         Core::TypeEventBus::Publish(AllocationResetEvent{});

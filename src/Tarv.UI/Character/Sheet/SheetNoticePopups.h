@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "Tarv.UI/Character/Profile/ActionPopupTexts.h"
+#include "Tarv.UI/Character/Sheet/SheetTexts.h"
 #include "Tarv.UI/Kit/Popups/PopupWindow.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -43,7 +43,7 @@ class PaidResetPopup : public Engine::Behaviour {
   void Start() override;
 
  private:
-  std::int64_t cost_ = ActionPopupTexts::kResetCost;
+  std::int64_t cost_ = DataScreens::SheetTexts::kResetCost;
   Engine::Ref<Engine::Button> linkButton_;
   Engine::Ref<Engine::Button> confirmButton_;
   Engine::Ref<PopupWindow> window_;

@@ -1,9 +1,11 @@
 #pragma once
 // The shown texts of the character sheet family: the separators and number form of the stat
 // displays, the title shown without one, the confirmation and nothing-to-reset messages and
-// the log line of a popup that is not there.
+// the log line of a popup that is not there; the paid reset's cost and message and the link
+// notice's addresses.
 // Owned by: constants. Thread: any.
 
+#include <cstdint>
 #include <string_view>
 
 namespace Tarv::UI::DataScreens::SheetTexts {
@@ -30,5 +32,13 @@ inline constexpr std::string_view kNothingToResetMessage = "No attribute points 
 // The log lines of the sheet's load and save.
 inline constexpr std::string_view kLoadActionId = "character sheet load";
 inline constexpr std::string_view kSaveActionId = "character sheet save";
+
+// ---- paid reset and link notice
+inline constexpr std::int64_t kResetCost = 300;
+inline constexpr std::string_view kResetSuccess = "Your points have been reset.";
+inline constexpr std::string_view kNoticeLinkDefault = "https://orlith.example/";
+inline constexpr std::string_view kNoticeLinkPrefix = "https://orlith.example/notice/";
+
+inline constexpr std::string_view kNoticeMissingLog = "the answer holds no notice";
 
 }  // namespace Tarv::UI::DataScreens::SheetTexts

@@ -9,13 +9,13 @@
 #include "Tarv.Libs/TextUtil.h"
 #include "Tarv.Managers/ManagerEvents.h"
 #include "Tarv.Managers/PlayerStateManager.h"
-#include "Tarv.UI/Character/Profile/ActionPopupTexts.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/AlertPopup.h"
 #include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "Tarv.UI/Kit/Popups/PopupChildren.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"
+#include "Tarv.UI/Rewards/Activities/TrackPopupTexts.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/Format.h"
 #include "engine/runtime/Utf8.h"
@@ -23,7 +23,7 @@
 namespace Tarv::UI {
 namespace {
 
-namespace Texts = ActionPopupTexts;
+namespace Texts = TrackPopupTexts;
 using Track = Standins::TrackRecord;
 
 // Keyed by the level being bought.

@@ -6,9 +6,9 @@
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Http/Endpoints/WidgetEndpoints.h"
 #include "Tarv.Services/ContentGetters.h"
-#include "Tarv.UI/Character/Profile/ActionPopupTexts.h"
 #include "Tarv.UI/Kit/Actions/GrantApplier.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
+#include "Tarv.UI/Rewards/Prizes/PrizeTexts.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"
@@ -17,7 +17,7 @@
 namespace Tarv::UI {
 namespace {
 
-namespace Texts = ActionPopupTexts;
+namespace Texts = PrizeTexts;
 namespace Keys = Config::KeyTexts;
 
 // A text without a zone is the backend's universal time, whatever the device's zone.

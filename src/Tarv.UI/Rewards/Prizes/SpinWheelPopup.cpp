@@ -7,11 +7,12 @@
 #include "Tarv.Http/Endpoints/WidgetEndpoints.h"
 #include "Tarv.Managers/AccountManager.h"
 #include "Tarv.Managers/PlayerStateManager.h"
-#include "Tarv.UI/Character/Profile/ActionPopupTexts.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/AlertPopup.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"
+#include "Tarv.UI/Kit/UiKitTexts.h"
+#include "Tarv.UI/Rewards/Prizes/PrizeTexts.h"
 #include "engine/anim/Ease.h"
 #include "engine/anim/TransformTweens.h"
 #include "engine/runtime/Errors.h"
@@ -23,7 +24,7 @@
 namespace Tarv::UI {
 namespace {
 
-namespace Texts = ActionPopupTexts;
+namespace Texts = PrizeTexts;
 namespace Keys = Config::KeyTexts;
 
 void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
@@ -125,7 +126,7 @@ void SpinWheelPopup::Spin() {
   if (spinning_) return;
   if (spinsLeft_ <= 0) {
     if (auto alert = PopupRegistry::Instance()->GetByName<AlertPopup>(PopupNames::kAlertPopup)) {
-      alert->Show(std::string(Texts::kNoticeTitle), std::string(Texts::kNoSpinsLeft));
+      alert->Show(std::string(UiKitTexts::kNoticeTitle), std::string(Texts::kNoSpinsLeft));
     }
     return;
   }

@@ -9,7 +9,6 @@
 #include "Tarv.Managers/AccountManager.h"
 #include "Tarv.Managers/ManagerEvents.h"
 #include "Tarv.Managers/PlayerStateManager.h"
-#include "Tarv.UI/Character/Profile/ActionPopupTexts.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/AlertPopup.h"
@@ -17,6 +16,7 @@
 #include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "Tarv.UI/Kit/Popups/PopupChildren.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"
+#include "Tarv.UI/Shop/Bundles/PackPurchaseTexts.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"
@@ -24,7 +24,7 @@
 namespace Tarv::UI {
 namespace {
 
-namespace Texts = ActionPopupTexts;
+namespace Texts = PackPurchaseTexts;
 
 constexpr std::string_view kBadOfferLog =
     "PackPurchasePopup: an offer without an id, or with a negative price or amount, is left out";

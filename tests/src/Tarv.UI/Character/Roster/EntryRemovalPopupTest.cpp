@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Tarv.Http/Endpoints/WidgetEndpoints.h"
-#include "Tarv.UI/Character/Profile/ActionPopupTexts.h"
 #include "Tarv.UI/Character/Roster/EntryRemovalPopup.h"
+#include "Tarv.UI/Character/Roster/RosterTexts.h"
 #include "Tarv.UI/Kit/Controls/EntryPreviewSource.h"
 #include "Tarv.UI/Kit/Popups/ChoicePopups.h"
 #include "Tarv.UI/Kit/Popups/LinkPopups.h"
@@ -20,7 +20,7 @@
 namespace Tarv::UI {
 namespace {
 
-namespace Texts = ActionPopupTexts;
+namespace Texts = RosterTexts;
 namespace Paths = Http::WidgetPaths;
 using TestSupport::SessionAnswer;
 

@@ -12,15 +12,15 @@
 
 #include "Tarv.Core/Hubs/TypeEventBus.h"
 #include "Tarv.Http/Endpoints/WidgetEndpoints.h"
-#include "Tarv.UI/Character/Profile/ActionPopupTexts.h"
 #include "Tarv.UI/Character/Sheet/SheetNoticePopups.h"
+#include "Tarv.UI/Character/Sheet/SheetTexts.h"
 #include "Tarv.UI/Kit/Popups/LinkPopups.h"
 #include "tests/src/Tarv.UI/Character/Profile/ActionPopupFixture.h"
 
 namespace Tarv::UI {
 namespace {
 
-namespace Texts = ActionPopupTexts;
+namespace Texts = DataScreens::SheetTexts;
 namespace Paths = Http::WidgetPaths;
 using TestSupport::SessionAnswer;
 

@@ -12,7 +12,7 @@
 #include "Tarv.Core/Hubs/TypeEventBus.h"
 #include "Tarv.Http/Endpoints/WidgetEndpoints.h"
 #include "Tarv.Managers/ManagerEvents.h"
-#include "Tarv.UI/Character/Profile/ActionPopupTexts.h"
+#include "Tarv.UI/Rewards/Activities/TrackPopupTexts.h"
 #include "Tarv.UI/Rewards/Activities/TrackPopups.h"
 #include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "tests/src/Tarv.UI/Character/Profile/ActionPopupFixture.h"
@@ -20,7 +20,7 @@
 namespace Tarv::UI {
 namespace {
 
-namespace Texts = ActionPopupTexts;
+namespace Texts = TrackPopupTexts;
 namespace Paths = Http::WidgetPaths;
 using Standins::TrackProgress;
 using Standins::TrackRecord;

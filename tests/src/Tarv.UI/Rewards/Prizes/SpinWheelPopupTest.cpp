@@ -14,7 +14,7 @@
 
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Http/Endpoints/WidgetEndpoints.h"
-#include "Tarv.UI/Character/Profile/ActionPopupTexts.h"
+#include "Tarv.UI/Rewards/Prizes/PrizeTexts.h"
 #include "Tarv.UI/Rewards/Prizes/SpinWheelPopup.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -24,7 +24,7 @@
 namespace Tarv::UI {
 namespace {
 
-namespace Texts = ActionPopupTexts;
+namespace Texts = PrizeTexts;
 namespace Keys = Config::KeyTexts;
 namespace Paths = Http::WidgetPaths;
 using TestSupport::SessionAnswer;

@@ -10,17 +10,17 @@
 #include "Tarv.Core/Hubs/TypeEventBus.h"
 #include "Tarv.Http/Endpoints/WidgetEndpoints.h"
 #include "Tarv.Managers/ManagerEvents.h"
-#include "Tarv.UI/Character/Profile/ActionPopupTexts.h"
 #include "Tarv.UI/Shop/Bundles/PackPurchasePopup.h"
 #include "Tarv.UI/Kit/Popups/LinkPopups.h"
 #include "Tarv.UI/Kit/Popups/MessageDialog.h"
+#include "Tarv.UI/Shop/Bundles/PackPurchaseTexts.h"
 #include "engine/ui/PointerEventData.h"
 #include "tests/src/Tarv.UI/Character/Profile/ActionPopupFixture.h"
 
 namespace Tarv::UI {
 namespace {
 
-namespace Texts = ActionPopupTexts;
+namespace Texts = PackPurchaseTexts;
 namespace Paths = Http::WidgetPaths;
 using TestSupport::SessionAnswer;
 
