@@ -50,7 +50,6 @@ set(ORLITH_UNITY_NEW_BATCH
   src/Tarv.UI/Shop/Bundles/PackPurchasePopup.cpp
   src/Tarv.UI/Shop/Bundles/SelectableEntryList.cpp
   src/Tarv.UI/Shop/Bundles/ShopListScreen.cpp
-  src/Tarv.UI/Social/Ranking/RankingViews.cpp
   tests/engine/anim/TransformTweensTest.cpp
   tests/engine/render/LineRendererTest.cpp
   tests/engine/render/MeshRendererTest.cpp

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Tarv.UI/Shop/Bundles/BundleOfferTexts.h"
 #include "src/Tarv.UI/Kit/MenuBar/BundleOfferTable.h"
 #include "src/Tarv.UI/Rewards/Activities/MenuPanelTexts.h"
 #include "src/Tarv.UI/Shop/Store/ShopCatalogueTable.h"
@@ -175,7 +176,7 @@ void AddBundleOfferItems(Engine::ContentPackager& packager) {
   AddBundleItem(packager, B::kCategories[0], B::kBalanceAlternateOutfit, B::kVariantAEnding);
   // The fixed bar's weekly bundles: four items each in the categories of the first four
   // positions above (pet, mount, costume, gear), the two outfits once per variant ending.
-  namespace M = Tarv::UI::MenuPanelTexts;
+  namespace M = Tarv::UI::BundleOfferTexts;
   for (const auto* ids : {&M::kBundleWalletIds, &M::kBundleBalanceIds}) {
     for (std::size_t i = 0; i < 4; ++i) {
       if (i < 2) {

@@ -15,7 +15,7 @@
 #include "Tarv.Dto/Endpoints/PlayerDataRequest744.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
 #include "Tarv.UI/Kit/MenuBar/BundleOfferTable.h"
-#include "Tarv.UI/Rewards/Activities/MenuPanelTexts.h"
+#include "Tarv.UI/Shop/Bundles/BundleOfferTexts.h"
 #include "tests/support/demo/DemoAccountFamilies.h"
 #include "tests/support/demo/DemoAccountTexts.h"
 
@@ -25,7 +25,7 @@ namespace {
 namespace Dto = Tarv::Dto;
 namespace Battle = Tarv::Config::BattleKeys;
 namespace Table = Tarv::UI::BundleOfferTable;
-namespace Panel = Tarv::UI::MenuPanelTexts;
+namespace Panel = Tarv::UI::BundleOfferTexts;
 
 // What the entry bought: the payment texts of each route.
 struct OffersState {

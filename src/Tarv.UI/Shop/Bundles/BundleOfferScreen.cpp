@@ -12,7 +12,6 @@
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Kit/MenuBar/BundleOfferTable.h"
-#include "Tarv.UI/Rewards/Activities/MenuPanelTexts.h"
 #include "Tarv.UI/Shop/Bundles/BundleOfferTexts.h"
 
 namespace Tarv::UI {
@@ -196,8 +195,8 @@ void BundleOfferScreen::Purchase() {
           .FailWithBareReport(),
       [entryId, wallet] {
         return Http::PlayerDataApi::Post744(
-            entryId, std::string(wallet ? MenuPanelTexts::kBundleWalletPayment
-                                        : MenuPanelTexts::kBundleBalancePayment));
+            entryId, std::string(wallet ? BundleOfferTexts::kBundleWalletPayment
+                                        : BundleOfferTexts::kBundleBalancePayment));
       },
       [self, wallet, price, terms = OfferTerms()](ScreenActionScope& scope) -> Engine::Task<void> {
         if (!self) co_return;

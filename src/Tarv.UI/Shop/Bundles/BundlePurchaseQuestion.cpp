@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "Tarv.UI/Rewards/Activities/MenuPanelTexts.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/LinkPopups.h"
 #include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"
+#include "Tarv.UI/Shop/Bundles/BundleOfferTexts.h"
 
 namespace Tarv::UI::BundlePurchaseQuestion {
 
@@ -26,8 +26,8 @@ bool Ask(std::int64_t held, std::int64_t price, bool wallet, std::string title,
   if (auto dialog = registry->GetByName<MessageDialog>(PopupNames::kMessageDialog)) {
     dialog->ShowWithConfirm(
         std::move(title),
-        std::string(MenuPanelTexts::kOfferPricePrefix) + std::to_string(price) +
-            std::string(wallet ? MenuPanelTexts::kWalletSuffix : MenuPanelTexts::kBalanceSuffix),
+        std::string(BundleOfferTexts::kOfferPricePrefix) + std::to_string(price) +
+            std::string(wallet ? BundleOfferTexts::kWalletSuffix : BundleOfferTexts::kBalanceSuffix),
         std::move(confirmed));
   }
   return true;

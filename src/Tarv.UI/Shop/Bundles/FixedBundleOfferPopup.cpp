@@ -10,13 +10,13 @@
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
-#include "Tarv.UI/Rewards/Activities/MenuPanelTexts.h"
+#include "Tarv.UI/Shop/Bundles/BundleOfferTexts.h"
 
 namespace Tarv::UI {
 namespace {
 
 namespace Keys = Config::KeyTexts;
-namespace Texts = MenuPanelTexts;
+namespace Texts = BundleOfferTexts;
 
 std::vector<std::string> Ids(const std::string_view (&ids)[FixedBundleOfferPopup::kItems]) {
   return {ids, ids + FixedBundleOfferPopup::kItems};

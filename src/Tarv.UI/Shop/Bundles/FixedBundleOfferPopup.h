@@ -1,6 +1,6 @@
 #pragma once
 // FixedBundleOfferPopup: the fixed menu bar's compact bundle offer. Two bundles of four items
-// each, fixed in the popup (MenuPanelTexts), each bought once per player: the wallet bundle for
+// each, fixed in the popup (BundleOfferTexts), each bought once per player: the wallet bundle for
 // 500000 of wallet B, the balance bundle for 2300 of the balance with status A, else 3500. The
 // popup opens at once and its eight cells fill as their items load; the two outfits take the
 // player's variant suffix (ContentGetters::ResolveVariantId). Buying checks the price (a
@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "Tarv.UI/Kit/MenuBar/MenuEntryPanels.h"
-#include "Tarv.UI/Rewards/Activities/MenuPanelTexts.h"
+#include "Tarv.UI/Shop/Bundles/BundleOfferTexts.h"
 #include "Tarv.UI/Shop/Bundles/BundleOfferBase.h"
 #include "engine/scene/Ref.h"
 
@@ -30,9 +30,9 @@ class FixedBundleOfferPopup final : public BundleOfferBase, public EntryStatusTa
 
  public:
   static constexpr std::size_t kItems = 4;
-  static constexpr std::int64_t kWalletPrice = MenuPanelTexts::kBundleWalletPrice;
-  static constexpr std::int64_t kBalancePrice = MenuPanelTexts::kBundleBalancePrice;
-  static constexpr std::int64_t kStatusABalancePrice = MenuPanelTexts::kBundleStatusABalancePrice;
+  static constexpr std::int64_t kWalletPrice = BundleOfferTexts::kBundleWalletPrice;
+  static constexpr std::int64_t kBalancePrice = BundleOfferTexts::kBundleBalancePrice;
+  static constexpr std::int64_t kStatusABalancePrice = BundleOfferTexts::kBundleStatusABalancePrice;
   // The category of each position: the two outfits, then the third and the fourth item.
   static const std::array<std::string_view, kItems>& Categories();
 

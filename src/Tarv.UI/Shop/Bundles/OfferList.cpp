@@ -11,12 +11,12 @@
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Kit/Cells/UiHierarchy.h"
-#include "Tarv.UI/Rewards/Activities/MenuPanelTexts.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/AlertPopup.h"
 #include "Tarv.UI/Kit/Popups/LinkPopups.h"
 #include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"
+#include "Tarv.UI/Shop/Bundles/BundleOfferTexts.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -25,7 +25,7 @@ namespace Tarv::UI {
 namespace {
 
 namespace Keys = Config::KeyTexts;
-namespace Texts = MenuPanelTexts;
+namespace Texts = BundleOfferTexts;
 
 using OfferList = std::optional<std::vector<std::shared_ptr<Dto::PlayerDataRecord748>>>;
 

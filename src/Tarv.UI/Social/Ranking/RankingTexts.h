@@ -58,4 +58,18 @@ struct RankingTierRow {
 inline constexpr std::array<RankingTierRow, 5> kRankingDefaultTiers = {{
     {1, 1, 500, 50}, {2, 2, 300, 30}, {3, 3, 200, 20}, {4, 10, 100, 10}, {11, 50, 50, 5}}};
 
+// ---- Rankings
+inline constexpr std::int32_t kRankingPageSize = 10;
+inline constexpr std::int32_t kRankingMaxPages = 10;
+// The event mode whose rank and score come from the standing.
+inline constexpr std::string_view kRankingSpecialMode = "special";
+inline constexpr std::string_view kRankingNoRank = "-";
+inline constexpr std::string_view kRankingEnded = "Ended";
+// Days, hours and minutes left.
+inline constexpr std::string_view kRankingCountdownFormat = "{0}d {1}h {2}m";
+inline constexpr std::string_view kRankingPageId = "ranking page";
+inline constexpr std::string_view kRankingOwnId = "ranking own rank";
+inline constexpr std::string_view kRankingListId = "ranking list";
+inline constexpr float kRankingRefreshSeconds = 15.0f;
+
 }  // namespace Tarv::UI::RankingTexts

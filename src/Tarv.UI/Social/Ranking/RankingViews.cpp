@@ -9,7 +9,7 @@
 #include "Tarv.Core/Ui/UiTime.h"
 #include "Tarv.Http/Endpoints/PlayerDataApi.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
-#include "Tarv.UI/Rewards/Activities/MenuPanelTexts.h"
+#include "Tarv.UI/Social/Ranking/RankingTexts.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Format.h"
@@ -17,7 +17,7 @@
 namespace Tarv::UI {
 namespace {
 
-namespace Texts = MenuPanelTexts;
+namespace Texts = RankingTexts;
 
 double Pages(std::int32_t total) {
   return std::ceil(static_cast<double>(total) / static_cast<double>(Texts::kRankingPageSize));

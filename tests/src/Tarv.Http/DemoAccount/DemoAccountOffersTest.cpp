@@ -12,7 +12,7 @@
 #include "Tarv.Http/Endpoints/PlayerDataApi.h"
 #include "Tarv.Http/Endpoints/PlayerScreenApi.h"
 #include "Tarv.UI/Kit/MenuBar/BundleOfferTable.h"
-#include "Tarv.UI/Rewards/Activities/MenuPanelTexts.h"
+#include "Tarv.UI/Shop/Bundles/BundleOfferTexts.h"
 #include "tests/src/Tarv.Http/DemoAccount/DemoAccountFixture.h"
 #include "tests/support/demo/DemoAccountTexts.h"
 
@@ -20,7 +20,7 @@ namespace Tarv::Http::Testing {
 namespace {
 
 namespace Demo = TestSupport::DemoTexts;
-namespace Panel = UI::MenuPanelTexts;
+namespace Panel = UI::BundleOfferTexts;
 namespace Table = UI::BundleOfferTable;
 
 const std::string kWallet(Panel::kBundleWalletPayment);

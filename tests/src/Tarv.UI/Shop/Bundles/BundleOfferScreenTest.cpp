@@ -18,7 +18,6 @@
 #include "Tarv.UI/Kit/Scenes/BuiltinPrefabSlot.h"
 #include "Tarv.UI/Shop/Bundles/BundleOfferScreen.h"
 #include "Tarv.UI/Shop/Bundles/BundleOfferTexts.h"
-#include "Tarv.UI/Rewards/Activities/MenuPanelTexts.h"
 #include "tests/src/Tarv.UI/Rewards/Activities/ActivityFixture.h"
 
 namespace Tarv::UI {
@@ -230,8 +229,8 @@ TEST_F(BundleOfferScreenTest, APurchaseAppliesOnlyWhatTheBackendTook) {
     Buy(c.wallet);
     ASSERT_EQ(Sent("POST", kBuyPath), sent + 1);
     const auto request = session_.Requests("POST", kBuyPath).back();
-    EXPECT_NE(request.Json.find(c.wallet ? MenuPanelTexts::kBundleWalletPayment
-                                         : MenuPanelTexts::kBundleBalancePayment),
+    EXPECT_NE(request.Json.find(c.wallet ? BundleOfferTexts::kBundleWalletPayment
+                                         : BundleOfferTexts::kBundleBalancePayment),
               std::string::npos)
         << request.Json;
     EXPECT_FALSE(OverlayOpen());

@@ -10,14 +10,14 @@
 
 #include "Tarv.Config/BattleKeys.h"
 #include "Tarv.Config/ProtocolTexts.h"
+#include "Tarv.UI/Shop/Bundles/BundleOfferTexts.h"
 #include "Tarv.UI/Shop/Bundles/FixedBundleOfferPopup.h"
-#include "Tarv.UI/Rewards/Activities/MenuPanelTexts.h"
 #include "tests/src/Tarv.UI/Rewards/Activities/ActivityFixture.h"
 
 namespace Tarv::UI {
 namespace {
 
-namespace Texts = MenuPanelTexts;
+namespace Texts = BundleOfferTexts;
 using TestSupport::SessionAnswer;
 
 constexpr const char* kBuyPath = "player-screen/1009";

@@ -10,7 +10,7 @@
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Config/ProtocolTexts.h"
 #include "Tarv.Data/DataTexts.h"
-#include "Tarv.UI/Rewards/Activities/MenuPanelTexts.h"
+#include "Tarv.UI/Shop/Bundles/BundleOfferTexts.h"
 #include "Tarv.UI/Shop/Bundles/OfferList.h"
 #include "tests/src/Tarv.UI/Rewards/Activities/ActivityFixture.h"
 
@@ -18,7 +18,7 @@ namespace Tarv::UI {
 namespace {
 
 namespace Keys = Config::KeyTexts;
-namespace Texts = MenuPanelTexts;
+namespace Texts = BundleOfferTexts;
 using TestSupport::SessionAnswer;
 
 constexpr const char* kOffersPath = "player/shop-1/748";

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "Tarv.Config/KeyTexts.h"
-#include "Tarv.UI/Rewards/Activities/MenuPanelTexts.h"
+#include "Tarv.UI/Social/Ranking/RankingTexts.h"
 #include "Tarv.UI/Social/Ranking/RankingViews.h"
 #include "tests/src/Tarv.UI/Rewards/Activities/ActivityFixture.h"
 
 namespace Tarv::UI {
 namespace {
 
-namespace Texts = MenuPanelTexts;
+namespace Texts = RankingTexts;
 using TestSupport::SessionAnswer;
 
 // A page of count rows ranked from first, the board's total beside it.
