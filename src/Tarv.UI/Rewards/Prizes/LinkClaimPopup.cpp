@@ -18,9 +18,9 @@
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
-#include "Tarv.UI/Character/Profile/HubMailTexts.h"
 #include "Tarv.UI/Kit/Popups/OverlayPopups.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"
+#include "Tarv.UI/Rewards/Prizes/PrizeTexts.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Debug.h"
@@ -30,7 +30,6 @@ namespace Tarv::UI {
 namespace {
 
 namespace Keys = Config::KeyTexts;
-namespace MailTexts = HubMailTexts;
 
 void ShowClaimPart(const Engine::Ref<Engine::GameObject>& object, bool active) {
   if (object) object->SetActive(active);
@@ -133,7 +132,7 @@ void LinkClaimPopup::OnDisable() {
   effectToken_ = {};
 }
 
-void LinkClaimPopup::OpenLink() { Engine::Application::OpenURL(MailTexts::kLinkAddress); }
+void LinkClaimPopup::OpenLink() { Engine::Application::OpenURL(PrizeTexts::kLinkAddress); }
 
 void LinkClaimPopup::Show() {
   Core::LoadingOverlay::Instance()->Show();
@@ -177,7 +176,7 @@ void LinkClaimPopup::ClaimFirst() {
 
 void LinkClaimPopup::OnEffectDone() {
   ShowClaimPart(effect_, false);
-  Managers::AccountManager::Instance()->AddBalance(MailTexts::kLinkEffectCredit);
+  Managers::AccountManager::Instance()->AddBalance(PrizeTexts::kLinkEffectCredit);
 }
 
 void LinkClaimPopup::ClaimSecond() {
@@ -185,13 +184,13 @@ void LinkClaimPopup::ClaimSecond() {
   Engine::Ref<NoticePopup> notice = registry ? registry->Get<NoticePopup>() : Engine::Ref<NoticePopup>();
   if (!notice) return;
   Engine::Ref<LinkClaimPopup> self(this);
-  notice->ShowWithCallback(std::string(MailTexts::kLinkNoticeMessage), [self] {
+  notice->ShowWithCallback(std::string(PrizeTexts::kLinkNoticeMessage), [self] {
     if (self) self->ConfirmSecond();
   });
   if (secondCell_) notice->SetReference(secondCell_->GetTransform());
   notice->UseSortingLayerA();
-  notice->SetTitle(std::string(MailTexts::kLinkNoticeTitle));
-  notice->SetButtonText(std::string(MailTexts::kLinkNoticeButton));
+  notice->SetTitle(std::string(PrizeTexts::kLinkNoticeTitle));
+  notice->SetButtonText(std::string(PrizeTexts::kLinkNoticeButton));
 }
 
 void LinkClaimPopup::ConfirmSecond() {
@@ -200,7 +199,7 @@ void LinkClaimPopup::ConfirmSecond() {
     try {
       std::rethrow_exception(failure);
     } catch (const Http::ApiException& e) {
-      Engine::Debug::LogErrorFormat(MailTexts::kLinkClaimFailedLog, e.StatusCode(),
+      Engine::Debug::LogErrorFormat(PrizeTexts::kLinkClaimFailedLog, e.StatusCode(),
                                     e.ErrorBody() ? e.ErrorBody()->Code.value_or(std::string()) : std::string(),
                                     e.ResponseText());
     } catch (...) {
@@ -216,12 +215,12 @@ void LinkClaimPopup::ConfirmSecond() {
             std::string(Config::BattleKeys::StackableCategory), std::string(Keys::kLinkClaimItemId));
         Services::ContentGetters::Item definition = co_await std::move(lookup);
         if (auto state = Managers::PlayerStateManager::TryGetInstance(); state && state->Inventory) {
-          state->Inventory->Add(definition, MailTexts::kLinkItemAmount);
+          state->Inventory->Add(definition, PrizeTexts::kLinkItemAmount);
         }
         if (!self) co_return;
         Engine::Ref<PopupRegistry> registry = PopupRegistry::Instance();
         if (Engine::Ref<InfoPopup> info = registry ? registry->Get<InfoPopup>() : Engine::Ref<InfoPopup>()) {
-          info->ShowFor(self->GetTransform(), std::string(MailTexts::kLinkInfoTitle), std::string(MailTexts::kLinkInfoMessage));
+          info->ShowFor(self->GetTransform(), std::string(PrizeTexts::kLinkInfoTitle), std::string(PrizeTexts::kLinkInfoMessage));
         }
       })
       .Forget();

@@ -1,8 +1,9 @@
 #pragma once
-// The fixed texts of the prize popups: the check-in calendar's day formats, limits and log lines
-// and the spin wheel's texts and log lines.
+// The fixed texts of the prize popups: the check-in calendar's day formats, limits and log lines,
+// the spin wheel's texts and log lines, and the link claim's amounts, address and notices.
 // Owned by: constants. Thread: any.
 
+#include <cstdint>
 #include <string_view>
 
 namespace Tarv::UI::PrizeTexts {
@@ -30,5 +31,17 @@ inline constexpr std::string_view kUnknownSegmentLog =
     "SpinWheelPopup: the segment key {0} is none of the wheel's; the prize is applied unturned";
 inline constexpr std::string_view kUnknownPrizeLog =
     "SpinWheelPopup: the prize kind {0} is not shown";
+
+// ---- link claim
+inline constexpr std::int64_t kLinkEffectCredit = 10;
+inline constexpr std::int64_t kLinkItemAmount = 1;
+inline constexpr std::string_view kLinkAddress = "https://orlith.example/community";
+inline constexpr std::string_view kLinkNoticeTitle = "Community reward";
+inline constexpr std::string_view kLinkNoticeMessage = "Claim your reward for joining the community?";
+inline constexpr std::string_view kLinkNoticeButton = "Claim";
+inline constexpr std::string_view kLinkInfoTitle = "Received";
+inline constexpr std::string_view kLinkInfoMessage = "The reward has been added to your items.";
+inline constexpr std::string_view kLinkClaimFailedLog =
+    "LinkClaimPopup: the claim failed with status {0}, code {1}: {2}";
 
 }  // namespace Tarv::UI::PrizeTexts

@@ -11,10 +11,10 @@
 #include "Tarv.UI/Kit/Actions/GrantApplier.h"
 #include "Tarv.UI/Kit/Actions/GrantPresets.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
-#include "Tarv.UI/Character/Profile/HubMailTexts.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/AlertPopup.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"
+#include "Tarv.UI/Social/Mail/MailTexts.h"
 #include "engine/runtime/DateTime.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/scene/Debug.h"
@@ -23,7 +23,7 @@ namespace Tarv::UI {
 namespace {
 
 namespace Keys = Config::KeyTexts;
-namespace MailTexts = HubMailTexts;
+namespace MailTexts = MailTexts;
 
 // Plain routing with wallet D: the four currencies credited, every other kind (the status kind
 // too) an item added to the inventory; nothing shown; a missing item fails the claim.

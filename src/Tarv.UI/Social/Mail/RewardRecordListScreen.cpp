@@ -10,7 +10,7 @@
 #include "Tarv.Http/Endpoints/ActionPopupApiD.h"
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
-#include "Tarv.UI/Character/Profile/HubMailTexts.h"
+#include "Tarv.UI/Social/Mail/MailTexts.h"
 #include "Tarv.UI/Social/Mail/MailboxScreen.h"
 #include "engine/scene/Debug.h"
 
@@ -18,7 +18,7 @@ namespace Tarv::UI {
 namespace {
 
 namespace Keys = Config::KeyTexts;
-namespace RecordTexts = HubMailTexts;
+namespace RecordTexts = MailTexts;
 
 void SetRecordText(const Engine::Ref<Engine::Text>& label, std::string text) {
   if (label) label->SetText(std::move(text));

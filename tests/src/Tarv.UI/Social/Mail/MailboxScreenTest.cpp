@@ -17,12 +17,12 @@
 #include "Tarv.Config/KeyTexts.h"
 #include "Tarv.Http/Endpoints/AccountApi.h"
 #include "Tarv.Http/Endpoints/ActionPopupApiC.h"
-#include "Tarv.UI/Character/Profile/HubMailTexts.h"
 #include "Tarv.Http/Endpoints/ActionPopupApiB.h"
 #include "Tarv.UI/Kit/Popups/HubPopupEntries.h"
 #include "Tarv.UI/Rewards/Prizes/LinkClaimPopup.h"
 #include "Tarv.UI/Kit/Popups/OverlayPopupEntries.h"
 #include "Tarv.UI/Kit/Popups/OverlayPopups.h"
+#include "Tarv.UI/Social/Mail/MailTexts.h"
 #include "Tarv.UI/Social/Mail/MailboxScreen.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "engine/content/ContentSource.h"
@@ -35,7 +35,7 @@ namespace Tarv::UI {
 namespace {
 
 namespace Keys = Config::KeyTexts;
-namespace Texts = HubMailTexts;
+namespace Texts = MailTexts;
 using Testing::SessionScreenFixture;
 
 class MailboxScreenTest : public SessionScreenFixture {
