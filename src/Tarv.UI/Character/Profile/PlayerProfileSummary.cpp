@@ -8,7 +8,7 @@
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/Character/Profile/InfoTexts.h"
-#include "Tarv.UI/Rewards/Prizes/SmallPanelTexts.h"
+#include "Tarv.UI/Rewards/Activities/AttemptsPopupTexts.h"
 #include "Tarv.UI/Kit/Popups/LinkPopups.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/StaticReset.h"
@@ -54,7 +54,7 @@ PlayerProfileSummary::AvatarLoader& PlayerProfileSummary::Loader() {
 
 void PlayerProfileSummary::OpenExternalPage() {
   if (BuildConfig::LinksEnabled()) {
-    Engine::Application::OpenURL(std::string(SmallPanelTexts::kAttemptsPageAddress));
+    Engine::Application::OpenURL(std::string(AttemptsPopupTexts::kAttemptsPageAddress));
   }
 }
 

@@ -9,7 +9,7 @@
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Rewards/Activities/AttemptHub.h"
-#include "Tarv.UI/Rewards/Prizes/SmallPanelTexts.h"
+#include "Tarv.UI/Rewards/Activities/AttemptsPopupTexts.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/AlertPopup.h"
 #include "Tarv.UI/Kit/Popups/LinkPopups.h"
@@ -20,7 +20,7 @@
 namespace Tarv::UI::Panels {
 namespace {
 
-namespace Texts = SmallPanelTexts;
+namespace Texts = AttemptsPopupTexts;
 
 }  // namespace
 

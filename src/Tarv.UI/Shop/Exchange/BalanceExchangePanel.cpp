@@ -8,11 +8,11 @@
 #include "Tarv.Managers/AccountManager.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
-#include "Tarv.UI/Rewards/Prizes/SmallPanelTexts.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/AlertPopup.h"
 #include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"
+#include "Tarv.UI/Shop/Exchange/BalanceExchangeTexts.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/NumberFormat.h"
 #include "engine/scene/GameObject.h"
@@ -20,7 +20,7 @@
 namespace Tarv::UI::Panels {
 namespace {
 
-namespace Texts = SmallPanelTexts;
+namespace Texts = BalanceExchangeTexts;
 
 std::int64_t ExchangeBalance() { return Managers::AccountManager::Instance()->Balance; }
 

@@ -14,6 +14,7 @@
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/Rewards/Activities/AttemptsPopup.h"
+#include "Tarv.UI/Rewards/Activities/AttemptsPopupTexts.h"
 #include "Tarv.UI/Shop/Exchange/BalanceExchangePanel.h"
 #include "Tarv.UI/Rewards/Prizes/ClaimGrantPopup.h"
 #include "Tarv.UI/Rewards/Prizes/CodeEntryPanel.h"
@@ -22,6 +23,7 @@
 #include "Tarv.UI/Kit/Popups/LinkPopups.h"
 #include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "Tarv.UI/Kit/Popups/RewardListDialog.h"
+#include "Tarv.UI/Shop/Exchange/BalanceExchangeTexts.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/content/Resources.h"
@@ -190,15 +192,15 @@ TEST_F(SmallPanelsTest, ExchangePreviewCapsAtTheBalanceAndNeverThrows) {
     std::string field, preview;
   };
   const std::vector<Case> cases = {
-      {"", "", std::string(Texts::kExchangePreviewEmpty)},
+      {"", "", std::string(BalanceExchangeTexts::kExchangePreviewEmpty)},
       {"7", "7", "700"},
       {"50", "50", "5000"},
       {"51", "50", "5000"},
       // Digits beyond 64 bits are above any balance.
       {"99999999999999999999999", "50", "5000"},
       // The field takes digits and a leading minus only.
-      {"abc", "", std::string(Texts::kExchangePreviewEmpty)},
-      {"-", "-", std::string(Texts::kExchangePreviewEmpty)},
+      {"abc", "", std::string(BalanceExchangeTexts::kExchangePreviewEmpty)},
+      {"-", "-", std::string(BalanceExchangeTexts::kExchangePreviewEmpty)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -210,7 +212,7 @@ TEST_F(SmallPanelsTest, ExchangePreviewCapsAtTheBalanceAndNeverThrows) {
   // A balance whose wallet value would not fit in 64 bits previews nothing.
   ResetCounters(std::numeric_limits<std::int64_t>::max());
   panel->AmountField()->SetText(std::to_string(std::numeric_limits<std::int64_t>::max() / 10));
-  EXPECT_EQ(panel->PreviewText()->GetText(), std::string(Texts::kExchangePreviewEmpty));
+  EXPECT_EQ(panel->PreviewText()->GetText(), std::string(BalanceExchangeTexts::kExchangePreviewEmpty));
   EXPECT_EQ(BalanceExchangePanel::Converted(std::numeric_limits<std::int64_t>::max() / 100),
             std::numeric_limits<std::int64_t>::max() / 100 * 100);
   EXPECT_FALSE(BalanceExchangePanel::Converted(std::numeric_limits<std::int64_t>::max() / 100 + 1));
@@ -228,12 +230,12 @@ TEST_F(SmallPanelsTest, ExchangeChecksConfirmsPostsAndAppliesLocally) {
   };
   // Typed without the preview's cap (the field's text set quietly, as a paste would leave it).
   const std::vector<Refusal> refusals = {
-      {"", std::string(Texts::kExchangeEmpty)},
-      {"-", std::string(Texts::kExchangeInvalid)},
-      {"99999999999999999999", std::string(Texts::kExchangeInvalid)},
-      {"60", std::string(Texts::kExchangeInsufficient)},
-      {"0", std::string(Texts::kExchangeInvalid)},
-      {"-3", std::string(Texts::kExchangeInvalid)},
+      {"", std::string(BalanceExchangeTexts::kExchangeEmpty)},
+      {"-", std::string(BalanceExchangeTexts::kExchangeInvalid)},
+      {"99999999999999999999", std::string(BalanceExchangeTexts::kExchangeInvalid)},
+      {"60", std::string(BalanceExchangeTexts::kExchangeInsufficient)},
+      {"0", std::string(BalanceExchangeTexts::kExchangeInvalid)},
+      {"-3", std::string(BalanceExchangeTexts::kExchangeInvalid)},
   };
   for (const Refusal& r : refusals) {
     SCOPED_TRACE(r.typed);
@@ -276,7 +278,7 @@ TEST_F(SmallPanelsTest, ExchangeChecksConfirmsPostsAndAppliesLocally) {
   EXPECT_EQ(panel->AmountField()->Text(), "");
   EXPECT_EQ(panel->PreviewText()->GetText(), "");
   EXPECT_EQ(panel->BalanceText()->GetText(), "30");
-  EXPECT_EQ(AlertMessage(), std::string(Texts::kExchangeDone));
+  EXPECT_EQ(AlertMessage(), std::string(BalanceExchangeTexts::kExchangeDone));
   EXPECT_FALSE(OverlayOpen());
 }
 
@@ -350,9 +352,9 @@ TEST_F(SmallPanelsTest, AttemptsEnterNeedsAnAttemptAndTheFlag) {
   popup->Show(std::make_shared<AttemptRecord>(), AttemptOptions{true});
   EXPECT_TRUE(popup->EnterButton()->GetGameObject()->ActiveSelf());
   Managers::ScreenStateStore::EncounterKey = "before";
-  popup->Enter(Texts::kAttemptsModeKey);
+  popup->Enter(AttemptsPopupTexts::kAttemptsModeKey);
   world_.StepFrames(5);
-  EXPECT_EQ(AlertMessage(), std::string(Texts::kNoAttemptsMessage));
+  EXPECT_EQ(AlertMessage(), std::string(AttemptsPopupTexts::kNoAttemptsMessage));
   EXPECT_EQ(Managers::ScreenStateStore::EncounterKey, "before");
   EXPECT_FALSE(world_.Logged(Engine::LogType::Error, "StatePanel"));
   CloseAlert();
@@ -360,10 +362,10 @@ TEST_F(SmallPanelsTest, AttemptsEnterNeedsAnAttemptAndTheFlag) {
   auto attempts = std::make_shared<AttemptRecord>();
   attempts->Remaining = 1;
   popup->Show(attempts, AttemptOptions{true});
-  popup->Enter(Texts::kAttemptsModeKey);
+  popup->Enter(AttemptsPopupTexts::kAttemptsModeKey);
   world_.StepFrames(10);
   // Stored where the encounter battle reads its pending key; the team battle's is left alone.
-  EXPECT_EQ(Managers::ScreenStateStore::EncounterKey, std::string(Texts::kAttemptsModeKey));
+  EXPECT_EQ(Managers::ScreenStateStore::EncounterKey, std::string(AttemptsPopupTexts::kAttemptsModeKey));
   EXPECT_EQ(Managers::ScreenStateStore::PanelHolder->Text, "");
   // The tests have no such scene: the navigator's request ends in the error line naming it.
   EXPECT_TRUE(world_.Logged(Engine::LogType::Error, "Scene 'StatePanel'"));
