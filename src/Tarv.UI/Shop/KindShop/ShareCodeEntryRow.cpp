@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "Tarv.Core/Rendering/RemoteImage.h"
-#include "Tarv.UI/Kit/Popups/OverlayTexts.h"
+#include "Tarv.UI/Shop/KindShop/ShareCodeTexts.h"
 #include "engine/runtime/DateTime.h"
 
 namespace Tarv::UI {
@@ -28,7 +28,7 @@ void ShareCodeEntryRow::Set(const std::optional<Dto::ShareCodeEntry926>& entry) 
   GetGameObject()->SetActive(entry.has_value());
   if (!entry) return;
   if (nameText_) {
-    nameText_->SetText(IsBlankText(entry->name) ? std::string(OverlayTexts::kFallbackName) : *entry->name);
+    nameText_->SetText(IsBlankText(entry->name) ? std::string(ShareCodeTexts::kFallbackName) : *entry->name);
   }
   if (dateText_) dateText_->SetText(FormatDate(entry->date));
   const bool statusA = IsStatusA(*entry);
@@ -54,11 +54,11 @@ std::string ShareCodeEntryRow::FormatDate(const std::optional<std::string>& text
   const std::optional<Engine::DateTime> parsed = Engine::DateTime::TryParse(
       *text, Engine::DateTimeStyles::AssumeUniversal | Engine::DateTimeStyles::AdjustToUniversal);
   if (!parsed) return {};
-  return parsed->ToLocalTime().ToString(OverlayTexts::kDateFormat);
+  return parsed->ToLocalTime().ToString(ShareCodeTexts::kDateFormat);
 }
 
 bool ShareCodeEntryRow::IsStatusA(const Dto::ShareCodeEntry926& entry) {
-  return entry.status == OverlayTexts::kStatusA;
+  return entry.status == ShareCodeTexts::kStatusA;
 }
 
 }  // namespace Tarv::UI

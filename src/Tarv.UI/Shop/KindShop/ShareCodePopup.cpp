@@ -8,11 +8,11 @@
 #include "Tarv.Http/Endpoints/OverlayStateApi.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Kit/Navigation/TabButton.h"
-#include "Tarv.UI/Kit/Popups/OverlayTexts.h"
 #include "Tarv.UI/Kit/Popups/OverlayUiUtil.h"
 #include "Tarv.UI/Shop/KindShop/ShareCodeEntryRow.h"
 #include "Tarv.UI/Kit/Widgets/AnimatedPanel.h"
 #include "Tarv.UI/Kit/Popups/AnimatedShowHide.h"
+#include "Tarv.UI/Shop/KindShop/ShareCodeTexts.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Format.h"
@@ -78,12 +78,12 @@ void ShareCodeView::OnDisable() {
 std::string ShareCodeView::FormatCount(std::int64_t n) {
   if (n < 1000) return std::to_string(n);
   if (n < 10000) {
-    return Engine::Format(OverlayTexts::kCountFormat, static_cast<float>(n) / 1000.0f) +
-           std::string(OverlayTexts::kThousandsSuffix);
+    return Engine::Format(ShareCodeTexts::kCountFormat, static_cast<float>(n) / 1000.0f) +
+           std::string(ShareCodeTexts::kThousandsSuffix);
   }
-  if (n < 1000000) return std::to_string(n / 1000) + std::string(OverlayTexts::kThousandsSuffix);
-  return Engine::Format(OverlayTexts::kCountFormat, static_cast<float>(n) / 1000000.0f) +
-         std::string(OverlayTexts::kMillionsSuffix);
+  if (n < 1000000) return std::to_string(n / 1000) + std::string(ShareCodeTexts::kThousandsSuffix);
+  return Engine::Format(ShareCodeTexts::kCountFormat, static_cast<float>(n) / 1000000.0f) +
+         std::string(ShareCodeTexts::kMillionsSuffix);
 }
 
 float ShareCodeView::PlaceLabel(Engine::Text& label, float x) {
@@ -104,7 +104,7 @@ void ShareCodeView::SetCounts(std::int32_t first, std::int32_t second) {
   const std::int64_t b = std::max<std::int32_t>(second, 0);
   // Two large counts add past 32 bits: the sum is kept in 64.
   const std::int64_t total = a + b;
-  if (totalLabel_) totalLabel_->SetText(FormatCount(total) + std::string(OverlayTexts::kTotalSuffix));
+  if (totalLabel_) totalLabel_->SetText(FormatCount(total) + std::string(ShareCodeTexts::kTotalSuffix));
   if (firstCountLabel_) firstCountLabel_->SetText(FormatCount(a));
   if (secondCountLabel_) secondCountLabel_->SetText(FormatCount(b));
   LayoutRows();
@@ -189,7 +189,7 @@ void ShareCodeView::OnPagerChanged(std::int32_t page) { PageRequested.Invoke(pag
 // ---- ShareCodePopup
 
 const std::regex& ShareCodePopup::CodePattern() {
-  static const std::regex pattern(std::string(OverlayTexts::kShareCodePattern),
+  static const std::regex pattern(std::string(ShareCodeTexts::kShareCodePattern),
                                   std::regex::ECMAScript | std::regex::optimize);
   return pattern;
 }
@@ -255,7 +255,7 @@ Engine::Task<void> ShareCodePopup::LoadAll() {
   return ScreenAction::Run(
       this,
       ScreenActionOptions()
-          .Id(std::string(OverlayTexts::kLoadAction))
+          .Id(std::string(ShareCodeTexts::kLoadAction))
           .FailWith([opener](std::exception_ptr error) { OverlayUiUtil::ShowError(opener, error); }),
       [] { return Http::OverlayStateApi::Get925(); },
       [self](std::shared_ptr<Dto::OverlayStateRecord925> read) -> Engine::Task<void> {
@@ -291,7 +291,7 @@ Engine::Task<void> ShareCodePopup::OnPageRequested(std::int32_t page) {
   return ScreenAction::Run(
       this,
       ScreenActionOptions()
-          .Id(std::string(OverlayTexts::kPageAction))
+          .Id(std::string(ShareCodeTexts::kPageAction))
           .FailWith([opener](std::exception_ptr error) { OverlayUiUtil::ShowError(opener, error); }),
       [self, page]() -> Engine::Task<void> {
         if (self) co_await self->LoadPage(page);
@@ -303,24 +303,24 @@ void ShareCodePopup::CopyCode() {
   Engine::Clipboard::SetText(ownCode_);
   Engine::Ref<AnimatedPanel> toast = AnimatedPanel::Instance();
   if (!toast) {
-    Engine::Debug::LogWarning(std::string(OverlayTexts::kNoToastLog));
+    Engine::Debug::LogWarning(std::string(ShareCodeTexts::kNoToastLog));
     return;
   }
-  toast->ShowTimed(std::string(OverlayTexts::kCopiedToast), OverlayTexts::kCopiedToastSeconds);
+  toast->ShowTimed(std::string(ShareCodeTexts::kCopiedToast), ShareCodeTexts::kCopiedToastSeconds);
 }
 
 Engine::Task<void> ShareCodePopup::SubmitCode(std::string code) {
   Engine::Ref<Engine::Transform> opener = GetTransform();
   if (!IsWellFormed(code)) {
-    OverlayUiUtil::ShowInfo(opener, std::string(OverlayTexts::kBadCodeTitle),
-                            std::string(OverlayTexts::kBadCodeMessage));
+    OverlayUiUtil::ShowInfo(opener, std::string(ShareCodeTexts::kBadCodeTitle),
+                            std::string(ShareCodeTexts::kBadCodeMessage));
     return Engine::CompletedTask();
   }
   Engine::Ref<ShareCodePopup> self(this);
   return ScreenAction::Run(
       this,
       ScreenActionOptions()
-          .Id(std::string(OverlayTexts::kSubmitAction))
+          .Id(std::string(ShareCodeTexts::kSubmitAction))
           .FailWith([self, opener](std::exception_ptr error) {
             const std::optional<std::string> errorCode = OverlayUiUtil::ShowError(opener, error);
             if (!self || !errorCode) return;
@@ -342,9 +342,9 @@ Engine::Task<void> ShareCodePopup::SubmitCode(std::string code) {
         }
         const std::string message =
             result.remaining < 1
-                ? Engine::Format(OverlayTexts::kSubmitLastFormat, code)
-                : Engine::Format(OverlayTexts::kSubmitFormat, code, std::max(result.remaining, 0));
-        OverlayUiUtil::ShowInfo(opener, std::string(OverlayTexts::kSubmitTitle), message);
+                ? Engine::Format(ShareCodeTexts::kSubmitLastFormat, code)
+                : Engine::Format(ShareCodeTexts::kSubmitFormat, code, std::max(result.remaining, 0));
+        OverlayUiUtil::ShowInfo(opener, std::string(ShareCodeTexts::kSubmitTitle), message);
       });
 }
 

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "Tarv.Config/KeyTexts.h"
-#include "Tarv.UI/Kit/Popups/OverlayTexts.h"
 #include "Tarv.UI/Kit/Popups/OverlayUiUtil.h"
 #include "Tarv.UI/Shop/KindShop/ShareCodeEntryRow.h"
 #include "Tarv.UI/Shop/KindShop/ShareCodePopup.h"
 #include "Tarv.UI/Kit/Popups/OverlayPopups.h"
 #include "Tarv.UI/Kit/Widgets/AnimatedPanel.h"
+#include "Tarv.UI/Shop/KindShop/ShareCodeTexts.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/runtime/Clock.h"
 #include "tests/src/Tarv.UI/Shop/KindShop/KindShopDemoFixture.h"
@@ -88,7 +88,7 @@ TEST_F(ShareCodePopupTest, CountsAboveThirtyTwoBitsAreSummedWithoutWrapping) {
     const char *total, *a, *b;
     bool bar;
   };
-  const std::string suffix(OverlayTexts::kTotalSuffix);
+  const std::string suffix(ShareCodeTexts::kTotalSuffix);
   const std::int32_t most = std::numeric_limits<std::int32_t>::max();
   const Case cases[] = {{1500, 12345, "13K", "1.5K", "12K", true},
                         {0, 0, "0", "0", "0", false},
@@ -123,7 +123,7 @@ TEST_F(ShareCodePopupTest, ShowLoadsTheOwnCodeAndTheFirstPage) {
   ASSERT_TRUE(popup);
   EXPECT_EQ(popup->OwnCode(), "DEMO7K2Q");
   EXPECT_EQ(popup->View()->OwnCodeLabel()->GetText(), "DEMO7K2Q");
-  EXPECT_EQ(popup->View()->TotalLabel()->GetText(), "13K" + std::string(OverlayTexts::kTotalSuffix));
+  EXPECT_EQ(popup->View()->TotalLabel()->GetText(), "13K" + std::string(ShareCodeTexts::kTotalSuffix));
   EXPECT_EQ(popup->CurrentPage(), 1);
   EXPECT_EQ(popup->PageCount(), 3);
   EXPECT_EQ(popup->View()->EntryRows()[0]->NameText()->GetText(), "Invited 1");
@@ -183,7 +183,7 @@ TEST_F(ShareCodePopupTest, SubmitsSendOnlyWellFormedCodesAndFollowTheBackendsCod
     std::string_view shown; // a part of the info popup's texts
   };
   const Case cases[] = {
-      {"bad", 0, true, OverlayTexts::kBadCodeMessage},
+      {"bad", 0, true, ShareCodeTexts::kBadCodeMessage},
       {"DEMO7K2Q", 1, true, *OverlayUiUtil::FindErrorMessage(Keys::kShareCodeOwnCode)},
       {"NOBODY00", 2, true, *OverlayUiUtil::FindErrorMessage(Keys::kShareCodeUnknownCode)},
       {"FRIEND01", 3, true, "You can enter 1 more."},
@@ -226,7 +226,7 @@ TEST_F(ShareCodePopupTest, ARowDrawnAgainStopsItsEarlierPictureLoad) {
   EXPECT_EQ(row->PictureGeneration(), before + 2);
   EXPECT_EQ(started, (std::vector<std::string>{"http://127.0.0.1:1/a.png", "http://127.0.0.1:1/b.png"}));
   EXPECT_TRUE(row->LoadRunning());
-  EXPECT_EQ(row->NameText()->GetText(), OverlayTexts::kFallbackName);
+  EXPECT_EQ(row->NameText()->GetText(), ShareCodeTexts::kFallbackName);
   row->Set(std::nullopt);
   EXPECT_FALSE(row->GetGameObject()->ActiveSelf());
   ShareCodeEntryRow::Loader() = nullptr;
