@@ -9,8 +9,8 @@
 #include "Tarv.Dto/Endpoints/AccountRecord415.h"
 #include "Tarv.Http/Endpoints/ActionPanelApiB.h"
 #include "Tarv.Managers/PlayerStateManager.h"
-#include "Tarv.UI/Battle/Launch/LaunchTexts.h"
 #include "Tarv.UI/Battle/Series/PlayerBadgeHeader.h"
+#include "Tarv.UI/Battle/Series/SeriesTexts.h"
 #include "Tarv.UI/Kit/Popups/RewardPopup.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Errors.h"
@@ -18,7 +18,7 @@
 namespace Tarv::UI::Panels {
 namespace {
 
-namespace Texts = LaunchTexts;
+namespace Texts = SeriesTexts;
 using Http::ActionPanelApiB;
 // Mode A is the second variant of the series operations, mode B the first (as the entry
 // screens' state and enter calls), mode C the third.

@@ -20,11 +20,11 @@
 #include "Tarv.Game/Battle/BattleStageFlow.h"
 #include "Tarv.Game/BattleView/BattleSceneServices.h"
 #include "Tarv.Managers/ScreenStateStore.h"
-#include "Tarv.UI/Battle/Launch/LaunchTexts.h"
 #include "Tarv.UI/Battle/Launch/OpponentTables.h"
 #include "Tarv.UI/Battle/Series/SeriesBattles.h"
 #include "Tarv.UI/Battle/Series/PlayerBadgeHeader.h"
 #include "Tarv.UI/Battle/Series/SeriesEntryPanel.h"
+#include "Tarv.UI/Battle/Series/SeriesTexts.h"
 #include "Tarv.UI/Kit/Popups/RewardPopup.h"
 #include "Tarv.UI/Battle/Launch/BattleSceneController.h"
 #include "Tarv.UI/Kit/UiKitTexts.h"
@@ -43,7 +43,7 @@ namespace Tarv::UI::Panels {
 namespace {
 
 namespace Keys = Config::KeyTexts;
-namespace Texts = LaunchTexts;
+namespace Texts = SeriesTexts;
 using Store = Managers::ScreenStateStore;
 using TestSupport::SessionAnswer;
 
