@@ -14,6 +14,7 @@
 #include "Tarv.Http/Endpoints/AccountApi.h"
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.Services/ContentGetters.h"
+#include "Tarv.UI/Battle/Launch/LaunchTexts.h"
 #include "Tarv.UI/Kit/Widgets/TransitionEffect.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
@@ -21,7 +22,6 @@
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 #include "Tarv.UI/Kit/Popups/RewardPopup.h"
 #include "Tarv.UI/Battle/Launch/StageFlowLaunch.h"
-#include "Tarv.UI/Battle/Team/TeamBattleTexts.h"
 #include "Tarv.UI/Kit/UiKitTexts.h"
 #include "engine/anim/Animator.h"
 #include "engine/runtime/Errors.h"
@@ -31,7 +31,7 @@
 namespace Tarv::UI {
 namespace {
 
-namespace Texts = TeamBattleTexts;
+namespace Texts = Panels::LaunchTexts;
 namespace Keys = Config::KeyTexts;
 
 std::string BattleErrorMessage(const std::exception_ptr& error) {

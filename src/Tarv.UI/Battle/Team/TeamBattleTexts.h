@@ -23,16 +23,8 @@ inline constexpr std::string_view kEncounterPresenceState = "Fighting an encount
 inline constexpr std::size_t kBattleIdSuffixLength = 5;
 // A start answer with this mode text refreshes the team for this battle id alone.
 inline constexpr std::string_view kIdSpecificMode = "team-fixed";
-inline constexpr std::string_view kLaunchFailedLog = "Battle scene: the battle could not start: ";
-inline constexpr std::string_view kLaunchFailedTitle = "Battle unavailable";
-inline constexpr std::string_view kLaunchFailedMessage =
-    "This battle cannot be set up on this device yet. Leave the battle and try another one.";
-inline constexpr std::string_view kMissingItemLog =
-    "Battle scene: a granted item has no definition and is left out: ";
 inline constexpr std::string_view kDuplicateOpponentLog =
     "Battle scene: the start answer names an opponent twice; the first is kept: ";
-inline constexpr std::string_view kNoRunLog =
-    "Battle scene: the start answer has no run identifier or no opponents";
 
 // ---- Lobby
 inline constexpr std::int64_t kRefillPrice = 30;

@@ -18,6 +18,7 @@
 #include "Tarv.DataGame/StageScripts/ChoiceScript.h"
 #include "Tarv.Game/Battle/BattleStageFlow.h"
 #include "Tarv.Managers/ScreenStateStore.h"
+#include "Tarv.UI/Battle/Launch/LaunchTexts.h"
 #include "Tarv.UI/Kit/Popups/RewardPopup.h"
 #include "Tarv.UI/Battle/Team/EnemyReactiveEffects.h"
 #include "Tarv.UI/Battle/Team/TeamBattleControllers.h"
@@ -409,9 +410,9 @@ TEST_F(BattleSceneTest, FailuresHideTheOverlayReportAndLaunchOrCreditNothing) {
       if (c.stageLoads) {
         EXPECT_GT(NoticeA(), notices) << "the player is told";
       } else {
-        EXPECT_EQ(AlertMessage(), TeamBattleTexts::kLaunchFailedMessage)
+        EXPECT_EQ(AlertMessage(), Panels::LaunchTexts::kLaunchFailedMessage)
             << "a stage that does not load is this client's failure, not the server's";
-        EXPECT_TRUE(world_.Logged(Engine::LogType::Error, TeamBattleTexts::kLaunchFailedLog));
+        EXPECT_TRUE(world_.Logged(Engine::LogType::Error, Panels::LaunchTexts::kLaunchFailedLog));
         CloseAlert();
       }
       EXPECT_FALSE(controller_->BattleObject());
