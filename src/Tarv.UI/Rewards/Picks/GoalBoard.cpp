@@ -13,7 +13,7 @@
 #include "Tarv.UI/Kit/Actions/GrantPresets.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Kit/Cells/RewardCellView.h"
-#include "Tarv.UI/Shop/KindShop/KindShopTexts.h"
+#include "Tarv.UI/Rewards/Picks/GoalBoardTexts.h"
 #include "Tarv.UI/Kit/Navigation/KeyedTabStrip.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/MessageDialog.h"
@@ -179,14 +179,14 @@ Engine::Task<void> GoalBoard::LoadAsync() {
   };
   return ScreenAction::Run(
       this,
-      ScreenActionOptions().Id(std::string(KindShopTexts::kGoalLoadAction)).OverlayShownByCaller().FailWithHandle(),
+      ScreenActionOptions().Id(std::string(GoalBoardTexts::kGoalLoadAction)).OverlayShownByCaller().FailWithHandle(),
       std::move(call), std::move(apply));
 }
 
 Engine::Task<void> GoalBoard::BuildGroupsAsync() {
   ClearGroups();
   std::vector<Engine::Task<void>> setups;
-  if (groupPrefab_ && groupContainer_ && currentTabKey_ != KindShopTexts::kOverviewKey) {
+  if (groupPrefab_ && groupContainer_ && currentTabKey_ != GoalBoardTexts::kOverviewKey) {
     for (const GoalGroup& group : groups_) {
       if (std::to_string(group.category) != currentTabKey_) continue;
       Engine::Ref<Engine::GameObject> row =
@@ -226,7 +226,7 @@ Engine::Task<void> GoalBoard::ShowGoal(Goal goal) {
   const float progress = GetProgress(goal);
   if (progressBar_) progressBar_->SetFillAmount(progress);
   const GoalProgressEntry* entry = FindProgressEntry(goal.goalId);
-  if (percentText_) percentText_->SetText(Engine::Format(KindShopTexts::kPercentFormat, progress * 100.0f));
+  if (percentText_) percentText_->SetText(Engine::Format(GoalBoardTexts::kPercentFormat, progress * 100.0f));
   if (!goal.rewards || goal.rewards->empty()) {
     if (rewardCell_) rewardCell_->GetGameObject()->SetActive(false);
     if (claimButton_) claimButton_->GetGameObject()->SetActive(false);
@@ -259,7 +259,7 @@ void GoalBoard::Claim() {
   Engine::Ref<GoalBoard> self(this);
   ScreenAction::Run(
       this,
-      ScreenActionOptions().Id(std::string(KindShopTexts::kGoalClaimAction)).Busy(claiming_).FailWithHandle(),
+      ScreenActionOptions().Id(std::string(GoalBoardTexts::kGoalClaimAction)).Busy(claiming_).FailWithHandle(),
       [goal, group] {
         return Http::SessionViewApi::Post379(goal.goalId, group.groupId.value_or(std::string()));
       },
@@ -289,8 +289,8 @@ Engine::Task<void> GoalBoard::ApplyClaim(GoalGroup group, Goal goal) {
   }
   if (Engine::Ref<PopupRegistry> registry = PopupRegistry::TryGetInstance()) {
     if (Engine::Ref<MessageDialog> dialog = registry->GetByName<MessageDialog>(PopupNames::kMessageDialog)) {
-      dialog->ShowWithConfirm(std::string(KindShopTexts::kClaimTitle),
-                              std::string(KindShopTexts::kClaimPrefix) + goal.name.value_or(std::string()),
+      dialog->ShowWithConfirm(std::string(GoalBoardTexts::kClaimTitle),
+                              std::string(GoalBoardTexts::kClaimPrefix) + goal.name.value_or(std::string()),
                               [] {});
     }
   }
@@ -299,7 +299,7 @@ Engine::Task<void> GoalBoard::ApplyClaim(GoalGroup group, Goal goal) {
 
 void GoalBoard::OnTabSelected(const std::string& key) {
   currentTabKey_ = key;
-  if (key == KindShopTexts::kOverviewKey) {
+  if (key == GoalBoardTexts::kOverviewKey) {
     ClearGroups();
     if (overviewObject_) overviewObject_->SetActive(true);
     return;

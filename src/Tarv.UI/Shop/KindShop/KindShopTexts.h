@@ -1,5 +1,5 @@
 #pragma once
-// The kind shop's and the goal board's own texts: titles, messages, formats and log lines.
+// The kind shop's own texts: titles, messages, formats and log lines.
 // Owned by: constants. Thread: any.
 
 #include <cstdint>
@@ -29,15 +29,6 @@ inline constexpr std::string_view kNoShareCodePopupLog = "kind shop: no share co
 inline constexpr std::string_view kNoKindSlotPopupLog = "kind shop: no kind slot popup is registered";
 inline constexpr std::string_view kNoCatalogueIds = "kind shop: the catalogue answer has no kind ids";
 inline constexpr std::string_view kNoCatalogueArray = "kind shop: the catalogue answer lacks a kind's ids";
-
-// The goal board.
-inline constexpr std::string_view kOverviewKey = "overview";
-inline constexpr std::string_view kPercentFormat = "{0:0}%";
-inline constexpr std::string_view kClaimTitle = "Goal reached";
-inline constexpr std::string_view kClaimPrefix = "You claimed the reward of ";
-inline constexpr std::string_view kGoalLoadAction = "goal-board-load";
-inline constexpr std::string_view kGoalClaimAction = "goal-board-claim";
-inline constexpr std::string_view kGoalPicturesFolder = "UI/KindShop/Goals/";
 
 // The section menu bar and the section list set-up.
 inline constexpr std::string_view kSectionKey = "kind-shop";
