@@ -8,7 +8,7 @@
 #include "Tarv.Game/Errors/ApiErrorHandler.h"
 #include "Tarv.Http/Endpoints/PlayerDataApi.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
-#include "Tarv.UI/Hub/HubTexts.h"
+#include "Tarv.UI/Social/Ranking/RankingTexts.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/Object.h"
@@ -148,8 +148,8 @@ void RankingPanel::BuildRows(const std::vector<std::shared_ptr<Dto::RankingEntry
 void RankingPanel::SetSummary(std::int32_t rank, std::int32_t score) {
   SetText(scoreText_, std::to_string(score));
   const std::string rankText = std::to_string(rank);
-  SetText(rankText_, rankText == HubTexts::kUnrankedRankText
-                         ? std::string(HubTexts::kUnrankedRankReplacement)
+  SetText(rankText_, rankText == RankingTexts::kUnrankedRankText
+                         ? std::string(RankingTexts::kUnrankedRankReplacement)
                          : rankText);
 }
 

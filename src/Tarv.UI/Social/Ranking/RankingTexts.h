@@ -1,6 +1,7 @@
 #pragma once
 // Fixed texts and numbers of the ranking views: the rank reward table's child names, separators,
-// warnings and sample brackets, and the ranking screen's actions, row names and reward tiers.
+// warnings and sample brackets, the ranking screen's actions, row names and reward tiers, the
+// rankings' page sizes and countdown, and the ranking panel's board and unranked text.
 // Owned by: constants. Thread: any.
 
 #include <array>
@@ -71,5 +72,13 @@ inline constexpr std::string_view kRankingPageId = "ranking page";
 inline constexpr std::string_view kRankingOwnId = "ranking own rank";
 inline constexpr std::string_view kRankingListId = "ranking list";
 inline constexpr float kRankingRefreshSeconds = 15.0f;
+
+// ---- the ranking panel
+// The ranking panel's board when the scene names none.
+inline constexpr std::string_view kDefaultBoardKey = "main";
+// A summary rank of 0 means the player is not ranked on the board yet.
+inline constexpr std::string_view kUnrankedRankText = "0";
+inline constexpr std::string_view kUnrankedRankReplacement = "-";
+inline constexpr std::string_view kRankingLoadFailedLog = "Ranking: the load failed: ";
 
 }  // namespace Tarv::UI::RankingTexts

@@ -12,6 +12,7 @@
 #include "Tarv.UI/Hub/PanelSceneEntry.h"
 #include "Tarv.UI/Social/Ranking/RankingPanel.h"
 #include "Tarv.UI/Kit/Popups/AnimatedShowHide.h"
+#include "Tarv.UI/Social/Ranking/RankingTexts.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -167,7 +168,7 @@ TEST_F(RankingPanelTest, StartLoadsBothUnderTheOverlayAndEachRefreshRebuildsTheR
   EXPECT_EQ(Sent("GET", kSummaryPath), 2u);
   EXPECT_EQ(Sent("GET", kEntriesPath), 2u);
   EXPECT_TRUE(RowNames().empty());
-  EXPECT_EQ(Rank(), std::string(HubTexts::kUnrankedRankReplacement)) << "rank 0 is not shown";
+  EXPECT_EQ(Rank(), std::string(RankingTexts::kUnrankedRankReplacement)) << "rank 0 is not shown";
   EXPECT_EQ(Score(), "0");
   EXPECT_FALSE(OverlayOpen());
   EXPECT_EQ(world_.LogCount(Engine::LogType::Exception), 0u);
