@@ -1,6 +1,6 @@
 #include "Tarv.UI/Kit/Scenes/BuiltinPrefabSlot.h"
 
-#include "Tarv.UI/Hub/HomeTexts.h"
+#include "Tarv.UI/Kit/Scenes/SceneLinkTexts.h"
 #include "engine/content/Resources.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"
@@ -11,12 +11,12 @@ namespace Tarv::UI {
 void BuiltinPrefabSlot::Awake() {
   if (placed_) return;
   if (address_.empty()) {
-    Engine::Debug::LogError(std::string(HomeTexts::kSlotWithoutAddress), this);
+    Engine::Debug::LogError(std::string(SceneLinkTexts::kSlotWithoutAddress), this);
     return;
   }
   Engine::Ref<Engine::GameObject> prefab = Engine::Resources::Load<Engine::GameObject>(address_);
   if (!prefab) {
-    Engine::Debug::LogError(Engine::Format(HomeTexts::kSlotMissingPrefab, address_), this);
+    Engine::Debug::LogError(Engine::Format(SceneLinkTexts::kSlotMissingPrefab, address_), this);
     return;
   }
   // Made in place: a root lands in the scene being loaded (the one whose objects are waking),

@@ -1,7 +1,7 @@
 #include "Tarv.UI/Kit/Scenes/HubSceneLink.h"
 
 #include "Tarv.Core/Content/ScreenNavigator.h"
-#include "Tarv.UI/Hub/HomeTexts.h"
+#include "Tarv.UI/Kit/Scenes/SceneLinkTexts.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"
 
@@ -16,7 +16,7 @@ bool HubSceneLink::OpenEntry(std::string_view entry, const Engine::Object* conte
       return true;
     }
   }
-  Engine::Debug::LogError(Engine::Format(HomeTexts::kUnknownEntry, std::string(entry)), context);
+  Engine::Debug::LogError(Engine::Format(SceneLinkTexts::kUnknownEntry, std::string(entry)), context);
   return false;
 }
 

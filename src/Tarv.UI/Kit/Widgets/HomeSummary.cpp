@@ -2,7 +2,7 @@
 
 #include "Tarv.Managers/AccountManager.h"
 #include "Tarv.Managers/SessionValues.h"
-#include "Tarv.UI/Hub/HomeTexts.h"
+#include "Tarv.UI/Kit/Widgets/WidgetTexts.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"
 
@@ -14,18 +14,18 @@ std::string HomeSummary::AccountName() {
     return account->LoginName;
   }
   if (!Managers::SessionValues::LoginName().empty()) return Managers::SessionValues::LoginName();
-  return std::string(HomeTexts::kUnnamedAccount);
+  return std::string(WidgetTexts::kUnnamedAccount);
 }
 
 void HomeSummary::Start() {
   const auto account = Managers::AccountManager::TryGetInstance();
   if (!account) {
-    Engine::Debug::LogError(std::string(HomeTexts::kNoAccountManager), this);
+    Engine::Debug::LogError(std::string(WidgetTexts::kNoAccountManager), this);
     return;
   }
   const std::string name = AccountName();
   if (nameText_) nameText_->SetText(name);
-  Engine::Debug::Log(Engine::Format(HomeTexts::kHubOpenLog, name, account->Balance), this);
+  Engine::Debug::Log(Engine::Format(WidgetTexts::kHubOpenLog, name, account->Balance), this);
 }
 
 }  // namespace Tarv::UI
