@@ -96,4 +96,8 @@ inline constexpr std::string_view kUnavailableSceneMessage =
 // The title of the notices the popups show.
 inline constexpr std::string_view kNoticeTitle = "Notice";
 
+// The popups' show-hide animation cannot show a panel under an inactive parent.
+inline constexpr std::string_view kShowUnderInactiveParent =
+    "AnimatedShowHide: the panel cannot be shown while a parent object is inactive";
+
 }  // namespace Tarv::UI::UiKitTexts

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Tarv.Core/Registry/ShowHideRegistry.h"
-#include "Tarv.UI/Kit/Widgets/WidgetTexts.h"
+#include "Tarv.UI/Kit/UiKitTexts.h"
 #include "engine/scene/Debug.h"
 
 namespace Tarv::UI {
@@ -24,7 +24,7 @@ void AnimatedShowHide::StopRoutine() {
 void AnimatedShowHide::Show() {
   GetGameObject()->SetActive(true);
   if (!GetGameObject()->ActiveInHierarchy()) {
-    Engine::Debug::LogWarning(std::string(WidgetTexts::kShowUnderInactiveParent), this);
+    Engine::Debug::LogWarning(std::string(UiKitTexts::kShowUnderInactiveParent), this);
     return;
   }
   StopRoutine();

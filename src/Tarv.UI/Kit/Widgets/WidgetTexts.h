@@ -7,9 +7,6 @@
 
 namespace Tarv::UI::WidgetTexts {
 
-inline constexpr std::string_view kShowUnderInactiveParent =
-    "AnimatedShowHide: the panel cannot be shown while a parent object is inactive";
-
 inline constexpr std::string_view kCountdownZero = "0";
 
 // The one line the program logs when the hub opens: the account's name and its balance.
