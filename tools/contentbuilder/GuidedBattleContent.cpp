@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Tarv.UI/Kit/Scenes/SceneLinkTexts.h"
 #include "engine/runtime/Errors.h"
 #include "src/Tarv.UI/Battle/Command/CommandPanelTexts.h"
 
@@ -54,7 +55,7 @@ std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
 
 void AddGuidedBattleBundle(Engine::ContentPackager& packager, const std::filesystem::path& source) {
   packager.AddBundle(kGuidedBattleBundle);
-  const std::string key(T::kTutorialContextKey);
+  const std::string key(Tarv::UI::SceneLinkTexts::kTutorialContextKey);
   const nlohmann::json definition = {
       {"type", "StageDefinitionAsset"},
       {"fields", {{"OpponentIds", {std::string(kStageOpponent)}}}}};

@@ -19,7 +19,7 @@
 #include "Tarv.Dto/Endpoints/PlayerDataRecord742.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
 #include "Tarv.UI/Battle/Catalogue/CatalogueTable.h"
-#include "Tarv.UI/Battle/Command/CommandPanelTexts.h"
+#include "Tarv.UI/Kit/Scenes/SceneLinkTexts.h"
 #include "tests/support/demo/DemoAccountFamilies.h"
 #include "tests/support/demo/DemoAccountTexts.h"
 
@@ -46,7 +46,7 @@ struct CatalogueFamily {
 
 // The catalogue's entries, and the guided first battle, which starts the same way.
 bool KnownEntry(std::string_view key) {
-  if (key == Tarv::UI::Panels::CommandPanelTexts::kTutorialContextKey) return true;
+  if (key == Tarv::UI::SceneLinkTexts::kTutorialContextKey) return true;
   for (Table::Names names : Table::kLists) {
     if (std::find(names.begin(), names.end(), key) != names.end()) return true;
   }
@@ -82,7 +82,7 @@ SessionAnswer Start(Account&, const SessionRequest& request, Entry* entry) {
   std::vector<Tarv::Dto::OpponentStatEntry> opponents{opponent};
   // The guided battle's stage holds a second opponent, weaker than the first: the guide watches
   // the first, and the second falls to the Attacks after the guide's last step.
-  if (key == Tarv::UI::Panels::CommandPanelTexts::kTutorialContextKey) {
+  if (key == Tarv::UI::SceneLinkTexts::kTutorialContextKey) {
     opponents.front().value2 = Texts::kGuidedOpponentHp;
     Tarv::Dto::OpponentStatEntry second = opponents.front();
     second.id = std::string(Texts::kGuidedSecondOpponent);

@@ -21,6 +21,7 @@
 #include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 #include "Tarv.UI/Kit/Rendering/UiShaderTexts.h"
+#include "Tarv.UI/Kit/Scenes/SceneLinkTexts.h"
 #include "Tarv.UI/Kit/Widgets/AnimatedPanel.h"
 #include "engine/render/Shader.h"
 #include "engine/runtime/Errors.h"
@@ -594,7 +595,7 @@ Engine::Task<void> BattleCommandPanel::LoadSkillsAsync(std::int64_t generation) 
   Engine::Ref<BattleCommandPanel> self(this);
   std::vector<std::string> ids;
   const std::string& context = Managers::ScreenStateStore::SectionText;
-  if (!context.empty() && context == T::kTutorialContextKey) {
+  if (!context.empty() && context == SceneLinkTexts::kTutorialContextKey) {
     ids.assign(T::kTutorialLoadout.begin(), T::kTutorialLoadout.end());
   } else if (Engine::Ref<Managers::PlayerStateManager> state =
                  Managers::PlayerStateManager::TryGetInstance()) {

@@ -59,8 +59,8 @@ inline constexpr std::array<std::string_view, 7> kCategories = {
 // ---- Weapon types T1 to T4: type sprites 0 to 3.
 inline constexpr std::array<std::string_view, 4> kTypeTexts = {"blade", "bow", "staff", "fist"};
 
-// ---- The guided first battle: its context key and the fixed loadout it fights with.
-inline constexpr std::string_view kTutorialContextKey = "guided_first_battle";
+// ---- The guided first battle: the fixed loadout it fights with (its context key is the scene
+// links' SceneLinkTexts::kTutorialContextKey).
 inline constexpr std::array<std::string_view, 8> kTutorialLoadout = {
     "tutorial_strike", "tutorial_guard_break", "tutorial_heal", "tutorial_focus",
     "tutorial_sweep",  "tutorial_drain",       "tutorial_ward", "tutorial_burst"};

@@ -11,7 +11,7 @@
 #include <exception>
 #include <string_view>
 
-#include "Tarv.UI/Battle/Command/CommandPanelTexts.h"
+#include "Tarv.UI/Kit/Scenes/SceneLinkTexts.h"
 
 namespace Tarv::UI {
 
@@ -21,7 +21,7 @@ class ScreenShortcuts {
 
   // The context key the reset writes: the guided first battle's, which the command panel
   // and the catalogue battle scene recognise.
-  static constexpr std::string_view kResetContextKey = Panels::CommandPanelTexts::kTutorialContextKey;
+  static constexpr std::string_view kResetContextKey = SceneLinkTexts::kTutorialContextKey;
   // The backend's error code for "the player's context is stale: start again from the hub".
   static constexpr std::string_view kStateResetErrorCode = "context_reset_required";
   // The checked scene needs a level above this and the first profile flag record's third

@@ -16,6 +16,7 @@
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/MessageDialog.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"
+#include "Tarv.UI/Kit/Scenes/SceneLinkTexts.h"
 #include "tests/src/Tarv.UI/Battle/Command/CommandPanelFixture.h"
 
 namespace Tarv::UI::Panels::Testing {
@@ -350,7 +351,7 @@ TEST_F(CommandPanelTest, TheGuidedBattlesContextKeyLoadsTheFixedLoadout) {
           << "cell " << cell;
     }
   };
-  Managers::ScreenStateStore::SectionText = std::string(T::kTutorialContextKey);
+  Managers::ScreenStateStore::SectionText = std::string(SceneLinkTexts::kTutorialContextKey);
   Reload();
   EXPECT_EQ(RecordIds(), Strings(T::kTutorialLoadout.begin(), T::kTutorialLoadout.end()));
   ExpectShownCells(T::kTutorialLoadout.size());
