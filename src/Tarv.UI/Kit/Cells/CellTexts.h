@@ -1,7 +1,6 @@
 #pragma once
-// Fixed texts and numbers of the item and reward cells: status texts of the item visual,
-// the reward kinds that colour amounts, the count badge prefix, the kind frame labels and the
-// item icon's amount colours.
+// Fixed texts and numbers of the item and reward cells: the reward kinds that colour amounts,
+// the count badge prefix, the kind frame labels and the item icon's amount colours.
 // Owned by: nothing (constants). Thread: any.
 
 #include <string_view>
@@ -10,10 +9,6 @@
 #include "Tarv.Data/DataTexts.h"
 
 namespace Tarv::UI::CellTexts {
-
-// ---- Item visual status ----
-inline constexpr std::string_view kVisualLoading = "Loading...";
-inline constexpr std::string_view kVisualFailed = "Tap to retry";
 
 // ---- Reward kinds (the two currencies are the account and wallet B grant kinds) ----
 inline constexpr std::string_view kCurrencyKindA = Config::ProtocolTexts::kGrantKindA;

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "Tarv.Core/Content/AssetCache.h"
-#include "Tarv.UI/Kit/Cells/CellTexts.h"
 #include "Tarv.UI/Kit/Visuals/ItemVisualCuller.h"
 #include "Tarv.UI/Kit/Visuals/SpawnedVisualHost.h"
+#include "Tarv.UI/Kit/Visuals/VisualsTexts.h"
 #include "engine/runtime/StaticReset.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/Object.h"
@@ -133,7 +133,7 @@ void ItemVisualView::ShowFailed() {
   if (extraBehaviour_) extraBehaviour_->SetEnabled(true);
   if (!statusObject_) return;
   if (statusAnimation_) statusAnimation_->SetEnabled(false);
-  if (statusText_) statusText_->SetText(std::string(CellTexts::kVisualFailed));
+  if (statusText_) statusText_->SetText(std::string(VisualsTexts::kVisualFailed));
   statusObject_->SetActive(true);
 }
 
@@ -175,7 +175,7 @@ Engine::Task<void> ItemVisualView::LoadRun() {
   if (!key_.empty()) {
     const std::string key = key_;
     if (statusObject_) {
-      if (statusText_) statusText_->SetText(std::string(CellTexts::kVisualLoading));
+      if (statusText_) statusText_->SetText(std::string(VisualsTexts::kVisualLoading));
       if (statusAnimation_) statusAnimation_->SetEnabled(true);
       statusObject_->SetActive(true);
     }

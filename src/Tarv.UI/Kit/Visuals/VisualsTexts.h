@@ -1,6 +1,6 @@
 #pragma once
 // Fixed texts of the item visuals, the visual host and the material effects: shader and
-// property names and the log texts.
+// property names, the item visual's status texts and the log texts.
 // Owned by: constants. Thread: any.
 
 #include <string_view>
@@ -41,5 +41,9 @@ inline constexpr std::string_view kHostCannotClip =
 // The size property of the kit's shape shader, which draws in pixel units.
 inline constexpr std::string_view kRectSizeProperty = kShapeRectSizeProperty;
 inline constexpr std::string_view kRectSizeCopySuffix = " (rect size)";
+
+// ---- Item visual status ----
+inline constexpr std::string_view kVisualLoading = "Loading...";
+inline constexpr std::string_view kVisualFailed = "Tap to retry";
 
 }  // namespace Tarv::UI::VisualsTexts

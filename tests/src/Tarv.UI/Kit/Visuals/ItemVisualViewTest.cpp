@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "Tarv.Core/Content/AssetCache.h"
-#include "Tarv.UI/Kit/Cells/CellTexts.h"
 #include "Tarv.UI/Kit/Visuals/ItemVisualView.h"
 #include "Tarv.UI/Kit/Visuals/SpawnedVisualHost.h"
+#include "Tarv.UI/Kit/Visuals/VisualsTexts.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -133,7 +133,7 @@ TEST_F(ItemVisualViewTest, AKeyedItemShowsItsSpriteAtOnceThenTheLoadedVisual) {
   EXPECT_TRUE(icon_->GetGameObject()->ActiveSelf());
   EXPECT_FALSE(frame_->Enabled());  // disabled while a visual loads
   EXPECT_TRUE(status_->ActiveSelf());
-  EXPECT_EQ(statusText_->GetText(), Tarv::UI::CellTexts::kVisualLoading);
+  EXPECT_EQ(statusText_->GetText(), Tarv::UI::VisualsTexts::kVisualLoading);
   EXPECT_TRUE(statusAnimation_->Enabled());
   EXPECT_TRUE(view_->Loading());
   // The load is leased to the run, not to whatever was ambient outside it.
@@ -176,7 +176,7 @@ TEST_F(ItemVisualViewTest, AStaleFailureNeitherLogsNorTouchesTheStatus) {
   EXPECT_EQ(world_.LogCount(Engine::LogType::Exception), 0u);
   EXPECT_FALSE(view_->Failed());
   EXPECT_TRUE(status_->ActiveSelf());  // still the second item's loading state
-  EXPECT_EQ(statusText_->GetText(), Tarv::UI::CellTexts::kVisualLoading);
+  EXPECT_EQ(statusText_->GetText(), Tarv::UI::VisualsTexts::kVisualLoading);
 }
 
 TEST_F(ItemVisualViewTest, AFirstFailureIsRetriedOnceAfterThreeTenthsOfASecond) {
@@ -202,7 +202,7 @@ TEST_F(ItemVisualViewTest, TwoFailuresShowTheFailureStateAndLogOneException) {
   EXPECT_TRUE(view_->Failed());
   EXPECT_EQ(world_.LogCount(Engine::LogType::Exception), 1u);
   EXPECT_TRUE(status_->ActiveSelf());
-  EXPECT_EQ(statusText_->GetText(), Tarv::UI::CellTexts::kVisualFailed);
+  EXPECT_EQ(statusText_->GetText(), Tarv::UI::VisualsTexts::kVisualFailed);
   EXPECT_FALSE(statusAnimation_->Enabled());
   EXPECT_TRUE(frame_->Enabled());
   EXPECT_TRUE(icon_->GetGameObject()->ActiveSelf());  // the icon is kept
