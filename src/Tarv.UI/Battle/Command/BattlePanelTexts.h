@@ -11,9 +11,6 @@ inline constexpr std::string_view kAnnouncementPanelPrefab = "UI/BattlePanels/An
 inline constexpr std::string_view kBattleItemPickerPrefab = "UI/BattlePanels/BattleItemPicker";
 inline constexpr std::string_view kStatResultPanelPrefab = "UI/BattlePanels/StatResultPanel";
 
-// ---- stat result panel
-inline constexpr std::string_view kStatResultState = "Show";
-
 // ---- announcement panel (paths under the panel's own transform)
 inline constexpr std::string_view kAnnouncementState = "Announce";
 inline constexpr std::string_view kNamePlaceholder = "{name}";

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "Tarv.Core/Registry/SceneReferenceRegistry.h"
-#include "Tarv.UI/Battle/Command/BattlePanelTexts.h"
 #include "Tarv.UI/Rewards/Activities/StatResultStandins.h"
+#include "Tarv.UI/Rewards/Activities/StepRewardTexts.h"
 
 namespace Tarv::UI {
 
@@ -31,7 +31,7 @@ void StatResultPanel::Show(std::int64_t value1, std::int64_t value2, std::int64_
       text->SetText(std::to_string(values[i]));
     }
   }
-  if (animator_) animator_->Play(BattlePanelTexts::kStatResultState, 0, 0.0f);
+  if (animator_) animator_->Play(DataScreens::StepRewardTexts::kStatResultState, 0, 0.0f);
 }
 
 void StatResultPanel::SetSortingOrder(std::int32_t order) {

@@ -1,8 +1,9 @@
 #pragma once
 // The step reward screen's fixed texts and values: the pointer's five places, the colours of
 // the cells and markers (HTML colour texts; one that does not parse is white), the percent sign,
-// the pop-in delay, the log lines. The reward kinds are Config::KeyTexts' (balance, wallet B and
-// kStepRewardPercentKind); the popup names are PopupNames'.
+// the pop-in delay, the log lines; and the state the stat result panel plays. The reward kinds
+// are Config::KeyTexts' (balance, wallet B and kStepRewardPercentKind); the popup names are
+// PopupNames'.
 // Owned by: constants. Thread: any.
 
 #include <array>
@@ -37,5 +38,8 @@ inline constexpr std::string_view kNoItemIdLog = "StepRewardCell: step {0} of ki
 inline constexpr std::string_view kMissingItemLog = "StepRewardCell: no item '{0}' for step {1}";
 inline constexpr std::string_view kItemFailureLog = "StepRewardCell: item '{0}' of step {1} failed: {2}";
 inline constexpr std::string_view kStepOutOfRange = "StepRewardTrack: step {0} is not one of 1 to 5";
+
+// ---- stat result panel
+inline constexpr std::string_view kStatResultState = "Show";
 
 }  // namespace Tarv::UI::DataScreens::StepRewardTexts
