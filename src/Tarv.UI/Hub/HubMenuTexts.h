@@ -2,7 +2,6 @@
 // The fixed texts of the hub's menus, links panel, entry view and arrival (their wording is ours).
 // Owned by: constants. Thread: any.
 
-#include <array>
 #include <string_view>
 
 namespace Tarv::UI::HubMenuTexts {
@@ -11,10 +10,6 @@ namespace Tarv::UI::HubMenuTexts {
 inline constexpr std::string_view kTargetNotAvailable = "{0} is not available";
 // The key router's web address (its web-link key).
 inline constexpr std::string_view kMenuWebAddress = "https://orlith.example/community";
-// The links panel's four addresses, link 1 to link 4.
-inline constexpr std::array<std::string_view, 4> kLinkAddresses = {
-    "https://orlith.example/video", "https://orlith.example/forum",
-    "https://orlith.example/news", "https://orlith.example/social"};
 // The links panel's alert for a reward that was claimed already.
 inline constexpr std::string_view kLinkClaimedTitle = "Already claimed";
 inline constexpr std::string_view kLinkClaimedText = "You have already received this link's reward.";

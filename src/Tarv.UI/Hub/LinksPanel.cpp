@@ -14,6 +14,7 @@
 #include "Tarv.UI/Kit/Popups/AlertPopup.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 #include "Tarv.UI/Kit/Popups/PopupWindow.h"
+#include "Tarv.UI/Kit/UiKitTexts.h"
 #include "engine/anim/Tweens.h"
 #include "engine/scene/Application.h"
 
@@ -90,7 +91,7 @@ void LinksPanel::OpenUrl(const std::string& address) { Engine::Application::Open
 void LinksPanel::OpenLink(std::int32_t index) {
   if (index < 0 || index >= kLinkCount) return;
   const std::size_t at = static_cast<std::size_t>(index);
-  OpenUrl(std::string(HubMenuTexts::kLinkAddresses[at]));
+  OpenUrl(std::string(UiKitTexts::kLinkAddresses[at]));
   if (Managers::AccountLinkFlags* flags = AccountFlags()) FlagOf(*flags, index) = true;
   ClaimAsync(std::string(Config::KeyTexts::kLinkClaimKeys[at])).Forget();
 }

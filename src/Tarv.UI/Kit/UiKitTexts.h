@@ -100,4 +100,10 @@ inline constexpr std::string_view kNoticeTitle = "Notice";
 inline constexpr std::string_view kShowUnderInactiveParent =
     "AnimatedShowHide: the panel cannot be shown while a parent object is inactive";
 
+// The game's four outside addresses, link 1 to link 4: the hub's links panel opens them all,
+// the roster's rename popup the first (where tickets are earned).
+inline constexpr std::array<std::string_view, 4> kLinkAddresses = {
+    "https://orlith.example/video", "https://orlith.example/forum",
+    "https://orlith.example/news", "https://orlith.example/social"};
+
 }  // namespace Tarv::UI::UiKitTexts

@@ -10,13 +10,13 @@
 #include "Tarv.Http/Endpoints/BattleFlowApi.h"
 #include "Tarv.Managers/AccountManager.h"
 #include "Tarv.Managers/PlayerStateManager.h"
-#include "Tarv.UI/Hub/HubMenuTexts.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/AlertPopup.h"
 #include "Tarv.UI/Kit/Popups/LinkPopups.h"
 #include "Tarv.UI/Kit/Popups/PopupRegistry.h"
 #include "Tarv.UI/Character/Roster/RosterTexts.h"
+#include "Tarv.UI/Kit/UiKitTexts.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/Utf8.h"
@@ -154,7 +154,7 @@ void RosterRenamePopup::Confirm() {
 // The page where tickets are earned: the links panel's first link.
 void RosterRenamePopup::OpenLink() {
   if (Config::ConfigValues::ExternalLinksAllowed()) {
-    Engine::Application::OpenURL(HubMenuTexts::kLinkAddresses[0]);
+    Engine::Application::OpenURL(UiKitTexts::kLinkAddresses[0]);
   }
 }
 

@@ -22,6 +22,7 @@
 #include "Tarv.UI/Hub/MenuKeyRouter.h"
 #include "Tarv.UI/Hub/ShortcutMenuPanel.h"
 #include "Tarv.UI/Kit/Popups/HubPopupEntries.h"
+#include "Tarv.UI/Kit/UiKitTexts.h"
 #include "Tarv.UI/Social/Mail/MailboxScreen.h"
 #include "Tarv.UI/Character/Loadout/LoadoutEditor.h"
 #include "Tarv.UI/Character/Candidates/CandidateHubPanel.h"
@@ -386,7 +387,7 @@ TEST_F(LinksPanelTest, AClaimCreditsFiftyAsTheOverlayGoesTwoUnscaledSecondsLater
   // The game's time scale is 0: the claim still runs on unscaled time.
   Engine::Time::SetTimeScale(0.0f);
   LinkButton(1)->OnClick().Invoke();
-  EXPECT_EQ(urls_->Opened(), std::vector<std::string>{std::string(HubMenuTexts::kLinkAddresses[0])});
+  EXPECT_EQ(urls_->Opened(), std::vector<std::string>{std::string(UiKitTexts::kLinkAddresses[0])});
   EXPECT_TRUE(account_->LinkFlags.LinkB);  // marked used at once
   EXPECT_TRUE(OverlayOpen());
   ASSERT_TRUE(world_.RunForSettled(0.9));

@@ -15,11 +15,11 @@
 #include "Tarv.Config/ProtocolTexts.h"
 #include "Tarv.Data/TextUtil.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
-#include "Tarv.UI/Hub/HubMenuTexts.h"
 #include "Tarv.UI/Kit/Popups/LinkPopups.h"
 #include "Tarv.UI/Character/Roster/RosterRenamePopup.h"
 #include "Tarv.UI/Character/Roster/RosterTexts.h"
 #include "Tarv.UI/Character/Roster/SkillLearnPopup.h"
+#include "Tarv.UI/Kit/UiKitTexts.h"
 #include "tests/src/Tarv.UI/Character/Roster/RosterDemoFixture.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/UrlOpener.h"
@@ -145,7 +145,7 @@ TEST_F(RosterPopupsDemoTest, TheTicketLinkOpensTheLinksPanelsFirstPageWhileLinks
     bool allowed;
     std::vector<std::string> opened;
   } cases[] = {
-      {true, {std::string(HubMenuTexts::kLinkAddresses[0])}},
+      {true, {std::string(UiKitTexts::kLinkAddresses[0])}},
       {false, {}},
   };
   for (const auto& c : cases) {
