@@ -1,5 +1,6 @@
 #pragma once
-// The small controls' own texts: countdown titles and the ten-minute counter's formats.
+// The small controls' own texts: countdown titles, the ten-minute counter's formats and the
+// end-time label's number format and placeholder.
 
 #include <string_view>
 
@@ -35,5 +36,10 @@ inline constexpr std::string_view kNoticeTestConfirmed =
     "NoticeTestTrigger: the notice was confirmed";
 inline constexpr std::string_view kNoticeTestNoPopup =
     "NoticeTestTrigger: no notice popup is registered";
+
+// ---- End-time label
+// The number format of the four parts, and the text they show without an end time.
+inline constexpr std::string_view kEndTimeNumberFormat = "00";
+inline constexpr std::string_view kEndTimePlaceholder = "00";
 
 }  // namespace Tarv::UI::ControlTexts

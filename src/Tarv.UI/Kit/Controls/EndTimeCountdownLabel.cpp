@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "Tarv.Core/Ui/UiTime.h"
-#include "Tarv.UI/Rewards/Activities/ActivityTexts.h"
+#include "Tarv.UI/Kit/Controls/ControlTexts.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/NumberFormat.h"
 #include "engine/runtime/TimeSpan.h"
@@ -13,7 +13,7 @@
 namespace Tarv::UI {
 namespace {
 
-namespace Texts = ActivityTexts;
+namespace Texts = ControlTexts;
 
 std::string Number(std::int32_t value) {
   return Engine::NumberFormat::ToString(value, Texts::kEndTimeNumberFormat);

@@ -1,7 +1,8 @@
 #pragma once
 // The fixed texts and numbers of the activity hub panels (attempt hubs, reward reveal, reward
-// track, the end-time label): titles, messages, formats, log prefixes, the refill price, the web
-// address the link button opens, and which navigator entry each panel button leaves through.
+// track) and of the menu bars: titles, messages, formats, log prefixes, the refill price, the
+// web address the link button opens, and which navigator entry each panel button leaves
+// through.
 // Owned by: constants. Thread: any.
 
 #include <cstdint>
@@ -26,11 +27,6 @@ inline constexpr std::string_view kTimerFormat = "{0}:{1:00}";
 inline constexpr std::string_view kAttemptLoadLog = "AttemptHub: loading the activity failed: ";
 inline constexpr std::string_view kLinkAddress = "https://orlith.example/activities";
 
-// ---- End-time label
-// The number format of the four parts, and the text they show without an end time.
-inline constexpr std::string_view kEndTimeNumberFormat = "00";
-inline constexpr std::string_view kEndTimePlaceholder = "00";
-
 // ---- Reward track
 inline constexpr std::string_view kProgressFormat = "{0}";
 inline constexpr std::string_view kTrackClaimedTitle = "Reward claimed";
@@ -49,19 +45,6 @@ inline void OpenSubPanelScene() { Core::ScreenNavigator::OpenHubSectionScene6();
 inline void OpenActivityViewScene() { Core::ScreenNavigator::OpenHubLinkScene3(); }
 inline void OpenBarAThirdScene() { Core::ScreenNavigator::OpenStartupLinkScene2(); }
 inline void OpenBarAEighthScene() { Core::ScreenNavigator::OpenStartupLinkScene3(); }
-
-}  // namespace Tarv::UI::ActivityTexts
-
-namespace Tarv::UI::ActivityTexts {
-
-// ---- Selectable entry list
-inline constexpr std::string_view kPurchaseTitle = "Buy outfit";
-// The entry's name and the price.
-inline constexpr std::string_view kPurchaseFormat = "Buy {0} for {1}?";
-inline constexpr std::string_view kPurchasedTitle = "Purchased";
-inline constexpr std::string_view kPurchasedPrefix = "You now own ";
-inline constexpr std::string_view kPurchasedSuffix = ".";
-inline constexpr std::string_view kPurchaseLog = "SelectableEntryList: the purchase failed: ";
 
 }  // namespace Tarv::UI::ActivityTexts
 

@@ -14,6 +14,7 @@
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
 #include "Tarv.UI/Rewards/Activities/ActivityTexts.h"
+#include "Tarv.UI/Shop/Bundles/EntryListTexts.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Object.h"
@@ -22,7 +23,7 @@
 namespace Tarv::UI {
 namespace {
 
-namespace Texts = ActivityTexts;
+namespace Texts = EntryListTexts;
 
 AppearanceOffer OfferOf(const Dto::AppearanceOfferPart772& part) {
   AppearanceOffer offer;
@@ -308,8 +309,8 @@ void AppearanceOfferPanel::Start() {
   LoadAsync();
 }
 
-void AppearanceOfferPanel::OpenMainScene() { Texts::OpenMainScene(); }
-void AppearanceOfferPanel::OpenThirdScene() { Texts::OpenThirdScene(); }
+void AppearanceOfferPanel::OpenMainScene() { ActivityTexts::OpenMainScene(); }
+void AppearanceOfferPanel::OpenThirdScene() { ActivityTexts::OpenThirdScene(); }
 
 void AppearanceOfferPanel::LoadAsync() {
   Engine::Ref<AppearanceOfferPanel> self(this);

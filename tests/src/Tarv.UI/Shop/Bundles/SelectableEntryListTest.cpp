@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Tarv.Core/Hubs/TypeEventBus.h"
-#include "Tarv.UI/Rewards/Activities/ActivityTexts.h"
+#include "Tarv.UI/Shop/Bundles/EntryListTexts.h"
 #include "Tarv.UI/Shop/Bundles/SelectableEntryList.h"
 #include "engine/ui/PointerEventData.h"
 #include "tests/src/Tarv.UI/Rewards/Activities/ActivityFixture.h"
@@ -19,7 +19,7 @@
 namespace Tarv::UI {
 namespace {
 
-namespace Texts = ActivityTexts;
+namespace Texts = EntryListTexts;
 using TestSupport::SessionAnswer;
 
 constexpr const char* kLoadPath = "player/looks-a/772";
