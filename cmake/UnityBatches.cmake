@@ -33,7 +33,6 @@ set(ORLITH_UNITY_NEW_BATCH
   src/Tarv.UI/Kit/Decoration/SwayAnimators.cpp
   src/Tarv.UI/Kit/Decoration/UiParticles.cpp
   src/Tarv.UI/Kit/Lists/RewardCellButton.cpp
-  src/Tarv.UI/Kit/MenuBar/MenuPresets.cpp
   src/Tarv.UI/Rewards/Activities/ClaimTrackScreens.cpp
   src/Tarv.UI/Rewards/Activities/EntryDetailPanel.cpp
   src/Tarv.UI/Rewards/Activities/GiftClaimPanels.cpp

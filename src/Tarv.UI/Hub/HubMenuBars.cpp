@@ -6,13 +6,13 @@
 #include <utility>
 
 #include "Tarv.Core/Content/ScreenNavigator.h"
+#include "Tarv.UI/Hub/HubMenuTexts.h"
 #include "Tarv.UI/Kit/MenuBar/BundleOfferTable.h"
 #include "Tarv.UI/Rewards/Activities/ActivityTexts.h"
 
 namespace Tarv::UI {
 namespace {
 
-namespace BarTexts = ActivityTexts;
 
 std::optional<std::string> BarText(std::string_view text) { return std::string(text); }
 
@@ -32,7 +32,7 @@ BundleContents TableBundle(const BundleOfferTable::Bundle& ids) {
 
 void HubMenuBar::Init() {
   MenuButtonBar::Init();
-  EntryKey = std::string(BarTexts::kHubActivityKey);
+  EntryKey = std::string(HubMenuTexts::kHubActivityKey);
   BundlePair pair;
   pair.BalanceBundle = TableBundle(BundleOfferTable::kBalanceBundle);
   pair.BalanceBundle.AlternateBundle = std::make_shared<BundleContents>();
@@ -41,8 +41,8 @@ void HubMenuBar::Init() {
   SetSubPanelRecord(std::move(pair));
   // The detail panel's stages: the panel stores the chosen stage as the pending battle key,
   // then the team battle plays it.
-  SetPrefix(std::string(BarTexts::kHubStagePrefix));
-  SetSubPanelData([] { BarTexts::OpenActivityViewScene(); });
+  SetPrefix(std::string(HubMenuTexts::kHubStagePrefix));
+  SetSubPanelData([] { ActivityTexts::OpenActivityViewScene(); });
   Engine::Ref<HubMenuBar> self(this);
   OnLoaded = [self] {
     if (self) self->PlayHighlight();
@@ -52,14 +52,14 @@ void HubMenuBar::Init() {
 
 void ActivityMenuBarB::Init() {
   MenuButtonBar::Init();
-  EntryKey = std::string(BarTexts::kBarBActivityKey);
-  SetPrefix(std::string(BarTexts::kBarBPrefix));
+  EntryKey = std::string(HubMenuTexts::kBarBActivityKey);
+  SetPrefix(std::string(HubMenuTexts::kBarBPrefix));
   SetSubPanelRecord(BundlePair());
   Engine::Ref<ActivityMenuBarB> self(this);
   OnLoaded = [self] {
     if (self) self->PlayHighlight();
   };
-  FirstAction = [] { BarTexts::OpenBarBScene(); };
+  FirstAction = [] { HubMenuTexts::OpenBarBScene(); };
 }
 
 }  // namespace Tarv::UI

@@ -8,7 +8,7 @@
 #include "Tarv.Http/Endpoints/PlayerDataApi.h"
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
-#include "Tarv.UI/Rewards/Activities/ActivityTexts.h"
+#include "Tarv.UI/Kit/MenuBar/MenuTexts.h"
 #include "Tarv.UI/Kit/Controls/EndTimeCountdownLabel.h"
 #include "Tarv.UI/Kit/MenuBar/PanelReference.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
@@ -23,7 +23,7 @@
 namespace Tarv::UI {
 namespace {
 
-namespace Texts = ActivityTexts;
+namespace Texts = MenuTexts;
 
 }  // namespace
 

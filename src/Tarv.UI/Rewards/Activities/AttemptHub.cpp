@@ -6,6 +6,7 @@
 #include "Tarv.Http/Endpoints/PlayerDataApi.h"
 #include "Tarv.Managers/AccountManager.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/MenuBar/MenuTexts.h"
 #include "Tarv.UI/Rewards/Activities/ActivityTexts.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/AlertPopup.h"
@@ -195,7 +196,7 @@ void AttemptHubBase::OpenLink() {
   if (BuildConfig::LinksEnabled()) Engine::Application::OpenURL(Texts::kLinkAddress);
 }
 
-void AttemptHubBase::OpenMainScene() { Texts::OpenMainScene(); }
+void AttemptHubBase::OpenMainScene() { MenuTexts::OpenMainScene(); }
 void AttemptHubBase::OpenSecondScene() { Texts::OpenSecondScene(); }
 
 void AttemptHubBase::UpdateTimer() {

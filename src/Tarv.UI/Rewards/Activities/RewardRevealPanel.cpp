@@ -9,6 +9,7 @@
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/Kit/Actions/GrantApplier.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/MenuBar/MenuTexts.h"
 #include "Tarv.UI/Rewards/Activities/ActivityTexts.h"
 #include "engine/runtime/Delegate.h"
 
@@ -38,7 +39,7 @@ void RewardRevealPanel::Start() {
   LoadAsync();
 }
 
-void RewardRevealPanel::OpenMainScene() { Texts::OpenMainScene(); }
+void RewardRevealPanel::OpenMainScene() { MenuTexts::OpenMainScene(); }
 void RewardRevealPanel::OpenSecondScene() { Texts::OpenSecondScene(); }
 
 void RewardRevealPanel::LoadAsync() {

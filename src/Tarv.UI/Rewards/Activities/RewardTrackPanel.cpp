@@ -7,6 +7,7 @@
 #include "Tarv.Http/Endpoints/PlayerDataApi.h"
 #include "Tarv.UI/Kit/Actions/GrantApplier.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/MenuBar/MenuTexts.h"
 #include "Tarv.UI/Rewards/Activities/ActivityTexts.h"
 #include "Tarv.UI/Kit/Popups/PopupNames.h"
 #include "Tarv.UI/Kit/Popups/AlertPopup.h"
@@ -63,7 +64,7 @@ void RewardTrackPanel::Start() {
   LoadAsync();
 }
 
-void RewardTrackPanel::OpenMainScene() { Texts::OpenMainScene(); }
+void RewardTrackPanel::OpenMainScene() { MenuTexts::OpenMainScene(); }
 void RewardTrackPanel::OpenThirdScene() { Texts::OpenThirdScene(); }
 
 void RewardTrackPanel::LoadAsync() {

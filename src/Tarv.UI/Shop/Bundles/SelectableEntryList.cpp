@@ -13,6 +13,7 @@
 #include "Tarv.Managers/PlayerStateManager.h"
 #include "Tarv.Services/ContentGetters.h"
 #include "Tarv.UI/Kit/Actions/ScreenAction.h"
+#include "Tarv.UI/Kit/MenuBar/MenuTexts.h"
 #include "Tarv.UI/Rewards/Activities/ActivityTexts.h"
 #include "Tarv.UI/Shop/Bundles/EntryListTexts.h"
 #include "engine/runtime/Delegate.h"
@@ -309,7 +310,7 @@ void AppearanceOfferPanel::Start() {
   LoadAsync();
 }
 
-void AppearanceOfferPanel::OpenMainScene() { ActivityTexts::OpenMainScene(); }
+void AppearanceOfferPanel::OpenMainScene() { MenuTexts::OpenMainScene(); }
 void AppearanceOfferPanel::OpenThirdScene() { ActivityTexts::OpenThirdScene(); }
 
 void AppearanceOfferPanel::LoadAsync() {

@@ -5,14 +5,12 @@
 #include <string>
 #include <utility>
 
-#include "Tarv.UI/Rewards/Activities/ActivityTexts.h"
 #include "Tarv.UI/Social/Groups/GroupTexts.h"
 #include "engine/scene/Debug.h"
 
 namespace Tarv::UI {
 namespace {
 
-namespace BarTexts = ActivityTexts;
 
 std::optional<std::string> BarText(std::string_view text) { return std::string(text); }
 
@@ -33,15 +31,15 @@ BundleContents Bundle(const std::string_view (&ids)[5]) {
 void ActivityMenuBarA::Init() {
   MenuButtonBar::Init();
   EntryKey = std::string(GroupTexts::kActivityKey);
-  SetPrefix(std::string(BarTexts::kBarAPrefix));
+  SetPrefix(std::string(GroupTexts::kBarAPrefix));
   BundlePair pair;
-  pair.BalanceBundle = Bundle(BarTexts::kBarABalanceBundle);
+  pair.BalanceBundle = Bundle(GroupTexts::kBarABalanceBundle);
   pair.BalanceBundle.AlternateBundle = std::make_shared<BundleContents>();
-  pair.BalanceBundle.AlternateBundle->OutfitId = BarText(BarTexts::kBarAAlternateOutfit);
+  pair.BalanceBundle.AlternateBundle->OutfitId = BarText(GroupTexts::kBarAAlternateOutfit);
   SetSubPanelRecord(std::move(pair));
-  SetSubPanelData([] { BarTexts::OpenSubPanelScene(); });
-  FirstAction = [] { BarTexts::OpenBarAThirdScene(); };
-  SecondAction = [] { BarTexts::OpenBarAEighthScene(); };
+  SetSubPanelData([] { GroupTexts::OpenSubPanelScene(); });
+  FirstAction = [] { GroupTexts::OpenBarAThirdScene(); };
+  SecondAction = [] { GroupTexts::OpenBarAEighthScene(); };
   Engine::Ref<ActivityMenuBarA> self(this);
   OnLoaded = [self] {
     if (self) self->PlayHighlight();
@@ -53,8 +51,8 @@ void ActivityMenuBarA::Init() {
 void ActivityLinkSetup::Init() {
   // Missing or unfit linked components are configuration errors of the scene.
   if (auto* a = dynamic_cast<ActivityLinkTargetA*>(linkedA_.Get())) {
-    a->Configure(std::string(GroupTexts::kActivityKey), std::string(BarTexts::kLinkSecondKey),
-                 BarTexts::kLinkCount, [] { ActivityLinkSetup::Exit(); });
+    a->Configure(std::string(GroupTexts::kActivityKey), std::string(GroupTexts::kLinkSecondKey),
+                 GroupTexts::kLinkCount, [] { ActivityLinkSetup::Exit(); });
   } else {
     Engine::Debug::LogError("ActivityLinkSetup: linked component A is missing or of another type",
                             this);
@@ -67,7 +65,7 @@ void ActivityLinkSetup::Init() {
   }
 }
 
-void ActivityLinkSetup::Exit() { BarTexts::OpenLinkExitScene(); }
+void ActivityLinkSetup::Exit() { GroupTexts::OpenLinkExitScene(); }
 
 }  // namespace Tarv::UI
 

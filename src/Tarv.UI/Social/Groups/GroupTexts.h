@@ -2,7 +2,8 @@
 // The group panel's fixed texts: the activity key its requests name, the pending entry kind
 // that the backend's accept path tells apart, the two row action texts, the dialog texts, the
 // log prefixes and the 26 error codes of a refused group action with their messages; then the
-// group home scene's: facility keys, separators, the no-group view's dialog texts and limits.
+// group home scene's: facility keys, separators, the no-group view's dialog texts and limits;
+// and the group activity's menu bar and link setup.
 // Owned by: constants. Thread: any.
 
 #include <array>
@@ -11,6 +12,7 @@
 #include <string_view>
 
 #include "Tarv.Config/ProtocolTexts.h"
+#include "Tarv.Core/Content/ScreenNavigator.h"
 #include "Tarv.Http/Endpoints/EndpointPaths.h"
 
 namespace Tarv::UI::GroupTexts {
@@ -225,7 +227,6 @@ inline constexpr std::array<std::array<std::string_view, 2>, 5> kContributionKin
 }};
 }  // namespace Logs
 
-
 // ---- The facility upgrade, energy refill, deposit, notice editor and request list panels ----
 namespace Upgrade {
 inline constexpr std::int64_t kCostSlotB = 375000;
@@ -330,5 +331,20 @@ namespace LogPanels {
 inline constexpr std::string_view kHistoryActionId = "group-history";
 inline constexpr std::string_view kContributionActionId = "group-contributions";
 }  // namespace LogPanels
+
+// ---- The group activity's menu bar and link setup: the bar's prefix, bundle keys and scene
+// exits, the link key and count
+inline void OpenLinkExitScene() { Core::ScreenNavigator::OpenHubSectionScene5(); }
+inline void OpenSubPanelScene() { Core::ScreenNavigator::OpenHubSectionScene6(); }
+
+inline void OpenBarAThirdScene() { Core::ScreenNavigator::OpenStartupLinkScene2(); }
+inline void OpenBarAEighthScene() { Core::ScreenNavigator::OpenStartupLinkScene3(); }
+
+inline constexpr std::string_view kBarAPrefix = "guild-bar";
+inline constexpr std::string_view kBarABalanceBundle[5] = {"guild-news", "guild-news-body",
+                                                           "guild-rules", "guild-rules-body", ""};
+inline constexpr std::string_view kBarAAlternateOutfit = "guild-more";
+inline constexpr std::string_view kLinkSecondKey = "guild-members";
+inline constexpr std::int32_t kLinkCount = 20;
 
 }  // namespace Tarv::UI::GroupTexts

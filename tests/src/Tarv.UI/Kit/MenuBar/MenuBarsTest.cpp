@@ -15,7 +15,8 @@
 
 #include "Tarv.Managers/ScreenStateStore.h"
 #include "Tarv.UI/Hub/HubMenuBars.h"
-#include "Tarv.UI/Rewards/Activities/ActivityTexts.h"
+#include "Tarv.UI/Hub/HubMenuTexts.h"
+#include "Tarv.UI/Kit/MenuBar/MenuTexts.h"
 #include "Tarv.UI/Kit/Controls/EndTimeCountdownLabel.h"
 #include "Tarv.UI/Kit/MenuBar/MenuBars.h"
 #include "Tarv.UI/Social/Groups/GroupMenuBars.h"
@@ -28,7 +29,7 @@
 namespace Tarv::UI {
 namespace {
 
-namespace Texts = ActivityTexts;
+namespace Texts = HubMenuTexts;
 using TestSupport::SessionAnswer;
 
 // One panel of every kind: records what the bar handed it, in order.
@@ -215,7 +216,7 @@ TEST_F(MenuBarsTest, OnLoadedFollowsOnlyASuccessfulLoad) {
   EXPECT_EQ(loaded, 1);
   EXPECT_FALSE(OverlayOpen());
   // The failure's error line names the bar's load.
-  EXPECT_TRUE(world_.Logged(Engine::LogType::Error, std::string(Texts::kMenuBarLoadId)));
+  EXPECT_TRUE(world_.Logged(Engine::LogType::Error, std::string(MenuTexts::kMenuBarLoadId)));
   ASSERT_TRUE(bar->Status);
   EXPECT_EQ(bar->Status->CounterA, 3);
   ASSERT_TRUE(bar->Standing);
@@ -264,7 +265,7 @@ TEST_F(MenuBarsTest, RoutedButtonsPreferTheirSceneThenTheirPanel) {
       } else {
         world_.StepFrames(10);
         EXPECT_TRUE(
-            world_.Logged(Engine::LogType::Warning, std::string(Texts::kMenuBarMissingPanelLog)));
+            world_.Logged(Engine::LogType::Warning, std::string(MenuTexts::kMenuBarMissingPanelLog)));
         EXPECT_FALSE(world_.Logged(Engine::LogType::Error, "Scene '"));
         EXPECT_FALSE(OverlayOpen());
       }
@@ -458,7 +459,7 @@ TEST_F(MenuBarsTest, TheLinkSetupHandsTheGroupActivityToBothComponents) {
       Engine::Ref<Engine::Behaviour>(b.Get());
   world_.Step();
   EXPECT_EQ(a->activityKey, GroupTexts::kActivityKey);
-  EXPECT_EQ(a->secondKey, Texts::kLinkSecondKey);
+  EXPECT_EQ(a->secondKey, GroupTexts::kLinkSecondKey);
   EXPECT_EQ(a->count, 20);
   EXPECT_EQ(b->activityKey, GroupTexts::kActivityKey);
   ASSERT_TRUE(a->exit);
