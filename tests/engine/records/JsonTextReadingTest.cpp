@@ -13,6 +13,7 @@
 
 #include "engine/records/Record.h"
 #include "engine/runtime/Errors.h"
+#include "tests/engine/records/WireRecords.h"
 
 namespace RecordsTest {
 
@@ -323,16 +324,9 @@ TEST(JsonTextReading, TruncatedAndCorruptedRepliesAgreeWithTheDocument) {
 }
 
 TEST(JsonTextReading, RecordsNest500LevelsBothWays) {
-  auto nested = [](int levels) {
-    std::string text;
-    for (int i = 1; i < levels; ++i) text += R"({"child":)";
-    text += "{}";
-    text += std::string(static_cast<std::size_t>(levels - 1), '}');
-    return text;
-  };
-  ExpectBothReadingsAgree(nested(500));
-  ExpectBothReadingsAgree(nested(501));
-  EXPECT_FALSE(FromTheDocument(nested(501)).read);
+  ExpectBothReadingsAgree(RecordsTest::NestedJson(500));
+  ExpectBothReadingsAgree(RecordsTest::NestedJson(501));
+  EXPECT_FALSE(FromTheDocument(RecordsTest::NestedJson(501)).read);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "engine/records/Record.h"
 #include "engine/runtime/Errors.h"
+#include "tests/engine/records/WireRecords.h"
 
 namespace RecordsTest {
 
@@ -313,18 +314,11 @@ TEST(RecordJson, ErrorsNameThePathToTheMember) {
 }
 
 TEST(RecordJson, RecordsNest500LevelsDeepAndNoDeeper) {
-  auto nested = [](int levels) {
-    std::string text;
-    for (int i = 1; i < levels; ++i) text += R"({"child":)";
-    text += "{}";
-    text += std::string(static_cast<std::size_t>(levels - 1), '}');
-    return text;
-  };
-  JsonNest top = FromJson<JsonNest>(nested(500));
+  JsonNest top = FromJson<JsonNest>(RecordsTest::NestedJson(500));
   int levels = 1;
   for (const JsonNest* n = &top; n->Child; n = n->Child.get()) ++levels;
   EXPECT_EQ(levels, 500);
-  EXPECT_THROW(FromJson<JsonNest>(nested(501)), SerializationError);
+  EXPECT_THROW(FromJson<JsonNest>(RecordsTest::NestedJson(501)), SerializationError);
   // Deep values of unknown members are never walked.
   std::string deepUnknown = R"({"x":)" + std::string(5000, '[') + std::string(5000, ']') + "}";
   EXPECT_NO_THROW(FromJson<JsonNest>(deepUnknown));

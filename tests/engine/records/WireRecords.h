@@ -252,4 +252,13 @@ inline Bytes Concat(std::initializer_list<Bytes> parts) {
   return all;
 }
 
+// A JSON text of records nested `levels` deep: {"child":{"child":…{}…}}.
+inline std::string NestedJson(int levels) {
+  std::string text;
+  for (int i = 1; i < levels; ++i) text += R"({"child":)";
+  text += "{}";
+  text += std::string(static_cast<std::size_t>(levels - 1), '}');
+  return text;
+}
+
 }  // namespace RecordsTest
