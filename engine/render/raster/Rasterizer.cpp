@@ -778,9 +778,9 @@ __attribute__((target("avx2"))) std::int32_t BlendFixedAlphasWide(Color32* dst,
     const __m256i packed = _mm256_packs_epi32(a15, a15);
     const __m256i alphaLow = _mm256_shuffle_epi8(packed, spreadFirst);
     const __m256i alphaHigh = _mm256_shuffle_epi8(packed, spreadSecond);
-    const __m256i low = _mm256_blend_epi16(_mm256_mulhrs_epi16(colour, alphaLow), alphaLow, 0x88);
+    const __m256i low = _mm256_blend_epi16(MulFixedExactWide(colour, alphaLow), alphaLow, 0x88);
     const __m256i high =
-        _mm256_blend_epi16(_mm256_mulhrs_epi16(colour, alphaHigh), alphaHigh, 0x88);
+        _mm256_blend_epi16(MulFixedExactWide(colour, alphaHigh), alphaHigh, 0x88);
     auto* bytes = reinterpret_cast<__m256i*>(dst + i);
     const __m256i pixels = _mm256_loadu_si256(bytes);
     _mm256_storeu_si256(bytes, KeepOnly(pixels, FixedOver(pixels, low, high), kept));
@@ -863,9 +863,9 @@ void BlendFixedAlphas(Color32* dst, const Color& source, const float* alphas,
   for (; i < count; ++i) {
     if (keep[i] == 0) continue;
     const std::int32_t a = FixedOfFloat(alphas[i]);
-    const std::uint16_t s[4] = {static_cast<std::uint16_t>(MulFixed(rgb[0], a)),
-                                static_cast<std::uint16_t>(MulFixed(rgb[1], a)),
-                                static_cast<std::uint16_t>(MulFixed(rgb[2], a)),
+    const std::uint16_t s[4] = {static_cast<std::uint16_t>(MulFixedExact(rgb[0], a)),
+                                static_cast<std::uint16_t>(MulFixedExact(rgb[1], a)),
+                                static_cast<std::uint16_t>(MulFixedExact(rgb[2], a)),
                                 static_cast<std::uint16_t>(a)};
     BlendFixedPixel(s, reinterpret_cast<std::uint8_t*>(dst + i));
   }
@@ -1079,6 +1079,10 @@ class TriangleWriter {
         SetAllKept();
       }
       if (!any) continue;
+      // The target's bytes under the span are asked for now, while the program samples: a
+      // sprite's row lands on a row of the frame not touched since the last sprite there,
+      // and the blend after a cheap sampling would otherwise wait for each line in turn.
+      if (state_.colorWrite) PrefetchPixels(target_.DirectRow(row) + start, count);
       span.uniform = false;
       span.oneColour = false;
       span.fixedColours = false;
@@ -1120,6 +1124,13 @@ class TriangleWriter {
         }
       }
     }
+  }
+
+  static void PrefetchPixels(const Color32* pixels, std::int32_t count) {
+    const auto* bytes = reinterpret_cast<const char*>(pixels);
+    const auto* end = reinterpret_cast<const char*>(pixels + count);
+    for (; bytes < end; bytes += 64) __builtin_prefetch(bytes, 1);
+    __builtin_prefetch(end - 1, 1);
   }
 
   // The whole keep array in plain stores: a string store of a few dozen bytes costs more to

@@ -691,6 +691,57 @@ ENGINE_SAMPLER_INLINE void FixedSampleOne(const Raster::TexelView& view, Texture
   FixedPixel(c0, c1, Raster::FixedWeight(ax.weight), out);
 }
 
+// The horizontal texel coordinate of a row's pixels, stepped in fixed point. The float
+// pipeline splits u * width - 0.5 at every pixel; here the row's coordinate is one line in
+// 1 / 2^24 of a texel, start + x * step (from the row's planes, in double, rounded once), so
+// a pixel's coordinate is a function of the row and its column only and never goes back
+// along the row; its whole part and 15-bit weight are a shift and a mask of it (rounded to
+// the weight's 1 / 32768). It lies within about 1e-4 texel of the float one. A row that steps
+// 2048 texels or more a pixel, or starts beyond 2^24 texels (or not at a finite number), is
+// split at every pixel as the float pipeline splits it.
+struct SteppedRow {
+  std::int64_t start;  // column 0, plus half a weight's unit
+  std::int64_t step;
+};
+
+constexpr double kSteppedUnit = 16777216.0;  // 2^24
+constexpr int kSteppedToWeight = 9;           // 2^24 / 2^15
+
+ENGINE_SAMPLER_INLINE bool Stepped(float origin, float du, float width, SteppedRow& row) {
+  const double start = static_cast<double>(origin) * static_cast<double>(width) - 0.5;
+  const double step = static_cast<double>(du) * static_cast<double>(width);
+  if (!(start > -kCoordinateGuard && start < kCoordinateGuard && step > -2048.0 && step < 2048.0))
+    return false;
+  row.start = std::llround(start * kSteppedUnit) + (1 << (kSteppedToWeight - 1));
+  row.step = std::llround(step * kSteppedUnit);
+  return true;
+}
+
+struct SteppedTexel {
+  std::int32_t whole;
+  std::int32_t weight;  // 15-bit
+};
+
+ENGINE_SAMPLER_INLINE SteppedTexel SteppedAt(const SteppedRow& row, std::int32_t x) {
+  const std::int64_t v = (row.start + static_cast<std::int64_t>(x) * row.step) >> kSteppedToWeight;
+  return {static_cast<std::int32_t>(v >> 15), static_cast<std::int32_t>(v & 0x7FFF)};
+}
+
+// One pixel of a row whose coordinate is stepped, read on its own (a span reading too many
+// columns to share them): the same texels and operations as the row's columns give it.
+ENGINE_SAMPLER_INLINE void FixedSampleStepped(const Raster::TexelView& view, TextureWrapMode wrap,
+                                              const SteppedRow& row, std::int32_t x,
+                                              const std::uint8_t* row0, const std::uint8_t* row1,
+                                              std::int32_t weightY, const FixedTint& tint,
+                                              std::uint16_t* out) {
+  const SteppedTexel texel = SteppedAt(row, x);
+  std::int32_t c0[4];
+  std::int32_t c1[4];
+  FixedColumn(row0, row1, WrapIndex(texel.whole, view.width, wrap), weightY, tint, c0);
+  FixedColumn(row0, row1, WrapIndex(texel.whole + 1, view.width, wrap), weightY, tint, c1);
+  FixedPixel(c0, c1, texel.weight, out);
+}
+
 #if defined(ENGINE_SAMPLER_WIDE)
 // Four texels' bytes as 15-bit channels (FixedOfByte).
 __attribute__((target("avx2"))) inline __m256i FixedTexels(const std::uint8_t* bytes) {
@@ -735,39 +786,47 @@ __attribute__((target("avx2"))) std::int32_t FixedColumnsWide(
   return j;
 }
 
-// The row's pixels eight at a time, as the scalar loop makes each (the coordinates split as
-// PixelsFromColumnsWide splits them). Answers how many it did.
-__attribute__((target("avx2"))) std::int32_t FixedPixelsWide(
-    const std::int16_t* column, std::int32_t low, float origin, float du, std::int32_t x,
-    float width, std::int32_t columnCount, std::uint16_t* out, std::int32_t count) {
-  const __m256 start = _mm256_set1_ps(origin);
-  const __m256 slope = _mm256_set1_ps(du);
-  const __m256 size = _mm256_set1_ps(width);
-  const __m256 toWeight = _mm256_set1_ps(32768.0f);
-  const __m256i most = _mm256_set1_epi32(Raster::kFixedOne);
-  const __m256i lowColumn = _mm256_set1_epi32(low);
+// The row's pixels eight at a time, each as FixedSampleStepped makes it. column holds texel
+// columns first.. (columnCount of them); a pixel's column is kept within them (only the
+// pixels of the last group past the span can reach beyond).
+__attribute__((target("avx2"))) void FixedPixelsWide(const std::int16_t* column,
+                                                     std::int32_t first, std::int32_t columnCount,
+                                                     const SteppedRow& row, std::int32_t x,
+                                                     std::uint16_t* out, std::int32_t count) {
+  // The coordinates as 64-bit lanes, from the span's first texel column and raised by 2^14
+  // texels, so that every lane is positive and a logical shift floors it: the last group's
+  // pixels past the span lie at most 7 * 2048 texels on.
+  constexpr std::int64_t kRaise = std::int64_t{1} << 14;
+  const std::int64_t s = row.step;
+  const __m256i stepsLow = _mm256_setr_epi64x(0, s, 2 * s, 3 * s);
+  const __m256i stepsHigh = _mm256_setr_epi64x(4 * s, 5 * s, 6 * s, 7 * s);
+  const __m256i eightSteps = _mm256_set1_epi64x(8 * s);
+  __m256i base = _mm256_set1_epi64x(row.start + static_cast<std::int64_t>(x) * s +
+                                    ((kRaise - first) << 24));
+  const __m256i fractionMask = _mm256_set1_epi32(0x7FFF);
+  const __m256i raise = _mm256_set1_epi32(static_cast<std::int32_t>(kRaise));
+  const __m256i lastColumn = _mm256_set1_epi32(columnCount - 2);
+  const __m256i zero = _mm256_setzero_si256();
   const auto* bytes = reinterpret_cast<const char*>(column);
   // Words 0 and 1 of each half spread over four words each, and words 2 and 3 the same.
   const __m256i spreadFirst = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 2, 3, 2, 3, 2, 3, 2, 3, 0, 1,
                                                0, 1, 0, 1, 0, 1, 2, 3, 2, 3, 2, 3, 2, 3);
   const __m256i spreadSecond = _mm256_setr_epi8(4, 5, 4, 5, 4, 5, 4, 5, 6, 7, 6, 7, 6, 7, 6, 7, 4,
                                                 5, 4, 5, 4, 5, 4, 5, 6, 7, 6, 7, 6, 7, 6, 7);
-  // Each pixel's column as a byte offset into the columns (eight bytes a column). The last
-  // group's pixels past the span are kept to the columns there are and dropped.
-  const __m256i lastOffset = _mm256_set1_epi32((columnCount - 2) * 8);
   alignas(32) std::int32_t offset[8];
   alignas(32) std::uint16_t rest[32];
-  std::int32_t i = 0;
-  for (; i < count; i += 8) {
-    const WideCoordinates coordinates = CoordinatesWide(x + i, start, slope, size);
-    const __m256 t = coordinates.t;
-    const __m256i truncated = coordinates.whole;
-    const __m256i at = _mm256_slli_epi32(_mm256_sub_epi32(truncated, lowColumn), 3);
-    _mm256_store_si256(reinterpret_cast<__m256i*>(offset),
-                       _mm256_min_epi32(_mm256_max_epi32(at, _mm256_setzero_si256()), lastOffset));
-    const __m256 fraction = _mm256_sub_ps(t, _mm256_cvtepi32_ps(truncated));
-    const __m256i weights =
-        _mm256_min_epi32(_mm256_cvtps_epi32(_mm256_mul_ps(fraction, toWeight)), most);
+  for (std::int32_t i = 0; i < count; i += 8) {
+    const __m256i low = _mm256_srli_epi64(_mm256_add_epi64(base, stepsLow), kSteppedToWeight);
+    const __m256i high = _mm256_srli_epi64(_mm256_add_epi64(base, stepsHigh), kSteppedToWeight);
+    base = _mm256_add_epi64(base, eightSteps);
+    // The low words of both, as pixels 0, 1, 4, 5 | 2, 3, 6, 7.
+    const __m256i v = _mm256_castps_si256(_mm256_shuffle_ps(
+        _mm256_castsi256_ps(low), _mm256_castsi256_ps(high), _MM_SHUFFLE(2, 0, 2, 0)));
+    const __m256i at = _mm256_sub_epi32(_mm256_srli_epi32(v, 15), raise);
+    _mm256_store_si256(
+        reinterpret_cast<__m256i*>(offset),
+        _mm256_slli_epi32(_mm256_min_epi32(_mm256_max_epi32(at, zero), lastColumn), 3));
+    const __m256i weights = _mm256_and_si256(v, fractionMask);
     const __m256i packed = _mm256_packs_epi32(weights, weights);
     const auto pair = [&](int a, int b, __m128i& here, __m128i& next) {
       const __m128i la = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + offset[a]));
@@ -775,67 +834,73 @@ __attribute__((target("avx2"))) std::int32_t FixedPixelsWide(
       here = _mm_unpacklo_epi64(la, lb);
       next = _mm_unpackhi_epi64(la, lb);
     };
-    // Pixels 0, 1 | 4, 5 in one register and 2, 3 | 6, 7 in the other: the halves the
-    // weights' spread gives.
-    __m128i h01, n01, h45, n45, h23, n23, h67, n67;
+    // Pixels 0 to 3 in one register and 4 to 7 in the other: the halves the weights' spread
+    // gives from their lane order.
+    __m128i h01, n01, h23, n23, h45, n45, h67, n67;
     pair(0, 1, h01, n01);
-    pair(4, 5, h45, n45);
-    pair(2, 3, h23, n23);
+    pair(4, 5, h23, n23);
+    pair(2, 3, h45, n45);
     pair(6, 7, h67, n67);
-    const __m256i first = FixedShade(_mm256_set_m128i(h45, h01), _mm256_set_m128i(n45, n01),
-                                     _mm256_shuffle_epi8(packed, spreadFirst));
-    const __m256i second = FixedShade(_mm256_set_m128i(h67, h23), _mm256_set_m128i(n67, n23),
-                                      _mm256_shuffle_epi8(packed, spreadSecond));
+    const __m256i firstFour = FixedShade(_mm256_set_m128i(h23, h01), _mm256_set_m128i(n23, n01),
+                                         _mm256_shuffle_epi8(packed, spreadFirst));
+    const __m256i lastFour = FixedShade(_mm256_set_m128i(h67, h45), _mm256_set_m128i(n67, n45),
+                                        _mm256_shuffle_epi8(packed, spreadSecond));
     const bool whole = i + 8 <= count;
     std::uint16_t* to = whole ? out + 4 * i : rest;
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to),
-                        _mm256_permute2x128_si256(first, second, 0x20));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + 16),
-                        _mm256_permute2x128_si256(first, second, 0x31));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), firstFour);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + 16), lastFour);
     if (!whole) {
       std::memcpy(out + 4 * i, rest,
                   static_cast<std::size_t>(count - i) * 4 * sizeof(std::uint16_t));
-      return count;
     }
   }
-  return i;
 }
 #endif
 
-// A span along which v is constant: the columns shared, as SampleRow shares them. False
-// (nothing written) where a span reads too many columns for that.
+// A span along which v is constant, its coordinates stepped (SteppedRow): the columns shared,
+// as SampleRow shares them, or each pixel read on its own where the span reads too many
+// columns for that; every pixel gets the same bytes either way. False (nothing written) where
+// the row does not step.
 bool FixedRow(const Raster::TexelView& view, TextureWrapMode wrap, const FragmentSpan& span,
               int uvSlot, const FixedTint& tint, std::uint16_t* out, bool* flat) {
   const std::int32_t count = span.count;
+  SteppedRow stepped;
+  if (!Stepped(span.origin[uvSlot], span.step[uvSlot], static_cast<float>(view.width), stepped))
+    return false;
   const Axis ay = BilinearAxis(span.Varying(uvSlot + 1, 0), view.height, wrap);
   const std::uint8_t* row0 = RowAt<TexelLayout::Rgba8>(view, ay.first);
   const std::uint8_t* row1 = RowAt<TexelLayout::Rgba8>(view, ay.second);
-  const Axis firstX = BilinearAxis(span.Varying(uvSlot, 0), view.width, wrap);
-  const Axis lastX = BilinearAxis(span.Varying(uvSlot, count - 1), view.width, wrap);
-  const std::int32_t low = std::min(firstX.unwrapped, lastX.unwrapped);
-  const std::int32_t high = std::max(firstX.unwrapped, lastX.unwrapped);
-  const std::int64_t columns = static_cast<std::int64_t>(high) - low + 2;
-  if (columns > kColumnCache || columns > 3 * static_cast<std::int64_t>(count) + 2) return false;
-  const auto n = static_cast<std::int32_t>(columns);
   const std::int32_t weightY = Raster::FixedWeight(ay.weight);
+  // The coordinate is a line, so the columns read lie between those of the ends.
+  const std::int32_t firstX = SteppedAt(stepped, span.x).whole;
+  const std::int32_t lastX = SteppedAt(stepped, span.x + count - 1).whole;
+  const std::int64_t low = std::min(firstX, lastX);
+  const std::int64_t columns = static_cast<std::int64_t>(std::max(firstX, lastX)) + 2 - low;
+  if (columns > kColumnCache || columns > 3 * static_cast<std::int64_t>(count) + 2) {
+    for (std::int32_t i = 0; i < count; ++i)
+      FixedSampleStepped(view, wrap, stepped, span.x + i, row0, row1, weightY, tint, out + 4 * i);
+    return true;
+  }
+  const auto first = static_cast<std::int32_t>(low);
+  const auto n = static_cast<std::int32_t>(columns);
 
   // Every texel the span reads the same bytes: every column, and so every pixel, is what the
   // first column gives.
-  if (low >= 0 && low + n <= view.width) {
-    const std::uint8_t* top = row0 + static_cast<std::size_t>(low) * 4;
-    const std::uint8_t* bottom = row1 + static_cast<std::size_t>(low) * 4;
+  if (first >= 0 && first + n <= view.width) {
+    const std::uint8_t* top = row0 + static_cast<std::size_t>(first) * 4;
+    const std::uint8_t* bottom = row1 + static_cast<std::size_t>(first) * 4;
     std::uint32_t firstTexel;
     std::memcpy(&firstTexel, top, 4);
     bool same = true;
     std::int32_t k = 0;
 #if defined(__SSE2__)
     // Four texels of each row at a time.
-    const __m128i first = _mm_set1_epi32(static_cast<std::int32_t>(firstTexel));
+    const __m128i firstFour = _mm_set1_epi32(static_cast<std::int32_t>(firstTexel));
     for (; k + 4 <= n && same; k += 4) {
       const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + 4 * k));
       const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + 4 * k));
-      same = _mm_movemask_epi8(
-                 _mm_and_si128(_mm_cmpeq_epi32(a, first), _mm_cmpeq_epi32(b, first))) == 0xFFFF;
+      same = _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi32(a, firstFour),
+                                             _mm_cmpeq_epi32(b, firstFour))) == 0xFFFF;
     }
 #endif
     for (; k < n && same; ++k) {
@@ -846,39 +911,56 @@ bool FixedRow(const Raster::TexelView& view, TextureWrapMode wrap, const Fragmen
       same = a == firstTexel && b == firstTexel;
     }
     if (same) {
+      // The blends between equal texels add zeros: the texel tinted, then premultiplied.
       std::int32_t c[4];
-      FixedColumn(top, bottom, 0, weightY, tint, c);
-      FixedPixel(c, c, 0, out);
+      for (std::size_t k = 0; k < 4; ++k)
+        c[k] = Raster::MulFixed(Raster::FixedOfByte(top[k]), tint[k]);
+      for (std::size_t k = 0; k < 3; ++k)
+        out[k] = static_cast<std::uint16_t>(Raster::MulFixed(c[k], c[3]));
+      out[3] = static_cast<std::uint16_t>(c[3]);
       *flat = true;
       return true;
     }
   }
 
   alignas(32) std::int16_t column[4 * (kColumnCache + 3)];
-  std::int32_t j = 0;
-  const std::int32_t inside = std::min(n, std::max(0, -low));
-  for (; j < inside; ++j)
-    FixedColumn(row0, row1, WrapIndex(low + j, view.width, wrap), weightY, tint, column + 4 * j);
+  // Columns left of the texture, those inside it, those right of it. Clamped, every column
+  // beyond an edge is the edge's own (made once and copied).
+  const auto outside = [&](std::int32_t from, std::int32_t to, std::int32_t edge) {
+    if (from >= to) return;
+    if (wrap == TextureWrapMode::Clamp) {
+      FixedColumn(row0, row1, edge, weightY, tint, column + 4 * from);
+      for (std::int32_t k = from + 1; k < to; ++k)
+        std::memcpy(column + 4 * k, column + 4 * from, 4 * sizeof(std::int16_t));
+    } else {
+      for (std::int32_t k = from; k < to; ++k)
+        FixedColumn(row0, row1, WrapIndex(first + k, view.width, wrap), weightY, tint,
+                    column + 4 * k);
+    }
+  };
+  const std::int32_t inside = std::min(n, std::max(0, -first));
+  const std::int32_t beyond = std::clamp(view.width - first, inside, n);
+  outside(0, inside, 0);
+  std::int32_t j = inside;
 #if defined(ENGINE_SAMPLER_WIDE)
   if (Raster::UseWidePaths())
-    j = FixedColumnsWide(row0, row1, low, j, n, view.width, weightY, tint, column);
+    j = std::min(beyond, FixedColumnsWide(row0, row1, first, j, beyond, view.width, weightY, tint,
+                                          column));
 #endif
-  for (; j < n; ++j)
-    FixedColumn(row0, row1, WrapIndex(low + j, view.width, wrap), weightY, tint, column + 4 * j);
+  for (; j < beyond; ++j) FixedColumn(row0, row1, first + j, weightY, tint, column + 4 * j);
+  outside(beyond, n, view.width - 1);
 
-  const float width = static_cast<float>(view.width);
-  const float origin = span.origin[uvSlot];
-  const float du = span.step[uvSlot];
-  std::int32_t i = 0;
 #if defined(ENGINE_SAMPLER_WIDE)
-  if (Raster::UseWidePaths())
-    i = FixedPixelsWide(column, low, origin, du, span.x, width, n, out, count);
+  if (Raster::UseWidePaths()) {
+    FixedPixelsWide(column, first, n, stepped, span.x, out, count);
+    return true;
+  }
 #endif
-  for (; i < count; ++i) {
-    const float u = origin + du * static_cast<float>(span.x + i);
-    const Raster::FloorSplit one = Raster::SplitFloor(Guard(u * width - 0.5f));
-    const std::int16_t* c = column + 4 * (one.whole - low);
-    FixedPixel(c, c + 4, Raster::FixedWeight(one.fraction), out + 4 * i);
+  for (std::int32_t i = 0; i < count; ++i) {
+    const SteppedTexel texel = SteppedAt(stepped, span.x + i);
+    const std::int32_t at = std::clamp(texel.whole - first, 0, n - 2);
+    const std::int16_t* c = column + 4 * at;
+    FixedPixel(c, c + 4, texel.weight, out + 4 * i);
   }
   return true;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/render/Shader.h"
+#include "engine/render/raster/Draw.h"
 #include "engine/render/raster/Rasterizer.h"
 #include "engine/render/shaders/BuiltinShaders.h"
 #include "tests/engine/render/RenderTestSupport.h"
@@ -307,6 +308,79 @@ TEST_F(SamplingTest, TheFixedPointPipelineStaysWithinTwoLevelsOfTheFloatOne) {
       EXPECT_GT(differing, 0);
     }
   }
+}
+
+TEST_F(SamplingTest, AFixedPointPixelHasTheSameBytesWhereverItsSpanIsCut) {
+  // A partial redraw cuts rows elsewhere than a whole one, so a pixel's bytes may depend on
+  // its row's planes and its column only. The built-in shaders' quads (magnified, minified,
+  // mirrored, reaching beyond 0..1, a few turned), drawn whole and again in strips of 1, 3,
+  // 7 and 13 columns (a scissor each), in the eight-lane and the scalar code.
+  constexpr int kWidth = 97, kHeight = 40;
+  std::mt19937 random(20270101u);
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  std::vector<std::vector<Engine::VertexInput>> quads;
+  for (int quad = 0; quad < 40; ++quad) {
+    const float x0 = unit(random) * 80.0f - 8.0f, y0 = unit(random) * 36.0f - 4.0f;
+    const float w = 1.0f + unit(random) * (quad % 2 == 0 ? 90.0f : 12.0f);
+    const float h = 1.0f + unit(random) * 30.0f;
+    const float u0 = unit(random) * 2.0f - 0.5f, v0 = unit(random) * 2.0f - 0.5f;
+    // Some 40 times magnified, some minified up to 3 texels a pixel, some mirrored.
+    const float u1 = u0 + (unit(random) - 0.35f) * (quad % 3 == 0 ? 0.1f : 3.0f);
+    const float v1 = v0 + unit(random);
+    const float turn = quad % 7 == 6 ? 0.4f * unit(random) : 0.0f;
+    const Color tint(0.5f + 0.5f * unit(random), unit(random), 1.0f, 0.3f + 0.7f * unit(random));
+    const auto corner = [&](float px, float py, float u, float v) {
+      const float dx = px - x0, dy = py - y0;
+      return Engine::VertexInput{
+          {x0 + dx - turn * dy, y0 + dy + turn * dx, 0.0f}, tint, {u, v}, {}};
+    };
+    quads.push_back({corner(x0, y0, u0, v0), corner(x0 + w, y0, u1, v0),
+                     corner(x0 + w, y0 + h, u1, v1), corner(x0, y0 + h, u0, v1)});
+  }
+  const std::int32_t indices[6] = {0, 1, 2, 0, 2, 3};
+  const Engine::Matrix4x4 toClip = RenderTests::PixelsToClip(kWidth, kHeight);
+  const auto draw = [&](const Engine::Material& material, int strip) {
+    Engine::Raster::Target target(kWidth, kHeight);
+    target.Fill(target.Bounds(), Color32(40, 90, 160, 200));
+    const int step = strip == 0 ? kWidth : strip;
+    for (int x = 0; x < kWidth; x += step) {
+      for (const auto& quad : quads) {
+        Engine::Raster::DrawRequest request;
+        request.material = &material;
+        request.objectToWorld = toClip;
+        request.vertices = quad;
+        request.indices = indices;
+        request.viewport = Engine::Rect(0, 0, kWidth, kHeight);
+        if (strip != 0) request.scissor = Engine::Raster::PixelRect{x, 0, step, kHeight};
+        Engine::Raster::Draw(target, request);
+      }
+    }
+    return target.Pixels();
+  };
+  const Orlith::Testing::PipelineScope fixed(true);
+  for (const bool wide : {true, false}) {
+    Engine::Raster::AllowWideBlend(wide);
+    for (const FastPath& path : kFastPaths) {
+      for (const bool blocks : {false, true}) {
+        for (const TextureWrapMode wrap : {TextureWrapMode::Clamp, TextureWrapMode::Repeat}) {
+          SCOPED_TRACE(std::string(path.shader) + (blocks ? ", blocks" : ", noise") +
+                       (wrap == TextureWrapMode::Clamp ? ", clamp" : ", repeat") +
+                       (wide ? ", wide" : ", narrow"));
+          std::mt19937 texels(20240611u);
+          auto texture = NoiseTexture(texels, blocks);
+          texture->SetWrapMode(wrap);
+          auto material = NoiseMaterial(path.shader, texture);
+          const std::vector<Color32> whole = draw(*material, 0);
+          EXPECT_NE(whole, std::vector<Color32>(whole.size(), whole.front()));
+          for (const int strip : {1, 3, 7, 13}) {
+            EXPECT_EQ(Orlith::Testing::Difference(draw(*material, strip), whole).differing, 0)
+                << "strips of " << strip;
+          }
+        }
+      }
+    }
+  }
+  Engine::Raster::AllowWideBlend(true);
 }
 
 TEST_F(SamplingTest, OneColourAlongARowBlendsAsTheSameColourVaryingWouldOnEveryPixel) {

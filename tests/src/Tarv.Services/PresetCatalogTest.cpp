@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/engine/render/text/TestFonts.h"
+#include "tests/support/render/Pipelines.h"
 #include "tests/support/world/TestWorld.h"
 
 namespace Tarv::Services {
@@ -99,7 +101,26 @@ TEST_F(PresetCatalogTest, TheIconIsThePresetsPreviewAsTheRendererDrawsIt) {
   EXPECT_EQ(SceneObjects(), objectsBefore);
   EXPECT_EQ(world_.FailureCount(), 0u);
 
+  // The icon drawn in fixed point (the default) lies within 2 levels of the float reference
+  // at every channel and within half a level on average.
+  const std::vector<Engine::Color32> got = Pixels(icon);
   const std::vector<std::uint8_t> png = Png(icon);
+  Engine::Object::DestroyImmediate(Ref<Engine::Object>(icon.Get()));
+  {
+    const Orlith::Testing::PipelineScope floats(false);
+    const Ref<Engine::Sprite> reference = Icon("res_knight");
+    ASSERT_TRUE(reference);
+    const Orlith::Testing::PixelDifference d = Orlith::Testing::Difference(got, Pixels(reference));
+    std::printf("res_knight-icon.png against the float reference: largest %d, mean %.4f, %lld "
+                "pixels differ\n",
+                d.largest, d.mean, static_cast<long long>(d.differing));
+    EXPECT_TRUE(d.sameSize);
+    EXPECT_LE(d.largest, 2);
+    EXPECT_LE(d.mean, 0.5);
+  }
+  world_.Step();
+  EXPECT_EQ(SceneObjects(), objectsBefore);
+
   const fs::path golden = GoldenPath("res_knight-icon.png");
   if (const char* rewrite = std::getenv("ORLITH_PRESET_REWRITE"); rewrite && *rewrite == '1') {
     std::ofstream(golden, std::ios::binary)
@@ -111,7 +132,6 @@ TEST_F(PresetCatalogTest, TheIconIsThePresetsPreviewAsTheRendererDrawsIt) {
   const Engine::DecodedImage want = Engine::ImageConversion::Decode(expected);
   ASSERT_EQ(want.width, 256);
   ASSERT_EQ(want.height, 256);
-  const std::vector<Engine::Color32> got = Pixels(icon);
   ASSERT_EQ(got.size(), want.pixels.size());
   std::size_t differing = 0;
   for (std::size_t i = 0; i < got.size(); ++i) differing += !(got[i] == want.pixels[i]);
