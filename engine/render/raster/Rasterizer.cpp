@@ -750,23 +750,20 @@ __attribute__((target("avx2"))) std::int32_t BlendFixedUniformWide(Color32* dst,
   return i;
 }
 
-// A label's pixels: red, green and blue (15-bit, straight) shared, each alpha its own; each
-// source made as FixedOfColour makes it.
+// A label's pixels: one straight colour (within 0..1), each alpha its own. Each source is
+// premultiplied in float and rounded once, as FixedPremultiplied makes it: a full channel
+// times a coverage is exactly the coverage's own 15-bit value.
 __attribute__((target("avx2"))) std::int32_t BlendFixedAlphasWide(Color32* dst,
-                                                                  const std::int32_t* rgb,
+                                                                  const Color& source,
                                                                   const float* alphas,
                                                                   const std::uint8_t* keep,
                                                                   std::int32_t count) {
-  const auto c = [&](int k) { return static_cast<std::int16_t>(rgb[k]); };
-  const __m256i colour = _mm256_setr_epi16(c(0), c(1), c(2), 0, c(0), c(1), c(2), 0, c(0), c(1),
-                                           c(2), 0, c(0), c(1), c(2), 0);
-  const __m256i spreadFirst = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 2, 3, 2, 3, 2, 3, 2, 3, 0, 1,
-                                               0, 1, 0, 1, 0, 1, 2, 3, 2, 3, 2, 3, 2, 3);
-  const __m256i spreadSecond = _mm256_setr_epi8(4, 5, 4, 5, 4, 5, 4, 5, 6, 7, 6, 7, 6, 7, 6, 7, 4,
-                                                5, 4, 5, 4, 5, 4, 5, 6, 7, 6, 7, 6, 7, 6, 7);
   const __m256 zero = _mm256_setzero_ps();
   const __m256 one = _mm256_set1_ps(1.0f);
   const __m256 scale = _mm256_set1_ps(static_cast<float>(kFixedOne));
+  const __m256 red = _mm256_set1_ps(source.r);
+  const __m256 green = _mm256_set1_ps(source.g);
+  const __m256 blue = _mm256_set1_ps(source.b);
   std::int32_t i = 0;
   for (; i + 8 <= count; i += 8) {
     std::uint64_t kept;
@@ -774,13 +771,16 @@ __attribute__((target("avx2"))) std::int32_t BlendFixedAlphasWide(Color32* dst,
     if (kept == 0) continue;
     // max(a, 0) answers its second operand for not-a-number: FixedOfFloat's clamp.
     const __m256 a = _mm256_min_ps(_mm256_max_ps(_mm256_loadu_ps(alphas + i), zero), one);
+    // Red and green, blue and alpha, as the two words of each pixel's halves.
+    const __m256i r = _mm256_cvtps_epi32(_mm256_mul_ps(_mm256_mul_ps(red, a), scale));
+    const __m256i g = _mm256_cvtps_epi32(_mm256_mul_ps(_mm256_mul_ps(green, a), scale));
+    const __m256i b = _mm256_cvtps_epi32(_mm256_mul_ps(_mm256_mul_ps(blue, a), scale));
     const __m256i a15 = _mm256_cvtps_epi32(_mm256_mul_ps(a, scale));
-    const __m256i packed = _mm256_packs_epi32(a15, a15);
-    const __m256i alphaLow = _mm256_shuffle_epi8(packed, spreadFirst);
-    const __m256i alphaHigh = _mm256_shuffle_epi8(packed, spreadSecond);
-    const __m256i low = _mm256_blend_epi16(MulFixedExactWide(colour, alphaLow), alphaLow, 0x88);
-    const __m256i high =
-        _mm256_blend_epi16(MulFixedExactWide(colour, alphaHigh), alphaHigh, 0x88);
+    const __m256i rg = _mm256_or_si256(r, _mm256_slli_epi32(g, 16));
+    const __m256i ba = _mm256_or_si256(b, _mm256_slli_epi32(a15, 16));
+    // Pixels 0, 1 | 4, 5 and 2, 3 | 6, 7, as FixedOver takes them.
+    const __m256i low = _mm256_unpacklo_epi32(rg, ba);
+    const __m256i high = _mm256_unpackhi_epi32(rg, ba);
     auto* bytes = reinterpret_cast<__m256i*>(dst + i);
     const __m256i pixels = _mm256_loadu_si256(bytes);
     _mm256_storeu_si256(bytes, KeepOnly(pixels, FixedOver(pixels, low, high), kept));
@@ -840,12 +840,10 @@ void BlendFixedUniform(Color32* dst, const std::uint16_t* s, const std::uint8_t*
 
 void BlendFixedAlphas(Color32* dst, const Color& source, const float* alphas,
                       const std::uint8_t* keep, std::int32_t count) {
-  const std::int32_t rgb[3] = {FixedOfFloat(source.r), FixedOfFloat(source.g),
-                               FixedOfFloat(source.b)};
   std::int32_t i = 0;
 #if defined(ENGINE_RASTER_WIDE)
   if (UseWideBlend()) {
-    i = BlendFixedAlphasWide(dst, rgb, alphas, keep, count);
+    i = BlendFixedAlphasWide(dst, source, alphas, keep, count);
     if (i < count) {
       const auto rest = static_cast<std::size_t>(count - i);
       Color32 pixels[8];
@@ -854,7 +852,7 @@ void BlendFixedAlphas(Color32* dst, const Color& source, const float* alphas,
       std::memcpy(static_cast<void*>(pixels), dst + i, rest * sizeof(Color32));
       std::memcpy(restAlphas, alphas + i, rest * sizeof(float));
       std::memcpy(kept, keep + i, rest);
-      BlendFixedAlphasWide(pixels, rgb, restAlphas, kept, 8);
+      BlendFixedAlphasWide(pixels, source, restAlphas, kept, 8);
       std::memcpy(static_cast<void*>(dst + i), pixels, rest * sizeof(Color32));
       return;
     }
@@ -862,11 +860,8 @@ void BlendFixedAlphas(Color32* dst, const Color& source, const float* alphas,
 #endif
   for (; i < count; ++i) {
     if (keep[i] == 0) continue;
-    const std::int32_t a = FixedOfFloat(alphas[i]);
-    const std::uint16_t s[4] = {static_cast<std::uint16_t>(MulFixedExact(rgb[0], a)),
-                                static_cast<std::uint16_t>(MulFixedExact(rgb[1], a)),
-                                static_cast<std::uint16_t>(MulFixedExact(rgb[2], a)),
-                                static_cast<std::uint16_t>(a)};
+    std::uint16_t s[4];
+    FixedPremultiplied(source, alphas[i], s);
     BlendFixedPixel(s, reinterpret_cast<std::uint8_t*>(dst + i));
   }
 }

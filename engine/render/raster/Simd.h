@@ -13,9 +13,6 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#endif
 
 #include "engine/scene/Math/Color.h"
 
@@ -120,30 +117,18 @@ inline std::int32_t MulFixed(std::int32_t a, std::int32_t b) { return (a * b + 0
 
 // a * b / 32767 rounded to nearest (halves up): a product in which either factor is 1 (32767)
 // is the other one. MulFixed divides by 32768 instead, so a full channel times a coverage c
-// came out c - 1 wherever c is above a half, and the byte of that could round the other way
+// comes out c - 1 wherever c is above a half, and the byte of that can round the other way
 // from the byte of c: a label's edge pixel whose coverage lies a hair above a half level
 // (254.502 levels) came out 254 over black while its white-ground twin said it was covered
-// all through. A label's colour times its coverage and a one-colour span's premultiplication
-// take this product. The sampled rows keep MulFixed for their tint and premultiplication (a
-// pixel there costs about a third more with this one, and their full channels are opaque
-// texels, which ByteOfFixed's added 1 gives back exactly), as does the blend's product by
-// 1 - alpha.
+// all through. A one-colour span's premultiplication takes this product, and a label's
+// pixels are premultiplied in float (FixedPremultiplied). The sampled rows keep MulFixed for
+// their tint and premultiplication (a pixel there costs about a third more with this one,
+// and their full channels are opaque texels, which ByteOfFixed's added 1 gives back exactly),
+// as does the blend's product by 1 - alpha.
 inline std::int32_t MulFixedExact(std::int32_t a, std::int32_t b) {
   const std::int32_t u = a * b + 0x4000;
   return (u + (u >> 15)) >> 15;
 }
-
-#if defined(__x86_64__) || defined(__i386__)
-// MulFixedExact in sixteen 16-bit lanes (values 0..32767): the rounding multiply gives
-// u >> 15, the low product u's low 15 bits, and their sum's carry the rest.
-__attribute__((target("avx2"))) inline __m256i MulFixedExactWide(__m256i a, __m256i b) {
-  const __m256i high = _mm256_mulhrs_epi16(a, b);
-  const __m256i low = _mm256_and_si256(
-      _mm256_add_epi16(_mm256_mullo_epi16(a, b), _mm256_set1_epi16(0x4000)),
-      _mm256_set1_epi16(0x7FFF));
-  return _mm256_add_epi16(high, _mm256_srli_epi16(_mm256_add_epi16(low, high), 15));
-}
-#endif
 
 inline std::int32_t FixedOfByte(std::uint8_t b) {
   return (static_cast<std::int32_t>(b) * 257) >> 1;
@@ -189,6 +174,18 @@ inline void FixedOfColour(const Engine::Color& c, std::uint16_t* out) {
   out[1] = static_cast<std::uint16_t>(MulFixedExact(FixedOfFloat(c.g), a));
   out[2] = static_cast<std::uint16_t>(MulFixedExact(FixedOfFloat(c.b), a));
   out[3] = static_cast<std::uint16_t>(a);
+}
+
+// A straight colour within 0..1 under a coverage, premultiplied in float and rounded once:
+// each of red, green and blue as FixedOfFloat(channel * coverage), the alpha as
+// FixedOfFloat(coverage) (the coverage clamped to 0..1 first, not a number as 0), so a full
+// channel is exactly the alpha. A label's pixels take this form.
+inline void FixedPremultiplied(const Engine::Color& c, float coverage, std::uint16_t* out) {
+  const float a = coverage > 0.0f ? (coverage < 1.0f ? coverage : 1.0f) : 0.0f;
+  out[0] = static_cast<std::uint16_t>(FixedOfFloat(c.r * a));
+  out[1] = static_cast<std::uint16_t>(FixedOfFloat(c.g * a));
+  out[2] = static_cast<std::uint16_t>(FixedOfFloat(c.b * a));
+  out[3] = static_cast<std::uint16_t>(FixedOfFloat(a));
 }
 
 // Whether the compositing runs in fixed point (SetFixedPoint).
