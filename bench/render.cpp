@@ -187,14 +187,15 @@ void SpritesRasteriser(benchmark::State& state, bool turned) {
 void BM_SpritesRasteriser(benchmark::State& state) { SpritesRasteriser(state, false); }
 BENCHMARK(BM_SpritesRasteriser)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The same with alpha blending in fixed point (Raster::SetFixedPoint), beside the float
-// pipeline above in the same run.
-void BM_SpritesRasteriserFixedPoint(benchmark::State& state) {
-  Engine::Raster::SetFixedPoint(true);
-  SpritesRasteriser(state, false);
+// The same in the float pipeline (Raster::SetFixedPoint(false)), the exact reference, beside
+// the default fixed-point one above in the same run.
+void BM_SpritesRasteriserFloat(benchmark::State& state) {
+  const bool was = Engine::Raster::FixedPoint();
   Engine::Raster::SetFixedPoint(false);
+  SpritesRasteriser(state, false);
+  Engine::Raster::SetFixedPoint(was);
 }
-BENCHMARK(BM_SpritesRasteriserFixedPoint)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SpritesRasteriserFloat)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_TurnedSpritesRasteriser(benchmark::State& state) { SpritesRasteriser(state, true); }
 BENCHMARK(BM_TurnedSpritesRasteriser)->Unit(benchmark::kMillisecond)->MinTime(2.0);

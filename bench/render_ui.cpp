@@ -12,9 +12,10 @@
 // And a hub-like frame: the same canvas over 500 sprites (128 x 128 soft discs, scale
 // 0.5-1.5, tinted) drawn through an orthographic camera at one pixel per texel, the whole
 // screen (ScenePass::RenderScreen: clear, camera, overlays) on the render threads' default
-// count, on one thread and on four, every frame drawn whole (the full redraw). Goals: 16 ms a
-// frame on one thread, 5 ms on four, beside BM_FrameMemcpy (bench/render.cpp) as the floor of
-// writing the frame's bytes once.
+// count, on one thread and on four, every frame drawn whole (the full redraw). Goals: 10 ms a
+// frame on one thread, 3 ms on four, beside BM_FrameMemcpy (bench/render.cpp) as the floor of
+// writing the frame's bytes once. Each of these runs the default pipeline (fixed point) and
+// has a Float twin running the exact float reference in the same run.
 // And the same hub through the kept frame, on one thread: BM_HubFrameUnchanged, a frame with
 // nothing changed (goal 0.5 ms), and BM_HubFrameOneLabel, a frame after one label's text
 // changed (goal 2 ms), beside the full redraw above.
@@ -186,14 +187,15 @@ void BM_UiCanvasRasteriser(benchmark::State& state) {
 }
 BENCHMARK(BM_UiCanvasRasteriser)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The same with alpha blending in fixed point (Raster::SetFixedPoint), beside the float
-// pipeline above in the same run.
-void BM_UiCanvasRasteriserFixedPoint(benchmark::State& state) {
-  Engine::Raster::SetFixedPoint(true);
-  BM_UiCanvasRasteriser(state);
+// The same in the float pipeline (Raster::SetFixedPoint(false)), the exact reference, beside
+// the default fixed-point one above in the same run.
+void BM_UiCanvasRasteriserFloat(benchmark::State& state) {
+  const bool was = Engine::Raster::FixedPoint();
   Engine::Raster::SetFixedPoint(false);
+  BM_UiCanvasRasteriser(state);
+  Engine::Raster::SetFixedPoint(was);
 }
-BENCHMARK(BM_UiCanvasRasteriserFixedPoint)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_UiCanvasRasteriserFloat)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 std::uint16_t Channel(float v) { return static_cast<std::uint16_t>(std::lround(v * 65535.0f)); }
 
@@ -397,14 +399,15 @@ BENCHMARK(BM_HubFrameRasteriser)
     ->MinTime(2.0)
     ->UseRealTime();
 
-// The full redraw with alpha blending in fixed point (Raster::SetFixedPoint), on one thread
-// and on four, beside the float pipeline above in the same run.
-void BM_HubFrameRasteriserFixedPoint(benchmark::State& state) {
-  Engine::Raster::SetFixedPoint(true);
-  BM_HubFrameRasteriser(state);
+// The full redraw in the float pipeline (Raster::SetFixedPoint(false)), the exact reference,
+// on one thread and on four, beside the default fixed-point one above in the same run.
+void BM_HubFrameRasteriserFloat(benchmark::State& state) {
+  const bool was = Engine::Raster::FixedPoint();
   Engine::Raster::SetFixedPoint(false);
+  BM_HubFrameRasteriser(state);
+  Engine::Raster::SetFixedPoint(was);
 }
-BENCHMARK(BM_HubFrameRasteriserFixedPoint)
+BENCHMARK(BM_HubFrameRasteriserFloat)
     ->Arg(1)
     ->Arg(4)
     ->Unit(benchmark::kMillisecond)

@@ -654,8 +654,11 @@ void BlendSpan(BlendMode mode, Color32* dst, const Color* src, const std::uint8_
 // with every product rounded to 1 / 32768 instead of kept in float: the result lies within a
 // level of the float one. The wide and the scalar code run the same integer operations.
 
+// On by default: the sprites' frame takes about two thirds of the float pipeline's time and
+// the hub's whole frame about nine tenths (docs/render.md, "Frame cost: fixed point by
+// default").
 bool& FixedPointOn() {
-  static bool on = false;
+  static bool on = true;
   return on;
 }
 

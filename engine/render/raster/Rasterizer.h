@@ -43,11 +43,11 @@ void DrawTrianglesIn(Target& target, const RasterState& state, std::span<const P
 // Tests turn it off to hold it against the four-pixel path; main thread, between draws.
 void AllowWideBlend(bool allowed);
 
-// Whether alpha blending composites in fixed point: premultiplied 15-bit channels, sixteen
-// lanes at a time where the processor has AVX2 (raster/Simd.h gives the arithmetic). The float
-// pipeline, with its one quantisation per write, is the exact reference the fixed one is held
-// to (within 2 levels a channel, 0.5 on average, on every golden picture). Switching draws the
-// next screen frame whole. Main thread, between draws.
+// Whether alpha blending composites in fixed point (on by default): premultiplied 15-bit
+// channels, sixteen lanes at a time where the processor has AVX2 (raster/Simd.h gives the
+// arithmetic). The float pipeline, with its one quantisation per write, is the exact reference
+// the fixed one is held to (within 2 levels a channel, 0.5 on average, on every golden
+// picture). Switching draws the next screen frame whole. Main thread, between draws.
 void SetFixedPoint(bool on);
 bool FixedPoint();
 
