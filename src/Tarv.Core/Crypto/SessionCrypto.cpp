@@ -4,7 +4,9 @@
 #include <openssl/evp.h>
 #include <openssl/kdf.h>
 #include <openssl/params.h>
+#include <pthread.h>
 
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <exception>
@@ -98,38 +100,50 @@ void CheckKey(ByteSpan key, std::string_view step) {
   }
 }
 
-// Writes nonce | ciphertext | tag (plain.size() + 28 bytes) to `out`.
-void SealInto(ByteSpan key, ByteSpan plain, ByteSpan associatedData, std::uint8_t* out) {
-  CheckKey(key, "seal");
+// A context of one direction holding the expanded key and no nonce yet: each message then
+// sets only its nonce. CheckKey first, so a key of another size never reaches the library.
+CipherCtxPtr KeyedContext(ByteSpan key, bool sealing, std::string_view step) {
+  CheckKey(key, step);
+  CipherCtxPtr ctx(EVP_CIPHER_CTX_new());
+  int ok = !ctx      ? 0
+           : sealing ? EVP_EncryptInit_ex2(ctx.get(), Aes256Gcm(), key.data(), nullptr, nullptr)
+                     : EVP_DecryptInit_ex2(ctx.get(), Aes256Gcm(), key.data(), nullptr, nullptr);
+  if (ok != 1) ThrowLibraryError(std::string(step) + ": AES-256-GCM");
+  return ctx;
+}
+
+// Writes ciphertext | tag after the nonce already at the start of `out` (plain.size() + 28
+// bytes in all) under a keyed sealing context.
+void SealWith(EVP_CIPHER_CTX* ctx, ByteSpan plain, ByteSpan associatedData, std::uint8_t* out) {
   int plainLength = CheckedInt(plain.size(), "seal");
   int adLength = CheckedInt(associatedData.size(), "seal");
-  std::uint8_t* nonce = out;
+  const std::uint8_t* nonce = out;
   std::uint8_t* cipherText = out + SessionCrypto::kNonceSize;
   std::uint8_t* tag = cipherText + plain.size();
-  // OpenSSL 3's RAND_bytes is safe for concurrent use (one generator per thread), so
-  // the nonce draw needs no lock of its own.
-  CryptoSupport::FillRandom({nonce, SessionCrypto::kNonceSize}, "seal");
 
-  CipherCtxPtr ctx(EVP_CIPHER_CTX_new());
   int length = 0;
-  if (!ctx || EVP_EncryptInit_ex2(ctx.get(), Aes256Gcm(), key.data(), nonce, nullptr) != 1 ||
+  if (EVP_EncryptInit_ex2(ctx, nullptr, nullptr, nonce, nullptr) != 1 ||
       (adLength > 0 &&
-       EVP_EncryptUpdate(ctx.get(), nullptr, &length, associatedData.data(), adLength) != 1) ||
+       EVP_EncryptUpdate(ctx, nullptr, &length, associatedData.data(), adLength) != 1) ||
       (plainLength > 0 &&
-       EVP_EncryptUpdate(ctx.get(), cipherText, &length, plain.data(), plainLength) != 1) ||
-      EVP_EncryptFinal_ex(ctx.get(), cipherText + plain.size(), &length) != 1 ||
-      EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, SessionCrypto::kTagSize, tag) != 1) {
+       EVP_EncryptUpdate(ctx, cipherText, &length, plain.data(), plainLength) != 1) ||
+      EVP_EncryptFinal_ex(ctx, cipherText + plain.size(), &length) != 1 ||
+      EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, SessionCrypto::kTagSize, tag) != 1) {
     ThrowLibraryError("seal: AES-256-GCM");
   }
 }
 
-// Opens nonce | ciphertext | tag into `out` (sealed.size() - 28 bytes). On a tag
-// mismatch the unauthenticated output is wiped before the error leaves.
-void OpenInto(ByteSpan key, ByteSpan sealed, ByteSpan associatedData, std::uint8_t* out) {
+// The sealed part's size check comes before the key's, as the callers have always seen.
+void CheckSealedSize(ByteSpan sealed) {
   if (sealed.size() < SessionCrypto::kMinSealedSize) {
     throw Engine::ArgumentError(std::string(Texts::kSealedTooShort));
   }
-  CheckKey(key, "open");
+}
+
+// Opens nonce | ciphertext | tag into `out` (sealed.size() - 28 bytes) under a keyed
+// opening context. On a tag mismatch the unauthenticated output is wiped before the
+// error leaves.
+void OpenWith(EVP_CIPHER_CTX* ctx, ByteSpan sealed, ByteSpan associatedData, std::uint8_t* out) {
   std::size_t cipherSize = sealed.size() - SessionCrypto::kMinSealedSize;
   int cipherLength = CheckedInt(cipherSize, "open");
   int adLength = CheckedInt(associatedData.size(), "open");
@@ -137,23 +151,75 @@ void OpenInto(ByteSpan key, ByteSpan sealed, ByteSpan associatedData, std::uint8
   const std::uint8_t* cipherText = nonce + SessionCrypto::kNonceSize;
   const std::uint8_t* tag = cipherText + cipherSize;
 
-  CipherCtxPtr ctx(EVP_CIPHER_CTX_new());
   int length = 0;
-  if (!ctx || EVP_DecryptInit_ex2(ctx.get(), Aes256Gcm(), key.data(), nonce, nullptr) != 1 ||
+  if (EVP_DecryptInit_ex2(ctx, nullptr, nullptr, nonce, nullptr) != 1 ||
       (adLength > 0 &&
-       EVP_DecryptUpdate(ctx.get(), nullptr, &length, associatedData.data(), adLength) != 1) ||
-      (cipherLength > 0 &&
-       EVP_DecryptUpdate(ctx.get(), out, &length, cipherText, cipherLength) != 1) ||
-      EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, SessionCrypto::kTagSize,
+       EVP_DecryptUpdate(ctx, nullptr, &length, associatedData.data(), adLength) != 1) ||
+      (cipherLength > 0 && EVP_DecryptUpdate(ctx, out, &length, cipherText, cipherLength) != 1) ||
+      EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, SessionCrypto::kTagSize,
                           const_cast<std::uint8_t*>(tag)) != 1) {
     ThrowLibraryError("open: AES-256-GCM");
   }
-  if (EVP_DecryptFinal_ex(ctx.get(), out + cipherSize, &length) != 1) {
+  if (EVP_DecryptFinal_ex(ctx, out + cipherSize, &length) != 1) {
     TakeOpenSslError();
     Wipe(out, cipherSize);
     throw Engine::CryptoAuthenticationError(
         "open: authentication failed (wrong key or session id, or altered bytes)");
   }
+}
+
+// The one-off forms under an explicit key: a context for this message alone.
+void SealInto(ByteSpan key, ByteSpan plain, ByteSpan associatedData, std::uint8_t* out) {
+  CipherCtxPtr ctx = KeyedContext(key, true, "seal");
+  // OpenSSL 3's RAND_bytes is safe for concurrent use (one generator per thread), so
+  // the nonce draw needs no lock of its own.
+  CryptoSupport::FillRandom({out, SessionCrypto::kNonceSize}, "seal");
+  SealWith(ctx.get(), plain, associatedData, out);
+}
+
+// Counts the forks this process went through: a child must never use nonces its parent
+// drew ahead, or both would seal under one key with the same nonce.
+std::atomic<std::uint64_t>& ForkGeneration() {
+  static std::atomic<std::uint64_t>* generation = [] {
+    auto* value = new std::atomic<std::uint64_t>(0);
+    pthread_atfork(nullptr, nullptr, [] { ForkGeneration().fetch_add(1); });
+    return value;
+  }();
+  return *generation;
+}
+
+// Nonces drawn from the secure random source many at a time: a draw costs about as much
+// for 12 bytes as for a few hundred. Nonces are public (each goes out in its envelope),
+// only their uniqueness under the key matters; a fork empties the pool. Not thread-safe:
+// its sealing context's lock guards it.
+class NoncePool {
+ public:
+  void Next(std::uint8_t* nonce) {
+    const std::uint64_t generation = ForkGeneration().load(std::memory_order_relaxed);
+    if (next_ == bytes_.size() || generation != generation_) {
+      CryptoSupport::FillRandom(bytes_, "seal");
+      next_ = 0;
+      generation_ = generation;
+    }
+    std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(next_), SessionCrypto::kNonceSize,
+                nonce);
+    // A drawn nonce leaves the pool: it is never handed out twice.
+    std::fill_n(bytes_.begin() + static_cast<std::ptrdiff_t>(next_), SessionCrypto::kNonceSize,
+                std::uint8_t{0});
+    next_ += SessionCrypto::kNonceSize;
+  }
+
+ private:
+  static constexpr std::size_t kNonces = 32;
+  std::array<std::uint8_t, kNonces * SessionCrypto::kNonceSize> bytes_{};
+  std::size_t next_ = bytes_.size();
+  std::uint64_t generation_ = 0;
+};
+
+void OpenInto(ByteSpan key, ByteSpan sealed, ByteSpan associatedData, std::uint8_t* out) {
+  CheckSealedSize(sealed);
+  CipherCtxPtr ctx = KeyedContext(key, false, "open");
+  OpenWith(ctx.get(), sealed, associatedData, out);
 }
 
 std::string Utf8Text(std::string&& bytes) {
@@ -163,6 +229,42 @@ std::string Utf8Text(std::string&& bytes) {
 
 ByteSpan AsBytes(std::string_view text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+// The envelope around a seal: version | counter | sealed part, in Base64.
+template <class SealFn>
+std::string SealEnvelopeWith(std::string_view sessionId, std::int64_t counter,
+                             std::string_view plainText, SealFn&& seal) {
+  Bytes envelope(SessionCrypto::kNonceOffset + SessionCrypto::kMinSealedSize + plainText.size());
+  envelope[0] = Protocol::kEnvelopeVersion;
+  auto counterBytes = SessionCrypto::WriteCounter(counter);
+  std::copy(counterBytes.begin(), counterBytes.end(), envelope.begin() + 1);
+  Bytes associatedData = SessionCrypto::BuildAssociatedData(sessionId, counterBytes);
+  seal(AsBytes(plainText), associatedData, envelope.data() + SessionCrypto::kNonceOffset);
+  return Engine::Base64::Encode(envelope);
+}
+
+template <class OpenFn>
+OpenedEnvelope OpenEnvelopeWith(std::string_view sessionId, std::string_view envelopeText,
+                                OpenFn&& open) {
+  Bytes envelope = Engine::Base64::Decode(envelopeText);
+  if (envelope.size() < SessionCrypto::kMinEnvelopeSize) {
+    throw Engine::ArgumentError(std::string(Texts::kEnvelopeTooShort));
+  }
+  if (envelope[0] != Protocol::kEnvelopeVersion) {
+    throw Engine::ArgumentError(fmt::format(fmt::runtime(Texts::kBadVersionFormat), envelope[0]));
+  }
+  ByteSpan counterBytes(envelope.data() + 1, SessionCrypto::kCounterSize);
+  Bytes associatedData = SessionCrypto::BuildAssociatedData(sessionId, counterBytes);
+  ByteSpan sealed(envelope.data() + SessionCrypto::kNonceOffset,
+                  envelope.size() - SessionCrypto::kNonceOffset);
+  OpenedEnvelope opened;
+  if (sealed.size() >= SessionCrypto::kMinSealedSize) {
+    opened.Plain.resize(sealed.size() - SessionCrypto::kMinSealedSize);
+  }
+  open(sealed, associatedData, reinterpret_cast<std::uint8_t*>(opened.Plain.data()));
+  opened.Counter = SessionCrypto::ReadCounter(counterBytes);
+  return opened;
 }
 
 // ---- the static state
@@ -176,6 +278,9 @@ struct State {
   // Guards the key, the session id and the pending handshake.
   std::mutex stateMutex;
   std::optional<Bytes> key;
+  // The installed key's cipher, made with it; an operation takes a reference under the
+  // lock, so a SetSession or Clear midway leaves that operation its key until it ends.
+  std::shared_ptr<const EnvelopeCipher> cipher;
   std::optional<std::string> sessionId;
   std::optional<ExchangeKeyPair> pendingPair;
   std::optional<Bytes> pendingNonce;
@@ -201,12 +306,14 @@ bool IsActiveLocked(const State& s) {
   return s.key.has_value() && s.sessionId.has_value() && !s.sessionId->empty();
 }
 
-// What an envelope operation needs of the session, copied under the lock so that a
+// What an envelope operation needs of the session, taken under the lock so that a
 // concurrent SetSession or Clear cannot change or wipe it midway.
 struct SessionSnapshot {
-  SecretBytes key;
+  std::shared_ptr<const EnvelopeCipher> cipher;
   std::string sessionId;
 };
+
+SessionSnapshot TakeSnapshotLocked(const State& s) { return {s.cipher, *s.sessionId}; }
 
 void RaiseSessionChanged(const std::optional<std::string>& sessionId) {
   auto& s = GetState();
@@ -224,6 +331,7 @@ void ReplaceSession(std::optional<std::string> sessionId, std::optional<Bytes> k
     std::lock_guard lock(s.stateMutex);
     if (s.key) Wipe(*s.key);
     s.key = std::move(key);
+    s.cipher = s.key ? std::make_shared<const EnvelopeCipher>(*s.key) : nullptr;
     s.sessionId = std::move(sessionId);
     s.counter.exchange(0);
   }
@@ -302,6 +410,7 @@ void SessionCrypto::ResetState() {
     std::lock_guard lock(s.stateMutex);
     if (s.key) Wipe(*s.key);
     s.key.reset();
+    s.cipher.reset();
     s.sessionId.reset();
     s.pendingPair.reset();
     s.pendingNonce.reset();
@@ -326,11 +435,10 @@ std::string SessionCrypto::EncryptPayload(std::string_view plainText) {
     // one session's key with the next session's counter.
     std::lock_guard lock(s.stateMutex);
     if (!IsActiveLocked(s)) throw Engine::InvalidOperationError(std::string(Texts::kNoSession));
-    session.key.Assign(*s.key);
-    session.sessionId = *s.sessionId;
+    session = TakeSnapshotLocked(s);
     counter = NextCounter();
   }
-  return SealEnvelope(session.key.Span(), session.sessionId, counter, plainText);
+  return session.cipher->SealEnvelope(session.sessionId, counter, plainText);
 }
 
 std::string SessionCrypto::DecryptPayload(std::string_view envelopeText) {
@@ -339,10 +447,9 @@ std::string SessionCrypto::DecryptPayload(std::string_view envelopeText) {
   {
     std::lock_guard lock(s.stateMutex);
     if (!IsActiveLocked(s)) throw Engine::InvalidOperationError(std::string(Texts::kNoSession));
-    session.key.Assign(*s.key);
-    session.sessionId = *s.sessionId;
+    session = TakeSnapshotLocked(s);
   }
-  OpenedEnvelope opened = OpenEnvelope(session.key.Span(), session.sessionId, envelopeText);
+  OpenedEnvelope opened = session.cipher->OpenEnvelope(session.sessionId, envelopeText);
   if (!AcceptCounter(opened.Counter)) {
     throw Engine::InvalidOperationError(std::string(Texts::kReplay));
   }
@@ -356,11 +463,10 @@ std::optional<std::string> SessionCrypto::TryDecryptOwnRequest(std::string_view 
   {
     std::lock_guard lock(s.stateMutex);
     if (!IsActiveLocked(s)) return std::nullopt;
-    session.key.Assign(*s.key);
-    session.sessionId = *s.sessionId;
+    session = TakeSnapshotLocked(s);
   }
   try {
-    OpenedEnvelope opened = OpenEnvelope(session.key.Span(), session.sessionId, envelopeText);
+    OpenedEnvelope opened = session.cipher->OpenEnvelope(session.sessionId, envelopeText);
     return Utf8Text(std::move(opened.Plain));
   } catch (const std::exception&) {
     // Any failure means "not one of ours"; the caller then treats the body as lost.
@@ -372,32 +478,81 @@ std::optional<std::string> SessionCrypto::TryDecryptOwnRequest(std::string_view 
 
 std::string SessionCrypto::SealEnvelope(ByteSpan key, std::string_view sessionId,
                                         std::int64_t counter, std::string_view plainText) {
-  Bytes envelope(kNonceOffset + kMinSealedSize + plainText.size());
-  envelope[0] = Protocol::kEnvelopeVersion;
-  auto counterBytes = WriteCounter(counter);
-  std::copy(counterBytes.begin(), counterBytes.end(), envelope.begin() + 1);
-  Bytes associatedData = BuildAssociatedData(sessionId, counterBytes);
-  SealInto(key, AsBytes(plainText), associatedData, envelope.data() + kNonceOffset);
-  return Engine::Base64::Encode(envelope);
+  return SealEnvelopeWith(sessionId, counter, plainText,
+                          [key](ByteSpan plain, ByteSpan associatedData, std::uint8_t* out) {
+                            SealInto(key, plain, associatedData, out);
+                          });
 }
 
 OpenedEnvelope SessionCrypto::OpenEnvelope(ByteSpan key, std::string_view sessionId,
                                            std::string_view envelopeText) {
-  Bytes envelope = Engine::Base64::Decode(envelopeText);
-  if (envelope.size() < kMinEnvelopeSize) {
-    throw Engine::ArgumentError(std::string(Texts::kEnvelopeTooShort));
+  return OpenEnvelopeWith(sessionId, envelopeText,
+                          [key](ByteSpan sealed, ByteSpan associatedData, std::uint8_t* out) {
+                            OpenInto(key, sealed, associatedData, out);
+                          });
+}
+
+// ---- one key, expanded once
+
+class EnvelopeCipher::Contexts {
+ public:
+  explicit Contexts(ByteSpan key) : key_(key) {}
+
+  void Seal(ByteSpan plain, ByteSpan associatedData, std::uint8_t* out) {
+    std::lock_guard lock(sealMutex_);
+    if (!sealing_) sealing_ = KeyedContext(key_.Span(), true, "seal");
+    nonces_.Next(out);
+    SealWith(sealing_.get(), plain, associatedData, out);
   }
-  if (envelope[0] != Protocol::kEnvelopeVersion) {
-    throw Engine::ArgumentError(fmt::format(fmt::runtime(Texts::kBadVersionFormat), envelope[0]));
+
+  void Open(ByteSpan sealed, ByteSpan associatedData, std::uint8_t* out) {
+    CheckSealedSize(sealed);
+    std::lock_guard lock(openMutex_);
+    if (!opening_) opening_ = KeyedContext(key_.Span(), false, "open");
+    OpenWith(opening_.get(), sealed, associatedData, out);
   }
-  ByteSpan counterBytes(envelope.data() + 1, kCounterSize);
-  Bytes associatedData = BuildAssociatedData(sessionId, counterBytes);
-  ByteSpan sealed(envelope.data() + kNonceOffset, envelope.size() - kNonceOffset);
-  OpenedEnvelope opened;
-  if (sealed.size() >= kMinSealedSize) opened.Plain.resize(sealed.size() - kMinSealedSize);
-  OpenInto(key, sealed, associatedData, reinterpret_cast<std::uint8_t*>(opened.Plain.data()));
-  opened.Counter = ReadCounter(counterBytes);
-  return opened;
+
+ private:
+  SecretBytes key_;
+  std::mutex sealMutex_;
+  CipherCtxPtr sealing_;  // EVP_CIPHER_CTX_free wipes the schedule
+  NoncePool nonces_;      // under sealMutex_
+  std::mutex openMutex_;
+  CipherCtxPtr opening_;
+};
+
+EnvelopeCipher::EnvelopeCipher(ByteSpan key) : contexts_(std::make_unique<Contexts>(key)) {}
+
+EnvelopeCipher::~EnvelopeCipher() = default;
+
+std::string EnvelopeCipher::SealEnvelope(std::string_view sessionId, std::int64_t counter,
+                                         std::string_view plainText) const {
+  return SealEnvelopeWith(sessionId, counter, plainText,
+                          [this](ByteSpan plain, ByteSpan associatedData, std::uint8_t* out) {
+                            contexts_->Seal(plain, associatedData, out);
+                          });
+}
+
+OpenedEnvelope EnvelopeCipher::OpenEnvelope(std::string_view sessionId,
+                                            std::string_view envelopeText) const {
+  return OpenEnvelopeWith(sessionId, envelopeText,
+                          [this](ByteSpan sealed, ByteSpan associatedData, std::uint8_t* out) {
+                            contexts_->Open(sealed, associatedData, out);
+                          });
+}
+
+Bytes EnvelopeCipher::Seal(ByteSpan plain, ByteSpan associatedData) const {
+  Bytes sealed(SessionCrypto::kMinSealedSize + plain.size());
+  contexts_->Seal(plain, associatedData, sealed.data());
+  return sealed;
+}
+
+Bytes EnvelopeCipher::Open(ByteSpan sealed, ByteSpan associatedData) const {
+  Bytes plain(sealed.size() >= SessionCrypto::kMinSealedSize
+                  ? sealed.size() - SessionCrypto::kMinSealedSize
+                  : 0);
+  contexts_->Open(sealed, associatedData, plain.data());
+  return plain;
 }
 
 // ---- building blocks

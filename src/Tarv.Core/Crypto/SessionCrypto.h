@@ -4,8 +4,9 @@
 // Owned by: static state, created at first use, reset by the static-reset list.
 // Thread: any; envelopes are sealed and opened on the main and HTTP threads at once.
 
-// The session key is a secret: it is never logged or written anywhere, operations work
-// on a private copy that they wipe, and Clear wipes the installed key.
+// The session key is a secret: it is never logged or written anywhere; the installed
+// key and its cipher (which an operation under way keeps until it ends) are wiped when
+// the session is replaced or cleared.
 
 #include <array>
 #include <cstddef>
@@ -56,6 +57,33 @@ struct InstallResult {
 struct OpenedEnvelope {
   std::int64_t Counter = 0;
   std::string Plain;
+};
+
+// AES-256-GCM envelopes under one key, the key schedule expanded once per direction: a
+// seal or an open sets only its nonce on a context made at its first use. Each direction
+// has its own context and lock, so a seal on one thread and an open on another never wait
+// for each other and no context is used by two threads at once. The key's bytes and the
+// contexts (the schedule in them) are wiped when the cipher goes. Thread: any.
+class EnvelopeCipher {
+ public:
+  // Any size is taken; a key that is not 32 bytes fails each seal and open as the
+  // explicit-key forms of SessionCrypto do.
+  explicit EnvelopeCipher(ByteSpan key);
+  ~EnvelopeCipher();
+  EnvelopeCipher(const EnvelopeCipher&) = delete;
+  EnvelopeCipher& operator=(const EnvelopeCipher&) = delete;
+
+  // What SessionCrypto::SealEnvelope and OpenEnvelope do under this key.
+  std::string SealEnvelope(std::string_view sessionId, std::int64_t counter,
+                           std::string_view plainText) const;
+  OpenedEnvelope OpenEnvelope(std::string_view sessionId, std::string_view envelopeText) const;
+  // What SessionCrypto::Seal and Open do under this key.
+  Bytes Seal(ByteSpan plain, ByteSpan associatedData) const;
+  Bytes Open(ByteSpan sealed, ByteSpan associatedData) const;
+
+ private:
+  class Contexts;
+  std::unique_ptr<Contexts> contexts_;
 };
 
 class SessionCrypto {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -62,7 +63,8 @@ std::string ErrorJson(std::string_view code, std::string_view message) {
 
 struct Session {
   std::string id;
-  Bytes key;
+  // The session key, its schedule expanded once for every envelope of the session.
+  std::shared_ptr<const Tarv::Core::EnvelopeCipher> cipher;
   std::int64_t nextCounter = 1;
   // The replay window over request counters: the highest one taken, and the envelope of
   // every counter taken less than the window's width behind it (at most that many), so a
@@ -172,8 +174,10 @@ class SessionBackend::State {
     Tarv::Core::ExchangeKeyPair pair = SessionCrypto::GenerateKeyPair();
     try {
       Bytes shared = SessionCrypto::ComputeSharedSecret(pair, clientKey);
-      session.key = SessionCrypto::DeriveKey(shared, clientNonce, Protocol::kSessionKeyInfo,
-                                             SessionCrypto::kKeySize);
+      Bytes key = SessionCrypto::DeriveKey(shared, clientNonce, Protocol::kSessionKeyInfo,
+                                           SessionCrypto::kKeySize);
+      session.cipher = std::make_shared<const Tarv::Core::EnvelopeCipher>(key);
+      std::fill(key.begin(), key.end(), 0);
       std::fill(shared.begin(), shared.end(), 0);
     } catch (const Engine::ArgumentError& e) {
       return PlainText(400, std::string("key exchange: ") + e.what());
@@ -245,7 +249,7 @@ class SessionBackend::State {
     const std::string& body = entry.Http.Body;
     Tarv::Core::OpenedEnvelope opened;
     try {
-      opened = SessionCrypto::OpenEnvelope(session.key, session.id, body);
+      opened = session.cipher->OpenEnvelope(session.id, body);
     } catch (const Engine::Error& e) {
       return SessionAnswer::Error(400, std::string(kBadEnvelope), e.what());
     }
@@ -309,7 +313,7 @@ class SessionBackend::State {
 
   std::string SealLocked(Session& session, const SessionAnswer& answer, const std::string& plain) {
     const std::int64_t counter = answer.Counter ? *answer.Counter : session.nextCounter++;
-    session.lastReply = SessionCrypto::SealEnvelope(session.key, session.id, counter, plain);
+    session.lastReply = session.cipher->SealEnvelope(session.id, counter, plain);
     return session.lastReply;
   }
 
