@@ -144,7 +144,8 @@ struct FragmentSpan {
   // into fixed[0..4) for the whole span and set fixedUniform (both cleared before each call);
   // output is then not read, and keep still says which pixels are drawn. Whether a program
   // takes this form must not depend on where its span begins or ends (a partial redraw cuts
-  // spans elsewhere than a whole one), only on the draw and the span's planes.
+  // spans elsewhere than a whole one), only on the draw and the span's planes. It has room for
+  // whole groups of eight pixels (4 * 8 * ceil(count / 8) values).
   std::uint16_t* fixed = nullptr;
   bool fixedColours = false;
   bool fixedUniform = false;
@@ -220,7 +221,9 @@ class TextureSampler {
   // tint within 0..1; false where it does not apply (nothing written). Each pixel runs the same
   // integer operations whatever span holds it: the rows' blend of each texel column, the blend
   // of the two columns, the tint, then the alpha. Sets *flat when every pixel is fixed[0..4)
-  // (a flat run of texels; only those four are written then).
+  // (a flat run of texels; only those four are written then). fixed has room for whole groups
+  // of eight pixels (4 * 8 * ceil(count / 8) values, as FragmentSpan::fixed has): the pixels
+  // past count of the last group may be written with anything.
   bool SampleSpanFixed(const FragmentSpan& span, int uvSlot, Engine::Color tint,
                        std::uint16_t* fixed, bool* flat) const;
 

@@ -706,9 +706,41 @@ __attribute__((target("avx2"))) inline __m256i KeepOnly(__m256i pixels, __m256i 
   return _mm256_blendv_epi8(pixels, blended, shown);
 }
 
+// The last pixels of a span (1 to 7) as a group of eight. Where the group lies within the
+// target's row (inRow), its eight pixels are read and written whole, the lanes past the span
+// written back as they were read (a row is drawn by one thread); at a row's end the lanes past
+// it are neither read nor written (masked, which costs several times as much here). The
+// writer's sources, alphas and keep flags have room for a whole group.
+__attribute__((target("avx2"))) inline __m256i FirstLanes(std::int32_t n) {
+  return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+__attribute__((target("avx2"))) inline std::uint64_t KeptOfFirst(const std::uint8_t* keep,
+                                                                 std::int32_t n) {
+  std::uint64_t kept;
+  std::memcpy(&kept, keep, 8);
+  return kept & (~std::uint64_t{0} >> (64 - 8 * n));
+}
+
+__attribute__((target("avx2"))) inline __m256i LoadFirst(const Color32* dst, __m256i lanes,
+                                                        bool inRow) {
+  if (inRow) return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
+  return _mm256_maskload_epi32(reinterpret_cast<const int*>(dst), lanes);
+}
+
+// pixels: what LoadFirst read; result: the group's new pixels (those past the span ignored).
+__attribute__((target("avx2"))) inline void StoreFirst(Color32* dst, __m256i lanes, bool inRow,
+                                                       __m256i pixels, __m256i result) {
+  if (inRow) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), _mm256_blendv_epi8(pixels, result, lanes));
+  } else {
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(dst), lanes, result);
+  }
+}
+
 __attribute__((target("avx2"))) std::int32_t BlendFixedWide(Color32* dst, const std::uint16_t* src,
                                                             const std::uint8_t* keep,
-                                                            std::int32_t count) {
+                                                            std::int32_t count, bool inRow) {
   std::int32_t i = 0;
   for (; i + 8 <= count; i += 8) {
     std::uint64_t kept;
@@ -722,6 +754,19 @@ __attribute__((target("avx2"))) std::int32_t BlendFixedWide(Color32* dst, const 
                                       _mm256_permute2x128_si256(s0, s1, 0x31));
     _mm256_storeu_si256(bytes, KeepOnly(pixels, blended, kept));
   }
+  if (i < count) {
+    const __m256i lanes = FirstLanes(count - i);
+    const std::uint64_t kept = KeptOfFirst(keep + i, count - i);
+    if (kept != 0) {
+      const __m256i s0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 4 * i));
+      const __m256i s1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 4 * i + 16));
+      const __m256i pixels = LoadFirst(dst + i, lanes, inRow);
+      const __m256i blended = FixedOver(pixels, _mm256_permute2x128_si256(s0, s1, 0x20),
+                                        _mm256_permute2x128_si256(s0, s1, 0x31));
+      StoreFirst(dst + i, lanes, inRow, pixels, KeepOnly(pixels, blended, kept));
+    }
+    i = count;
+  }
   return i;
 }
 
@@ -729,7 +774,8 @@ __attribute__((target("avx2"))) std::int32_t BlendFixedWide(Color32* dst, const 
 // last result as it came (the same function of the same bytes).
 __attribute__((target("avx2"))) std::int32_t BlendFixedUniformWide(Color32* dst,
                                                                    const std::uint16_t* s,
-                                                                   std::int32_t count) {
+                                                                   std::int32_t count,
+                                                                   bool inRow) {
   std::uint64_t word;
   std::memcpy(&word, s, 8);
   const __m256i source = _mm256_set1_epi64x(static_cast<long long>(word));
@@ -750,68 +796,83 @@ __attribute__((target("avx2"))) std::int32_t BlendFixedUniformWide(Color32* dst,
     lastOut = out;
     haveLast = true;
   }
+  if (i < count) {
+    const __m256i lanes = FirstLanes(count - i);
+    const __m256i pixels = LoadFirst(dst + i, lanes, inRow);
+    StoreFirst(dst + i, lanes, inRow, pixels, FixedOver(pixels, source, source));
+    i = count;
+  }
   return i;
 }
 
 // A label's pixels: one straight colour (within 0..1), each alpha its own. Each source is
 // premultiplied in float and rounded once, as FixedPremultiplied makes it: a full channel
 // times a coverage is exactly the coverage's own 15-bit value.
+// Eight pixels of a label over the target's pixels (those kept).
+struct LabelColour {
+  __m256 red;
+  __m256 green;
+  __m256 blue;
+};
+
+__attribute__((target("avx2"))) inline __m256i LabelOver(const LabelColour& colour,
+                                                         const float* alphas, __m256i pixels,
+                                                         std::uint64_t kept) {
+  const __m256 scale = _mm256_set1_ps(static_cast<float>(kFixedOne));
+  // max(a, 0) answers its second operand for not-a-number: FixedOfFloat's clamp.
+  const __m256 a = _mm256_min_ps(_mm256_max_ps(_mm256_loadu_ps(alphas), _mm256_setzero_ps()),
+                                 _mm256_set1_ps(1.0f));
+  // Red and green, blue and alpha, as the two words of each pixel's halves.
+  const __m256i r = _mm256_cvtps_epi32(_mm256_mul_ps(_mm256_mul_ps(colour.red, a), scale));
+  const __m256i g = _mm256_cvtps_epi32(_mm256_mul_ps(_mm256_mul_ps(colour.green, a), scale));
+  const __m256i b = _mm256_cvtps_epi32(_mm256_mul_ps(_mm256_mul_ps(colour.blue, a), scale));
+  const __m256i a15 = _mm256_cvtps_epi32(_mm256_mul_ps(a, scale));
+  const __m256i rg = _mm256_or_si256(r, _mm256_slli_epi32(g, 16));
+  const __m256i ba = _mm256_or_si256(b, _mm256_slli_epi32(a15, 16));
+  // Pixels 0, 1 | 4, 5 and 2, 3 | 6, 7, as FixedOver takes them.
+  const __m256i low = _mm256_unpacklo_epi32(rg, ba);
+  const __m256i high = _mm256_unpackhi_epi32(rg, ba);
+  return KeepOnly(pixels, FixedOver(pixels, low, high), kept);
+}
+
 __attribute__((target("avx2"))) std::int32_t BlendFixedAlphasWide(Color32* dst,
                                                                   const Color& source,
                                                                   const float* alphas,
                                                                   const std::uint8_t* keep,
-                                                                  std::int32_t count) {
-  const __m256 zero = _mm256_setzero_ps();
-  const __m256 one = _mm256_set1_ps(1.0f);
-  const __m256 scale = _mm256_set1_ps(static_cast<float>(kFixedOne));
-  const __m256 red = _mm256_set1_ps(source.r);
-  const __m256 green = _mm256_set1_ps(source.g);
-  const __m256 blue = _mm256_set1_ps(source.b);
+                                                                  std::int32_t count, bool inRow) {
+  const LabelColour colour = {_mm256_set1_ps(source.r), _mm256_set1_ps(source.g),
+                              _mm256_set1_ps(source.b)};
   std::int32_t i = 0;
   for (; i + 8 <= count; i += 8) {
     std::uint64_t kept;
     std::memcpy(&kept, keep + i, 8);
     if (kept == 0) continue;
-    // max(a, 0) answers its second operand for not-a-number: FixedOfFloat's clamp.
-    const __m256 a = _mm256_min_ps(_mm256_max_ps(_mm256_loadu_ps(alphas + i), zero), one);
-    // Red and green, blue and alpha, as the two words of each pixel's halves.
-    const __m256i r = _mm256_cvtps_epi32(_mm256_mul_ps(_mm256_mul_ps(red, a), scale));
-    const __m256i g = _mm256_cvtps_epi32(_mm256_mul_ps(_mm256_mul_ps(green, a), scale));
-    const __m256i b = _mm256_cvtps_epi32(_mm256_mul_ps(_mm256_mul_ps(blue, a), scale));
-    const __m256i a15 = _mm256_cvtps_epi32(_mm256_mul_ps(a, scale));
-    const __m256i rg = _mm256_or_si256(r, _mm256_slli_epi32(g, 16));
-    const __m256i ba = _mm256_or_si256(b, _mm256_slli_epi32(a15, 16));
-    // Pixels 0, 1 | 4, 5 and 2, 3 | 6, 7, as FixedOver takes them.
-    const __m256i low = _mm256_unpacklo_epi32(rg, ba);
-    const __m256i high = _mm256_unpackhi_epi32(rg, ba);
     auto* bytes = reinterpret_cast<__m256i*>(dst + i);
-    const __m256i pixels = _mm256_loadu_si256(bytes);
-    _mm256_storeu_si256(bytes, KeepOnly(pixels, FixedOver(pixels, low, high), kept));
+    _mm256_storeu_si256(bytes, LabelOver(colour, alphas + i, _mm256_loadu_si256(bytes), kept));
+  }
+  if (i < count) {
+    const __m256i lanes = FirstLanes(count - i);
+    const std::uint64_t kept = KeptOfFirst(keep + i, count - i);
+    if (kept != 0) {
+      const __m256i pixels = LoadFirst(dst + i, lanes, inRow);
+      StoreFirst(dst + i, lanes, inRow, pixels, LabelOver(colour, alphas + i, pixels, kept));
+    }
+    i = count;
   }
   return i;
 }
 #endif
 
+// inRow: whether the span's last group of eight pixels lies within the target's row.
 void BlendFixed(Color32* dst, const std::uint16_t* src, const std::uint8_t* keep,
-                std::int32_t count) {
+                std::int32_t count, bool inRow) {
   std::int32_t i = 0;
 #if defined(ENGINE_RASTER_WIDE)
   if (UseWideBlend()) {
-    i = BlendFixedWide(dst, src, keep, count);
-    if (i < count) {
-      // The last few through a group of eight (the same operations per pixel; a pixel is
-      // blended alone by the scalar code at about the cost of eight here).
-      const auto rest = static_cast<std::size_t>(count - i);
-      Color32 pixels[8];
-      std::uint16_t sources[32] = {};
-      std::uint8_t kept[8] = {};
-      std::memcpy(static_cast<void*>(pixels), dst + i, rest * sizeof(Color32));
-      std::memcpy(sources, src + 4 * i, rest * 4 * sizeof(std::uint16_t));
-      std::memcpy(kept, keep + i, rest);
-      BlendFixedWide(pixels, sources, kept, 8);
-      std::memcpy(static_cast<void*>(dst + i), pixels, rest * sizeof(Color32));
-      return;
-    }
+    // The last few as a group of eight whose lanes past the span are left alone (the same
+    // operations per pixel; a pixel blended alone by the scalar code costs about eight here).
+    BlendFixedWide(dst, src, keep, count, inRow);
+    return;
   }
 #endif
   for (; i < count; ++i) {
@@ -821,19 +882,12 @@ void BlendFixed(Color32* dst, const std::uint16_t* src, const std::uint8_t* keep
 
 // One premultiplied source over a span of which keep says which pixels are drawn.
 void BlendFixedUniform(Color32* dst, const std::uint16_t* s, const std::uint8_t* keep, bool allKept,
-                       std::int32_t count) {
+                       std::int32_t count, bool inRow) {
   std::int32_t i = 0;
 #if defined(ENGINE_RASTER_WIDE)
   if (allKept && UseWideBlend()) {
-    i = BlendFixedUniformWide(dst, s, count);
-    if (i < count) {
-      const auto rest = static_cast<std::size_t>(count - i);
-      Color32 pixels[8] = {};
-      std::memcpy(static_cast<void*>(pixels), dst + i, rest * sizeof(Color32));
-      BlendFixedUniformWide(pixels, s, 8);
-      std::memcpy(static_cast<void*>(dst + i), pixels, rest * sizeof(Color32));
-      return;
-    }
+    BlendFixedUniformWide(dst, s, count, inRow);
+    return;
   }
 #endif
   for (; i < count; ++i) {
@@ -842,23 +896,12 @@ void BlendFixedUniform(Color32* dst, const std::uint16_t* s, const std::uint8_t*
 }
 
 void BlendFixedAlphas(Color32* dst, const Color& source, const float* alphas,
-                      const std::uint8_t* keep, std::int32_t count) {
+                      const std::uint8_t* keep, std::int32_t count, bool inRow) {
   std::int32_t i = 0;
 #if defined(ENGINE_RASTER_WIDE)
   if (UseWideBlend()) {
-    i = BlendFixedAlphasWide(dst, source, alphas, keep, count);
-    if (i < count) {
-      const auto rest = static_cast<std::size_t>(count - i);
-      Color32 pixels[8];
-      float restAlphas[8] = {};
-      std::uint8_t kept[8] = {};
-      std::memcpy(static_cast<void*>(pixels), dst + i, rest * sizeof(Color32));
-      std::memcpy(restAlphas, alphas + i, rest * sizeof(float));
-      std::memcpy(kept, keep + i, rest);
-      BlendFixedAlphasWide(pixels, source, restAlphas, kept, 8);
-      std::memcpy(static_cast<void*>(dst + i), pixels, rest * sizeof(Color32));
-      return;
-    }
+    BlendFixedAlphasWide(dst, source, alphas, keep, count, inRow);
+    return;
   }
 #endif
   for (; i < count; ++i) {
@@ -1064,6 +1107,7 @@ class TriangleWriter {
       const std::int32_t count = std::min(kChunk, high - start);
       span.x = start;
       span.count = count;
+      const bool groupInRow = start + ((count + 7) & ~7) <= target_.Width();
       bool any = true;
       if (tests) {
         any = false;
@@ -1087,12 +1131,14 @@ class TriangleWriter {
       span.fixedUniform = false;
       fragment_(span);
       if (span.fixed != nullptr && span.fixedColours) {
-        BlendFixed(target_.DirectRow(row) + start, fixed_, keep_, count);
+        BlendFixed(target_.DirectRow(row) + start, fixed_, keep_, count, groupInRow);
       } else if (span.fixed != nullptr && span.fixedUniform) {
-        BlendFixedUniform(target_.DirectRow(row) + start, fixed_, keep_, !tests, count);
+        BlendFixedUniform(target_.DirectRow(row) + start, fixed_, keep_, !tests, count,
+                          groupInRow);
       } else if (span.oneColour) {
         if (fixedPoint && WithinUnit(Color(output_[0].r, output_[0].g, output_[0].b, 0.0f))) {
-          BlendFixedAlphas(target_.DirectRow(row) + start, output_[0], alpha_, keep_, count);
+          BlendFixedAlphas(target_.DirectRow(row) + start, output_[0], alpha_, keep_, count,
+                           groupInRow);
         } else if (state_.colorWrite && state_.blend == BlendMode::Alpha) {
           BlendColourAlphas(target_.DirectRow(row) + start, output_[0], alpha_, keep_, count);
         } else {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/raster/Simd.h"
@@ -456,6 +457,14 @@ struct ColourAlphas {
   ENGINE_SAMPLER_INLINE void SetFour(std::int32_t i, F4 alphas) const {
     for (int k = 0; k < 4; ++k) out[i + k].a = alphas[k];
   }
+#if defined(ENGINE_SAMPLER_WIDE)
+  __attribute__((target("avx2"), always_inline)) inline void SetEight(std::int32_t i,
+                                                                      __m256 alphas) const {
+    alignas(32) float eight[8];
+    _mm256_store_ps(eight, alphas);
+    for (int k = 0; k < 8; ++k) out[i + k].a = eight[k];
+  }
+#endif
 };
 struct PlainAlphas {
   float* out;
@@ -463,7 +472,38 @@ struct PlainAlphas {
   ENGINE_SAMPLER_INLINE void SetFour(std::int32_t i, F4 alphas) const {
     std::memcpy(out + i, &alphas, sizeof(alphas));
   }
+#if defined(ENGINE_SAMPLER_WIDE)
+  __attribute__((target("avx2"), always_inline)) inline void SetEight(std::int32_t i,
+                                                                      __m256 alphas) const {
+    _mm256_storeu_ps(out + i, alphas);
+  }
+#endif
 };
+
+#if defined(ENGINE_SAMPLER_WIDE)
+// SampleAlphaRow's pixels eight at a time: each lane's coordinate split as SplitFour splits it
+// (CoordinatesWide), its two columns gathered, and the same blend, so every alpha has the
+// four-pixel loop's bits. Answers how many pixels it did (a multiple of eight).
+template <class Alphas>
+__attribute__((target("avx2"))) std::int32_t AlphasFromColumnsWide(
+    const float* column, std::int32_t low, float origin, float du, std::int32_t x, float width,
+    Alphas out, std::int32_t count) {
+  const __m256 start = _mm256_set1_ps(origin);
+  const __m256 slope = _mm256_set1_ps(du);
+  const __m256 size = _mm256_set1_ps(width);
+  const __m256i lowest = _mm256_set1_epi32(low);
+  std::int32_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const WideCoordinates coordinates = CoordinatesWide(x + i, start, slope, size);
+    const __m256i j = _mm256_sub_epi32(coordinates.whole, lowest);
+    const __m256 fraction = _mm256_sub_ps(coordinates.t, _mm256_cvtepi32_ps(coordinates.whole));
+    const __m256 base = _mm256_i32gather_ps(column, j, 4);
+    const __m256 next = _mm256_i32gather_ps(column + 1, j, 4);
+    out.SetEight(i, _mm256_add_ps(base, _mm256_mul_ps(_mm256_sub_ps(next, base), fraction)));
+  }
+  return i;
+}
+#endif
 
 // SampleRow's alpha alone, for Rgba8 texels: each pixel's alpha is the same chain of
 // operations on the alpha lane (the rows' blend per column, the difference to the next
@@ -475,11 +515,34 @@ bool SampleAlphaRow(const Raster::TexelView& view, TextureWrapMode wrap, const F
                     int uvSlot, Alphas out) {
   const std::int32_t count = span.count;
   const Axis ay = BilinearAxis(span.Varying(uvSlot + 1, 0), view.height, wrap);
-  const Axis firstX = BilinearAxis(span.Varying(uvSlot, 0), view.width, wrap);
-  const Axis lastX = BilinearAxis(span.Varying(uvSlot, count - 1), view.width, wrap);
-  const std::int32_t low = std::min(firstX.unwrapped, lastX.unwrapped);
-  const std::int32_t high = std::max(firstX.unwrapped, lastX.unwrapped);
-  const std::int64_t columns = static_cast<std::int64_t>(high) - low + 2;
+  // The texel columns of the span's ends, as BilinearAxis finds them (before wrapping); a
+  // glyph's rows share them, so each thread keeps the last span's.
+  struct Ends {
+    std::uint32_t origin;
+    std::uint32_t du;
+    std::int32_t x;
+    std::int32_t count;
+    std::int32_t width;
+    std::int32_t low;
+    std::int32_t high;
+  };
+  thread_local Ends last = {0, 0, 0, 0, 0, 0, 0};
+  const auto originBits = std::bit_cast<std::uint32_t>(span.origin[uvSlot]);
+  const auto duBits = std::bit_cast<std::uint32_t>(span.step[uvSlot]);
+  if (last.count == 0 || last.origin != originBits || last.du != duBits || last.x != span.x ||
+      last.count != count || last.width != view.width) {
+    const Axis firstX = BilinearAxis(span.Varying(uvSlot, 0), view.width, wrap);
+    const Axis lastX = BilinearAxis(span.Varying(uvSlot, count - 1), view.width, wrap);
+    last = {originBits,
+            duBits,
+            span.x,
+            count,
+            view.width,
+            std::min(firstX.unwrapped, lastX.unwrapped),
+            std::max(firstX.unwrapped, lastX.unwrapped)};
+  }
+  const std::int32_t low = last.low;
+  const std::int64_t columns = static_cast<std::int64_t>(last.high) - low + 2;
   if (columns > kColumnCache || columns > 3 * static_cast<std::int64_t>(count) + 2) return false;
   const std::uint8_t* row0 = RowAt<TexelLayout::Rgba8>(view, ay.first);
   const std::uint8_t* row1 = RowAt<TexelLayout::Rgba8>(view, ay.second);
@@ -526,6 +589,9 @@ bool SampleAlphaRow(const Raster::TexelView& view, TextureWrapMode wrap, const F
   const float origin = span.origin[uvSlot];
   const float du = span.step[uvSlot];
   std::int32_t i = 0;
+#if defined(ENGINE_SAMPLER_WIDE)
+  if (Raster::UseWidePaths()) i = AlphasFromColumnsWide(column, low, origin, du, span.x, width, out, count);
+#endif
   Split4 split;
   for (; i + 4 <= count; i += 4) {
     SplitFour(origin, du, span.x + i, width, split);
@@ -707,13 +773,21 @@ struct SteppedRow {
 constexpr double kSteppedUnit = 16777216.0;  // 2^24
 constexpr int kSteppedToWeight = 9;           // 2^24 / 2^15
 
+// std::llround's answer (halves away from zero) for |v| below 2^52, without the library call
+// (two a span): v less its whole part is exact there.
+ENGINE_SAMPLER_INLINE std::int64_t RoundHalfAway(double v) {
+  const auto whole = static_cast<std::int64_t>(v);
+  const double rest = v - static_cast<double>(whole);
+  return whole + (rest >= 0.5 ? 1 : 0) - (rest <= -0.5 ? 1 : 0);
+}
+
 ENGINE_SAMPLER_INLINE bool Stepped(float origin, float du, float width, SteppedRow& row) {
   const double start = static_cast<double>(origin) * static_cast<double>(width) - 0.5;
   const double step = static_cast<double>(du) * static_cast<double>(width);
   if (!(start > -kCoordinateGuard && start < kCoordinateGuard && step > -2048.0 && step < 2048.0))
     return false;
-  row.start = std::llround(start * kSteppedUnit) + (1 << (kSteppedToWeight - 1));
-  row.step = std::llround(step * kSteppedUnit);
+  row.start = RoundHalfAway(start * kSteppedUnit) + (1 << (kSteppedToWeight - 1));
+  row.step = RoundHalfAway(step * kSteppedUnit);
   return true;
 }
 
@@ -814,7 +888,6 @@ __attribute__((target("avx2"))) void FixedPixelsWide(const std::int16_t* column,
   const __m256i spreadSecond = _mm256_setr_epi8(4, 5, 4, 5, 4, 5, 4, 5, 6, 7, 6, 7, 6, 7, 6, 7, 4,
                                                 5, 4, 5, 4, 5, 4, 5, 6, 7, 6, 7, 6, 7, 6, 7);
   alignas(32) std::int32_t offset[8];
-  alignas(32) std::uint16_t rest[32];
   for (std::int32_t i = 0; i < count; i += 8) {
     const __m256i low = _mm256_srli_epi64(_mm256_add_epi64(base, stepsLow), kSteppedToWeight);
     const __m256i high = _mm256_srli_epi64(_mm256_add_epi64(base, stepsHigh), kSteppedToWeight);
@@ -845,17 +918,55 @@ __attribute__((target("avx2"))) void FixedPixelsWide(const std::int16_t* column,
                                          _mm256_shuffle_epi8(packed, spreadFirst));
     const __m256i lastFour = FixedShade(_mm256_set_m128i(h67, h45), _mm256_set_m128i(n67, n45),
                                         _mm256_shuffle_epi8(packed, spreadSecond));
-    const bool whole = i + 8 <= count;
-    std::uint16_t* to = whole ? out + 4 * i : rest;
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), firstFour);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + 16), lastFour);
-    if (!whole) {
-      std::memcpy(out + 4 * i, rest,
-                  static_cast<std::size_t>(count - i) * 4 * sizeof(std::uint16_t));
-    }
+    // The last group is stored whole: out has room for it (SampleSpanFixed).
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 4 * i), firstFour);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 4 * i + 16), lastFour);
   }
 }
 #endif
+
+// What a row's set-up takes from the span's u plane, its columns and the texture's width
+// alone: the stepped line and the texel columns its pixels read (the coordinate is a line, so
+// they lie between those of the ends). The rows of one quad (a sliced image's 8-pixel sides, a
+// glyph) share all of it, so each thread keeps the last one and makes it again only when one
+// of those inputs differs (compared bit for bit).
+struct RowColumns {
+  std::uint32_t origin = 0;
+  std::uint32_t du = 0;
+  std::int32_t x = 0;
+  std::int32_t count = 0;
+  std::int32_t width = 0;
+  bool made = false;
+  bool stepped = false;
+  SteppedRow row{};
+  std::int64_t low = 0;
+  std::int64_t columns = 0;
+};
+
+const RowColumns& ColumnsOf(const FragmentSpan& span, int uvSlot, std::int32_t width) {
+  thread_local RowColumns last;
+  const auto origin = std::bit_cast<std::uint32_t>(span.origin[uvSlot]);
+  const auto du = std::bit_cast<std::uint32_t>(span.step[uvSlot]);
+  if (last.made && last.origin == origin && last.du == du && last.x == span.x &&
+      last.count == span.count && last.width == width) {
+    return last;
+  }
+  last.origin = origin;
+  last.du = du;
+  last.x = span.x;
+  last.count = span.count;
+  last.width = width;
+  last.made = true;
+  last.stepped =
+      Stepped(span.origin[uvSlot], span.step[uvSlot], static_cast<float>(width), last.row);
+  if (last.stepped) {
+    const std::int32_t firstX = SteppedAt(last.row, span.x).whole;
+    const std::int32_t lastX = SteppedAt(last.row, span.x + span.count - 1).whole;
+    last.low = std::min(firstX, lastX);
+    last.columns = static_cast<std::int64_t>(std::max(firstX, lastX)) + 2 - last.low;
+  }
+  return last;
+}
 
 // A span along which v is constant, its coordinates stepped (SteppedRow): the columns shared,
 // as SampleRow shares them, or each pixel read on its own where the span reads too many
@@ -864,18 +975,15 @@ __attribute__((target("avx2"))) void FixedPixelsWide(const std::int16_t* column,
 bool FixedRow(const Raster::TexelView& view, TextureWrapMode wrap, const FragmentSpan& span,
               int uvSlot, const FixedTint& tint, std::uint16_t* out, bool* flat) {
   const std::int32_t count = span.count;
-  SteppedRow stepped;
-  if (!Stepped(span.origin[uvSlot], span.step[uvSlot], static_cast<float>(view.width), stepped))
-    return false;
+  const RowColumns& across = ColumnsOf(span, uvSlot, view.width);
+  if (!across.stepped) return false;
+  const SteppedRow& stepped = across.row;
   const Axis ay = BilinearAxis(span.Varying(uvSlot + 1, 0), view.height, wrap);
   const std::uint8_t* row0 = RowAt<TexelLayout::Rgba8>(view, ay.first);
   const std::uint8_t* row1 = RowAt<TexelLayout::Rgba8>(view, ay.second);
   const std::int32_t weightY = Raster::FixedWeight(ay.weight);
-  // The coordinate is a line, so the columns read lie between those of the ends.
-  const std::int32_t firstX = SteppedAt(stepped, span.x).whole;
-  const std::int32_t lastX = SteppedAt(stepped, span.x + count - 1).whole;
-  const std::int64_t low = std::min(firstX, lastX);
-  const std::int64_t columns = static_cast<std::int64_t>(std::max(firstX, lastX)) + 2 - low;
+  const std::int64_t low = across.low;
+  const std::int64_t columns = across.columns;
   if (columns > kColumnCache || columns > 3 * static_cast<std::int64_t>(count) + 2) {
     for (std::int32_t i = 0; i < count; ++i)
       FixedSampleStepped(view, wrap, stepped, span.x + i, row0, row1, weightY, tint, out + 4 * i);
@@ -971,11 +1079,27 @@ bool TextureSampler::SampleSpanFixed(const FragmentSpan& span, int uvSlot, Engin
                                      std::uint16_t* fixed, bool* flat) const {
   *flat = false;
   if (span.count <= 0 || view_.layout != TexelLayout::Rgba8 ||
-      filter_ != Engine::FilterMode::Bilinear || !Raster::WithinUnit(tint)) {
+      filter_ != Engine::FilterMode::Bilinear) {
     return false;
   }
-  const FixedTint fixedTint = {Raster::FixedOfFloat(tint.r), Raster::FixedOfFloat(tint.g),
-                               Raster::FixedOfFloat(tint.b), Raster::FixedOfFloat(tint.a)};
+  // A draw's spans share one tint: each thread keeps the last one's 15-bit form.
+  struct TintOf {
+    std::array<std::uint32_t, 4> given;
+    bool within;
+    FixedTint fixed;
+  };
+  thread_local TintOf last = {{~0u, ~0u, ~0u, ~0u}, false, {}};
+  const std::array<std::uint32_t, 4> given = {
+      std::bit_cast<std::uint32_t>(tint.r), std::bit_cast<std::uint32_t>(tint.g),
+      std::bit_cast<std::uint32_t>(tint.b), std::bit_cast<std::uint32_t>(tint.a)};
+  if (given != last.given) {
+    last.given = given;
+    last.within = Raster::WithinUnit(tint);
+    last.fixed = {Raster::FixedOfFloat(tint.r), Raster::FixedOfFloat(tint.g),
+                  Raster::FixedOfFloat(tint.b), Raster::FixedOfFloat(tint.a)};
+  }
+  if (!last.within) return false;
+  const FixedTint fixedTint = last.fixed;
   if (span.IsConstant(uvSlot + 1) && FixedRow(view_, wrap_, span, uvSlot, fixedTint, fixed, flat))
     return true;
   for (std::int32_t i = 0; i < span.count; ++i) {
