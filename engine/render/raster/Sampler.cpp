@@ -860,6 +860,32 @@ __attribute__((target("avx2"))) std::int32_t FixedColumnsWide(
   return j;
 }
 
+// A row stepping one texel a pixel with every weight 0 (an image drawn at its own size on
+// whole pixels): pixel i is texel column first + i as FixedColumn makes it, premultiplied, four
+// at a time while the columns lie inside the texture (FixedShade with a weight of 0 adds
+// nothing to its first column). Answers how many pixels it did.
+__attribute__((target("avx2"))) std::int32_t FixedOwnColumnsWide(
+    const std::uint8_t* row0, const std::uint8_t* row1, std::int32_t first, std::int32_t count,
+    std::int32_t width, std::int32_t weightY, const FixedTint& tint, std::uint16_t* out) {
+  const __m256i w = _mm256_set1_epi16(static_cast<std::int16_t>(weightY));
+  const auto t16 = [&](std::size_t k) { return static_cast<std::int16_t>(tint[k]); };
+  const __m256i tints =
+      _mm256_setr_epi16(t16(0), t16(1), t16(2), t16(3), t16(0), t16(1), t16(2), t16(3), t16(0),
+                        t16(1), t16(2), t16(3), t16(0), t16(1), t16(2), t16(3));
+  const __m256i zero = _mm256_setzero_si256();
+  std::int32_t i = 0;
+  for (; i < count && first + i + 4 <= width; i += 4) {
+    const std::size_t at = static_cast<std::size_t>(first + i) * 4;
+    const __m256i top = FixedTexels(row0 + at);
+    const __m256i bottom = FixedTexels(row1 + at);
+    const __m256i blended =
+        _mm256_add_epi16(top, _mm256_mulhrs_epi16(_mm256_sub_epi16(bottom, top), w));
+    const __m256i own = _mm256_mulhrs_epi16(blended, tints);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 4 * i), FixedShade(own, own, zero));
+  }
+  return std::min(i, count);
+}
+
 // The row's pixels eight at a time, each as FixedSampleStepped makes it. column holds texel
 // columns first.. (columnCount of them); a pixel's column is kept within them (only the
 // pixels of the last group past the span can reach beyond).
@@ -1031,6 +1057,18 @@ bool FixedRow(const Raster::TexelView& view, TextureWrapMode wrap, const Fragmen
     }
   }
 
+#if defined(ENGINE_SAMPLER_WIDE)
+  if (stepped.step == (std::int64_t{1} << 24) && SteppedAt(stepped, span.x).weight == 0 &&
+      first >= 0 && first + count <= view.width && Raster::UseWidePaths()) {
+    std::int32_t i = FixedOwnColumnsWide(row0, row1, first, count, view.width, weightY, tint, out);
+    for (; i < count; ++i) {
+      std::int32_t c[4];
+      FixedColumn(row0, row1, first + i, weightY, tint, c);
+      FixedPixel(c, c, 0, out + 4 * i);
+    }
+    return true;
+  }
+#endif
   alignas(32) std::int16_t column[4 * (kColumnCache + 3)];
   // Columns left of the texture, those inside it, those right of it. Clamped, every column
   // beyond an edge is the edge's own (made once and copied).

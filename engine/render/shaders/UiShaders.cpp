@@ -163,6 +163,16 @@ FragmentStage TextFragment() {
         texture.SampleAlphaSpan(span, FragmentSpan::kUv, span.alpha, span.output);
         const Color colour = span.ColorAt(0);
         std::int32_t i = 0;
+        if (span.fixed != nullptr && Raster::WithinUnit(Color(colour.r, colour.g, colour.b, 0.0f))) {
+          // These alphas are blended in fixed point (the mask is not written where that is
+          // offered), where an alpha of 0 or not a number gives back the target's bytes: only
+          // the clip discards.
+          for (; i < span.count; ++i) span.alpha[i] = colour.a * span.alpha[i];
+          span.output[0] = colour;
+          span.oneColour = true;
+          clip.Apply(span);
+          return;
+        }
 #if defined(__SSE2__)
         // Four at a time; a comparison with not-a-number is false, as below.
         const __m128 scale = _mm_set1_ps(colour.a);
