@@ -1,6 +1,8 @@
 #include "engine/runtime/Base64.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 
 #include "engine/runtime/Errors.h"
 
@@ -25,8 +27,40 @@ constexpr std::array<std::int8_t, 256> MakeDecodeTable() {
 
 constexpr auto kDecode = MakeDecodeTable();
 
+// The two characters of every 12-bit value, for the encoder.
+constexpr std::array<std::array<char, 2>, 4096> MakePairTable() {
+  std::array<std::array<char, 2>, 4096> table{};
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    table[i] = {kAlphabet[i >> 6], kAlphabet[i & 63]};
+  }
+  return table;
+}
+
+constexpr auto kPairs = MakePairTable();
+
+// The fast path's tables: each gives a character's six bits already at their place in
+// the quad's 24, or kBadBits for anything that is not in the alphabet (white space and
+// '=' included), so the four looked up together say in one test whether the quad is clean.
+constexpr std::uint32_t kBadBits = 0x01000000;
+
+constexpr std::array<std::uint32_t, 256> MakePlacedTable(int shift) {
+  std::array<std::uint32_t, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    std::int8_t value = kDecode[static_cast<std::size_t>(c)];
+    table[static_cast<std::size_t>(c)] =
+        value < 0 ? kBadBits : std::uint32_t(value) << shift;
+  }
+  return table;
+}
+
+constexpr auto kPlaced0 = MakePlacedTable(18);
+constexpr auto kPlaced1 = MakePlacedTable(12);
+constexpr auto kPlaced2 = MakePlacedTable(6);
+constexpr auto kPlaced3 = MakePlacedTable(0);
+
 // The common case: no white space, a whole number of quads, padding only at the end.
-// Returns false (leaving `out` in any state) when the text needs the general path.
+// Returns false (leaving `out` in any state) when the text needs the general path, which
+// finds and names the fault.
 template <typename Out>
 bool DecodeCanonical(std::string_view text, Out& out) {
   std::size_t n = text.size();
@@ -37,24 +71,32 @@ bool DecodeCanonical(std::string_view text, Out& out) {
   auto* o = reinterpret_cast<unsigned char*>(out.data());
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   std::size_t quads = n / 4 - (padding > 0 ? 1 : 0);
-  for (std::size_t q = 0; q < quads; ++q, p += 4, o += 3) {
-    std::int32_t a = kDecode[p[0]], b = kDecode[p[1]], c = kDecode[p[2]], d = kDecode[p[3]];
-    if ((a | b | c | d) < 0) return false;
-    std::uint32_t v = (std::uint32_t(a) << 18) | (std::uint32_t(b) << 12) |
-                      (std::uint32_t(c) << 6) | std::uint32_t(d);
+  // Faults are gathered over the whole text and looked at once, after the loop: a bad
+  // text costs a wasted pass, a good one no branch per quad.
+  std::uint32_t faults = 0;
+  std::size_t q = 0;
+  // One 4-byte store a quad while a byte of the next quad's follows to take the fourth.
+  for (; q + 1 < quads || (q < quads && padding > 0); ++q, p += 4, o += 3) {
+    std::uint32_t v = kPlaced0[p[0]] | kPlaced1[p[1]] | kPlaced2[p[2]] | kPlaced3[p[3]];
+    faults |= v;
+    std::uint32_t word = v << 8;
+    if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap32(word);
+    std::memcpy(o, &word, 4);
+  }
+  for (; q < quads; ++q, p += 4, o += 3) {
+    std::uint32_t v = kPlaced0[p[0]] | kPlaced1[p[1]] | kPlaced2[p[2]] | kPlaced3[p[3]];
+    faults |= v;
     o[0] = static_cast<unsigned char>(v >> 16);
     o[1] = static_cast<unsigned char>(v >> 8);
     o[2] = static_cast<unsigned char>(v);
   }
   if (padding > 0) {
-    std::int32_t a = kDecode[p[0]], b = kDecode[p[1]];
-    std::int32_t c = padding == 1 ? kDecode[p[2]] : 0;
-    if ((a | b | c) < 0) return false;
-    std::uint32_t v = (std::uint32_t(a) << 18) | (std::uint32_t(b) << 12) | (std::uint32_t(c) << 6);
+    std::uint32_t v = kPlaced0[p[0]] | kPlaced1[p[1]] | (padding == 1 ? kPlaced2[p[2]] : 0);
+    faults |= v;
     o[0] = static_cast<unsigned char>(v >> 16);
     if (padding == 1) o[1] = static_cast<unsigned char>(v >> 8);
   }
-  return true;
+  return (faults & kBadBits) == 0;
 }
 
 template <typename Out>
@@ -121,12 +163,22 @@ std::string Base64::Encode(std::span<const std::uint8_t> bytes) {
   char* o = out.data();
   const std::uint8_t* p = bytes.data();
   std::size_t whole = bytes.size() / 3;
-  for (std::size_t q = 0; q < whole; ++q, p += 3, o += 4) {
+  // Two characters for each 12 bits: half the look-ups of one per six. Six bytes at a
+  // time from one 8-byte read while at least 8 are left, the rest three at a time.
+  std::size_t q = 0;
+  for (; q * 3 + 8 <= bytes.size(); q += 2, p += 6, o += 8) {
+    std::uint64_t n = 0;
+    std::memcpy(&n, p, 8);
+    if constexpr (std::endian::native == std::endian::little) n = __builtin_bswap64(n);
+    std::memcpy(o, kPairs[(n >> 52) & 0xFFF].data(), 2);
+    std::memcpy(o + 2, kPairs[(n >> 40) & 0xFFF].data(), 2);
+    std::memcpy(o + 4, kPairs[(n >> 28) & 0xFFF].data(), 2);
+    std::memcpy(o + 6, kPairs[(n >> 16) & 0xFFF].data(), 2);
+  }
+  for (; q < whole; ++q, p += 3, o += 4) {
     std::uint32_t n = (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
-    o[0] = kAlphabet[(n >> 18) & 63];
-    o[1] = kAlphabet[(n >> 12) & 63];
-    o[2] = kAlphabet[(n >> 6) & 63];
-    o[3] = kAlphabet[n & 63];
+    std::memcpy(o, kPairs[n >> 12].data(), 2);
+    std::memcpy(o + 2, kPairs[n & 0xFFF].data(), 2);
   }
   std::size_t rest = bytes.size() - whole * 3;
   if (rest > 0) {
