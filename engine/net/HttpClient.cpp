@@ -219,13 +219,13 @@ struct Transfer {
   ~Transfer() {
     if (easy != nullptr) ReleaseEasyHandle(easy);
     if (mime != nullptr) curl_mime_free(mime);
-    if (headerList != nullptr) curl_slist_free_all(headerList);
   }
 
   HttpRequest request;
   std::string label;  // "HTTP GET http://host:port/path" for messages (AddressForMessages)
   CURL* easy = nullptr;
-  curl_slist* headerList = nullptr;
+  // Shared with the next requests that carry the same headers (HeaderListFor).
+  std::shared_ptr<curl_slist> headerList;
   curl_mime* mime = nullptr;
   char errorBuffer[CURL_ERROR_SIZE] = {};
   HttpResponse response;
@@ -471,6 +471,71 @@ void Check(CURLcode code, const std::string& label, const char* option) {
   }
 }
 
+// A request's headers as curl's list, with the lines that stop curl adding its own. Calls
+// repeat their headers, so the last list built is kept and handed to the next request with
+// the same headers and the same kind of body; a transfer holds its list until it ends.
+// Main thread only, like Send.
+struct HeaderList {
+  std::vector<HttpHeader> headers;
+  bool hasForm = false;
+  bool callerContentType = false;
+  std::shared_ptr<curl_slist> list;
+};
+
+std::shared_ptr<const HeaderList>& LastHeaderList() {
+  static auto* last = new std::shared_ptr<const HeaderList>();
+  return *last;
+}
+
+std::shared_ptr<const HeaderList> HeaderListFor(const HttpRequest& request, bool hasForm,
+                                                const std::string& label) {
+  std::shared_ptr<const HeaderList>& last = LastHeaderList();
+  if (last && last->hasForm == hasForm && last->headers == request.Headers) return last;
+
+  auto built = std::make_shared<HeaderList>();
+  built->headers = request.Headers;
+  built->hasForm = hasForm;
+  curl_slist* lines = nullptr;
+  std::unique_ptr<curl_slist*, void (*)(curl_slist**)> guard(&lines, [](curl_slist** held) {
+    if (*held != nullptr) curl_slist_free_all(*held);
+  });
+  auto append = [&](const char* line) {
+    curl_slist* grown = curl_slist_append(lines, line);
+    if (grown == nullptr) throw HttpRequestError(label + ": out of memory for headers");
+    lines = grown;
+  };
+  bool callerContentType = false;
+  bool callerExpect = false;
+  for (const auto& header : request.Headers) {
+    if (header.Name.empty() || !std::all_of(header.Name.begin(), header.Name.end(), IsTokenChar)) {
+      throw ArgumentError(label + ": header name '" + header.Name + "' is not a valid token");
+    }
+    if (header.Value.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
+      throw ArgumentError(label + ": the value of header '" + header.Name +
+                          "' contains a line break or NUL");
+    }
+    callerContentType = callerContentType || EqualsIgnoringCase(header.Name, "Content-Type");
+    callerExpect = callerExpect || EqualsIgnoringCase(header.Name, "Expect");
+    // "Name;" is curl's way to send a header with an empty value ("Name:" would remove it).
+    std::string line = header.Value.empty() ? header.Name + ";" : header.Name + ": " + header.Value;
+    append(line.c_str());
+  }
+  // curl would announce "Expect: 100-continue" for larger bodies and wait for the server;
+  // and invent a form Content-Type for plain bodies. Neither is ours to add.
+  if (!callerExpect) append("Expect:");
+  if (!callerContentType && !hasForm) append("Content-Type:");
+  built->callerContentType = callerContentType;
+  // Out of the guard first: should the shared pointer's own allocation fail, it frees the
+  // list itself.
+  curl_slist* owned = lines;
+  lines = nullptr;
+  built->list = std::shared_ptr<curl_slist>(owned, [](curl_slist* list) {
+    if (list != nullptr) curl_slist_free_all(list);
+  });
+  last = built;
+  return built;
+}
+
 void Configure(Transfer& transfer) {
   HttpRequest& request = transfer.request;
   std::string method(HttpMethodName(request.Method));
@@ -498,36 +563,11 @@ void Configure(Transfer& transfer) {
     throw ArgumentError(label + ": a request has either a body or form parts, not both");
   }
 
-  bool callerContentType = false;
-  bool callerExpect = false;
-  for (const auto& header : request.Headers) {
-    if (header.Name.empty() || !std::all_of(header.Name.begin(), header.Name.end(), IsTokenChar)) {
-      throw ArgumentError(label + ": header name '" + header.Name + "' is not a valid token");
-    }
-    if (header.Value.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
-      throw ArgumentError(label + ": the value of header '" + header.Name +
-                          "' contains a line break or NUL");
-    }
-    callerContentType = callerContentType || EqualsIgnoringCase(header.Name, "Content-Type");
-    callerExpect = callerExpect || EqualsIgnoringCase(header.Name, "Expect");
-    // "Name;" is curl's way to send a header with an empty value ("Name:" would remove it).
-    std::string line = header.Value.empty() ? header.Name + ";" : header.Name + ": " + header.Value;
-    curl_slist* grown = curl_slist_append(transfer.headerList, line.c_str());
-    if (grown == nullptr) throw HttpRequestError(label + ": out of memory for headers");
-    transfer.headerList = grown;
-  }
-  if (hasForm && callerContentType) {
+  std::shared_ptr<const HeaderList> headers = HeaderListFor(request, hasForm, label);
+  if (hasForm && headers->callerContentType) {
     throw ArgumentError(label + ": a form upload sets its own Content-Type header");
   }
-  auto suppress = [&](const char* line) {
-    curl_slist* grown = curl_slist_append(transfer.headerList, line);
-    if (grown == nullptr) throw HttpRequestError(label + ": out of memory for headers");
-    transfer.headerList = grown;
-  };
-  // curl would announce "Expect: 100-continue" for larger bodies and wait for the server;
-  // and invent a form Content-Type for plain bodies. Neither is ours to add.
-  if (!callerExpect) suppress("Expect:");
-  if (!callerContentType && !hasForm) suppress("Content-Type:");
+  transfer.headerList = headers->list;
 
   CURL* easy = TakeEasyHandle();
   if (easy == nullptr) throw HttpRequestError(label + ": curl_easy_init failed");
@@ -551,7 +591,7 @@ void Configure(Transfer& transfer) {
     Check(curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &transfer), label, "the stall watch");
     Check(curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L), label, "the stall watch");
   }
-  Check(curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headerList), label, "headers");
+  Check(curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headerList.get()), label, "headers");
   Check(curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer), label, "errors");
   Check(curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody), label, "the body sink");
   Check(curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer), label, "the body sink");
@@ -643,6 +683,7 @@ class ClientState {
     polling = false;
     finishedBeforePoll = false;
     DropKeptEasyHandles();
+    LastHeaderList().reset();
     CloseMulti();
     OpenMulti();
   }

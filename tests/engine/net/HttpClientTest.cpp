@@ -732,6 +732,57 @@ TEST_F(HttpHandleReuseTest, TheRequestAfterCarriesNothingOfTheOneBefore) {
   }
 }
 
+// The header list of the request before is kept for a request with the same headers: one
+// whose headers or kind of body differ gets its own, and a list stays whole while a
+// transfer that took it is still in flight after the next request changed the headers.
+TEST_F(HttpHandleReuseTest, EachRequestSendsItsOwnHeadersWhenTheListIsKept) {
+  backend_.Route("POST", "/h*", [](const BackendRequest& request) {
+    return BackendAnswer::Text(200, request.Header("X-Id").value_or("none"));
+  });
+  auto withId = [&](const char* id, bool form) {
+    HttpRequest request = Request(HttpMethod::Post, std::string("/h/") + id);
+    if (*id != '\0') request.AddHeader("X-Id", id);
+    if (form) {
+      request.FormParts.push_back({"f", "", "", Bytes("v")});
+    } else {
+      request.SetBody("plain");
+    }
+    return request;
+  };
+  // Two in flight at once under one list, then a request with other headers before they end.
+  auto first = HttpClient::Send(withId("1", false));
+  auto again = HttpClient::Send(withId("1", false));
+  auto other = HttpClient::Send(withId("2", false));
+  ASSERT_TRUE(PumpUntil([&] {
+    return first.IsCompleted() && again.IsCompleted() && other.IsCompleted();
+  }));
+  EXPECT_EQ(first.Result().Text(), "1");
+  EXPECT_EQ(again.Result().Text(), "1");
+  EXPECT_EQ(other.Result().Text(), "2");
+
+  struct Case {
+    const char* id;
+    bool form;
+    const char* answer;
+  };
+  const Case cases[] = {
+      {"1", false, "1"}, {"1", true, "1"}, {"1", false, "1"}, {"", false, "none"}, {"3", true, "3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.id) + (c.form ? ", a form" : ", a plain body"));
+    backend_.ClearJournal();
+    EXPECT_EQ(Fetch(withId(c.id, c.form)).Text(), c.answer);
+    ASSERT_EQ(backend_.Journal().size(), 1u);
+    std::string type = backend_.Journal().front().Header("Content-Type").value_or("");
+    // A form names its own type; a plain body gets none invented.
+    EXPECT_EQ(type.starts_with("multipart/form-data"), c.form) << type;
+    if (!c.form) {
+      EXPECT_EQ(type, "");
+    }
+    EXPECT_EQ(backend_.Journal().front().Header("Expect"), std::nullopt);
+  }
+}
+
 // A stall watch of the request before (its callback pointed at a transfer now gone) must not
 // cut a later request that has none and pauses longer than that limit.
 TEST_F(HttpHandleReuseTest, AStallWatchEndsWithItsRequest) {
