@@ -16,6 +16,8 @@
 // frame on one thread, 3 ms on four, beside BM_FrameMemcpy (bench/render.cpp) as the floor of
 // writing the frame's bytes once. Each of these runs the default pipeline (fixed point) and
 // has a Float twin running the exact float reference in the same run.
+// BM_HubFrameRecording is the main thread's recording of that frame alone, before any band
+// starts (goal 0.5 ms).
 // And the same hub through the kept frame, on one thread: BM_HubFrameUnchanged, a frame with
 // nothing changed (goal 0.5 ms), and BM_HubFrameOneLabel, a frame after one label's text
 // changed (goal 2 ms), beside the full redraw above.
@@ -398,6 +400,24 @@ BENCHMARK(BM_HubFrameRasteriser)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0)
     ->UseRealTime();
+
+// The recording alone of the frame above on four threads: the main thread's time from the
+// frame's start until its list is whole (the clear, the camera's sprites, the canvas's
+// items: vertex stages, fragment programs, digests), before a band starts. Goal: 0.5 ms.
+void BM_HubFrameRecording(benchmark::State& state) {
+  Hub();
+  Engine::Raster::SetRenderThreads(4);
+  Engine::Raster::SetFullRedraw(true);
+  for (auto _ : state) {
+    Engine::ScenePass::RenderScreen();
+    benchmark::DoNotOptimize(ScreenBytes());
+    benchmark::ClobberMemory();
+    state.SetIterationTime(Engine::Raster::LastFrameDamage().recordingSeconds);
+  }
+  Engine::Raster::SetFullRedraw(false);
+  Engine::Raster::SetRenderThreads(0);
+}
+BENCHMARK(BM_HubFrameRecording)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseManualTime();
 
 // The full redraw in the float pipeline (Raster::SetFixedPoint(false)), the exact reference,
 // on one thread and on four, beside the default fixed-point one above in the same run.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -116,8 +119,24 @@ void SpriteRenderer::DrawScene(const SceneDrawContext& context) {
   const float sx = flipX_ ? -1.0f : 1.0f;
   const float sy = flipY_ ? -1.0f : 1.0f;
 
-  std::vector<VertexInput> vertices;
-  std::vector<std::int32_t> indices;
+  // A sprite's few vertices and indices are made on the stack (two allocations a sprite were
+  // a tenth of its recording); a mesh of more (a traced outline) in vectors.
+  constexpr std::size_t kOnStack = 16;
+  VertexInput local[kOnStack];
+  std::vector<VertexInput> many;
+  std::size_t count = 0;
+  const auto add = [&](const VertexInput& vertex) {
+    if (count < kOnStack) {
+      local[count] = vertex;
+    } else {
+      if (count == kOnStack) many.assign(local, local + kOnStack);
+      many.push_back(vertex);
+    }
+    ++count;
+  };
+  std::int32_t fewIndices[54];  // a sliced sprite's nine quads, or a plain sprite's triangles
+  std::vector<std::int32_t> manyIndices;
+  std::span<const std::int32_t> indices;
   if (drawMode_ == SpriteDrawMode::Sliced) {
     // A 4 x 4 grid of vertices, row by row from the bottom; nine quads. Bands of no width
     // (no border on that side) cover nothing.
@@ -128,20 +147,20 @@ void SpriteRenderer::DrawScene(const SceneDrawContext& context) {
                               rect.XMin(), rect.Width(), static_cast<float>(texture.Width()));
     const SliceAxis y = Slice(size_.y, pivot.y, border.y, border.w, sprite.PixelsPerUnit(),
                               rect.YMin(), rect.Height(), static_cast<float>(texture.Height()));
-    vertices.reserve(16);
     for (int row = 0; row < 4; ++row) {
       for (int column = 0; column < 4; ++column) {
         const Vector2 uv(x.uv[column], y.uv[row]);
-        vertices.push_back({{x.position[column] * sx, y.position[row] * sy, 0.0f}, color_, uv, uv});
+        add({{x.position[column] * sx, y.position[row] * sy, 0.0f}, color_, uv, uv});
       }
     }
-    indices.reserve(54);
+    std::size_t next = 0;
     for (int row = 0; row < 3; ++row) {
       for (int column = 0; column < 3; ++column) {
         const std::int32_t a = row * 4 + column;
-        for (std::int32_t index : {a, a + 1, a + 5, a, a + 5, a + 4}) indices.push_back(index);
+        for (std::int32_t index : {a, a + 1, a + 5, a, a + 5, a + 4}) fewIndices[next++] = index;
       }
     }
+    indices = std::span<const std::int32_t>(fewIndices, next);
   } else {
     const std::vector<Vector2>& positions = sprite.Vertices();
     const std::vector<Vector2>& uvs = sprite.Uv();
@@ -152,12 +171,19 @@ void SpriteRenderer::DrawScene(const SceneDrawContext& context) {
       skinned = skin && skin->Enabled() &&
                 skin->Deform(sprite, GetTransform()->WorldToLocalMatrix(), bent);
     }
-    vertices.reserve(positions.size());
+    if (positions.size() > kOnStack) many.reserve(positions.size());
     for (std::size_t k = 0; k < positions.size(); ++k) {
       const Vector3 p = skinned ? bent[k] : Vector3(positions[k].x, positions[k].y, 0.0f);
-      vertices.push_back({{p.x * sx, p.y * sy, p.z}, color_, uvs[k], uvs[k]});
+      add({{p.x * sx, p.y * sy, p.z}, color_, uvs[k], uvs[k]});
     }
-    indices.assign(sprite.Triangles().begin(), sprite.Triangles().end());
+    const std::vector<std::uint16_t>& triangles = sprite.Triangles();
+    if (triangles.size() <= std::size(fewIndices)) {
+      std::copy(triangles.begin(), triangles.end(), fewIndices);
+      indices = std::span<const std::int32_t>(fewIndices, triangles.size());
+    } else {
+      manyIndices.assign(triangles.begin(), triangles.end());
+      indices = manyIndices;
+    }
   }
 
   std::optional<MaskState> mask;
@@ -175,6 +201,9 @@ void SpriteRenderer::DrawScene(const SceneDrawContext& context) {
   // The sprite's texture is the draw's _MainTex, over whatever the block says.
   MaterialPropertyBlock block = GetPropertyBlock();
   block.SetTexture(MainTexId(), Ref<Texture>(sprite.GetTexture().Get()));
+  const std::span<const VertexInput> vertices =
+      count <= kOnStack ? std::span<const VertexInput>(local, count)
+                        : std::span<const VertexInput>(many.data(), many.size());
   DrawTriangles(context, vertices, indices, GetTransform()->LocalToWorldMatrix(), block,
                 "SpriteRenderer", mask);
 }

@@ -118,15 +118,25 @@ struct DrawRun {
   std::vector<VertexInput> vertices;
 };
 
+// A byte's value as Color32's conversion gives it (b / 255), looked up: four divisions a
+// vertex were a twentieth of recording a canvas.
+struct ByteValues {
+  float values[256];
+  constexpr ByteValues() : values() {
+    for (int b = 0; b < 256; ++b) values[b] = static_cast<float>(b) / 255.0f;
+  }
+};
+constexpr ByteValues kByteValues;
+
 // Every member written in its place: a vertex returned and copied was read back in wide loads
 // that waited on its narrow stores (a store-forwarding stall a vertex, most of an image's cost
 // here).
 __attribute__((always_inline)) inline void ToInput(const UIVertex& vertex, float alpha,
                                                    VertexInput& input) {
   input.position = vertex.position;
-  Color colour = vertex.color;
-  colour.a *= alpha;
-  input.color = colour;
+  const Color32 byte = vertex.color;
+  input.color = {kByteValues.values[byte.r], kByteValues.values[byte.g],
+                 kByteValues.values[byte.b], kByteValues.values[byte.a] * alpha};
   input.uv = {vertex.uv0.x, vertex.uv0.y};
   // The second uv set (the handlers') reaches the programs as uv2.
   input.uv2 = {vertex.uv1.x, vertex.uv1.y};
@@ -375,46 +385,53 @@ class ListDraw {
       block.SetFloat(UiShaders::Ids().stencilShape,
                      item.stencilOp == StencilOp::Push ? 1.0f : 0.0f);
 
-    std::vector<DrawRun> runs;
     if (const Text* text = texts_.Cast(*graphic)) {
-      runs = TextRuns(*text, item);
-    } else {
-      DrawRun run{item.material, item.texture, {}};
-      const std::vector<UIVertex>& stream = *item.vertices;
-      run.vertices.resize(stream.size());
-      for (std::size_t i = 0; i < stream.size(); ++i)
-        ToInput(stream[i], item.alpha, run.vertices[i]);
-      runs.push_back(std::move(run));
+      for (const DrawRun& run : TextRuns(*text, item)) {
+        DrawVertices(graphic->Name(), run.material.Get(), run.texture.Get(), run.vertices,
+                     block, toWorld, scissor, mask, stencilOnly);
+      }
+      return;
     }
+    // Any other graphic is one run of its own material and texture, its vertices made in
+    // the list's scratch (kept from item to item: an allocation an item was a tenth of its
+    // recording).
+    const std::vector<UIVertex>& stream = *item.vertices;
+    scratch_.resize(stream.size());
+    for (std::size_t i = 0; i < stream.size(); ++i) ToInput(stream[i], item.alpha, scratch_[i]);
+    DrawVertices(graphic->Name(), item.material.Get(), item.texture.Get(), scratch_, block,
+                 toWorld, scissor, mask, stencilOnly);
+  }
 
-    for (const DrawRun& run : runs) {
-      const std::size_t count = run.vertices.size() / 3 * 3;
-      if (count == 0) continue;
-      const Material* material =
-          stencilOnly ? Material::Shared(UiShaders::kStencilOnly) : run.material.Get();
-      if (material == nullptr) material = Graphic::DefaultGraphicMaterial().Get();
-      if (material == nullptr) continue;
-      Texture* texture = run.texture.Get();
-      block.SetTexture(UiShaders::Ids().mainTex,
-                       texture != nullptr ? Ref<Texture>(texture) : WhiteTexture());
-      Raster::DrawRequest request;
-      request.material = material;
-      request.block = &block.Properties();
-      request.objectToWorld = toWorld;
-      request.viewProjection = context_.viewProjection;
-      request.vertices = std::span<const VertexInput>(run.vertices.data(), count);
-      request.indices = Indices(count);
-      request.viewport = context_.viewport;
-      request.scissor = scissor;
-      request.mask = mask;
-      request.what = graphic->Name();
-      Raster::Draw(*context_.target, request);
-    }
+  void DrawVertices(const std::string& what, const Material* own,
+                    Texture* texture, const std::vector<VertexInput>& vertices,
+                    MaterialPropertyBlock& block, const Matrix4x4& toWorld,
+                    const std::optional<Raster::PixelRect>& scissor,
+                    const std::optional<MaskState>& mask, bool stencilOnly) {
+    const std::size_t count = vertices.size() / 3 * 3;
+    if (count == 0) return;
+    const Material* material = stencilOnly ? Material::Shared(UiShaders::kStencilOnly) : own;
+    if (material == nullptr) material = Graphic::DefaultGraphicMaterial().Get();
+    if (material == nullptr) return;
+    block.SetTexture(UiShaders::Ids().mainTex,
+                     texture != nullptr ? Ref<Texture>(texture) : WhiteTexture());
+    Raster::DrawRequest request;
+    request.material = material;
+    request.block = &block.Properties();
+    request.objectToWorld = toWorld;
+    request.viewProjection = context_.viewProjection;
+    request.vertices = std::span<const VertexInput>(vertices.data(), count);
+    request.indices = Indices(count);
+    request.viewport = context_.viewport;
+    request.scissor = scissor;
+    request.mask = mask;
+    request.what = what;
+    Raster::Draw(*context_.target, request);
   }
 
   const SceneDrawContext& context_;
   const CanvasDrawList& list_;
   CastMemo<const Text, Graphic> texts_;
+  std::vector<VertexInput> scratch_;
   Matrix4x4 toPixels_;
   Matrix4x4 rootToWorld_ = Matrix4x4::Identity();
   Matrix4x4 worldToRoot_ = Matrix4x4::Identity();

@@ -37,7 +37,7 @@ void CheckIndices(const DrawRequest& request) {
 
 // The vertices a recorded pass keeps: the last pass takes them over, an earlier one a copy (the
 // next pass's stage writes over them in place).
-std::vector<Varyings> Handed(std::vector<Varyings>& transformed, bool last) {
+VaryingsList Handed(VaryingsList& transformed, bool last) {
   return last ? std::move(transformed) : transformed;
 }
 
@@ -91,7 +91,7 @@ void Draw(Target& target, const DrawRequest& request) {
 
   const std::int32_t first = request.pass < 0 ? 0 : request.pass;
   const std::int32_t last = request.pass < 0 ? shader.PassCount() - 1 : request.pass;
-  std::vector<Varyings> transformed(request.vertices.size());
+  VaryingsList transformed(request.vertices.size());
   for (std::int32_t index = first; index <= last; ++index) {
     const ShaderPass& pass = shader.Pass(index);
     ReadLog log;

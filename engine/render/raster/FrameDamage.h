@@ -33,6 +33,9 @@ struct FrameDamageReport {
   bool unchanged = false;  // nothing drawn: the kept frame was current
   bool whole = false;      // the whole screen drawn
   std::vector<PixelRect> rects;
+  // The main thread's time from the frame's start to the end of its list, before any of it
+  // was drawn (what the render threads wait for).
+  double recordingSeconds = 0.0;
   std::int64_t Pixels() const;
 };
 const FrameDamageReport& LastFrameDamage();

@@ -6,6 +6,7 @@
 #include "engine/render/raster/Recording.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <utility>
@@ -26,7 +27,7 @@ enum class CommandKind { Draw, Fill, FillMask };
 struct Command {
   CommandKind kind = CommandKind::Draw;
   RasterState state;  // a draw's; its clip narrowed to the rows its vertices span
-  std::vector<Varyings> vertices;
+  VaryingsList vertices;
   std::vector<std::int32_t> indices;
   FragmentProgram fragment;
   PixelRect area;  // a fill's
@@ -58,6 +59,8 @@ struct Recordings {
   std::uint64_t lastId = 0;
   Target* pendingTarget = nullptr;
   std::vector<Command> pending;
+  // The last screen frame's list, emptied, its room kept for the next one.
+  std::vector<Command> spare;
   bool pendingUsesMask = false;
   // The screen frame being recorded (raster/FrameDamage.h).
   Target* tracked = nullptr;
@@ -66,7 +69,10 @@ struct Recordings {
   bool trackedVolatile = false;
   std::size_t trackedGui = 0;
   std::vector<DrawnCommand> drawn;
+  std::chrono::steady_clock::time_point trackedStart;
   KeptFrame kept;
+  // How long each band of the last list drawn took, to hand the dearest out first.
+  std::vector<double> bandSeconds;
   FrameDamageReport report;
   bool fullRedraw = false;
   bool occlusion = true;
@@ -342,8 +348,19 @@ void ExecuteIn(Target& target, const std::vector<Command>& commands, bool usesMa
   const std::vector<std::int32_t> starts = BandStarts(target.Height());
   const auto bands = static_cast<std::int32_t>(starts.size());
   std::vector<std::exception_ptr> errors(starts.size());
-  RunOnRenderThreads(bands, [&](std::int32_t band) {
-    const auto index = static_cast<std::size_t>(band);
+  // The threads take the bands dearest first, as the last list drawn found them (a frame
+  // costs about what the last one did, and its sprites crowd some rows): the last band
+  // taken is then a cheap one, and no thread is left drawing a dear one alone at the end.
+  // Which thread draws a band does not change its bytes.
+  std::vector<double>& seconds = State().bandSeconds;
+  if (seconds.size() != starts.size()) seconds.assign(starts.size(), 0.0);
+  std::vector<std::size_t> order(starts.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return seconds[a] > seconds[b]; });
+  RunOnRenderThreads(bands, [&](std::int32_t taken) {
+    const std::size_t index = order[static_cast<std::size_t>(taken)];
+    const auto began = std::chrono::steady_clock::now();
     const std::int32_t end = index + 1 < starts.size() ? starts[index + 1] : target.Height();
     const PixelRect rows{0, starts[index], target.Width(), end - starts[index]};
     for (const PixelRect& rect : rects) {
@@ -357,6 +374,7 @@ void ExecuteIn(Target& target, const std::vector<Command>& commands, bool usesMa
         }
       }
     }
+    seconds[index] = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   });
   for (const std::exception_ptr& error : errors) {
     if (error) std::rethrow_exception(error);
@@ -459,10 +477,12 @@ ENGINE_STATIC_RESET("Raster::Recordings", {
   state.open.clear();
   state.pendingTarget = nullptr;
   state.pending.clear();
+  state.spare.clear();
   state.pendingUsesMask = false;
   state.tracked = nullptr;
   state.drawn.clear();
   state.kept = KeptFrame();
+  state.bandSeconds.clear();
   state.report = FrameDamageReport();
   state.fullRedraw = false;
   state.occlusion = true;
@@ -594,7 +614,7 @@ PixelRect Hidden(const RasterState& state, std::span<const Varyings> vertices,
 }
 
 // Keeps a draw whose clip is already narrowed to what it can reach.
-void RecordReachingDraw(Target& target, const RasterState& narrowed, std::vector<Varyings> vertices,
+void RecordReachingDraw(Target& target, const RasterState& narrowed, VaryingsList vertices,
                         std::span<const std::int32_t> indices, FragmentProgram fragment,
                         bool opaque = false) {
   Command command;
@@ -611,7 +631,7 @@ void RecordReachingDraw(Target& target, const RasterState& narrowed, std::vector
 
 }  // namespace
 
-void RecordDraw(Target& target, const RasterState& state, std::vector<Varyings> vertices,
+void RecordDraw(Target& target, const RasterState& state, VaryingsList vertices,
                 std::span<const std::int32_t> indices, FragmentProgram fragment) {
   if (!fragment) return;
   RasterState narrowed = state;
@@ -622,7 +642,7 @@ void RecordDraw(Target& target, const RasterState& state, std::vector<Varyings> 
 
 bool IsTrackedFrame(const Target& target) { return State().tracked == &target; }
 
-void RecordTrackedDraw(Target& target, const RasterState& state, std::vector<Varyings> vertices,
+void RecordTrackedDraw(Target& target, const RasterState& state, VaryingsList vertices,
                        std::span<const std::int32_t> indices, FragmentProgram fragment,
                        const ReadLog& reads) {
   if (!fragment) return;
@@ -725,6 +745,13 @@ ScreenFrame::ScreenFrame(Target& screen) : screen_(screen), uncaught_(std::uncau
   const KeptFrame& kept = state.kept;
   state.trackedClean = kept.valid && kept.target == &screen && screen.Version() == kept.version;
   state.tracked = &screen;
+  state.trackedStart = std::chrono::steady_clock::now();
+  // A frame records about what the last one did: room for it at once (the last list's),
+  // rather than the commands moved at every growth of the list.
+  if (state.pending.empty() && state.pending.capacity() < state.spare.capacity()) {
+    state.pending.swap(state.spare);
+  }
+  state.pending.reserve(kept.drawn.size());
   state.trackedWhole = false;
   state.trackedVolatile = false;
   state.trackedGui = 0;
@@ -757,6 +784,8 @@ std::size_t ScreenFrame::KeptGuiCommands() const { return State().kept.guiComman
 ScreenFrame::~ScreenFrame() {
   Recordings& state = State();
   if (state.tracked != &screen_) return;  // the target went away (or a static reset ran)
+  state.report.recordingSeconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - state.trackedStart).count();
   if (kept_ && state.drawn.empty() && !state.trackedWhole &&
       std::uncaught_exceptions() <= uncaught_) {
     state.tracked = nullptr;
@@ -792,8 +821,11 @@ ScreenFrame::~ScreenFrame() {
   kept.generation = SceneChanges::Generation();
   kept.volatileReads = state.trackedVolatile;
   kept.guiCommands = state.trackedGui;
-  kept.drawn = std::move(state.drawn);
+  // The last list's digests go; their room is the next frame's.
+  kept.drawn.swap(state.drawn);
   state.drawn.clear();
+  commands.clear();
+  if (commands.capacity() > state.spare.capacity()) state.spare.swap(commands);
   state.report.unchanged = false;
   state.report.whole = whole || (rects.size() == 1 && rects.front() == screen_.Bounds());
   state.report.rects = std::move(rects);

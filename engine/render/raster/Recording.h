@@ -6,8 +6,11 @@
 // target's pixels, draws it first, so every reader sees what drawing in order would give.
 // Owned by: static state (emptied by the static reset). Thread: main thread only.
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/render/ShaderProgram.h"
@@ -15,6 +18,28 @@
 #include "engine/render/raster/Target.h"
 
 namespace Engine::Raster {
+
+// The clip-space vertices of a draw. The vertex stage makes each one in its place, so the
+// storage is left unwritten when it is made (a vertex list is one of each draw's few
+// allocations; writing every vertex twice was a tenth of recording a frame's draw).
+template <class T>
+struct UnwrittenAllocator {
+  using value_type = T;
+  UnwrittenAllocator() = default;
+  template <class U>
+  explicit UnwrittenAllocator(const UnwrittenAllocator<U>& /*other*/) {}
+  T* allocate(std::size_t n) { return std::allocator<T>().allocate(n); }
+  void deallocate(T* p, std::size_t n) { std::allocator<T>().deallocate(p, n); }
+  // Made by default: left as the storage was (the stage writes it before it is read).
+  template <class U>
+  void construct(U* /*p*/) noexcept {}
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+  friend bool operator==(const UnwrittenAllocator&, const UnwrittenAllocator&) { return true; }
+};
+using VaryingsList = std::vector<Varyings, UnwrittenAllocator<Varyings>>;
 
 // Targets of fewer pixels draw at once even inside a DrawRecording: bands would not pay.
 inline constexpr std::int64_t kBandedPixels = 65536;
@@ -33,14 +58,14 @@ bool IsRecording(const Target& target);
 // another target's pending work.
 bool RecordFill(Target& target, const PixelRect& area, Color32 colour);
 bool RecordFillMask(Target& target, const PixelRect& area, std::uint8_t value);
-void RecordDraw(Target& target, const RasterState& state, std::vector<Varyings> vertices,
+void RecordDraw(Target& target, const RasterState& state, VaryingsList vertices,
                 std::span<const std::int32_t> indices, FragmentProgram fragment);
 
 // Whether the target's draws are recorded for a screen frame (raster/FrameDamage.h), with
 // digests: Draw then calls RecordTrackedDraw instead.
 bool IsTrackedFrame(const Target& target);
 struct ReadLog;
-void RecordTrackedDraw(Target& target, const RasterState& state, std::vector<Varyings> vertices,
+void RecordTrackedDraw(Target& target, const RasterState& state, VaryingsList vertices,
                        std::span<const std::int32_t> indices, FragmentProgram fragment,
                        const ReadLog& reads);
 
