@@ -21,8 +21,10 @@ Target& ScreenTarget() {
   std::unique_ptr<Target>& screen = Current();
   const std::int32_t width = Engine::Screen::Width() > 0 ? Engine::Screen::Width() : 1;
   const std::int32_t height = Engine::Screen::Height() > 0 ? Engine::Screen::Height() : 1;
-  if (!screen || screen->Width() != width || screen->Height() != height) {
+  if (!screen) {
     screen = std::make_unique<Target>(width, height);
+  } else if (screen->Width() != width || screen->Height() != height) {
+    screen->Reshape(width, height);
   }
   return *screen;
 }

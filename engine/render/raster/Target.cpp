@@ -35,6 +35,17 @@ Target::Target(std::int32_t width, std::int32_t height)
               Color32(0, 0, 0, 0)),
       version_(TextureVersions::Next()) {}
 
+void Target::Reshape(std::int32_t width, std::int32_t height) {
+  ForgetRecordings(*this);
+  width_ = width;
+  height_ = height;
+  // assign and clear keep the capacity: the pages of the largest size stay mapped.
+  pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+                 Color32(0, 0, 0, 0));
+  mask_.clear();
+  Touch();
+}
+
 void Target::Touch() { version_ = TextureVersions::Next(); }
 
 Target::~Target() { ForgetRecordings(*this); }

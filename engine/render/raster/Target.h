@@ -48,6 +48,12 @@ class Target {
   Target(const Target&) = delete;
   Target& operator=(const Target&) = delete;
 
+  // Another size, transparent black and without a mask, as a new target of that size would
+  // be, in the storage already held where it is large enough (a window dragged through many
+  // sizes then does not fault in a new frame at each). What was recorded or kept for it is
+  // dropped, as when a target goes away.
+  void Reshape(std::int32_t width, std::int32_t height);
+
   std::int32_t Width() const { return width_; }
   std::int32_t Height() const { return height_; }
   PixelRect Bounds() const { return {0, 0, width_, height_}; }

@@ -5,6 +5,7 @@
 // screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cstdint>
@@ -319,6 +320,38 @@ TEST_F(ScreenDamageTest, AWriteToTheScreenFromOutsideRedrawsTheWholeFrame) {
   Frame();
   EXPECT_TRUE(Raster::LastFrameDamage().whole);
   ExpectSameAsFullRedraw();
+}
+
+// A resize keeps the screen's storage: each new size starts as a new target would
+// (transparent black, no mask, nothing kept), whether it is smaller or back to the larger
+// one, and draws whole; back at the first size the frame has the first frame's bytes.
+TEST_F(ScreenDamageTest, AResizeStartsTheScreenAfreshAndDrawsTheWholeFrame) {
+  Frame();
+  const std::vector<Color32> first = ScreenPixels();
+  const auto storage = [] {
+    const Raster::Target& screen = Raster::ScreenTarget();
+    return screen.Pixels().data();
+  };
+  const Color32* before = storage();
+  for (const auto& [width, height] : {std::pair{80, 48}, std::pair{kWidth, kHeight}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    Screen::SetResolution(width, height, false);
+    const Raster::Target& screen = Raster::ScreenTarget();
+    ASSERT_EQ(screen.Width(), width);
+    ASSERT_EQ(screen.Height(), height);
+    const std::vector<Color32> fresh = ScreenPixels();
+    ASSERT_EQ(fresh.size(), static_cast<std::size_t>(width * height));
+    EXPECT_TRUE(std::all_of(fresh.begin(), fresh.end(),
+                            [](Color32 c) { return c == Color32(0, 0, 0, 0); }));
+    EXPECT_FALSE(screen.HasMask());
+    Frame();
+    EXPECT_TRUE(Raster::LastFrameDamage().whole);
+    ExpectSameAsFullRedraw();
+    Frame();
+    EXPECT_TRUE(Raster::LastFrameDamage().unchanged);
+  }
+  EXPECT_EQ(ScreenPixels(), first);
+  EXPECT_EQ(storage(), before);  // the first size's storage, not a frame made anew
 }
 
 class ScreenDamageChangeTest : public ScreenDamageTest,
