@@ -159,6 +159,16 @@ class SceneDraw {
     std::vector<Ref<Behaviour>> own;
     const std::vector<Ref<Behaviour>>& behaviours = FrameBehaviours::Get(own);
     CastMemo<SceneDrawable, Behaviour> drawables;
+    // A drawable's objects up to the root are active (it is), so their groups are in the
+    // list: with no enabled group in it, no drawable has one above it, and the walk up each
+    // drawable's parents (a component search at every level) is left out.
+    CastMemo<SortingGroup, Behaviour> groups;
+    const bool anyGroup =
+        std::any_of(behaviours.begin(), behaviours.end(), [&](const Ref<Behaviour>& b) {
+          Behaviour* behaviour = b.Get();
+          return behaviour != nullptr && groups.Cast(*behaviour) != nullptr &&
+                 behaviour->IsActiveAndEnabled();
+        });
     for (std::size_t i = 0; i < behaviours.size(); ++i) {
       Behaviour* behaviour = behaviours[i].Get();
       if (behaviour == nullptr) continue;
@@ -171,7 +181,8 @@ class SceneDraw {
       item.path.push_back({drawable,
                            SortingLayer::GetLayerValueFromID(drawable->DrawSortingLayerID()),
                            drawable->DrawSortingOrder(), distance, i});
-      for (Ref<Transform> at = behaviour->GetTransform(); at; at = at->Parent()) {
+      for (Ref<Transform> at = anyGroup ? behaviour->GetTransform() : Ref<Transform>(); at;
+           at = at->Parent()) {
         SortingGroup* group = GroupOn(*at->GetGameObject());
         if (group == nullptr) continue;
         item.path.push_back({group, SortingLayer::GetLayerValueFromID(group->SortingLayerID()),

@@ -1,8 +1,10 @@
 #include "engine/render/raster/Draw.h"
 
+#include <cstring>
 #include <new>
 #include <string>
 #include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "engine/render/Shader.h"
@@ -50,11 +52,18 @@ void SetEngineGlobals(const Target& target) {
   // The engine's own values for this draw, not a change of the scene: the redraw compares
   // what draws read of them.
   const SceneChanges::Quiet quiet;
-  Shader::SetGlobalVector(time, TimeVector(Time::ScaledTime()));
-  Shader::SetGlobalVector(unscaled, TimeVector(Time::UnscaledTime()));
+  // Every draw of a frame sets the same values: one already held, bit for bit, is left.
+  const auto set = [](std::int32_t id, const Vector4& value) {
+    const ShaderPropertySheet::Value* held = Shader::Globals().Find(id);
+    const Vector4* vector = held != nullptr ? std::get_if<Vector4>(held) : nullptr;
+    if (vector != nullptr && std::memcmp(vector, &value, sizeof value) == 0) return;
+    Shader::SetGlobalVector(id, value);
+  };
+  set(time, TimeVector(Time::ScaledTime()));
+  set(unscaled, TimeVector(Time::UnscaledTime()));
   const auto w = static_cast<float>(target.Width());
   const auto h = static_cast<float>(target.Height());
-  Shader::SetGlobalVector(screen, Vector4(w, h, 1.0f + 1.0f / w, 1.0f + 1.0f / h));
+  set(screen, Vector4(w, h, 1.0f + 1.0f / w, 1.0f + 1.0f / h));
 }
 
 void Draw(Target& target, const DrawRequest& request) {
