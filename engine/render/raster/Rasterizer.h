@@ -4,8 +4,11 @@
 // top-left rule; covered pixels run the fragment program span by span, pass the mask test,
 // and are blended into the target with one quantisation to 8 bits. The rules are written
 // out in docs/render.md.
-// Owned by: stateless. Thread: any; one call writes only its clip rectangle, so calls on
-// disjoint rows of one target may run at once (given a fragment program that allows it).
+// Owned by: stateless. Thread: any; one call changes only its clip rectangle, so calls on
+// disjoint rows of one target may run at once (given a fragment program that allows it). Not
+// on disjoint columns of one row: a span's last few pixels are blended as a group of eight
+// read and written whole, the pixels past the span (up to seven, never past the row's end)
+// written back as they were read.
 
 #include <cstdint>
 #include <span>

@@ -1120,24 +1120,12 @@ bool TextureSampler::SampleSpanFixed(const FragmentSpan& span, int uvSlot, Engin
       filter_ != Engine::FilterMode::Bilinear) {
     return false;
   }
-  // A draw's spans share one tint: each thread keeps the last one's 15-bit form.
-  struct TintOf {
-    std::array<std::uint32_t, 4> given;
-    bool within;
-    FixedTint fixed;
-  };
-  thread_local TintOf last = {{~0u, ~0u, ~0u, ~0u}, false, {}};
-  const std::array<std::uint32_t, 4> given = {
-      std::bit_cast<std::uint32_t>(tint.r), std::bit_cast<std::uint32_t>(tint.g),
-      std::bit_cast<std::uint32_t>(tint.b), std::bit_cast<std::uint32_t>(tint.a)};
-  if (given != last.given) {
-    last.given = given;
-    last.within = Raster::WithinUnit(tint);
-    last.fixed = {Raster::FixedOfFloat(tint.r), Raster::FixedOfFloat(tint.g),
-                  Raster::FixedOfFloat(tint.b), Raster::FixedOfFloat(tint.a)};
-  }
-  if (!last.within) return false;
-  const FixedTint fixedTint = last.fixed;
+  // The tint's fields are read one by one: the Color comes in two registers, and a read of
+  // the whole of it from where they were spilled waits for both stores (several times the
+  // cost of the conversions below).
+  if (!Raster::WithinUnit(tint)) return false;
+  const FixedTint fixedTint = {Raster::FixedOfFloat(tint.r), Raster::FixedOfFloat(tint.g),
+                               Raster::FixedOfFloat(tint.b), Raster::FixedOfFloat(tint.a)};
   if (span.IsConstant(uvSlot + 1) && FixedRow(view_, wrap_, span, uvSlot, fixedTint, fixed, flat))
     return true;
   for (std::int32_t i = 0; i < span.count; ++i) {
