@@ -8,7 +8,7 @@
 // the same reply bytes by a plain route of the same loopback backend. Beside it, to tell
 // the call's own costs from its work: the same bytes through the engine's transport alone,
 // libcurl doing the whole call's work (seal, the session route, open, decode), and the
-// decode and the seal by themselves.
+// decode, the seal and the reply's Base64 by themselves.
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
@@ -25,6 +25,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/NetPump.h"
 #include "engine/records/Record.h"
+#include "engine/runtime/Base64.h"
 #include "engine/runtime/Dispatcher.h"
 #include "tests/support/backend/LoopbackBackend.h"
 #include "tests/support/session/SessionBackend.h"
@@ -201,6 +202,26 @@ void BM_SealOfTheRequest(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SealOfTheRequest)->Unit(benchmark::kMicrosecond);
+
+// The reply envelope's Base64 each way, as the backend encodes it and the client decodes it.
+void BM_Base64DecodeOfTheReply(benchmark::State& state) {
+  World& world = Shared();
+  for (auto _ : state) {
+    std::vector<std::uint8_t> bytes = Engine::Base64::Decode(world.replyBody);
+    benchmark::DoNotOptimize(bytes);
+  }
+}
+BENCHMARK(BM_Base64DecodeOfTheReply)->Unit(benchmark::kMicrosecond);
+
+void BM_Base64EncodeOfTheReply(benchmark::State& state) {
+  World& world = Shared();
+  const std::vector<std::uint8_t> bytes = Engine::Base64::Decode(world.replyBody);
+  for (auto _ : state) {
+    std::string text = Engine::Base64::Encode(bytes);
+    benchmark::DoNotOptimize(text);
+  }
+}
+BENCHMARK(BM_Base64EncodeOfTheReply)->Unit(benchmark::kMicrosecond);
 
 std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user) {
   static_cast<std::string*>(user)->append(data, size * count);
