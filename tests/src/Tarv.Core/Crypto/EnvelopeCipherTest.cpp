@@ -14,6 +14,7 @@
 #include "engine/runtime/Base64.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/Hex.h"
+#include "tests/src/Tarv.Core/Crypto/GcmKnownVectors.h"
 
 namespace {
 
@@ -32,31 +33,7 @@ const Bytes kKey = H("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c
 // A context reused across messages must start each one clean: the same vectors open on
 // one cipher again and again, and after a message that failed authentication.
 TEST(EnvelopeCipherTest, OneCipherOpensKnownVectorsAgainAndAfterAFailure) {
-  // The GCM specification's test cases 13, 14 and 16 (AES-256), as nonce | ciphertext | tag.
-  struct Case {
-    const char* key;
-    const char* nonce;
-    const char* plain;
-    const char* ad;
-    const char* cipher;
-    const char* tag;
-  };
-  const Case cases[] = {
-      {"0000000000000000000000000000000000000000000000000000000000000000",
-       "000000000000000000000000", "", "", "", "530f8afbc74536b9a963b4f1c4cb738b"},
-      {"0000000000000000000000000000000000000000000000000000000000000000",
-       "000000000000000000000000", "00000000000000000000000000000000", "",
-       "cea7403d4d606b6e074ec5d3baf39d18", "d0d1c8a799996bf0265b98b5d48ab919"},
-      {"feffe9928665731c6d6a8f9467308308feffe9928665731c6d6a8f9467308308",
-       "cafebabefacedbaddecaf888",
-       "d9313225f88406e5a55909c5aff5269a86a7a9531534f7da2e4c303d8a318a721c3c0c95956809532fcf0e2449a"
-       "6b525b16aedf5aa0de657ba637b39",
-       "feedfacedeadbeeffeedfacedeadbeefabaddad2",
-       "522dc1f099567d07f47f37a32a84427d643a8cdcbfe5c0c97598a2bd2555d1aa8cb08e48590dbb3da7b08b1056"
-       "828838c5f61e6393ba7a0abcc9f662",
-       "76fc6ece0f4e1768cddf8853bb2d551b"},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : Tarv::Core::TestVectors::kGcmCases) {
     SCOPED_TRACE(c.tag);
     EnvelopeCipher cipher(H(c.key));
     const Bytes sealed = SessionCrypto::Concat({H(c.nonce), H(c.cipher), H(c.tag)});
