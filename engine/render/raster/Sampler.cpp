@@ -835,6 +835,25 @@ __attribute__((target("avx2"))) inline __m256i FixedShade(__m256i here, __m256i 
   return _mm256_blend_epi16(_mm256_mulhrs_epi16(p, _mm256_shuffle_epi8(p, spreadAlpha)), p, 0x88);
 }
 
+// The tint's four channels over the sixteen lanes of four pixels.
+__attribute__((target("avx2"))) inline __m256i FixedTintLanes(const FixedTint& tint) {
+  const auto t16 = [&](std::size_t k) { return static_cast<std::int16_t>(tint[k]); };
+  return _mm256_setr_epi16(t16(0), t16(1), t16(2), t16(3), t16(0), t16(1), t16(2), t16(3),
+                           t16(0), t16(1), t16(2), t16(3), t16(0), t16(1), t16(2), t16(3));
+}
+
+// Four columns as FixedColumn makes them: the two rows' texels blended by the row weight w,
+// then tinted.
+__attribute__((target("avx2"))) inline __m256i FixedColumns4(const std::uint8_t* top,
+                                                             const std::uint8_t* bottom,
+                                                             __m256i w, __m256i tints) {
+  const __m256i upper = FixedTexels(top);
+  const __m256i lower = FixedTexels(bottom);
+  const __m256i blended =
+      _mm256_add_epi16(upper, _mm256_mulhrs_epi16(_mm256_sub_epi16(lower, upper), w));
+  return _mm256_mulhrs_epi16(blended, tints);
+}
+
 // Columns j.. four at a time while they lie inside the texture, each as FixedColumn makes it.
 // Answers the next column to make.
 __attribute__((target("avx2"))) std::int32_t FixedColumnsWide(
@@ -842,20 +861,13 @@ __attribute__((target("avx2"))) std::int32_t FixedColumnsWide(
     std::int32_t n, std::int32_t width, std::int32_t weightY, const FixedTint& tint,
     std::int16_t* column) {
   const __m256i w = _mm256_set1_epi16(static_cast<std::int16_t>(weightY));
-  const auto t16 = [&](std::size_t k) { return static_cast<std::int16_t>(tint[k]); };
-  const __m256i tints =
-      _mm256_setr_epi16(t16(0), t16(1), t16(2), t16(3), t16(0), t16(1), t16(2), t16(3), t16(0),
-                        t16(1), t16(2), t16(3), t16(0), t16(1), t16(2), t16(3));
+  const __m256i tints = FixedTintLanes(tint);
   // The last four may reach past n (while they lie inside the texture): the array has room,
   // and no pixel reads them.
   for (; j < n && low + j + 4 <= width; j += 4) {
     const std::size_t at = static_cast<std::size_t>(low + j) * 4;
-    const __m256i top = FixedTexels(row0 + at);
-    const __m256i bottom = FixedTexels(row1 + at);
-    const __m256i blended =
-        _mm256_add_epi16(top, _mm256_mulhrs_epi16(_mm256_sub_epi16(bottom, top), w));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(column + 4 * j),
-                        _mm256_mulhrs_epi16(blended, tints));
+                        FixedColumns4(row0 + at, row1 + at, w, tints));
   }
   return j;
 }
@@ -868,19 +880,12 @@ __attribute__((target("avx2"))) std::int32_t FixedOwnColumnsWide(
     const std::uint8_t* row0, const std::uint8_t* row1, std::int32_t first, std::int32_t count,
     std::int32_t width, std::int32_t weightY, const FixedTint& tint, std::uint16_t* out) {
   const __m256i w = _mm256_set1_epi16(static_cast<std::int16_t>(weightY));
-  const auto t16 = [&](std::size_t k) { return static_cast<std::int16_t>(tint[k]); };
-  const __m256i tints =
-      _mm256_setr_epi16(t16(0), t16(1), t16(2), t16(3), t16(0), t16(1), t16(2), t16(3), t16(0),
-                        t16(1), t16(2), t16(3), t16(0), t16(1), t16(2), t16(3));
+  const __m256i tints = FixedTintLanes(tint);
   const __m256i zero = _mm256_setzero_si256();
   std::int32_t i = 0;
   for (; i < count && first + i + 4 <= width; i += 4) {
     const std::size_t at = static_cast<std::size_t>(first + i) * 4;
-    const __m256i top = FixedTexels(row0 + at);
-    const __m256i bottom = FixedTexels(row1 + at);
-    const __m256i blended =
-        _mm256_add_epi16(top, _mm256_mulhrs_epi16(_mm256_sub_epi16(bottom, top), w));
-    const __m256i own = _mm256_mulhrs_epi16(blended, tints);
+    const __m256i own = FixedColumns4(row0 + at, row1 + at, w, tints);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 4 * i), FixedShade(own, own, zero));
   }
   return std::min(i, count);
