@@ -24,6 +24,7 @@
 #include "engine/runtime/StaticReset.h"
 #include "engine/scene/CastMemo.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Math/Color32.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasDrawList.h"
@@ -118,12 +119,14 @@ struct DrawRun {
   std::vector<VertexInput> vertices;
 };
 
-// A byte's value as Color32's conversion gives it (b / 255), looked up: four divisions a
-// vertex were a twentieth of recording a canvas.
+// A byte's value as Color32's own conversion gives it, looked up: four divisions a vertex
+// were a twentieth of recording a canvas.
 struct ByteValues {
   float values[256];
   constexpr ByteValues() : values() {
-    for (int b = 0; b < 256; ++b) values[b] = static_cast<float>(b) / 255.0f;
+    for (int b = 0; b < 256; ++b) {
+      values[b] = static_cast<Color>(Color32(static_cast<std::uint8_t>(b), 0, 0, 0)).r;
+    }
   }
 };
 constexpr ByteValues kByteValues;
