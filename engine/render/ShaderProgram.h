@@ -12,6 +12,7 @@
 // programs a stage answers are owned by the draw that asked. Thread: stages are called on the
 // main thread; programs on the drawing thread(s).
 
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -136,6 +137,7 @@ struct FragmentSpan {
   // Where the caller gives a buffer for it: a program whose every pixel has output[0]'s red,
   // green and blue and differs only in alpha may write the alphas here, output[0]'s red, green
   // and blue, and set oneColour (cleared before each call); output[1..] are then not read.
+  // It has room for whole groups of eight pixels (8 * ceil(count / 8) values).
   float* alpha = nullptr;
   bool oneColour = false;
   // Where the caller gives it (the fixed-point pipeline, blending with alpha, the mask not
@@ -149,12 +151,34 @@ struct FragmentSpan {
   std::uint16_t* fixed = nullptr;
   bool fixedColours = false;
   bool fixedUniform = false;
+  // Where the rasteriser gives it (an axis-aligned rectangle's rows, the mask not tested): the
+  // span stands for `rows` rows from y up, with the same columns and keep flags; lastOrigin
+  // holds the origins of the last of them (origin's own formula for that row; the same as
+  // origin where rows is 1). Each slot's origin on the rows between lies between origin[k] and
+  // lastOrigin[k], and is origin[k] on every row where the two have the same bits. A program
+  // whose answer on this row (its outputs and keep flags, in whichever form) is what it would
+  // answer on every one of those rows may set sameRows (cleared before each call): the
+  // rasteriser then blends that answer on each of them without calling the program again.
+  std::int32_t rows = 1;
+  float lastOrigin[kVaryingCount] = {};
+  bool sameRows = false;
 
   float Varying(int slot, std::int32_t i) const {
     return origin[slot] + step[slot] * static_cast<float>(x + i);
   }
   // Whether a slot keeps one value along the row.
   bool IsConstant(int slot) const { return step[slot] == 0.0f; }
+  // Whether a slot has the same bits at every pixel of every row the span stands for: constant
+  // along the row and its origin the same down the rows.
+  bool IsConstantOnRows(int slot) const {
+    return IsConstant(slot) && std::bit_cast<std::uint32_t>(origin[slot]) ==
+                                   std::bit_cast<std::uint32_t>(lastOrigin[slot]);
+  }
+  // Whether a slot's origin has the same bits on every row the span stands for.
+  bool SameOriginOnRows(int slot) const {
+    return std::bit_cast<std::uint32_t>(origin[slot]) ==
+           std::bit_cast<std::uint32_t>(lastOrigin[slot]);
+  }
   Engine::Color ColorAt(std::int32_t i) const {
     return {Varying(kColor, i), Varying(kColor + 1, i), Varying(kColor + 2, i),
             Varying(kColor + 3, i)};
@@ -212,7 +236,8 @@ class TextureSampler {
   // zero may come as +0 for -0); the other channels are left undefined.
   void SampleAlphaSpan(const FragmentSpan& span, int uvSlot, Engine::Color* out) const;
   // The same alphas into alphas[0..count), side by side; scratch (count colours) may be
-  // written.
+  // written. alphas has room for whole groups of eight (8 * ceil(count / 8) values, as
+  // FragmentSpan::alpha has): those past count may be written with anything.
   void SampleAlphaSpan(const FragmentSpan& span, int uvSlot, float* alphas,
                        Engine::Color* scratch) const;
 
@@ -224,8 +249,11 @@ class TextureSampler {
   // (a flat run of texels; only those four are written then). fixed has room for whole groups
   // of eight pixels (4 * 8 * ceil(count / 8) values, as FragmentSpan::fixed has): the pixels
   // past count of the last group may be written with anything.
+  // Where flatRows is given, sets it when the span is flat and every row it stands for
+  // (FragmentSpan::rows) reads texels of those same bytes, so that the flat pixel, under the
+  // same tint, is every row's (u's origin the same on those rows, v anywhere between its ends).
   bool SampleSpanFixed(const FragmentSpan& span, int uvSlot, Engine::Color tint,
-                       std::uint16_t* fixed, bool* flat) const;
+                       std::uint16_t* fixed, bool* flat, bool* flatRows = nullptr) const;
 
   std::int32_t Width() const { return view_.width; }
   std::int32_t Height() const { return view_.height; }

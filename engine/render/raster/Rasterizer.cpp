@@ -1017,15 +1017,19 @@ class TriangleWriter {
     std::int32_t high = clip.XMax();
     const std::array<Edge, 3> sides = {left, right, left};
     if (!RowSpan(sides, kHalfPixelUnits, low, high)) return true;
-    const std::int64_t firstRow = std::min(parts[0].firstRow, parts[1].firstRow);
-    const std::int64_t lastRow = std::max(parts[0].lastRow, parts[1].lastRow);
-    for (std::int64_t row = firstRow; row <= lastRow; ++row) {
+    // The rows whose centres lie between the bottom and the top: one run, since each side's
+    // test only ever changes once going up.
+    std::int64_t firstRow = std::min(parts[0].firstRow, parts[1].firstRow);
+    std::int64_t lastRow = std::max(parts[0].lastRow, parts[1].lastRow);
+    const auto between = [&](std::int64_t row) {
       const std::int64_t centre = row * kSubpixelUnits + kHalfPixelUnits;
-      if (bottom.Offset(centre) < bottom.threshold || top.Offset(centre) < top.threshold) continue;
-      if (row + kPrefetchRows <= lastRow)
-        Prefetch(static_cast<std::int32_t>(row + kPrefetchRows), low, high);
-      ShadeRow(static_cast<std::int32_t>(row), low, high, planes);
-    }
+      return bottom.Offset(centre) >= bottom.threshold && top.Offset(centre) >= top.threshold;
+    };
+    while (firstRow <= lastRow && !between(firstRow)) ++firstRow;
+    while (lastRow >= firstRow && !between(lastRow)) --lastRow;
+    if (firstRow <= lastRow)
+      ShadeRows(static_cast<std::int32_t>(firstRow), static_cast<std::int32_t>(lastRow), low, high,
+                planes);
     return true;
   }
 
@@ -1085,13 +1089,26 @@ class TriangleWriter {
   }
 
   void ShadeRow(std::int32_t row, std::int32_t low, std::int32_t high, const Planes& planes) {
+    ShadeRows(row, row, low, high, planes);
+  }
+
+  // The origins of a row's span: f0 + a * dx + b * dy, evaluated left to right as always; the
+  // first sum is the planes'.
+  static void OriginsOf(std::int32_t row, const Planes& planes, float* origin) {
+    const double dy = (static_cast<double>(row) + 0.5) - planes.y0;
+    for (std::size_t k = 0; k < kSlots; ++k)
+      origin[k] = static_cast<float>(planes.atFirstColumn[k] + planes.b[k] * dy);
+  }
+
+  // Rows first..last, each covering the columns [low, high) (a rectangle's rows, or one row).
+  // Where the mask is not tested, each chunk of columns is offered to the program with the
+  // rows still to go (FragmentSpan::rows); an answer the program says holds on all of them is
+  // blended on each without calling it again. The chunks are walked one after the other, all
+  // rows of one before the next: every pixel still gets the same operations, once.
+  void ShadeRows(std::int32_t first, std::int32_t last, std::int32_t low, std::int32_t high,
+                 const Planes& planes) {
     // The writer's own span: every field is set below, so it is not cleared for each row.
     FragmentSpan& span = span_;
-    span.y = row;
-    const double dy = (static_cast<double>(row) + 0.5) - planes.y0;
-    // f0 + a * dx + b * dy, evaluated left to right as always; the first sum is the planes'.
-    for (std::size_t k = 0; k < kSlots; ++k)
-      span.origin[k] = static_cast<float>(planes.atFirstColumn[k] + planes.b[k] * dy);
     std::memcpy(span.step, planes.step.data(), sizeof(span.step));
     span.output = output_;
     span.keep = keep_;
@@ -1103,69 +1120,98 @@ class TriangleWriter {
     // program that takes it does not decide which pixels the mask operation touches.
     const bool fixedPoint = FixedPointOn() && state_.colorWrite && state_.blend == BlendMode::Alpha;
     span.fixed = fixedPoint && !writesMask ? fixed_ : nullptr;
+    const bool offerRows = first < last && !tests;
+    float lastOrigin[kSlots];
+    if (offerRows) OriginsOf(last, planes, lastOrigin);
     for (std::int32_t start = low; start < high; start += kChunk) {
       const std::int32_t count = std::min(kChunk, high - start);
-      span.x = start;
-      span.count = count;
       const bool groupInRow = start + ((count + 7) & ~7) <= target_.Width();
-      bool any = true;
-      if (tests) {
-        any = false;
-        const std::uint8_t* maskRow = target_.DirectMaskRow(row) + start;
-        const std::uint8_t reference = mask.reference & mask.readMask;
-        for (std::int32_t i = 0; i < count; ++i) {
-          keep_[i] = Passes(mask.compare, reference, maskRow[i] & mask.readMask) ? 1 : 0;
-          any = any || keep_[i] != 0;
+      for (std::int32_t row = first; row <= last; ++row) {
+        if (first < last && row + kPrefetchRows <= last)
+          Prefetch(row + static_cast<std::int32_t>(kPrefetchRows), start, start + count);
+        span.y = row;
+        span.x = start;
+        span.count = count;
+        OriginsOf(row, planes, span.origin);
+        span.rows = offerRows ? last - row + 1 : 1;
+        std::memcpy(span.lastOrigin, offerRows ? lastOrigin : span.origin, sizeof(span.lastOrigin));
+        bool any = true;
+        if (tests) {
+          any = false;
+          const std::uint8_t* maskRow = target_.DirectMaskRow(row) + start;
+          const std::uint8_t reference = mask.reference & mask.readMask;
+          for (std::int32_t i = 0; i < count; ++i) {
+            keep_[i] = Passes(mask.compare, reference, maskRow[i] & mask.readMask) ? 1 : 0;
+            any = any || keep_[i] != 0;
+          }
+        } else {
+          SetAllKept();
         }
+        if (!any) continue;
+        // The target's bytes under the span are asked for now, while the program samples: a
+        // sprite's row lands on a row of the frame not touched since the last sprite there,
+        // and the blend after a cheap sampling would otherwise wait for each line in turn.
+        if (state_.colorWrite) PrefetchPixels(target_.DirectRow(row) + start, count);
+        span.uniform = false;
+        span.oneColour = false;
+        span.fixedColours = false;
+        span.fixedUniform = false;
+        span.sameRows = false;
+        fragment_(span);
+        BlendAnswer(row, start, count, groupInRow, fixedPoint, tests, writesMask);
+        if (span.sameRows && span.rows > 1) {
+          for (std::int32_t next = row + 1; next <= last; ++next) {
+            if (next + kPrefetchRows <= last)
+              Prefetch(next + static_cast<std::int32_t>(kPrefetchRows), start, start + count);
+            BlendAnswer(next, start, count, groupInRow, fixedPoint, tests, writesMask);
+          }
+          break;
+        }
+      }
+    }
+  }
+
+  // The program's answer for a span of count pixels from column start of the row (left in
+  // the span and the writer's buffers), blended over the target and the mask operated on; the
+  // buffers are only read, so the same answer may be blended on another row.
+  void BlendAnswer(std::int32_t row, std::int32_t start, std::int32_t count, bool groupInRow,
+                   bool fixedPoint, bool tests, bool writesMask) {
+    const FragmentSpan& span = span_;
+    const MaskState& mask = state_.mask;
+    if (span.fixed != nullptr && span.fixedColours) {
+      BlendFixed(target_.DirectRow(row) + start, fixed_, keep_, count, groupInRow);
+    } else if (span.fixed != nullptr && span.fixedUniform) {
+      BlendFixedUniform(target_.DirectRow(row) + start, fixed_, keep_, !tests, count, groupInRow);
+    } else if (span.oneColour) {
+      if (fixedPoint && WithinUnit(Color(output_[0].r, output_[0].g, output_[0].b, 0.0f))) {
+        BlendFixedAlphas(target_.DirectRow(row) + start, output_[0], alpha_, keep_, count,
+                         groupInRow);
+      } else if (state_.colorWrite && state_.blend == BlendMode::Alpha) {
+        BlendColourAlphas(target_.DirectRow(row) + start, output_[0], alpha_, keep_, count);
       } else {
-        SetAllKept();
+        const Color colour = output_[0];
+        for (std::int32_t i = 0; i < count; ++i)
+          output_[i] = Color(colour.r, colour.g, colour.b, alpha_[i]);
+        if (state_.colorWrite)
+          BlendSpan(state_.blend, target_.DirectRow(row) + start, output_, keep_, count);
       }
-      if (!any) continue;
-      // The target's bytes under the span are asked for now, while the program samples: a
-      // sprite's row lands on a row of the frame not touched since the last sprite there,
-      // and the blend after a cheap sampling would otherwise wait for each line in turn.
-      if (state_.colorWrite) PrefetchPixels(target_.DirectRow(row) + start, count);
-      span.uniform = false;
-      span.oneColour = false;
-      span.fixedColours = false;
-      span.fixedUniform = false;
-      fragment_(span);
-      if (span.fixed != nullptr && span.fixedColours) {
-        BlendFixed(target_.DirectRow(row) + start, fixed_, keep_, count, groupInRow);
-      } else if (span.fixed != nullptr && span.fixedUniform) {
-        BlendFixedUniform(target_.DirectRow(row) + start, fixed_, keep_, !tests, count,
-                          groupInRow);
-      } else if (span.oneColour) {
-        if (fixedPoint && WithinUnit(Color(output_[0].r, output_[0].g, output_[0].b, 0.0f))) {
-          BlendFixedAlphas(target_.DirectRow(row) + start, output_[0], alpha_, keep_, count,
-                           groupInRow);
-        } else if (state_.colorWrite && state_.blend == BlendMode::Alpha) {
-          BlendColourAlphas(target_.DirectRow(row) + start, output_[0], alpha_, keep_, count);
-        } else {
-          const Color colour = output_[0];
-          for (std::int32_t i = 0; i < count; ++i)
-            output_[i] = Color(colour.r, colour.g, colour.b, alpha_[i]);
-          if (state_.colorWrite)
-            BlendSpan(state_.blend, target_.DirectRow(row) + start, output_, keep_, count);
-        }
-      } else if (span.uniform) {
-        // One colour, nothing discarded: with every pixel kept and alpha blending it is the
-        // uniform blend IsUniform would have found; otherwise the copies the general path reads.
-        if (state_.colorWrite && !tests && state_.blend == BlendMode::Alpha) {
-          BlendUniformAlpha(target_.DirectRow(row) + start, output_[0], count);
-        } else {
-          std::fill(output_ + 1, output_ + count, output_[0]);
-          if (state_.colorWrite)
-            BlendSpan(state_.blend, target_.DirectRow(row) + start, output_, keep_, count);
-        }
-      } else if (state_.colorWrite) {
-        BlendSpan(state_.blend, target_.DirectRow(row) + start, output_, keep_, count);
+    } else if (span.uniform) {
+      // One colour, nothing discarded: with every pixel kept and alpha blending it is the
+      // uniform blend IsUniform would have found; otherwise the copies the general path reads.
+      if (state_.colorWrite && !tests && state_.blend == BlendMode::Alpha) {
+        BlendUniformAlpha(target_.DirectRow(row) + start, output_[0], count);
+      } else {
+        std::fill(output_ + 1, output_ + count, output_[0]);
+        if (state_.colorWrite)
+          BlendSpan(state_.blend, target_.DirectRow(row) + start, output_, keep_, count);
       }
-      if (writesMask) {
-        std::uint8_t* maskRow = target_.DirectMaskRow(row) + start;
-        for (std::int32_t i = 0; i < count; ++i) {
-          if (keep_[i] != 0) maskRow[i] = Operate(mask, maskRow[i]);
-        }
+    } else if (state_.colorWrite) {
+      BlendSpan(state_.blend, target_.DirectRow(row) + start, output_, keep_, count);
+    }
+    if (writesMask) {
+      std::uint8_t* maskRow = target_.DirectMaskRow(row) + start;
+      for (std::int32_t i = 0; i < count; ++i) {
+        if (keep_[i] != 0) maskRow[i] = Operate(mask, maskRow[i]);
       }
     }
   }

@@ -452,6 +452,7 @@ bool SampleSpanIn(const Raster::TexelView& view, Engine::FilterMode filter, Text
 
 // Where the alphas go: each colour's alpha, or an array of them side by side.
 struct ColourAlphas {
+  static constexpr bool kWholeGroups = false;
   Engine::Color* out;
   ENGINE_SAMPLER_INLINE void Set(std::int32_t i, float alpha) const { out[i].a = alpha; }
   ENGINE_SAMPLER_INLINE void SetFour(std::int32_t i, F4 alphas) const {
@@ -466,7 +467,9 @@ struct ColourAlphas {
   }
 #endif
 };
+// alphas has room for whole groups of eight (SampleAlphaSpan's float form).
 struct PlainAlphas {
+  static constexpr bool kWholeGroups = true;
   float* out;
   ENGINE_SAMPLER_INLINE void Set(std::int32_t i, float alpha) const { out[i] = alpha; }
   ENGINE_SAMPLER_INLINE void SetFour(std::int32_t i, F4 alphas) const {
@@ -484,18 +487,25 @@ struct PlainAlphas {
 // SampleAlphaRow's pixels eight at a time: each lane's coordinate split as SplitFour splits it
 // (CoordinatesWide), its two columns gathered, and the same blend, so every alpha has the
 // four-pixel loop's bits. Answers how many pixels it did (a multiple of eight).
+// Where out has room for whole groups of eight (Alphas::kWholeGroups), the last few pixels
+// are a group too, its lanes past count kept within the n columns (the span's own lie there
+// already) and their alphas written with anything.
 template <class Alphas>
 __attribute__((target("avx2"))) std::int32_t AlphasFromColumnsWide(
-    const float* column, std::int32_t low, float origin, float du, std::int32_t x, float width,
-    Alphas out, std::int32_t count) {
+    const float* column, std::int32_t low, std::int32_t n, float origin, float du,
+    std::int32_t x, float width, Alphas out, std::int32_t count) {
   const __m256 start = _mm256_set1_ps(origin);
   const __m256 slope = _mm256_set1_ps(du);
   const __m256 size = _mm256_set1_ps(width);
   const __m256i lowest = _mm256_set1_epi32(low);
+  const __m256i lastColumn = _mm256_set1_epi32(n - 2);
+  const std::int32_t end = Alphas::kWholeGroups ? count : count & ~7;
   std::int32_t i = 0;
-  for (; i + 8 <= count; i += 8) {
+  for (; i < end; i += 8) {
     const WideCoordinates coordinates = CoordinatesWide(x + i, start, slope, size);
-    const __m256i j = _mm256_sub_epi32(coordinates.whole, lowest);
+    __m256i j = _mm256_sub_epi32(coordinates.whole, lowest);
+    if constexpr (Alphas::kWholeGroups)
+      j = _mm256_min_epi32(_mm256_max_epi32(j, _mm256_setzero_si256()), lastColumn);
     const __m256 fraction = _mm256_sub_ps(coordinates.t, _mm256_cvtepi32_ps(coordinates.whole));
     const __m256 base = _mm256_i32gather_ps(column, j, 4);
     const __m256 next = _mm256_i32gather_ps(column + 1, j, 4);
@@ -590,7 +600,8 @@ bool SampleAlphaRow(const Raster::TexelView& view, TextureWrapMode wrap, const F
   const float du = span.step[uvSlot];
   std::int32_t i = 0;
 #if defined(ENGINE_SAMPLER_WIDE)
-  if (Raster::UseWidePaths()) i = AlphasFromColumnsWide(column, low, origin, du, span.x, width, out, count);
+  if (Raster::UseWidePaths())
+    i = std::min(count, AlphasFromColumnsWide(column, low, n, origin, du, span.x, width, out, count));
 #endif
   Split4 split;
   for (; i + 4 <= count; i += 4) {
@@ -1003,8 +1014,51 @@ const RowColumns& ColumnsOf(const FragmentSpan& span, int uvSlot, std::int32_t w
 // as SampleRow shares them, or each pixel read on its own where the span reads too many
 // columns for that; every pixel gets the same bytes either way. False (nothing written) where
 // the row does not step.
+// Whether every texel of the rows [rowLow, rowHigh] in the columns [first, first + n) (all
+// inside the texture) has the bytes texel.
+bool TexelsAre(const Raster::TexelView& view, std::int32_t rowLow, std::int32_t rowHigh,
+               std::int32_t first, std::int32_t n, std::uint32_t texel) {
+  for (std::int32_t y = rowLow; y <= rowHigh; ++y) {
+    const std::uint8_t* at = RowAt<TexelLayout::Rgba8>(view, y) + static_cast<std::size_t>(first) * 4;
+    std::int32_t k = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<std::int32_t>(texel));
+    for (; k + 4 <= n; k += 4) {
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 4 * k));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, four)) != 0xFFFF) return false;
+    }
+#endif
+    for (; k < n; ++k) {
+      std::uint32_t a;
+      std::memcpy(&a, at + 4 * k, 4);
+      if (a != texel) return false;
+    }
+  }
+  return true;
+}
+
+// Whether a flat span's texel is what every row it stands for reads: u's origin is the same on
+// those rows (so are its columns [first, first + n)), and the texel rows read there, which lie
+// between those of the rows' two ends (v's origin is monotonic down the rows, and so is its
+// split), hold that texel in those columns.
+bool FlatOnRows(const Raster::TexelView& view, TextureWrapMode wrap, const FragmentSpan& span,
+                int uvSlot, std::int32_t first, std::int32_t n, std::uint32_t texel) {
+  if (span.rows <= 1 || !span.SameOriginOnRows(uvSlot)) return false;
+  const Axis a = BilinearAxis(span.origin[uvSlot + 1], view.height, wrap);
+  const Axis b = BilinearAxis(span.lastOrigin[uvSlot + 1], view.height, wrap);
+  std::int32_t low = std::min(a.unwrapped, b.unwrapped);
+  std::int32_t high = std::max(a.unwrapped, b.unwrapped) + 1;
+  if (wrap == TextureWrapMode::Clamp) {
+    low = std::clamp(low, 0, view.height - 1);
+    high = std::clamp(high, 0, view.height - 1);
+  } else if (low < 0 || high >= view.height) {
+    return false;  // repeated rows: not looked for
+  }
+  return TexelsAre(view, low, high, first, n, texel);
+}
+
 bool FixedRow(const Raster::TexelView& view, TextureWrapMode wrap, const FragmentSpan& span,
-              int uvSlot, const FixedTint& tint, std::uint16_t* out, bool* flat) {
+              int uvSlot, const FixedTint& tint, std::uint16_t* out, bool* flat, bool* flatRows) {
   const std::int32_t count = span.count;
   const RowColumns& across = ColumnsOf(span, uvSlot, view.width);
   if (!across.stepped) return false;
@@ -1024,10 +1078,13 @@ bool FixedRow(const Raster::TexelView& view, TextureWrapMode wrap, const Fragmen
   const auto n = static_cast<std::int32_t>(columns);
 
   // Every texel the span reads the same bytes: every column, and so every pixel, is what the
-  // first column gives.
+  // first column gives. Under a row weight of 0 the second row adds nothing (a + MulFixed(b -
+  // a, 0) is a): only the first is looked at (a sliced image's border rows at its own size,
+  // whose second row is the next band of the border).
   if (first >= 0 && first + n <= view.width) {
     const std::uint8_t* top = row0 + static_cast<std::size_t>(first) * 4;
-    const std::uint8_t* bottom = row1 + static_cast<std::size_t>(first) * 4;
+    const std::uint8_t* bottom =
+        (weightY == 0 ? row0 : row1) + static_cast<std::size_t>(first) * 4;
     std::uint32_t firstTexel;
     std::memcpy(&firstTexel, top, 4);
     bool same = true;
@@ -1058,6 +1115,7 @@ bool FixedRow(const Raster::TexelView& view, TextureWrapMode wrap, const Fragmen
         out[k] = static_cast<std::uint16_t>(Raster::MulFixed(c[k], c[3]));
       out[3] = static_cast<std::uint16_t>(c[3]);
       *flat = true;
+      if (flatRows != nullptr) *flatRows = FlatOnRows(view, wrap, span, uvSlot, first, n, firstTexel);
       return true;
     }
   }
@@ -1119,8 +1177,9 @@ bool FixedRow(const Raster::TexelView& view, TextureWrapMode wrap, const Fragmen
 }  // namespace
 
 bool TextureSampler::SampleSpanFixed(const FragmentSpan& span, int uvSlot, Engine::Color tint,
-                                     std::uint16_t* fixed, bool* flat) const {
+                                     std::uint16_t* fixed, bool* flat, bool* flatRows) const {
   *flat = false;
+  if (flatRows != nullptr) *flatRows = false;
   if (span.count <= 0 || view_.layout != TexelLayout::Rgba8 ||
       filter_ != Engine::FilterMode::Bilinear) {
     return false;
@@ -1131,7 +1190,7 @@ bool TextureSampler::SampleSpanFixed(const FragmentSpan& span, int uvSlot, Engin
   if (!Raster::WithinUnit(tint)) return false;
   const FixedTint fixedTint = {Raster::FixedOfFloat(tint.r), Raster::FixedOfFloat(tint.g),
                                Raster::FixedOfFloat(tint.b), Raster::FixedOfFloat(tint.a)};
-  if (span.IsConstant(uvSlot + 1) && FixedRow(view_, wrap_, span, uvSlot, fixedTint, fixed, flat))
+  if (span.IsConstant(uvSlot + 1) && FixedRow(view_, wrap_, span, uvSlot, fixedTint, fixed, flat, flatRows))
     return true;
   for (std::int32_t i = 0; i < span.count; ++i) {
     FixedSampleOne(view_, wrap_, span.Varying(uvSlot, i), span.Varying(uvSlot + 1, i), fixedTint,

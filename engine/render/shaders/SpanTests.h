@@ -14,4 +14,12 @@ inline bool ColourIsConstant(const FragmentSpan& span) {
   return true;
 }
 
+// Whether it is also the same on every row the span stands for (FragmentSpan::rows).
+inline bool ColourIsConstantOnRows(const FragmentSpan& span) {
+  for (int k = 0; k < 4; ++k) {
+    if (!span.IsConstantOnRows(FragmentSpan::kColor + k)) return false;
+  }
+  return true;
+}
+
 }  // namespace Engine

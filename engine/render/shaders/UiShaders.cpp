@@ -95,11 +95,16 @@ FragmentStage DefaultFragment() {
       if (single && ColourIsConstant(span)) {
         Color colour;
         Raster::Store(colour, Raster::Load(texel) * Raster::Load(span.ColorAt(0)));
+        // Without the clip, nothing here reads the row: the answer holds on every row whose
+        // colour is this one (a plain rectangle's).
+        const bool rows = !clip.enabled && ColourIsConstantOnRows(span);
         if (!(colour.a > 0.0f)) {
           std::fill(span.keep, span.keep + span.count, std::uint8_t{0});
+          span.sameRows = rows;
           return;
         }
         if (!clip.enabled) {
+          span.sameRows = rows;
           if (span.fixed != nullptr && Raster::WithinUnit(colour) && colour.a < 1.0f) {
             Raster::FixedOfColour(colour, span.fixed);
             span.fixedUniform = true;
@@ -117,11 +122,16 @@ FragmentStage DefaultFragment() {
         // Fixed point: a pixel of no alpha leaves the target as it was, so nothing needs
         // discarding beyond the clip (the mask is not written where this form is offered).
         bool fixedFlat = false;
+        bool flatRows = false;
         if (span.fixed != nullptr &&
             texture.SampleSpanFixed(span, FragmentSpan::kUv, span.ColorAt(0), span.fixed,
-                                    &fixedFlat)) {
+                                    &fixedFlat,
+                                    !clip.enabled && ColourIsConstantOnRows(span) ? &flatRows
+                                                                                  : nullptr)) {
           span.fixedUniform = fixedFlat;
           span.fixedColours = !fixedFlat;
+          // The flat middle of a stretched slice: the same texel on every row.
+          span.sameRows = flatRows;
           clip.Apply(span);
           return;
         }

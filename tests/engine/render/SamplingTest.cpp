@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <random>
@@ -330,7 +331,10 @@ TEST_F(SamplingTest, AFixedPointPixelHasTheSameBytesWhereverItsSpanIsCut) {
   // A partial redraw cuts rows elsewhere than a whole one, so a pixel's bytes may depend on
   // its row's planes and its column only. The built-in shaders' quads (magnified, minified,
   // mirrored, reaching beyond 0..1, a few turned), drawn whole and again in strips of 1, 3,
-  // 7 and 13 columns (a scissor each), in the eight-lane and the scalar code.
+  // 7 and 13 columns (a scissor each), in the eight-lane and the scalar code. And in strips of
+  // as many rows: a rectangle's rows may share one answer of the program (a flat run that
+  // stays flat down them, a one-texel image's colour), which strips of one row never offer;
+  // the texture is also a single texel there (a plain UI rectangle).
   constexpr int kWidth = 97, kHeight = 40;
   std::mt19937 random(20270101u);
   std::uniform_real_distribution<float> unit(0.0f, 1.0f);
@@ -345,21 +349,23 @@ TEST_F(SamplingTest, AFixedPointPixelHasTheSameBytesWhereverItsSpanIsCut) {
     const float v1 = v0 + unit(random);
     const float turn = quad % 7 == 6 ? 0.4f * unit(random) : 0.0f;
     const Color tint(0.5f + 0.5f * unit(random), unit(random), 1.0f, 0.3f + 0.7f * unit(random));
-    const auto corner = [&](float px, float py, float u, float v) {
+    // Every fifth fades upwards: one colour along each row, another on the next.
+    const Color top = quad % 5 == 4 ? Color(tint.r, 0.5f * tint.g, 1.0f, 0.5f * tint.a) : tint;
+    const auto corner = [&](float px, float py, float u, float v, const Color& colour) {
       const float dx = px - x0, dy = py - y0;
       return Engine::VertexInput{
-          {x0 + dx - turn * dy, y0 + dy + turn * dx, 0.0f}, tint, {u, v}, {}};
+          {x0 + dx - turn * dy, y0 + dy + turn * dx, 0.0f}, colour, {u, v}, {}};
     };
-    quads.push_back({corner(x0, y0, u0, v0), corner(x0 + w, y0, u1, v0),
-                     corner(x0 + w, y0 + h, u1, v1), corner(x0, y0 + h, u0, v1)});
+    quads.push_back({corner(x0, y0, u0, v0, tint), corner(x0 + w, y0, u1, v0, tint),
+                     corner(x0 + w, y0 + h, u1, v1, top), corner(x0, y0 + h, u0, v1, top)});
   }
   const std::int32_t indices[6] = {0, 1, 2, 0, 2, 3};
   const Engine::Matrix4x4 toClip = RenderTests::PixelsToClip(kWidth, kHeight);
-  const auto draw = [&](const Engine::Material& material, int strip) {
+  const auto draw = [&](const Engine::Material& material, int strip, bool rows) {
     Engine::Raster::Target target(kWidth, kHeight);
     target.Fill(target.Bounds(), Color32(40, 90, 160, 200));
-    const int step = strip == 0 ? kWidth : strip;
-    for (int x = 0; x < kWidth; x += step) {
+    const int step = strip == 0 ? std::max(kWidth, kHeight) : strip;
+    for (int at = 0; at < (rows ? kHeight : kWidth); at += step) {
       for (const auto& quad : quads) {
         Engine::Raster::DrawRequest request;
         request.material = &material;
@@ -367,7 +373,10 @@ TEST_F(SamplingTest, AFixedPointPixelHasTheSameBytesWhereverItsSpanIsCut) {
         request.vertices = quad;
         request.indices = indices;
         request.viewport = Engine::Rect(0, 0, kWidth, kHeight);
-        if (strip != 0) request.scissor = Engine::Raster::PixelRect{x, 0, step, kHeight};
+        if (strip != 0) {
+          request.scissor = rows ? Engine::Raster::PixelRect{0, at, kWidth, step}
+                                 : Engine::Raster::PixelRect{at, 0, step, kHeight};
+        }
         Engine::Raster::Draw(target, request);
       }
     }
@@ -377,20 +386,29 @@ TEST_F(SamplingTest, AFixedPointPixelHasTheSameBytesWhereverItsSpanIsCut) {
   for (const bool wide : {true, false}) {
     Engine::Raster::AllowWideBlend(wide);
     for (const FastPath& path : kFastPaths) {
-      for (const bool blocks : {false, true}) {
+      for (const std::string_view texels : {"noise", "blocks", "one texel"}) {
         for (const TextureWrapMode wrap : {TextureWrapMode::Clamp, TextureWrapMode::Repeat}) {
-          SCOPED_TRACE(std::string(path.shader) + (blocks ? ", blocks" : ", noise") +
+          SCOPED_TRACE(std::string(path.shader) + ", " + std::string(texels) +
                        (wrap == TextureWrapMode::Clamp ? ", clamp" : ", repeat") +
                        (wide ? ", wide" : ", narrow"));
-          std::mt19937 texels(20240611u);
-          auto texture = NoiseTexture(texels, blocks);
+          std::mt19937 random(20240611u);
+          std::shared_ptr<Texture2D> texture;
+          if (texels == "one texel") {
+            texture = Texture2D::Create(1, 1, "one");
+            texture->SetPixel(0, 0, Color32(200, 120, 60, 255));
+          } else {
+            texture = NoiseTexture(random, texels == "blocks");
+          }
           texture->SetWrapMode(wrap);
           auto material = NoiseMaterial(path.shader, texture);
-          const std::vector<Color32> whole = draw(*material, 0);
+          const std::vector<Color32> whole = draw(*material, 0, false);
           EXPECT_NE(whole, std::vector<Color32>(whole.size(), whole.front()));
-          for (const int strip : {1, 3, 7, 13}) {
-            EXPECT_EQ(Orlith::Testing::Difference(draw(*material, strip), whole).differing, 0)
-                << "strips of " << strip;
+          for (const bool rows : {false, true}) {
+            for (const int strip : {1, 3, 7, 13}) {
+              EXPECT_EQ(Orlith::Testing::Difference(draw(*material, strip, rows), whole).differing,
+                        0)
+                  << "strips of " << strip << (rows ? " rows" : " columns");
+            }
           }
         }
       }
