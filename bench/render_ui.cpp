@@ -408,12 +408,18 @@ void BM_HubFrameRecording(benchmark::State& state) {
   Hub();
   Engine::Raster::SetRenderThreads(4);
   Engine::Raster::SetFullRedraw(true);
+  double preparing = 0.0;
+  std::int64_t frames = 0;
   for (auto _ : state) {
     Engine::ScenePass::RenderScreen();
     benchmark::DoNotOptimize(ScreenBytes());
     benchmark::ClobberMemory();
     state.SetIterationTime(Engine::Raster::LastFrameDamage().recordingSeconds);
+    preparing += Engine::Raster::LastFrameDamage().preparingSeconds;
+    ++frames;
   }
+  // After it, the render threads made the list's vertices: that time, in ms a frame.
+  state.counters["preparing ms"] = frames > 0 ? preparing * 1e3 / static_cast<double>(frames) : 0.0;
   Engine::Raster::SetFullRedraw(false);
   Engine::Raster::SetRenderThreads(0);
 }

@@ -301,7 +301,7 @@ void RenderScreen() {
   // Nothing changed that could change a pixel, but OnGUI may draw from anything: its
   // Repaint goes first. When it draws nothing, the kept frame is this frame.
   GuiPass::Repaint(screen);
-  const std::size_t gui = frame.Recorded();
+  const std::size_t gui = frame.RecordedReaching();
   if (gui == 0 && !frame.DrawnEarly() && frame.KeptGuiCommands() == 0) {
     frame.KeepFrame();
     return;

@@ -1,6 +1,7 @@
 #include "engine/render/raster/Draw.h"
 
 #include <cstring>
+#include <functional>
 #include <new>
 #include <string>
 #include <type_traits>
@@ -35,12 +36,6 @@ void CheckIndices(const DrawRequest& request) {
                           " vertices");
     }
   }
-}
-
-// The vertices a recorded pass keeps: the last pass takes them over, an earlier one a copy (the
-// next pass's stage writes over them in place).
-VaryingsList Handed(VaryingsList& transformed, bool last) {
-  return last ? std::move(transformed) : transformed;
 }
 
 }  // namespace
@@ -100,19 +95,13 @@ void Draw(Target& target, const DrawRequest& request) {
 
   const std::int32_t first = request.pass < 0 ? 0 : request.pass;
   const std::int32_t last = request.pass < 0 ? shader.PassCount() - 1 : request.pass;
-  VaryingsList transformed(request.vertices.size());
+  // A screen frame's vertices are made on the render threads before its list is drawn.
+  VaryingsList transformed(tracked ? 0 : request.vertices.size());
   for (std::int32_t index = first; index <= last; ++index) {
     const ShaderPass& pass = shader.Pass(index);
     ReadLog log;
     const ReadLogScope logging(tracked ? &log : nullptr);
-    const VertexProgram vertex = pass.vertex(context);
-    // Each vertex is made in its place: the program's result is the element itself, where
-    // an assignment would go through a temporary whose wide reloads wait on the program's
-    // narrow stores (a store-forwarding stall a vertex, most of this loop's time).
-    static_assert(std::is_trivially_destructible_v<Varyings>);
-    for (std::size_t i = 0; i < request.vertices.size(); ++i) {
-      ::new (static_cast<void*>(&transformed[i])) Varyings(vertex(request.vertices[i]));
-    }
+    VertexProgram vertex = pass.vertex(context);
     RasterState state;
     state.blend = pass.blend;
     state.mask = request.mask.value_or(pass.mask);
@@ -122,7 +111,8 @@ void Draw(Target& target, const DrawRequest& request) {
     if (tracked) {
       FragmentProgram fragment = pass.fragment(context);
       // Everything else that decides the pixels: the pass, the matrices the programs may
-      // have kept, the vertices as the vertex stage left them, the states and the clip.
+      // have kept, the states and the clip; the vertices as the vertex stage leaves them and
+      // the indices are added where the stage runs.
       Digest& digest = log.digest;
       digest.AddValue(shader.GetInstanceID());
       digest.AddValue(index);
@@ -138,13 +128,20 @@ void Draw(Target& target, const DrawRequest& request) {
       digest.AddValue(state.colorWrite);
       digest.AddValue(state.viewport);
       digest.AddValue(state.clip);
-      digest.Add(transformed.data(), transformed.size() * sizeof(Varyings));
-      digest.Add(request.indices.data(), request.indices.size() * sizeof(std::int32_t));
-      RecordTrackedDraw(target, state, Handed(transformed, index == last), request.indices,
+      if (!vertex) throw std::bad_function_call();  // as running it here would
+      RecordTrackedDraw(target, state, std::move(vertex), request.vertices, request.indices,
                         std::move(fragment), log);
-    } else if (recording) {
-      RecordDraw(target, state, Handed(transformed, index == last), request.indices,
-                 pass.fragment(context));
+      continue;
+    }
+    // Each vertex is made in its place: the program's result is the element itself, where
+    // an assignment would go through a temporary whose wide reloads wait on the program's
+    // narrow stores (a store-forwarding stall a vertex, most of this loop's time).
+    static_assert(std::is_trivially_destructible_v<Varyings>);
+    for (std::size_t i = 0; i < request.vertices.size(); ++i) {
+      ::new (static_cast<void*>(&transformed[i])) Varyings(vertex(request.vertices[i]));
+    }
+    if (recording) {
+      RecordDraw(target, state, transformed, request.indices, pass.fragment(context));
     } else {
       DrawTriangles(target, state, transformed, request.indices, pass.fragment(context));
     }

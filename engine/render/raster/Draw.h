@@ -7,7 +7,9 @@
 // fragment programs at once (reading materials, blocks and globals in order) but leaves the
 // pixels for the scope's end, which draws the whole list in bands of rows on the render
 // threads (raster/ThreadPool.h), each band every draw clipped to its rows: the bytes of
-// drawing one by one on one thread.
+// drawing one by one on one thread. In a screen frame (raster/FrameDamage.h) the vertex
+// programs, built at once, run later too, on the render threads over a copy of the
+// vertices: a vertex program keeps what it reads of the context when it is built.
 // Owned by: Draw is stateless (it sets the engine's globals before drawing); a DrawRecording
 // by the scope that opened it. Thread: main thread.
 

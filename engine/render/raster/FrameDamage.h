@@ -36,6 +36,10 @@ struct FrameDamageReport {
   // The main thread's time from the frame's start to the end of its list, before any of it
   // was drawn (what the render threads wait for).
   double recordingSeconds = 0.0;
+  // The part of it and of the time after it that the render threads spent making the
+  // list's vertices (vertex stages, their digests, the boxes they reach), before the damage
+  // is found and the bands drawn.
+  double preparingSeconds = 0.0;
   std::int64_t Pixels() const;
 };
 const FrameDamageReport& LastFrameDamage();
@@ -61,6 +65,9 @@ class ScreenFrame {
 
   // How many commands are recorded so far, and whether the list was drawn before its end.
   std::size_t Recorded() const;
+  // How many of them reach a pixel: the draws' vertices are made (on the render threads) to
+  // tell, and those that reach none are dropped. Recorded() counts them until the list's end.
+  std::size_t RecordedReaching() const;
   bool DrawnEarly() const;
   // The first `count` commands recorded go after the rest, in their order (what was
   // recorded first to learn whether anything draws at all is drawn last).

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cmath>
 #include <exception>
+#include <new>
+#include <type_traits>
 #include <utility>
 
 #include "engine/render/raster/Damage.h"
@@ -27,8 +29,11 @@ enum class CommandKind { Draw, Fill, FillMask };
 struct Command {
   CommandKind kind = CommandKind::Draw;
   RasterState state;  // a draw's; its clip narrowed to the rows its vertices span
-  VaryingsList vertices;
-  std::vector<std::int32_t> indices;
+  // A draw's vertices and indices, in its list's (CommandList) runs of them.
+  std::uint32_t firstVertex = 0;
+  std::uint32_t vertexCount = 0;
+  std::uint32_t firstIndex = 0;
+  std::uint32_t indexCount = 0;
   FragmentProgram fragment;
   PixelRect area;  // a fill's
   Color32 colour;
@@ -36,6 +41,53 @@ struct Command {
   // Pixels it writes whatever they held before (a fill's area, an opaque draw's rectangle):
   // nothing an earlier command draws there can show. Empty for most draws.
   PixelRect hides;
+  // A screen frame's draw, until the list is prepared (Prepare): the vertex program to run
+  // over its list's inputs from firstInput, the digest of everything but the vertices and
+  // indices, its entry in the frame's digests, and whether its fragment program is opaque.
+  VertexProgram vertex;
+  std::uint32_t firstInput = 0;
+  Digest digest;
+  std::int64_t noted = -1;
+  bool opaque = false;
+  bool prepared = false;
+  bool dropped = false;  // prepared, it reaches no pixel (or its vertex program threw)
+};
+
+// A list of commands and the vertices and indices they draw, one run each for the whole
+// list (a vector of each a draw was two allocations and two frees of every draw a frame).
+struct CommandList {
+  std::vector<Command> commands;
+  VaryingsList varyings;
+  std::vector<std::int32_t> indices;
+  std::vector<VertexInput> inputs;  // what unprepared draws' vertex programs are given
+  bool usesMask = false;
+  bool unprepared = false;  // some draws' vertices are still to be made
+
+  bool empty() const { return commands.empty(); }
+  // Emptied, its room kept.
+  void clear() {
+    commands.clear();
+    varyings.clear();
+    indices.clear();
+    inputs.clear();
+    usesMask = false;
+    unprepared = false;
+  }
+  std::size_t capacity() const { return commands.capacity(); }
+  void swap(CommandList& other) noexcept {
+    commands.swap(other.commands);
+    varyings.swap(other.varyings);
+    indices.swap(other.indices);
+    inputs.swap(other.inputs);
+    std::swap(usesMask, other.usesMask);
+    std::swap(unprepared, other.unprepared);
+  }
+  std::span<const Varyings> VerticesOf(const Command& command) const {
+    return {varyings.data() + command.firstVertex, command.vertexCount};
+  }
+  std::span<const std::int32_t> IndicesOf(const Command& command) const {
+    return {indices.data() + command.firstIndex, command.indexCount};
+  }
 };
 
 struct OpenScope {
@@ -58,10 +110,9 @@ struct Recordings {
   std::vector<OpenScope> open;
   std::uint64_t lastId = 0;
   Target* pendingTarget = nullptr;
-  std::vector<Command> pending;
+  CommandList pending;
   // The last screen frame's list, emptied, its room kept for the next one.
-  std::vector<Command> spare;
-  bool pendingUsesMask = false;
+  CommandList spare;
   // The screen frame being recorded (raster/FrameDamage.h).
   Target* tracked = nullptr;
   bool trackedWhole = false;  // its list was drawn before the frame's end: drawn whole
@@ -70,6 +121,7 @@ struct Recordings {
   std::size_t trackedGui = 0;
   std::vector<DrawnCommand> drawn;
   std::chrono::steady_clock::time_point trackedStart;
+  double trackedPreparing = 0.0;  // the frame's time in Prepare
   KeptFrame kept;
   // How long each band of the last list drawn took, to hand the dearest out first.
   std::vector<double> bandSeconds;
@@ -88,7 +140,8 @@ constexpr std::int32_t kMinBandRows = 8;
 // Bands per thread: sprites are not spread evenly over the rows, so threads take several.
 constexpr std::int32_t kBandsPerThread = 4;
 
-void DrawCommand(Target& target, const Command& command, const PixelRect& band) {
+void DrawCommand(Target& target, const CommandList& list, const Command& command,
+                 const PixelRect& band) {
   // `band` is any clip rectangle: rows of a band, or a damaged rectangle within them.
   switch (command.kind) {
     case CommandKind::Fill:
@@ -102,7 +155,8 @@ void DrawCommand(Target& target, const Command& command, const PixelRect& band) 
       if (clip.IsEmpty()) return;
       RasterState state = command.state;
       state.clip = clip;
-      DrawTriangles(target, state, command.vertices, command.indices, command.fragment);
+      DrawTriangles(target, state, list.VerticesOf(command), list.IndicesOf(command),
+                    command.fragment);
       return;
     }
   }
@@ -303,21 +357,20 @@ struct Occlusion {
   }
 
   // Draws the command within clip, less what later commands hide.
-  void Draw(Target& target, const std::vector<Command>& commands, std::size_t i,
-            const PixelRect& clip) const {
-    const Command& command = commands[i];
-    if (visible.empty()) return DrawCommand(target, command, clip);
+  void Draw(Target& target, const CommandList& list, std::size_t i, const PixelRect& clip) const {
+    const Command& command = list.commands[i];
+    if (visible.empty()) return DrawCommand(target, list, command, clip);
     const Visible& v = visible[i];
     switch (v.kind) {
       case Visible::Kind::Whole:
-        return DrawCommand(target, command, clip);
+        return DrawCommand(target, list, command, clip);
       case Visible::Kind::Hidden:
         return;
       case Visible::Kind::Cut: {
         if (command.kind != CommandKind::Draw) {
           for (std::uint32_t p = v.first; p < v.first + v.count; ++p) {
             const PixelRect part = parts[p].Intersect(clip);
-            if (!part.IsEmpty()) DrawCommand(target, command, part);
+            if (!part.IsEmpty()) DrawCommand(target, list, command, part);
           }
           return;
         }
@@ -331,7 +384,7 @@ struct Occlusion {
         }
         if (count == 0) return;
         DrawTrianglesIn(target, command.state, std::span<const PixelRect>(within, count),
-                        command.vertices, command.indices, command.fragment);
+                        list.VerticesOf(command), list.IndicesOf(command), command.fragment);
         return;
       }
     }
@@ -339,11 +392,11 @@ struct Occlusion {
 };
 
 // Draws the list within the rectangles (which do not overlap), in bands of rows.
-void ExecuteIn(Target& target, const std::vector<Command>& commands, bool usesMask,
-               const std::vector<PixelRect>& rects) {
+void ExecuteIn(Target& target, const CommandList& list, const std::vector<PixelRect>& rects) {
+  const std::vector<Command>& commands = list.commands;
   if (commands.empty() || rects.empty()) return;
   // Made here, on one thread: bands must not race to make it.
-  if (usesMask) target.MakeMask();
+  if (list.usesMask) target.MakeMask();
   const Occlusion occlusion(commands, rects);
   const std::vector<std::int32_t> starts = BandStarts(target.Height());
   const auto bands = static_cast<std::int32_t>(starts.size());
@@ -368,7 +421,7 @@ void ExecuteIn(Target& target, const std::vector<Command>& commands, bool usesMa
       if (clip.IsEmpty()) continue;
       for (std::size_t i = 0; i < commands.size(); ++i) {
         try {
-          occlusion.Draw(target, commands, i, clip);
+          occlusion.Draw(target, list, i, clip);
         } catch (...) {
           if (!errors[index]) errors[index] = std::current_exception();
         }
@@ -381,9 +434,7 @@ void ExecuteIn(Target& target, const std::vector<Command>& commands, bool usesMa
   }
 }
 
-void Execute(Target& target, const std::vector<Command>& commands, bool usesMask) {
-  ExecuteIn(target, commands, usesMask, {target.Bounds()});
-}
+void Execute(Target& target, const CommandList& list) { ExecuteIn(target, list, {target.Bounds()}); }
 
 // The pixels a draw can reach: the box of its vertices in pixels, a pixel to spare on each
 // side, within its clip (vertices no triangle can draw with are left out, as in RowsReached).
@@ -424,7 +475,7 @@ void NoteDrawn(Recordings& state, const Target& target, Digest digest, const Pix
 }
 
 // Makes the target the one holding pending work, drawing another's first.
-std::vector<Command>& PendingOf(Target& target) {
+CommandList& PendingOf(Target& target) {
   Recordings& state = State();
   if (state.pendingTarget != &target) {
     SettleRecordings();
@@ -459,6 +510,87 @@ PixelRect RowsReached(const RasterState& state, std::span<const Varyings> vertic
       {state.clip.x, y0, state.clip.width, static_cast<std::int32_t>(end) - y0});
 }
 
+PixelRect Hidden(const RasterState& state, std::span<const Varyings> vertices,
+                 std::span<const std::int32_t> indices);
+
+// A screen frame's draw, prepared: its vertices made by its program, the rest of its digest,
+// the pixels it can reach (its clip narrowed to them, empty when it reaches none: then it
+// draws nothing) and, for an opaque program, what it hides. Reads and writes nothing but the
+// command, its own runs of the list and its entry in `drawn`.
+void PrepareDraw(CommandList& list, Command& command, const PixelRect& bounds,
+                 std::vector<DrawnCommand>& drawn) {
+  static_assert(std::is_trivially_destructible_v<Varyings>);
+  Varyings* out = list.varyings.data() + command.firstVertex;
+  const VertexInput* in = list.inputs.data() + command.firstInput;
+  // Each vertex made in its place (an assignment through a temporary stalls on its stores).
+  for (std::uint32_t i = 0; i < command.vertexCount; ++i) {
+    ::new (static_cast<void*>(out + i)) Varyings(command.vertex(in[i]));
+  }
+  const std::span<const Varyings> vertices = list.VerticesOf(command);
+  const std::span<const std::int32_t> indices = list.IndicesOf(command);
+  command.digest.Add(vertices.data(), vertices.size() * sizeof(Varyings));
+  command.digest.Add(indices.data(), indices.size() * sizeof(std::int32_t));
+  // Clipped to the columns it reaches as well as the rows: a damaged rectangle beside it
+  // then skips it without walking its edges.
+  const PixelRect reach = ReachedBox(command.state, vertices, indices).Intersect(bounds);
+  command.state.clip = command.state.clip.Intersect(reach);
+  drawn[static_cast<std::size_t>(command.noted)] = {command.digest.Value(), reach};
+  command.dropped = reach.IsEmpty();
+  if (command.opaque && !command.dropped) command.hides = Hidden(command.state, vertices, indices);
+}
+
+// Draws a run of the preparation takes at least: fewer do not pay for handing it out.
+constexpr std::size_t kPreparedARun = 32;
+
+// Prepares every screen-frame draw of the list not prepared yet, in runs of commands on the render threads
+// (the main thread records each draw's inputs; the vertex stages, the digests of what they
+// answer and the boxes are each command's own). A vertex program that throws leaves its
+// draw drawing nothing; the error is logged and the rest are prepared.
+void Prepare(CommandList& list, const PixelRect& bounds, std::vector<DrawnCommand>& drawn) {
+  if (!list.unprepared) return;
+  const auto began = std::chrono::steady_clock::now();
+  list.unprepared = false;
+  std::vector<Command>& commands = list.commands;
+  const auto threads = static_cast<std::size_t>(std::max(1, RenderThreads()));
+  const std::size_t runs = std::clamp<std::size_t>(commands.size() / kPreparedARun, 1, threads * 4);
+  std::vector<std::exception_ptr> errors(runs);
+  RunOnRenderThreads(static_cast<std::int32_t>(runs), [&](std::int32_t run) {
+    const auto at = static_cast<std::size_t>(run);
+    const std::size_t from = commands.size() * at / runs;
+    const std::size_t to = commands.size() * (at + 1) / runs;
+    for (std::size_t i = from; i < to; ++i) {
+      Command& command = commands[i];
+      if (command.kind != CommandKind::Draw || command.noted < 0 || command.prepared) continue;
+      try {
+        PrepareDraw(list, command, bounds, drawn);
+      } catch (...) {
+        if (!errors[at]) errors[at] = std::current_exception();
+        command.state.clip = {};
+        command.hides = {};
+        command.dropped = true;
+        drawn[static_cast<std::size_t>(command.noted)] = {command.digest.Value(), {}};
+      }
+      // The program is kept until the list is emptied: freed here, on another thread than
+      // the one that made it, each would wait on the allocator's lock.
+      command.prepared = true;
+    }
+  });
+  State().trackedPreparing +=
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  for (const std::exception_ptr& error : errors) {
+    if (error) Debug::LogException(error);
+  }
+}
+
+// Draws that reach no pixel leave the frame's digests (as if never recorded) and, while the
+// frame's list is pending, the list too, so that the two stay in step (MoveToEnd).
+void DropUnreached(Recordings& state) {
+  if (state.pendingTarget == state.tracked && state.tracked != nullptr) {
+    std::erase_if(state.pending.commands, [](const Command& command) { return command.dropped; });
+  }
+  std::erase_if(state.drawn, [](const DrawnCommand& drawn) { return drawn.bounds.IsEmpty(); });
+}
+
 }  // namespace
 
 std::vector<std::int32_t> BandStarts(std::int32_t height) {
@@ -478,7 +610,6 @@ ENGINE_STATIC_RESET("Raster::Recordings", {
   state.pendingTarget = nullptr;
   state.pending.clear();
   state.spare.clear();
-  state.pendingUsesMask = false;
   state.tracked = nullptr;
   state.drawn.clear();
   state.kept = KeptFrame();
@@ -495,12 +626,11 @@ void SettleRecordings() {
   // drawn whole, this part now.
   if (state.pendingTarget == state.tracked) state.trackedWhole = true;
   Target& target = *state.pendingTarget;
-  std::vector<Command> commands = std::move(state.pending);
-  const bool usesMask = state.pendingUsesMask;
+  CommandList list = std::move(state.pending);
   state.pending.clear();
   state.pendingTarget = nullptr;
-  state.pendingUsesMask = false;
-  Execute(target, commands, usesMask);
+  Prepare(list, target.Bounds(), state.drawn);
+  Execute(target, list);
 }
 
 bool IsRecording(const Target& target) {
@@ -519,7 +649,7 @@ bool RecordFill(Target& target, const PixelRect& area, Color32 colour) {
   command.area = inside;
   command.colour = colour;
   command.hides = inside;
-  PendingOf(target).push_back(std::move(command));
+  PendingOf(target).commands.push_back(std::move(command));
   Digest digest;
   digest.AddValue(static_cast<std::int32_t>(CommandKind::Fill));
   digest.AddValue(inside);
@@ -536,8 +666,9 @@ bool RecordFillMask(Target& target, const PixelRect& area, std::uint8_t value) {
   command.kind = CommandKind::FillMask;
   command.area = inside;
   command.maskValue = value;
-  PendingOf(target).push_back(std::move(command));
-  if (value != 0) State().pendingUsesMask = true;
+  CommandList& list = PendingOf(target);
+  list.commands.push_back(std::move(command));
+  if (value != 0) list.usesMask = true;
   Digest digest;
   digest.AddValue(static_cast<std::int32_t>(CommandKind::FillMask));
   digest.AddValue(inside);
@@ -613,52 +744,60 @@ PixelRect Hidden(const RasterState& state, std::span<const Varyings> vertices,
                                static_cast<std::int32_t>(top - bottom)});
 }
 
-// Keeps a draw whose clip is already narrowed to what it can reach.
-void RecordReachingDraw(Target& target, const RasterState& narrowed, VaryingsList vertices,
-                        std::span<const std::int32_t> indices, FragmentProgram fragment,
-                        bool opaque = false) {
-  Command command;
-  command.kind = CommandKind::Draw;
-  if (opaque) command.hides = Hidden(narrowed, vertices, indices);
-  command.state = narrowed;
-  command.vertices = std::move(vertices);
-  command.indices.assign(indices.begin(), indices.end());
-  command.fragment = std::move(fragment);
-  std::vector<Command>& pending = PendingOf(target);
-  pending.push_back(std::move(command));
-  if (narrowed.mask.UsesMask()) State().pendingUsesMask = true;
-}
-
 }  // namespace
 
-void RecordDraw(Target& target, const RasterState& state, VaryingsList vertices,
+void RecordDraw(Target& target, const RasterState& state, std::span<const Varyings> vertices,
                 std::span<const std::int32_t> indices, FragmentProgram fragment) {
   if (!fragment) return;
   RasterState narrowed = state;
   narrowed.clip = RowsReached(state, vertices, indices).Intersect(target.Bounds());
   if (narrowed.clip.IsEmpty()) return;
-  RecordReachingDraw(target, narrowed, std::move(vertices), indices, std::move(fragment));
+  CommandList& list = PendingOf(target);
+  Command command;
+  command.kind = CommandKind::Draw;
+  command.state = narrowed;
+  command.firstVertex = static_cast<std::uint32_t>(list.varyings.size());
+  command.vertexCount = static_cast<std::uint32_t>(vertices.size());
+  list.varyings.insert(list.varyings.end(), vertices.begin(), vertices.end());
+  command.firstIndex = static_cast<std::uint32_t>(list.indices.size());
+  command.indexCount = static_cast<std::uint32_t>(indices.size());
+  list.indices.insert(list.indices.end(), indices.begin(), indices.end());
+  command.fragment = std::move(fragment);
+  list.commands.push_back(std::move(command));
+  if (narrowed.mask.UsesMask()) list.usesMask = true;
 }
 
 bool IsTrackedFrame(const Target& target) { return State().tracked == &target; }
 
-void RecordTrackedDraw(Target& target, const RasterState& state, VaryingsList vertices,
+void RecordTrackedDraw(Target& target, const RasterState& state, VertexProgram vertex,
+                       std::span<const VertexInput> vertices,
                        std::span<const std::int32_t> indices, FragmentProgram fragment,
                        const ReadLog& reads) {
   if (!fragment) return;
   Recordings& recordings = State();
-  const PixelRect bounds = ReachedBox(state, vertices, indices).Intersect(target.Bounds());
   if (reads.readsTime || reads.readsRenderTexture) recordings.trackedVolatile = true;
-  if (bounds.IsEmpty()) return;  // it reaches no pixel
-  NoteDrawn(recordings, target, reads.digest, bounds);
-  // Clipped to the columns it reaches as well as the rows: a damaged rectangle beside it
-  // then skips it without walking its edges. The box's rows lie within those RecordDraw would
-  // find (its vertices are a subset of theirs, and it is already within the target), so
-  // they need not be found again.
-  RasterState narrowed = state;
-  narrowed.clip = state.clip.Intersect(bounds);
-  RecordReachingDraw(target, narrowed, std::move(vertices), indices, std::move(fragment),
-                     reads.opaqueProgram);
+  CommandList& list = PendingOf(target);
+  Command command;
+  command.kind = CommandKind::Draw;
+  command.state = state;  // its clip narrowed to what it reaches when prepared
+  command.vertex = std::move(vertex);
+  command.firstInput = static_cast<std::uint32_t>(list.inputs.size());
+  list.inputs.insert(list.inputs.end(), vertices.begin(), vertices.end());
+  command.firstVertex = static_cast<std::uint32_t>(list.varyings.size());
+  command.vertexCount = static_cast<std::uint32_t>(vertices.size());
+  list.varyings.resize(list.varyings.size() + vertices.size());  // made when prepared
+  command.firstIndex = static_cast<std::uint32_t>(list.indices.size());
+  command.indexCount = static_cast<std::uint32_t>(indices.size());
+  list.indices.insert(list.indices.end(), indices.begin(), indices.end());
+  command.fragment = std::move(fragment);
+  command.digest = reads.digest;
+  command.opaque = reads.opaqueProgram;
+  // Its entry is made when it is prepared (a draw that reaches no pixel then has none).
+  command.noted = static_cast<std::int64_t>(recordings.drawn.size());
+  recordings.drawn.push_back({0, state.clip});
+  list.commands.push_back(std::move(command));
+  if (state.mask.UsesMask()) list.usesMask = true;
+  list.unprepared = true;
 }
 
 void ForgetRecordings(const Target& target) {
@@ -669,7 +808,6 @@ void ForgetRecordings(const Target& target) {
   if (state.pendingTarget == &target) {
     state.pending.clear();
     state.pendingTarget = nullptr;
-    state.pendingUsesMask = false;
     return;
   }
   // Another target's recorded draws may sample this one's pixels.
@@ -751,14 +889,23 @@ ScreenFrame::ScreenFrame(Target& screen) : screen_(screen), uncaught_(std::uncau
   if (state.pending.empty() && state.pending.capacity() < state.spare.capacity()) {
     state.pending.swap(state.spare);
   }
-  state.pending.reserve(kept.drawn.size());
+  state.pending.commands.reserve(kept.drawn.size());
   state.trackedWhole = false;
   state.trackedVolatile = false;
   state.trackedGui = 0;
+  state.trackedPreparing = 0.0;
   state.drawn.clear();
 }
 
 std::size_t ScreenFrame::Recorded() const { return State().drawn.size(); }
+
+std::size_t ScreenFrame::RecordedReaching() const {
+  Recordings& state = State();
+  if (state.tracked != &screen_) return 0;
+  if (state.pendingTarget == &screen_) Prepare(state.pending, screen_.Bounds(), state.drawn);
+  DropUnreached(state);
+  return state.drawn.size();
+}
 
 bool ScreenFrame::DrawnEarly() const { return State().trackedWhole; }
 
@@ -766,13 +913,18 @@ void ScreenFrame::MoveToEnd(std::size_t count) {
   Recordings& state = State();
   if (state.tracked != &screen_ || count == 0) return;
   // Every command noted is pending (nothing was drawn early), in the same order.
-  if (state.trackedWhole || state.pendingTarget != &screen_ ||
-      state.pending.size() != state.drawn.size() || count > state.drawn.size()) {
+  std::vector<Command>& pending = state.pending.commands;
+  if (state.trackedWhole || state.pendingTarget != &screen_ || pending.size() != state.drawn.size() ||
+      count > state.drawn.size()) {
     return;
   }
   const auto shift = static_cast<std::ptrdiff_t>(count);
-  std::rotate(state.pending.begin(), state.pending.begin() + shift, state.pending.end());
+  std::rotate(pending.begin(), pending.begin() + shift, pending.end());
   std::rotate(state.drawn.begin(), state.drawn.begin() + shift, state.drawn.end());
+  // The draws still to be prepared keep their entries' new places.
+  for (std::size_t i = 0; i < pending.size(); ++i) {
+    if (pending[i].noted >= 0) pending[i].noted = static_cast<std::int64_t>(i);
+  }
 }
 
 void ScreenFrame::KeepFrame() { kept_ = true; }
@@ -794,23 +946,30 @@ ScreenFrame::~ScreenFrame() {
     NoteUnchangedFrame();
     return;
   }
-  std::vector<Command> commands;
-  bool usesMask = false;
+  CommandList commands;
   if (state.pendingTarget == &screen_) {
     commands = std::move(state.pending);
-    usesMask = state.pendingUsesMask;
     state.pending.clear();
     state.pendingTarget = nullptr;
-    state.pendingUsesMask = false;
   }
   state.tracked = nullptr;
+  Prepare(commands, screen_.Bounds(), state.drawn);
+  // Draws that reach no pixel have no entry, as if never recorded (the GUI's among them).
+  std::size_t guiDropped = 0;
+  for (std::size_t i = state.drawn.size() - std::min(state.trackedGui, state.drawn.size());
+       i < state.drawn.size(); ++i) {
+    if (state.drawn[i].bounds.IsEmpty()) ++guiDropped;
+  }
+  state.trackedGui -= guiDropped;
+  std::erase_if(state.drawn, [](const DrawnCommand& drawn) { return drawn.bounds.IsEmpty(); });
+  state.report.preparingSeconds = state.trackedPreparing;
   const bool failed = std::uncaught_exceptions() > uncaught_;
   const bool whole = failed || state.fullRedraw || state.trackedWhole || !state.trackedClean;
   std::vector<PixelRect> rects =
       whole ? std::vector<PixelRect>{screen_.Bounds()}
             : DamageBetween(state.kept.drawn, state.drawn, screen_.Bounds());
   try {
-    ExecuteIn(screen_, commands, usesMask, rects);
+    ExecuteIn(screen_, commands, rects);
   } catch (...) {
     Debug::LogException(std::current_exception());
   }

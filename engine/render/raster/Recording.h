@@ -58,14 +58,19 @@ bool IsRecording(const Target& target);
 // another target's pending work.
 bool RecordFill(Target& target, const PixelRect& area, Color32 colour);
 bool RecordFillMask(Target& target, const PixelRect& area, std::uint8_t value);
-void RecordDraw(Target& target, const RasterState& state, VaryingsList vertices,
+void RecordDraw(Target& target, const RasterState& state, std::span<const Varyings> vertices,
                 std::span<const std::int32_t> indices, FragmentProgram fragment);
 
 // Whether the target's draws are recorded for a screen frame (raster/FrameDamage.h), with
-// digests: Draw then calls RecordTrackedDraw instead.
+// digests: Draw then calls RecordTrackedDraw instead, with the pass's vertex program and the
+// draw's vertices as given. The program runs on the render threads before the list is
+// drawn (the vertices, their digest, the pixels they reach and what an opaque draw hides
+// are made there, each command on its own), so it must keep what it read of the context
+// when it was built, as fragment programs do. `reads` holds the digest of everything else.
 bool IsTrackedFrame(const Target& target);
 struct ReadLog;
-void RecordTrackedDraw(Target& target, const RasterState& state, VaryingsList vertices,
+void RecordTrackedDraw(Target& target, const RasterState& state, VertexProgram vertex,
+                       std::span<const VertexInput> vertices,
                        std::span<const std::int32_t> indices, FragmentProgram fragment,
                        const ReadLog& reads);
 

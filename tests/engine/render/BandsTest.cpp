@@ -17,16 +17,20 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
+#include "engine/render/ScenePass.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/raster/Draw.h"
+#include "engine/render/raster/FrameDamage.h"
 #include "engine/render/raster/Recording.h"
+#include "engine/render/raster/Screen.h"
 #include "engine/render/raster/ThreadPool.h"
 #include "engine/render/shaders/BuiltinShaders.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Screen.h"
 #include "engine/scene/Transform.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/support/world/TestWorld.h"
@@ -343,18 +347,30 @@ TEST_F(BandsTest, WhatReadsOrChangesPixelsMidRecordingSeesAndLeavesTheBytesOfDra
   }
 }
 
+// The screen's pixels as they are (a read that does not count as a write).
+std::vector<Color32> ScreenPixels() {
+  const Raster::Target& screen = Raster::ScreenTarget();
+  return screen.Pixels();
+}
+
+// Into a render texture, and as the screen's frame (whose draws' vertices are made on the
+// render threads after the list is recorded, in runs of commands): the same bytes on eight
+// threads as on one, and in the screen's case a partial frame's bytes after one sprite moved
+// are the full redraw's.
 TEST_F(BandsTest, ACameraDrawingSpritesOnEightThreadsGivesTheBytesOfOneThread) {
-  auto target = RenderTexture::Create(333, 251, 0);
-  ASSERT_GE(333 * 251, Raster::kBandedPixels);  // big enough to be drawn in bands
+  constexpr int kWidth = 333;
+  constexpr int kHeight = 251;
+  ASSERT_GE(kWidth * kHeight, Raster::kBandedPixels);  // big enough to be drawn in bands
+  auto target = RenderTexture::Create(kWidth, kHeight, 0);
   Ref<Camera> camera = world_.CreateWith<Camera>("Camera");
   camera->GetTransform()->SetPosition({0, 0, -10});
   camera->SetOrthographicSize(125.5f);
   camera->SetClearFlags(CameraClearFlags::SolidColor);
   camera->SetBackgroundColor(Color(0.2f, 0.25f, 0.3f, 1));
-  camera->SetTargetTexture(Ref<RenderTexture>(target.get()));
   std::shared_ptr<Sprite> sprite = Sprite::Create(texture_, Rect(0, 0, 29, 19), {0.5f, 0.5f}, 0.5f);
   std::mt19937 random(31);
   std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  std::vector<Ref<SpriteRenderer>> renderers;
   for (int i = 0; i < 120; ++i) {
     Ref<SpriteRenderer> renderer = world_.CreateWith<SpriteRenderer>("sprite");
     renderer->SetSprite(Ref<Sprite>(sprite.get()));
@@ -365,7 +381,10 @@ TEST_F(BandsTest, ACameraDrawingSpritesOnEightThreadsGivesTheBytesOfOneThread) {
     renderer->GetTransform()->SetEulerAngles({0.0f, 0.0f, unit(random) * 360.0f});
     renderer->GetTransform()->SetLocalScale(
         {0.5f + unit(random) * 2.0f, 0.5f + unit(random) * 2.0f, 1.0f});
+    renderers.push_back(renderer);
   }
+  // The render texture.
+  camera->SetTargetTexture(Ref<RenderTexture>(target.get()));
   Raster::SetRenderThreads(1);
   camera->Render();
   const std::vector<Color32> one = RenderTests::ReadBack(target);
@@ -375,6 +394,27 @@ TEST_F(BandsTest, ACameraDrawingSpritesOnEightThreadsGivesTheBytesOfOneThread) {
   const std::vector<Color32> eight = RenderTests::ReadBack(target);
   EXPECT_TRUE(one == eight);
   EXPECT_NE(std::count(one.begin(), one.end(), one[0]), static_cast<std::ptrdiff_t>(one.size()));
+
+  // The screen.
+  camera->SetTargetTexture(Ref<RenderTexture>());
+  Screen::SetResolution(kWidth, kHeight, false);
+  const auto screenFrame = [](std::int32_t threads) {
+    Raster::SetRenderThreads(threads);
+    Raster::ForgetKeptFrame();
+    ScenePass::RenderScreen();
+    EXPECT_TRUE(Raster::LastFrameDamage().whole);
+    return ScreenPixels();
+  };
+  const std::vector<Color32> screenOne = screenFrame(1);
+  EXPECT_TRUE(screenOne == one);
+  EXPECT_TRUE(screenFrame(8) == one);
+  renderers[17]->GetTransform()->SetPosition({12.0f, -30.0f, 0.0f});
+  ScenePass::RenderScreen();
+  EXPECT_FALSE(Raster::LastFrameDamage().whole);
+  const std::vector<Color32> partial = ScreenPixels();
+  EXPECT_TRUE(partial == screenFrame(8));
+  EXPECT_FALSE(partial == one);
+  Raster::SetRenderThreads(0);
 }
 
 }  // namespace

@@ -28,6 +28,8 @@
 #include "engine/render/gui/GUIEvent.h"
 #include "engine/render/raster/FrameDamage.h"
 #include "engine/render/raster/Screen.h"
+#include "engine/runtime/Errors.h"
+#include "engine/scene/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -69,12 +71,25 @@ const bool kCountingDeclared = [] {
   return Shader::Register("Tests/Damage/Counting", std::move(declaration));
 }();
 
+// The vertex stage of a program that throws whenever it is given a vertex.
+const bool kThrowingDeclared = [] {
+  ShaderDeclaration declaration;
+  declaration.properties = {ShaderProperty::Texture("_MainTex")};
+  ShaderPass pass;
+  pass.vertex = [](const ShaderContext&) -> VertexProgram {
+    return [](const VertexInput&) -> Varyings { throw InvalidOperationError("no vertex today"); };
+  };
+  declaration.passes = {pass};
+  return Shader::Register("Tests/Damage/ThrowingVertex", std::move(declaration));
+}();
+
 // Draws a white square from OnGUI while `draw` is set (a plain member: no change is marked
 // when it flips), and counts the Repaints it gets.
 class DamageGuiPainter final : public Behaviour {
   ENGINE_COMPONENT(DamageGuiPainter, Behaviour)
  public:
   bool draw = false;
+  Rect where = Rect(70, 30, 12, 10);
   int repaints = 0;
   Ref<Texture> texture;
 
@@ -82,7 +97,7 @@ class DamageGuiPainter final : public Behaviour {
   void OnGUI() override {
     if (GUIEvent::Current()->type != EventType::Repaint) return;
     ++repaints;
-    if (draw) GUI::DrawTexture(Rect(70, 30, 12, 10), texture);
+    if (draw) GUI::DrawTexture(where, texture);
   }
 };
 
@@ -309,6 +324,44 @@ TEST_F(ScreenDamageTest, WhatOnGuiDrawsIsSeenWithoutAMarkAndItGetsOneRepaintAFra
   painter->draw = false;
   Frame();
   EXPECT_EQ(painter->repaints, before + 4);  // the two full redraws' Repaints, then this frame's
+  ExpectSameAsFullRedraw();
+  // What it draws off the screen reaches no pixel: the frame is still the kept one.
+  Frame();
+  ASSERT_TRUE(Raster::LastFrameDamage().unchanged);
+  painter->where = Rect(-40, -30, 12, 10);
+  painter->draw = true;
+  Frame();
+  EXPECT_TRUE(Raster::LastFrameDamage().unchanged);
+  // Moved from frame to frame with nothing else changed: each frame's GUI part, recorded
+  // first and drawn last, is compared with the last one's.
+  painter->where = Rect(10, 40, 12, 10);
+  Frame();
+  painter->where = Rect(60, 8, 12, 10);
+  Frame();
+  EXPECT_FALSE(Raster::LastFrameDamage().unchanged);
+  ExpectSameAsFullRedraw();
+}
+
+// The draw whose vertex program throws (run on the render threads after the frame is
+// recorded) is logged and draws nothing; the rest of the frame is drawn, and the frame after
+// it is the kept one.
+TEST_F(ScreenDamageTest, AVertexProgramThatThrowsIsLoggedAndTheRestOfTheFrameIsDrawn) {
+  ASSERT_TRUE(kThrowingDeclared);
+  behind_->SetEnabled(false);
+  TestWorld::SetFullRedraw(true);
+  Frame();
+  const std::vector<Color32> without = ScreenPixels();
+  TestWorld::SetFullRedraw(false);
+  const std::shared_ptr<Material> throwing =
+      Material::Create(Shader::Find("Tests/Damage/ThrowingVertex"));
+  behind_->SetSharedMaterial(Ref<Material>(throwing.get()));
+  behind_->SetEnabled(true);
+  Debug::Capture log;
+  Frame();
+  EXPECT_TRUE(log.Contains(LogType::Exception, "no vertex today"));
+  ExpectSamePixels(ScreenPixels(), without, "the frame without the throwing draw");
+  Frame();
+  EXPECT_TRUE(Raster::LastFrameDamage().unchanged);
   ExpectSameAsFullRedraw();
 }
 
