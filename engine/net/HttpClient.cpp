@@ -222,7 +222,9 @@ struct Transfer {
   }
 
   HttpRequest request;
-  std::string label;  // "HTTP GET http://host:port/path" for messages (AddressForMessages)
+  // "HTTP GET http://host:port/path" for messages (AddressForMessages); shared with the
+  // requests that repeat the method and address (CheckedLabel).
+  std::shared_ptr<const std::string> label;
   CURL* easy = nullptr;
   // Shared with the next requests that carry the same headers (HeaderListFor).
   std::shared_ptr<curl_slist> headerList;
@@ -242,7 +244,9 @@ struct Transfer {
   std::chrono::steady_clock::time_point lastMovedAt;
   bool stalled = false;
   TaskCompletionSource<HttpResponse> completion;
-  std::shared_ptr<std::atomic<bool>> canceled = std::make_shared<std::atomic<bool>>(false);
+  // Raised by the token's registration, from any thread; none without a token that can be
+  // cancelled.
+  std::shared_ptr<std::atomic<bool>> canceled;
   CancellationRegistration registration;
 };
 
@@ -338,6 +342,9 @@ std::size_t OnHeaderLine(char* data, std::size_t size, std::size_t count, void* 
   } else {
     std::size_t colon = line.find(':');
     if (colon != std::string_view::npos) {
+      // A response has a handful of headers: one allocation for them rather than a growth
+      // step at every other one.
+      if (headers.capacity() == 0) headers.reserve(8);
       headers.push_back(HttpHeader{std::string(Trim(line.substr(0, colon))),
                                    std::string(Trim(line.substr(colon + 1)))});
     }
@@ -397,19 +404,19 @@ std::string_view FailureText(CURLcode code, long osError) {
 
 std::string TransferFailureMessage(const Transfer& transfer, CURLcode code) {
   if (!transfer.bodyOverLimit.empty()) {
-    return transfer.label + ": " + std::string(HttpFailureText::BodyOverLimit) + " (" +
+    return *transfer.label + ": " + std::string(HttpFailureText::BodyOverLimit) + " (" +
            transfer.bodyOverLimit + ")";
   }
   if (transfer.headersOverLimit) {
-    return transfer.label + ": " + std::string(HttpFailureText::UnreadableResponse) +
+    return *transfer.label + ": " + std::string(HttpFailureText::UnreadableResponse) +
            " (headers over the limit of " + std::to_string(kMaxHeaderBytes) + " bytes)";
   }
   long osError = 0;
   curl_easy_getinfo(transfer.easy, CURLINFO_OS_ERRNO, &osError);
-  std::string message = transfer.label + ": " + std::string(FailureText(code, osError));
+  std::string message = *transfer.label + ": " + std::string(FailureText(code, osError));
   if (transfer.stalled) {
     message =
-        transfer.label + ": " + std::string(HttpFailureText::TimedOut) +
+        *transfer.label + ": " + std::string(HttpFailureText::TimedOut) +
         " with nothing moving for " +
         std::to_string(static_cast<long long>(std::ceil(transfer.request.StallSeconds * 1000.0))) +
         " ms";
@@ -431,14 +438,16 @@ std::string TransferFailureMessage(const Transfer& transfer, CURLcode code) {
 // ---------------------------------------------------------------------------------------------
 // Building the curl request. Throws ArgumentError for requests that cannot be sent as given.
 
-// Returns the address as messages show it (AddressForMessages) once curl has found it a
-// valid http(s) address; throws ArgumentError. The last address that passed is kept with its
-// form for messages: calls repeat their addresses, and the parse is a fair share of a
+// Returns the request's label for messages, "HTTP <METHOD> <address as messages show it>"
+// (AddressForMessages), once curl has found the address a valid http(s) one; throws
+// ArgumentError. The last address that passed is kept with its label: calls repeat their
+// method and address, and the parse (and the label's own allocation) is a fair share of a
 // request's set-up. Main thread only, like Send.
-std::string CheckedAddressForMessages(const HttpRequest& request) {
-  static std::string lastPassed;
-  static std::string lastForMessages;
-  if (!lastPassed.empty() && request.Url == lastPassed) return lastForMessages;
+std::shared_ptr<const std::string> CheckedLabel(const HttpRequest& request) {
+  static auto* lastPassed = new std::string();
+  static auto* lastMethod = new HttpMethod(HttpMethod::Get);
+  static auto* lastLabel = new std::shared_ptr<const std::string>();
+  if (*lastLabel && request.Method == *lastMethod && request.Url == *lastPassed) return *lastLabel;
   std::string method(HttpMethodName(request.Method));
   CURLU* url = curl_url();
   if (url == nullptr) throw HttpRequestError("HTTP " + method + ": curl_url failed");
@@ -458,10 +467,13 @@ std::string CheckedAddressForMessages(const HttpRequest& request) {
     throw ArgumentError("HTTP " + method + ": scheme '" + scheme +
                         "' is not supported (http and https are)");
   }
-  std::string forMessages = detail::AddressForMessages(request.Url);
-  lastPassed = request.Url;
-  lastForMessages = forMessages;
-  return forMessages;
+  auto label =
+      std::make_shared<const std::string>("HTTP " + method + " " +
+                                          detail::AddressForMessages(request.Url));
+  *lastPassed = request.Url;
+  *lastMethod = request.Method;
+  *lastLabel = label;
+  return label;
 }
 
 void Check(CURLcode code, const std::string& label, const char* option) {
@@ -539,8 +551,8 @@ std::shared_ptr<const HeaderList> HeaderListFor(const HttpRequest& request, bool
 void Configure(Transfer& transfer) {
   HttpRequest& request = transfer.request;
   std::string method(HttpMethodName(request.Method));
-  transfer.label = "HTTP " + method + " " + CheckedAddressForMessages(request);
-  const std::string& label = transfer.label;
+  transfer.label = CheckedLabel(request);
+  const std::string& label = *transfer.label;
 
   if (!(request.TimeoutSeconds > 0) || !std::isfinite(request.TimeoutSeconds)) {
     throw ArgumentError(label + ": the time-out must be a positive number of seconds");
@@ -669,6 +681,9 @@ class ClientState {
   // A transfer finished inside WaitAndTransfer: its completion waits in curl for Poll, and
   // having no socket left it would not end a wait.
   bool finishedBeforePoll = false;
+  // What one Poll completes; kept between Polls (empty) for its capacity. Poll is not
+  // re-entered, so one is enough.
+  std::vector<Finished> completing;
 
   // Requests in flight are abandoned, not completed: their awaiters belonged to the previous
   // test, and resuming them could touch what that test already destroyed.
@@ -745,7 +760,7 @@ Finished FinishTransfer(std::unique_ptr<Transfer> transfer, CURLcode code) {
           std::make_exception_ptr(HttpRequestError(TransferFailureMessage(*transfer, code)));
     } catch (const HttpRequestError& e) {
       finished.error = std::make_exception_ptr(
-          HttpRequestError(transfer->label + ": " + std::string(HttpFailureText::BodyNotDecoded) +
+          HttpRequestError(*transfer->label + ": " + std::string(HttpFailureText::BodyNotDecoded) +
                            " (" + e.what() + ")"));
     }
   }
@@ -780,12 +795,13 @@ Task<HttpResponse> HttpClient::Send(HttpRequest request, CancellationToken token
   }
   if (token.CanBeCanceled()) {
     // May run on any thread: it only raises a flag that the next Poll acts on.
+    transfer->canceled = std::make_shared<std::atomic<bool>>(false);
     transfer->registration = token.Register([flag = transfer->canceled] { flag->store(true); });
   }
   CURLMcode added = curl_multi_add_handle(state.Multi(), transfer->easy);
   if (added != CURLM_OK) {
     auto error = std::make_exception_ptr(HttpRequestError(
-        transfer->label + ": starting failed (curl: " + curl_multi_strerror(added) + ")"));
+        *transfer->label + ": starting failed (curl: " + curl_multi_strerror(added) + ")"));
     state.early.push_back(Finished{std::move(transfer), error, false});
     return task;
   }
@@ -821,7 +837,7 @@ bool HttpClient::WaitForActivity(double seconds) {
     return false;
   }
   for (const auto& transfer : state.active) {
-    if (transfer->canceled->load()) return false;
+    if (transfer->canceled && transfer->canceled->load()) return false;
   }
   const double milliseconds = std::ceil(std::clamp(seconds, 0.0, 3600.0) * 1000.0);
   curl_multi_poll(state.Multi(), nullptr, 0, static_cast<int>(milliseconds), nullptr);
@@ -838,11 +854,17 @@ std::size_t HttpClient::Poll() {
     ~PollingFlag() { flag = false; }
   } pollingFlag{state.polling};
 
-  std::vector<Finished> finished = std::move(state.early);
-  state.early.clear();
+  // Emptied on the way out, whatever happens: the transfers go then, as they would with
+  // a vector of this call's own.
+  std::vector<Finished>& finished = state.completing;
+  struct Emptied {
+    std::vector<Finished>& list;
+    ~Emptied() { list.clear(); }
+  } emptied{finished};
+  finished.swap(state.early);
 
   for (auto it = state.active.begin(); it != state.active.end();) {
-    if ((*it)->canceled->load()) {
+    if ((*it)->canceled && (*it)->canceled->load()) {
       curl_multi_remove_handle(state.Multi(), (*it)->easy);
       finished.push_back(Finished{std::move(*it), nullptr, true});
       it = state.active.erase(it);

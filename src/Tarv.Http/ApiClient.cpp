@@ -178,7 +178,10 @@ std::string ApiClient::BuildUrl(std::string_view path, bool prefixed) {
                                 std::string(ApiTexts::kPathParameter) + "')");
   }
   const State& state = Shared();
-  std::string url = state.baseUrl;
+  std::string url;
+  url.reserve(state.baseUrl.size() + Protocol::kPathPrefix.size() +
+              Protocol::kPathSeparator.size() + path.size());
+  url += state.baseUrl;
   if (prefixed) {
     url += Protocol::kPathPrefix;
     url += Protocol::kPathSeparator;
@@ -200,9 +203,8 @@ Engine::HttpRequest ApiClient::CreateRequest(std::string_view address, Engine::H
     AddHeaderIfNotEmpty(request, Protocol::kAuthorizationHeader, *state.authorization);
   }
   // Taken per request, so a request built after a refresh names the new session.
-  if (SessionCrypto::IsActive()) {
-    request.AddHeader(std::string(Protocol::kSessionIdHeader),
-                      SessionCrypto::GetSessionId().value_or(std::string()));
+  if (std::optional<std::string> sessionId = SessionCrypto::ActiveSessionId()) {
+    request.AddHeader(std::string(Protocol::kSessionIdHeader), std::move(*sessionId));
     request.AddHeader(std::string(Protocol::kSessionVersionHeader),
                       std::string(Protocol::kProtocolVersion));
   }
@@ -297,7 +299,7 @@ Engine::Task<std::string> ApiClient::Send(std::string address, Engine::HttpMetho
   while (true) {
     token.ThrowIfCancellationRequested();
     // The headers name the current session; the body must be sealed for the same one.
-    if (plain && SessionCrypto::IsActive() && SessionCrypto::GetSessionId() != sealedUnder) {
+    if (plain && SessionCrypto::IsActiveUnderAnotherId(sealedUnder)) {
       body = SessionCrypto::EncryptPayload(*plain);
       sealedUnder = SessionCrypto::GetSessionId();
     }

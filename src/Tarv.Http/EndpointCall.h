@@ -39,10 +39,11 @@ class EndpointCall {
   static Engine::Task<Result> Send(EndpointVerb verb, std::string path, Body body) {
     if (verb == EndpointVerb::Get || verb == EndpointVerb::Delete) ThrowBodyNotAllowed();
     SealedBody wire = JsonTextCodec::Seal(body);
+    // The verb awaited here rather than through Run: one coroutine less on every call.
     if constexpr (std::is_void_v<Result>) {
-      co_await Run<void>(verb, std::move(path), std::move(wire));
+      co_await Verb(verb, std::move(path), std::move(wire));
     } else {
-      co_return co_await Run<Result>(verb, std::move(path), std::move(wire));
+      co_return Answer<Result>(co_await Verb(verb, std::move(path), std::move(wire)));
     }
   }
 
@@ -55,12 +56,20 @@ class EndpointCall {
     std::string text = co_await Verb(verb, std::move(path), std::move(wire));
     if constexpr (std::is_void_v<Result>) {
       co_return;
-    } else if constexpr (std::is_same_v<Result, bool>) {
-      co_return true;
-    } else if constexpr (std::is_same_v<Result, std::string>) {
-      co_return text;
     } else {
-      co_return JsonTextCodec::Deserialize<Result>(text);
+      co_return Answer<Result>(std::move(text));
+    }
+  }
+
+  // The answer text as the Result the caller asked for (see Send).
+  template <class Result>
+  static Result Answer(std::string text) {
+    if constexpr (std::is_same_v<Result, bool>) {
+      return true;
+    } else if constexpr (std::is_same_v<Result, std::string>) {
+      return text;
+    } else {
+      return JsonTextCodec::Deserialize<Result>(text);
     }
   }
 };

@@ -44,8 +44,9 @@ class JsonTextCodec {
     }
     SealedBody body;
     body.Plain = Engine::ToJson(value);
-    body.SealedUnder = Core::SessionCrypto::GetSessionId();
-    body.Wire = Core::SessionCrypto::EncryptPayload(*body.Plain);
+    std::string sealedUnder;
+    body.Wire = Core::SessionCrypto::EncryptPayload(*body.Plain, sealedUnder);
+    body.SealedUnder = std::move(sealedUnder);
     return body;
   }
 

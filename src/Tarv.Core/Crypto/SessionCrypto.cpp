@@ -365,6 +365,19 @@ std::optional<std::string> SessionCrypto::GetSessionId() {
   return s.sessionId;
 }
 
+std::optional<std::string> SessionCrypto::ActiveSessionId() {
+  auto& s = GetState();
+  std::lock_guard lock(s.stateMutex);
+  if (!IsActiveLocked(s)) return std::nullopt;
+  return s.sessionId;
+}
+
+bool SessionCrypto::IsActiveUnderAnotherId(const std::optional<std::string>& sessionId) {
+  auto& s = GetState();
+  std::lock_guard lock(s.stateMutex);
+  return IsActiveLocked(s) && s.sessionId != sessionId;
+}
+
 void SessionCrypto::SetSessionId(std::optional<std::string> sessionId) {
   auto& s = GetState();
   std::lock_guard lock(s.stateMutex);
@@ -427,6 +440,11 @@ void SessionCrypto::ResetState() {
 // ---- envelopes of the current session
 
 std::string SessionCrypto::EncryptPayload(std::string_view plainText) {
+  std::string sealedUnder;
+  return EncryptPayload(plainText, sealedUnder);
+}
+
+std::string SessionCrypto::EncryptPayload(std::string_view plainText, std::string& sealedUnder) {
   auto& s = GetState();
   SessionSnapshot session;
   std::int64_t counter;
@@ -438,7 +456,9 @@ std::string SessionCrypto::EncryptPayload(std::string_view plainText) {
     session = TakeSnapshotLocked(s);
     counter = NextCounter();
   }
-  return session.cipher->SealEnvelope(session.sessionId, counter, plainText);
+  std::string envelope = session.cipher->SealEnvelope(session.sessionId, counter, plainText);
+  sealedUnder = std::move(session.sessionId);
+  return envelope;
 }
 
 std::string SessionCrypto::DecryptPayload(std::string_view envelopeText) {

@@ -109,6 +109,12 @@ class SessionCrypto {
   // A copy of the installed key (none without a key). The caller owns a secret: wipe it.
   static std::optional<Bytes> GetKey();
   static std::optional<std::string> GetSessionId();
+  // The session id while IsActive, none otherwise: one look at the state where a caller
+  // would ask both.
+  static std::optional<std::string> ActiveSessionId();
+  // A session is active and its id is not `sessionId` (a body sealed under that id must
+  // be sealed again for it).
+  static bool IsActiveUnderAnotherId(const std::optional<std::string>& sessionId);
   // Replaces the session id alone: no event, the counter and window stay.
   static void SetSessionId(std::optional<std::string> sessionId);
   // Installs a session: id and key, counter back to 0, empty window, then
@@ -131,6 +137,8 @@ class SessionCrypto {
   // ---- envelopes of the current session
   // Seals a body: InvalidOperationError without an active session.
   static std::string EncryptPayload(std::string_view plainText);
+  // The same, with the id of the session it was sealed under (taken with the key).
+  static std::string EncryptPayload(std::string_view plainText, std::string& sealedUnder);
   // Opens a reply: InvalidOperationError without a session or when the counter is
   // replayed; FormatError for text that is not Base64; ArgumentError for an envelope
   // that is too short or of another version; CryptoAuthenticationError when it fails

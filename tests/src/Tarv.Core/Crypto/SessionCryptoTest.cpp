@@ -381,25 +381,41 @@ TEST(SessionCryptoState, WithoutAnActiveSessionNothingSealsOrOpens) {
       EXPECT_EQ(std::string(e.what()), Texts::kNoSession);
     }
   };
-  EXPECT_FALSE(SessionCrypto::IsActive());
-  expectNoSession([] { SessionCrypto::EncryptPayload("x"); });
+  // Without an active session there is no active id, and nothing is "another" session.
+  auto expectInactive = [&](const char* state) {
+    EXPECT_FALSE(SessionCrypto::IsActive()) << state;
+    EXPECT_EQ(SessionCrypto::ActiveSessionId(), std::nullopt) << state;
+    EXPECT_FALSE(SessionCrypto::IsActiveUnderAnotherId("s")) << state;
+    EXPECT_FALSE(SessionCrypto::IsActiveUnderAnotherId(std::nullopt)) << state;
+    expectNoSession([] { SessionCrypto::EncryptPayload("x"); });
+    std::string sealedUnder = "untouched";
+    expectNoSession([&] { SessionCrypto::EncryptPayload("x", sealedUnder); });
+    EXPECT_EQ(sealedUnder, "untouched") << state;
+  };
+  expectInactive("nothing installed");
   expectNoSession([] { SessionCrypto::DecryptPayload("not even base64"); });
 
   SessionCrypto::SetSession("", kKey);  // a key without an id is no session
-  EXPECT_FALSE(SessionCrypto::IsActive());
-  expectNoSession([] { SessionCrypto::EncryptPayload("x"); });
+  expectInactive("an empty id");
   SessionCrypto::SetSession(std::nullopt, kKey);
-  EXPECT_FALSE(SessionCrypto::IsActive());
+  expectInactive("no id");
 
   SessionCrypto::SetSession("s", kKey);
   EXPECT_TRUE(SessionCrypto::IsActive());
   EXPECT_EQ(SessionCrypto::GetKey(), kKey);
   EXPECT_EQ(SessionCrypto::GetSessionId(), "s");
+  EXPECT_EQ(SessionCrypto::ActiveSessionId(), "s");
+  EXPECT_FALSE(SessionCrypto::IsActiveUnderAnotherId("s"));
+  EXPECT_TRUE(SessionCrypto::IsActiveUnderAnotherId("t"));
+  EXPECT_TRUE(SessionCrypto::IsActiveUnderAnotherId(std::nullopt));
+  std::string sealedUnder;
+  const std::string envelope = SessionCrypto::EncryptPayload("x", sealedUnder);
+  EXPECT_EQ(sealedUnder, "s");
+  EXPECT_EQ(SessionCrypto::TryDecryptOwnRequest(envelope), "x");
   SessionCrypto::Clear();
-  EXPECT_FALSE(SessionCrypto::IsActive());
   EXPECT_EQ(SessionCrypto::GetKey(), std::nullopt);
   EXPECT_EQ(SessionCrypto::GetSessionId(), std::nullopt);
-  expectNoSession([] { SessionCrypto::EncryptPayload("x"); });
+  expectInactive("cleared");
 }
 
 TEST(SessionCryptoState, SessionChangedCarriesTheNewIdOrNone) {
