@@ -89,9 +89,15 @@ T RunSpinning(Engine::Task<T> task) {
 // The session backend journals every request for the tests to read. Over a run of 10^5
 // calls the journal would hold them all (hundreds of MB, its growth and page faults on the
 // backend's thread, beside the client); no backend keeps that for a client, so the
-// journal is emptied every few hundred calls (its capacity stays).
-void TrimJournal(TestSupport::SessionBackend& session, std::size_t& calls) {
-  if (++calls % 256 == 0) session.ClearJournal();
+// journal is emptied every few hundred calls (its capacity stays), with the clock stopped:
+// freeing 256 journalled requests on the client's thread is the test backend's cost, not
+// the call's (about 0.5 us a call when it was timed).
+void TrimJournal(benchmark::State& state, TestSupport::SessionBackend& session,
+                 std::size_t& calls) {
+  if (++calls % 256 != 0) return;
+  state.PauseTiming();
+  session.ClearJournal();
+  state.ResumeTiming();
 }
 
 std::string RewardJson() {
@@ -130,7 +136,7 @@ void BM_ApiCallWith1KiBRecord(benchmark::State& state) {
   World& world = Shared();
   std::size_t calls = 0;
   for (auto _ : state) {
-    TrimJournal(world.session, calls);
+    TrimJournal(state, world.session, calls);
     Bench::Reward reward =
         Run(EndpointCall::Send<Bench::Reward>(EndpointVerb::Post, "reward/claim", world.request));
     if (reward.entries.size() != 16) state.SkipWithError("unexpected answer");
@@ -144,7 +150,7 @@ void BM_ApiCallWith1KiBRecordSpinning(benchmark::State& state) {
   World& world = Shared();
   std::size_t calls = 0;
   for (auto _ : state) {
-    TrimJournal(world.session, calls);
+    TrimJournal(state, world.session, calls);
     Bench::Reward reward = RunSpinning(
         EndpointCall::Send<Bench::Reward>(EndpointVerb::Post, "reward/claim", world.request));
     if (reward.entries.size() != 16) state.SkipWithError("unexpected answer");
@@ -279,7 +285,7 @@ void BM_CurlEasyCallOfTheSameWork(benchmark::State& state) {
   Bench::Claim request{"reward-0001", 1};
   std::size_t calls = 0;
   for (auto _ : state) {
-    TrimJournal(world.session, calls);
+    TrimJournal(state, world.session, calls);
     const std::string body = Tarv::Http::JsonTextCodec::Serialize(request);
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body.c_str());
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
