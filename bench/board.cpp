@@ -11,12 +11,18 @@
 //     three in its flagged one, as damage texts and numbers come), against BM_PlainTextLoop: the
 //     same arithmetic (elapsed, rise, fade, the lane's cooldown) on 36 plain structs, writing a
 //     position and a colour each (goal: the lanes within 3x of the loop).
+//     Both start their texts afresh (untimed) every kTicksPerScene ticks, so that every timed
+//     tick does the same work however many iterations the library picks: left to run, the
+//     plain loop's oldest texts end after about 2.5 million ticks and the rest soon after
+//     (a run of half a second on a fast core is some twelve million), and from then on it
+//     would time three compares a text.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,11 +65,17 @@ using Tarv::Game::BattleView::FloatingTextSettings;
 
 constexpr int kAnchors = 6;
 constexpr int kTextsPerAnchor = 6;
-// Texts live long enough that none ends while the benchmark runs; each tick moves them a
+// Texts live long enough that none ends between two fresh starts; each tick moves them a
 // little (enough to move every text), so each does its full rise-and-fade work every
 // iteration.
 constexpr float kDuration = 1000.0f;
 constexpr float kTickSeconds = 1e-4f;
+// Ticks between two fresh starts. Each tick adds at most 1.25e-4 s to an elapsed time below
+// 1024 s (the float's step there is 6.1e-5), so the oldest plain text (699.9 s) is at most
+// 950 s old at the last tick, and the oldest in the lanes (two spacings, 466.7 s) under
+// 720 s: every text of both lives through every timed tick. Over the span the lanes' texts
+// go through their fade in (the youngest, for its first 80 s) and their plateau.
+constexpr std::int64_t kTicksPerScene = 2'000'000;
 
 void FreshEngine() {
   Engine::StaticReset::ResetAll();
@@ -109,15 +121,26 @@ struct LaneScene {
 
 void BM_FloatingTextLanesTick(benchmark::State& state) {
   FreshEngine();
-  LaneScene scene;
-  if (scene.lanes->Pending() != kAnchors * kTextsPerAnchor) {
+  auto scene = std::make_unique<LaneScene>();
+  if (scene->lanes->Pending() != kAnchors * kTextsPerAnchor) {
     state.SkipWithError("the lanes did not start every text");
     return;
   }
+  std::int64_t ticks = 0;
   for (auto _ : state) {
-    scene.lanes->Tick(kTickSeconds);
+    if (++ticks > kTicksPerScene) {
+      state.PauseTiming();
+      scene.reset();
+      FreshEngine();
+      scene = std::make_unique<LaneScene>();
+      ticks = 1;
+      state.ResumeTiming();
+    }
+    scene->lanes->Tick(kTickSeconds);
     benchmark::ClobberMemory();
   }
+  if (scene->lanes->Pending() != kAnchors * kTextsPerAnchor)
+    state.SkipWithError("a text ended while the benchmark ran");
   state.SetItemsProcessed(state.iterations() * kAnchors * kTextsPerAnchor);
 }
 BENCHMARK(BM_FloatingTextLanesTick);
@@ -140,14 +163,25 @@ struct PlainLane {
 
 void BM_PlainTextLoop(benchmark::State& state) {
   std::array<PlainLane, 2 * kAnchors> lanes;
-  for (auto& lane : lanes) {
-    for (int t = 0; t < kTextsPerAnchor / 2; ++t) {
-      lane.texts[t].start = Engine::Vector2(0.0f, 60.0f);
-      lane.texts[t].elapsed = static_cast<float>(kTextsPerAnchor / 2 - t) * 233.3f;
-      lane.texts[t].base = Engine::Color(1.0f, 0.8f, 0.0f, 1.0f);
+  const auto start = [&lanes] {
+    lanes = {};
+    for (auto& lane : lanes) {
+      for (int t = 0; t < kTextsPerAnchor / 2; ++t) {
+        lane.texts[t].start = Engine::Vector2(0.0f, 60.0f);
+        lane.texts[t].elapsed = static_cast<float>(kTextsPerAnchor / 2 - t) * 233.3f;
+        lane.texts[t].base = Engine::Color(1.0f, 0.8f, 0.0f, 1.0f);
+      }
     }
-  }
+  };
+  start();
+  std::int64_t ticks = 0;
   for (auto _ : state) {
+    if (++ticks > kTicksPerScene) {
+      state.PauseTiming();
+      start();
+      ticks = 1;
+      state.ResumeTiming();
+    }
     for (auto& lane : lanes) {
       for (int i = kTextsPerAnchor / 2 - 1; i >= 0; --i) {
         PlainText& text = lane.texts[i];
@@ -167,6 +201,14 @@ void BM_PlainTextLoop(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(lanes);
     benchmark::ClobberMemory();
+  }
+  for (const auto& lane : lanes) {
+    for (const PlainText& text : lane.texts) {
+      if (!text.active) {
+        state.SkipWithError("a text ended while the benchmark ran");
+        return;
+      }
+    }
   }
   state.SetItemsProcessed(state.iterations() * kAnchors * kTextsPerAnchor);
 }
