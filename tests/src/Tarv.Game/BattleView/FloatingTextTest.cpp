@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/scene/Debug.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -501,13 +503,22 @@ class FloatingTextAnimatedTest : public FloatingTextTest {
   std::vector<std::shared_ptr<Engine::AnimationClip>> clips_;
 };
 
+// Shown plain first (pooled texts come back used), its plateau found for a life of 5 s: the
+// animated show after it must neither rise through that plateau nor outlive its clip in it.
 TEST_F(FloatingTextAnimatedTest, ABigAnimatedTextLivesAsLongAsItsLongestClip) {
   Ref<FloatingText> text = pool_->GetFree(1);
   ASSERT_FLOAT_EQ(text->ClipLength(), 1.2f);
+  text->Show(head_, pool_->Container(), "plain", "", false, true, 5.0f, Engine::Vector2());
+  ASSERT_FALSE(text->IsAnimated());
+  ASSERT_TRUE(text->Tick(1.0f));
+  ASSERT_GT(text->PlateauStart(), 0.0f);
+  ASSERT_LT(text->PlateauStart(), 0.5f);
   text->Show(head_, pool_->Container(), "crit", "", true, true, 5.0f, Engine::Vector2());
   EXPECT_TRUE(text->IsAnimated());
   EXPECT_FLOAT_EQ(text->Duration(), 1.2f);
-  EXPECT_TRUE(text->Tick(1.19f));
+  EXPECT_TRUE(text->Tick(0.5f));
+  EXPECT_EQ(text->Rect()->AnchoredPosition().y, 0.0f);  // the animation places it, not a rise
+  EXPECT_TRUE(text->Tick(0.69f));
   EXPECT_FALSE(text->Tick(0.02f));
 
   // The animation's end event hides an animated text at once.
@@ -601,6 +612,47 @@ TEST_F(FloatingTextTest, AtTimeScaleZeroTextsHoldStillAndTheHubStaysBusy) {
   EXPECT_FLOAT_EQ(text->Rect()->AnchoredPosition().y, y);
   Engine::Time::SetTimeScale(1.0f);
   ASSERT_TRUE(world_.RunUntil([&] { return !hub_->IsBusy(); }, 4.0));
+}
+
+// The lanes move their texts' rects without marking the scene for each and mark it once after
+// the tick. A tick that moved a text must leave the mark moved (else the screen keeps its
+// stale frame); one that moved none must leave it alone (a paused board draws nothing new).
+TEST_F(FloatingTextTest, ALaneTickMarksTheSceneWhenAndOnlyWhenItMovedAText) {
+  hub_->Show(head_, "1", "");
+  hub_->Show(head_, "2", "");
+  hub_->ShowLane(feet_, "3", "");
+  // Both head texts up (the second one spacing later, still fading in), the feet's on its
+  // plateau, nothing left in a queue.
+  world_.StepFrames(25);
+  ASSERT_EQ(Shown(head_).size(), 2u);
+  ASSERT_EQ(Shown(feet_).size(), 1u);
+  ASSERT_EQ(Queued(head_) + Queued(feet_), 0u);
+  std::vector<Ref<FloatingText>> texts = Shown(head_);
+  texts.push_back(Shown(feet_).at(0));
+  ASSERT_LT(texts[1]->Elapsed(), texts[1]->PlateauStart());
+  ASSERT_GE(texts[2]->Elapsed(), texts[2]->PlateauStart());
+
+  struct Case {
+    const char* what;
+    float delta;
+    bool marks;
+  };
+  const Case cases[] = {
+      {"a frame", 1.0f / 60.0f, true},
+      {"no time", 0.0f, false},
+      {"a frame after it", 1.0f / 60.0f, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::uint64_t before = Engine::SceneChanges::Generation();
+    Lanes().Tick(c.delta);
+    EXPECT_EQ(Engine::SceneChanges::Generation() != before, c.marks);
+    for (const Ref<FloatingText>& text : texts) {
+      ASSERT_TRUE(text->IsShowing());
+      EXPECT_EQ(text->Rect()->AnchoredPosition().y,
+                text->Start().y + text->Elapsed() / text->Duration() * FloatingText::kRiseUnits);
+    }
+  }
 }
 
 TEST_F(FloatingTextTest, TheHubHoldsSlotTwoAndTheSlotsShowsReachTheLanes) {
