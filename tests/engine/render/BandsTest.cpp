@@ -2,7 +2,8 @@
 // random scenes of every blend state, masks, scissors and clears in the middle, on targets
 // whose bands start on odd rows, drawn directly and through a camera; and recordings cut in
 // two by what reads or changes pixels in the middle (read-backs, blits, copies, texels set
-// on a texture the recorded draws sample).
+// on a texture the recorded draws sample); the screen's frames, whose vertices are made on
+// the render threads.
 
 #include <gtest/gtest.h>
 
@@ -371,7 +372,8 @@ TEST_F(BandsTest, ACameraDrawingSpritesOnEightThreadsGivesTheBytesOfOneThread) {
   std::mt19937 random(31);
   std::uniform_real_distribution<float> unit(0.0f, 1.0f);
   std::vector<Ref<SpriteRenderer>> renderers;
-  for (int i = 0; i < 120; ++i) {
+  // Enough draws that the screen's are prepared in several runs.
+  for (int i = 0; i < 300; ++i) {
     Ref<SpriteRenderer> renderer = world_.CreateWith<SpriteRenderer>("sprite");
     renderer->SetSprite(Ref<Sprite>(sprite.get()));
     renderer->SetColor(Color(unit(random), unit(random), unit(random), 0.3f + 0.7f * unit(random)));
@@ -395,25 +397,38 @@ TEST_F(BandsTest, ACameraDrawingSpritesOnEightThreadsGivesTheBytesOfOneThread) {
   EXPECT_TRUE(one == eight);
   EXPECT_NE(std::count(one.begin(), one.end(), one[0]), static_cast<std::ptrdiff_t>(one.size()));
 
-  // The screen.
-  camera->SetTargetTexture(Ref<RenderTexture>());
+  // The screen, on eight threads, each frame after every sprite moved (so that nothing kept
+  // from the frame before can stand in for what a frame must make), against the render
+  // texture drawn on one thread.
   Screen::SetResolution(kWidth, kHeight, false);
-  const auto screenFrame = [](std::int32_t threads) {
+  const auto screenFrame = [&](std::int32_t threads) {
+    camera->SetTargetTexture(Ref<RenderTexture>());
     Raster::SetRenderThreads(threads);
     Raster::ForgetKeptFrame();
     ScenePass::RenderScreen();
     EXPECT_TRUE(Raster::LastFrameDamage().whole);
     return ScreenPixels();
   };
-  const std::vector<Color32> screenOne = screenFrame(1);
-  EXPECT_TRUE(screenOne == one);
-  EXPECT_TRUE(screenFrame(8) == one);
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    for (const Ref<SpriteRenderer>& renderer : renderers) {
+      renderer->GetTransform()->SetPosition(renderer->GetTransform()->Position() +
+                                            Vector3(3.0f, -2.0f, 0.0f));
+    }
+    camera->SetTargetTexture(Ref<RenderTexture>(target.get()));
+    Raster::SetRenderThreads(1);
+    camera->Render();
+    const std::vector<Color32> expected = RenderTests::ReadBack(target);
+    EXPECT_TRUE(screenFrame(round == 0 ? 1 : 8) == expected);
+  }
+  // A partial frame after one sprite moved has the full redraw's bytes.
+  const std::vector<Color32> before = ScreenPixels();
   renderers[17]->GetTransform()->SetPosition({12.0f, -30.0f, 0.0f});
   ScenePass::RenderScreen();
   EXPECT_FALSE(Raster::LastFrameDamage().whole);
   const std::vector<Color32> partial = ScreenPixels();
   EXPECT_TRUE(partial == screenFrame(8));
-  EXPECT_FALSE(partial == one);
+  EXPECT_FALSE(partial == before);
   Raster::SetRenderThreads(0);
 }
 
