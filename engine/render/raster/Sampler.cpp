@@ -883,21 +883,42 @@ __attribute__((target("avx2"))) std::int32_t FixedColumnsWide(
   return j;
 }
 
-// A row stepping one texel a pixel with every weight 0 (an image drawn at its own size on
-// whole pixels): pixel i is texel column first + i as FixedColumn makes it, premultiplied, four
-// at a time while the columns lie inside the texture (FixedShade with a weight of 0 adds
-// nothing to its first column). Answers how many pixels it did.
+// A row stepping about one texel a pixel (an image drawn at its own size) whose pixel i lies
+// between texel columns first + i and first + i + 1 (FixedRow checks it): each pixel as
+// FixedPixelsWide shades it, with its own weight from the stepped line, but from the texels'
+// columns made four at a time where they lie instead of from a row of shared columns. While
+// both columns of four pixels lie inside the texture; at a clamped edge the last column is its
+// own next one. Answers how many pixels it did.
 __attribute__((target("avx2"))) std::int32_t FixedOwnColumnsWide(
     const std::uint8_t* row0, const std::uint8_t* row1, std::int32_t first, std::int32_t count,
-    std::int32_t width, std::int32_t weightY, const FixedTint& tint, std::uint16_t* out) {
+    std::int32_t width, std::int32_t weightY, const SteppedRow& row, std::int32_t x,
+    bool clamped, const FixedTint& tint, std::uint16_t* out) {
   const __m256i w = _mm256_set1_epi16(static_cast<std::int16_t>(weightY));
   const __m256i tints = FixedTintLanes(tint);
-  const __m256i zero = _mm256_setzero_si256();
+  const std::int64_t s = row.step;
+  const __m256i steps = _mm256_setr_epi64x(0, s, 2 * s, 3 * s);
+  const __m256i fractionMask = _mm256_set1_epi64x(0x7FFF);
+  // Each 64-bit lane's low word over its pixel's four words.
+  const __m256i spread = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 8, 9, 8, 9, 8, 9, 8, 9, 0, 1, 0,
+                                          1, 0, 1, 0, 1, 8, 9, 8, 9, 8, 9, 8, 9);
   std::int32_t i = 0;
   for (; i < count && first + i + 4 <= width; i += 4) {
     const std::size_t at = static_cast<std::size_t>(first + i) * 4;
-    const __m256i own = FixedColumns4(row0 + at, row1 + at, w, tints);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 4 * i), FixedShade(own, own, zero));
+    const __m256i here = FixedColumns4(row0 + at, row1 + at, w, tints);
+    __m256i next;
+    if (first + i + 5 <= width) {
+      next = FixedColumns4(row0 + at + 4, row1 + at + 4, w, tints);
+    } else if (clamped) {
+      next = _mm256_permute4x64_epi64(here, _MM_SHUFFLE(3, 3, 2, 1));
+    } else {
+      break;
+    }
+    // The pixels' coordinates, all positive from the row's start on (SteppedAt's sum), their
+    // 15-bit weights.
+    const __m256i base = _mm256_set1_epi64x(row.start + static_cast<std::int64_t>(x + i) * s);
+    const __m256i v = _mm256_srli_epi64(_mm256_add_epi64(base, steps), kSteppedToWeight);
+    const __m256i weights = _mm256_shuffle_epi8(_mm256_and_si256(v, fractionMask), spread);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 4 * i), FixedShade(here, next, weights));
   }
   return std::min(i, count);
 }
@@ -1121,13 +1142,25 @@ bool FixedRow(const Raster::TexelView& view, TextureWrapMode wrap, const Fragmen
   }
 
 #if defined(ENGINE_SAMPLER_WIDE)
-  if (stepped.step == (std::int64_t{1} << 24) && SteppedAt(stepped, span.x).weight == 0 &&
-      first >= 0 && first + count <= view.width && Raster::UseWidePaths()) {
-    std::int32_t i = FixedOwnColumnsWide(row0, row1, first, count, view.width, weightY, tint, out);
+  // About one texel a pixel (an image at its own size, wherever it lies: a sliced image's
+  // corners and sides): with a step between 0 and two texels the whole parts go up by 0, 1
+  // or 2 from pixel to pixel, never both 0 and 2, so ends count - 1 apart put pixel i between
+  // columns first + i and first + i + 1.
+  if (stepped.step > 0 && stepped.step < (std::int64_t{2} << 24) && first >= 0 &&
+      first + count <= view.width && Raster::UseWidePaths() &&
+      SteppedAt(stepped, span.x).whole == first &&
+      SteppedAt(stepped, span.x + count - 1).whole == first + count - 1) {
+    std::int32_t i = FixedOwnColumnsWide(row0, row1, first, count, view.width, weightY, stepped,
+                                         span.x, wrap == TextureWrapMode::Clamp, tint, out);
     for (; i < count; ++i) {
-      std::int32_t c[4];
-      FixedColumn(row0, row1, first + i, weightY, tint, c);
-      FixedPixel(c, c, 0, out + 4 * i);
+      // The last pixel's next column may lie past the texture's edge: wrapped as the shared
+      // columns wrap it.
+      const std::int32_t weightX = SteppedAt(stepped, span.x + i).weight;
+      std::int32_t c0[4];
+      std::int32_t c1[4];
+      FixedColumn(row0, row1, first + i, weightY, tint, c0);
+      FixedColumn(row0, row1, WrapIndex(first + i + 1, view.width, wrap), weightY, tint, c1);
+      FixedPixel(c0, c1, weightX, out + 4 * i);
     }
     return true;
   }

@@ -189,7 +189,8 @@ std::shared_ptr<Texture2D> NoiseTexture(std::mt19937& random, bool blocks) {
 // Sixty quads on a 64 x 64 target: axis-aligned ones (v constant along rows, the span path's
 // shortcut) and turned ones, magnified and minified, uvs reaching beyond 0..1, constant and
 // varying colours; then eight at the 37 x 23 texture's own size on whole pixels (each pixel
-// centre on a texel centre), some reaching past its edges.
+// centre on a texel centre), some reaching past its edges, and eight at its own size off
+// whole pixels.
 std::vector<std::shared_ptr<Engine::Mesh>> RandomQuads(std::mt19937& random) {
   std::uniform_real_distribution<float> unit(0.0f, 1.0f);
   std::vector<std::shared_ptr<Engine::Mesh>> quads;
@@ -220,6 +221,24 @@ std::vector<std::shared_ptr<Engine::Mesh>> RandomQuads(std::mt19937& random) {
     // Texel columns and rows from a whole texel on (a few before the first).
     const float u0 = static_cast<float>(whole(random) % 12 - 2) / 37.0f;
     const float v0 = static_cast<float>(whole(random) % 8 - 1) / 23.0f;
+    const float u1 = u0 + w / 37.0f, v1 = v0 + h / 23.0f;
+    const std::vector<Engine::Vector3> corners = {
+        {x0, y0, 0.0f}, {x0 + w, y0, 0.0f}, {x0 + w, y0 + h, 0.0f}, {x0, y0 + h, 0.0f}};
+    std::vector<Color> colours(4, Color(unit(random), unit(random), unit(random), unit(random)));
+    quads.push_back(RenderTests::MakeMesh(corners, {0, 1, 2, 0, 2, 3}, colours,
+                                          {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}));
+  }
+  // And eight more at its own size a fraction of a pixel off whole pixels (one texel a pixel,
+  // each pixel between two texel columns), some reaching to and past its right edge.
+  for (int quad = 0; quad < 8; ++quad) {
+    const float x0 = static_cast<float>(whole(random)) + 0.2f + 0.6f * unit(random);
+    const auto y0 = static_cast<float>(whole(random));
+    const auto w = static_cast<float>(2 + whole(random) % 30);
+    const auto h = static_cast<float>(2 + whole(random) % 20);
+    const float u0 = static_cast<float>(quad % 2 == 0 ? 37 - static_cast<int>(w) + quad % 3
+                                                      : whole(random) % 12) /
+                     37.0f;
+    const float v0 = static_cast<float>(whole(random) % 8) / 23.0f;
     const float u1 = u0 + w / 37.0f, v1 = v0 + h / 23.0f;
     const std::vector<Engine::Vector3> corners = {
         {x0, y0, 0.0f}, {x0 + w, y0, 0.0f}, {x0 + w, y0 + h, 0.0f}, {x0, y0 + h, 0.0f}};
