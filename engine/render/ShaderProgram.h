@@ -162,6 +162,22 @@ struct FragmentSpan {
   std::int32_t rows = 1;
   float lastOrigin[kVaryingCount] = {};
   bool sameRows = false;
+  // Where the rasteriser gives room for them (fixedRows above 1: a rectangle's short spans,
+  // fixed given, as for rows): a program answering in fixedColours form may shade the next rows
+  // too, row r (0 being this one) into fixed + 4 * FixedRowRoom() * r, and set rowsShaded (1
+  // before each call) to how many it shaded, at most rows and fixedRows; the keep flags are
+  // then every one of those rows'. Row r's origins are OriginOnRow(slot, r), the bits the
+  // span's origin would hold on that row.
+  std::int32_t fixedRows = 1;
+  std::int32_t rowsShaded = 1;
+  double planeAt[kVaryingCount] = {};
+  double planeDown[kVaryingCount] = {};
+  double planeY = 0.0;
+  std::int32_t FixedRowRoom() const { return (count + 7) & ~7; }
+  float OriginOnRow(int slot, std::int32_t r) const {
+    const double dy = (static_cast<double>(y + r) + 0.5) - planeY;
+    return static_cast<float>(planeAt[slot] + planeDown[slot] * dy);
+  }
 
   float Varying(int slot, std::int32_t i) const {
     return origin[slot] + step[slot] * static_cast<float>(x + i);
@@ -254,6 +270,12 @@ class TextureSampler {
   // same tint, is every row's (u's origin the same on those rows, v anywhere between its ends).
   bool SampleSpanFixed(const FragmentSpan& span, int uvSlot, Engine::Color tint,
                        std::uint16_t* fixed, bool* flat, bool* flatRows = nullptr) const;
+  // The span's next rows (FragmentSpan::fixedRows), each as SampleSpanFixed gives its row (a
+  // flat one written out pixel by pixel), row r into fixed + 4 * span.FixedRowRoom() * r, for
+  // a tint the same on every row; answers how many rows fixed holds from row 0 (the caller's
+  // SampleSpanFixed) on, at least 1.
+  std::int32_t SampleNextRowsFixed(const FragmentSpan& span, int uvSlot, Engine::Color tint,
+                                   std::uint16_t* fixed) const;
 
   std::int32_t Width() const { return view_.width; }
   std::int32_t Height() const { return view_.height; }

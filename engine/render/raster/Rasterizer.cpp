@@ -1122,10 +1122,18 @@ class TriangleWriter {
     span.fixed = fixedPoint && !writesMask ? fixed_ : nullptr;
     const bool offerRows = first < last && !tests;
     float lastOrigin[kSlots];
-    if (offerRows) OriginsOf(last, planes, lastOrigin);
+    if (offerRows) {
+      OriginsOf(last, planes, lastOrigin);
+      std::memcpy(span.planeAt, planes.atFirstColumn.data(), sizeof(span.planeAt));
+      std::memcpy(span.planeDown, planes.b.data(), sizeof(span.planeDown));
+      span.planeY = planes.y0;
+    }
     for (std::int32_t start = low; start < high; start += kChunk) {
       const std::int32_t count = std::min(kChunk, high - start);
-      const bool groupInRow = start + ((count + 7) & ~7) <= target_.Width();
+      const std::int32_t room = (count + 7) & ~7;
+      const bool groupInRow = start + room <= target_.Width();
+      // Short spans may have several rows shaded at once into the fixed buffer.
+      span.fixedRows = offerRows && span.fixed != nullptr ? kChunk / room : 1;
       for (std::int32_t row = first; row <= last; ++row) {
         if (first < last && row + kPrefetchRows <= last)
           Prefetch(row + static_cast<std::int32_t>(kPrefetchRows), start, start + count);
@@ -1157,8 +1165,22 @@ class TriangleWriter {
         span.fixedColours = false;
         span.fixedUniform = false;
         span.sameRows = false;
+        span.rowsShaded = 1;
         fragment_(span);
         BlendAnswer(row, start, count, groupInRow, fixedPoint, tests, writesMask);
+        if (span.fixed != nullptr && span.fixedColours && span.rowsShaded > 1) {
+          // The program's next rows, each in its own part of the buffer.
+          const std::int32_t shaded = std::min({span.rowsShaded, span.fixedRows, last - row + 1});
+          for (std::int32_t r = 1; r < shaded; ++r) {
+            const std::int32_t next = row + r;
+            if (next + kPrefetchRows <= last)
+              Prefetch(next + static_cast<std::int32_t>(kPrefetchRows), start, start + count);
+            BlendFixed(target_.DirectRow(next) + start, fixed_ + 4 * room * r, keep_, count,
+                       groupInRow);
+          }
+          row += shaded - 1;
+          continue;
+        }
         if (span.sameRows && span.rows > 1) {
           for (std::int32_t next = row + 1; next <= last; ++next) {
             if (next + kPrefetchRows <= last)

@@ -1006,10 +1006,20 @@ struct RowColumns {
   std::int64_t columns = 0;
 };
 
-const RowColumns& ColumnsOf(const FragmentSpan& span, int uvSlot, std::int32_t width) {
+// What a row's fixed read takes of its span: the columns, u's origin and step, and v (the
+// same along the row).
+struct RowOfSpan {
+  std::int32_t x;
+  std::int32_t count;
+  float u;
+  float du;
+  float v;
+};
+
+const RowColumns& ColumnsOf(const RowOfSpan& span, std::int32_t width) {
   thread_local RowColumns last;
-  const auto origin = std::bit_cast<std::uint32_t>(span.origin[uvSlot]);
-  const auto du = std::bit_cast<std::uint32_t>(span.step[uvSlot]);
+  const auto origin = std::bit_cast<std::uint32_t>(span.u);
+  const auto du = std::bit_cast<std::uint32_t>(span.du);
   if (last.made && last.origin == origin && last.du == du && last.x == span.x &&
       last.count == span.count && last.width == width) {
     return last;
@@ -1021,7 +1031,7 @@ const RowColumns& ColumnsOf(const FragmentSpan& span, int uvSlot, std::int32_t w
   last.width = width;
   last.made = true;
   last.stepped =
-      Stepped(span.origin[uvSlot], span.step[uvSlot], static_cast<float>(width), last.row);
+      Stepped(span.u, span.du, static_cast<float>(width), last.row);
   if (last.stepped) {
     const std::int32_t firstX = SteppedAt(last.row, span.x).whole;
     const std::int32_t lastX = SteppedAt(last.row, span.x + span.count - 1).whole;
@@ -1078,13 +1088,15 @@ bool FlatOnRows(const Raster::TexelView& view, TextureWrapMode wrap, const Fragm
   return TexelsAre(view, low, high, first, n, texel);
 }
 
-bool FixedRow(const Raster::TexelView& view, TextureWrapMode wrap, const FragmentSpan& span,
-              int uvSlot, const FixedTint& tint, std::uint16_t* out, bool* flat, bool* flatRows) {
+// rows: the span whose rows flatRows, where given, asks about (FlatOnRows).
+bool FixedRow(const Raster::TexelView& view, TextureWrapMode wrap, const RowOfSpan& span,
+              const FragmentSpan& rows, int uvSlot, const FixedTint& tint, std::uint16_t* out,
+              bool* flat, bool* flatRows) {
   const std::int32_t count = span.count;
-  const RowColumns& across = ColumnsOf(span, uvSlot, view.width);
+  const RowColumns& across = ColumnsOf(span, view.width);
   if (!across.stepped) return false;
   const SteppedRow& stepped = across.row;
-  const Axis ay = BilinearAxis(span.Varying(uvSlot + 1, 0), view.height, wrap);
+  const Axis ay = BilinearAxis(span.v, view.height, wrap);
   const std::uint8_t* row0 = RowAt<TexelLayout::Rgba8>(view, ay.first);
   const std::uint8_t* row1 = RowAt<TexelLayout::Rgba8>(view, ay.second);
   const std::int32_t weightY = Raster::FixedWeight(ay.weight);
@@ -1136,7 +1148,7 @@ bool FixedRow(const Raster::TexelView& view, TextureWrapMode wrap, const Fragmen
         out[k] = static_cast<std::uint16_t>(Raster::MulFixed(c[k], c[3]));
       out[3] = static_cast<std::uint16_t>(c[3]);
       *flat = true;
-      if (flatRows != nullptr) *flatRows = FlatOnRows(view, wrap, span, uvSlot, first, n, firstTexel);
+      if (flatRows != nullptr) *flatRows = FlatOnRows(view, wrap, rows, uvSlot, first, n, firstTexel);
       return true;
     }
   }
@@ -1223,13 +1235,46 @@ bool TextureSampler::SampleSpanFixed(const FragmentSpan& span, int uvSlot, Engin
   if (!Raster::WithinUnit(tint)) return false;
   const FixedTint fixedTint = {Raster::FixedOfFloat(tint.r), Raster::FixedOfFloat(tint.g),
                                Raster::FixedOfFloat(tint.b), Raster::FixedOfFloat(tint.a)};
-  if (span.IsConstant(uvSlot + 1) && FixedRow(view_, wrap_, span, uvSlot, fixedTint, fixed, flat, flatRows))
+  if (span.IsConstant(uvSlot + 1) &&
+      FixedRow(view_, wrap_,
+               {span.x, span.count, span.origin[uvSlot], span.step[uvSlot],
+                span.Varying(uvSlot + 1, 0)},
+               span, uvSlot, fixedTint, fixed, flat, flatRows))
     return true;
   for (std::int32_t i = 0; i < span.count; ++i) {
     FixedSampleOne(view_, wrap_, span.Varying(uvSlot, i), span.Varying(uvSlot + 1, i), fixedTint,
                    fixed + 4 * i);
   }
   return true;
+}
+
+
+std::int32_t TextureSampler::SampleNextRowsFixed(const FragmentSpan& span, int uvSlot,
+                                                 Engine::Color tint, std::uint16_t* fixed) const {
+  const std::int32_t rows = std::min(span.rows, span.fixedRows);
+  if (rows <= 1 || span.count <= 0 || view_.layout != TexelLayout::Rgba8 ||
+      filter_ != Engine::FilterMode::Bilinear || !span.IsConstant(uvSlot + 1) ||
+      !Raster::WithinUnit(tint)) {
+    return 1;
+  }
+  const FixedTint fixedTint = {Raster::FixedOfFloat(tint.r), Raster::FixedOfFloat(tint.g),
+                               Raster::FixedOfFloat(tint.b), Raster::FixedOfFloat(tint.a)};
+  const std::int32_t room = span.FixedRowRoom();
+  const float column = static_cast<float>(span.x);
+  for (std::int32_t r = 1; r < rows; ++r) {
+    // The row's origins as the span would hold them, and v where Varying(v, 0) reads it.
+    const float v = span.OriginOnRow(uvSlot + 1, r) + span.step[uvSlot + 1] * column;
+    std::uint16_t* out = fixed + 4 * static_cast<std::ptrdiff_t>(room) * r;
+    bool flat = false;
+    if (!FixedRow(view_, wrap_, {span.x, span.count, span.OriginOnRow(uvSlot, r), span.step[uvSlot], v},
+                  span, uvSlot, fixedTint, out, &flat, nullptr)) {
+      return r;
+    }
+    if (flat) {
+      for (std::int32_t i = 1; i < span.count; ++i) std::memcpy(out + 4 * i, out, 4 * sizeof(std::uint16_t));
+    }
+  }
+  return rows;
 }
 
 }  // namespace Engine

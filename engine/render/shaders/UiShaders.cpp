@@ -123,15 +123,18 @@ FragmentStage DefaultFragment() {
         // discarding beyond the clip (the mask is not written where this form is offered).
         bool fixedFlat = false;
         bool flatRows = false;
+        const bool rows = !clip.enabled && span.rows > 1 && ColourIsConstantOnRows(span);
+        const Color tint = span.ColorAt(0);
         if (span.fixed != nullptr &&
-            texture.SampleSpanFixed(span, FragmentSpan::kUv, span.ColorAt(0), span.fixed,
-                                    &fixedFlat,
-                                    !clip.enabled && ColourIsConstantOnRows(span) ? &flatRows
-                                                                                  : nullptr)) {
+            texture.SampleSpanFixed(span, FragmentSpan::kUv, tint, span.fixed, &fixedFlat,
+                                    rows ? &flatRows : nullptr)) {
           span.fixedUniform = fixedFlat;
           span.fixedColours = !fixedFlat;
           // The flat middle of a stretched slice: the same texel on every row.
           span.sameRows = flatRows;
+          // A sliced image's sides and corners: short rows, shaded several at once.
+          if (rows && !fixedFlat && span.fixedRows > 1)
+            span.rowsShaded = texture.SampleNextRowsFixed(span, FragmentSpan::kUv, tint, span.fixed);
           clip.Apply(span);
           return;
         }
