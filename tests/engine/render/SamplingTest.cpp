@@ -214,6 +214,16 @@ std::vector<std::shared_ptr<Engine::Mesh>> RandomQuads(std::mt19937& random) {
                                           {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}));
   }
   std::uniform_int_distribution<int> whole(-4, 40);
+  // A w x h quad at (x0, y0) over as many texels from (u0, v0): the texture's own size, in
+  // one random colour.
+  const auto ownSize = [&](float x0, float y0, float w, float h, float u0, float v0) {
+    const float u1 = u0 + w / 37.0f, v1 = v0 + h / 23.0f;
+    const std::vector<Engine::Vector3> corners = {
+        {x0, y0, 0.0f}, {x0 + w, y0, 0.0f}, {x0 + w, y0 + h, 0.0f}, {x0, y0 + h, 0.0f}};
+    std::vector<Color> colours(4, Color(unit(random), unit(random), unit(random), unit(random)));
+    quads.push_back(RenderTests::MakeMesh(corners, {0, 1, 2, 0, 2, 3}, colours,
+                                          {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}));
+  };
   for (int quad = 0; quad < 8; ++quad) {
     const auto x0 = static_cast<float>(whole(random)), y0 = static_cast<float>(whole(random));
     const auto w = static_cast<float>(2 + whole(random) % 30);
@@ -221,12 +231,7 @@ std::vector<std::shared_ptr<Engine::Mesh>> RandomQuads(std::mt19937& random) {
     // Texel columns and rows from a whole texel on (a few before the first).
     const float u0 = static_cast<float>(whole(random) % 12 - 2) / 37.0f;
     const float v0 = static_cast<float>(whole(random) % 8 - 1) / 23.0f;
-    const float u1 = u0 + w / 37.0f, v1 = v0 + h / 23.0f;
-    const std::vector<Engine::Vector3> corners = {
-        {x0, y0, 0.0f}, {x0 + w, y0, 0.0f}, {x0 + w, y0 + h, 0.0f}, {x0, y0 + h, 0.0f}};
-    std::vector<Color> colours(4, Color(unit(random), unit(random), unit(random), unit(random)));
-    quads.push_back(RenderTests::MakeMesh(corners, {0, 1, 2, 0, 2, 3}, colours,
-                                          {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}));
+    ownSize(x0, y0, w, h, u0, v0);
   }
   // And eight more at its own size a fraction of a pixel off whole pixels (one texel a pixel,
   // each pixel between two texel columns), some reaching to and past its right edge.
@@ -239,12 +244,7 @@ std::vector<std::shared_ptr<Engine::Mesh>> RandomQuads(std::mt19937& random) {
                                                       : whole(random) % 12) /
                      37.0f;
     const float v0 = static_cast<float>(whole(random) % 8) / 23.0f;
-    const float u1 = u0 + w / 37.0f, v1 = v0 + h / 23.0f;
-    const std::vector<Engine::Vector3> corners = {
-        {x0, y0, 0.0f}, {x0 + w, y0, 0.0f}, {x0 + w, y0 + h, 0.0f}, {x0, y0 + h, 0.0f}};
-    std::vector<Color> colours(4, Color(unit(random), unit(random), unit(random), unit(random)));
-    quads.push_back(RenderTests::MakeMesh(corners, {0, 1, 2, 0, 2, 3}, colours,
-                                          {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}));
+    ownSize(x0, y0, w, h, u0, v0);
   }
   return quads;
 }
