@@ -7,6 +7,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <climits>
 #include <exception>
@@ -231,6 +232,35 @@ ByteSpan AsBytes(std::string_view text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
+// An envelope's associated data, the bytes BuildAssociatedData gives, kept in place for a
+// session id of ordinary length (a 36-character GUID) and on the heap only beyond it: every
+// seal and open builds one.
+class EnvelopeAssociatedData {
+ public:
+  EnvelopeAssociatedData(std::string_view sessionId, ByteSpan counterBytes) {
+    size_ = 3 + sessionId.size() + counterBytes.size();
+    if (size_ > inPlace_.size()) {
+      heap_ = SessionCrypto::BuildAssociatedData(sessionId, counterBytes);
+      return;
+    }
+    inPlace_[0] = Protocol::kEnvelopeVersion;
+    inPlace_[1] = static_cast<std::uint8_t>((sessionId.size() >> 8) & 0xFF);
+    inPlace_[2] = static_cast<std::uint8_t>(sessionId.size() & 0xFF);
+    std::copy(sessionId.begin(), sessionId.end(), inPlace_.begin() + 3);
+    std::copy(counterBytes.begin(), counterBytes.end(),
+              inPlace_.begin() + 3 + static_cast<std::ptrdiff_t>(sessionId.size()));
+  }
+
+  ByteSpan Span() const {
+    return heap_.empty() ? ByteSpan(inPlace_.data(), size_) : ByteSpan(heap_);
+  }
+
+ private:
+  std::array<std::uint8_t, 96> inPlace_;
+  Bytes heap_;
+  std::size_t size_ = 0;
+};
+
 // The envelope around a seal: version | counter | sealed part, in Base64.
 template <class SealFn>
 std::string SealEnvelopeWith(std::string_view sessionId, std::int64_t counter,
@@ -239,8 +269,8 @@ std::string SealEnvelopeWith(std::string_view sessionId, std::int64_t counter,
   envelope[0] = Protocol::kEnvelopeVersion;
   auto counterBytes = SessionCrypto::WriteCounter(counter);
   std::copy(counterBytes.begin(), counterBytes.end(), envelope.begin() + 1);
-  Bytes associatedData = SessionCrypto::BuildAssociatedData(sessionId, counterBytes);
-  seal(AsBytes(plainText), associatedData, envelope.data() + SessionCrypto::kNonceOffset);
+  const EnvelopeAssociatedData associatedData(sessionId, counterBytes);
+  seal(AsBytes(plainText), associatedData.Span(), envelope.data() + SessionCrypto::kNonceOffset);
   return Engine::Base64::Encode(envelope);
 }
 
@@ -255,14 +285,14 @@ OpenedEnvelope OpenEnvelopeWith(std::string_view sessionId, std::string_view env
     throw Engine::ArgumentError(fmt::format(fmt::runtime(Texts::kBadVersionFormat), envelope[0]));
   }
   ByteSpan counterBytes(envelope.data() + 1, SessionCrypto::kCounterSize);
-  Bytes associatedData = SessionCrypto::BuildAssociatedData(sessionId, counterBytes);
+  const EnvelopeAssociatedData associatedData(sessionId, counterBytes);
   ByteSpan sealed(envelope.data() + SessionCrypto::kNonceOffset,
                   envelope.size() - SessionCrypto::kNonceOffset);
   OpenedEnvelope opened;
   if (sealed.size() >= SessionCrypto::kMinSealedSize) {
     opened.Plain.resize(sealed.size() - SessionCrypto::kMinSealedSize);
   }
-  open(sealed, associatedData, reinterpret_cast<std::uint8_t*>(opened.Plain.data()));
+  open(sealed, associatedData.Span(), reinterpret_cast<std::uint8_t*>(opened.Plain.data()));
   opened.Counter = SessionCrypto::ReadCounter(counterBytes);
   return opened;
 }

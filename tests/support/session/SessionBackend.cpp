@@ -82,7 +82,9 @@ void Expire(Session& session) {
 }
 
 struct RouteEntry {
-  std::vector<SessionAnswer> answers;
+  // Shared, not copied, with a request being answered: the route may be replaced while
+  // its answer is sealed outside the lock, and the answer taken stays as it was.
+  std::shared_ptr<const std::vector<SessionAnswer>> answers;
   std::size_t next = 0;
   SessionBackend::Handler handler;
 };
@@ -92,14 +94,14 @@ struct RouteEntry {
 class SessionBackend::State {
  public:
   BackendAnswer Handle(const BackendRequest& request) {
-    const std::string prefix =
-        std::string(Protocol::kPathPrefix) + std::string(Protocol::kPathSeparator);
-    const std::string path = request.Path.substr(prefix.size());
+    // Only paths under the prefix and its separator are routed here.
+    const std::size_t prefixSize = Protocol::kPathPrefix.size() + Protocol::kPathSeparator.size();
+    std::string path = request.Path.substr(prefixSize);
     if (path == Protocol::kKeyExchangePath) {
       if (request.Method != "POST") return PlainText(405, "the key exchange takes POST");
       return KeyExchange(request);
     }
-    return Api(request, path);
+    return Api(request, std::move(path));
   }
 
   // ---- key exchange
@@ -205,13 +207,17 @@ class SessionBackend::State {
 
   // ---- API requests
 
-  BackendAnswer Api(const BackendRequest& request, const std::string& path) {
+  BackendAnswer Api(const BackendRequest& request, std::string path) {
     SessionRequest entry;
     entry.Http = request;
-    entry.Path = path;
+    entry.Path = std::move(path);
     entry.SessionId = request.Header(Protocol::kSessionIdHeader);
 
+    // The answer is either made here (a refusal, no route) or taken from the route's list,
+    // which it shares rather than copies.
     std::optional<SessionAnswer> immediate;
+    std::shared_ptr<const std::vector<SessionAnswer>> scripted;
+    std::size_t scriptedIndex = 0;
     Handler handler;
     {
       std::lock_guard lock(mutex);
@@ -224,19 +230,21 @@ class SessionBackend::State {
         std::optional<SessionAnswer> refusal = OpenLocked(*session, entry);
         if (refusal) return Journaled(std::move(entry), ReplyLocked(*session, *refusal));
       }
-      RouteEntry* route = FindRouteLocked(request.Method, path);
+      RouteEntry* route = FindRouteLocked(request.Method, entry.Path);
       if (route == nullptr) {
         immediate = SessionAnswer::Error(404, std::string(kNotFound),
-                                         "no route for " + request.Method + " " + path);
+                                         "no route for " + request.Method + " " + entry.Path);
       } else if (route->handler) {
         handler = route->handler;
       } else {
-        immediate = route->answers[route->next];
-        if (route->next + 1 < route->answers.size()) ++route->next;
+        scripted = route->answers;
+        scriptedIndex = route->next;
+        if (route->next + 1 < route->answers->size()) ++route->next;
       }
     }
 
-    SessionAnswer answer = immediate ? std::move(*immediate) : handler(entry);
+    if (!immediate && !scripted) immediate = handler(entry);
+    const SessionAnswer& answer = immediate ? *immediate : (*scripted)[scriptedIndex];
     std::lock_guard lock(mutex);
     Session* session = FindLocked(entry.SessionId);
     if (session == nullptr) return Journaled(std::move(entry), ExpiryAnswer());
@@ -428,13 +436,14 @@ void SessionBackend::Route(std::string method, std::string path,
                            std::vector<SessionAnswer> answers) {
   if (answers.empty()) throw Engine::ArgumentError("SessionBackend::Route: no answers given");
   std::lock_guard lock(state_->mutex);
-  state_->routes[{std::move(method), std::move(path)}] = RouteEntry{std::move(answers), 0, {}};
+  state_->routes[{std::move(method), std::move(path)}] =
+      RouteEntry{std::make_shared<const std::vector<SessionAnswer>>(std::move(answers)), 0, {}};
 }
 
 void SessionBackend::Route(std::string method, std::string path, Handler handler) {
   if (!handler) throw Engine::ArgumentError("SessionBackend::Route: the handler is empty");
   std::lock_guard lock(state_->mutex);
-  state_->routes[{std::move(method), std::move(path)}] = RouteEntry{{}, 0, std::move(handler)};
+  state_->routes[{std::move(method), std::move(path)}] = RouteEntry{nullptr, 0, std::move(handler)};
 }
 
 std::vector<SessionRequest> SessionBackend::Journal() const {

@@ -23,6 +23,7 @@ namespace {
 using Tarv::Core::Bytes;
 using Tarv::Core::ByteSpan;
 using Tarv::Core::Ed25519Signer;
+using Tarv::Core::EnvelopeCipher;
 using Tarv::Core::ExchangeKeyPair;
 using Tarv::Core::SessionCrypto;
 namespace Texts = Tarv::Core::SessionCryptoTexts;
@@ -231,6 +232,34 @@ class SessionFixture : public ::testing::Test {
     return SessionCrypto::ReadCounter(ByteSpan(raw).subspan(1, 8));
   }
 };
+
+// An envelope's sealed part is bound to exactly the associated data the layout above gives,
+// for every length of session id (short ones are built in place, long ones on the heap),
+// through the one-off key and through a kept cipher alike, and opens under no other id.
+TEST(SessionCryptoLayout, EnvelopesBindTheAssociatedDataOfTheirSessionIdAtAnyLength) {
+  const EnvelopeCipher cipher(kKey);
+  for (std::size_t length : {0u, 1u, 36u, 84u, 85u, 86u, 87u, 300u}) {
+    std::string id(length, 'q');
+    if (length > 0) id.back() = 'z';
+    for (bool kept : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "id length " << length << (kept ? ", kept" : ", one-off"));
+      const std::string envelope = kept ? cipher.SealEnvelope(id, 5, "{\"a\":1}")
+                                        : SessionCrypto::SealEnvelope(kKey, id, 5, "{\"a\":1}");
+      const Bytes raw = Engine::Base64::Decode(envelope);
+      ASSERT_GT(raw.size(), SessionCrypto::kNonceOffset);
+      const Bytes sealed(raw.begin() + SessionCrypto::kNonceOffset, raw.end());
+      const Bytes ad = SessionCrypto::BuildAssociatedData(id, SessionCrypto::WriteCounter(5));
+      EXPECT_EQ(SessionCrypto::Open(kKey, sealed, ad), B("{\"a\":1}"));
+      EXPECT_EQ(cipher.OpenEnvelope(id, envelope).Plain, "{\"a\":1}");
+      if (length == 0) continue;
+      std::string other = id;
+      other.back() = 'y';
+      EXPECT_THROW(cipher.OpenEnvelope(other, envelope), Engine::CryptoAuthenticationError);
+      EXPECT_THROW(SessionCrypto::OpenEnvelope(kKey, id + "q", envelope),
+                   Engine::CryptoAuthenticationError);
+    }
+  }
+}
 
 TEST_F(SessionFixture, EnvelopesCountFromOneAndRestartWithEachSession) {
   std::string first = SessionCrypto::EncryptPayload("{}");
