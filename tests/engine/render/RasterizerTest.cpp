@@ -504,4 +504,39 @@ TEST(RasterizerClipsTest, ADrawWithinSeveralRectanglesIsTheDrawWithinEachAlone) 
 }
 
 }  // namespace clips
+
+// A fill writes its colour on exactly the part of the area inside the target, whatever the
+// area's width (whole rows, runs of every length around the store's width, a single pixel)
+// and whether or not the colour's four bytes are the same.
+TEST(TargetFillTest, AFillWritesItsColourOnExactlyTheAreaInsideTheTarget) {
+  constexpr int kWidth = 37;
+  constexpr int kHeight = 9;
+  const std::vector<Engine::Raster::PixelRect> areas = {
+      {0, 0, kWidth, kHeight}, {0, 2, kWidth, 3},   {-5, -3, 60, 20}, {1, 1, 1, 1},
+      {3, 0, 15, 2},           {2, 4, 16, 1},       {0, 6, 17, 3},    {20, 1, 30, 4},
+      {5, 5, 0, 3},            {40, 0, 5, 5},       {-8, 3, 9, 2},    {7, -2, 33, 4}};
+  const std::vector<Color32> colours = {Color32(10, 20, 30, 40), Color32(77, 77, 77, 77),
+                                        Color32(0, 0, 0, 0), Color32(255, 1, 255, 1)};
+  const Color32 ground(200, 150, 100, 50);
+  for (const Engine::Raster::PixelRect& area : areas) {
+    for (const Color32& colour : colours) {
+      SCOPED_TRACE(testing::Message() << "area " << area.x << "," << area.y << " " << area.width
+                                      << "x" << area.height << ", colour " << int{colour.r});
+      Engine::Raster::Target target(kWidth, kHeight);
+      for (Color32& pixel : target.Pixels()) pixel = ground;
+      target.Fill(area, colour);
+      for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+          const bool inside =
+              x >= area.x && x < area.XMax() && y >= area.y && y < area.YMax();
+          const Color32 want = inside ? colour : ground;
+          const Color32 got = target.Pixels()[static_cast<std::size_t>(y * kWidth + x)];
+          ASSERT_TRUE(got == want)
+              << "at " << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
