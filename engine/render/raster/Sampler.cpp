@@ -988,6 +988,96 @@ __attribute__((target("avx2"))) void FixedPixelsWide(const std::int16_t* column,
 }
 #endif
 
+// Where each pixel of a row's span reads its two columns, and its weight, as FixedPixelsWide
+// finds them (the column kept within the shared ones, the 15-bit weight of the stepped line),
+// laid out for the rows that share them: the rows of an axis-aligned quad step the same line
+// over the same columns, so this is made once for all of them and each row only reads it.
+// Groups of four pixels; a group's columns lie within four (pairs: within three for each pair)
+// of its first pixel's, so a group reads them as one or two runs of columns from the shared
+// ones and moves each pixel's two into place by a lane permute, in place of a load a pixel.
+struct PixelTable {
+  static constexpr std::int32_t kPixels = 128;
+  static constexpr std::int32_t kGroups = kPixels / 4;
+  enum class Form : std::uint8_t {
+    None,   // not made (or the row does not fit it: a step below 0 or above two texels)
+    Fours,  // a step up to one texel: each group's columns from one run at its first pixel's
+    Pairs,  // up to two texels: each pair's from a run at the pair's first pixel's
+  };
+  Form form = Form::None;
+  alignas(32) std::int32_t lanes[kGroups][8];     // the permute: a pixel's column's two words
+  alignas(32) std::int16_t weights[kGroups][16];  // each pixel's weight over its four words
+  std::int32_t at[kGroups][2];                    // the runs' first columns
+};
+
+#if defined(ENGINE_SAMPLER_WIDE)
+// Makes the table of count pixels from column x of a row (within kPixels), or leaves it
+// None where the step does not fit it.
+void MakePixelTable(const SteppedRow& row, std::int32_t x, std::int32_t count, std::int32_t first,
+                    std::int32_t columns, PixelTable& table) {
+  table.form = PixelTable::Form::None;
+  if (count > PixelTable::kPixels || row.step < 0 || row.step > (std::int64_t{2} << 24)) return;
+  const bool fours = row.step <= (std::int64_t{1} << 24);
+  const std::int32_t groups = (count + 3) / 4;
+  for (std::int32_t g = 0; g < groups; ++g) {
+    std::int32_t column[4];
+    for (std::int32_t k = 0; k < 4; ++k) {
+      const SteppedTexel texel = SteppedAt(row, x + 4 * g + k);
+      column[k] = std::clamp(texel.whole - first, 0, columns - 2);
+      for (std::int32_t c = 0; c < 4; ++c)
+        table.weights[g][4 * k + c] = static_cast<std::int16_t>(texel.weight);
+    }
+    table.at[g][0] = column[0];
+    table.at[g][1] = fours ? column[0] : column[2];
+    for (std::int32_t k = 0; k < 4; ++k) {
+      const std::int32_t lane = column[k] - table.at[g][k < 2 ? 0 : 1];
+      table.lanes[g][2 * k] = 2 * lane;
+      table.lanes[g][2 * k + 1] = 2 * lane + 1;
+    }
+  }
+  table.form = fours ? PixelTable::Form::Fours : PixelTable::Form::Pairs;
+}
+
+// Four columns from column at on.
+__attribute__((target("avx2"))) inline __m256i ColumnRun(const std::int16_t* column,
+                                                         std::int32_t at) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(column + 4 * at));
+}
+
+// The row's pixels four at a time from the shared columns through the table: each pixel the
+// same columns, weight and operations as FixedPixelsWide gives it. The last group is stored
+// whole (out has room for a group of eight).
+__attribute__((target("avx2"))) void FixedPixelsFromTable(const std::int16_t* column,
+                                                          const PixelTable& table,
+                                                          std::uint16_t* out, std::int32_t count) {
+  const std::int32_t groups = (count + 3) / 4;
+  if (table.form == PixelTable::Form::Fours) {
+    for (std::int32_t g = 0; g < groups; ++g) {
+      const __m256i lanes = _mm256_load_si256(reinterpret_cast<const __m256i*>(table.lanes[g]));
+      const std::int32_t at = table.at[g][0];
+      const __m256i here = _mm256_permutevar8x32_epi32(ColumnRun(column, at), lanes);
+      const __m256i next = _mm256_permutevar8x32_epi32(ColumnRun(column, at + 1), lanes);
+      const __m256i weights = _mm256_load_si256(reinterpret_cast<const __m256i*>(table.weights[g]));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 16 * g),
+                          FixedShade(here, next, weights));
+    }
+    return;
+  }
+  for (std::int32_t g = 0; g < groups; ++g) {
+    const __m256i lanes = _mm256_load_si256(reinterpret_cast<const __m256i*>(table.lanes[g]));
+    const std::int32_t low = table.at[g][0];
+    const std::int32_t high = table.at[g][1];
+    const __m256i here =
+        _mm256_blend_epi32(_mm256_permutevar8x32_epi32(ColumnRun(column, low), lanes),
+                           _mm256_permutevar8x32_epi32(ColumnRun(column, high), lanes), 0xF0);
+    const __m256i next =
+        _mm256_blend_epi32(_mm256_permutevar8x32_epi32(ColumnRun(column, low + 1), lanes),
+                           _mm256_permutevar8x32_epi32(ColumnRun(column, high + 1), lanes), 0xF0);
+    const __m256i weights = _mm256_load_si256(reinterpret_cast<const __m256i*>(table.weights[g]));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 16 * g), FixedShade(here, next, weights));
+  }
+}
+#endif
+
 // What a row's set-up takes from the span's u plane, its columns and the texture's width
 // alone: the stepped line and the texel columns its pixels read (the coordinate is a line, so
 // they lie between those of the ends). The rows of one quad (a sliced image's 8-pixel sides, a
@@ -1004,6 +1094,11 @@ struct RowColumns {
   SteppedRow row{};
   std::int64_t low = 0;
   std::int64_t columns = 0;
+  // Whether a row found this one already made, and the pixels' table, made for the second row
+  // that reads it (a row of its own, as a disc's, never pays for it).
+  bool again = false;
+  bool tableTried = false;
+  PixelTable table;
 };
 
 // What a row's fixed read takes of its span: the columns, u's origin and step, and v (the
@@ -1016,14 +1111,18 @@ struct RowOfSpan {
   float v;
 };
 
-const RowColumns& ColumnsOf(const RowOfSpan& span, std::int32_t width) {
+RowColumns& ColumnsOf(const RowOfSpan& span, std::int32_t width) {
   thread_local RowColumns last;
   const auto origin = std::bit_cast<std::uint32_t>(span.u);
   const auto du = std::bit_cast<std::uint32_t>(span.du);
   if (last.made && last.origin == origin && last.du == du && last.x == span.x &&
       last.count == span.count && last.width == width) {
+    last.again = true;
     return last;
   }
+  last.again = false;
+  last.tableTried = false;
+  last.table.form = PixelTable::Form::None;
   last.origin = origin;
   last.du = du;
   last.x = span.x;
@@ -1093,7 +1192,7 @@ bool FixedRow(const Raster::TexelView& view, TextureWrapMode wrap, const RowOfSp
               const FragmentSpan& rows, int uvSlot, const FixedTint& tint, std::uint16_t* out,
               bool* flat, bool* flatRows) {
   const std::int32_t count = span.count;
-  const RowColumns& across = ColumnsOf(span, view.width);
+  RowColumns& across = ColumnsOf(span, view.width);
   if (!across.stepped) return false;
   const SteppedRow& stepped = across.row;
   const Axis ay = BilinearAxis(span.v, view.height, wrap);
@@ -1206,7 +1305,15 @@ bool FixedRow(const Raster::TexelView& view, TextureWrapMode wrap, const RowOfSp
 
 #if defined(ENGINE_SAMPLER_WIDE)
   if (Raster::UseWidePaths()) {
-    FixedPixelsWide(column, first, n, stepped, span.x, out, count);
+    if (across.again && !across.tableTried) {
+      across.tableTried = true;
+      MakePixelTable(stepped, span.x, count, first, n, across.table);
+    }
+    if (across.table.form != PixelTable::Form::None) {
+      FixedPixelsFromTable(column, across.table, out, count);
+    } else {
+      FixedPixelsWide(column, first, n, stepped, span.x, out, count);
+    }
     return true;
   }
 #endif
