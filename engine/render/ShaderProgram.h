@@ -162,7 +162,7 @@ struct FragmentSpan {
   std::int32_t rows = 1;
   float lastOrigin[kVaryingCount] = {};
   bool sameRows = false;
-  // Where the rasteriser gives room for them (fixedRows above 1: a rectangle's short spans,
+  // Where the rasteriser gives room for them (fixedRows above 1: a rectangle's spans,
   // fixed given, as for rows): a program answering in fixedColours form may shade the next rows
   // too, row r (0 being this one) into fixed + 4 * FixedRowRoom() * r, and set rowsShaded (1
   // before each call) to how many it shaded, at most rows and fixedRows; the keep flags are

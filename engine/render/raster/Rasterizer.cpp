@@ -30,6 +30,10 @@ constexpr std::int64_t kHalfPixelUnits = 128;
 // 64 bits; larger triangles are first clipped to that square.
 constexpr double kGuard = 1048576.0;
 constexpr std::int32_t kChunk = 128;
+// The fixed-point buffer's room, in pixels: a chunk's row four times over, so that a
+// rectangle's rows reach the program several at a time (FragmentSpan::fixedRows) up to the
+// widest chunk (a sprite's rows), not only short ones.
+constexpr std::int32_t kFixedRoom = 4 * kChunk;
 constexpr int kSlots = FragmentSpan::kVaryingCount;
 
 struct ScreenVertex {
@@ -1132,8 +1136,8 @@ class TriangleWriter {
       const std::int32_t count = std::min(kChunk, high - start);
       const std::int32_t room = (count + 7) & ~7;
       const bool groupInRow = start + room <= target_.Width();
-      // Short spans may have several rows shaded at once into the fixed buffer.
-      span.fixedRows = offerRows && span.fixed != nullptr ? kChunk / room : 1;
+      // Several rows may be shaded at once into the fixed buffer.
+      span.fixedRows = offerRows && span.fixed != nullptr ? kFixedRoom / room : 1;
       for (std::int32_t row = first; row <= last; ++row) {
         if (first < last && row + kPrefetchRows <= last)
           Prefetch(row + static_cast<std::int32_t>(kPrefetchRows), start, start + count);
@@ -1264,7 +1268,7 @@ class TriangleWriter {
   Color output_[kChunk];
   std::uint8_t keep_[kChunk];
   float alpha_[kChunk];
-  alignas(32) std::uint16_t fixed_[4 * kChunk];
+  alignas(32) std::uint16_t fixed_[4 * kFixedRoom];
 };
 
 // Whether two vertices are the same: one index, or copies with the same position and values

@@ -56,6 +56,11 @@ FragmentStage DefaultFragmentStage() {
             texture.SampleSpanFixed(span, FragmentSpan::kUv, factor, span.fixed, &flat)) {
           span.fixedUniform = flat;
           span.fixedColours = !flat;
+          // A sprite's rows, several a call: each as its own call would shade it, where the
+          // colour holds on all of them.
+          if (!flat && span.fixedRows > 1 && span.rows > 1 && ColourIsConstantOnRows(span))
+            span.rowsShaded =
+                texture.SampleNextRowsFixed(span, FragmentSpan::kUv, factor, span.fixed);
           return;
         }
         span.uniform = texture.SampleSpanOrFlat(span, FragmentSpan::kUv, factor, span.output);
