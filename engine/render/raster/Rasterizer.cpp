@@ -1265,7 +1265,14 @@ class TriangleWriter {
   RasterState state_;
   const FragmentProgram& fragment_;
   FragmentSpan span_;
-  Color output_[kChunk];
+  // The programs' colours, left as they are when a writer is made (one is made a draw): a
+  // program writes each colour it hands back before the blend reads it, and zeroing 2 KiB a
+  // draw cost about as much as a small sprite's pixels.
+  union Colours {
+    Colours() {}
+    Color items[kChunk];
+  } colours_;
+  Color* const output_ = colours_.items;
   std::uint8_t keep_[kChunk];
   float alpha_[kChunk];
   alignas(32) std::uint16_t fixed_[4 * kFixedRoom];
