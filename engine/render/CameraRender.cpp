@@ -50,18 +50,27 @@ bool DrawsBefore(const SortNode& a, const SortNode& b) {
 
 struct DrawItem {
   SceneDrawable* drawable = nullptr;
-  // Outermost group first, the renderer itself last.
-  std::vector<SortNode> path;
+  // The renderer's own level.
+  SortNode own;
+  // The groups above it, outermost first; empty for a drawable in no group (the common
+  // case, which then sorts without a path of its own: a vector a drawable was an allocation
+  // each).
+  std::vector<SortNode> groups;
+
+  std::size_t Depth() const { return groups.size() + 1; }
+  const SortNode& Level(std::size_t i) const { return i < groups.size() ? groups[i] : own; }
 };
 
 // Items sort by the first level at which their paths part: members of one group stay
 // together at the group's place, ordered inside it by their own keys.
 bool ItemDrawsBefore(const DrawItem& a, const DrawItem& b) {
-  const std::size_t common = std::min(a.path.size(), b.path.size());
+  const std::size_t common = std::min(a.Depth(), b.Depth());
   for (std::size_t i = 0; i < common; ++i) {
-    if (a.path[i].identity != b.path[i].identity) return DrawsBefore(a.path[i], b.path[i]);
+    const SortNode& x = a.Level(i);
+    const SortNode& y = b.Level(i);
+    if (x.identity != y.identity) return DrawsBefore(x, y);
   }
-  return a.path.size() < b.path.size();
+  return a.Depth() < b.Depth();
 }
 
 // The enabled sorting group on an object (the first, should there be several).
@@ -174,23 +183,22 @@ class SceneDraw {
       if (behaviour == nullptr) continue;
       auto* drawable = drawables.Cast(*behaviour);
       if (drawable == nullptr || !Draws(*behaviour, *drawable)) continue;
-      const float distance = DistanceOf(*behaviour->GetTransform());
+      const float distance = DistanceOf(behaviour->OwnTransform());
       if (!(distance >= camera_.NearClipPlane() && distance <= camera_.FarClipPlane())) continue;
       DrawItem item;
       item.drawable = drawable;
-      item.path.push_back({drawable,
-                           SortingLayer::GetLayerValueFromID(drawable->DrawSortingLayerID()),
-                           drawable->DrawSortingOrder(), distance, i});
+      item.own = {drawable, SortingLayer::GetLayerValueFromID(drawable->DrawSortingLayerID()),
+                  drawable->DrawSortingOrder(), distance, i};
       for (Ref<Transform> at = anyGroup ? behaviour->GetTransform() : Ref<Transform>(); at;
            at = at->Parent()) {
         SortingGroup* group = GroupOn(*at->GetGameObject());
         if (group == nullptr) continue;
-        item.path.push_back({group, SortingLayer::GetLayerValueFromID(group->SortingLayerID()),
-                             group->SortingOrder(), DistanceOf(*at),
-                             HierarchyOf(behaviours, group)});
+        item.groups.push_back({group, SortingLayer::GetLayerValueFromID(group->SortingLayerID()),
+                               group->SortingOrder(), DistanceOf(*at),
+                               HierarchyOf(behaviours, group)});
         if (group->SortAtRoot()) break;
       }
-      std::reverse(item.path.begin(), item.path.end());
+      std::reverse(item.groups.begin(), item.groups.end());
       items_.push_back(std::move(item));
     }
   }
@@ -208,7 +216,7 @@ class SceneDraw {
 
   bool Draws(const Behaviour& behaviour, const SceneDrawable& drawable) const {
     if (!behaviour.IsActiveAndEnabled() || drawable.DrawsOverScreen()) return false;
-    const std::int32_t layer = behaviour.GetGameObject()->Layer();
+    const std::int32_t layer = behaviour.OwnGameObject().Layer();
     if (layer < 0 || layer > 31) return false;
     if (((static_cast<std::uint32_t>(camera_.CullingMask()) >> layer) & 1U) == 0) return false;
     return drawable.DrawsFor(camera_);

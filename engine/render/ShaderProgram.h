@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/ProgramFunction.h"
 #include "engine/render/ShaderProperties.h"
 #include "engine/render/Texture.h"
 #include "engine/render/raster/TexelView.h"
@@ -338,9 +339,12 @@ class ShaderContext {
 
 // ---- Stages and passes --------------------------------------------------------------------
 
-using VertexProgram = std::function<Varyings(const VertexInput&)>;
+// The programs a draw builds keep their closures in themselves (room for two matrices and a
+// flag, or a sampler with a few colours): an allocation each was most of what building them
+// cost.
+using VertexProgram = ProgramFunction<Varyings(const VertexInput&), 160>;
 using VertexStage = std::function<VertexProgram(const ShaderContext&)>;
-using FragmentProgram = std::function<void(FragmentSpan&)>;
+using FragmentProgram = ProgramFunction<void(FragmentSpan&), 160>;
 using FragmentStage = std::function<FragmentProgram(const ShaderContext&)>;
 
 // A fragment program written per pixel: shade(Fragment&) answers the pixel's colour (or sets

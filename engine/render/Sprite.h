@@ -60,6 +60,10 @@ class Sprite final : public Object {
 
   // The texture; empty once it was destroyed.
   Ref<Texture2D> GetTexture() const { return Ref<Texture2D>(texture_); }
+  // The same borrowed (nullptr once destroyed), for a frame's draws: no handle's count.
+  Texture2D* LiveTexture() const {
+    return texture_ != nullptr && texture_->IsAlive() ? texture_.get() : nullptr;
+  }
   Engine::Rect Rect() const { return rect_; }
   // In the rect's pixels, from its bottom-left corner.
   Vector2 Pivot() const { return Vector2(pivot_.x * rect_.Width(), pivot_.y * rect_.Height()); }

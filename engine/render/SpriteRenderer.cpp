@@ -110,12 +110,12 @@ Engine::Bounds SpriteRenderer::DrawnLocalBounds() const {
 
 bool SpriteRenderer::HasSomethingToDraw() const {
   const Engine::Sprite* sprite = sprite_.Get();
-  return sprite != nullptr && sprite->GetTexture().Get() != nullptr;
+  return sprite != nullptr && sprite->LiveTexture() != nullptr;
 }
 
 void SpriteRenderer::DrawScene(const SceneDrawContext& context) {
   const Engine::Sprite& sprite = *sprite_.Get();
-  const Texture2D& texture = *sprite.GetTexture().Get();
+  const Texture2D& texture = *sprite.LiveTexture();
   const float sx = flipX_ ? -1.0f : 1.0f;
   const float sy = flipY_ ? -1.0f : 1.0f;
 
@@ -198,14 +198,22 @@ void SpriteRenderer::DrawScene(const SceneDrawContext& context) {
     mask = test;
   }
 
-  // The sprite's texture is the draw's _MainTex, over whatever the block says.
-  MaterialPropertyBlock block = GetPropertyBlock();
-  block.SetTexture(MainTexId(), Ref<Texture>(sprite.GetTexture().Get()));
+  // The sprite's texture is the draw's _MainTex, over whatever the block says. The block is
+  // one kept from sprite to sprite (its room kept, emptied after the draw): a copy of the
+  // renderer's own block was an allocation a sprite.
+  static MaterialPropertyBlock block;
+  if (const MaterialPropertyBlock* own = PropertyBlock()) {
+    block = *own;
+  } else {
+    block.Clear();
+  }
+  block.SetTexture(MainTexId(), Ref<Texture>(const_cast<Texture2D*>(&texture)));
   const std::span<const VertexInput> vertices =
       count <= kOnStack ? std::span<const VertexInput>(local, count)
                         : std::span<const VertexInput>(many.data(), many.size());
-  DrawTriangles(context, vertices, indices, GetTransform()->LocalToWorldMatrix(), block,
+  DrawTriangles(context, vertices, indices, OwnTransform().LocalToWorldMatrix(), block,
                 "SpriteRenderer", mask);
+  block.Clear();
 }
 
 }  // namespace Engine

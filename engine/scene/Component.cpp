@@ -16,6 +16,18 @@ Ref<GameObject> Component::GetGameObject() const {
   return Ref<GameObject>(gameObject_);
 }
 
+GameObject& Component::OwnGameObject() const {
+  if (!IsAlive() || gameObject_ == nullptr) ThrowDetached("Component::GetGameObject");
+  return *gameObject_;
+}
+
+Transform& Component::OwnTransform() const {
+  if (!IsAlive() || gameObject_ == nullptr || gameObject_->transform_ == nullptr) {
+    ThrowDetached("Component::GetTransform");
+  }
+  return *gameObject_->transform_;
+}
+
 Ref<Transform> Component::GetTransform() const {
   if (!IsAlive() || gameObject_ == nullptr) ThrowDetached("Component::GetTransform");
   return gameObject_->GetTransform();

@@ -26,6 +26,10 @@ class Component : public Object {
   // component, they throw NullReferenceError.
   Ref<GameObject> GetGameObject() const;
   Ref<Transform> GetTransform() const;
+  // The same two borrowed, with the same checks, for code that holds the component for the
+  // whole use (a frame's walk over its drawables): a handle's copy is an atomic count each.
+  GameObject& OwnGameObject() const;
+  Transform& OwnTransform() const;
   // The GameObject's name; setting it renames the GameObject.
   const std::string& Name() const override;
   void SetName(std::string name) override;

@@ -45,7 +45,8 @@ bool IsOverlay(const Canvas& canvas) {
 }  // namespace
 
 Matrix4x4 CanvasDrawItem::LocalToWorldMatrix() const {
-  return graphic ? graphic->GetTransform()->LocalToWorldMatrix() : Matrix4x4::Identity();
+  const Engine::Graphic* live = graphic.Get();
+  return live != nullptr ? live->OwnTransform().LocalToWorldMatrix() : Matrix4x4::Identity();
 }
 
 // ---- All lists ----

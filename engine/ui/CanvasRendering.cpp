@@ -113,9 +113,11 @@ bool UsesStencil(const CanvasDrawItem& item) {
 
 // One run of triangles drawn with one material and texture (a text's glyphs of one page, or
 // one of its sprite sub-meshes; any other graphic's whole mesh).
+// The material and texture are borrowed: the text and the glyph cache hold them while its
+// item is drawn (the runs are drawn before the next text is split).
 struct DrawRun {
-  Ref<Material> material;
-  Ref<Texture> texture;
+  Material* material = nullptr;
+  Texture* texture = nullptr;
   std::vector<VertexInput> vertices;
 };
 
@@ -181,9 +183,11 @@ void WidenGlyph(const std::vector<UIVertex>& stream, std::size_t first,
 
 // A text's mesh split into runs by sub-mesh and atlas page, in mesh order, the glyph quads'
 // uvs moved onto the glyph cache's coverage at the text's device scale. A quad's positions
-// stay what the text engine measured.
-std::vector<DrawRun> TextRuns(const Text& text, const CanvasDrawItem& item) {
-  std::vector<DrawRun> runs;
+// stay what the text engine measured. The runs are made in `runs`, which the caller keeps
+// from text to text: the first `count` of them are this text's, and each keeps the room of
+// its vertices (a vector of runs and one of vertices a text were a tenth of its recording).
+std::size_t TextRuns(const Text& text, const CanvasDrawItem& item, std::vector<DrawRun>& runs) {
+  std::size_t count = 0;
   const Engine::TextInfo& info = text.TextInfo();
   const std::vector<UIVertex>& stream = *item.vertices;
   const float deviceScale = text.DeviceScale();
@@ -256,17 +260,22 @@ std::vector<DrawRun> TextRuns(const Text& text, const CanvasDrawItem& item) {
       draws = false;
     }
     if (!draws) continue;
-    if (runs.empty() || runs.back().material.Get() != material.Get() ||
-        runs.back().texture.Get() != texture) {
-      runs.push_back({material, Ref<Texture>(texture), {}});
+    if (count == 0 || runs[count - 1].material != material.Get() ||
+        runs[count - 1].texture != texture) {
+      if (count == runs.size()) runs.emplace_back();
+      DrawRun& run = runs[count++];
+      run.material = material.Get();
+      run.texture = texture;
+      run.vertices.clear();
       // Most texts are one run: room for the rest of the mesh at once, not grown a glyph at
       // a time. Later runs (a sprite amid the glyphs) grow as they go, so texts that switch
       // often do not keep room for the whole mesh in every run.
-      if (runs.size() == 1) runs.back().vertices.reserve(stream.size() - t);
+      if (count == 1) run.vertices.reserve(stream.size() - t);
     }
-    runs.back().vertices.insert(runs.back().vertices.end(), triangle, triangle + 3);
+    std::vector<VertexInput>& vertices = runs[count - 1].vertices;
+    vertices.insert(vertices.end(), triangle, triangle + 3);
   }
-  return runs;
+  return count;
 }
 
 class ListDraw {
@@ -377,7 +386,10 @@ class ListDraw {
     const std::optional<MaskState> mask = MaskStateOf(item);
     const bool stencilOnly = !item.colorWrite || item.stencilOp == StencilOp::Pop;
 
-    MaterialPropertyBlock block;
+    // One block for every item, emptied at each (its room kept): a block's entries were an
+    // allocation an item.
+    MaterialPropertyBlock& block = block_;
+    block.Clear();
     if (clipInShader) {
       const Rect& r = item.clipRect;
       block.SetFloat(UiShaders::Ids().useClipRect, 1.0f);
@@ -389,9 +401,11 @@ class ListDraw {
                      item.stencilOp == StencilOp::Push ? 1.0f : 0.0f);
 
     if (const Text* text = texts_.Cast(*graphic)) {
-      for (const DrawRun& run : TextRuns(*text, item)) {
-        DrawVertices(graphic->Name(), run.material.Get(), run.texture.Get(), run.vertices,
-                     block, toWorld, scissor, mask, stencilOnly);
+      const std::size_t count = TextRuns(*text, item, runs_);
+      for (std::size_t r = 0; r < count; ++r) {
+        const DrawRun& run = runs_[r];
+        DrawVertices(graphic->Name(), run.material, run.texture, run.vertices, block, toWorld,
+                     scissor, mask, stencilOnly);
       }
       return;
     }
@@ -435,6 +449,8 @@ class ListDraw {
   const CanvasDrawList& list_;
   CastMemo<const Text, Graphic> texts_;
   std::vector<VertexInput> scratch_;
+  std::vector<DrawRun> runs_;
+  MaterialPropertyBlock block_;
   Matrix4x4 toPixels_;
   Matrix4x4 rootToWorld_ = Matrix4x4::Identity();
   Matrix4x4 worldToRoot_ = Matrix4x4::Identity();

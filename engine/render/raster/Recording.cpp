@@ -753,7 +753,8 @@ void RecordDraw(Target& target, const RasterState& state, std::span<const Varyin
   narrowed.clip = RowsReached(state, vertices, indices).Intersect(target.Bounds());
   if (narrowed.clip.IsEmpty()) return;
   CommandList& list = PendingOf(target);
-  Command command;
+  // Made in its place: a command holds its programs' closures and is not small.
+  Command& command = list.commands.emplace_back();
   command.kind = CommandKind::Draw;
   command.state = narrowed;
   command.firstVertex = static_cast<std::uint32_t>(list.varyings.size());
@@ -763,7 +764,6 @@ void RecordDraw(Target& target, const RasterState& state, std::span<const Varyin
   command.indexCount = static_cast<std::uint32_t>(indices.size());
   list.indices.insert(list.indices.end(), indices.begin(), indices.end());
   command.fragment = std::move(fragment);
-  list.commands.push_back(std::move(command));
   if (narrowed.mask.UsesMask()) list.usesMask = true;
 }
 
@@ -777,7 +777,10 @@ void RecordTrackedDraw(Target& target, const RasterState& state, VertexProgram v
   Recordings& recordings = State();
   if (reads.readsTime || reads.readsRenderTexture) recordings.trackedVolatile = true;
   CommandList& list = PendingOf(target);
-  Command command;
+  const auto noted = static_cast<std::int64_t>(recordings.drawn.size());
+  recordings.drawn.push_back({0, state.clip});
+  // Made in its place: a command holds its programs' closures and is not small.
+  Command& command = list.commands.emplace_back();
   command.kind = CommandKind::Draw;
   command.state = state;  // its clip narrowed to what it reaches when prepared
   command.vertex = std::move(vertex);
@@ -793,9 +796,7 @@ void RecordTrackedDraw(Target& target, const RasterState& state, VertexProgram v
   command.digest = reads.digest;
   command.opaque = reads.opaqueProgram;
   // Its entry is made when it is prepared (a draw that reaches no pixel then has none).
-  command.noted = static_cast<std::int64_t>(recordings.drawn.size());
-  recordings.drawn.push_back({0, state.clip});
-  list.commands.push_back(std::move(command));
+  command.noted = noted;
   if (state.mask.UsesMask()) list.usesMask = true;
   list.unprepared = true;
 }

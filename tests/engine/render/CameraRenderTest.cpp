@@ -261,6 +261,25 @@ TEST_F(CameraRenderTest, ColourMaterialAndPropertyBlockMultiply) {
   EXPECT_EQ(PixelAt(Render(camera), 8, 4, 4), kBlue);  // the block wins over the material
 }
 
+// A renderer's block is its own: the sprite drawn after a tinted one (and a frame later, the
+// tinted one after its block is taken away) draws with its material's values only.
+TEST_F(CameraRenderTest, APropertyBlockTintsItsOwnRendererOnly) {
+  Ref<Camera> camera = MakeCamera(target_);
+  Ref<SpriteRenderer> tinted = MakeSquare("tinted", Color(1, 1, 1, 1), {-2, 0, 0});
+  MakeSquare("plain", Color(1, 0, 1, 1), {2, 0, 0});
+  MaterialPropertyBlock block;
+  block.SetColor("_Color", Color(0, 1, 1, 1));
+  tinted->SetPropertyBlock(&block);
+  std::vector<Color32> pixels = Render(camera);
+  EXPECT_EQ(PixelAt(pixels, 8, 1, 4), Color32(0, 255, 255, 255));
+  EXPECT_EQ(PixelAt(pixels, 8, 6, 4), Color32(255, 0, 255, 255));
+
+  tinted->SetPropertyBlock(nullptr);
+  pixels = Render(camera);
+  EXPECT_EQ(PixelAt(pixels, 8, 1, 4), Color32(255, 255, 255, 255));
+  EXPECT_EQ(PixelAt(pixels, 8, 6, 4), Color32(255, 0, 255, 255));
+}
+
 TEST_F(CameraRenderTest, TargetCamerasRenderEveryFrameInDepthOrder) {
   Ref<Camera> late = MakeCamera(target_);
   late->SetDepth(1);
