@@ -1012,27 +1012,49 @@ struct PixelTable {
 #if defined(ENGINE_SAMPLER_WIDE)
 // Makes the table of count pixels from column x of a row (within kPixels), or leaves it
 // None where the step does not fit it.
-void MakePixelTable(const SteppedRow& row, std::int32_t x, std::int32_t count, std::int32_t first,
-                    std::int32_t columns, PixelTable& table) {
+__attribute__((target("avx2"))) void MakePixelTable(const SteppedRow& row, std::int32_t x,
+                                                    std::int32_t count, std::int32_t first,
+                                                    std::int32_t columns, PixelTable& table) {
   table.form = PixelTable::Form::None;
   if (count > PixelTable::kPixels || row.step < 0 || row.step > (std::int64_t{2} << 24)) return;
   const bool fours = row.step <= (std::int64_t{1} << 24);
   const std::int32_t groups = (count + 3) / 4;
+  // SteppedAt's line, raised by 2^14 texels from the first column as FixedPixelsWide raises
+  // it: every lane positive (the step is not below 0), so a logical shift floors it, and the
+  // low words hold the whole part less first (plus the raise) and the weight.
+  constexpr std::int64_t kRaise = std::int64_t{1} << 14;
+  const std::int64_t s = row.step;
+  const __m256i steps = _mm256_setr_epi64x(0, s, 2 * s, 3 * s);
+  const __m256i fourSteps = _mm256_set1_epi64x(4 * s);
+  __m256i base =
+      _mm256_set1_epi64x(row.start + static_cast<std::int64_t>(x) * s + ((kRaise - first) << 24));
+  const __m256i lowWords = _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6);
+  const __m256i pairsOfEach = _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3);
+  const __m256i wordOfPair = _mm256_setr_epi32(0, 1, 0, 1, 0, 1, 0, 1);
+  const __m128i raise = _mm_set1_epi32(static_cast<std::int32_t>(kRaise));
+  const __m128i lastColumn = _mm_set1_epi32(columns - 2);
   for (std::int32_t g = 0; g < groups; ++g) {
-    std::int32_t column[4];
-    for (std::int32_t k = 0; k < 4; ++k) {
-      const SteppedTexel texel = SteppedAt(row, x + 4 * g + k);
-      column[k] = std::clamp(texel.whole - first, 0, columns - 2);
-      for (std::int32_t c = 0; c < 4; ++c)
-        table.weights[g][4 * k + c] = static_cast<std::int16_t>(texel.weight);
-    }
-    table.at[g][0] = column[0];
-    table.at[g][1] = fours ? column[0] : column[2];
-    for (std::int32_t k = 0; k < 4; ++k) {
-      const std::int32_t lane = column[k] - table.at[g][k < 2 ? 0 : 1];
-      table.lanes[g][2 * k] = 2 * lane;
-      table.lanes[g][2 * k + 1] = 2 * lane + 1;
-    }
+    const __m256i v = _mm256_srli_epi64(_mm256_add_epi64(base, steps), kSteppedToWeight);
+    base = _mm256_add_epi64(base, fourSteps);
+    const __m128i low = _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(v, lowWords));
+    const __m128i column = _mm_min_epi32(
+        _mm_max_epi32(_mm_sub_epi32(_mm_srli_epi32(low, 15), raise), _mm_setzero_si128()),
+        lastColumn);
+    const __m128i weight = _mm_and_si128(low, _mm_set1_epi32(0x7FFF));
+    // Each pixel's weight in both words of two dwords: its four channels.
+    const __m256i spread = _mm256_permutevar8x32_epi32(_mm256_castsi128_si256(weight), pairsOfEach);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(table.weights[g]),
+                       _mm256_or_si256(spread, _mm256_slli_epi32(spread, 16)));
+    const __m128i starts = fours ? _mm_shuffle_epi32(column, _MM_SHUFFLE(0, 0, 0, 0))
+                                 : _mm_shuffle_epi32(column, _MM_SHUFFLE(2, 2, 0, 0));
+    table.at[g][0] = _mm_cvtsi128_si32(column);
+    table.at[g][1] = _mm_extract_epi32(starts, 2);
+    // A pixel's column's two words: twice its place from the start, and the next.
+    const __m128i twice = _mm_slli_epi32(_mm_sub_epi32(column, starts), 1);
+    _mm256_store_si256(
+        reinterpret_cast<__m256i*>(table.lanes[g]),
+        _mm256_add_epi32(_mm256_permutevar8x32_epi32(_mm256_castsi128_si256(twice), pairsOfEach),
+                         wordOfPair));
   }
   table.form = fours ? PixelTable::Form::Fours : PixelTable::Form::Pairs;
 }
