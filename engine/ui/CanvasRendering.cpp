@@ -113,11 +113,13 @@ bool UsesStencil(const CanvasDrawItem& item) {
 
 // One run of triangles drawn with one material and texture (a text's glyphs of one page, or
 // one of its sprite sub-meshes; any other graphic's whole mesh).
-// The material and texture are borrowed: the text and the glyph cache hold them while its
-// item is drawn (the runs are drawn before the next text is split).
+// The run holds its material and texture, and a glyph run its page: a glyph cache that
+// fills up while a text is split (new sizes during a resize drag) lets go of the pages that
+// earlier runs of the same text read, and a borrowed page was freed before its run was drawn.
 struct DrawRun {
-  Material* material = nullptr;
-  Texture* texture = nullptr;
+  Ref<Material> material;
+  Ref<Texture> texture;
+  std::shared_ptr<Texture2D> page;  // a glyph run's page, kept until the run is drawn
   std::vector<VertexInput> vertices;
 };
 
@@ -235,6 +237,7 @@ std::size_t TextRuns(const Text& text, const CanvasDrawItem& item, std::vector<D
     const Ref<Material>& material = subMaterial ? subMaterial : item.material;
     Ref<Texture> spriteTexture;
     Texture* texture = nullptr;
+    const std::shared_ptr<Texture2D>* page = nullptr;
     VertexInput triangle[3];
     bool draws = true;
     if (mesh.spriteAsset) {
@@ -253,6 +256,7 @@ std::size_t TextRuns(const Text& text, const CanvasDrawItem& item, std::vector<D
         }
         entry = &found;
         texture = found.page.get();
+        page = &found.page;
         ToInput(vertex, item.alpha, triangle[k]);
       }
       if (draws) WidenGlyph(stream, t, *entry, triangle);
@@ -260,12 +264,17 @@ std::size_t TextRuns(const Text& text, const CanvasDrawItem& item, std::vector<D
       draws = false;
     }
     if (!draws) continue;
-    if (count == 0 || runs[count - 1].material != material.Get() ||
-        runs[count - 1].texture != texture) {
+    if (count == 0 || runs[count - 1].material.Get() != material.Get() ||
+        runs[count - 1].texture.Get() != texture) {
       if (count == runs.size()) runs.emplace_back();
       DrawRun& run = runs[count++];
-      run.material = material.Get();
-      run.texture = texture;
+      run.material = material;
+      run.texture = Ref<Texture>(texture);
+      if (page != nullptr) {
+        run.page = *page;
+      } else {
+        run.page.reset();
+      }
       run.vertices.clear();
       // Most texts are one run: room for the rest of the mesh at once, not grown a glyph at
       // a time. Later runs (a sprite amid the glyphs) grow as they go, so texts that switch
@@ -404,8 +413,8 @@ class ListDraw {
       const std::size_t count = TextRuns(*text, item, runs_);
       for (std::size_t r = 0; r < count; ++r) {
         const DrawRun& run = runs_[r];
-        DrawVertices(graphic->Name(), run.material, run.texture, run.vertices, block, toWorld,
-                     scissor, mask, stencilOnly);
+        DrawVertices(graphic->Name(), run.material.Get(), run.texture.Get(), run.vertices, block,
+                     toWorld, scissor, mask, stencilOnly);
       }
       return;
     }

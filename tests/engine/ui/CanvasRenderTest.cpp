@@ -399,6 +399,39 @@ TEST_F(CanvasRenderTest, AGlyphsCoverageIsDrawnWhereTheTextEngineMeasuredIt) {
   EXPECT_EQ(GlyphCache::RasterCount(), rasterised);
 }
 
+// A glyph cache that fills up while a text is split starts again empty and lets go of its
+// pages; a run of the same text already split must still draw its glyphs from its own page
+// (a resize drag through many sizes fills the cache this way).
+TEST_F(CanvasRenderTest, ATextDrawsItsGlyphsWhenTheCacheStartsAgainWhileItIsSplit) {
+  auto font = Orlith::Testing::DejaVuAsset("DejaVuSans");
+  constexpr float kPixels = 1500.0f;  // taller than a page: every glyph gets a page of its own
+  GlyphCache::Clear();
+  const std::uint32_t filler = font->Face()->GlyphIndex(U'H');
+  for (std::size_t k = 0; k + 1 < GlyphCache::kMaxPages; ++k) {
+    GlyphCache::Find(*font->Face(), filler, kPixels + static_cast<float>(k), false);
+  }
+  ASSERT_EQ(GlyphCache::PageCount(), GlyphCache::kMaxPages - 1);
+
+  // A full block then an upper half block, centred: the screen's left half lies inside the
+  // full block's box. The block takes the last page; the half block starts the cache again.
+  Ref<GameObject> object = MakeObject(
+      "Label", {kWidth / 2.0f - 2000, kHeight / 2.0f - 1500, 4000, 3000}, canvas_->GetGameObject());
+  Ref<Text> text = object->AddComponent<Text>();
+  text->SetFont(Ref<FontAsset>(font.get()));
+  text->SetText("\u2588\u2580");  // a full block, an upper half block
+  text->SetFontSize(kPixels);
+  text->SetColor(Color(1, 1, 1, 1));
+  text->SetAlignment(TextAlignmentOptions::Center);
+  RenderScreen();
+
+  EXPECT_EQ(GlyphCache::PageCount(), 1u);  // the cache did start again within the text
+  for (int x : {2, 16, 28}) {
+    for (int y : {2, 24, 45}) {
+      EXPECT_EQ(Pixel(x, y), kWhite) << x << "," << y;
+    }
+  }
+}
+
 // A hidden camera renders a world canvas into a render texture over white and over black;
 // the two read-backs give colour and transparency (alpha = 255 minus the mean brightness
 // difference, colour = the black render divided by it). These are what the renderer hands
