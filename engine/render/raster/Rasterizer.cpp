@@ -379,14 +379,6 @@ __attribute__((target("avx2"))) std::int32_t BlendUniformAlphaWide(Color32* dst,
                  : BlendUniformAlphaLoop<true>(dst, s, sa, count);
 }
 
-__attribute__((target("avx2"))) std::int32_t FillWide(Color32* dst, std::uint32_t word,
-                                                      std::int32_t count) {
-  const __m256i eight = _mm256_set1_epi32(static_cast<std::int32_t>(word));
-  std::int32_t i = 0;
-  for (; i + 8 <= count; i += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), eight);
-  return i;
-}
-
 // BlendSpanAs<Alpha>'s four-pixel step, eight at a time (a discarded pixel keeps its bytes
 // through a select); answers how far it went.
 __attribute__((target("avx2"))) std::int32_t BlendSpanAlphaWide(Color32* dst, const Color* src,
@@ -591,16 +583,7 @@ void BlendUniformAlpha(Color32* dst, const Color& source, std::int32_t count) {
     PackRgba8(opaque, bytes);
     std::uint32_t word;
     std::memcpy(&word, bytes, 4);
-    auto* out = reinterpret_cast<std::uint8_t*>(dst);
-    std::int32_t i = 0;
-#if defined(ENGINE_RASTER_WIDE)
-    if (UseWideBlend()) i = FillWide(dst, word, count);
-#endif
-#if defined(__SSE2__)
-    const __m128i four = _mm_set1_epi32(static_cast<std::int32_t>(word));
-    for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * i), four);
-#endif
-    for (; i < count; ++i) std::memcpy(out + 4 * i, &word, 4);
+    if (count > 0) FillWord(dst, static_cast<std::size_t>(count), word);
     return;
   }
   std::int32_t i = 0;

@@ -3,10 +3,6 @@
 #include <cmath>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "engine/render/TextureVersions.h"
 #include "engine/render/raster/Recording.h"
 #include "engine/runtime/Numeric.h"
@@ -19,29 +15,12 @@ std::int32_t FirstCentreAtOrAfter(float edge) {
   return SaturatingCast<std::int32_t>(std::ceil(static_cast<double>(edge) - 0.5));
 }
 
-// count pixels of one colour from first on. The colour is made into one 32-bit word and
-// stored sixteen bytes at a time: std::fill over Color32 assembled each pixel's four bytes in
-// a register and stored them one pixel at a time, which made a whole frame's clear cost about
-// five times a copy of the frame.
-void FillPixels(Color32* first, std::size_t count, Color32 colour) {
+// A colour's four bytes as one word, in memory order.
+std::uint32_t WordOf(Color32 colour) {
   std::uint32_t word;
   static_assert(sizeof(word) == sizeof(Color32));
   std::memcpy(&word, &colour, sizeof(word));
-  auto* bytes = reinterpret_cast<unsigned char*>(first);
-  std::size_t i = 0;
-#if defined(__SSE2__)
-  const __m128i four = _mm_set1_epi32(static_cast<std::int32_t>(word));
-  for (; i + 16 <= count; i += 16) {
-    auto* at = reinterpret_cast<__m128i*>(bytes + 4 * i);
-    _mm_storeu_si128(at, four);
-    _mm_storeu_si128(at + 1, four);
-    _mm_storeu_si128(at + 2, four);
-    _mm_storeu_si128(at + 3, four);
-  }
-  for (; i + 4 <= count; i += 4)
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + 4 * i), four);
-#endif
-  for (; i < count; ++i) std::memcpy(bytes + 4 * i, &word, sizeof(word));
+  return word;
 }
 
 }  // namespace
@@ -151,12 +130,12 @@ void Target::DirectFill(const PixelRect& area, Color32 colour) {
     if (colour.r == colour.g && colour.g == colour.b && colour.b == colour.a) {
       std::memset(static_cast<void*>(first), colour.r, count * sizeof(Color32));
     } else {
-      FillPixels(first, count, colour);
+      FillWord(first, count, WordOf(colour));
     }
     return;
   }
   for (std::int32_t y = inside.y; y < inside.YMax(); ++y)
-    FillPixels(DirectRow(y) + inside.x, static_cast<std::size_t>(inside.width), colour);
+    FillWord(DirectRow(y) + inside.x, static_cast<std::size_t>(inside.width), WordOf(colour));
 }
 
 void Target::DirectFillMask(const PixelRect& area, std::uint8_t value) {

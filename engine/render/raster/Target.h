@@ -9,8 +9,14 @@
 // Direct* accessors also on the drawing threads of one recording (each on its own rows).
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/scene/Math/Color32.h"
 #include "engine/scene/Math/Rect.h"
@@ -38,6 +44,28 @@ struct PixelRect {
   static PixelRect Covering(const Rect& rect);
   friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
+
+// count pixels of one colour, given as its four bytes in one word, from first on (a whole
+// frame's clear, an opaque span's one colour). Sixteen bytes a store: std::fill over Color32
+// assembled each pixel's four bytes in a register and stored them one pixel at a time, which
+// made a whole frame's clear cost about five times a copy of the frame.
+inline void FillWord(Color32* first, std::size_t count, std::uint32_t word) {
+  auto* bytes = reinterpret_cast<unsigned char*>(first);
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i four = _mm_set1_epi32(static_cast<std::int32_t>(word));
+  for (; i + 16 <= count; i += 16) {
+    auto* at = reinterpret_cast<__m128i*>(bytes + 4 * i);
+    _mm_storeu_si128(at, four);
+    _mm_storeu_si128(at + 1, four);
+    _mm_storeu_si128(at + 2, four);
+    _mm_storeu_si128(at + 3, four);
+  }
+  for (; i + 4 <= count; i += 4)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + 4 * i), four);
+#endif
+  for (; i < count; ++i) std::memcpy(bytes + 4 * i, &word, sizeof(word));
+}
 
 class Target {
  public:
