@@ -232,23 +232,33 @@ ByteSpan AsBytes(std::string_view text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-// An envelope's associated data, the bytes BuildAssociatedData gives, kept in place for a
-// session id of ordinary length (a 36-character GUID) and on the heap only beyond it: every
-// seal and open builds one.
+// The associated data's size and its bytes at out: version | the id's length in two bytes |
+// the id | the counter.
+std::size_t AssociatedDataSize(std::string_view sessionId, ByteSpan counterBytes) {
+  return 3 + sessionId.size() + counterBytes.size();
+}
+void WriteAssociatedData(std::string_view sessionId, ByteSpan counterBytes, std::uint8_t* out) {
+  out[0] = Protocol::kEnvelopeVersion;
+  // Only the low 16 bits of the length: an id of 65536 bytes or more is still bound by
+  // its bytes, which follow in full.
+  out[1] = static_cast<std::uint8_t>((sessionId.size() >> 8) & 0xFF);
+  out[2] = static_cast<std::uint8_t>(sessionId.size() & 0xFF);
+  std::copy(sessionId.begin(), sessionId.end(), out + 3);
+  std::copy(counterBytes.begin(), counterBytes.end(),
+            out + 3 + static_cast<std::ptrdiff_t>(sessionId.size()));
+}
+
+// An envelope's associated data, kept in place for a session id of ordinary length (a
+// 36-character GUID) and on the heap only beyond it: every seal and open builds one.
 class EnvelopeAssociatedData {
  public:
   EnvelopeAssociatedData(std::string_view sessionId, ByteSpan counterBytes) {
-    size_ = 3 + sessionId.size() + counterBytes.size();
+    size_ = AssociatedDataSize(sessionId, counterBytes);
     if (size_ > inPlace_.size()) {
       heap_ = SessionCrypto::BuildAssociatedData(sessionId, counterBytes);
       return;
     }
-    inPlace_[0] = Protocol::kEnvelopeVersion;
-    inPlace_[1] = static_cast<std::uint8_t>((sessionId.size() >> 8) & 0xFF);
-    inPlace_[2] = static_cast<std::uint8_t>(sessionId.size() & 0xFF);
-    std::copy(sessionId.begin(), sessionId.end(), inPlace_.begin() + 3);
-    std::copy(counterBytes.begin(), counterBytes.end(),
-              inPlace_.begin() + 3 + static_cast<std::ptrdiff_t>(sessionId.size()));
+    WriteAssociatedData(sessionId, counterBytes, inPlace_.data());
   }
 
   ByteSpan Span() const {
@@ -608,15 +618,8 @@ Bytes EnvelopeCipher::Open(ByteSpan sealed, ByteSpan associatedData) const {
 // ---- building blocks
 
 Bytes SessionCrypto::BuildAssociatedData(std::string_view sessionId, ByteSpan counterBytes) {
-  Bytes data;
-  data.reserve(3 + sessionId.size() + counterBytes.size());
-  data.push_back(Protocol::kEnvelopeVersion);
-  // Only the low 16 bits of the length: an id of 65536 bytes or more is still bound by
-  // its bytes, which follow in full.
-  data.push_back(static_cast<std::uint8_t>((sessionId.size() >> 8) & 0xFF));
-  data.push_back(static_cast<std::uint8_t>(sessionId.size() & 0xFF));
-  data.insert(data.end(), sessionId.begin(), sessionId.end());
-  data.insert(data.end(), counterBytes.begin(), counterBytes.end());
+  Bytes data(AssociatedDataSize(sessionId, counterBytes));
+  WriteAssociatedData(sessionId, counterBytes, data.data());
   return data;
 }
 
