@@ -66,17 +66,25 @@ std::array<float, kSlots> Flatten(const Varyings& v) {
           v.uv2.x,   v.uv2.y,   v.custom.x, v.custom.y, v.custom.z, v.custom.w};
 }
 
-ScreenVertex ToScreen(const Varyings& v, const Rect& viewport) {
-  ScreenVertex out;
+// Written field by field where the vertex is kept: a vertex made whole on the stack and
+// copied had its flag's byte read back within a 16-byte load, which cannot take it from the
+// byte's store and waits for it to reach the cache (once a vertex: a fifth of this loop's
+// caller by perf).
+void ToScreen(const Varyings& v, const Rect& viewport, ScreenVertex& out) {
   const double w = v.position.w;
   const double x = v.position.x;
   const double y = v.position.y;
-  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(w) || !(w > 0.0)) return out;
+  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(w) || !(w > 0.0)) {
+    out.x = 0.0;
+    out.y = 0.0;
+    out.drawable = false;
+    out.values = {};
+    return;
+  }
   out.x = viewport.X() + (x / w + 1.0) * 0.5 * viewport.Width();
   out.y = viewport.Y() + (y / w + 1.0) * 0.5 * viewport.Height();
   out.drawable = std::isfinite(out.x) && std::isfinite(out.y);
   out.values = Flatten(v);
-  return out;
 }
 
 bool FitPlanes(const ScreenVertex& p0, const ScreenVertex& p1, const ScreenVertex& p2,
@@ -1341,7 +1349,13 @@ void DrawTrianglesIn(Target& target, const RasterState& state, std::span<const P
   if (!fragment) return;
   // At most a few rectangles (the parts an opaque draw leaves of one below it).
   constexpr std::size_t kMostClips = 32;
-  PixelRect inside[kMostClips];
+  // Left as they are: only the first count are read, each written first (zeroing the half
+  // kilobyte cost about as much as a small draw's set-up).
+  union Clips {
+    Clips() {}
+    PixelRect items[kMostClips];
+  } clipsRoom;
+  PixelRect* const inside = clipsRoom.items;
   std::size_t count = 0;
   for (const PixelRect& given : clips) {
     const PixelRect clip = given.Intersect(target.Bounds());
@@ -1358,20 +1372,21 @@ void DrawTrianglesIn(Target& target, const RasterState& state, std::span<const P
   // allocator as in mapping them.
   thread_local std::vector<ScreenVertex> screen;
   screen.resize(vertices.size());
-  for (std::size_t i = 0; i < vertices.size(); ++i)
-    screen[i] = ToScreen(vertices[i], state.viewport);
+  for (std::size_t i = 0; i < vertices.size(); ++i) ToScreen(vertices[i], state.viewport, screen[i]);
 
   TriangleWriter writer(target, state, fragment);
   const std::span<const PixelRect> within(inside, count);
   const auto vertex = [&](std::size_t i) -> const ScreenVertex& {
     return screen[static_cast<std::size_t>(indices[i])];
   };
+  // One for the draw: FitPlanes sets every field of it for each triangle it answers true for
+  // (made afresh a triangle, its zeroing was a string store of 0.4 KiB each time).
+  Planes planes;
   for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
     const ScreenVertex& a = vertex(t);
     const ScreenVertex& b = vertex(t + 1);
     const ScreenVertex& c = vertex(t + 2);
     if (!a.drawable || !b.drawable || !c.drawable) continue;
-    Planes planes;
     if (!FitPlanes(a, b, c, planes)) continue;
     const bool guarded = InsideGuard(a) && InsideGuard(b) && InsideGuard(c);
     if (guarded && t + 5 < indices.size() && SharesAnEdge(indices.subspan(t, 6), screen)) {
