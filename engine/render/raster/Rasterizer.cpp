@@ -29,7 +29,11 @@ constexpr std::int64_t kHalfPixelUnits = 128;
 // Snapped coordinates stay within +-2^20 pixels (2^28 units), where the edge functions fit in
 // 64 bits; larger triangles are first clipped to that square.
 constexpr double kGuard = 1048576.0;
-constexpr std::int32_t kChunk = 128;
+// A row's columns reach the program in pieces of at most this many. Each piece pays a row's
+// set-up (the program's call, the sampler's row and its table, the blend's entry); at 128 a
+// sprite up to twice its texture's size paid it twice a row, its second piece often a few
+// dozen pixels.
+constexpr std::int32_t kChunk = 256;
 // The fixed-point buffer's room, in pixels: a chunk's row four times over, so that a
 // rectangle's rows reach the program several at a time (FragmentSpan::fixedRows) up to the
 // widest chunk (a sprite's rows), not only short ones.

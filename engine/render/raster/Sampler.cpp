@@ -996,7 +996,7 @@ __attribute__((target("avx2"))) void FixedPixelsWide(const std::int16_t* column,
 // of its first pixel's, so a group reads them as one or two runs of columns from the shared
 // ones and moves each pixel's two into place by a lane permute, in place of a load a pixel.
 struct PixelTable {
-  static constexpr std::int32_t kPixels = 128;
+  static constexpr std::int32_t kPixels = 256;  // the rasteriser's widest piece of a row
   static constexpr std::int32_t kGroups = kPixels / 4;
   enum class Form : std::uint8_t {
     None,   // not made (or the row does not fit it: a step below 0 or above two texels)

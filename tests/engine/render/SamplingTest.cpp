@@ -436,6 +436,93 @@ TEST_F(SamplingTest, AFixedPointPixelHasTheSameBytesWhereverItsSpanIsCut) {
   Engine::Raster::AllowWideBlend(true);
 }
 
+TEST_F(SamplingTest, ARowWiderThanTheRasterisersPieceOfARowHasTheBytesOfItsPartsDrawnApart) {
+  // The rasteriser hands a program a row's columns in pieces of a few hundred, and the
+  // sampler keeps what the rows of a quad share (the columns a pixel reads, its weight) for
+  // up to as many; rows wider than either are drawn whole and in column strips narrower than
+  // a piece (a scissor each), over a texture as wide as the rows, so that every pixel reads
+  // inside it: magnified, at its own size, minified by up to two texels a pixel (the steps
+  // the shared table has a form for), beyond that, mirrored, a few turned. Both pipelines, the
+  // eight-lane and the scalar code.
+  constexpr int kWidth = 640, kHeight = 20, kTexels = 700;
+  std::mt19937 random(20270102u);
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  std::uniform_int_distribution<int> byte(0, 255);
+  auto texture = Texture2D::Create(kTexels, 8, "wide noise");
+  std::vector<Color32> texels(static_cast<std::size_t>(kTexels) * 8);
+  for (Color32& texel : texels) {
+    texel =
+        Color32(static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random)),
+                static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random)));
+  }
+  texture->SetPixels32(texels);
+  // Texels a pixel.
+  const float kSteps[] = {0.3f, 0.9f, 1.0f, 1.3f, 1.7f, 2.0f, 2.6f, -0.8f};
+  std::vector<std::vector<Engine::VertexInput>> quads;
+  for (int quad = 0; quad < 32; ++quad) {
+    const float step = kSteps[quad % 8];
+    const float x0 = std::floor(unit(random) * 60.0f) - 10.0f + (quad % 4 == 3 ? 0.4f : 0.0f);
+    const float y0 = unit(random) * 16.0f - 2.0f;
+    const float w = 130.0f + unit(random) * 500.0f;
+    const float h = 1.0f + unit(random) * 12.0f;
+    // Every pixel's columns inside the texture (the last quads reach past it).
+    const float span = std::fabs(step) * w;
+    const float start = quad >= 28 ? unit(random) * kTexels
+                                   : 1.0f + unit(random) * std::max(0.0f, kTexels - span - 2.0f);
+    const float u0 = (step < 0.0f ? start + span : start) / kTexels;
+    const float u1 = u0 + step * w / kTexels;
+    const float v0 = unit(random), v1 = v0 + 0.5f * unit(random);
+    const float turn = quad % 9 == 8 ? 0.05f * unit(random) : 0.0f;
+    const Color tint(0.5f + 0.5f * unit(random), unit(random), 1.0f, 0.3f + 0.7f * unit(random));
+    const auto corner = [&](float px, float py, float u, float v) {
+      const float dx = px - x0, dy = py - y0;
+      return Engine::VertexInput{{x0 + dx - turn * dy, y0 + dy + turn * dx, 0.0f}, tint, {u, v}, {}};
+    };
+    quads.push_back({corner(x0, y0, u0, v0), corner(x0 + w, y0, u1, v0),
+                     corner(x0 + w, y0 + h, u1, v1), corner(x0, y0 + h, u0, v1)});
+  }
+  const std::int32_t indices[6] = {0, 1, 2, 0, 2, 3};
+  const Engine::Matrix4x4 toClip = RenderTests::PixelsToClip(kWidth, kHeight);
+  const auto draw = [&](const Engine::Material& material, int strip) {
+    Engine::Raster::Target target(kWidth, kHeight);
+    target.Fill(target.Bounds(), Color32(40, 90, 160, 200));
+    const int step = strip == 0 ? kWidth : strip;
+    for (int at = 0; at < kWidth; at += step) {
+      for (const auto& quad : quads) {
+        Engine::Raster::DrawRequest request;
+        request.material = &material;
+        request.objectToWorld = toClip;
+        request.vertices = quad;
+        request.indices = indices;
+        request.viewport = Engine::Rect(0, 0, kWidth, kHeight);
+        if (strip != 0) request.scissor = Engine::Raster::PixelRect{at, 0, step, kHeight};
+        Engine::Raster::Draw(target, request);
+      }
+    }
+    return target.Pixels();
+  };
+  for (const bool fixedPoint : {true, false}) {
+    const Orlith::Testing::PipelineScope pipeline(fixedPoint);
+    for (const bool wide : {true, false}) {
+      Engine::Raster::AllowWideBlend(wide);
+      for (const TextureWrapMode wrap : {TextureWrapMode::Clamp, TextureWrapMode::Repeat}) {
+        SCOPED_TRACE(std::string(fixedPoint ? "fixed" : "float") +
+                     (wrap == TextureWrapMode::Clamp ? ", clamp" : ", repeat") +
+                     (wide ? ", wide" : ", narrow"));
+        texture->SetWrapMode(wrap);
+        auto material = NoiseMaterial(Engine::BuiltinShaders::kSpriteDefault, texture);
+        const std::vector<Color32> whole = draw(*material, 0);
+        EXPECT_NE(whole, std::vector<Color32>(whole.size(), whole.front()));
+        for (const int strip : {64, 100, 127}) {
+          EXPECT_EQ(Orlith::Testing::Difference(draw(*material, strip), whole).differing, 0)
+              << "strips of " << strip << " columns";
+        }
+      }
+    }
+  }
+  Engine::Raster::AllowWideBlend(true);
+}
+
 TEST_F(SamplingTest, OneColourAlongARowBlendsAsTheSameColourVaryingWouldOnEveryPixel) {
   // Quads of one colour (opaque and translucent, over what earlier quads left) drawn with
   // a program whose rows are uniform, beside the same quads whose odd columns differ: the
