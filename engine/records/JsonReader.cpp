@@ -62,6 +62,32 @@ const char* Describe(const Json& value) {
   return "an invalid value";
 }
 
+// Passes over whole 8-byte words of bytes that stand for themselves in a string (what
+// kPlainInString marks), stopping at the first word that holds any other byte or at
+// fewer than 8 left; the byte loop then finds which byte it is. A word's bytes are all
+// plain when none has its top bit set (UTF-8), none is below 0x20 (control characters)
+// and none is the quote or the backslash; which byte is which does not matter, so the
+// word's byte order does not either.
+const char* SkipPlainBytes(const char* at, const char* end) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+  while (end - at >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, at, 8);
+    // A byte below n (n at most 0x80) sets its high bit in (word - n*kOnes) & ~word; a
+    // byte equal to c is a zero byte of word ^ c*kOnes, which is below 1. A borrow can
+    // only mark a byte above one that is marked already, so no marked word is missed
+    // and an unmarked word is plain.
+    auto below = [word](std::uint64_t n) { return (word - n * kOnes) & ~word; };
+    auto zeroOf = [](std::uint64_t v) { return (v - kOnes) & ~v; };
+    const std::uint64_t special =
+        word | below(0x20) | zeroOf(word ^ ('"' * kOnes)) | zeroOf(word ^ ('\\' * kOnes));
+    if ((special & kHighs) != 0) break;
+    at += 8;
+  }
+  return at;
+}
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 int HexValue(char c) {
@@ -196,6 +222,7 @@ std::string_view JsonReader::ScanString() {
   bool escaped = false;
   for (;;) {
     if (!escaped) {
+      cursor_ = SkipPlainBytes(cursor_, end_);
       while (cursor_ != end_ && kPlainInString[static_cast<unsigned char>(*cursor_)]) ++cursor_;
     }
     if (cursor_ == end_) Fail("a string without its closing quote");
@@ -526,7 +553,7 @@ bool JsonReader::FindMember(std::string_view name) {
   return true;
 }
 
-bool JsonReader::NextMember(std::string_view& name) {
+bool JsonReader::AtNextMember() {
   char next = Peek();
   if (atFirst_) {
     atFirst_ = false;
@@ -542,6 +569,29 @@ bool JsonReader::NextMember(std::string_view& name) {
   } else {
     Fail("expected a comma or the end of the object");
   }
+  return true;
+}
+
+bool JsonReader::NextMember(std::string_view& name) {
+  if (!AtNextMember()) return false;
+  name = ScanString();
+  if (Peek() != ':') Fail("expected a colon after a member's name");
+  ++cursor_;
+  return true;
+}
+
+bool JsonReader::NextMember(std::string_view& name, std::string_view quoted, bool& isExpected) {
+  if (!AtNextMember()) return false;
+  // Peek has passed over the white space before the name: the name starts at the cursor.
+  if (Peek() == '"' && !quoted.empty() &&
+      static_cast<std::size_t>(end_ - cursor_) >= quoted.size() &&
+      std::memcmp(cursor_, quoted.data(), quoted.size()) == 0) {
+    cursor_ += quoted.size();
+    name = {};
+    isExpected = true;
+    return true;
+  }
+  isExpected = false;
   name = ScanString();
   if (Peek() != ':') Fail("expected a colon after a member's name");
   ++cursor_;

@@ -70,6 +70,12 @@ class JsonReader {
   void EnterObject(const char* typeName);
   bool FindMember(std::string_view name);
   bool NextMember(std::string_view& name);
+  // As NextMember, for a caller that expects one member next: `quoted` is that member's
+  // name as JsonWriter writes it, quoted and escaped, with its colon. When the text has
+  // exactly those bytes next they are passed over at once, `isExpected` is set and `name`
+  // is empty (those bytes are a string that reads as the expected name); otherwise the
+  // name is read as NextMember reads it and `isExpected` is false.
+  bool NextMember(std::string_view& name, std::string_view quoted, bool& isExpected);
   void SkipValue();
   void LeaveObject();
 
@@ -114,6 +120,8 @@ class JsonReader {
   Number ScanNumber();
   void ExpectLiteral(std::string_view literal);
   void EnterContainer();
+  // The comma before a member, or the object's end (false, passed over).
+  bool AtNextMember();
 
   std::unique_ptr<Document> document_;
   const char* cursor_ = nullptr;

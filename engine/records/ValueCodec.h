@@ -230,8 +230,12 @@ struct RecordCodec {
       } else {
         std::string_view name;
         std::size_t expected = 0;
-        while (reader.NextMember(name)) {
-          current = names.Find(name, expected);
+        bool isExpected = false;
+        // Members mostly come in declaration order, written as the writer writes them:
+        // the next one's quoted name is tried first as it stands in the text.
+        while (reader.NextMember(
+            name, expected < kCount ? names.Prefix(expected) : std::string_view{}, isExpected)) {
+          current = isExpected ? expected : names.Find(name, expected);
           if (current == kCount) {
             reader.SkipValue();
             continue;

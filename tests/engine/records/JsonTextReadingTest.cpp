@@ -187,11 +187,58 @@ TEST(JsonTextReading, RepliesThatReadGiveTheSameRecordBothWays) {
       {"a deep value of an unknown member",
        R"({"unknown":)" + std::string(3000, '[') + std::string(3000, ']') + R"(,"id":"after"})"},
       {"Base64", R"({"blob":"AAECAwQ="})"},
+      // A member's name is first compared as the writer writes it, quoted with its colon;
+      // whatever else stands there is read as a name.
+      {"names not written as the writer writes them",
+       "{\"id\" :\"a\",\n\"title\"\t:\"b\", \"version\":1,\"big\"\r\n:2}"},
+      {"names the expected one starts or ends with",
+       R"({"idx":"no","i":"no","id":"yes","titles":"no","title":"t","itle":"no","versio":3})"},
+      {"the expected name in another case or escaped",
+       R"({"Id":"no","\u0069d":"yes","TITLE":"no","titl\u0065":"t"})"},
+      {"a value that looks like the next member's name",
+       R"({"id":"\"title\":","title":"\"version\":5","version":6})"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(FromTheDocument(c.text).read) << c.text << "\n" << FromTheDocument(c.text).error;
     ExpectBothReadingsAgree(c.text);
+  }
+}
+
+// A string's bytes are passed over a word of eight at a time while none of them needs a
+// look (a quote, a backslash, a control character, a byte of a multi-byte sequence):
+// each such byte, and its plain neighbours, at every place in and across those words, in
+// a name and in a value.
+TEST(JsonTextReading, StringsReadTheSameWhereverTheirSpecialBytesFall) {
+  const std::string specials[] = {"\\\"",
+                                  "\\\\",
+                                  "\\n",
+                                  "\\u0041",
+                                  "\x01",
+                                  "\x1F",
+                                  std::string(1, '\0'),
+                                  "\xC3\xA9",
+                                  "\xE2\x82\xAC",
+                                  "\xF0\x9F\x98\x80",
+                                  "\xFF",
+                                  "\x80",
+                                  "\xC3",
+                                  " ",
+                                  "!",
+                                  "#",
+                                  "[",
+                                  "]",
+                                  "\x7F",
+                                  "\"",
+                                  "\\"};
+  for (const std::string& special : specials) {
+    for (std::size_t before = 0; before <= 17; ++before) {
+      const std::string text = std::string(before, 'a') + special + std::string(19 - before, 'b');
+      SCOPED_TRACE(::testing::Message() << "special " << ::testing::PrintToString(special)
+                                        << " after " << before << " bytes");
+      ExpectBothReadingsAgree("{\"title\":\"" + text + "\",\"id\":\"z\"}");
+      ExpectBothReadingsAgree("{\"" + text + "\":1,\"id\":\"z\"}");
+    }
   }
 }
 
