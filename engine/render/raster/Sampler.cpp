@@ -883,6 +883,26 @@ __attribute__((target("avx2"))) std::int32_t FixedColumnsWide(
   return j;
 }
 
+// Columns [from, to) of a row from the four texture columns at..at + 3 (made as
+// FixedColumnsWide makes them): column k is lane lane + k - from, lane 3 for every one past it
+// (a clamped edge's column repeated).
+__attribute__((target("avx2"))) void FixedEdgeColumns(const std::uint8_t* row0,
+                                                      const std::uint8_t* row1, std::int32_t at,
+                                                      std::int32_t weightY, const FixedTint& tint,
+                                                      std::int32_t lane, std::int32_t from,
+                                                      std::int32_t to, std::int16_t* column) {
+  alignas(32) std::int16_t four[16];
+  const std::size_t offset = static_cast<std::size_t>(at) * 4;
+  _mm256_store_si256(reinterpret_cast<__m256i*>(four),
+                     FixedColumns4(row0 + offset, row1 + offset,
+                                   _mm256_set1_epi16(static_cast<std::int16_t>(weightY)),
+                                   FixedTintLanes(tint)));
+  for (std::int32_t k = from; k < to; ++k) {
+    const std::int32_t l = std::min(3, lane + k - from);
+    std::memcpy(column + 4 * k, four + 4 * l, 4 * sizeof(std::int16_t));
+  }
+}
+
 // A row stepping about one texel a pixel (an image drawn at its own size) whose pixel i lies
 // between texel columns first + i and first + i + 1 (FixedRow checks it): each pixel as
 // FixedPixelsWide shades it, with its own weight from the stepped line, but from the texels'
@@ -1315,18 +1335,48 @@ bool FixedRow(const Raster::TexelView& view, TextureWrapMode wrap, const RowOfSp
   };
   const std::int32_t inside = std::min(n, std::max(0, -first));
   const std::int32_t beyond = std::clamp(view.width - first, inside, n);
-  outside(0, inside, 0);
   std::int32_t j = inside;
 #if defined(ENGINE_SAMPLER_WIDE)
-  if (Raster::UseWidePaths())
+  const bool wide = Raster::UseWidePaths();
+  if (wide && view.width >= 4) {
+    // The texture's first and last four columns as FixedColumnsWide makes them, for the
+    // columns it leaves: a clamped edge's own column (a sprite's first and last pixels read
+    // past both), and those of the last four its groups do not reach (they stop at the edge).
+    // Made one by one these were a few scalar columns a row, as long as the rest of the row's.
+    const bool clamped = wrap == TextureWrapMode::Clamp;
+    if (clamped && inside > 0) {
+      FixedEdgeColumns(row0, row1, 0, weightY, tint, 0, 0, 1, column);
+      for (std::int32_t k = 1; k < inside; ++k)
+        std::memcpy(column + 4 * k, column, 4 * sizeof(std::int16_t));
+    } else {
+      outside(0, inside, 0);
+    }
     j = std::min(beyond, FixedColumnsWide(row0, row1, first, j, beyond, view.width, weightY, tint,
                                           column));
-#endif
+    const std::int32_t lastFour = view.width - 4;
+    if (j < beyond || (clamped && beyond < n)) {
+      // Columns j.. lie within the last four (first + j > width - 4 where the groups stopped),
+      // and every one past the edge is column width - 1, lane 3.
+      FixedEdgeColumns(row0, row1, lastFour, weightY, tint, first + j - lastFour, j,
+                       clamped ? n : beyond, column);
+    }
+    if (!clamped) outside(beyond, n, view.width - 1);
+  } else {
+    outside(0, inside, 0);
+    if (wide)
+      j = std::min(beyond, FixedColumnsWide(row0, row1, first, j, beyond, view.width, weightY,
+                                            tint, column));
+    for (; j < beyond; ++j) FixedColumn(row0, row1, first + j, weightY, tint, column + 4 * j);
+    outside(beyond, n, view.width - 1);
+  }
+#else
+  outside(0, inside, 0);
   for (; j < beyond; ++j) FixedColumn(row0, row1, first + j, weightY, tint, column + 4 * j);
   outside(beyond, n, view.width - 1);
+#endif
 
 #if defined(ENGINE_SAMPLER_WIDE)
-  if (Raster::UseWidePaths()) {
+  if (wide) {
     if (across.again && !across.tableTried) {
       across.tableTried = true;
       MakePixelTable(stepped, span.x, count, first, n, across.table);
