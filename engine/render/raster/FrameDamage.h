@@ -28,6 +28,11 @@ bool FullRedraw();
 // default; the static reset turns it back on). Tests turn it off to compare the bytes.
 void AllowOcclusion(bool allowed);
 
+// While on, the main thread waits at each hand-out of a frame's recorded draws until the
+// render threads have taken them (off by default; the static reset turns it off). Tests turn
+// it on so that the preparation overlaps the recording whatever the machine's load.
+void SetPreparationInStep(bool on);
+
 // What the last screen frame drew.
 struct FrameDamageReport {
   bool unchanged = false;  // nothing drawn: the kept frame was current
@@ -40,6 +45,8 @@ struct FrameDamageReport {
   // list's vertices (vertex stages, their digests, the boxes they reach), before the damage
   // is found and the bands drawn.
   double preparingSeconds = 0.0;
+  // Commands the render threads took to prepare while the main thread was still recording.
+  std::size_t preparedAhead = 0;
   std::int64_t Pixels() const;
 };
 const FrameDamageReport& LastFrameDamage();

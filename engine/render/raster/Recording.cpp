@@ -6,10 +6,13 @@
 #include "engine/render/raster/Recording.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <exception>
+#include <iterator>
 #include <new>
+#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -25,6 +28,53 @@ namespace Engine::Raster {
 namespace {
 
 enum class CommandKind { Draw, Fill, FillMask };
+
+// The render threads that prepare a screen frame's draws while the main thread still records
+// it stop (and are waited for) before anything moves what they read or write.
+void StopHelpers();
+
+// A vector the render threads may be preparing in while the main thread appends to it: an
+// append within its room moves nothing, and one that would grow it past that stops them
+// first (their pointers into it would go stale).
+template <class T, class A = std::allocator<T>>
+class SteadyVector : public std::vector<T, A> {
+  using Base = std::vector<T, A>;
+
+ public:
+  using Base::Base;
+  void push_back(const T& value) {
+    Room(1);
+    Base::push_back(value);
+  }
+  void push_back(T&& value) {
+    Room(1);
+    Base::push_back(std::move(value));
+  }
+  template <class... Args>
+  T& emplace_back(Args&&... args) {
+    Room(1);
+    return Base::emplace_back(std::forward<Args>(args)...);
+  }
+  template <std::forward_iterator It>
+  typename Base::iterator insert(typename Base::const_iterator at, It first, It last) {
+    if (at != this->cend()) StopHelpers();
+    Room(static_cast<std::size_t>(std::distance(first, last)));
+    return Base::insert(at, first, last);
+  }
+  void resize(std::size_t count) {
+    if (count > this->size()) Room(count - this->size());
+    Base::resize(count);
+  }
+  void reserve(std::size_t count) {
+    if (count > this->capacity()) StopHelpers();
+    Base::reserve(count);
+  }
+
+ private:
+  void Room(std::size_t more) {
+    if (this->capacity() - this->size() < more) StopHelpers();
+  }
+};
 
 struct Command {
   CommandKind kind = CommandKind::Draw;
@@ -49,6 +99,7 @@ struct Command {
   Digest digest;
   std::int64_t noted = -1;
   bool opaque = false;
+  // Written by the thread that prepares it; read once the preparation is waited for.
   bool prepared = false;
   bool dropped = false;  // prepared, it reaches no pixel (or its vertex program threw)
 };
@@ -56,12 +107,15 @@ struct Command {
 // A list of commands and the vertices and indices they draw, one run each for the whole
 // list (a vector of each a draw was two allocations and two frees of every draw a frame).
 struct CommandList {
-  std::vector<Command> commands;
-  VaryingsList varyings;
-  std::vector<std::int32_t> indices;
-  std::vector<VertexInput> inputs;  // what unprepared draws' vertex programs are given
+  SteadyVector<Command> commands;
+  SteadyVector<Varyings, UnwrittenAllocator<Varyings>> varyings;
+  SteadyVector<std::int32_t> indices;
+  SteadyVector<VertexInput> inputs;  // what unprepared draws' vertex programs are given
   bool usesMask = false;
   bool unprepared = false;  // some draws' vertices are still to be made
+  // Every draw before it is prepared (the helpers' part): the preparation after the
+  // recording hands out the rest.
+  std::size_t preparedBefore = 0;
 
   bool empty() const { return commands.empty(); }
   // Emptied, its room kept.
@@ -72,6 +126,7 @@ struct CommandList {
     inputs.clear();
     usesMask = false;
     unprepared = false;
+    preparedBefore = 0;
   }
   std::size_t capacity() const { return commands.capacity(); }
   void swap(CommandList& other) noexcept {
@@ -81,6 +136,7 @@ struct CommandList {
     inputs.swap(other.inputs);
     std::swap(usesMask, other.usesMask);
     std::swap(unprepared, other.unprepared);
+    std::swap(preparedBefore, other.preparedBefore);
   }
   std::span<const Varyings> VerticesOf(const Command& command) const {
     return {varyings.data() + command.firstVertex, command.vertexCount};
@@ -103,7 +159,31 @@ struct KeptFrame {
   std::uint64_t generation = 0;  // SceneChanges after it
   bool volatileReads = false;    // a draw read the time or a render texture
   std::size_t guiCommands = 0;   // at the end of the list
-  std::vector<DrawnCommand> drawn;
+  SteadyVector<DrawnCommand> drawn;
+};
+
+// The render threads preparing the screen frame's list while the main thread records it
+// (StartHelpers): they take runs of the commands the main thread has finished, in order, and
+// prepare each on its own, as the preparation after the recording would. Each stands on its
+// own cache line: the main thread writes `published`, the helpers `claimed`.
+struct Helpers {
+  bool running = false;
+  bool inStep = false;       // SetPreparationInStep
+  std::size_t ahead = 0;     // draws they prepared this frame
+  std::size_t publishedHere = 0;  // the main thread's copy of `published`
+  alignas(64) std::atomic<std::size_t> published{0};  // commands [0, published) are whole
+  alignas(64) std::atomic<std::size_t> claimed{0};    // commands [0, claimed) are taken
+  alignas(64) std::atomic<bool> stop{false};
+  // Where they work: the pending list's runs and the frame's digests, which do not move
+  // while they run (SteadyVector).
+  Command* commands = nullptr;
+  Varyings* varyings = nullptr;
+  const VertexInput* inputs = nullptr;
+  const std::int32_t* indices = nullptr;
+  DrawnCommand* drawn = nullptr;
+  PixelRect bounds;
+  // Each helper's vertex programs that threw, by command.
+  std::vector<std::vector<std::pair<std::size_t, std::exception_ptr>>> errors;
 };
 
 struct Recordings {
@@ -119,7 +199,8 @@ struct Recordings {
   bool trackedClean = false;  // the kept frame was this target's, untouched since
   bool trackedVolatile = false;
   std::size_t trackedGui = 0;
-  std::vector<DrawnCommand> drawn;
+  SteadyVector<DrawnCommand> drawn;
+  Helpers helpers;
   std::chrono::steady_clock::time_point trackedStart;
   double trackedPreparing = 0.0;  // the frame's time in Prepare
   KeptFrame kept;
@@ -129,6 +210,13 @@ struct Recordings {
   bool fullRedraw = false;
   bool occlusion = true;
 };
+
+// The main thread's wait, in step, until the helpers have taken every published command.
+void WaitForHelpers(Helpers& helpers) {
+  if (!helpers.inStep) return;
+  const std::size_t published = helpers.published.load(std::memory_order_relaxed);
+  while (helpers.claimed.load(std::memory_order_acquire) < published) std::this_thread::yield();
+}
 
 Recordings& State() {
   static auto* state = new Recordings;
@@ -469,6 +557,8 @@ PixelRect ReachedBox(const RasterState& state, std::span<const Varyings> vertice
                          static_cast<std::int32_t>(x1 - x0), static_cast<std::int32_t>(y1 - y0)});
 }
 
+void Publish(Recordings& state);
+
 void NoteDrawn(Recordings& state, const Target& target, Digest digest, const PixelRect& bounds) {
   if (state.tracked != &target) return;
   state.drawn.push_back({digest.Value(), bounds});
@@ -481,6 +571,7 @@ CommandList& PendingOf(Target& target) {
     SettleRecordings();
     state.pendingTarget = &target;
   }
+  if (state.tracked == &target) Publish(state);
   return state.pending;
 }
 
@@ -513,80 +604,229 @@ PixelRect RowsReached(const RasterState& state, std::span<const Varyings> vertic
 PixelRect Hidden(const RasterState& state, std::span<const Varyings> vertices,
                  std::span<const std::int32_t> indices);
 
+// Where a draw's preparation reads and writes: its list's runs and the frame's digests.
+struct PreparedRuns {
+  Varyings* varyings;
+  const VertexInput* inputs;
+  const std::int32_t* indices;
+  DrawnCommand* drawn;
+};
+
 // A screen frame's draw, prepared: its vertices made by its program, the rest of its digest,
 // the pixels it can reach (its clip narrowed to them, empty when it reaches none: then it
 // draws nothing) and, for an opaque program, what it hides. Reads and writes nothing but the
-// command, its own runs of the list and its entry in `drawn`.
-void PrepareDraw(CommandList& list, Command& command, const PixelRect& bounds,
-                 std::vector<DrawnCommand>& drawn) {
+// command, its own runs of the list and its entry in the digests.
+void PrepareDraw(const PreparedRuns& runs, Command& command, const PixelRect& bounds) {
   static_assert(std::is_trivially_destructible_v<Varyings>);
-  Varyings* out = list.varyings.data() + command.firstVertex;
-  const VertexInput* in = list.inputs.data() + command.firstInput;
+  Varyings* out = runs.varyings + command.firstVertex;
+  const VertexInput* in = runs.inputs + command.firstInput;
   // Each vertex made in its place (an assignment through a temporary stalls on its stores).
   for (std::uint32_t i = 0; i < command.vertexCount; ++i) {
     ::new (static_cast<void*>(out + i)) Varyings(command.vertex(in[i]));
   }
-  const std::span<const Varyings> vertices = list.VerticesOf(command);
-  const std::span<const std::int32_t> indices = list.IndicesOf(command);
+  const std::span<const Varyings> vertices(out, command.vertexCount);
+  const std::span<const std::int32_t> indices(runs.indices + command.firstIndex,
+                                              command.indexCount);
   command.digest.Add(vertices.data(), vertices.size() * sizeof(Varyings));
   command.digest.Add(indices.data(), indices.size() * sizeof(std::int32_t));
   // Clipped to the columns it reaches as well as the rows: a damaged rectangle beside it
   // then skips it without walking its edges.
   const PixelRect reach = ReachedBox(command.state, vertices, indices).Intersect(bounds);
   command.state.clip = command.state.clip.Intersect(reach);
-  drawn[static_cast<std::size_t>(command.noted)] = {command.digest.Value(), reach};
+  runs.drawn[static_cast<std::size_t>(command.noted)] = {command.digest.Value(), reach};
   command.dropped = reach.IsEmpty();
   if (command.opaque && !command.dropped) command.hides = Hidden(command.state, vertices, indices);
+}
+
+// Prepares the command if it is a screen frame's draw not prepared yet. A vertex program that
+// throws leaves its draw drawing nothing; the error goes to `errors` with the command's place.
+void PrepareCommand(const PreparedRuns& runs, Command& command, std::size_t at,
+                    const PixelRect& bounds,
+                    std::vector<std::pair<std::size_t, std::exception_ptr>>& errors) {
+  if (command.kind != CommandKind::Draw || command.noted < 0 || command.prepared) return;
+  try {
+    PrepareDraw(runs, command, bounds);
+  } catch (...) {
+    errors.emplace_back(at, std::current_exception());
+    command.state.clip = {};
+    command.hides = {};
+    command.dropped = true;
+    runs.drawn[static_cast<std::size_t>(command.noted)] = {command.digest.Value(), {}};
+  }
+  // The program is kept until the list is emptied: freed here, on another thread than
+  // the one that made it, each would wait on the allocator's lock.
+  command.prepared = true;
+}
+
+// Logs each draw's error in the order of the list, whichever thread prepared it.
+void LogPrepareErrors(std::vector<std::pair<std::size_t, std::exception_ptr>>& errors) {
+  std::stable_sort(errors.begin(), errors.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [at, error] : errors) Debug::LogException(error);
+  errors.clear();
 }
 
 // Draws a run of the preparation takes at least: fewer do not pay for handing it out.
 constexpr std::size_t kPreparedARun = 32;
 
-// Prepares every screen-frame draw of the list not prepared yet, in runs of commands on the render threads
-// (the main thread records each draw's inputs; the vertex stages, the digests of what they
-// answer and the boxes are each command's own). A vertex program that throws leaves its
-// draw drawing nothing; the error is logged and the rest are prepared.
+// Prepares every screen-frame draw of the list not prepared yet, in runs of commands on the
+// render threads (the main thread records each draw's inputs; the vertex stages, the digests
+// of what they answer and the boxes are each command's own). A vertex program that throws
+// leaves its draw drawing nothing; the error is logged and the rest are prepared.
 void Prepare(CommandList& list, const PixelRect& bounds, std::vector<DrawnCommand>& drawn) {
+  StopHelpers();
   if (!list.unprepared) return;
   const auto began = std::chrono::steady_clock::now();
   list.unprepared = false;
   std::vector<Command>& commands = list.commands;
+  // What the helpers prepared while the list was recorded is skipped: the runs share the rest.
+  const std::size_t first = std::min(list.preparedBefore, commands.size());
+  const std::size_t left = commands.size() - first;
   const auto threads = static_cast<std::size_t>(std::max(1, RenderThreads()));
-  const std::size_t runs = std::clamp<std::size_t>(commands.size() / kPreparedARun, 1, threads * 4);
-  std::vector<std::exception_ptr> errors(runs);
+  const std::size_t runs = std::clamp<std::size_t>(left / kPreparedARun, 1, threads * 4);
+  std::vector<std::vector<std::pair<std::size_t, std::exception_ptr>>> errors(runs);
+  const PreparedRuns where{list.varyings.data(), list.inputs.data(), list.indices.data(),
+                           drawn.data()};
   RunOnRenderThreads(static_cast<std::int32_t>(runs), [&](std::int32_t run) {
     const auto at = static_cast<std::size_t>(run);
-    const std::size_t from = commands.size() * at / runs;
-    const std::size_t to = commands.size() * (at + 1) / runs;
-    for (std::size_t i = from; i < to; ++i) {
-      Command& command = commands[i];
-      if (command.kind != CommandKind::Draw || command.noted < 0 || command.prepared) continue;
-      try {
-        PrepareDraw(list, command, bounds, drawn);
-      } catch (...) {
-        if (!errors[at]) errors[at] = std::current_exception();
-        command.state.clip = {};
-        command.hides = {};
-        command.dropped = true;
-        drawn[static_cast<std::size_t>(command.noted)] = {command.digest.Value(), {}};
-      }
-      // The program is kept until the list is emptied: freed here, on another thread than
-      // the one that made it, each would wait on the allocator's lock.
-      command.prepared = true;
-    }
+    const std::size_t from = first + left * at / runs;
+    const std::size_t to = first + left * (at + 1) / runs;
+    for (std::size_t i = from; i < to; ++i) PrepareCommand(where, commands[i], i, bounds, errors[at]);
   });
+  list.preparedBefore = commands.size();
   State().trackedPreparing +=
       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-  for (const std::exception_ptr& error : errors) {
-    if (error) Debug::LogException(error);
+  std::vector<std::pair<std::size_t, std::exception_ptr>> all;
+  for (auto& run : errors) all.insert(all.end(), run.begin(), run.end());
+  LogPrepareErrors(all);
+}
+
+// Commands at least recorded before the helpers start: a smaller frame is prepared after its
+// recording as it ever was (the threads' wake-up would cost more than they save).
+constexpr std::size_t kHelpAfter = 64;
+// Commands the main thread finishes between telling the helpers (each telling is a write the
+// helpers' reads of it wait on).
+constexpr std::size_t kPublishEvery = 8;
+// Threads that prepare while the main thread records: one prepares a draw in about a
+// third of the time the main thread takes to record it.
+constexpr std::int32_t kHelpers = 1;
+// Commands the helpers keep behind the last one finished: the main thread writes the commands,
+// their runs and their digests at the list's end, and a helper writing a line beside them
+// would take it from the main thread's cache at each command.
+constexpr std::size_t kHelpLag = 32;
+// Commands a helper takes at once.
+constexpr std::size_t kHelpRun = 16;
+// A helper that finds nothing to take for this long leaves: the main thread is doing
+// something else than recording, and what is left is prepared after the recording.
+constexpr auto kHelperIdle = std::chrono::microseconds(300);
+// How long a helper with nothing to take spins before it yields between looks.
+constexpr auto kHelperSpin = std::chrono::microseconds(20);
+
+inline void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#else
+  std::this_thread::yield();
+#endif
+}
+
+// One helper's part: runs of whole commands taken in order until told to stop.
+void Help(Helpers& helpers, std::vector<std::pair<std::size_t, std::exception_ptr>>& errors) {
+  const PreparedRuns where{helpers.varyings, helpers.inputs, helpers.indices, helpers.drawn};
+  auto worked = std::chrono::steady_clock::now();
+  for (std::uint32_t spin = 1; !helpers.stop.load(std::memory_order_acquire); ++spin) {
+    std::size_t from = helpers.claimed.load(std::memory_order_relaxed);
+    const std::size_t published = helpers.published.load(std::memory_order_acquire);
+    const std::size_t lag = helpers.inStep ? 0 : kHelpLag;
+    const std::size_t ready = published - std::min(published, lag);
+    if (from >= ready) {
+      if (spin % 64 == 0) {
+        const auto idle = std::chrono::steady_clock::now() - worked;
+        if (!helpers.inStep && idle > kHelperIdle) return;
+        // Past a short wait the processor is offered to others: on a loaded machine another
+        // process takes it (rather than being moved onto the main thread's); on an idle one
+        // this returns at once.
+        if (idle > kHelperSpin) std::this_thread::yield();
+      }
+      Pause();
+      continue;
+    }
+    const std::size_t to = std::min(ready, from + kHelpRun);
+    if (!helpers.claimed.compare_exchange_weak(from, to, std::memory_order_acq_rel,
+                                               std::memory_order_relaxed)) {
+      continue;
+    }
+    for (std::size_t i = from; i < to; ++i) {
+      PrepareCommand(where, helpers.commands[i], i, helpers.bounds, errors);
+    }
+    worked = std::chrono::steady_clock::now();
   }
+}
+
+// Hands the screen frame's finished commands to the helpers, starting them once the frame has
+// recorded enough. Called by the main thread before each command it records (every command
+// before then is whole).
+void Publish(Recordings& state) {
+  Helpers& helpers = state.helpers;
+  CommandList& list = state.pending;
+  const std::size_t recorded = list.commands.size();
+  if (helpers.running) {
+    if (recorded >= helpers.publishedHere + kPublishEvery) {
+      helpers.publishedHere = recorded;
+      helpers.published.store(recorded, std::memory_order_release);
+      WaitForHelpers(helpers);
+    }
+    return;
+  }
+  if (recorded < list.preparedBefore + kHelpAfter || !list.unprepared || RenderThreads() <= 1) {
+    return;
+  }
+  helpers.stop.store(false, std::memory_order_relaxed);
+  helpers.claimed.store(list.preparedBefore, std::memory_order_relaxed);
+  helpers.publishedHere = recorded;
+  helpers.published.store(recorded, std::memory_order_relaxed);
+  helpers.commands = list.commands.data();
+  helpers.varyings = list.varyings.data();
+  helpers.inputs = list.inputs.data();
+  helpers.indices = list.indices.data();
+  helpers.drawn = state.drawn.data();
+  helpers.bounds = state.pendingTarget->Bounds();
+  helpers.errors.resize(static_cast<std::size_t>(RenderThreads()));
+  // The pool's mutex orders the writes above before the helpers' first read.
+  const std::int32_t started = StartOnRenderThreads(
+      std::min(kHelpers, RenderThreads() - 1), [&helpers](std::int32_t helper) {
+        Help(helpers, helpers.errors[static_cast<std::size_t>(helper)]);
+      });
+  helpers.running = started > 0;
+  if (helpers.running) WaitForHelpers(helpers);
+}
+
+void StopHelpers() {
+  Recordings& state = State();
+  Helpers& helpers = state.helpers;
+  if (!helpers.running) return;
+  helpers.running = false;
+  helpers.stop.store(true, std::memory_order_release);
+  FinishOnRenderThreads();
+  // Every command they took is prepared: the rest are the preparation's.
+  const std::size_t claimed = helpers.claimed.load(std::memory_order_relaxed);
+  helpers.ahead += claimed - std::min(claimed, state.pending.preparedBefore);
+  state.pending.preparedBefore = claimed;
+  std::vector<std::pair<std::size_t, std::exception_ptr>> all;
+  for (auto& errors : helpers.errors) {
+    all.insert(all.end(), errors.begin(), errors.end());
+    errors.clear();
+  }
+  LogPrepareErrors(all);
 }
 
 // Draws that reach no pixel leave the frame's digests (as if never recorded) and, while the
 // frame's list is pending, the list too, so that the two stay in step (MoveToEnd).
 void DropUnreached(Recordings& state) {
+  StopHelpers();
   if (state.pendingTarget == state.tracked && state.tracked != nullptr) {
     std::erase_if(state.pending.commands, [](const Command& command) { return command.dropped; });
+    state.pending.preparedBefore = 0;  // the flags still tell
   }
   std::erase_if(state.drawn, [](const DrawnCommand& drawn) { return drawn.bounds.IsEmpty(); });
 }
@@ -605,6 +845,7 @@ std::vector<std::int32_t> BandStarts(std::int32_t height) {
 }
 
 ENGINE_STATIC_RESET("Raster::Recordings", {
+  StopHelpers();
   Recordings& state = State();
   state.open.clear();
   state.pendingTarget = nullptr;
@@ -615,6 +856,7 @@ ENGINE_STATIC_RESET("Raster::Recordings", {
   state.kept = KeptFrame();
   state.bandSeconds.clear();
   state.report = FrameDamageReport();
+  state.helpers.inStep = false;
   state.fullRedraw = false;
   state.occlusion = true;
 })
@@ -622,6 +864,7 @@ ENGINE_STATIC_RESET("Raster::Recordings", {
 void SettleRecordings() {
   Recordings& state = State();
   if (state.pendingTarget == nullptr) return;
+  StopHelpers();
   // A screen frame's list wanted before its end: it cannot be compared yet, so the frame is
   // drawn whole, this part now.
   if (state.pendingTarget == state.tracked) state.trackedWhole = true;
@@ -802,6 +1045,7 @@ void RecordTrackedDraw(Target& target, const RasterState& state, VertexProgram v
 }
 
 void ForgetRecordings(const Target& target) {
+  StopHelpers();
   Recordings& state = State();
   if (state.tracked == &target) state.tracked = nullptr;
   if (state.kept.target == &target) state.kept = KeptFrame();
@@ -849,6 +1093,8 @@ DrawRecording::~DrawRecording() {
 
 void SetFullRedraw(bool on) { State().fullRedraw = on; }
 
+void SetPreparationInStep(bool on) { State().helpers.inStep = on; }
+
 bool FullRedraw() { return State().fullRedraw; }
 
 void AllowOcclusion(bool allowed) { State().occlusion = allowed; }
@@ -895,6 +1141,7 @@ ScreenFrame::ScreenFrame(Target& screen) : screen_(screen), uncaught_(std::uncau
   state.trackedVolatile = false;
   state.trackedGui = 0;
   state.trackedPreparing = 0.0;
+  state.helpers.ahead = 0;
   state.drawn.clear();
 }
 
@@ -913,6 +1160,7 @@ bool ScreenFrame::DrawnEarly() const { return State().trackedWhole; }
 void ScreenFrame::MoveToEnd(std::size_t count) {
   Recordings& state = State();
   if (state.tracked != &screen_ || count == 0) return;
+  StopHelpers();
   // Every command noted is pending (nothing was drawn early), in the same order.
   std::vector<Command>& pending = state.pending.commands;
   if (state.trackedWhole || state.pendingTarget != &screen_ || pending.size() != state.drawn.size() ||
@@ -926,6 +1174,7 @@ void ScreenFrame::MoveToEnd(std::size_t count) {
   for (std::size_t i = 0; i < pending.size(); ++i) {
     if (pending[i].noted >= 0) pending[i].noted = static_cast<std::int64_t>(i);
   }
+  state.pending.preparedBefore = 0;  // the flags still tell
 }
 
 void ScreenFrame::KeepFrame() { kept_ = true; }
@@ -937,8 +1186,13 @@ std::size_t ScreenFrame::KeptGuiCommands() const { return State().kept.guiComman
 ScreenFrame::~ScreenFrame() {
   Recordings& state = State();
   if (state.tracked != &screen_) return;  // the target went away (or a static reset ran)
+  const auto recorded = std::chrono::steady_clock::now();
   state.report.recordingSeconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - state.trackedStart).count();
+      std::chrono::duration<double>(recorded - state.trackedStart).count();
+  // Waiting for the helpers' last runs is part of the preparation.
+  StopHelpers();
+  state.trackedPreparing +=
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - recorded).count();
   if (kept_ && state.drawn.empty() && !state.trackedWhole &&
       std::uncaught_exceptions() <= uncaught_) {
     state.tracked = nullptr;
@@ -964,6 +1218,7 @@ ScreenFrame::~ScreenFrame() {
   state.trackedGui -= guiDropped;
   std::erase_if(state.drawn, [](const DrawnCommand& drawn) { return drawn.bounds.IsEmpty(); });
   state.report.preparingSeconds = state.trackedPreparing;
+  state.report.preparedAhead = state.helpers.ahead;
   const bool failed = std::uncaught_exceptions() > uncaught_;
   const bool whole = failed || state.fullRedraw || state.trackedWhole || !state.trackedClean;
   std::vector<PixelRect> rects =

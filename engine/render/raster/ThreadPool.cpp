@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <exception>
@@ -12,6 +13,10 @@
 #include <string_view>
 #include <thread>
 #include <vector>
+
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/StaticReset.h"
@@ -39,12 +44,40 @@ struct Job {
   }
 };
 
+// A thread's wait for what another does in a few microseconds: the kernel's wake-up would
+// cost more than the wait (a sleeping thread takes 5-40 us to run again on this machine, and
+// waking three costs the waker about 13 us).
+inline void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#else
+  std::this_thread::yield();
+#endif
+}
+
+// How long a thread looks for the next job before it sleeps: a frame's jobs follow each
+// other within microseconds (its preparation, what opaque draws hide, its bands).
+constexpr auto kIdleSpin = std::chrono::microseconds(50);
+
+// The processors this process may run on (taskset narrows them), at least 1.
+std::int32_t UsableProcessors() {
+#if defined(__linux__)
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof(set), &set) == 0) return std::max(1, CPU_COUNT(&set));
+#endif
+  const unsigned hardware = std::thread::hardware_concurrency();
+  return hardware == 0 ? 1 : static_cast<std::int32_t>(hardware);
+}
+
 class Pool {
  public:
-  // workers threads beside the caller.
-  explicit Pool(std::int32_t workers) {
+  // workers threads beside the caller. Only as many as there are processors beside the
+  // caller's look for work before sleeping: more would take the working threads' time.
+  explicit Pool(std::int32_t workers)
+      : spinners_(std::clamp(UsableProcessors() - 1, 0, workers)) {
     threads_.reserve(static_cast<std::size_t>(workers));
-    for (std::int32_t i = 0; i < workers; ++i) threads_.emplace_back([this] { Serve(); });
+    for (std::int32_t i = 0; i < workers; ++i) threads_.emplace_back([this, i] { Serve(i); });
   }
 
   ~Pool() {
@@ -60,45 +93,89 @@ class Pool {
   Pool& operator=(const Pool&) = delete;
 
   std::int32_t Threads() const { return static_cast<std::int32_t>(threads_.size()) + 1; }
+  std::int32_t Spinners() const { return spinners_; }
 
   void Run(Job& job) {
+    Post(job);
+    job.Drain();
+    Wait();
+  }
+
+  // Hands the job to the pool's threads; Wait waits for it. `takers`: how many threads are
+  // to be woken for it (all when 0); a job for fewer than the pool holds wakes no more.
+  void Post(Job& job, std::int32_t takers = 0) {
+    std::int32_t sleepers = 0;
     {
       const std::lock_guard<std::mutex> lock(lock_);
       job_ = &job;
-      ++generation_;
+      generation_.fetch_add(1, std::memory_order_release);
+      sleepers = sleeping_;
     }
-    wake_.notify_all();
-    job.Drain();
+    if (sleepers == 0) return;
+    if (takers <= 0 || takers >= sleepers) {
+      wake_.notify_all();
+    } else {
+      for (std::int32_t i = 0; i < takers; ++i) wake_.notify_one();
+    }
+  }
+
+  // Returns once no thread is in the posted job.
+  void Wait() {
+    // The others are finishing their last item: looked for before sleeping on it.
+    const auto until = std::chrono::steady_clock::now() + kIdleSpin;
+    for (std::uint32_t spin = 1; busy_.load(std::memory_order_acquire) != 0; ++spin) {
+      Pause();
+      if (spin % 64 == 0 && std::chrono::steady_clock::now() > until) break;
+    }
     std::unique_lock<std::mutex> lock(lock_);
     // A worker that wakes after this returns finds no job; one that took this job is
     // counted in busy_ until it has left it.
-    done_.wait(lock, [&] { return busy_ == 0; });
+    waiting_ = true;
+    done_.wait(lock, [&] { return busy_.load(std::memory_order_relaxed) == 0; });
+    waiting_ = false;
     job_ = nullptr;
   }
 
  private:
-  void Serve() {
-    std::unique_lock<std::mutex> lock(lock_);
-    std::uint64_t seen = generation_;
+  void Serve(std::int32_t index) {
+    // The generation the pool was made with: a job posted before this thread first ran is
+    // still taken (a job the caller does not drain would wait for it forever).
+    std::uint64_t seen = 0;
     for (;;) {
-      wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
+      if (index < spinners_) {
+        const auto until = std::chrono::steady_clock::now() + kIdleSpin;
+        for (std::uint32_t spin = 1; generation_.load(std::memory_order_acquire) == seen; ++spin) {
+          Pause();
+          if (spin % 64 == 0 && std::chrono::steady_clock::now() > until) break;
+        }
+      }
+      std::unique_lock<std::mutex> lock(lock_);
+      ++sleeping_;
+      wake_.wait(lock, [&] {
+        return stopping_ || generation_.load(std::memory_order_relaxed) != seen;
+      });
+      --sleeping_;
       if (stopping_) return;
-      seen = generation_;
+      seen = generation_.load(std::memory_order_relaxed);
       Job* job = job_;
       if (job == nullptr) continue;
-      ++busy_;
+      busy_.fetch_add(1, std::memory_order_relaxed);
       lock.unlock();
       job->Drain();
       lock.lock();
-      if (--busy_ == 0) done_.notify_all();
+      if (busy_.fetch_sub(1, std::memory_order_release) == 1 && waiting_) done_.notify_all();
     }
   }
 
+  const std::int32_t spinners_;
   std::mutex lock_;
   std::condition_variable wake_;
   std::condition_variable done_;
-  std::uint64_t generation_ = 0;
-  std::int32_t busy_ = 0;
+  // Changed under lock_; read without it by threads looking for work.
+  std::atomic<std::uint64_t> generation_{0};
+  std::atomic<std::int32_t> busy_{0};
+  std::int32_t sleeping_ = 0;
+  bool waiting_ = false;
   Job* job_ = nullptr;
   bool stopping_ = false;
   std::vector<std::thread> threads_;
@@ -107,6 +184,9 @@ class Pool {
 struct PoolState {
   std::int32_t chosen = 0;  // 0: the default
   std::unique_ptr<Pool> pool;
+  // The job of StartOnRenderThreads, while it runs.
+  std::function<void(std::int32_t)> backgroundWork;
+  std::unique_ptr<Job> background;
 };
 
 // Never destroyed: a target freed by a later static destructor may still draw what it had
@@ -156,24 +236,58 @@ void SetRenderThreads(std::int32_t count) {
   State().chosen = count;
 }
 
+namespace {
+
+// The pool for RenderThreads() threads, rebuilt when the count changed.
+Pool& PoolOfRenderThreads() {
+  PoolState& state = State();
+  if (!state.pool || state.pool->Threads() != RenderThreads()) {
+    state.pool.reset();
+    state.pool = std::make_unique<Pool>(RenderThreads() - 1);
+  }
+  return *state.pool;
+}
+
+}  // namespace
+
 void RunOnRenderThreads(std::int32_t count, const std::function<void(std::int32_t)>& work) {
   if (count <= 0) return;
   Job job;
   job.work = &work;
   job.count = count;
   const std::int32_t threads = std::min(RenderThreads(), count);
-  if (threads <= 1) {
+  // While a job of StartOnRenderThreads holds the pool, the caller draws alone (slower, but
+  // nothing waits on threads that are not coming).
+  if (threads <= 1 || State().background) {
     job.Drain();
   } else {
-    PoolState& state = State();
     // Threads beyond the work are left idle rather than rebuilt for a smaller job.
-    if (!state.pool || state.pool->Threads() != RenderThreads()) {
-      state.pool.reset();
-      state.pool = std::make_unique<Pool>(RenderThreads() - 1);
-    }
-    state.pool->Run(job);
+    PoolOfRenderThreads().Run(job);
   }
   if (job.error) std::rethrow_exception(job.error);
+}
+
+std::int32_t StartOnRenderThreads(std::int32_t most, std::function<void(std::int32_t)> work) {
+  PoolState& state = State();
+  if (state.background || most <= 0 || RenderThreads() <= 1) return 0;
+  Pool& pool = PoolOfRenderThreads();
+  // One at least, however few processors: the work is then slower, never left undone.
+  const std::int32_t helpers = std::min(most, std::max(1, pool.Spinners()));
+  state.backgroundWork = std::move(work);
+  state.background = std::make_unique<Job>();
+  state.background->work = &state.backgroundWork;
+  state.background->count = helpers;
+  pool.Post(*state.background, helpers);
+  return helpers;
+}
+
+void FinishOnRenderThreads() {
+  PoolState& state = State();
+  if (!state.background) return;
+  state.pool->Wait();
+  const std::unique_ptr<Job> job = std::move(state.background);
+  state.backgroundWork = nullptr;
+  if (job->error) std::rethrow_exception(job->error);
 }
 
 }  // namespace Engine::Raster

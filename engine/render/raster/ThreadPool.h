@@ -4,8 +4,9 @@
 // returns when every index is done. RenderThreads is the size bands are drawn with: the
 // machine's hardware threads, or ORLITH_RENDER_THREADS, or what SetRenderThreads set.
 // Owned by: static state (one pool, made on first use, resized when the size changes; the
-// static reset puts the size back to its default). Thread: Run, the size and its setter on
-// the main thread only; work runs on any of the pool's threads.
+// static reset puts the size back to its default). Thread: Run, Start and Finish, the size
+// and its setter on the main thread only; work runs on any of the pool's threads. A thread
+// that ends a job looks for the next one for some microseconds before it sleeps.
 
 #include <cstdint>
 #include <functional>
@@ -24,5 +25,16 @@ inline constexpr std::int32_t kMaxRenderThreads = 256;
 // and returns when all are done. When some throw, the rest still run and the first
 // exception is rethrown here.
 void RunOnRenderThreads(std::int32_t count, const std::function<void(std::int32_t)>& work);
+
+// Work for the pool's threads alone while the caller goes on (the list's preparation while the
+// main thread still records it): work(i) for i in [0, helpers) on as many of the pool's
+// threads, at most `most` and no more than there are processors beside the caller's (the
+// work looks for more rather than sleeping), one at least. Answers how many it started (0:
+// none, with one render thread or while another runs; the caller does the work itself). The work must return soon once the caller tells it to
+// (through state of its own): FinishOnRenderThreads waits for it and rethrows its first
+// exception. At most one at a time; RunOnRenderThreads while it runs draws on the caller
+// alone.
+std::int32_t StartOnRenderThreads(std::int32_t most, std::function<void(std::int32_t)> work);
+void FinishOnRenderThreads();
 
 }  // namespace Engine::Raster

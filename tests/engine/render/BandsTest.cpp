@@ -3,7 +3,7 @@
 // whose bands start on odd rows, drawn directly and through a camera; and recordings cut in
 // two by what reads or changes pixels in the middle (read-backs, blits, copies, texels set
 // on a texture the recorded draws sample); the screen's frames, whose vertices are made on
-// the render threads.
+// the render threads, after the recording and while it goes on.
 
 #include <gtest/gtest.h>
 
@@ -32,6 +32,7 @@
 #include "engine/render/shaders/BuiltinShaders.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Screen.h"
+#include "engine/scene/Debug.h"
 #include "engine/scene/Transform.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/support/world/TestWorld.h"
@@ -54,6 +55,18 @@ bool DeclareBlend(const char* name, BlendMode blend) {
   declaration.passes = {pass};
   return Shader::Register(name, std::move(declaration));
 }
+
+// A sprite's look whose vertex program throws whenever it is given a vertex.
+const bool kThrowingDeclared = [] {
+  ShaderDeclaration declaration;
+  declaration.properties = {ShaderProperty::Texture("_MainTex")};
+  ShaderPass pass;
+  pass.vertex = [](const ShaderContext&) -> VertexProgram {
+    return [](const VertexInput&) -> Varyings { throw InvalidOperationError("no vertex here"); };
+  };
+  declaration.passes = {pass};
+  return Shader::Register("Tests/Bands/ThrowingVertex", std::move(declaration));
+}();
 
 const bool kShadersDeclared = DeclareBlend("Tests/Bands/Additive", BlendMode::Additive) &&
                               DeclareBlend("Tests/Bands/Max", BlendMode::Max) &&
@@ -429,6 +442,117 @@ TEST_F(BandsTest, ACameraDrawingSpritesOnEightThreadsGivesTheBytesOfOneThread) {
   const std::vector<Color32> partial = ScreenPixels();
   EXPECT_TRUE(partial == screenFrame(8));
   EXPECT_FALSE(partial == before);
+  Raster::SetRenderThreads(0);
+}
+
+
+// The screen's frame prepared while it is still recorded: the render threads take runs of the
+// draws the main thread has finished (in step, so that they do whatever the machine's load,
+// and free-running). Each frame has the bytes of the same camera drawn into a render texture
+// on one thread: when the frame records more than the room kept from the last one (its runs
+// grow under the threads that prepare them), when it has the room, and with draws whose
+// vertex program throws (each logged, drawing nothing); a partial frame after one sprite
+// moved has the full redraw's bytes (the digests the threads made are the ones compared).
+TEST_F(BandsTest, TheScreenFramePreparedWhileItIsRecordedGivesTheBytesOfOneThread) {
+  ASSERT_TRUE(kThrowingDeclared);
+  constexpr int kWidth = 331;
+  constexpr int kHeight = 247;
+  auto target = RenderTexture::Create(kWidth, kHeight, 0);
+  Ref<Camera> camera = world_.CreateWith<Camera>("Camera");
+  camera->GetTransform()->SetPosition({0, 0, -10});
+  camera->SetOrthographicSize(123.5f);
+  camera->SetClearFlags(CameraClearFlags::SolidColor);
+  camera->SetBackgroundColor(Color(0.3f, 0.2f, 0.25f, 1));
+  std::shared_ptr<Sprite> sprite = Sprite::Create(texture_, Rect(0, 0, 29, 19), {0.5f, 0.5f}, 0.5f);
+  const std::shared_ptr<Material> throwing =
+      Material::Create(Shader::Find("Tests/Bands/ThrowingVertex"));
+  std::mt19937 random(57);
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  std::vector<Ref<SpriteRenderer>> renderers;
+  for (int i = 0; i < 400; ++i) {
+    Ref<SpriteRenderer> renderer = world_.CreateWith<SpriteRenderer>("sprite");
+    renderer->SetSprite(Ref<Sprite>(sprite.get()));
+    renderer->SetColor(Color(unit(random), unit(random), unit(random), 0.3f + 0.7f * unit(random)));
+    renderer->SetSortingOrder(static_cast<std::int32_t>(random() % 5));
+    renderer->GetTransform()->SetPosition(
+        {(unit(random) - 0.5f) * 340.0f, (unit(random) - 0.5f) * 260.0f, 0.0f});
+    renderer->GetTransform()->SetEulerAngles({0.0f, 0.0f, unit(random) * 360.0f});
+    renderers.push_back(renderer);
+  }
+  const Ref<Material> look = renderers.front()->SharedMaterial();
+  Screen::SetResolution(kWidth, kHeight, false);
+  const auto expectedFrame = [&] {
+    camera->SetTargetTexture(Ref<RenderTexture>(target.get()));
+    Raster::SetRenderThreads(1);
+    camera->Render();
+    camera->SetTargetTexture(Ref<RenderTexture>());
+    return RenderTests::ReadBack(target);
+  };
+  const auto showFirst = [&](std::size_t count) {
+    for (std::size_t i = 0; i < renderers.size(); ++i) renderers[i]->SetEnabled(i < count);
+  };
+  const auto moveAll = [&] {
+    for (const Ref<SpriteRenderer>& renderer : renderers) {
+      renderer->GetTransform()->SetPosition(renderer->GetTransform()->Position() +
+                                            Vector3(2.0f, -3.0f, 0.0f));
+    }
+  };
+  struct Case {
+    const char* name;
+    std::int32_t threads;
+    bool inStep;
+    std::size_t throwEvery;  // 0: none throws
+  };
+  const Case cases[] = {{"in step on eight threads", 8, true, 0},
+                        {"in step on three threads", 3, true, 0},
+                        {"in step, every seventh sprite's program throwing", 8, true, 7},
+                        {"free-running on eight threads", 8, false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Raster::SetPreparationInStep(c.inStep);
+    // From a small frame to one that records past its room, then one with the room.
+    for (const std::size_t shown : {std::size_t{120}, std::size_t{400}, std::size_t{400}}) {
+      SCOPED_TRACE(std::to_string(shown) + " sprites");
+      moveAll();
+      showFirst(shown);
+      // The frame without the throwing sprites, then with them.
+      std::vector<std::size_t> throwers;
+      for (std::size_t i = 0; c.throwEvery != 0 && i < shown; i += c.throwEvery) {
+        throwers.push_back(i);
+        renderers[i]->SetEnabled(false);
+      }
+      const std::vector<Color32> expected = expectedFrame();
+      for (const std::size_t i : throwers) {
+        renderers[i]->SetEnabled(true);
+        renderers[i]->SetSharedMaterial(Ref<Material>(throwing.get()));
+      }
+      Debug::Capture log;
+      Raster::SetRenderThreads(c.threads);
+      Raster::ForgetKeptFrame();
+      ScenePass::RenderScreen();
+      EXPECT_TRUE(Raster::LastFrameDamage().whole);
+      if (c.inStep) {
+        EXPECT_GT(Raster::LastFrameDamage().preparedAhead, 0u);
+      }
+      EXPECT_TRUE(ScreenPixels() == expected);
+      EXPECT_EQ(log.Count(LogType::Exception), throwers.size());
+      if (!throwers.empty()) {
+        EXPECT_TRUE(log.Contains(LogType::Exception, "no vertex here"));
+      }
+      for (const std::size_t i : throwers) renderers[i]->SetSharedMaterial(look);
+    }
+    // A partial frame after one sprite moved, prepared the same way, against the full redraw
+    // (after a frame of the restored looks: the throwers' boxes together are all the screen).
+    ScenePass::RenderScreen();
+    const std::vector<Color32> before = ScreenPixels();
+    renderers[23]->GetTransform()->SetPosition({-40.0f, 25.0f, 0.0f});
+    ScenePass::RenderScreen();
+    EXPECT_FALSE(Raster::LastFrameDamage().whole);
+    const std::vector<Color32> partial = ScreenPixels();
+    EXPECT_FALSE(partial == before);
+    EXPECT_TRUE(partial == expectedFrame());
+  }
+  Raster::SetPreparationInStep(false);
   Raster::SetRenderThreads(0);
 }
 
