@@ -16,7 +16,9 @@
 #include "engine/render/raster/Screen.h"
 #include "engine/scene/CastMemo.h"
 #include "engine/scene/Debug.h"
+#include "engine/runtime/StaticReset.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
@@ -101,10 +103,40 @@ std::vector<Ref<Behaviour>> SceneBehaviours() {
 // destroying, activating or enabling no behaviour: the drawables are the engine's own
 // renderers and canvases, and none does. Builds with assertions walk again and report a
 // drawable that broke this.
+//
+// The list is kept from frame to frame while the scene's change count (SceneChanges) has not
+// moved since the end of the frame that made it: whatever changes the list (an object or
+// component made or destroyed, activation, enabling, a parent, a sibling index, a root moved
+// between scenes) marks a change. The walk and a handle a behaviour were a sixth of the
+// main thread's recording of the hub's frame, for a list that is the same in most frames.
 class FrameBehaviours {
  public:
-  FrameBehaviours() : previous_(current_), list_(SceneBehaviours()) { current_ = this; }
-  ~FrameBehaviours() { current_ = previous_; }
+  FrameBehaviours() : previous_(current_) {
+    current_ = this;
+    if (previous_ != nullptr) {
+      // A frame within a frame (none of the engine's draws makes one) walks for itself and
+      // leaves the outer frame's list as it is.
+      own_ = SceneBehaviours();
+      list_ = &own_;
+      return;
+    }
+    Kept& kept = KeptList();
+    if (!kept.valid || kept.generation != SceneChanges::Generation()) {
+      kept.list = SceneBehaviours();
+      kept.valid = true;
+    }
+    // Stamped when the frame ends: its own draws mark changes (their property sets) that
+    // change no behaviour.
+    kept.valid = false;
+    list_ = &kept.list;
+  }
+  ~FrameBehaviours() {
+    current_ = previous_;
+    if (previous_ != nullptr) return;
+    Kept& kept = KeptList();
+    kept.valid = true;
+    kept.generation = SceneChanges::Generation();
+  }
   FrameBehaviours(const FrameBehaviours&) = delete;
   FrameBehaviours& operator=(const FrameBehaviours&) = delete;
 
@@ -116,17 +148,28 @@ class FrameBehaviours {
     }
 #ifndef NDEBUG
     own = SceneBehaviours();
-    if (!SameObjects(own, current_->list_)) {
+    if (!SameObjects(own, *current_->list_)) {
       Debug::LogError(
-          "A scene draw made, destroyed or (de)activated behaviours: the frame's "
-          "list of them was stale");
+          "A scene draw made, destroyed or (de)activated behaviours, or the list kept from "
+          "the last frame was stale: the frame's list of them was not the scene's");
       return own;
     }
 #endif
-    return current_->list_;
+    return *current_->list_;
   }
 
  private:
+  struct Kept {
+    std::vector<Ref<Behaviour>> list;
+    std::uint64_t generation = 0;
+    bool valid = false;  // false while a frame that may change it is open
+  };
+  static Kept& KeptList() {
+    static Kept kept;
+    return kept;
+  }
+  friend void ForgetKeptBehaviours();
+
   static bool SameObjects(const std::vector<Ref<Behaviour>>& a,
                           const std::vector<Ref<Behaviour>>& b) {
     if (a.size() != b.size()) return false;
@@ -138,8 +181,13 @@ class FrameBehaviours {
 
   static inline FrameBehaviours* current_ = nullptr;
   FrameBehaviours* previous_;
-  std::vector<Ref<Behaviour>> list_;
+  std::vector<Ref<Behaviour>> own_;
+  const std::vector<Ref<Behaviour>>* list_ = nullptr;
 };
+
+void ForgetKeptBehaviours() { FrameBehaviours::KeptList() = {}; }
+
+ENGINE_STATIC_RESET("Engine::ScenePass kept behaviours", { ForgetKeptBehaviours(); })
 
 class SceneDraw {
  public:

@@ -39,6 +39,10 @@ class MaterialPropertyBlock {
   void SetTexture(std::string_view name, const Ref<Texture>& value);
   void SetTexture(std::int32_t id, const Ref<Texture>& value);
   void Clear() { properties_.Clear(); }
+  // For a renderer's block reused from draw to draw: emptied but for id, and the texture set
+  // under id keeping the handle already held for the same texture (ShaderPropertySheet).
+  void ClearExcept(std::int32_t id) { properties_.ClearExcept(id); }
+  void SetTextureKept(std::int32_t id, Texture& texture) { properties_.SetTextureKept(id, texture); }
 
   // ---- Reading: the value set, else zero (a matrix the identity, an array empty) ----
   float GetFloat(std::string_view name) const;

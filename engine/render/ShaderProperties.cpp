@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 
+#include "engine/render/Texture.h"
 #include "engine/runtime/Numeric.h"
 #include "engine/scene/SceneChanges.h"
 
@@ -51,6 +52,17 @@ void ShaderPropertySheet::Set(std::int32_t id, Value value) {
     return;
   }
   entries_.emplace(at, id, std::move(value));
+}
+
+void ShaderPropertySheet::ClearExcept(std::int32_t id) {
+  std::erase_if(entries_, [id](const auto& entry) { return entry.first != id; });
+}
+
+void ShaderPropertySheet::SetTextureKept(std::int32_t id, Engine::Texture& texture) {
+  const Ref<Engine::Texture>* held = ReadTexture(id);
+  // Get() is null for a destroyed texture, even one whose address a new texture took.
+  if (held != nullptr && held->Get() == &texture) return;
+  Set(id, Ref<Engine::Texture>(&texture));
 }
 
 const ShaderPropertySheet::Value* ShaderPropertySheet::Find(std::int32_t id) const {

@@ -58,6 +58,11 @@ class ShaderPropertySheet {
   const Value* Find(std::int32_t id) const;
   bool Contains(std::int32_t id) const { return Find(id) != nullptr; }
   void Clear() { entries_.clear(); }
+  // Empties the sheet but for id's entry, left as it was: a draw's texture, set again for the
+  // next draw, keeps its handle instead of dropping one and making another (two atomic counts).
+  void ClearExcept(std::int32_t id);
+  // Sets id to a handle of the texture unless it holds one of this live texture already.
+  void SetTextureKept(std::int32_t id, Engine::Texture& texture);
   bool Empty() const { return entries_.empty(); }
   std::size_t Size() const { return entries_.size(); }
   const std::vector<std::pair<std::int32_t, Value>>& Entries() const { return entries_; }

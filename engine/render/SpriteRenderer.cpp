@@ -199,21 +199,22 @@ void SpriteRenderer::DrawScene(const SceneDrawContext& context) {
   }
 
   // The sprite's texture is the draw's _MainTex, over whatever the block says. The block is
-  // one kept from sprite to sprite (its room kept, emptied after the draw): a copy of the
-  // renderer's own block was an allocation a sprite.
+  // one kept from sprite to sprite (its room kept, emptied after the draw but for the
+  // texture): a copy of the renderer's own block was an allocation a sprite, and the
+  // texture's handle dropped and made again two atomic counts (sprites mostly share one).
   static MaterialPropertyBlock block;
   if (const MaterialPropertyBlock* own = PropertyBlock()) {
     block = *own;
   } else {
-    block.Clear();
+    block.ClearExcept(MainTexId());
   }
-  block.SetTexture(MainTexId(), Ref<Texture>(const_cast<Texture2D*>(&texture)));
+  block.SetTextureKept(MainTexId(), const_cast<Texture2D&>(texture));
   const std::span<const VertexInput> vertices =
       count <= kOnStack ? std::span<const VertexInput>(local, count)
                         : std::span<const VertexInput>(many.data(), many.size());
   DrawTriangles(context, vertices, indices, OwnTransform().LocalToWorldMatrix(), block,
                 "SpriteRenderer", mask);
-  block.Clear();
+  block.ClearExcept(MainTexId());
 }
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include "engine/runtime/Errors.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/internal/Lifecycle.h"
 
@@ -223,6 +224,9 @@ std::int32_t SceneManager::CreationSceneHandle() {
 void SceneManager::AddRoot(std::int32_t handle, std::shared_ptr<GameObject> root,
                            std::int32_t index) {
   if (handle == 0) return;  // a prefab's template root belongs to its prefab
+  // The walk over the scenes' roots gives the drawing order: a change of the roots is a
+  // change of the picture (the screen's kept frame and behaviour list key on the count).
+  SceneChanges::Mark();
   SceneState* scene = Find(handle);
   if (scene == nullptr) {
     throw InvalidOperationError("adding '" + root->Name() + "' to a scene that is not loaded");
@@ -236,6 +240,7 @@ void SceneManager::AddRoot(std::int32_t handle, std::shared_ptr<GameObject> root
 }
 
 std::shared_ptr<GameObject> SceneManager::RemoveRoot(GameObject& root) {
+  SceneChanges::Mark();
   SceneState* scene = Find(root.sceneHandle_);
   if (scene == nullptr) return std::static_pointer_cast<GameObject>(root.weak_from_this().lock());
   auto& roots = scene->roots;
@@ -265,6 +270,7 @@ void SceneManager::SetRootIndex(GameObject& root, std::int32_t index) {
   const std::int32_t target =
       std::clamp(index, 0, static_cast<std::int32_t>(scene->roots.size()) - 1);
   if (current == target) return;
+  SceneChanges::Mark();
   std::shared_ptr<GameObject> owned = scene->roots[static_cast<std::size_t>(current)];
   scene->roots.erase(scene->roots.begin() + current);
   scene->roots.insert(scene->roots.begin() + target, std::move(owned));
@@ -563,6 +569,7 @@ void SceneManager::WakeScene(std::int32_t handle) {
   SceneState* scene = SceneManager::Find(handle);
   if (scene == nullptr) return;
   scene->loaded = true;
+  SceneChanges::Mark();  // its roots join the walk
   const auto roots = scene->roots;
   for (const auto& root : roots) {
     if (root->IsAlive()) ObjectTree::RefreshActivation(*root);

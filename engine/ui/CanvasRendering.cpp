@@ -49,13 +49,13 @@ RenderingState& State() {
 
 ENGINE_STATIC_RESET("Engine::Canvas rendering", { State() = RenderingState{}; })
 
-Ref<Texture> WhiteTexture() {
+Texture& WhiteTexture() {
   std::shared_ptr<Texture2D>& white = State().white;
-  if (!white || !Ref<Texture2D>(white)) {
+  if (!white || !white->IsAlive()) {
     white = Texture2D::Create(1, 1, "UI White");
     white->SetPixel(0, 0, Color32(255, 255, 255, 255));
   }
-  return Ref<Texture>(white.get());
+  return *white;
 }
 
 std::span<const std::int32_t> Indices(std::size_t count) {
@@ -121,6 +121,52 @@ struct DrawRun {
   Ref<Texture> texture;
   std::shared_ptr<Texture2D> page;  // a glyph run's page, kept until the run is drawn
   std::vector<VertexInput> vertices;
+};
+
+// What a canvas's draw makes from item to item, kept from frame to frame too: the vertex
+// scratch, the text runs (each with its vertices' room) and the one property block (whose
+// texture's handle stays while the next draw has the same texture). A canvas drawn while
+// another draws (none of the engine's does) makes its own.
+struct ListScratch {
+  std::vector<VertexInput> vertices;
+  std::vector<DrawRun> runs;
+  MaterialPropertyBlock block;
+  bool inUse = false;
+};
+
+ListScratch& KeptScratch() {
+  static ListScratch scratch;
+  return scratch;
+}
+
+ENGINE_STATIC_RESET("Engine::Canvas rendering scratch", {
+  ListScratch& scratch = KeptScratch();
+  if (!scratch.inUse) scratch = ListScratch{};
+})
+
+// The kept scratch while no other list holds it, else one of the list's own.
+class ScratchLease {
+ public:
+  ScratchLease() {
+    ListScratch& kept = KeptScratch();
+    if (!kept.inUse) {
+      kept.inUse = true;
+      scratch_ = &kept;
+    } else {
+      own_ = std::make_unique<ListScratch>();
+      scratch_ = own_.get();
+    }
+  }
+  ~ScratchLease() {
+    if (own_ == nullptr) scratch_->inUse = false;
+  }
+  ScratchLease(const ScratchLease&) = delete;
+  ScratchLease& operator=(const ScratchLease&) = delete;
+  ListScratch& operator*() const { return *scratch_; }
+
+ private:
+  std::unique_ptr<ListScratch> own_;
+  ListScratch* scratch_ = nullptr;
 };
 
 // A byte's value as Color32's own conversion gives it, looked up: four divisions a vertex
@@ -397,8 +443,8 @@ class ListDraw {
 
     // One block for every item, emptied at each (its room kept): a block's entries were an
     // allocation an item.
-    MaterialPropertyBlock& block = block_;
-    block.Clear();
+    MaterialPropertyBlock& block = scratch_.block;
+    block.ClearExcept(UiShaders::Ids().mainTex);
     if (clipInShader) {
       const Rect& r = item.clipRect;
       block.SetFloat(UiShaders::Ids().useClipRect, 1.0f);
@@ -410,9 +456,9 @@ class ListDraw {
                      item.stencilOp == StencilOp::Push ? 1.0f : 0.0f);
 
     if (const Text* text = texts_.Cast(*graphic)) {
-      const std::size_t count = TextRuns(*text, item, runs_);
+      const std::size_t count = TextRuns(*text, item, scratch_.runs);
       for (std::size_t r = 0; r < count; ++r) {
-        const DrawRun& run = runs_[r];
+        const DrawRun& run = scratch_.runs[r];
         DrawVertices(graphic->Name(), run.material.Get(), run.texture.Get(), run.vertices, block,
                      toWorld, scissor, mask, stencilOnly);
       }
@@ -422,9 +468,10 @@ class ListDraw {
     // the list's scratch (kept from item to item: an allocation an item was a tenth of its
     // recording).
     const std::vector<UIVertex>& stream = *item.vertices;
-    scratch_.resize(stream.size());
-    for (std::size_t i = 0; i < stream.size(); ++i) ToInput(stream[i], item.alpha, scratch_[i]);
-    DrawVertices(graphic->Name(), item.material.Get(), item.texture.Get(), scratch_, block,
+    std::vector<VertexInput>& scratch = scratch_.vertices;
+    scratch.resize(stream.size());
+    for (std::size_t i = 0; i < stream.size(); ++i) ToInput(stream[i], item.alpha, scratch[i]);
+    DrawVertices(graphic->Name(), item.material.Get(), item.texture.Get(), scratch, block,
                  toWorld, scissor, mask, stencilOnly);
   }
 
@@ -438,8 +485,7 @@ class ListDraw {
     const Material* material = stencilOnly ? Material::Shared(UiShaders::kStencilOnly) : own;
     if (material == nullptr) material = Graphic::DefaultGraphicMaterial().Get();
     if (material == nullptr) return;
-    block.SetTexture(UiShaders::Ids().mainTex,
-                     texture != nullptr ? Ref<Texture>(texture) : WhiteTexture());
+    block.SetTextureKept(UiShaders::Ids().mainTex, texture != nullptr ? *texture : WhiteTexture());
     Raster::DrawRequest request;
     request.material = material;
     request.block = &block.Properties();
@@ -457,9 +503,8 @@ class ListDraw {
   const SceneDrawContext& context_;
   const CanvasDrawList& list_;
   CastMemo<const Text, Graphic> texts_;
-  std::vector<VertexInput> scratch_;
-  std::vector<DrawRun> runs_;
-  MaterialPropertyBlock block_;
+  ScratchLease lease_;
+  ListScratch& scratch_ = *lease_;
   Matrix4x4 toPixels_;
   Matrix4x4 rootToWorld_ = Matrix4x4::Identity();
   Matrix4x4 worldToRoot_ = Matrix4x4::Identity();

@@ -17,10 +17,12 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Shader.h"
+#include "engine/render/ScenePass.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/raster/Screen.h"
 #include "engine/render/shaders/BuiltinShaders.h"
 #include "engine/runtime/Errors.h"
 #include "engine/scene/Debug.h"
@@ -293,6 +295,76 @@ TEST_F(CameraRenderTest, TargetCamerasRenderEveryFrameInDepthOrder) {
   late->SetEnabled(false);
   world_.Step();
   EXPECT_EQ(PixelAt(ReadBack(target_), 8, 0, 0), kBlue);
+}
+
+// The screen's frames keep the list of the scene's behaviours from frame to frame while the
+// scene's change count stands: each change between frames that only the list shows (what is
+// drawn and in which order, with no sprite's own values changed) is in the next frame. Two
+// overlapping squares, A red at x = -1 then B blue at x = +1: B, later in the walk, is on top
+// at pixel (4, 4).
+TEST_F(CameraRenderTest, TheScreenSeesEveryChangeOfTheScenesBehavioursBetweenFrames) {
+  struct Scene {
+    Ref<SpriteRenderer> a, b;
+    Ref<GameObject> empty;  // at (0, 0), after B
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Scene&)> change;
+    Color32 top;
+  };
+  const Case cases[] = {
+      {"a square made over them",
+       [this](Scene&) { MakeSquare("C", Color(0, 1, 0, 1), {0, 0, 0}); },
+       kGreen},
+      {"a renderer added to an object",
+       [this](Scene& scene) {
+         Ref<SpriteRenderer> renderer = scene.empty->AddComponent<SpriteRenderer>();
+         renderer->SetSprite(Ref<Sprite>(square_.get()));
+         renderer->SetColor(Color(0, 1, 0, 1));
+       },
+       kGreen},
+      {"the top one deactivated",
+       [](Scene& scene) { scene.b->GetGameObject()->SetActive(false); }, kRed},
+      {"the top one destroyed",
+       [](Scene& scene) { Object::DestroyImmediate(scene.b->GetGameObject()); },
+       kRed},
+      {"the lower one made the last root",
+       [](Scene& scene) { scene.a->GetTransform()->SetAsLastSibling(); }, kRed},
+      {"the lower one put under the top one",
+       [](Scene& scene) {
+         scene.a->GetTransform()->SetParent(scene.b->GetTransform(), true);
+       },
+       kRed},
+      {"the lower one moved to the surviving scene",
+       [](Scene& scene) {
+         Object::DontDestroyOnLoad(Ref<Object>(scene.a->GetGameObject().Get()));
+       },
+       kRed},
+  };
+  Screen::SetResolution(8, 8, false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ref<Camera> camera = MakeCamera(nullptr);
+    Scene scene;
+    scene.a = MakeSquare("A", Color(1, 0, 0, 1), {-1, 0, 0});
+    scene.b = MakeSquare("B", Color(0, 0, 1, 1), {1, 0, 0});
+    scene.empty = world_.CreateObject("Empty");
+    const Ref<GameObject> made[] = {camera->GetGameObject(), scene.a->GetGameObject(),
+                                    scene.b->GetGameObject(), scene.empty};
+    // Two frames: the second draws from the list the first made.
+    ScenePass::RenderScreen();
+    ScenePass::RenderScreen();
+    EXPECT_EQ(PixelAt(Raster::ScreenTarget().Pixels(), 8, 4, 4), kBlue);
+    c.change(scene);
+    ScenePass::RenderScreen();
+    EXPECT_EQ(PixelAt(Raster::ScreenTarget().Pixels(), 8, 4, 4), c.top);
+    ScenePass::RenderScreen();
+    EXPECT_EQ(PixelAt(Raster::ScreenTarget().Pixels(), 8, 4, 4), c.top);
+    for (Ref<GameObject> object : made) {
+      if (object) Object::DestroyImmediate(object);
+    }
+    if (Ref<GameObject> more = GameObject::Find("C")) Object::DestroyImmediate(more);
+  }
 }
 
 TEST_F(CameraRenderTest, AScreenCaptureWritesTheScreenCamerasAsAnRgbPng) {
