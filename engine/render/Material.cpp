@@ -56,7 +56,16 @@ const Material* Material::Shared(std::string_view shaderName) {
   // Never destroyed itself: the materials in it die with every other object at a static
   // reset, and a dead one is made again on its next use.
   static auto* shared = new std::unordered_map<std::string, std::shared_ptr<Material>>;
-  std::shared_ptr<Material>& slot = (*shared)[std::string(shaderName)];
+  // The last name asked and its slot (a node's place stays put as the map grows): renderers
+  // ask for the same one draw after draw, and a string made and hashed a draw was a fiftieth
+  // of recording the hub's frame.
+  static auto* lastName = new std::string;
+  static std::shared_ptr<Material>* lastSlot = nullptr;
+  if (lastSlot == nullptr || shaderName != *lastName) {
+    lastSlot = &(*shared)[std::string(shaderName)];
+    lastName->assign(shaderName);
+  }
+  std::shared_ptr<Material>& slot = *lastSlot;
   if (!slot || !slot->IsAlive()) {
     const Ref<Engine::Shader> shader = Engine::Shader::Find(shaderName);
     if (!shader) return nullptr;
