@@ -119,7 +119,7 @@ struct Fragment {
 // same pixel whichever span holds it. The program writes output[i] for each i with keep[i]
 // set, and may clear keep[i] to discard the pixel. A program whose pixels all get one colour
 // may instead write output[0] alone and set `uniform`, leaving keep as it was given: the
-// rasteriser then blends that one colour over the span without reading 128 copies of it.
+// rasteriser then blends that one colour over the span without reading a copy of it a pixel.
 struct FragmentSpan {
   static constexpr int kColor = 0;   // r, g, b, a
   static constexpr int kUv = 4;      // u, v
