@@ -19,6 +19,7 @@
 #include "engine/render/raster/Damage.h"
 #include "engine/render/raster/Draw.h"
 #include "engine/render/raster/FrameDamage.h"
+#include "engine/render/raster/SpinPause.h"
 #include "engine/render/raster/ThreadPool.h"
 #include "engine/runtime/StaticReset.h"
 #include "engine/scene/Debug.h"
@@ -722,14 +723,6 @@ constexpr auto kHelperIdle = std::chrono::microseconds(300);
 // How long a helper with nothing to take spins before it yields between looks.
 constexpr auto kHelperSpin = std::chrono::microseconds(20);
 
-inline void Pause() {
-#if defined(__x86_64__) || defined(__i386__)
-  __builtin_ia32_pause();
-#else
-  std::this_thread::yield();
-#endif
-}
-
 // One helper's part: runs of whole commands taken in order until told to stop.
 void Help(Helpers& helpers, std::vector<std::pair<std::size_t, std::exception_ptr>>& errors) {
   const PreparedRuns where{helpers.varyings, helpers.inputs, helpers.indices, helpers.drawn};
@@ -748,7 +741,7 @@ void Help(Helpers& helpers, std::vector<std::pair<std::size_t, std::exception_pt
         // this returns at once.
         if (idle > kHelperSpin) std::this_thread::yield();
       }
-      Pause();
+      SpinPause();
       continue;
     }
     const std::size_t to = std::min(ready, from + kHelpRun);

@@ -18,6 +18,7 @@
 #include <sched.h>
 #endif
 
+#include "engine/render/raster/SpinPause.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/StaticReset.h"
 #include "engine/scene/Debug.h"
@@ -43,17 +44,6 @@ struct Job {
     }
   }
 };
-
-// A thread's wait for what another does in a few microseconds: the kernel's wake-up would
-// cost more than the wait (a sleeping thread takes 5-40 us to run again on this machine, and
-// waking three costs the waker about 13 us).
-inline void Pause() {
-#if defined(__x86_64__) || defined(__i386__)
-  __builtin_ia32_pause();
-#else
-  std::this_thread::yield();
-#endif
-}
 
 // How long a thread looks for the next job before it sleeps: a frame's jobs follow each
 // other within microseconds (its preparation, what opaque draws hide, its bands).
@@ -124,7 +114,7 @@ class Pool {
     // The others are finishing their last item: looked for before sleeping on it.
     const auto until = std::chrono::steady_clock::now() + kIdleSpin;
     for (std::uint32_t spin = 1; busy_.load(std::memory_order_acquire) != 0; ++spin) {
-      Pause();
+      SpinPause();
       if (spin % 64 == 0 && std::chrono::steady_clock::now() > until) break;
     }
     std::unique_lock<std::mutex> lock(lock_);
@@ -145,7 +135,7 @@ class Pool {
       if (index < spinners_) {
         const auto until = std::chrono::steady_clock::now() + kIdleSpin;
         for (std::uint32_t spin = 1; generation_.load(std::memory_order_acquire) == seen; ++spin) {
-          Pause();
+          SpinPause();
           if (spin % 64 == 0 && std::chrono::steady_clock::now() > until) break;
         }
       }

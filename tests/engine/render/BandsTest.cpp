@@ -228,6 +228,30 @@ class BandsTest : public testing::Test {
     return recorded;
   }
 
+  // `count` sprites of one sprite of the noise texture, each with a random colour, sorting order,
+  // place and turn (and size, when `scaled`), drawn by the test's camera.
+  std::vector<Ref<SpriteRenderer>> ScatteredSprites(const std::shared_ptr<Sprite>& sprite,
+                                                    std::mt19937& random, int count, bool scaled) {
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    std::vector<Ref<SpriteRenderer>> renderers;
+    for (int i = 0; i < count; ++i) {
+      Ref<SpriteRenderer> renderer = world_.CreateWith<SpriteRenderer>("sprite");
+      renderer->SetSprite(Ref<Sprite>(sprite.get()));
+      renderer->SetColor(
+          Color(unit(random), unit(random), unit(random), 0.3f + 0.7f * unit(random)));
+      renderer->SetSortingOrder(static_cast<std::int32_t>(random() % 5));
+      renderer->GetTransform()->SetPosition(
+          {(unit(random) - 0.5f) * 340.0f, (unit(random) - 0.5f) * 260.0f, 0.0f});
+      renderer->GetTransform()->SetEulerAngles({0.0f, 0.0f, unit(random) * 360.0f});
+      if (scaled) {
+        renderer->GetTransform()->SetLocalScale(
+            {0.5f + unit(random) * 2.0f, 0.5f + unit(random) * 2.0f, 1.0f});
+      }
+      renderers.push_back(renderer);
+    }
+    return renderers;
+  }
+
   Orlith::Testing::TestWorld world_;
   std::shared_ptr<Texture2D> texture_ = Noise(5, "noise");
   std::vector<std::shared_ptr<Material>> materials_;
@@ -383,21 +407,8 @@ TEST_F(BandsTest, ACameraDrawingSpritesOnEightThreadsGivesTheBytesOfOneThread) {
   camera->SetBackgroundColor(Color(0.2f, 0.25f, 0.3f, 1));
   std::shared_ptr<Sprite> sprite = Sprite::Create(texture_, Rect(0, 0, 29, 19), {0.5f, 0.5f}, 0.5f);
   std::mt19937 random(31);
-  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
-  std::vector<Ref<SpriteRenderer>> renderers;
   // Enough draws that the screen's are prepared in several runs.
-  for (int i = 0; i < 300; ++i) {
-    Ref<SpriteRenderer> renderer = world_.CreateWith<SpriteRenderer>("sprite");
-    renderer->SetSprite(Ref<Sprite>(sprite.get()));
-    renderer->SetColor(Color(unit(random), unit(random), unit(random), 0.3f + 0.7f * unit(random)));
-    renderer->SetSortingOrder(static_cast<std::int32_t>(random() % 5));
-    renderer->GetTransform()->SetPosition(
-        {(unit(random) - 0.5f) * 340.0f, (unit(random) - 0.5f) * 260.0f, 0.0f});
-    renderer->GetTransform()->SetEulerAngles({0.0f, 0.0f, unit(random) * 360.0f});
-    renderer->GetTransform()->SetLocalScale(
-        {0.5f + unit(random) * 2.0f, 0.5f + unit(random) * 2.0f, 1.0f});
-    renderers.push_back(renderer);
-  }
+  std::vector<Ref<SpriteRenderer>> renderers = ScatteredSprites(sprite, random, 300, true);
   // The render texture.
   camera->SetTargetTexture(Ref<RenderTexture>(target.get()));
   Raster::SetRenderThreads(1);
@@ -467,18 +478,7 @@ TEST_F(BandsTest, TheScreenFramePreparedWhileItIsRecordedGivesTheBytesOfOneThrea
   const std::shared_ptr<Material> throwing =
       Material::Create(Shader::Find("Tests/Bands/ThrowingVertex"));
   std::mt19937 random(57);
-  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
-  std::vector<Ref<SpriteRenderer>> renderers;
-  for (int i = 0; i < 400; ++i) {
-    Ref<SpriteRenderer> renderer = world_.CreateWith<SpriteRenderer>("sprite");
-    renderer->SetSprite(Ref<Sprite>(sprite.get()));
-    renderer->SetColor(Color(unit(random), unit(random), unit(random), 0.3f + 0.7f * unit(random)));
-    renderer->SetSortingOrder(static_cast<std::int32_t>(random() % 5));
-    renderer->GetTransform()->SetPosition(
-        {(unit(random) - 0.5f) * 340.0f, (unit(random) - 0.5f) * 260.0f, 0.0f});
-    renderer->GetTransform()->SetEulerAngles({0.0f, 0.0f, unit(random) * 360.0f});
-    renderers.push_back(renderer);
-  }
+  std::vector<Ref<SpriteRenderer>> renderers = ScatteredSprites(sprite, random, 400, false);
   const Ref<Material> look = renderers.front()->SharedMaterial();
   Screen::SetResolution(kWidth, kHeight, false);
   const auto expectedFrame = [&] {

@@ -346,6 +346,35 @@ TEST_F(SamplingTest, TheFixedPointPipelineStaysWithinTwoLevelsOfTheFloatOne) {
   }
 }
 
+// Quads of pixel coordinates drawn over a filled target of the given size, whole (strip 0) or in
+// strips of `strip` rows (`rows`) or columns cut by the scissor: the pixels a span's cuts must
+// not change.
+std::vector<Color32> DrawQuadsInStrips(const Engine::Material& material,
+                                       const std::vector<std::vector<Engine::VertexInput>>& quads,
+                                       int width, int height, int strip, bool rows) {
+  const std::int32_t indices[6] = {0, 1, 2, 0, 2, 3};
+  const Engine::Matrix4x4 toClip = RenderTests::PixelsToClip(width, height);
+  Engine::Raster::Target target(width, height);
+  target.Fill(target.Bounds(), Color32(40, 90, 160, 200));
+  const int step = strip == 0 ? std::max(width, height) : strip;
+  for (int at = 0; at < (rows ? height : width); at += step) {
+    for (const auto& quad : quads) {
+      Engine::Raster::DrawRequest request;
+      request.material = &material;
+      request.objectToWorld = toClip;
+      request.vertices = quad;
+      request.indices = indices;
+      request.viewport = Engine::Rect(0, 0, width, height);
+      if (strip != 0) {
+        request.scissor = rows ? Engine::Raster::PixelRect{0, at, width, step}
+                               : Engine::Raster::PixelRect{at, 0, step, height};
+      }
+      Engine::Raster::Draw(target, request);
+    }
+  }
+  return target.Pixels();
+}
+
 TEST_F(SamplingTest, AFixedPointPixelHasTheSameBytesWhereverItsSpanIsCut) {
   // A partial redraw cuts rows elsewhere than a whole one, so a pixel's bytes may depend on
   // its row's planes and its column only. The built-in shaders' quads (magnified, minified,
@@ -378,28 +407,8 @@ TEST_F(SamplingTest, AFixedPointPixelHasTheSameBytesWhereverItsSpanIsCut) {
     quads.push_back({corner(x0, y0, u0, v0, tint), corner(x0 + w, y0, u1, v0, tint),
                      corner(x0 + w, y0 + h, u1, v1, top), corner(x0, y0 + h, u0, v1, top)});
   }
-  const std::int32_t indices[6] = {0, 1, 2, 0, 2, 3};
-  const Engine::Matrix4x4 toClip = RenderTests::PixelsToClip(kWidth, kHeight);
   const auto draw = [&](const Engine::Material& material, int strip, bool rows) {
-    Engine::Raster::Target target(kWidth, kHeight);
-    target.Fill(target.Bounds(), Color32(40, 90, 160, 200));
-    const int step = strip == 0 ? std::max(kWidth, kHeight) : strip;
-    for (int at = 0; at < (rows ? kHeight : kWidth); at += step) {
-      for (const auto& quad : quads) {
-        Engine::Raster::DrawRequest request;
-        request.material = &material;
-        request.objectToWorld = toClip;
-        request.vertices = quad;
-        request.indices = indices;
-        request.viewport = Engine::Rect(0, 0, kWidth, kHeight);
-        if (strip != 0) {
-          request.scissor = rows ? Engine::Raster::PixelRect{0, at, kWidth, step}
-                                 : Engine::Raster::PixelRect{at, 0, step, kHeight};
-        }
-        Engine::Raster::Draw(target, request);
-      }
-    }
-    return target.Pixels();
+    return DrawQuadsInStrips(material, quads, kWidth, kHeight, strip, rows);
   };
   const Orlith::Testing::PipelineScope fixed(true);
   for (const bool wide : {true, false}) {
@@ -481,25 +490,8 @@ TEST_F(SamplingTest, ARowWiderThanTheRasterisersPieceOfARowHasTheBytesOfItsParts
     quads.push_back({corner(x0, y0, u0, v0), corner(x0 + w, y0, u1, v0),
                      corner(x0 + w, y0 + h, u1, v1), corner(x0, y0 + h, u0, v1)});
   }
-  const std::int32_t indices[6] = {0, 1, 2, 0, 2, 3};
-  const Engine::Matrix4x4 toClip = RenderTests::PixelsToClip(kWidth, kHeight);
   const auto draw = [&](const Engine::Material& material, int strip) {
-    Engine::Raster::Target target(kWidth, kHeight);
-    target.Fill(target.Bounds(), Color32(40, 90, 160, 200));
-    const int step = strip == 0 ? kWidth : strip;
-    for (int at = 0; at < kWidth; at += step) {
-      for (const auto& quad : quads) {
-        Engine::Raster::DrawRequest request;
-        request.material = &material;
-        request.objectToWorld = toClip;
-        request.vertices = quad;
-        request.indices = indices;
-        request.viewport = Engine::Rect(0, 0, kWidth, kHeight);
-        if (strip != 0) request.scissor = Engine::Raster::PixelRect{at, 0, step, kHeight};
-        Engine::Raster::Draw(target, request);
-      }
-    }
-    return target.Pixels();
+    return DrawQuadsInStrips(material, quads, kWidth, kHeight, strip, false);
   };
   for (const bool fixedPoint : {true, false}) {
     const Orlith::Testing::PipelineScope pipeline(fixedPoint);
