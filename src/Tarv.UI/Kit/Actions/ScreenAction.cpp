@@ -60,8 +60,8 @@ void ShowOverlay() {
 }  // namespace
 
 ScreenActionScope::ScreenActionScope(Engine::Ref<Engine::Behaviour> owner,
-                                     ScreenActionOptions options)
-    : owner_(std::move(owner)), options_(std::move(options)) {}
+                                     ScreenActionOptions& options)
+    : owner_(std::move(owner)), options_(options) {}
 
 ScreenActionScope::~ScreenActionScope() { Exit(); }
 

@@ -100,137 +100,216 @@ struct ScreenActionOptions {
   bool screenLogsFailure = false;
 
   // ---- named forms
-  ScreenActionOptions& Id(std::string id) {
+  // Each has an lvalue form and a temporary's form: a chain begun on ScreenActionOptions()
+  // stays a temporary to its end, so Run moves it in instead of copying every field.
+  ScreenActionOptions& Id(std::string id) & {
     actionId = std::move(id);
     return *this;
   }
-  ScreenActionOptions& Throttle(float& next, float interval) {
+  ScreenActionOptions&& Id(std::string id) && {
+    return std::move(Id(std::move(id)));
+  }
+  ScreenActionOptions& Throttle(float& next, float interval) & {
     throttleNext = &next;
     throttleInterval = interval;
     return *this;
   }
+  ScreenActionOptions&& Throttle(float& next, float interval) && {
+    return std::move(Throttle(next, interval));
+  }
   // The flag is set while the action runs; cleared only when the owner lives and the
   // generation still holds the value it had when the action started.
-  ScreenActionOptions& Busy(bool& flag, const std::int64_t& currentGeneration) {
+  ScreenActionOptions& Busy(bool& flag, const std::int64_t& currentGeneration) & {
     busy = &flag;
     generation = &currentGeneration;
     return *this;
   }
-  ScreenActionOptions& Busy(bool& flag) {
+  ScreenActionOptions&& Busy(bool& flag, const std::int64_t& currentGeneration) && {
+    return std::move(Busy(flag, currentGeneration));
+  }
+  ScreenActionOptions& Busy(bool& flag) & {
     busy = &flag;
     generation = nullptr;
     return *this;
   }
-  ScreenActionOptions& When(std::function<bool()> condition) {
+  ScreenActionOptions&& Busy(bool& flag) && {
+    return std::move(Busy(flag));
+  }
+  ScreenActionOptions& When(std::function<bool()> condition) & {
     precondition = std::move(condition);
     return *this;
   }
+  ScreenActionOptions&& When(std::function<bool()> condition) && {
+    return std::move(When(std::move(condition)));
+  }
   template <class Tracker, class Key>
-  ScreenActionOptions& Tracked(Tracker& tracker, Key key) {
+  ScreenActionOptions& Tracked(Tracker& tracker, Key key) & {
     trackBegin = [&tracker, key] { return tracker.Begin(key); };
     trackEnd = [&tracker, key](std::int32_t token) { tracker.EndIfCurrent(key, token); };
     return *this;
   }
-  ScreenActionOptions& NoOverlay() {
+  template <class Tracker, class Key>
+  ScreenActionOptions&& Tracked(Tracker& tracker, Key key) && {
+    return std::move(Tracked(tracker, std::move(key)));
+  }
+  ScreenActionOptions& NoOverlay() & {
     overlay = ActionOverlay::None;
     return *this;
   }
-  ScreenActionOptions& OverlayShownByCaller() {
+  ScreenActionOptions&& NoOverlay() && {
+    return std::move(NoOverlay());
+  }
+  ScreenActionOptions& OverlayShownByCaller() & {
     overlay = ActionOverlay::ShownByCaller;
     return *this;
   }
-  ScreenActionOptions& HideIfOwnerLives() {
+  ScreenActionOptions&& OverlayShownByCaller() && {
+    return std::move(OverlayShownByCaller());
+  }
+  ScreenActionOptions& HideIfOwnerLives() & {
     hide = ActionHide::AtExitIfOwner;
     return *this;
   }
-  ScreenActionOptions& HideInline() {
+  ScreenActionOptions&& HideIfOwnerLives() && {
+    return std::move(HideIfOwnerLives());
+  }
+  ScreenActionOptions& HideInline() & {
     hide = ActionHide::Inline;
     return *this;
+  }
+  ScreenActionOptions&& HideInline() && {
+    return std::move(HideInline());
   }
   // Hide-only-while-current: a stale load (isCurrent false, or the owner gone) touches,
   // reports and hides nothing; the newer load hides the overlay itself. The hide form
   // (AtExit, AtExitIfOwner, Inline) still applies while current.
-  ScreenActionOptions& HideOnlyWhileCurrent(std::function<bool()> isCurrent) {
+  ScreenActionOptions& HideOnlyWhileCurrent(std::function<bool()> isCurrent) & {
     currentWhile = std::move(isCurrent);
     return *this;
+  }
+  ScreenActionOptions&& HideOnlyWhileCurrent(std::function<bool()> isCurrent) && {
+    return std::move(HideOnlyWhileCurrent(std::move(isCurrent)));
   }
   // Keep-overlay: after a successful success step the overlay is not hidden (the scene it
   // entered takes it down). A failure still hides it. A success step that decides for itself
   // calls ScreenActionScope::KeepOverlay() instead.
-  ScreenActionOptions& KeepOverlayOnSuccess() {
+  ScreenActionOptions& KeepOverlayOnSuccess() & {
     keepOverlayOnSuccess = true;
     return *this;
+  }
+  ScreenActionOptions&& KeepOverlayOnSuccess() && {
+    return std::move(KeepOverlayOnSuccess());
   }
   // Hide-after-failure: once the failure route has run, the loading overlay is hidden even
   // though this action did not show it (an action without its own overlay whose failure must
   // not leave an overlay something else showed over a screen that will not answer).
-  ScreenActionOptions& HideOverlayAfterFailure() {
+  ScreenActionOptions& HideOverlayAfterFailure() & {
     hideOverlayAfterFailure = true;
     return *this;
   }
-  ScreenActionOptions& Lease(std::shared_ptr<Core::AssetLeaseScope> scope) {
+  ScreenActionOptions&& HideOverlayAfterFailure() && {
+    return std::move(HideOverlayAfterFailure());
+  }
+  ScreenActionOptions& Lease(std::shared_ptr<Core::AssetLeaseScope> scope) & {
     lease = std::move(scope);
     return *this;
   }
-  ScreenActionOptions& AfterExit(std::function<void()> step) {
+  ScreenActionOptions&& Lease(std::shared_ptr<Core::AssetLeaseScope> scope) && {
+    return std::move(Lease(std::move(scope)));
+  }
+  ScreenActionOptions& AfterExit(std::function<void()> step) & {
     afterExit = std::move(step);
     return *this;
   }
-  ScreenActionOptions& FailWithHandle() {
+  ScreenActionOptions&& AfterExit(std::function<void()> step) && {
+    return std::move(AfterExit(std::move(step)));
+  }
+  ScreenActionOptions& FailWithHandle() & {
     failure = ActionFailure::Handle;
     return *this;
   }
-  ScreenActionOptions& FailWithReport() {
+  ScreenActionOptions&& FailWithHandle() && {
+    return std::move(FailWithHandle());
+  }
+  ScreenActionOptions& FailWithReport() & {
     failure = ActionFailure::ReportAndShow;
     return *this;
   }
+  ScreenActionOptions&& FailWithReport() && {
+    return std::move(FailWithReport());
+  }
   // The quiet forms: the handler's own message is all the player and the log get (the
   // error handler logs what it reports).
-  ScreenActionOptions& FailWithHandleWithoutLog() {
+  ScreenActionOptions& FailWithHandleWithoutLog() & {
     failure = ActionFailure::HandleQuiet;
     return *this;
   }
-  ScreenActionOptions& FailWithBareReport() {
+  ScreenActionOptions&& FailWithHandleWithoutLog() && {
+    return std::move(FailWithHandleWithoutLog());
+  }
+  ScreenActionOptions& FailWithBareReport() & {
     failure = ActionFailure::ReportQuiet;
     return *this;
   }
-  ScreenActionOptions& FailUnhandled() {
+  ScreenActionOptions&& FailWithBareReport() && {
+    return std::move(FailWithBareReport());
+  }
+  ScreenActionOptions& FailUnhandled() & {
     failure = ActionFailure::None;
     return *this;
   }
+  ScreenActionOptions&& FailUnhandled() && {
+    return std::move(FailUnhandled());
+  }
   ScreenActionOptions& FailWith(std::function<void(std::exception_ptr)> handler,
-                                ActionFailure otherwise = ActionFailure::Handle) {
+                                ActionFailure otherwise = ActionFailure::Handle) & {
     failure = ActionFailure::Screen;
     screenFailure = std::move(handler);
     fallback = otherwise;
     return *this;
   }
+  ScreenActionOptions&& FailWith(std::function<void(std::exception_ptr)> handler,
+                                ActionFailure otherwise = ActionFailure::Handle) && {
+    return std::move(FailWith(std::move(handler), otherwise));
+  }
   // FailWith whose handler writes its own log line: a screen whose failure has a line of its
   // own (a warning, or the status and raw text) logs it once, not after the runner's.
   ScreenActionOptions& FailWithOwnLog(std::function<void(std::exception_ptr)> handler,
-                                      ActionFailure otherwise = ActionFailure::Handle) {
+                                      ActionFailure otherwise = ActionFailure::Handle) & {
     FailWith(std::move(handler), otherwise);
     screenLogsFailure = true;
     return *this;
+  }
+  ScreenActionOptions&& FailWithOwnLog(std::function<void(std::exception_ptr)> handler,
+                                      ActionFailure otherwise = ActionFailure::Handle) && {
+    return std::move(FailWithOwnLog(std::move(handler), otherwise));
   }
   // FailWith whose handler is a task the runner awaits before its clean-up: the overlay stays
   // up and the busy flag set until the handler has ended (a purchase whose failure reloads
   // the screen keeps its guard over the reload). An exception of that task ends the action's
   // task after the clean-up.
   ScreenActionOptions& FailWithAsync(std::function<Engine::Task<void>(std::exception_ptr)> handler,
-                                     ActionFailure otherwise = ActionFailure::Handle) {
+                                     ActionFailure otherwise = ActionFailure::Handle) & {
     failure = ActionFailure::Screen;
     screenFailure = nullptr;
     screenFailureAsync = std::move(handler);
     fallback = otherwise;
     return *this;
   }
+  ScreenActionOptions&& FailWithAsync(std::function<Engine::Task<void>(std::exception_ptr)> handler,
+                                     ActionFailure otherwise = ActionFailure::Handle) && {
+    return std::move(FailWithAsync(std::move(handler), otherwise));
+  }
   // Narrows FailWith to answers of this status (and error code, when given).
   ScreenActionOptions& FailWithOnly(std::int32_t status,
-                                    std::optional<std::string> errorCode = std::nullopt) {
+                                    std::optional<std::string> errorCode = std::nullopt) & {
     failureStatus = status;
     failureErrorCode = std::move(errorCode);
     return *this;
+  }
+  ScreenActionOptions&& FailWithOnly(std::int32_t status,
+                                    std::optional<std::string> errorCode = std::nullopt) && {
+    return std::move(FailWithOnly(status, std::move(errorCode)));
   }
 };
 
@@ -238,7 +317,9 @@ struct ScreenActionOptions {
 // second argument to hide the overlay (ActionHide::Inline) or hand the lease on.
 class ScreenActionScope {
  public:
-  ScreenActionScope(Engine::Ref<Engine::Behaviour> owner, ScreenActionOptions options);
+  // The options are the running action's own (Run's frame holds them): the scope reads them
+  // where they are and outlives none of them.
+  ScreenActionScope(Engine::Ref<Engine::Behaviour> owner, ScreenActionOptions& options);
   ~ScreenActionScope();
   ScreenActionScope(const ScreenActionScope&) = delete;
   ScreenActionScope& operator=(const ScreenActionScope&) = delete;
@@ -272,7 +353,7 @@ class ScreenActionScope {
   bool OwnerActiveAndEnabled() const;
 
   Engine::Ref<Engine::Behaviour> owner_;
-  ScreenActionOptions options_;
+  ScreenActionOptions& options_;
   bool entered_ = false;
   bool overlayHidden_ = false;
   bool leaseHandedOn_ = false;
@@ -338,7 +419,7 @@ Engine::Task<void> ScreenAction::Succeed(Success& onSuccess, ScreenActionScope& 
 template <class Call, class Success>
 Engine::Task<void> ScreenAction::Run(Engine::Ref<Engine::Behaviour> owner,
                                      ScreenActionOptions options, Call call, Success onSuccess) {
-  ScreenActionScope scope(std::move(owner), std::move(options));
+  ScreenActionScope scope(std::move(owner), options);
   if (!scope.Enter()) co_return;
   std::exception_ptr failure;
   try {

@@ -7,7 +7,10 @@
 
 #include <memory>
 #include <stdexcept>
+#include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Tarv.Core/Content/AssetLeaseScope.h"
@@ -272,6 +275,90 @@ TEST_F(ScreenActionTest, AFailureBeforeTheCallIsAwaitedStillHidesTheOverlay) {
       .Forget();
   EXPECT_FALSE(OverlayOpen());
   EXPECT_EQ(world_.LogCount(Engine::LogType::Exception), 1u);
+}
+
+// What a named form leaves in the options, std::functions as whether they are set.
+auto FieldsOf(const ScreenActionOptions& o) {
+  return std::make_tuple(o.actionId, o.throttleNext, o.throttleInterval, o.busy, o.generation,
+                         static_cast<bool>(o.precondition), static_cast<bool>(o.trackBegin),
+                         static_cast<bool>(o.trackEnd), o.overlay, o.hide, o.lease.get(),
+                         static_cast<bool>(o.afterExit), static_cast<bool>(o.currentWhile),
+                         o.keepOverlayOnSuccess, o.hideOverlayAfterFailure, o.failure,
+                         static_cast<bool>(o.screenFailure), static_cast<bool>(o.screenFailureAsync),
+                         o.failureStatus, o.failureErrorCode, o.fallback, o.screenLogsFailure);
+}
+
+// A chain of named forms begun on a temporary is a temporary to its end (Run moves it in);
+// each of its forms must leave what the same form leaves in named options.
+template <class Chain>
+void ExpectATemporaryChainLikeANamedOne(const char* forms, Chain chain) {
+  SCOPED_TRACE(forms);
+  ScreenActionOptions named;
+  chain(named);
+  const ScreenActionOptions fromTemporary = chain(ScreenActionOptions());
+  EXPECT_EQ(FieldsOf(fromTemporary), FieldsOf(named));
+  EXPECT_NE(FieldsOf(named), FieldsOf(ScreenActionOptions())) << "the chain set nothing";
+}
+
+struct CountingTracker {
+  std::int32_t Begin(int) { return ++begun; }
+  void EndIfCurrent(int, std::int32_t) {}
+  std::int32_t begun = 0;
+};
+
+TEST(ScreenActionOptionsTest, EveryNamedFormSetsTheSameFieldsOnATemporaryAsOnNamedOptions) {
+  float next = 0.0f;
+  bool busy = false;
+  const std::int64_t generation = 3;
+  CountingTracker tracker;
+  const std::shared_ptr<Core::AssetLeaseScope> lease = Core::AssetLeaseScope::Create();
+  const auto handler = [](std::exception_ptr) {};
+  const auto asyncHandler = [](std::exception_ptr) { return Engine::CompletedTask(); };
+  ExpectATemporaryChainLikeANamedOne(
+      "guards, tracker, overlay, lease, after-exit, report", [&](auto&& o) -> decltype(auto) {
+        return std::forward<decltype(o)>(o)
+            .Id("buy")
+            .Throttle(next, 1.5f)
+            .Busy(busy, generation)
+            .When([] { return true; })
+            .Tracked(tracker, 7)
+            .NoOverlay()
+            .HideIfOwnerLives()
+            .HideOnlyWhileCurrent([] { return true; })
+            .KeepOverlayOnSuccess()
+            .HideOverlayAfterFailure()
+            .Lease(lease)
+            .AfterExit([] {})
+            .FailWithReport();
+      });
+  ExpectATemporaryChainLikeANamedOne(
+      "busy without generation, caller's overlay, inline hide, own log, narrowed",
+      [&](auto&& o) -> decltype(auto) {
+        return std::forward<decltype(o)>(o)
+            .Busy(busy)
+            .OverlayShownByCaller()
+            .HideInline()
+            .FailWithOwnLog(handler, ActionFailure::ReportQuiet)
+            .FailWithOnly(409, std::string("taken"));
+      });
+  ExpectATemporaryChainLikeANamedOne("awaited handler", [&](auto&& o) -> decltype(auto) {
+    return std::forward<decltype(o)>(o).FailWithAsync(asyncHandler, ActionFailure::HandleQuiet);
+  });
+  ExpectATemporaryChainLikeANamedOne("screen handler", [&](auto&& o) -> decltype(auto) {
+    return std::forward<decltype(o)>(o).FailWith(handler, ActionFailure::ReportAndShow);
+  });
+  ExpectATemporaryChainLikeANamedOne("quiet handle", [](auto&& o) -> decltype(auto) {
+    return std::forward<decltype(o)>(o).FailWithHandleWithoutLog();
+  });
+  ExpectATemporaryChainLikeANamedOne("bare report", [](auto&& o) -> decltype(auto) {
+    return std::forward<decltype(o)>(o).FailWithBareReport();
+  });
+  ExpectATemporaryChainLikeANamedOne("unhandled", [](auto&& o) -> decltype(auto) {
+    return std::forward<decltype(o)>(o).FailUnhandled();
+  });
+  ExpectATemporaryChainLikeANamedOne("handle after another form", [](auto&& o) -> decltype(auto) {
+    return std::forward<decltype(o)>(o).FailUnhandled().FailWithHandle().Id("x");
+  });
 }
 
 }  // namespace
