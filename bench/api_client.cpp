@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "Tarv.Core/Crypto/SessionCrypto.h"
 #include "Tarv.Http/ApiClient.h"
 #include "Tarv.Http/EndpointCall.h"
 #include "Tarv.Http/JsonTextCodec.h"
@@ -118,6 +119,7 @@ struct World {
     requestBody = Tarv::Http::JsonTextCodec::Serialize(request);
     replyBody = Run(ApiClient::Post("reward/claim", requestBody, true));
     http.Route("POST", "/bare", TestSupport::BackendAnswer::Text(200, replyBody));
+    routeRequest = session.Journal().back().Http;
   }
 
   TestSupport::LoopbackBackend http;
@@ -125,6 +127,8 @@ struct World {
   Bench::Claim request{"reward-0001", 1};
   std::string requestBody;
   std::string replyBody;
+  // The call's request as the session route received it.
+  TestSupport::BackendRequest routeRequest;
 };
 
 World& Shared() {
@@ -228,6 +232,89 @@ void BM_Base64EncodeOfTheReply(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Base64EncodeOfTheReply)->Unit(benchmark::kMicrosecond);
+
+// The protocol's own work piece by piece, each alone: the session route's handling of one
+// sealed request without the socket, the envelopes each side seals and opens, and the
+// reply's open.
+
+// The key and the session of the client's handshake, for the envelopes measured alone.
+struct SessionKeys {
+  SessionKeys()
+      : sessionId(Tarv::Core::SessionCrypto::GetSessionId().value()),
+        cipher(Tarv::Core::SessionCrypto::GetKey().value()) {}
+  std::string sessionId;
+  Tarv::Core::EnvelopeCipher cipher;
+};
+
+SessionKeys& Keys() {
+  Shared();
+  static SessionKeys keys;
+  return keys;
+}
+
+// The request as the route saw it (headers, path), with a fresh envelope each time from a
+// batch sealed with the clock stopped: a counter the window has not taken yet.
+void BM_SessionRouteOfOneSealedRequest(benchmark::State& state) {
+  World& world = Shared();
+  TestSupport::BackendRequest request = world.routeRequest;
+  const std::string plain = Engine::ToJson(world.request);
+  std::vector<std::string> bodies;
+  std::size_t next = 0;
+  std::size_t calls = 0;
+  for (auto _ : state) {
+    if (next == bodies.size()) {
+      state.PauseTiming();
+      bodies.clear();
+      for (int i = 0; i < 1024; ++i) {
+        bodies.push_back(Tarv::Core::SessionCrypto::EncryptPayload(plain));
+      }
+      next = 0;
+      state.ResumeTiming();
+    }
+    TrimJournal(state, world.session, calls);
+    request.Body = std::move(bodies[next++]);
+    TestSupport::BackendAnswer answer = world.session.Answer(request);
+    if (answer.Status != 200 || answer.Body.size() != world.replyBody.size()) {
+      state.SkipWithError("unexpected answer");
+    }
+    benchmark::DoNotOptimize(answer);
+  }
+}
+BENCHMARK(BM_SessionRouteOfOneSealedRequest)->Unit(benchmark::kMicrosecond);
+
+// The backend's side: the request's envelope opened, the reply's JSON sealed.
+void BM_OpenOfTheRequestEnvelope(benchmark::State& state) {
+  World& world = Shared();
+  SessionKeys& keys = Keys();
+  for (auto _ : state) {
+    Tarv::Core::OpenedEnvelope opened = keys.cipher.OpenEnvelope(keys.sessionId, world.requestBody);
+    benchmark::DoNotOptimize(opened);
+  }
+}
+BENCHMARK(BM_OpenOfTheRequestEnvelope)->Unit(benchmark::kMicrosecond);
+
+void BM_SealOfTheReplyEnvelope(benchmark::State& state) {
+  SessionKeys& keys = Keys();
+  const std::string json = RewardJson();
+  std::int64_t counter = 1;
+  for (auto _ : state) {
+    std::string wire = keys.cipher.SealEnvelope(keys.sessionId, counter++, json);
+    benchmark::DoNotOptimize(wire);
+  }
+}
+BENCHMARK(BM_SealOfTheReplyEnvelope)->Unit(benchmark::kMicrosecond);
+
+// The client's side: the reply's envelope opened (DecryptPayload adds the session's lock,
+// the counter's window and the UTF-8 check of the plain text).
+void BM_OpenOfTheReplyEnvelope(benchmark::State& state) {
+  World& world = Shared();
+  SessionKeys& keys = Keys();
+  for (auto _ : state) {
+    Tarv::Core::OpenedEnvelope opened = keys.cipher.OpenEnvelope(keys.sessionId, world.replyBody);
+    benchmark::DoNotOptimize(opened);
+  }
+}
+BENCHMARK(BM_OpenOfTheReplyEnvelope)->Unit(benchmark::kMicrosecond);
 
 std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user) {
   static_cast<std::string*>(user)->append(data, size * count);

@@ -377,6 +377,10 @@ SessionBackend::~SessionBackend() {
   for (const char* method : kMethods) http_.RemoveRoute(method, RoutePattern());
 }
 
+BackendAnswer SessionBackend::Answer(const BackendRequest& request) {
+  return state_->Handle(request);
+}
+
 std::string SessionBackend::VerificationKey() { return Engine::Base64::Encode(kTestPublicKey); }
 
 void SessionBackend::ConfigureClient() const {

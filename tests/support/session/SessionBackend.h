@@ -77,6 +77,12 @@ class SessionBackend {
   void Route(std::string method, std::string path, std::vector<SessionAnswer> answers);
   void Route(std::string method, std::string path, Handler handler);
 
+  // Answers one request as the route under the API prefix does when it arrives over the
+  // socket (journal, window and counters included), for benchmarks that measure the
+  // protocol's own work without the HTTP server around it. request.Path must start with
+  // the API prefix and its separator.
+  BackendAnswer Answer(const BackendRequest& request);
+
   // ---- journal of API requests (key exchanges aside), in arrival order
   std::vector<SessionRequest> Journal() const;
   std::vector<SessionRequest> Requests(std::string_view method, std::string_view path) const;
