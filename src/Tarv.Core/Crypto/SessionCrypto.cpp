@@ -141,9 +141,9 @@ void CheckSealedSize(ByteSpan sealed) {
   }
 }
 
-// Opens nonce | ciphertext | tag into `out` (sealed.size() - 28 bytes) under a keyed
-// opening context. On a tag mismatch the unauthenticated output is wiped before the
-// error leaves.
+// Opens nonce | ciphertext | tag into `out` (sealed.size() - 28 bytes; it may be the
+// ciphertext's own place, GCM opens in place) under a keyed opening context. On a tag mismatch the
+// unauthenticated output is wiped before the error leaves.
 void OpenWith(EVP_CIPHER_CTX* ctx, ByteSpan sealed, ByteSpan associatedData, std::uint8_t* out) {
   std::size_t cipherSize = sealed.size() - SessionCrypto::kMinSealedSize;
   int cipherLength = CheckedInt(cipherSize, "open");
@@ -271,39 +271,71 @@ class EnvelopeAssociatedData {
   std::size_t size_ = 0;
 };
 
+// The envelope's bytes before their Base64, on the stack for a body of ordinary size (the
+// replies run to a few KB) and on the heap only beyond it: every seal builds one, and only
+// its Base64 text leaves. Nothing in it is secret (version, counter, nonce, ciphertext, tag).
+class EnvelopeBytes {
+ public:
+  explicit EnvelopeBytes(std::size_t size) : size_(size) {
+    if (size > inPlace_.size()) heap_.resize(size);
+  }
+  EnvelopeBytes(const EnvelopeBytes&) = delete;
+  EnvelopeBytes& operator=(const EnvelopeBytes&) = delete;
+
+  std::uint8_t* Data() { return heap_.empty() ? inPlace_.data() : heap_.data(); }
+  ByteSpan Span() { return {Data(), size_}; }
+
+ private:
+  std::array<std::uint8_t, 4096> inPlace_;
+  Bytes heap_;
+  std::size_t size_;
+};
+
 // The envelope around a seal: version | counter | sealed part, in Base64.
 template <class SealFn>
 std::string SealEnvelopeWith(std::string_view sessionId, std::int64_t counter,
                              std::string_view plainText, SealFn&& seal) {
-  Bytes envelope(SessionCrypto::kNonceOffset + SessionCrypto::kMinSealedSize + plainText.size());
-  envelope[0] = Protocol::kEnvelopeVersion;
+  EnvelopeBytes envelope(SessionCrypto::kNonceOffset + SessionCrypto::kMinSealedSize +
+                         plainText.size());
+  std::uint8_t* bytes = envelope.Data();
+  bytes[0] = Protocol::kEnvelopeVersion;
   auto counterBytes = SessionCrypto::WriteCounter(counter);
-  std::copy(counterBytes.begin(), counterBytes.end(), envelope.begin() + 1);
+  std::copy(counterBytes.begin(), counterBytes.end(), bytes + 1);
   const EnvelopeAssociatedData associatedData(sessionId, counterBytes);
-  seal(AsBytes(plainText), associatedData.Span(), envelope.data() + SessionCrypto::kNonceOffset);
-  return Engine::Base64::Encode(envelope);
+  seal(AsBytes(plainText), associatedData.Span(), bytes + SessionCrypto::kNonceOffset);
+  return Engine::Base64::Encode(envelope.Span());
 }
 
+// The envelope is decoded into the text the plain bytes are returned in and opened in
+// place (GCM reads each block before it writes it), then the plain bytes are moved to its
+// start: one buffer for the whole open instead of the decoded bytes and a second for the
+// plain text.
 template <class OpenFn>
 OpenedEnvelope OpenEnvelopeWith(std::string_view sessionId, std::string_view envelopeText,
                                 OpenFn&& open) {
-  Bytes envelope = Engine::Base64::Decode(envelopeText);
-  if (envelope.size() < SessionCrypto::kMinEnvelopeSize) {
+  OpenedEnvelope opened;
+  opened.Plain = Engine::Base64::DecodeToString(envelopeText);
+  std::string& text = opened.Plain;
+  auto* envelope = reinterpret_cast<std::uint8_t*>(text.data());
+  if (text.size() < SessionCrypto::kMinEnvelopeSize) {
     throw Engine::ArgumentError(std::string(Texts::kEnvelopeTooShort));
   }
   if (envelope[0] != Protocol::kEnvelopeVersion) {
     throw Engine::ArgumentError(fmt::format(fmt::runtime(Texts::kBadVersionFormat), envelope[0]));
   }
-  ByteSpan counterBytes(envelope.data() + 1, SessionCrypto::kCounterSize);
+  ByteSpan counterBytes(envelope + 1, SessionCrypto::kCounterSize);
   const EnvelopeAssociatedData associatedData(sessionId, counterBytes);
-  ByteSpan sealed(envelope.data() + SessionCrypto::kNonceOffset,
-                  envelope.size() - SessionCrypto::kNonceOffset);
-  OpenedEnvelope opened;
-  if (sealed.size() >= SessionCrypto::kMinSealedSize) {
-    opened.Plain.resize(sealed.size() - SessionCrypto::kMinSealedSize);
-  }
-  open(sealed, associatedData.Span(), reinterpret_cast<std::uint8_t*>(opened.Plain.data()));
   opened.Counter = SessionCrypto::ReadCounter(counterBytes);
+  ByteSpan sealed(envelope + SessionCrypto::kNonceOffset,
+                  text.size() - SessionCrypto::kNonceOffset);
+  constexpr std::size_t kPlainOffset = SessionCrypto::kNonceOffset + SessionCrypto::kNonceSize;
+  // A sealed part too short to hold a nonce and a tag is refused before anything is written.
+  std::uint8_t* plain =
+      sealed.size() >= SessionCrypto::kMinSealedSize ? envelope + kPlainOffset : envelope;
+  open(sealed, associatedData.Span(), plain);
+  // Only an envelope that opened gets here, so its sealed part held a nonce and a tag.
+  text.erase(0, kPlainOffset);
+  text.resize(text.size() - SessionCrypto::kTagSize);
   return opened;
 }
 
@@ -322,6 +354,10 @@ struct State {
   // lock, so a SetSession or Clear midway leaves that operation its key until it ends.
   std::shared_ptr<const EnvelopeCipher> cipher;
   std::optional<std::string> sessionId;
+  // The same id, shared with the operations under way: an envelope's operation takes a
+  // reference under the lock instead of a copy of the text (a GUID is past the short
+  // string's room). Set with sessionId, always; null when it is none.
+  std::shared_ptr<const std::string> sharedSessionId;
   std::optional<ExchangeKeyPair> pendingPair;
   std::optional<Bytes> pendingNonce;
 
@@ -350,10 +386,15 @@ bool IsActiveLocked(const State& s) {
 // concurrent SetSession or Clear cannot change or wipe it midway.
 struct SessionSnapshot {
   std::shared_ptr<const EnvelopeCipher> cipher;
-  std::string sessionId;
+  std::shared_ptr<const std::string> sessionId;
 };
 
-SessionSnapshot TakeSnapshotLocked(const State& s) { return {s.cipher, *s.sessionId}; }
+SessionSnapshot TakeSnapshotLocked(const State& s) { return {s.cipher, s.sharedSessionId}; }
+
+void SetSessionIdLocked(State& s, std::optional<std::string> sessionId) {
+  s.sessionId = std::move(sessionId);
+  s.sharedSessionId = s.sessionId ? std::make_shared<const std::string>(*s.sessionId) : nullptr;
+}
 
 void RaiseSessionChanged(const std::optional<std::string>& sessionId) {
   auto& s = GetState();
@@ -372,7 +413,7 @@ void ReplaceSession(std::optional<std::string> sessionId, std::optional<Bytes> k
     if (s.key) Wipe(*s.key);
     s.key = std::move(key);
     s.cipher = s.key ? std::make_shared<const EnvelopeCipher>(*s.key) : nullptr;
-    s.sessionId = std::move(sessionId);
+    SetSessionIdLocked(s, std::move(sessionId));
     s.counter.exchange(0);
   }
   std::lock_guard lock(s.sessionMutex);
@@ -421,7 +462,7 @@ bool SessionCrypto::IsActiveUnderAnotherId(const std::optional<std::string>& ses
 void SessionCrypto::SetSessionId(std::optional<std::string> sessionId) {
   auto& s = GetState();
   std::lock_guard lock(s.stateMutex);
-  s.sessionId = std::move(sessionId);
+  SetSessionIdLocked(s, std::move(sessionId));
 }
 
 void SessionCrypto::SetSession(std::optional<std::string> sessionId, Bytes key) {
@@ -464,7 +505,7 @@ void SessionCrypto::ResetState() {
     if (s.key) Wipe(*s.key);
     s.key.reset();
     s.cipher.reset();
-    s.sessionId.reset();
+    SetSessionIdLocked(s, std::nullopt);
     s.pendingPair.reset();
     s.pendingNonce.reset();
     s.counter.exchange(0);
@@ -496,8 +537,8 @@ std::string SessionCrypto::EncryptPayload(std::string_view plainText, std::strin
     session = TakeSnapshotLocked(s);
     counter = NextCounter();
   }
-  std::string envelope = session.cipher->SealEnvelope(session.sessionId, counter, plainText);
-  sealedUnder = std::move(session.sessionId);
+  std::string envelope = session.cipher->SealEnvelope(*session.sessionId, counter, plainText);
+  sealedUnder = *session.sessionId;
   return envelope;
 }
 
@@ -509,7 +550,7 @@ std::string SessionCrypto::DecryptPayload(std::string_view envelopeText) {
     if (!IsActiveLocked(s)) throw Engine::InvalidOperationError(std::string(Texts::kNoSession));
     session = TakeSnapshotLocked(s);
   }
-  OpenedEnvelope opened = session.cipher->OpenEnvelope(session.sessionId, envelopeText);
+  OpenedEnvelope opened = session.cipher->OpenEnvelope(*session.sessionId, envelopeText);
   if (!AcceptCounter(opened.Counter)) {
     throw Engine::InvalidOperationError(std::string(Texts::kReplay));
   }
@@ -526,7 +567,7 @@ std::optional<std::string> SessionCrypto::TryDecryptOwnRequest(std::string_view 
     session = TakeSnapshotLocked(s);
   }
   try {
-    OpenedEnvelope opened = session.cipher->OpenEnvelope(session.sessionId, envelopeText);
+    OpenedEnvelope opened = session.cipher->OpenEnvelope(*session.sessionId, envelopeText);
     return Utf8Text(std::move(opened.Plain));
   } catch (const std::exception&) {
     // Any failure means "not one of ours"; the caller then treats the body as lost.

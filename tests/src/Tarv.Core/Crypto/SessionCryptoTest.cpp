@@ -261,6 +261,43 @@ TEST(SessionCryptoLayout, EnvelopesBindTheAssociatedDataOfTheirSessionIdAtAnyLen
   }
 }
 
+// An envelope of any body size has the layout's bytes and opens to exactly its body: around
+// the cipher's 16-byte blocks (the open runs in place, over the ciphertext's own bytes) and
+// across the size up to which a seal builds the envelope's bytes on the stack (4096 bytes
+// of envelope, a body of 4059), through the one-off key and a kept cipher, each opened by
+// the other and by the building blocks from the raw bytes.
+TEST(SessionCryptoLayout, EnvelopesOfEveryBodySizeHoldTheLayoutAndOpenToTheirBody) {
+  const EnvelopeCipher cipher(kKey);
+  const std::string id = "3f2504e0-4f89-11d3-9a0c-0305e82c3301";
+  for (std::size_t size :
+       {0u, 1u, 15u, 16u, 17u, 31u, 32u, 33u, 1300u, 4058u, 4059u, 4060u, 4096u, 20000u}) {
+    std::string body(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) body[i] = static_cast<char>('a' + (i * 7) % 26);
+    for (bool kept : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "body of " << size << (kept ? ", kept" : ", one-off"));
+      const std::int64_t counter = static_cast<std::int64_t>(size) + 1;
+      const std::string envelope = kept ? cipher.SealEnvelope(id, counter, body)
+                                        : SessionCrypto::SealEnvelope(kKey, id, counter, body);
+      const Bytes raw = Engine::Base64::Decode(envelope);
+      ASSERT_EQ(raw.size(), SessionCrypto::kNonceOffset + SessionCrypto::kMinSealedSize + size);
+      EXPECT_EQ(raw[0], 1);
+      EXPECT_EQ(SessionCrypto::ReadCounter(ByteSpan(raw).subspan(1, 8)), counter);
+      const Bytes sealed(raw.begin() + SessionCrypto::kNonceOffset, raw.end());
+      EXPECT_EQ(SessionCrypto::Open(
+                    kKey, sealed,
+                    SessionCrypto::BuildAssociatedData(id, SessionCrypto::WriteCounter(counter))),
+                B(body));
+      for (bool keptOpen : {false, true}) {
+        const Tarv::Core::OpenedEnvelope opened =
+            keptOpen ? cipher.OpenEnvelope(id, envelope)
+                     : SessionCrypto::OpenEnvelope(kKey, id, envelope);
+        EXPECT_EQ(opened.Counter, counter);
+        EXPECT_EQ(opened.Plain, body) << (keptOpen ? "kept open" : "one-off open");
+      }
+    }
+  }
+}
+
 TEST_F(SessionFixture, EnvelopesCountFromOneAndRestartWithEachSession) {
   std::string first = SessionCrypto::EncryptPayload("{}");
   Bytes raw = Raw(first);
