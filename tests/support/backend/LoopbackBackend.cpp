@@ -82,7 +82,10 @@ class LoopbackBackend::Server {
   // ---- thread-safe state (under mutex_) ----
   struct RouteEntry {
     std::vector<BackendAnswer> answers;
-    Handler handler;
+    // Shared with the requests it is running for (it runs outside the lock, and the route
+    // may be replaced meanwhile): a request takes a reference, not a copy of the function
+    // and what it holds.
+    std::shared_ptr<const Handler> handler;
     std::size_t calls = 0;
   };
   mutable std::mutex mutex_;
@@ -671,7 +674,7 @@ BackendRequest LoopbackBackend::Server::Record(const Request& request) {
 }
 
 BackendAnswer LoopbackBackend::Server::Answer(const BackendRequest& request) {
-  Handler handler;
+  std::shared_ptr<const Handler> handler;
   std::optional<BackendAnswer> scripted;
   std::optional<std::filesystem::path> file;
   {
@@ -717,7 +720,7 @@ BackendAnswer LoopbackBackend::Server::Answer(const BackendRequest& request) {
   }
   if (handler) {
     try {
-      return handler(request);
+      return (*handler)(request);
     } catch (const std::exception& e) {
       return BackendAnswer::Text(500,
                                  std::string("loopback backend: route handler threw: ") + e.what());
@@ -813,8 +816,8 @@ void LoopbackBackend::Route(std::string method, std::string path,
 
 void LoopbackBackend::Route(std::string method, std::string path, Handler handler) {
   std::lock_guard lock(server_->mutex_);
-  server_->routes_[{std::move(method), std::move(path)}] =
-      Server::RouteEntry{{}, std::move(handler), 0};
+  server_->routes_[{std::move(method), std::move(path)}] = Server::RouteEntry{
+      {}, handler ? std::make_shared<const Handler>(std::move(handler)) : nullptr, 0};
 }
 
 void LoopbackBackend::RemoveRoute(const std::string& method, const std::string& path) {

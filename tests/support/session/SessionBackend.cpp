@@ -82,8 +82,8 @@ void Expire(Session& session) {
 }
 
 struct RouteEntry {
-  // Shared, not copied, with a request being answered: the route may be replaced while
-  // its answer is sealed outside the lock, and the answer taken stays as it was.
+  // The scripted answers, taken in order and sealed under the backend's lock (so a route
+  // replaced meanwhile never changes an answer being sealed); null for a handler's route.
   std::shared_ptr<const std::vector<SessionAnswer>> answers;
   std::size_t next = 0;
   SessionBackend::Handler handler;
@@ -213,11 +213,8 @@ class SessionBackend::State {
     entry.Path = std::move(path);
     entry.SessionId = request.Header(Protocol::kSessionIdHeader);
 
-    // The answer is either made here (a refusal, no route) or taken from the route's list,
-    // which it shares rather than copies.
-    std::optional<SessionAnswer> immediate;
-    std::shared_ptr<const std::vector<SessionAnswer>> scripted;
-    std::size_t scriptedIndex = 0;
+    // A refusal, no route and a scripted answer are answered under the lock; a handler runs
+    // outside it (it may call back into the backend) and its answer is sealed after.
     Handler handler;
     {
       std::lock_guard lock(mutex);
@@ -232,19 +229,21 @@ class SessionBackend::State {
       }
       RouteEntry* route = FindRouteLocked(request.Method, entry.Path);
       if (route == nullptr) {
-        immediate = SessionAnswer::Error(404, std::string(kNotFound),
-                                         "no route for " + request.Method + " " + entry.Path);
-      } else if (route->handler) {
-        handler = route->handler;
-      } else {
-        scripted = route->answers;
-        scriptedIndex = route->next;
-        if (route->next + 1 < route->answers->size()) ++route->next;
+        const SessionAnswer notFound = SessionAnswer::Error(
+            404, std::string(kNotFound), "no route for " + request.Method + " " + entry.Path);
+        return Journaled(std::move(entry), ReplyLocked(*session, notFound));
       }
+      if (!route->handler) {
+        // A scripted answer is sealed under the lock it was taken under: no second look
+        // for the session, and the route cannot change in between.
+        const std::size_t index = route->next;
+        if (route->next + 1 < route->answers->size()) ++route->next;
+        return Journaled(std::move(entry), ReplyLocked(*session, (*route->answers)[index]));
+      }
+      handler = route->handler;
     }
 
-    if (!immediate && !scripted) immediate = handler(entry);
-    const SessionAnswer& answer = immediate ? *immediate : (*scripted)[scriptedIndex];
+    const SessionAnswer answer = handler(entry);
     std::lock_guard lock(mutex);
     Session* session = FindLocked(entry.SessionId);
     if (session == nullptr) return Journaled(std::move(entry), ExpiryAnswer());
@@ -277,14 +276,24 @@ class SessionBackend::State {
     if (seen != session.window.end()) {
       if (seen->second != body) return refused("was used before");
       entry.Retransmission = true;
+    } else if (counter > session.highestCounter) {
+      session.highestCounter = counter;
+      // Counters that fell out of the window are refused above: their envelopes can go.
+      // The oldest one's entry, when it goes, takes the new envelope (its node and its
+      // text's room reused: a full window swaps one envelope for one every request).
+      auto& window = session.window;
+      const std::int64_t lowest = counter - kWindowWidth + 1;
+      if (!window.empty() && window.begin()->first < lowest) {
+        auto reused = window.extract(window.begin());
+        reused.key() = counter;
+        reused.mapped().assign(body);
+        window.insert(window.end(), std::move(reused));
+      } else {
+        window.emplace_hint(window.end(), counter, body);
+      }
+      window.erase(window.begin(), window.lower_bound(lowest));
     } else {
       session.window.emplace(counter, body);
-      if (counter > session.highestCounter) {
-        session.highestCounter = counter;
-        // Counters that fell out of the window are refused above: their envelopes can go.
-        session.window.erase(session.window.begin(),
-                             session.window.lower_bound(counter - kWindowWidth + 1));
-      }
     }
     entry.Counter = counter;
     entry.Json = std::move(opened.Plain);
@@ -321,8 +330,11 @@ class SessionBackend::State {
 
   std::string SealLocked(Session& session, const SessionAnswer& answer, const std::string& plain) {
     const std::int64_t counter = answer.Counter ? *answer.Counter : session.nextCounter++;
-    session.lastReply = session.cipher->SealEnvelope(session.id, counter, plain);
-    return session.lastReply;
+    std::string sealed = session.cipher->SealEnvelope(session.id, counter, plain);
+    // Kept for an answer that repeats it, in the room the previous reply had; the reply
+    // itself goes out as it was made.
+    session.lastReply.assign(sealed);
+    return sealed;
   }
 
   BackendAnswer Journaled(SessionRequest entry, BackendAnswer answer) {
