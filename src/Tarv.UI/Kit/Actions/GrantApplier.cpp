@@ -54,7 +54,7 @@ const GrantRule* PlainRule(const GrantRules& rules, const GrantEntry& entry) {
 }
 
 // Credits one entry its rule handles alone; its line only when someone will read the lines.
-void ApplyPlain(const GrantRule& rule, const GrantEntry& entry, Lines* lines) {
+inline void ApplyPlain(const GrantRule& rule, const GrantEntry& entry, Lines* lines) {
   Game::CurrencyGrantRouter::Credit(rule.credit, entry.Id, entry.Amount);
   if (rule.show == GrantShow::ByKind && lines != nullptr) lines->push_back(ByKindLine(rule, entry));
 }
@@ -126,8 +126,14 @@ Engine::Task<void> ApplyEntries(const GrantRules& rules, const std::vector<Grant
 }  // namespace GrantApplierSteps
 
 const GrantRule* GrantRules::Find(std::string_view kind) const {
+  // Kinds are a few letters: compared here a byte at a time rather than through a memcmp
+  // call for every rule of the same length, on every entry of every answer.
+  const std::size_t size = kind.size();
   for (const GrantRule& rule : rules) {
-    if (rule.kind == kind) return &rule;
+    if (rule.kind.size() != size) continue;
+    std::size_t i = 0;
+    while (i < size && rule.kind[i] == kind[i]) ++i;
+    if (i == size) return &rule;
   }
   return nullptr;
 }

@@ -9,6 +9,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Tarv.Config/KeyTexts.h"
@@ -215,6 +216,33 @@ TEST_F(GrantPresetsTest, BoughtContentMarksOwnedAddsItemsAndKeepsEitherVariantSu
     EXPECT_NE(failure.find("with id " + c.lookedUp), std::string::npos) << failure;
     EXPECT_EQ(failure.find("with id " + c.lookedUp + "_"), std::string::npos) << failure;
   }
+}
+
+// A rule answers only the kind it names, byte for byte and at full length; of two rules of one
+// kind the first wins; no rule is no rule.
+TEST(GrantRulesTest, FindAnswersTheFirstRuleOfExactlyTheKind) {
+  GrantRules table;
+  const std::array<std::string, 6> kinds = {"gem", "gel", "coin", "", "coins", "gem"};
+  for (const std::string& kind : kinds) {
+    GrantRule rule;
+    rule.kind = kind;
+    table.rules.push_back(rule);
+  }
+  struct Case {
+    std::string_view kind;
+    int rule;  // index into kinds, -1 for none
+  };
+  const Case cases[] = {
+      {"gem", 0},  {"gel", 1},    {"coin", 2},  {"", 3},     {"coins", 4}, {"ge", -1},
+      {"gemx", -1}, {"gex", -1},  {"mem", -1},  {"Gem", -1}, {"coil", -1}, {"cois", -1},
+      {"coinsx", -1}, {"g", -1},
+  };
+  for (const Case& c : cases) {
+    const GrantRule* found = table.Find(c.kind);
+    EXPECT_EQ(found, c.rule < 0 ? nullptr : &table.rules[static_cast<std::size_t>(c.rule)])
+        << '"' << c.kind << '"';
+  }
+  EXPECT_EQ(GrantRules().Find("gem"), nullptr);
 }
 
 }  // namespace
