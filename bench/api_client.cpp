@@ -7,8 +7,9 @@
 // libcurl POST of the same request bytes and headers on one reused handle, answered with
 // the same reply bytes by a plain route of the same loopback backend. Beside it, to tell
 // the call's own costs from its work: the same bytes through the engine's transport alone,
-// libcurl doing the whole call's work (seal, the session route, open, decode), and the
-// decode, the seal and the reply's Base64 by themselves.
+// libcurl doing the whole call's work (seal, the session route, open, decode), the decode,
+// the seal and the reply's Base64 by themselves, and the protocol's other steps one by one
+// (the session route without the socket, each side's envelopes).
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
@@ -233,7 +234,7 @@ void BM_Base64EncodeOfTheReply(benchmark::State& state) {
 }
 BENCHMARK(BM_Base64EncodeOfTheReply)->Unit(benchmark::kMicrosecond);
 
-// The protocol's own work piece by piece, each alone: the session route's handling of one
+// The protocol's own work, each step alone: the session route's handling of one
 // sealed request without the socket, the envelopes each side seals and opens, and the
 // reply's open.
 
