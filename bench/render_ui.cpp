@@ -17,7 +17,8 @@
 // writing the frame's bytes once. Each of these runs the default pipeline (fixed point) and
 // has a Float twin running the exact float reference in the same run.
 // BM_HubFrameRecording is the main thread's recording of that frame alone, before any band
-// starts (goal 0.5 ms).
+// starts (goal 0.5 ms), and BM_HubFrameRecordingMoved the same when every item moved since
+// the frame before (a resize-like frame).
 // And the same hub through the kept frame, on one thread: BM_HubFrameUnchanged, a frame with
 // nothing changed (goal 0.5 ms), and BM_HubFrameOneLabel, a frame after one label's text
 // changed (goal 2 ms), beside the full redraw above.
@@ -79,6 +80,7 @@ struct Frame {
   std::shared_ptr<Engine::Sprite> sprite;
   std::shared_ptr<Engine::FontAsset> font;
   std::vector<Ref<Engine::Text>> texts;
+  std::vector<Ref<RectTransform>> rects;  // every image's, then every label's
   double pixels = 0.0;
 };
 
@@ -133,9 +135,9 @@ Frame& Shared() {
       p.sliced = i % 3 == 0;
       p.colour = Engine::Color(0.3f + 0.7f * unit(random), 0.3f + 0.7f * unit(random),
                                0.3f + 0.7f * unit(random), i % 4 == 0 ? 0.6f : 1.0f);
-      Ref<Engine::Image> image = Place("Image" + std::to_string(i), canvas, p)
-                                     ->GetGameObject()
-                                     ->AddComponent<Engine::Image>();
+      const Ref<RectTransform> placed = Place("Image" + std::to_string(i), canvas, p);
+      f.rects.push_back(placed);
+      Ref<Engine::Image> image = placed->GetGameObject()->AddComponent<Engine::Image>();
       image->SetColor(p.colour);
       if (p.sliced) {
         image->SetSprite(Ref<Engine::Sprite>(f.sprite.get()));
@@ -151,9 +153,9 @@ Frame& Shared() {
                40,
                Engine::Color(1, 1, 1, 1),
                false};
-      Ref<Engine::Text> text = Place("Label" + std::to_string(i), canvas, p)
-                                   ->GetGameObject()
-                                   ->AddComponent<Engine::Text>();
+      const Ref<RectTransform> placed = Place("Label" + std::to_string(i), canvas, p);
+      f.rects.push_back(placed);
+      Ref<Engine::Text> text = placed->GetGameObject()->AddComponent<Engine::Text>();
       text->SetFont(Ref<Engine::FontAsset>(f.font.get()));
       text->SetFontSize(24);
       text->SetText("Battle " + std::to_string(i) + ": ready to fight, 1200 gold");
@@ -322,6 +324,11 @@ BENCHMARK(BM_UiCanvasPixman)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 constexpr int kHubSprites = 500;
 constexpr int kHubSide = 128;
 
+Ref<Engine::Transform>& HubCamera() {
+  static Ref<Engine::Transform> camera;
+  return camera;
+}
+
 // Adds to the canvas's scene (made once) a camera and the sprites under the canvas.
 void Hub() {
   static const bool made = [] {
@@ -351,6 +358,7 @@ void Hub() {
     Ref<Engine::GameObject> cameraObject = Engine::GameObject::Create("Camera");
     cameraObject->GetTransform()->SetPosition({0.0f, 0.0f, -10.0f});
     Ref<Engine::Camera> camera = cameraObject->AddComponent<Engine::Camera>();
+    HubCamera() = cameraObject->GetTransform();
     camera->SetOrthographicSize(kHeight / 200.0f);  // 100 pixels per unit, 1:1
     camera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
     camera->SetBackgroundColor(Engine::Color(0.1f, 0.2f, 0.3f, 1.0f));
@@ -424,6 +432,51 @@ void BM_HubFrameRecording(benchmark::State& state) {
   Engine::Raster::SetRenderThreads(0);
 }
 BENCHMARK(BM_HubFrameRecording)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseManualTime();
+
+// The same recording when every item moved since the last frame, as in a resize, a scroll or
+// a screen opening: each frame every image and label of the canvas is a pixel to the right of
+// where it was in the frame before or back, and the camera a pixel across, so that every
+// sprite lands elsewhere on the screen too. The canvas's update runs outside the timing (it
+// is the game's update, not the frame's recording).
+void BM_HubFrameRecordingMoved(benchmark::State& state) {
+  Hub();
+  Frame& frame = Shared();
+  Engine::Raster::SetRenderThreads(4);
+  Engine::Raster::SetFullRedraw(true);
+  const Engine::Vector3 camera = HubCamera()->Position();
+  double preparing = 0.0;
+  std::int64_t frames = 0;
+  for (auto _ : state) {
+    const float step = frames % 2 == 0 ? 1.0f : 0.0f;
+    for (std::size_t i = 0; i < frame.rects.size(); ++i) {
+      const Placed& at = i < frame.images.size() ? frame.images[i]
+                                                 : frame.labels[i - frame.images.size()];
+      frame.rects[i]->SetAnchoredPosition({at.x + step, at.y});
+    }
+    HubCamera()->SetPosition(camera + Engine::Vector3(step * 0.01f, 0.0f, 0.0f));
+    Engine::Canvas::ForceUpdateCanvases();
+    Engine::ScenePass::RenderScreen();
+    benchmark::DoNotOptimize(ScreenBytes());
+    benchmark::ClobberMemory();
+    state.SetIterationTime(Engine::Raster::LastFrameDamage().recordingSeconds);
+    preparing += Engine::Raster::LastFrameDamage().preparingSeconds;
+    ++frames;
+  }
+  state.counters["preparing ms"] = frames > 0 ? preparing * 1e3 / static_cast<double>(frames) : 0.0;
+  for (std::size_t i = 0; i < frame.rects.size(); ++i) {
+    const Placed& at =
+        i < frame.images.size() ? frame.images[i] : frame.labels[i - frame.images.size()];
+    frame.rects[i]->SetAnchoredPosition({at.x, at.y});
+  }
+  HubCamera()->SetPosition(camera);
+  Engine::Canvas::ForceUpdateCanvases();
+  Engine::Raster::SetFullRedraw(false);
+  Engine::Raster::SetRenderThreads(0);
+}
+BENCHMARK(BM_HubFrameRecordingMoved)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseManualTime();
 
 // The full redraw in the float pipeline (Raster::SetFixedPoint(false)), the exact reference,
 // on one thread and on four, beside the default fixed-point one above in the same run.

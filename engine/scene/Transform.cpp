@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/runtime/Errors.h"
 #include "engine/scene/GameObject.h"
@@ -240,10 +241,37 @@ Vector3 Transform::LossyScale() const {
   return {unrotated(0, 0), unrotated(1, 1), unrotated(2, 2)};
 }
 
-Matrix4x4 Transform::LocalToWorldMatrix() const {
+// A frame reads the world matrix of each drawn item and, through each, of every parent up the
+// chain (a canvas's items one root each): worked out again at every read, the chain was a
+// twelfth of the frame's recording. The comparisons are of bits: the same bits give the same
+// product.
+const Matrix4x4& Transform::WorldMatrix() const {
+  static std::uint64_t lastStamp = 0;
+  const WorldMemo* parentMemo = nullptr;
+  if (parent_ != nullptr) {
+    parent_->WorldMatrix();
+    parentMemo = &parent_->memo_;
+  }
+  WorldMemo& memo = memo_;
+  const std::uint64_t parentStamp = parentMemo != nullptr ? parentMemo->stamp : 0;
+  if (memo.stamp != 0 && memo.parent == parent_ && memo.parentStamp == parentStamp &&
+      std::memcmp(&memo.position, &localPosition_, sizeof localPosition_) == 0 &&
+      std::memcmp(&memo.rotation, &localRotation_, sizeof localRotation_) == 0 &&
+      std::memcmp(&memo.scale, &localScale_, sizeof localScale_) == 0) {
+    return memo.world;
+  }
   const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-  return parent_ != nullptr ? parent_->LocalToWorldMatrix() * local : local;
+  memo.world = parentMemo != nullptr ? parentMemo->world * local : local;
+  memo.position = localPosition_;
+  memo.rotation = localRotation_;
+  memo.scale = localScale_;
+  memo.parent = parent_;
+  memo.parentStamp = parentStamp;
+  memo.stamp = ++lastStamp;
+  return memo.world;
 }
+
+Matrix4x4 Transform::LocalToWorldMatrix() const { return WorldMatrix(); }
 
 Matrix4x4 Transform::WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
 

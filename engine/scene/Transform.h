@@ -119,6 +119,23 @@ class Transform : public Component {
 
   GameObject* Owner() const { return OwnerUnchecked(); }
   void CheckAlive(const char* step) const;
+  const Matrix4x4& WorldMatrix() const;
+
+  // The world matrix last worked out and what it came from: the local values' bits, the
+  // parent and the stamp of the parent's own memo then. A memo whose sources all still hold
+  // is the matrix they give, so no setter (nor a field written directly, as loading does)
+  // needs to mark it; a transform made, moved or under a moved parent works it out again.
+  // Each working out takes a new stamp (never reused), which is what a child compares.
+  struct WorldMemo {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+    const Transform* parent = nullptr;
+    std::uint64_t parentStamp = 0;
+    std::uint64_t stamp = 0;  // 0: none worked out yet
+    Matrix4x4 world;
+  };
+  mutable WorldMemo memo_;
 
   Vector3 localPosition_;
   Quaternion localRotation_ = Quaternion::Identity();

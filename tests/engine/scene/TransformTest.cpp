@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/runtime/Errors.h"
 #include "engine/scene/GameObject.h"
 #include "tests/engine/scene/SceneTestSupport.h"
@@ -179,6 +182,79 @@ TEST_F(TransformTest, DestroyingAChildRemovesItFromItsParent) {
   Ref<Transform> other = Make("Other", parent);
   Object::DestroyImmediate(parent->GetGameObject());
   EXPECT_FALSE(other);
+}
+
+// The world matrix is kept from read to read while the local values and the parents' do not
+// change: each change below, anywhere up the chain, must reach the next read, which must be
+// the chain's product worked out afresh.
+TEST_F(TransformTest, TheWorldMatrixFollowsEveryChangeUpTheChain) {
+  Ref<Transform> top = Make("Top");
+  Ref<Transform> middle = Make("Middle", top);
+  Ref<Transform> leaf = Make("Leaf", middle);
+  Ref<Transform> other = Make("Other");
+  top->SetLocalPosition({1, 2, 3});
+  middle->SetLocalRotation(Quaternion::Euler(0, 0, 30));
+  leaf->SetLocalScale({2, 3, 1});
+  other->SetLocalPosition({-5, 0, 0});
+
+  const auto fresh = [](const Ref<Transform>& t) {
+    Matrix4x4 world = Matrix4x4::Identity();
+    for (Ref<Transform> at = t; at; at = at->Parent()) {
+      world = Matrix4x4::TRS(at->LocalPosition(), at->LocalRotation(), at->LocalScale()) * world;
+    }
+    return world;
+  };
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const std::vector<Change> changes = {
+      {"nothing", [] {}},
+      {"the leaf's position", [&] { leaf->SetLocalPosition({4, 0, 0}); }},
+      {"the middle's rotation", [&] { middle->SetLocalRotation(Quaternion::Euler(0, 0, 75)); }},
+      {"the top's position", [&] { top->SetLocalPosition({7, 1, 0}); }},
+      {"the top's scale", [&] { top->SetLocalScale({0.5f, 0.5f, 1}); }},
+      {"the top's world position", [&] { top->SetPosition({-2, 3, 0}); }},
+      {"the middle under another parent", [&] { middle->SetParent(other, false); }},
+      {"that parent moved", [&] { other->SetLocalPosition({9, 9, 0}); }},
+      {"the middle back under the top", [&] { middle->SetParent(top, false); }},
+      {"the top moved again", [&] { top->SetLocalPosition({1, 2, 3}); }},
+      {"the middle to the root", [&] { middle->SetParent(nullptr, false); }},
+      {"the leaf to the root keeping its place", [&] { leaf->SetParent(nullptr, true); }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    change.apply();
+    for (const Ref<Transform>& t : {top, middle, leaf, other}) {
+      const Matrix4x4 expected = fresh(t);
+      const Matrix4x4 actual = t->LocalToWorldMatrix();
+      for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+          EXPECT_EQ(actual(row, column), expected(row, column))
+              << t->GetGameObject()->Name() << " at " << row << ", " << column;
+        }
+      }
+    }
+  }
+}
+
+// A parent destroyed and another made in its place (the allocator may hand out the same
+// memory) is a new chain for the child put under it.
+TEST_F(TransformTest, TheWorldMatrixOfAChildUnderAParentMadeAgainIsTheNewParents) {
+  for (int round = 0; round < 8; ++round) {
+    Ref<Transform> parent = Make("Parent");
+    parent->SetLocalPosition({static_cast<float>(round), 0, 0});
+    Ref<Transform> child = Make("Child", parent);
+    EXPECT_EQ(child->LocalToWorldMatrix().GetColumn(3).x, static_cast<float>(round));
+    child->SetParent(nullptr, false);
+    Object::DestroyImmediate(parent->GetGameObject());
+    Ref<Transform> again = Make("Again");
+    again->SetLocalPosition({100.0f + static_cast<float>(round), 0, 0});
+    child->SetParent(again, false);
+    EXPECT_EQ(child->LocalToWorldMatrix().GetColumn(3).x, 100.0f + static_cast<float>(round));
+    Object::DestroyImmediate(child->GetGameObject());
+    Object::DestroyImmediate(again->GetGameObject());
+  }
 }
 
 }  // namespace
