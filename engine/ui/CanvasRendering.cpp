@@ -6,11 +6,13 @@
 // device scale. docs/render.md ("Canvases") gives the rules.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/Material.h"
@@ -124,14 +126,35 @@ struct DrawRun {
 };
 
 // What a canvas's draw makes from item to item, kept from frame to frame too: the vertex
-// scratch, the text runs (each with its vertices' room) and the one property block (whose
-// texture's handle stays while the next draw has the same texture). A canvas drawn while
-// another draws (none of the engine's does) makes its own.
+// scratch, each text's runs (below) and the one property block (whose texture's handle stays
+// while the next draw has the same texture). A canvas drawn while another draws (none of the
+// engine's does) makes its own.
 struct ListScratch {
   std::vector<VertexInput> vertices;
-  std::vector<DrawRun> runs;
   MaterialPropertyBlock block;
   bool inUse = false;
+  // Each text's runs as last made, with what made them (below).
+  std::unordered_map<const Text*, struct KeptRuns> texts;
+  std::uint64_t draws = 0;  // the lists drawn with this scratch
+};
+
+// A text's runs are decided by its own state, not by where it is (its vertices are in its
+// own space, its matrix applies at the draw): the mesh (a rebuild makes a new one; held, so
+// its address cannot come back for another), the alpha multiplied into the colours, the
+// device scale the glyphs were looked up at, the material, and the glyph cache's entries
+// (each run holds its page, and the cache's generation tells when it let its entries go).
+// While all hold, the runs made last time are the ones the text would make again, so a
+// frame that moves or redraws every text does not lay out its glyphs again. A text whose
+// runs take another material or a sprite's texture for a sub-mesh is made afresh each time.
+struct KeptRuns {
+  std::shared_ptr<const std::vector<UIVertex>> mesh;
+  float alpha = 0.0f;
+  float deviceScale = 0.0f;
+  std::uint64_t glyphs = 0;
+  std::uint64_t lastDraw = 0;
+  bool valid = false;
+  std::size_t count = 0;
+  std::vector<DrawRun> runs;
 };
 
 ListScratch& KeptScratch() {
@@ -354,10 +377,46 @@ class ListDraw {
 
   void Run() {
     ClearMask();
+    draw_ = ++scratch_.draws;
     for (const CanvasDrawItem& item : list_.Items()) DrawItem(item);
+    // Texts no list drew for a while let go of their runs (and the pages they hold).
+    constexpr std::uint64_t kKeptDraws = 32;
+    if (draw_ % kKeptDraws == 0) {
+      std::erase_if(scratch_.texts, [&](const auto& entry) {
+        return entry.second.lastDraw + kKeptDraws < draw_;
+      });
+    }
   }
 
  private:
+  // The text's runs: those kept from its last draw while what they came from holds, else
+  // made now (and kept when nothing but the text's own state decided them).
+  KeptRuns& RunsOf(const Text& text, const CanvasDrawItem& item) {
+    KeptRuns& kept = scratch_.texts[&text];
+    kept.lastDraw = draw_;
+    const float deviceScale = text.DeviceScale();
+    const auto same = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    bool holds = kept.valid && kept.mesh == item.vertices && same(kept.alpha, item.alpha) &&
+                 same(kept.deviceScale, deviceScale) && kept.glyphs == GlyphCache::Generation();
+    for (std::size_t r = 0; holds && r < kept.count; ++r) {
+      holds = kept.runs[r].material.Get() == item.material.Get() && kept.runs[r].page != nullptr;
+    }
+    if (holds) return kept;
+    const std::uint64_t glyphs = GlyphCache::Generation();
+    kept.count = TextRuns(text, item, kept.runs);
+    kept.mesh = item.vertices;
+    kept.alpha = item.alpha;
+    kept.deviceScale = deviceScale;
+    kept.glyphs = glyphs;
+    // Only glyph runs of the item's own material are kept, and only when the cache kept
+    // its entries throughout.
+    kept.valid = GlyphCache::Generation() == glyphs;
+    for (std::size_t r = 0; kept.valid && r < kept.count; ++r) {
+      kept.valid = kept.runs[r].material.Get() == item.material.Get() && kept.runs[r].page != nullptr;
+    }
+    return kept;
+  }
+
   // Every pixel an item of the list tests or writes starts at 0: the union of the boxes of
   // the items that use the stencil, within the viewport. The rest of the mask (a camera's
   // sprites, another canvas) is left alone.
@@ -456,9 +515,9 @@ class ListDraw {
                      item.stencilOp == StencilOp::Push ? 1.0f : 0.0f);
 
     if (const Text* text = texts_.Cast(*graphic)) {
-      const std::size_t count = TextRuns(*text, item, scratch_.runs);
-      for (std::size_t r = 0; r < count; ++r) {
-        const DrawRun& run = scratch_.runs[r];
+      KeptRuns& kept = RunsOf(*text, item);
+      for (std::size_t r = 0; r < kept.count; ++r) {
+        const DrawRun& run = kept.runs[r];
         DrawVertices(graphic->Name(), run.material.Get(), run.texture.Get(), run.vertices, block,
                      toWorld, scissor, mask, stencilOnly);
       }
@@ -505,6 +564,7 @@ class ListDraw {
   CastMemo<const Text, Graphic> texts_;
   ScratchLease lease_;
   ListScratch& scratch_ = *lease_;
+  std::uint64_t draw_ = 0;
   Matrix4x4 toPixels_;
   Matrix4x4 rootToWorld_ = Matrix4x4::Identity();
   Matrix4x4 worldToRoot_ = Matrix4x4::Identity();

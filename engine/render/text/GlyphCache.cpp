@@ -53,7 +53,13 @@ CacheState& State() {
   return state;
 }
 
-ENGINE_STATIC_RESET("Engine::GlyphCache", { State() = CacheState{}; })
+// Outside the state: a reset must move it too, never start it again.
+std::uint64_t generation = 0;
+
+ENGINE_STATIC_RESET("Engine::GlyphCache", {
+  State() = CacheState{};
+  ++generation;
+})
 
 std::shared_ptr<Texture2D> NewPageTexture(std::int32_t width, std::int32_t height) {
   auto texture = Texture2D::Create(width, height, TextureFormat::RGBA32, false, "Glyph Atlas");
@@ -95,6 +101,7 @@ Page& Place(std::int32_t width, std::int32_t height, std::int32_t& x, std::int32
     // Entries handed out keep their pages; what the cache held is rasterised again when asked.
     state.entries.clear();
     state.pages.clear();
+    ++generation;
   }
   Page page;
   page.texture = oversized ? NewPageTexture(needW + kGap, needH + kGap)
@@ -186,6 +193,8 @@ std::int64_t GlyphCache::RasterCount() { return State().rasterised; }
 void GlyphCache::Clear() {
   State().entries.clear();
   State().pages.clear();
+  ++generation;
 }
+std::uint64_t GlyphCache::Generation() { return generation; }
 
 }  // namespace Engine

@@ -75,6 +75,9 @@ class GlyphCache {
   static std::int64_t RasterCount();
   // Forgets every glyph and page (entries handed out keep their pages).
   static void Clear();
+  // Moves whenever the cache lets its glyphs go (cleared, started again when full, reset),
+  // never back: what a drawer kept of the entries it was given is the cache's while it holds.
+  static std::uint64_t Generation();
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -429,6 +430,82 @@ TEST_F(CanvasRenderTest, ATextDrawsItsGlyphsWhenTheCacheStartsAgainWhileItIsSpli
     for (int y : {2, 24, 45}) {
       EXPECT_EQ(Pixel(x, y), kWhite) << x << "," << y;
     }
+  }
+}
+
+// A text's glyph runs are kept from frame to frame while what made them holds. After each
+// change below the frame must be the one a new text of the same state draws (laid out
+// afresh) in its place: a kept run that missed the change draws the old glyphs, the old
+// alpha, colour or size.
+TEST_F(CanvasRenderTest, ATextsKeptGlyphRunsFollowEveryChangeOfWhatMadeThem) {
+  auto font = Orlith::Testing::DejaVuAsset("DejaVuSans");
+  Ref<GameObject> group = MakeObject("Group", {0, 0, kWidth, kHeight}, canvas_->GetGameObject());
+  Ref<CanvasGroup> alpha = group->AddComponent<CanvasGroup>();
+  struct Label {
+    std::string text = "Ab";
+    Color colour = Color(1, 1, 1, 1);
+    Vector2 at = {-28, -20};
+  } label;
+  const auto make = [&](const std::string& name) {
+    Ref<GameObject> object = MakeObject(name, {4, 4, 56, 40}, group);
+    object->GetTransform().As<RectTransform>()->SetAnchoredPosition(label.at);
+    Ref<Text> text = object->AddComponent<Text>();
+    text->SetFont(Ref<FontAsset>(font.get()));
+    text->SetText(label.text);
+    text->SetFontSize(20);
+    text->SetColor(label.colour);
+    return text;
+  };
+  Ref<Text> text = make("Label");
+  RenderScreen();
+  RenderScreen();
+
+  const auto screen = [] {
+    const Raster::Target& target = Raster::ScreenTarget();
+    std::vector<Color32> pixels;
+    for (int y = 0; y < kHeight; ++y) {
+      const Color32* row = target.Row(y);
+      pixels.insert(pixels.end(), row, row + kWidth);
+    }
+    return pixels;
+  };
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const std::vector<Change> changes = {
+      {"nothing", [] {}},
+      {"the text", [&] { text->SetText(label.text = "Bc"); }},
+      {"the group's alpha", [&] { alpha->SetAlpha(0.5f); }},
+      {"the label moved", [&] {
+         text->GetTransform().As<RectTransform>()->SetAnchoredPosition(label.at = {-25, -18});
+       }},
+      {"the canvas's scale factor", [&] { canvas_->SetScaleFactor(1.5f); }},
+      {"the glyph cache cleared", [] { GlyphCache::Clear(); }},
+      {"the colour", [&] { text->SetColor(label.colour = Color(1, 0, 0, 1)); }},
+      {"the group's alpha back", [&] { alpha->SetAlpha(1.0f); }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    change.apply();
+    RenderScreen();
+    const std::vector<Color32> drawn = screen();
+    // The same label made anew in its place, the kept one out of the way. Each twin stays
+    // (put aside), so that none is made where an earlier one was.
+    text->GetGameObject()->SetActive(false);
+    Ref<Text> twin = make("Twin");
+    RenderScreen();
+    const std::vector<Color32> afresh = screen();
+    twin->GetGameObject()->SetActive(false);
+    text->GetGameObject()->SetActive(true);
+    RenderScreen();  // the kept label's runs made again for the next change
+    ASSERT_EQ(drawn.size(), afresh.size());
+    long differing = 0;
+    for (std::size_t i = 0; i < drawn.size(); ++i) differing += drawn[i] != afresh[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+    long lit = 0;
+    for (const Color32& p : afresh) lit += p != kBlack ? 1 : 0;
+    EXPECT_GT(lit, 20);  // the text is on the screen
   }
 }
 
