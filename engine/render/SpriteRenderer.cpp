@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <new>
 #include <span>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -121,13 +123,18 @@ void SpriteRenderer::DrawScene(const SceneDrawContext& context) {
 
   // A sprite's few vertices and indices are made on the stack (two allocations a sprite were
   // a tenth of its recording); a mesh of more (a traced outline) in vectors.
+  // The room is left unwritten until a vertex is made in it: sixteen vertices each given
+  // their default colour first were most of a sprite's own time here.
   constexpr std::size_t kOnStack = 16;
-  VertexInput local[kOnStack];
+  static_assert(std::is_trivially_copyable_v<VertexInput> &&
+                std::is_trivially_destructible_v<VertexInput>);
+  alignas(VertexInput) unsigned char room[sizeof(VertexInput) * kOnStack];
+  VertexInput* const local = reinterpret_cast<VertexInput*>(room);
   std::vector<VertexInput> many;
   std::size_t count = 0;
   const auto add = [&](const VertexInput& vertex) {
     if (count < kOnStack) {
-      local[count] = vertex;
+      ::new (static_cast<void*>(local + count)) VertexInput(vertex);
     } else {
       if (count == kOnStack) many.assign(local, local + kOnStack);
       many.push_back(vertex);

@@ -11,6 +11,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -527,15 +528,18 @@ class ListDraw {
     // the list's scratch (kept from item to item: an allocation an item was a tenth of its
     // recording).
     const std::vector<UIVertex>& stream = *item.vertices;
+    // Never shrunk: growing it again for the next larger item gave each new vertex its
+    // default values first, to be written over at once.
     std::vector<VertexInput>& scratch = scratch_.vertices;
-    scratch.resize(stream.size());
+    if (scratch.size() < stream.size()) scratch.resize(stream.size());
     for (std::size_t i = 0; i < stream.size(); ++i) ToInput(stream[i], item.alpha, scratch[i]);
-    DrawVertices(graphic->Name(), item.material.Get(), item.texture.Get(), scratch, block,
-                 toWorld, scissor, mask, stencilOnly);
+    DrawVertices(graphic->Name(), item.material.Get(), item.texture.Get(),
+                 std::span<const VertexInput>(scratch.data(), stream.size()), block, toWorld,
+                 scissor, mask, stencilOnly);
   }
 
   void DrawVertices(const std::string& what, const Material* own,
-                    Texture* texture, const std::vector<VertexInput>& vertices,
+                    Texture* texture, std::span<const VertexInput> vertices,
                     MaterialPropertyBlock& block, const Matrix4x4& toWorld,
                     const std::optional<Raster::PixelRect>& scissor,
                     const std::optional<MaskState>& mask, bool stencilOnly) {
