@@ -60,6 +60,11 @@ enum class ActionFailure {
 };
 
 struct ScreenActionOptions {
+  // Every field has its initializer below. Written out (not defaulted) so that the
+  // ScreenActionOptions() every screen writes is not first zero-filled whole, some 400 bytes
+  // on every action, before those initializers run.
+  ScreenActionOptions() noexcept {}
+
   // Named in every log line of the action.
   std::string actionId;
   // Guards, tested in this order.

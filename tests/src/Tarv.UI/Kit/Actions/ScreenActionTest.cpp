@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <optional>
 #include <string>
@@ -298,6 +301,23 @@ void ExpectATemporaryChainLikeANamedOne(const char* forms, Chain chain) {
   const ScreenActionOptions fromTemporary = chain(ScreenActionOptions());
   EXPECT_EQ(FieldsOf(fromTemporary), FieldsOf(named));
   EXPECT_NE(FieldsOf(named), FieldsOf(ScreenActionOptions())) << "the chain set nothing";
+}
+
+// Options made in memory full of ones still start from every documented default: no field
+// relies on the storage having been zeroed first.
+TEST(ScreenActionOptionsTest, MadeOptionsStartFromTheDefaultsWhateverTheirMemoryHeld) {
+  alignas(ScreenActionOptions) unsigned char storage[sizeof(ScreenActionOptions)];
+  std::memset(storage, 0xff, sizeof(storage));
+  auto* made = new (storage) ScreenActionOptions();
+  EXPECT_EQ(FieldsOf(*made),
+            std::make_tuple(std::string(), static_cast<float*>(nullptr), 0.0f,
+                            static_cast<bool*>(nullptr), static_cast<const std::int64_t*>(nullptr),
+                            false, false, false, ActionOverlay::Show, ActionHide::AtExit,
+                            static_cast<Core::AssetLeaseScope*>(nullptr), false, false, false,
+                            false, ActionFailure::Handle, false, false,
+                            std::optional<std::int32_t>(), std::optional<std::string>(),
+                            ActionFailure::Handle, false));
+  made->~ScreenActionOptions();
 }
 
 struct CountingTracker {
