@@ -283,14 +283,18 @@ void BM_SessionRouteOfOneSealedRequest(benchmark::State& state) {
 }
 BENCHMARK(BM_SessionRouteOfOneSealedRequest)->Unit(benchmark::kMicrosecond);
 
-// The backend's side: the request's envelope opened, the reply's JSON sealed.
-void BM_OpenOfTheRequestEnvelope(benchmark::State& state) {
-  World& world = Shared();
+// An envelope opened under the session's kept cipher, as either side opens it.
+void OpenOf(benchmark::State& state, const std::string& envelope) {
   SessionKeys& keys = Keys();
   for (auto _ : state) {
-    Tarv::Core::OpenedEnvelope opened = keys.cipher.OpenEnvelope(keys.sessionId, world.requestBody);
+    Tarv::Core::OpenedEnvelope opened = keys.cipher.OpenEnvelope(keys.sessionId, envelope);
     benchmark::DoNotOptimize(opened);
   }
+}
+
+// The backend's side: the request's envelope opened, the reply's JSON sealed.
+void BM_OpenOfTheRequestEnvelope(benchmark::State& state) {
+  OpenOf(state, Shared().requestBody);
 }
 BENCHMARK(BM_OpenOfTheRequestEnvelope)->Unit(benchmark::kMicrosecond);
 
@@ -308,12 +312,7 @@ BENCHMARK(BM_SealOfTheReplyEnvelope)->Unit(benchmark::kMicrosecond);
 // The client's side: the reply's envelope opened (DecryptPayload adds the session's lock,
 // the counter's window and the UTF-8 check of the plain text).
 void BM_OpenOfTheReplyEnvelope(benchmark::State& state) {
-  World& world = Shared();
-  SessionKeys& keys = Keys();
-  for (auto _ : state) {
-    Tarv::Core::OpenedEnvelope opened = keys.cipher.OpenEnvelope(keys.sessionId, world.replyBody);
-    benchmark::DoNotOptimize(opened);
-  }
+  OpenOf(state, Shared().replyBody);
 }
 BENCHMARK(BM_OpenOfTheReplyEnvelope)->Unit(benchmark::kMicrosecond);
 

@@ -412,13 +412,16 @@ BENCHMARK(BM_HubFrameRasteriser)
 // The recording alone of the frame above on four threads: the main thread's time from the
 // frame's start until its list is whole (the clear, the camera's sprites, the canvas's
 // items: vertex stages, fragment programs, digests), before a band starts. Goal: 0.5 ms.
-void BM_HubFrameRecording(benchmark::State& state) {
-  Hub();
+// The main thread's recording of the hub's full redraw, frame after frame; `between` runs
+// before each frame, outside the timing (the game's update, not the frame's recording).
+template <class Between>
+void TimeRecording(benchmark::State& state, Between&& between) {
   Engine::Raster::SetRenderThreads(4);
   Engine::Raster::SetFullRedraw(true);
   double preparing = 0.0;
   std::int64_t frames = 0;
   for (auto _ : state) {
+    between(frames);
     Engine::ScenePass::RenderScreen();
     benchmark::DoNotOptimize(ScreenBytes());
     benchmark::ClobberMemory();
@@ -431,6 +434,11 @@ void BM_HubFrameRecording(benchmark::State& state) {
   Engine::Raster::SetFullRedraw(false);
   Engine::Raster::SetRenderThreads(0);
 }
+
+void BM_HubFrameRecording(benchmark::State& state) {
+  Hub();
+  TimeRecording(state, [](std::int64_t) {});
+}
 BENCHMARK(BM_HubFrameRecording)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseManualTime();
 
 // The same recording when every item moved since the last frame, as in a resize, a scroll or
@@ -441,13 +449,8 @@ BENCHMARK(BM_HubFrameRecording)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Us
 void BM_HubFrameRecordingMoved(benchmark::State& state) {
   Hub();
   Frame& frame = Shared();
-  Engine::Raster::SetRenderThreads(4);
-  Engine::Raster::SetFullRedraw(true);
   const Engine::Vector3 camera = HubCamera()->Position();
-  double preparing = 0.0;
-  std::int64_t frames = 0;
-  for (auto _ : state) {
-    const float step = frames % 2 == 0 ? 1.0f : 0.0f;
+  const auto placeAll = [&](float step) {
     for (std::size_t i = 0; i < frame.rects.size(); ++i) {
       const Placed& at = i < frame.images.size() ? frame.images[i]
                                                  : frame.labels[i - frame.images.size()];
@@ -455,23 +458,9 @@ void BM_HubFrameRecordingMoved(benchmark::State& state) {
     }
     HubCamera()->SetPosition(camera + Engine::Vector3(step * 0.01f, 0.0f, 0.0f));
     Engine::Canvas::ForceUpdateCanvases();
-    Engine::ScenePass::RenderScreen();
-    benchmark::DoNotOptimize(ScreenBytes());
-    benchmark::ClobberMemory();
-    state.SetIterationTime(Engine::Raster::LastFrameDamage().recordingSeconds);
-    preparing += Engine::Raster::LastFrameDamage().preparingSeconds;
-    ++frames;
-  }
-  state.counters["preparing ms"] = frames > 0 ? preparing * 1e3 / static_cast<double>(frames) : 0.0;
-  for (std::size_t i = 0; i < frame.rects.size(); ++i) {
-    const Placed& at =
-        i < frame.images.size() ? frame.images[i] : frame.labels[i - frame.images.size()];
-    frame.rects[i]->SetAnchoredPosition({at.x, at.y});
-  }
-  HubCamera()->SetPosition(camera);
-  Engine::Canvas::ForceUpdateCanvases();
-  Engine::Raster::SetFullRedraw(false);
-  Engine::Raster::SetRenderThreads(0);
+  };
+  TimeRecording(state, [&](std::int64_t frames) { placeAll(frames % 2 == 0 ? 1.0f : 0.0f); });
+  placeAll(0.0f);
 }
 BENCHMARK(BM_HubFrameRecordingMoved)
     ->Unit(benchmark::kMillisecond)
